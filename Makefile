@@ -1,0 +1,27 @@
+# The two commands that do all the set-up on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build-release build-test run test bench clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+
+run: build-release
+	bash scripts/run.sh $(ARGS)
+
+test: build-test
+	ctest --preset test
+
+bench: build-release
+	bash scripts/bench.sh
+
+clean:
+	rm -rf build

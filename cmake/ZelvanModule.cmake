@@ -1,0 +1,42 @@
+# zelvan_module(<target>
+#     [DEPS <targets...>]        public link dependencies
+#     [PRIVATE_DEPS <targets...>]
+#     [TEST_DEPS <targets...>]   extra links for the module's test executable
+#     [TEST_ENV <VAR=value...>]) environment for the module's tests
+#
+# A module folder holds include/ (public headers), src/ (sources) and tests/
+# (GoogleTest sources). Sources are globbed so adding a file needs no edit here.
+# The module's tests become <target>_tests, registered with gtest_discover_tests.
+function(zelvan_module target)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
+    if(_sources)
+        add_library(${target} STATIC ${_sources})
+        target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
+                                             PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+
+    if(ZELVAN_BUILD_TESTS)
+        file(GLOB_RECURSE _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+        if(_tests)
+            add_executable(${target}_tests ${_tests})
+            target_include_directories(${target}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests"
+                                                               "${CMAKE_CURRENT_SOURCE_DIR}/src")
+            target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock
+                                                          GTest::gtest_main)
+            target_compile_definitions(${target}_tests PRIVATE
+                ZELVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                ZELVAN_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
+            gtest_discover_tests(${target}_tests
+                DISCOVERY_MODE PRE_TEST
+                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+                PROPERTIES ENVIRONMENT "${ARG_TEST_ENV}" TIMEOUT 300)
+        endif()
+    endif()
+endfunction()

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the game and the tests need.
+# Only what is missing is installed; apt-get update runs once, and only then.
+set -euo pipefail
+
+PACKAGES=(
+    build-essential
+    cmake
+    ninja-build
+    ccache
+    pkg-config
+    git
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    libsdl2-dev
+    libsdl2-ttf-dev
+    libsdl2-image-dev
+    fonts-dejavu-core
+    nlohmann-json3-dev
+    libsqlite3-dev
+    libssl-dev
+    zlib1g-dev
+    libspdlog-dev
+    libfmt-dev
+    libcurl4-openssl-dev
+    libcpp-httplib-dev
+    libtweeny-dev
+    libboost-graph-dev
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$pkg")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=()
+else
+    SUDO=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${SUDO[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
