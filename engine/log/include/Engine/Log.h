@@ -1,0 +1,66 @@
+#pragma once
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+    // The engine console: the log every component writes its information, warning and
+    // error lines to when it has no named logger of its own.
+    namespace Console
+    {
+        void Info(std::string_view message);
+        void Warning(std::string_view message);
+        void Error(std::string_view message);
+        void Exception(const std::exception& error);
+    }
+
+    namespace Log
+    {
+        // The named logger for a class or area; created on first use, shared afterwards.
+        // Every logger writes to the same sinks (stderr, an optional file, test captures).
+        std::shared_ptr<spdlog::logger> Get(const std::string& name);
+
+        // The lowest level written to stderr (the captures always see everything).
+        void SetConsoleLevel(spdlog::level::level_enum level);
+
+        // Also write every line to a rotating file (the data folder's logs/).
+        void AddFileSink(const std::string& path);
+
+        struct CapturedLine
+        {
+            std::string Logger;
+            spdlog::level::level_enum Level;
+            std::string Message;
+        };
+
+        // Records every line logged while it lives, from any thread. For tests.
+        class ScopedCapture
+        {
+        public:
+            ScopedCapture();
+            ~ScopedCapture();
+            ScopedCapture(const ScopedCapture&) = delete;
+            ScopedCapture& operator=(const ScopedCapture&) = delete;
+
+            std::vector<CapturedLine> Entries() const;
+            // "level: message", e.g. "error: Missing settings child".
+            std::vector<std::string> Lines() const;
+            // Only the messages, in order.
+            std::vector<std::string> Messages() const;
+            bool Contains(std::string_view text) const;
+            size_t Count(spdlog::level::level_enum level) const;
+            void Clear();
+
+        private:
+            class Sink;
+            std::shared_ptr<Sink> m_Sink;
+        };
+    }
+}
