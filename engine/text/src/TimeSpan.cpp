@@ -1,0 +1,262 @@
+#include "Engine/Text/TimeSpan.h"
+
+#include "Engine/MathCs.h"
+#include "Engine/Text/Culture.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace Engine
+{
+    namespace
+    {
+        [[noreturn]] void ThrowOverflow()
+        {
+            throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+        }
+
+        // Whole milliseconds of `value` units, halves away from zero.
+        TimeSpan Interval(double value, double millisecondsPerUnit)
+        {
+            if (std::isnan(value))
+                throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
+            const double milliseconds = MathCs::RoundAwayFromZero(value * millisecondsPerUnit);
+            constexpr double limit =
+                static_cast<double>(std::numeric_limits<int64_t>::max() / TimeSpan::TicksPerMillisecond);
+            if (milliseconds > limit || milliseconds < -limit)
+                ThrowOverflow();
+            return TimeSpan(static_cast<int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
+        }
+
+        int64_t Magnitude(int64_t ticks)
+        {
+            return ticks < 0 ? -ticks : ticks;
+        }
+
+        std::string Padded(int64_t value, int width)
+        {
+            std::string text = std::to_string(value);
+            if (static_cast<int>(text.size()) < width)
+                text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+            return text;
+        }
+
+        // The first `count` digits of the seven-digit tick fraction; trimmed of trailing zeros
+        // for the 'F' form.
+        std::string Fraction(int64_t fractionTicks, int count, bool trim)
+        {
+            std::string digits = Padded(fractionTicks, 7).substr(0, static_cast<size_t>(count));
+            if (trim)
+            {
+                const size_t last = digits.find_last_not_of('0');
+                digits = last == std::string::npos ? std::string() : digits.substr(0, last + 1);
+            }
+            return digits;
+        }
+
+        [[noreturn]] void ThrowBadFormat()
+        {
+            throw std::invalid_argument("Input string was not in a correct format.");
+        }
+
+        std::string FormatCustom(const TimeSpan& span, std::string_view format)
+        {
+            const int64_t ticks = span.Ticks();
+            // The components without sign; the minimum value's magnitude does not fit, so
+            // take its components one by one.
+            const int64_t days = ticks / TimeSpan::TicksPerDay;
+            const int64_t absDays = days < 0 ? -days : days;
+            const int64_t absHours = std::abs(span.Hours());
+            const int64_t absMinutes = std::abs(span.Minutes());
+            const int64_t absSeconds = std::abs(span.Seconds());
+            const int64_t absFraction = std::abs(ticks % TimeSpan::TicksPerSecond);
+
+            std::string out;
+            for (size_t i = 0; i < format.size();)
+            {
+                const char c = format[i];
+                size_t run = 1;
+                while (i + run < format.size() && format[i + run] == c)
+                    ++run;
+                switch (c)
+                {
+                case 'd':
+                    if (run > 8)
+                        ThrowBadFormat();
+                    out += Padded(absDays, static_cast<int>(run));
+                    break;
+                case 'h':
+                case 'm':
+                case 's':
+                {
+                    if (run > 2)
+                        ThrowBadFormat();
+                    const int64_t value = c == 'h' ? absHours : (c == 'm' ? absMinutes : absSeconds);
+                    out += Padded(value, static_cast<int>(run));
+                    break;
+                }
+                case 'f':
+                case 'F':
+                    if (run > 7)
+                        ThrowBadFormat();
+                    out += Fraction(absFraction, static_cast<int>(run), c == 'F');
+                    break;
+                case '\'':
+                case '"':
+                {
+                    const size_t close = format.find(c, i + 1);
+                    if (close == std::string_view::npos)
+                        ThrowBadFormat();
+                    out.append(format.substr(i + 1, close - i - 1));
+                    run = close - i + 1;
+                    break;
+                }
+                case '\\':
+                    if (i + 1 >= format.size())
+                        ThrowBadFormat();
+                    out.push_back(format[i + 1]);
+                    run = 2;
+                    break;
+                case '%':
+                    // "%d": one specifier on its own.
+                    if (i + 1 >= format.size() || format[i + 1] == '%')
+                        ThrowBadFormat();
+                    run = 1;
+                    break;
+                default:
+                    ThrowBadFormat();
+                }
+                i += run;
+            }
+            return out;
+        }
+    } // namespace
+
+    TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
+
+    TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds)
+    {
+        const long double total = (static_cast<long double>(days) * 86400 + static_cast<long double>(hours) * 3600 +
+                                   static_cast<long double>(minutes) * 60 + seconds) *
+                                      1000 +
+                                  milliseconds;
+        const long double limit = static_cast<long double>(std::numeric_limits<int64_t>::max() / TicksPerMillisecond);
+        if (total > limit || total < -limit)
+            throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
+        m_Ticks = ((static_cast<int64_t>(days) * 86400 + static_cast<int64_t>(hours) * 3600 +
+                    static_cast<int64_t>(minutes) * 60 + seconds) *
+                       1000 +
+                   milliseconds) *
+                  TicksPerMillisecond;
+    }
+
+    TimeSpan TimeSpan::FromDays(double value)
+    {
+        return Interval(value, 86'400'000.0);
+    }
+    TimeSpan TimeSpan::FromHours(double value)
+    {
+        return Interval(value, 3'600'000.0);
+    }
+    TimeSpan TimeSpan::FromMinutes(double value)
+    {
+        return Interval(value, 60'000.0);
+    }
+    TimeSpan TimeSpan::FromSeconds(double value)
+    {
+        return Interval(value, 1'000.0);
+    }
+    TimeSpan TimeSpan::FromMilliseconds(double value)
+    {
+        return Interval(value, 1.0);
+    }
+
+    double TimeSpan::TotalMilliseconds() const
+    {
+        return static_cast<double>(m_Ticks) / TicksPerMillisecond;
+    }
+
+    TimeSpan TimeSpan::Add(TimeSpan other) const
+    {
+        int64_t result = 0;
+        if (__builtin_add_overflow(m_Ticks, other.m_Ticks, &result))
+            ThrowOverflow();
+        return TimeSpan(result);
+    }
+
+    TimeSpan TimeSpan::Subtract(TimeSpan other) const
+    {
+        int64_t result = 0;
+        if (__builtin_sub_overflow(m_Ticks, other.m_Ticks, &result))
+            ThrowOverflow();
+        return TimeSpan(result);
+    }
+
+    TimeSpan TimeSpan::Negate() const
+    {
+        if (m_Ticks == std::numeric_limits<int64_t>::min())
+            throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+        return TimeSpan(-m_Ticks);
+    }
+
+    TimeSpan TimeSpan::Duration() const
+    {
+        if (m_Ticks == std::numeric_limits<int64_t>::min())
+            throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute "
+                                      "value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+        return TimeSpan(Magnitude(m_Ticks));
+    }
+
+    std::string TimeSpan::ToString() const
+    {
+        return ToString("c", Text::Culture::Invariant());
+    }
+
+    std::string TimeSpan::ToString(std::string_view format) const
+    {
+        return ToString(format, Text::Culture::Current());
+    }
+
+    std::string TimeSpan::ToString(std::string_view format, const Text::Culture& culture) const
+    {
+        const bool negative = m_Ticks < 0;
+        const int64_t days = m_Ticks / TicksPerDay;
+        const int64_t absDays = days < 0 ? -days : days;
+        const int64_t absFraction = std::abs(m_Ticks % TicksPerSecond);
+        const std::string hours = Padded(std::abs(Hours()), 2);
+        const std::string minutes = Padded(std::abs(Minutes()), 2);
+        const std::string seconds = Padded(std::abs(Seconds()), 2);
+        const std::string sign = negative ? "-" : "";
+
+        if (format.empty() || format == "c" || format == "t" || format == "T")
+        {
+            std::string out = sign;
+            if (absDays != 0)
+                out += std::to_string(absDays) + ".";
+            out += hours + ":" + minutes + ":" + seconds;
+            if (absFraction != 0)
+                out += "." + Padded(absFraction, 7);
+            return out;
+        }
+        if (format == "g")
+        {
+            std::string out = sign;
+            if (absDays != 0)
+                out += std::to_string(absDays) + ":";
+            out += std::to_string(std::abs(Hours())) + ":" + minutes + ":" + seconds;
+            const std::string fraction = Fraction(absFraction, 7, true);
+            if (!fraction.empty())
+                out += culture.NumberDecimalSeparator() + fraction;
+            return out;
+        }
+        if (format == "G")
+        {
+            return sign + std::to_string(absDays) + ":" + hours + ":" + minutes + ":" + seconds +
+                   culture.NumberDecimalSeparator() + Padded(absFraction, 7);
+        }
+        if (format.size() == 1)
+            ThrowBadFormat();
+        return FormatCustom(*this, format);
+    }
+} // namespace Engine
