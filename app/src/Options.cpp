@@ -1,0 +1,109 @@
+#include "Options.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+namespace Zelvan
+{
+    namespace
+    {
+        template <typename T> bool ParseNumber(std::string_view text, T& value)
+        {
+            if (text.empty())
+                return false;
+            const auto* end = text.data() + text.size();
+            auto [ptr, error] = std::from_chars(text.data(), end, value);
+            return error == std::errc() && ptr == end;
+        }
+
+        bool ParseSize(std::string_view text, int& width, int& height)
+        {
+            const size_t x = text.find('x');
+            if (x == std::string_view::npos)
+                return false;
+            int w = 0;
+            int h = 0;
+            if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+                return false;
+            if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+                return false;
+            width = w;
+            height = h;
+            return true;
+        }
+    } // namespace
+
+    ParseResult ParseOptions(const std::vector<std::string>& arguments)
+    {
+        Options options;
+        for (size_t i = 0; i < arguments.size(); ++i)
+        {
+            const std::string& option = arguments[i];
+            auto value = [&](std::string& out) -> bool
+            {
+                if (i + 1 >= arguments.size())
+                    return false;
+                out = arguments[++i];
+                return true;
+            };
+            std::string text;
+            if (option == "--headless")
+            {
+                options.Headless = true;
+            }
+            else if (option == "--frames")
+            {
+                int64_t frames = 0;
+                if (!value(text) || !ParseNumber(text, frames) || frames < 0)
+                    return {std::nullopt, "--frames needs a number of frames (0 or more)."};
+                options.Frames = frames;
+            }
+            else if (option == "--screenshot")
+            {
+                if (!value(options.Screenshot) || options.Screenshot.empty())
+                    return {std::nullopt, "--screenshot needs a file name."};
+            }
+            else if (option == "--data-dir")
+            {
+                if (!value(options.DataDir) || options.DataDir.empty())
+                    return {std::nullopt, "--data-dir needs a folder."};
+            }
+            else if (option == "--content")
+            {
+                if (!value(options.ContentDir) || options.ContentDir.empty())
+                    return {std::nullopt, "--content needs a folder."};
+            }
+            else if (option == "--seed")
+            {
+                uint64_t seed = 0;
+                if (!value(text) || !ParseNumber(text, seed))
+                    return {std::nullopt, "--seed needs a non-negative whole number."};
+                options.Seed = seed;
+            }
+            else if (option == "--size")
+            {
+                if (!value(text) || !ParseSize(text, options.Width, options.Height))
+                    return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, for example 540x960."};
+            }
+            else
+            {
+                return {std::nullopt, "Unknown option: " + option};
+            }
+        }
+        return {options, {}};
+    }
+
+    std::string UsageText()
+    {
+        return "Usage: zelvan [options]\n"
+               "  --headless          run without a window\n"
+               "  --frames N          quit after N frames\n"
+               "  --screenshot FILE   save the last frame as PNG\n"
+               "  --data-dir DIR      the persistent data folder\n"
+               "  --content DIR       the content folder (default: content)\n"
+               "  --seed N            seed of the global random source\n"
+               "  --size WxH          window size in pixels (default: 540x960)\n";
+    }
+} // namespace Zelvan

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zelvan
+{
+    // The command line of the game.
+    struct Options
+    {
+        bool Headless = false;
+        // Quit after this many frames.
+        std::optional<int64_t> Frames;
+        std::string Screenshot;
+        std::string DataDir;
+        std::string ContentDir = "content";
+        std::optional<uint64_t> Seed;
+        int Width = 540;
+        int Height = 960;
+    };
+
+    struct ParseResult
+    {
+        std::optional<Options> Parsed;
+        // Why the command line was refused (empty when it was not).
+        std::string Error;
+    };
+
+    ParseResult ParseOptions(const std::vector<std::string>& arguments);
+    std::string UsageText();
+} // namespace Zelvan

@@ -1,0 +1,165 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+    struct Child
+    {
+        pid_t Pid = -1;
+        int Stderr = -1;
+    };
+
+    // Starts the game with its stderr on a pipe; extra environment entries first.
+    Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
+    {
+        std::vector<std::string> args{ZELVAN_BINARY};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> env = environment;
+        for (char** e = environ; *e != nullptr; ++e)
+            env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int pipeFds[2];
+        EXPECT_EQ(pipe(pipeFds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        Child child;
+        EXPECT_EQ(posix_spawn(&child.Pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        child.Stderr = pipeFds[0];
+        return child;
+    }
+
+    // Reads stderr until `marker` appears (true) or the pipe closes (false).
+    bool ReadUntil(const Child& child, const std::string& marker, std::string& seen)
+    {
+        char buffer[512];
+        while (seen.find(marker) == std::string::npos)
+        {
+            const ssize_t n = read(child.Stderr, buffer, sizeof(buffer));
+            if (n <= 0)
+                return false;
+            seen.append(buffer, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
+    void ReadAll(const Child& child, std::string& seen)
+    {
+        ReadUntil(child, std::string("\x01never\x01"), seen);
+    }
+
+    int ExitStatus(Child& child)
+    {
+        int status = 0;
+        EXPECT_EQ(waitpid(child.Pid, &status, 0), child.Pid);
+        close(child.Stderr);
+        if (!WIFEXITED(status))
+            return -1000 - (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        return WEXITSTATUS(status);
+    }
+} // namespace
+
+TEST(Options, ParsesTheKnownOptions)
+{
+    auto result = Zelvan::ParseOptions({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir",
+                                        "/tmp/d", "--content", "c", "--seed", "42", "--size", "800x600"});
+    ASSERT_TRUE(result.Parsed) << result.Error;
+    const auto& o = *result.Parsed;
+    EXPECT_TRUE(o.Headless);
+    EXPECT_EQ(o.Frames, 120);
+    EXPECT_EQ(o.Screenshot, "out.png");
+    EXPECT_EQ(o.DataDir, "/tmp/d");
+    EXPECT_EQ(o.ContentDir, "c");
+    EXPECT_EQ(o.Seed, 42u);
+    EXPECT_EQ(o.Width, 800);
+    EXPECT_EQ(o.Height, 600);
+
+    auto defaults = Zelvan::ParseOptions({});
+    ASSERT_TRUE(defaults.Parsed);
+    EXPECT_FALSE(defaults.Parsed->Headless);
+    EXPECT_FALSE(defaults.Parsed->Frames);
+    EXPECT_EQ(defaults.Parsed->Width, 540);
+    EXPECT_EQ(defaults.Parsed->Height, 960);
+}
+
+TEST(Options, RefusesWhatItCannotUse)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},        {"--frames"},      {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
+        {"--size", "540"},  {"--size", "0x5"}, {"--size", "axb"},   {"--seed", "-3"},   {"--screenshot"},
+        {"--data-dir", ""}, {"--content"},     {"headless"},
+    };
+    for (const auto& arguments : bad)
+    {
+        auto result = Zelvan::ParseOptions(arguments);
+        EXPECT_FALSE(result.Parsed) << arguments[0];
+        EXPECT_FALSE(result.Error.empty());
+    }
+}
+
+TEST(Game, HeadlessRunForAFixedNumberOfFramesExitsZero)
+{
+    Child child = Spawn({"--headless", "--frames", "120"});
+    std::string seen;
+    ReadAll(child, seen);
+    EXPECT_EQ(ExitStatus(child), 0) << seen;
+    EXPECT_NE(seen.find("Quit after 120 frames."), std::string::npos) << seen;
+}
+
+TEST(Game, TerminationSignalsEndTheRunCleanly)
+{
+    for (int signal : {SIGTERM, SIGINT})
+    {
+        Child child = Spawn({"--headless"});
+        std::string seen;
+        ASSERT_TRUE(ReadUntil(child, "Frame loop running headless.", seen)) << seen;
+        ASSERT_EQ(kill(child.Pid, signal), 0);
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << strsignal(signal) << "\n" << seen;
+    }
+}
+
+TEST(Game, FallsBackToHeadlessWithOneLineWhenThereIsNoDisplay)
+{
+    Child child = Spawn({"--frames", "3"}, {"SDL_VIDEODRIVER=dummy"});
+    std::string seen;
+    ReadAll(child, seen);
+    EXPECT_EQ(ExitStatus(child), 0) << seen;
+    const auto first = seen.find("No display available");
+    ASSERT_NE(first, std::string::npos) << seen;
+    EXPECT_EQ(seen.find("No display available", first + 1), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Frame loop running headless."), std::string::npos) << seen;
+}
+
+TEST(Game, UnknownOptionPrintsUsageAndExitsTwo)
+{
+    Child child = Spawn({"--no-such-option"});
+    std::string seen;
+    ReadAll(child, seen);
+    EXPECT_EQ(ExitStatus(child), 2);
+    EXPECT_NE(seen.find("Usage: zelvan"), std::string::npos) << seen;
+}

@@ -1,0 +1,81 @@
+#include "Engine/Diagnostics.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace Engine::Diagnostics
+{
+    namespace
+    {
+        std::mutex& SinkMutex()
+        {
+            static std::mutex mutex;
+            return mutex;
+        }
+
+        Sink& CurrentSink()
+        {
+            static Sink sink;
+            return sink;
+        }
+
+        const char* LevelName(Level level)
+        {
+            switch (level)
+            {
+            case Level::Debug:
+                return "debug";
+            case Level::Info:
+                return "info";
+            case Level::Warning:
+                return "warning";
+            case Level::Error:
+                return "error";
+            }
+            return "error";
+        }
+    } // namespace
+
+    void SetSink(Sink sink)
+    {
+        std::lock_guard lock(SinkMutex());
+        CurrentSink() = std::move(sink);
+    }
+
+    void Write(Level level, std::string_view message)
+    {
+        Sink sink;
+        {
+            std::lock_guard lock(SinkMutex());
+            sink = CurrentSink();
+        }
+        if (sink)
+        {
+            sink(level, message);
+            return;
+        }
+        if (level >= Level::Warning)
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    }
+
+    void ReportException(std::exception_ptr error, std::string_view where)
+    {
+        std::string text = "Exception in " + std::string(where) + ": ";
+        try
+        {
+            if (error)
+                std::rethrow_exception(error);
+            text += "(none)";
+        }
+        catch (const std::exception& e)
+        {
+            text += e.what();
+        }
+        catch (...)
+        {
+            text += "unknown exception";
+        }
+        Write(Level::Error, text);
+    }
+} // namespace Engine::Diagnostics
