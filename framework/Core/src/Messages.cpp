@@ -1,0 +1,48 @@
+#include "Korvel/Framework/Core/Messages.h"
+
+#include "Engine/TypeInfo.h"
+#include "Korvel/Framework/Core/Helpers/StringHelper.h"
+
+namespace Korvel::Framework::Core
+{
+    Channel::Channel(std::string_view id) : m_Hash(Helpers::StringHelper::GetDeterministicHashCode(id)) {}
+
+    std::string Channel::ToString() const
+    {
+        return Engine::DemangledName(typeid(*this));
+    }
+
+    namespace
+    {
+        bool s_EnableDebug = false;
+    }
+
+    std::unordered_map<int32_t, std::unique_ptr<BaseSignal>>& Messages::Map()
+    {
+        static std::unordered_map<int32_t, std::unique_ptr<BaseSignal>> messages;
+        return messages;
+    }
+
+    void Messages::ClearAll()
+    {
+        // Order does not matter: no callback runs here.
+        for (auto& [key, signal] : Map())
+            signal->RemoveListenerAll();
+    }
+
+    bool Messages::EnableDebug()
+    {
+        return s_EnableDebug;
+    }
+
+    void Messages::SetEnableDebug(bool enabled)
+    {
+        s_EnableDebug = enabled;
+    }
+
+    void Messages::Reset()
+    {
+        Map().clear();
+        s_EnableDebug = false;
+    }
+} // namespace Korvel::Framework::Core
