@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include "Engine/Log.h"
+#include "Engine/Random.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Window.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     }
     const Zelvan::Options& options = *parsed.Parsed;
     InstallStopSignals();
+    if (options.Seed)
+        Engine::Random::InitState(static_cast<int32_t>(*options.Seed));
 
     Engine::RuntimeOptions runtimeOptions;
     Engine::Runtime runtime(runtimeOptions);
