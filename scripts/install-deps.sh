@@ -27,6 +27,7 @@ PACKAGES=(
     libcpp-httplib-dev
     libtweeny-dev
     libboost-graph-dev
+    libicu-dev
 )
 
 missing=()

@@ -1,0 +1,131 @@
+#include "Engine/Crypto/Aes128Ecb.h"
+#include "Engine/Crypto/Base64.h"
+#include "Engine/Crypto/Gzip.h"
+#include "Engine/Crypto/SecureRandom.h"
+#include "Engine/Crypto/Sha256.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+    using namespace Engine::Crypto;
+
+    Bytes FromHex(std::string_view hex)
+    {
+        Bytes bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+        return bytes;
+    }
+
+    TEST(Sha256Test, KnownDigests)
+    {
+        EXPECT_EQ(Sha256::Hex(Sha256::Hash("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        EXPECT_EQ(Sha256::Hex(Sha256::Hash("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    }
+
+    TEST(Aes128EcbTest, MatchesTheStandardVectorAndAddsAPaddingBlock)
+    {
+        const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
+        const Bytes plain = FromHex("00112233445566778899aabbccddeeff");
+        const Bytes cipher = Aes128Ecb::Encrypt(key, plain);
+        ASSERT_EQ(cipher.size(), 32u);
+        EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 16), FromHex("69c4e0d86a7b0430d8cdb78070b4c55a"));
+        EXPECT_EQ(Aes128Ecb::Decrypt(key, cipher), plain);
+    }
+
+    TEST(Aes128EcbTest, AcceptsOnlyAesKeySizes)
+    {
+        const std::string text = "any text";
+        for (size_t size : {16u, 24u, 32u})
+        {
+            const Bytes key(size, 7);
+            EXPECT_EQ(AsString(Aes128Ecb::Decrypt(key, Aes128Ecb::Encrypt(key, AsBytes(text)))), text) << size;
+        }
+        for (size_t size : {0u, 10u, 15u, 33u})
+        {
+            const Bytes key(size, 7);
+            EXPECT_THROW(Aes128Ecb::Encrypt(key, AsBytes(text)), CryptoError) << size;
+            EXPECT_THROW(Aes128Ecb::Decrypt(key, Bytes(16, 0)), CryptoError) << size;
+        }
+    }
+
+    TEST(Aes128EcbTest, RefusesBrokenCipherText)
+    {
+        const Bytes key(16, 1);
+        const Bytes cipher = Aes128Ecb::Encrypt(key, AsBytes("secret record"));
+        EXPECT_THROW(Aes128Ecb::Decrypt(key, Bytes(cipher.begin(), cipher.begin() + 15)), CryptoError);
+        EXPECT_THROW(Aes128Ecb::Decrypt(key, Bytes{}), CryptoError);
+        EXPECT_THROW(Aes128Ecb::Decrypt(Bytes(16, 2), cipher), CryptoError);
+    }
+
+    TEST(Base64Test, EncodesAndDecodesTheStandardVectors)
+    {
+        using namespace std::string_literals;
+        const std::pair<std::string, std::string> cases[] = {
+            {"", ""},
+            {"f", "Zg=="},
+            {"fo", "Zm8="},
+            {"foo", "Zm9v"},
+            {"foob", "Zm9vYg=="},
+            {"fooba", "Zm9vYmE="},
+            {"foobar", "Zm9vYmFy"},
+            {"\xff\xfe\x00"s, "//4A"},
+        };
+        for (const auto& [plain, encoded] : cases)
+        {
+            EXPECT_EQ(Base64::Encode(plain), encoded);
+            EXPECT_EQ(Base64::DecodeToString(encoded), plain) << encoded;
+        }
+        EXPECT_EQ(Base64::DecodeToString(" Zm9v\r\nYmFy\t"), "foobar");
+    }
+
+    TEST(Base64Test, RefusesWhatIsNotBase64)
+    {
+        for (const char* text : {"Zg=", "Zg", "Z===", "====", "Zg==Zg==", "Zm9v!A==", "=Zm9", "Zm=v", "Zm9v-_==", "é="})
+            EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
+    }
+
+    TEST(GzipTest, RoundTripsAndWritesAValidStreamForEmptyInput)
+    {
+        const std::string text(5000, 'x');
+        const Bytes packed = Gzip::Compress(AsBytes(text));
+        ASSERT_GE(packed.size(), 2u);
+        EXPECT_EQ(packed[0], 0x1f);
+        EXPECT_EQ(packed[1], 0x8b);
+        EXPECT_LT(packed.size(), text.size());
+        EXPECT_EQ(AsString(Gzip::Decompress(packed)), text);
+
+        const Bytes empty = Gzip::Compress(Bytes{});
+        EXPECT_FALSE(empty.empty());
+        EXPECT_TRUE(Gzip::Decompress(empty).empty());
+
+        Bytes twice = Gzip::Compress(AsBytes("ab"));
+        const Bytes second = Gzip::Compress(AsBytes("cd"));
+        twice.insert(twice.end(), second.begin(), second.end());
+        EXPECT_EQ(AsString(Gzip::Decompress(twice)), "abcd");
+
+        EXPECT_EQ(AsString(Zlib::Decompress(Zlib::Compress(AsBytes(text)))), text);
+    }
+
+    TEST(GzipTest, RefusesBadDataAndStopsAtTheLimit)
+    {
+        const Bytes packed = Gzip::Compress(Bytes(100000, 0));
+        EXPECT_THROW(Gzip::Decompress(packed, 99999), CryptoError);
+        EXPECT_EQ(Gzip::Decompress(packed, 100000).size(), 100000u);
+        EXPECT_THROW(Gzip::Decompress(Bytes(packed.begin(), packed.end() - 5)), CryptoError);
+        EXPECT_THROW(Gzip::Decompress(AsBytes("not gzip at all")), CryptoError);
+        EXPECT_THROW(Zlib::Decompress(packed), CryptoError);
+    }
+
+    TEST(SecureRandomTest, FillsTheAskedCount)
+    {
+        const Bytes a = SecureRandom::Generate(32);
+        const Bytes b = SecureRandom::Generate(32);
+        EXPECT_EQ(a.size(), 32u);
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(SecureRandom::Generate(0).empty());
+    }
+} // namespace

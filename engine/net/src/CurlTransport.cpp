@@ -1,0 +1,436 @@
+#include "Engine/Net/CurlTransport.h"
+
+#include "Engine/Async/MainThread.h"
+#include "Engine/Async/TaskCompletionSource.h"
+#include "Engine/MathCs.h"
+#include "Engine/Runtime/Runtime.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine::Net
+{
+    namespace
+    {
+        void GlobalInit()
+        {
+            static std::once_flag once;
+            std::call_once(once,
+                           []
+                           {
+                               if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                                   throw std::runtime_error("libcurl could not be initialised");
+                           });
+        }
+
+        std::string Lower(std::string_view text)
+        {
+            std::string lowered(text);
+            std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return lowered;
+        }
+
+        std::string_view Trim(std::string_view text)
+        {
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+                text.remove_prefix(1);
+            while (!text.empty() &&
+                   (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+                text.remove_suffix(1);
+            return text;
+        }
+
+        bool IsRedirect(int status)
+        {
+            return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        }
+    } // namespace
+
+    class CurlTransfer
+    {
+    public:
+        CURL* Easy = nullptr;
+        curl_slist* HeaderList = nullptr;
+        std::weak_ptr<CurlTransport::Impl> Owner;
+        std::optional<TaskCompletionSource<TransferResult>> Completion;
+        HttpResponse Response;
+        char ErrorBuffer[CURL_ERROR_SIZE] = {};
+        bool CompleteAtHeaders = false;
+        bool Redirects = true;
+        // Set once the final header block has ended; later lines are trailers.
+        bool HeadersDone = false;
+        bool Finished = false;
+
+        ~CurlTransfer() { Release(); }
+
+        void Release()
+        {
+            if (Easy != nullptr)
+            {
+                curl_easy_cleanup(Easy);
+                Easy = nullptr;
+            }
+            if (HeaderList != nullptr)
+            {
+                curl_slist_free_all(HeaderList);
+                HeaderList = nullptr;
+            }
+        }
+
+        void OnHeaderLine(std::string_view line)
+        {
+            if (HeadersDone)
+                return;
+            if (line.substr(0, 5) == "HTTP/")
+            {
+                // A new response block (after a redirect or a 100 Continue) replaces the last.
+                Response.Headers.clear();
+                Response.ReasonPhrase.clear();
+                Response.StatusCode = 0;
+                const auto firstSpace = line.find(' ');
+                if (firstSpace != std::string_view::npos)
+                {
+                    std::string_view rest = line.substr(firstSpace + 1);
+                    int status = 0;
+                    size_t digits = 0;
+                    while (digits < rest.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(rest[digits])))
+                        status = status * 10 + (rest[digits++] - '0');
+                    Response.StatusCode = status;
+                    Response.ReasonPhrase = std::string(Trim(rest.substr(digits)));
+                }
+                return;
+            }
+            const std::string_view trimmed = Trim(line);
+            if (trimmed.empty())
+            {
+                const int status = Response.StatusCode;
+                const bool interim = status >= 100 && status < 200;
+                const bool followed = Redirects && IsRedirect(status) && Response.Has("location");
+                if (!interim && !followed)
+                    HeadersDone = true;
+                return;
+            }
+            if ((line.front() == ' ' || line.front() == '\t') && !Response.Headers.empty())
+            {
+                // An obsolete folded continuation line.
+                Response.Headers.back().Value += " ";
+                Response.Headers.back().Value += std::string(trimmed);
+                return;
+            }
+            const auto colon = line.find(':');
+            if (colon == std::string_view::npos)
+                return;
+            Response.Headers.push_back(
+                HttpHeader{Lower(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        }
+
+        static size_t HeaderCallback(char* data, size_t size, size_t count, void* self)
+        {
+            auto* transfer = static_cast<CurlTransfer*>(self);
+            transfer->OnHeaderLine(std::string_view(data, size * count));
+            // Stop here when only the headers are wanted: the transfer ends as if complete.
+            if (transfer->CompleteAtHeaders && transfer->HeadersDone)
+                return 0;
+            return size * count;
+        }
+
+        static size_t WriteCallback(char* data, size_t size, size_t count, void* self)
+        {
+            auto* transfer = static_cast<CurlTransfer*>(self);
+            if (transfer->CompleteAtHeaders && transfer->HeadersDone)
+                return size * count; // the body is not wanted
+            transfer->Response.Body.append(data, size * count);
+            return size * count;
+        }
+    };
+
+    namespace
+    {
+        TransferResult Outcome(CurlTransfer& transfer, CURLcode code)
+        {
+            TransferResult result;
+            if (code == CURLE_OK || (transfer.CompleteAtHeaders && transfer.HeadersDone))
+            {
+                result.Result = TransferResult::Outcome::Completed;
+                result.Response = std::move(transfer.Response);
+                return result;
+            }
+            if (code == CURLE_OPERATION_TIMEDOUT)
+            {
+                result.Result = TransferResult::Outcome::TimedOut;
+                return result;
+            }
+            result.Result = TransferResult::Outcome::Failed;
+            result.Code = static_cast<int>(code);
+            result.Error = curl_easy_strerror(code);
+            if (transfer.ErrorBuffer[0] != '\0')
+                result.Error += std::string(": ") + transfer.ErrorBuffer;
+            return result;
+        }
+
+        void Configure(CurlTransfer& transfer, const HttpRequest& request, const std::string& url,
+                       double timeoutSeconds)
+        {
+            CURL* easy = transfer.Easy;
+            transfer.CompleteAtHeaders = request.CompleteAtHeaders;
+
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorBuffer);
+            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+            curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::HeaderCallback);
+            curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::WriteCallback);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+
+            // A non-positive, NaN or huge time-out means "wait as long as it takes".
+            if (std::isfinite(timeoutSeconds) && timeoutSeconds > 0.0)
+            {
+                const int64_t ms =
+                    std::max<int64_t>(1, MathCs::SaturatingCast<int64_t>(std::ceil(timeoutSeconds * 1000.0)));
+                curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
+            }
+
+            if (request.Method == "HEAD")
+            {
+                curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            }
+            else if (request.Method == "GET" && request.Body.empty())
+            {
+                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            }
+            else
+            {
+                if (request.Method != "POST")
+                    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+                if (!request.Body.empty() || request.Method == "POST" || request.Method == "PUT" ||
+                    request.Method == "PATCH")
+                {
+                    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+                    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
+                }
+            }
+
+            curl_slist* headers = nullptr;
+            for (const auto& header : request.Headers)
+                headers = curl_slist_append(headers, (header.Name + ": " + header.Value).c_str());
+            if (!request.ContentType.empty())
+                headers = curl_slist_append(headers, ("Content-Type: " + request.ContentType).c_str());
+            // No "Expect: 100-continue" round trip for larger bodies.
+            headers = curl_slist_append(headers, "Expect:");
+            transfer.HeaderList = headers;
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        }
+    } // namespace
+
+    struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl>
+    {
+        CURLM* Multi = nullptr;
+        Runtime* Owner = nullptr;
+        Runtime::HookId Hook = 0;
+        uint64_t NextId = 1;
+        std::map<uint64_t, std::shared_ptr<CurlTransfer>> Active;
+
+        void Detach(CurlTransfer& transfer)
+        {
+            for (auto it = Active.begin(); it != Active.end(); ++it)
+            {
+                if (it->second.get() == &transfer)
+                {
+                    Active.erase(it);
+                    break;
+                }
+            }
+            if (transfer.Easy != nullptr && Multi != nullptr)
+                curl_multi_remove_handle(Multi, transfer.Easy);
+            transfer.Release();
+        }
+
+        void Finish(const std::shared_ptr<CurlTransfer>& transfer, TransferResult result)
+        {
+            if (transfer->Finished)
+                return;
+            transfer->Finished = true;
+            Detach(*transfer);
+            auto completion = std::move(transfer->Completion);
+            transfer->Completion.reset();
+            if (completion)
+                completion->TrySetResult(std::move(result));
+        }
+
+        void Abandon(const std::shared_ptr<CurlTransfer>& transfer)
+        {
+            if (transfer->Finished)
+                return;
+            transfer->Finished = true;
+            Detach(*transfer);
+            // Dropping the only producer leaves the task pending for good: its awaiters go.
+            transfer->Completion.reset();
+        }
+
+        void Pump()
+        {
+            if (Active.empty())
+                return;
+            int running = 0;
+            curl_multi_perform(Multi, &running);
+
+            // Gather first, complete afterwards: a completion may start or stop transfers.
+            std::vector<std::pair<std::shared_ptr<CurlTransfer>, CURLcode>> done;
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(Multi, &queued))
+            {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                CurlTransfer* raw = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+                for (auto& [id, transfer] : Active)
+                    if (transfer.get() == raw)
+                        done.emplace_back(transfer, message->data.result);
+            }
+            for (auto& [id, transfer] : Active)
+            {
+                const bool listed =
+                    std::any_of(done.begin(), done.end(), [&](const auto& entry) { return entry.first == transfer; });
+                if (!listed && transfer->CompleteAtHeaders && transfer->HeadersDone)
+                    done.emplace_back(transfer, CURLE_OK);
+            }
+            for (auto& [transfer, code] : done)
+            {
+                if (transfer->Finished)
+                    continue;
+                Finish(transfer, Outcome(*transfer, code));
+            }
+        }
+    };
+
+    CurlTransport::CurlTransport(Runtime& runtime) : m_Impl(std::make_shared<Impl>())
+    {
+        GlobalInit();
+        m_Impl->Multi = curl_multi_init();
+        if (m_Impl->Multi == nullptr)
+            throw std::runtime_error("libcurl could not create a multi handle");
+        m_Impl->Owner = &runtime;
+        std::weak_ptr<Impl> weak = m_Impl;
+        m_Impl->Hook = runtime.AddPhaseHook(FramePhase::IoCompletions,
+                                            [weak]
+                                            {
+                                                if (auto impl = weak.lock())
+                                                    impl->Pump();
+                                            });
+    }
+
+    CurlTransport::~CurlTransport()
+    {
+        std::vector<std::shared_ptr<CurlTransfer>> pending;
+        for (auto& [id, transfer] : m_Impl->Active)
+            pending.push_back(transfer);
+        for (auto& transfer : pending)
+            m_Impl->Abandon(transfer);
+        curl_multi_cleanup(m_Impl->Multi);
+        m_Impl->Multi = nullptr;
+    }
+
+    CurlTransport& CurlTransport::Current()
+    {
+        Runtime* runtime = Runtime::Current();
+        if (runtime == nullptr)
+            throw std::logic_error("HTTP needs a running engine: there is no current runtime.");
+        return runtime->Extension<CurlTransport>();
+    }
+
+    CurlTransport::Started CurlTransport::Start(const HttpRequest& request, const std::string& url,
+                                                double timeoutSeconds)
+    {
+        auto transfer = std::make_shared<CurlTransfer>();
+        transfer->Owner = m_Impl;
+        transfer->Completion.emplace();
+        Task<TransferResult> completion = transfer->Completion->GetTask();
+
+        CURL* easy = curl_easy_init();
+        if (easy == nullptr)
+        {
+            TransferResult failed;
+            failed.Error = "libcurl could not create a transfer";
+            transfer->Finished = true;
+            transfer->Completion->TrySetResult(std::move(failed));
+            transfer->Completion.reset();
+            return Started{transfer, completion};
+        }
+        transfer->Easy = easy;
+        Configure(*transfer, request, url, timeoutSeconds);
+
+        const uint64_t id = m_Impl->NextId++;
+        m_Impl->Active.emplace(id, transfer);
+        const CURLMcode added = curl_multi_add_handle(m_Impl->Multi, easy);
+        if (added != CURLM_OK)
+        {
+            TransferResult failed;
+            failed.Error = curl_multi_strerror(added);
+            m_Impl->Finish(transfer, std::move(failed));
+        }
+        return Started{transfer, completion};
+    }
+
+    void CurlTransport::Cancel(const std::shared_ptr<CurlTransfer>& transfer)
+    {
+        if (!transfer)
+            return;
+        if (!MainThread::IsMainThread())
+        {
+            MainThread::Post([transfer] { Cancel(transfer); });
+            return;
+        }
+        auto owner = transfer->Owner.lock();
+        if (!owner || transfer->Finished)
+            return;
+        TransferResult canceled;
+        canceled.Result = TransferResult::Outcome::Canceled;
+        owner->Finish(transfer, std::move(canceled));
+    }
+
+    void CurlTransport::Abandon(const std::shared_ptr<CurlTransfer>& transfer)
+    {
+        if (!transfer)
+            return;
+        if (auto owner = transfer->Owner.lock())
+            owner->Abandon(transfer);
+    }
+
+    TransferResult CurlTransport::Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds)
+    {
+        GlobalInit();
+        CurlTransfer transfer;
+        transfer.Easy = curl_easy_init();
+        if (transfer.Easy == nullptr)
+        {
+            TransferResult failed;
+            failed.Error = "libcurl could not create a transfer";
+            return failed;
+        }
+        Configure(transfer, request, url, timeoutSeconds);
+        return Outcome(transfer, curl_easy_perform(transfer.Easy));
+    }
+
+    void CurlTransport::Pump()
+    {
+        m_Impl->Pump();
+    }
+
+    size_t CurlTransport::ActiveCount() const
+    {
+        return m_Impl->Active.size();
+    }
+} // namespace Engine::Net

@@ -1,0 +1,136 @@
+#include "Korvel/Framework/Logging/LoggingConfiguration.h"
+
+#include "Korvel/Framework/Logging/VeyraDebugAppender.h"
+
+#include "Engine/Log.h"
+#include "Engine/LogConfig.h"
+#include "Engine/Storage/DataPaths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+
+namespace Korvel::Framework::Logging
+{
+    namespace
+    {
+        struct ConfigurationState
+        {
+            std::mutex Mutex;
+            std::optional<std::string> ConfigPath;
+            bool Configured = false;
+            std::shared_ptr<VeyraDebugAppender> Appender;
+            // Loggers handed out, and those the appender was added to (once each).
+            std::set<std::string> HandedOut;
+            std::set<std::string> WithAppender;
+        };
+
+        ConfigurationState& State()
+        {
+            static ConfigurationState* state = new ConfigurationState();
+            return *state;
+        }
+
+        // The engine console writes through a logger of its own; forwarding it would loop.
+        bool MayCarryAppender(const std::string& name)
+        {
+            return name != "Console";
+        }
+
+        void AttachAppender(ConfigurationState& state, const std::string& name,
+                            const std::shared_ptr<spdlog::logger>& logger)
+        {
+            if (!MayCarryAppender(name) || state.WithAppender.count(name) != 0)
+                return;
+            if (!Engine::LogConfig::Current().AppenderApplies(VeyraDebugAppender::Name, name))
+                return;
+            if (!state.Appender)
+                state.Appender = std::make_shared<VeyraDebugAppender>();
+            logger->sinks().push_back(state.Appender);
+            state.WithAppender.insert(name);
+        }
+    } // namespace
+
+    const std::string& LoggingConfiguration::ConfigPath()
+    {
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        if (!state.ConfigPath)
+            state.ConfigPath = Engine::Storage::DataPaths::Streaming().string();
+        return *state.ConfigPath;
+    }
+
+    std::string LoggingConfiguration::LoggerName(const Engine::TypeInfo& type)
+    {
+        std::string name = type.Name();
+        for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+            name.replace(at, 2, ".");
+        return name;
+    }
+
+    void LoggingConfiguration::Configure()
+    {
+        const std::string path = ConfigPath() + "/" + FileName;
+        {
+            auto& state = State();
+            std::lock_guard lock(state.Mutex);
+            if (state.Configured)
+                return;
+            state.Configured = true;
+        }
+        Engine::Console::Info("Logging configuration: " + path +
+                              (VeyraDebugAppender::IsDebugBuild ? " (debug build)" : " (release build)"));
+        if (!std::filesystem::exists(path))
+        {
+            Engine::Console::Warning("Logging configuration " + path + " not found; logging runs unconfigured.");
+            return;
+        }
+        try
+        {
+            Engine::LogConfig::Load(path).Apply();
+        }
+        catch (const Engine::LogConfigError& error)
+        {
+            Engine::Console::Error(std::string(error.what()) + "; logging runs unconfigured.");
+            return;
+        }
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        for (const auto& name : state.HandedOut)
+            AttachAppender(state, name, Engine::Log::Get(name));
+    }
+
+    std::shared_ptr<spdlog::logger> LoggingConfiguration::GetLogger(const Engine::TypeInfo& type)
+    {
+        return GetLogger(LoggerName(type));
+    }
+
+    std::shared_ptr<spdlog::logger> LoggingConfiguration::GetLogger(const std::string& name)
+    {
+        auto logger = Engine::LogConfig::GetLogger(name);
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        state.HandedOut.insert(name);
+        AttachAppender(state, name, logger);
+        return logger;
+    }
+
+    void LoggingConfiguration::Reset()
+    {
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        for (const auto& name : state.WithAppender)
+        {
+            auto& sinks = Engine::Log::Get(name)->sinks();
+            sinks.erase(std::remove(sinks.begin(), sinks.end(), state.Appender), sinks.end());
+        }
+        state.WithAppender.clear();
+        state.HandedOut.clear();
+        state.Appender.reset();
+        state.ConfigPath.reset();
+        state.Configured = false;
+        Engine::LogConfig::Reset();
+    }
+} // namespace Korvel::Framework::Logging

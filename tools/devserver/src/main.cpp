@@ -1,0 +1,92 @@
+// zelvan-devserver: the local stand-in for the probe addresses and the backend.
+//
+//     zelvan-devserver [--port N]
+//
+// Binds 127.0.0.1 only; stops on SIGINT or SIGTERM.
+#include "DevServer/Routes.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace
+{
+    volatile std::sig_atomic_t g_StopRequested = 0;
+
+    void OnSignal(int)
+    {
+        g_StopRequested = 1;
+    }
+
+    bool ParsePort(const char* text, int& port)
+    {
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end == text || *end != '\0' || value < 0 || value > 65535)
+            return false;
+        port = static_cast<int>(value);
+        return true;
+    }
+
+    int Usage()
+    {
+        std::fprintf(stderr, "usage: zelvan-devserver [--port N]   (N from 0 to 65535; 0 picks a free port)\n");
+        return 2;
+    }
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int port = DevServer::DefaultPort;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc)
+        {
+            if (!ParsePort(argv[++i], port))
+                return Usage();
+        }
+        else
+        {
+            return Usage();
+        }
+    }
+
+    httplib::Server server;
+    DevServer::RegisterAllRoutes(server);
+
+    const int bound = port == 0 ? server.bind_to_any_port(DevServer::LoopbackHost)
+                                : (server.bind_to_port(DevServer::LoopbackHost, port) ? port : -1);
+    if (bound < 0)
+    {
+        std::fprintf(stderr, "zelvan-devserver: cannot listen on %s:%d\n", DevServer::LoopbackHost, port);
+        return 1;
+    }
+
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    // The listener runs on its own thread so the main thread can notice the signal and stop it.
+    std::thread listener([&server] { server.listen_after_bind(); });
+    std::printf("zelvan-devserver: listening on http://%s:%d\n", DevServer::LoopbackHost, bound);
+    std::fflush(stdout);
+
+    while (!g_StopRequested)
+    {
+        struct timespec pause
+        {
+            0, 100 * 1000 * 1000
+        };
+        nanosleep(&pause, nullptr);
+    }
+    server.stop();
+    listener.join();
+    return 0;
+}
