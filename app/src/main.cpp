@@ -1,6 +1,7 @@
 // The zelvan executable: parses the command line, starts the engine, loads the first scene.
 #include "Options.h"
 
+#include "Engine/Async/MainThread.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
 #include "Engine/Runtime/Application.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
 
     Engine::RuntimeOptions runtimeOptions;
     Engine::Runtime runtime(runtimeOptions);
+    Engine::MainThread::Install();
     Engine::Application::SetStreamingAssetsPath(options.ContentDir);
     if (!options.DataDir.empty())
         Engine::Application::SetPersistentDataPath(options.DataDir);

@@ -169,3 +169,8 @@ namespace Engine::detail
             runtime->Extension<FrameScheduler>();
     }
 } // namespace Engine::detail
+
+namespace Engine
+{
+    void MainThread::Install() { detail::EnsureScheduler(); }
+} // namespace Engine

@@ -27,5 +27,5 @@ namespace Engine::Reflect
         {
             throw std::logic_error("Field " + std::string(name) + " cannot be copied as a value");
         }
-    }
-}
+    } // namespace detail
+} // namespace Engine::Reflect

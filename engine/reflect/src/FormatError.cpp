@@ -8,12 +8,10 @@ namespace Engine::Reflect
         {
             return path.empty() ? reason : path + ": " + reason;
         }
-    }
+    } // namespace
 
     FormatError::FormatError(std::string path, std::string reason)
-        : std::runtime_error(Compose(path, reason))
-        , m_Path(std::move(path))
-        , m_Reason(std::move(reason))
+        : std::runtime_error(Compose(path, reason)), m_Path(std::move(path)), m_Reason(std::move(reason))
     {
     }
-}
+} // namespace Engine::Reflect

@@ -9,6 +9,7 @@ namespace Engine::Reflect::detail
 {
     namespace
     {
+        // What kind of value was found; never the value itself, which may be saved data.
         std::string Describe(const JsonValue& value)
         {
             switch (value.type())
@@ -19,9 +20,9 @@ namespace Engine::Reflect::detail
                 return "a boolean";
             case JsonValue::value_t::number_integer:
             case JsonValue::value_t::number_unsigned:
-                return "the integer " + value.dump();
+                return "an integer";
             case JsonValue::value_t::number_float:
-                return "the number " + value.dump();
+                return "a number with a fraction";
             case JsonValue::value_t::string:
                 return "a string";
             case JsonValue::value_t::array:
@@ -33,7 +34,8 @@ namespace Engine::Reflect::detail
             }
         }
 
-        // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ...".
+        // "[json.exception.parse_error.101] parse error at ...; last read: '...'" ->
+        // "parse error at ...", without the fragment of the text it quotes.
         std::string LibraryMessage(const std::exception& error)
         {
             std::string text = error.what();
@@ -43,14 +45,17 @@ namespace Engine::Reflect::detail
                 if (close != std::string::npos)
                     text.erase(0, close + 2);
             }
+            auto quoted = text.find("; last read: ");
+            if (quoted != std::string::npos)
+                text.erase(quoted);
             return text;
         }
 
-        [[noreturn]] void ThrowOutOfRange(const JsonPath& path, const JsonValue& found)
+        [[noreturn]] void ThrowOutOfRange(const JsonPath& path, const JsonValue&)
         {
-            ThrowAt(path, "the number " + found.dump() + " is out of range");
+            ThrowAt(path, "the number is out of range");
         }
-    }
+    } // namespace
 
     void JsonPath::Append(std::string& out) const
     {
@@ -90,9 +95,15 @@ namespace Engine::Reflect::detail
         ThrowAt(path, "expected " + std::string(expected) + " but found " + Describe(found));
     }
 
-    void ThrowAt(const JsonPath& path, std::string reason) { throw FormatError(path.ToString(), std::move(reason)); }
+    void ThrowAt(const JsonPath& path, std::string reason)
+    {
+        throw FormatError(path.ToString(), std::move(reason));
+    }
 
-    void Rethrow(const JsonPath& path, const std::exception& error) { ThrowAt(path, LibraryMessage(error)); }
+    void Rethrow(const JsonPath& path, const std::exception& error)
+    {
+        ThrowAt(path, LibraryMessage(error));
+    }
 
     bool ParseText(std::string_view text, JsonValue& out)
     {
@@ -217,4 +228,4 @@ namespace Engine::Reflect::detail
         }
         ThrowMismatch(path, "an integer", in);
     }
-}
+} // namespace Engine::Reflect::detail

@@ -21,7 +21,7 @@ namespace Engine::Reflect
             static Registry registry;
             return registry;
         }
-    }
+    } // namespace
 
     namespace detail
     {
@@ -43,7 +43,7 @@ namespace Engine::Reflect
             auto found = registry.ByName.find(name->second);
             return found == registry.ByName.end() ? nullptr : &found->second;
         }
-    }
+    } // namespace detail
 
     void TypeRegistry::Add(detail::RegisteredType entry)
     {
@@ -75,7 +75,10 @@ namespace Engine::Reflect
         return found->second;
     }
 
-    bool TypeRegistry::IsRegistered(std::string_view name) { return detail::FindRegistered(name) != nullptr; }
+    bool TypeRegistry::IsRegistered(std::string_view name)
+    {
+        return detail::FindRegistered(name) != nullptr;
+    }
 
     void TypeRegistry::Reset()
     {
@@ -84,4 +87,4 @@ namespace Engine::Reflect
         registry.ByName.clear();
         registry.NameByType.clear();
     }
-}
+} // namespace Engine::Reflect

@@ -18,21 +18,16 @@ namespace
         std::string Name;
         std::vector<int32_t> Levels;
     };
-}
+} // namespace
 
-template <>
-constexpr auto Engine::Reflect::Describe<Card>()
+template <> constexpr auto Engine::Reflect::Describe<Card>()
 {
     return Record<Card>("Card").Field("Id", &Card::Id, "id");
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<UnitCard>()
+template <> constexpr auto Engine::Reflect::Describe<UnitCard>()
 {
-    return Record<UnitCard>("UnitCard")
-        .Base<Card>()
-        .Field("Name", &UnitCard::Name)
-        .Field("Levels", &UnitCard::Levels);
+    return Record<UnitCard>("UnitCard").Base<Card>().Field("Name", &UnitCard::Name).Field("Levels", &UnitCard::Levels);
 }
 
 namespace
@@ -89,4 +84,4 @@ namespace
         handles[0].Set(card, Value::Of<int32_t>(12));
         EXPECT_EQ(card.Id, 12);
     }
-}
+} // namespace

@@ -53,11 +53,7 @@ namespace
     {
     public:
         Secretive() = default;
-        Secretive(int32_t hidden, std::string label)
-            : m_Hidden(hidden)
-            , m_Label(std::move(label))
-        {
-        }
+        Secretive(int32_t hidden, std::string label) : m_Hidden(hidden), m_Label(std::move(label)) {}
         bool operator==(const Secretive&) const = default;
 
     private:
@@ -97,28 +93,27 @@ namespace
         std::vector<std::shared_ptr<Ability>> Abilities;
         std::unique_ptr<Level> Extra;
     };
-}
+} // namespace
 
-template <>
-constexpr auto Engine::Reflect::DescribeEnum<Rarity>()
+template <> constexpr auto Engine::Reflect::DescribeEnum<Rarity>()
 {
-    return Enum<Rarity>("Rarity").Value("Common", Rarity::Common).Value("Rare", Rarity::Rare).Value("Epic", Rarity::Epic);
+    return Enum<Rarity>("Rarity")
+        .Value("Common", Rarity::Common)
+        .Value("Rare", Rarity::Rare)
+        .Value("Epic", Rarity::Epic);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Level>()
+template <> constexpr auto Engine::Reflect::Describe<Level>()
 {
     return Record<Level>("Level").Field("Health", &Level::Health).Field("Speed", &Level::Speed);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Saved>()
+template <> constexpr auto Engine::Reflect::Describe<Saved>()
 {
     return Record<Saved>("Saved").Field("Version", &Saved::Version);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Profile>()
+template <> constexpr auto Engine::Reflect::Describe<Profile>()
 {
     return Record<Profile>("Profile")
         .Base<Saved>()
@@ -133,8 +128,7 @@ constexpr auto Engine::Reflect::Describe<Profile>()
         .Field("Grid", &Profile::Grid);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Message>()
+template <> constexpr auto Engine::Reflect::Describe<Message>()
 {
     return Record<Message>("Message")
         .Field("PlayerId", &Message::PlayerId, "player_id")
@@ -142,20 +136,17 @@ constexpr auto Engine::Reflect::Describe<Message>()
         .Field("Score", &Message::Score, "score");
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Ability>()
+template <> constexpr auto Engine::Reflect::Describe<Ability>()
 {
     return Record<Ability>("Ability").Field("Power", &Ability::Power);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Melee>()
+template <> constexpr auto Engine::Reflect::Describe<Melee>()
 {
     return Record<Melee>("Melee").Base<Ability>().Field("Reach", &Melee::Reach);
 }
 
-template <>
-constexpr auto Engine::Reflect::Describe<Loadout>()
+template <> constexpr auto Engine::Reflect::Describe<Loadout>()
 {
     return Record<Loadout>("Loadout").Field("Abilities", &Loadout::Abilities).Field("Extra", &Loadout::Extra);
 }
@@ -195,9 +186,8 @@ namespace
         profile.Name = "A";
         profile.Best = Rarity::Rare;
         profile.Levels = {{5, 1.1f}};
-        EXPECT_EQ(FieldJson::ToJson(profile),
-                  R"({"Version":2,"Name":"A","Gems":0,"Slots":0,"Ratio":0.0,"Best":1,)"
-                  R"("Levels":[{"Health":5,"Speed":1.1}],"Counters":{},"Grid":[]})");
+        EXPECT_EQ(FieldJson::ToJson(profile), R"({"Version":2,"Name":"A","Gems":0,"Slots":0,"Ratio":0.0,"Best":1,)"
+                                              R"("Levels":[{"Health":5,"Speed":1.1}],"Counters":{},"Grid":[]})");
     }
 
     TEST(FieldJsonTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored)
@@ -272,6 +262,7 @@ namespace
             {R"([1,2])", "", "expected an object"},
             {R"({"Version":)", "", "parse error"},
             {"U2FsdGVkX1+abc==", "", "parse error"},
+            {R"({"Version":secret})", "", "parse error"},
         };
         for (const auto& c : cases)
         {
@@ -284,6 +275,9 @@ namespace
             {
                 EXPECT_EQ(error.Path(), c.Path) << c.Text;
                 EXPECT_NE(error.Reason().find(c.ReasonPart), std::string::npos) << error.what();
+                // Saved data may be what failed to read: the message never quotes it.
+                for (const char* quoted : {"secret", "U2Fsd", "many", "3000000000", "256"})
+                    EXPECT_EQ(std::string(error.what()).find(quoted), std::string::npos) << error.what();
             }
         }
     }
@@ -398,11 +392,10 @@ namespace
             std::optional<Rarity> Expected;
         };
         const Case cases[] = {
-            {"Rare", Rarity::Rare},   {" Epic\t", Rarity::Epic}, {"5", Rarity::Epic},
-            {"-2", Rarity{-2}},       {"rare", std::nullopt},    {"", std::nullopt},
-            {"Rare2", std::nullopt},  {"1x", std::nullopt},
+            {"Rare", Rarity::Rare}, {" Epic\t", Rarity::Epic}, {"5", Rarity::Epic},     {"-2", Rarity{-2}},
+            {"rare", std::nullopt}, {"", std::nullopt},        {"Rare2", std::nullopt}, {"1x", std::nullopt},
         };
         for (const auto& c : cases)
             EXPECT_EQ(TryParseEnum<Rarity>(c.Text), c.Expected) << c.Text;
     }
-}
+} // namespace

@@ -39,6 +39,7 @@ namespace Engine::Testing
     HeadlessRuntime::HeadlessRuntime(double fixedStep) : m_Runtime(VirtualOptions(fixedStep))
     {
         m_MainScene = m_Runtime.Scenes().CreateScene("Main");
+        MainThread::Install();
     }
 
     HeadlessRuntime::~HeadlessRuntime() = default;

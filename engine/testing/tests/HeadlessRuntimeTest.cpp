@@ -1,3 +1,4 @@
+#include "Engine/Async/MainThread.h"
 #include "Engine/Testing/HeadlessRuntime.h"
 #include "Engine/Async/Awaiters.h"
 #include "Engine/Async/TaskCompletionSource.h"
@@ -62,4 +63,13 @@ TEST(HeadlessRuntime, RunUntilAndAwait)
     EXPECT_THROW(runtime.Await(never.GetTask(), std::chrono::milliseconds(20)), std::runtime_error);
     EXPECT_THROW(runtime.Await(Task<>::FromException(std::make_exception_ptr(std::out_of_range("x")))),
                  std::out_of_range);
+}
+
+TEST(HeadlessRuntime, RunsPostedWorkBeforeAnythingHasAwaited)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    int ran = 0;
+    Engine::MainThread::Post([&ran] { ++ran; });
+    runtime.RunFrames(1);
+    EXPECT_EQ(ran, 1);
 }

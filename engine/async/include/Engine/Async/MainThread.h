@@ -28,6 +28,10 @@ namespace Engine
         // "standard task" yield.
         static YieldAwaiter Yield() { return {}; }
 
+        // Lets the current runtime run posted work and task continuations from its next
+        // frame on, before anything has awaited. Whoever creates a runtime calls it once.
+        static void Install();
+
         // Runs the work posted so far (the frame loop does this; not for game code).
         static void RunPosted();
         // Drops posted work without running it (coroutines waiting in it are destroyed).

@@ -19,6 +19,9 @@ namespace Engine
 
         const CancellationToken& Token() const { return m_Token; }
 
+        // A time-out also ends as a cancellation, with the caller's token untouched.
+        virtual bool IsTimeout() const { return false; }
+
     private:
         CancellationToken m_Token;
     };

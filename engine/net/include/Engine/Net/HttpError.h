@@ -29,7 +29,7 @@ namespace Engine::Net
     {
     public:
         HttpTimeout() = default;
-        bool IsTimeout() const { return true; }
+        bool IsTimeout() const override { return true; }
     };
 
     // Whether a failure is a time-out (and not a cancellation by a token).

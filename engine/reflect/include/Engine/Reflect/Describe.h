@@ -27,8 +27,7 @@ namespace Engine::Reflect
     {
     };
 
-    template <typename C, typename M>
-    struct FieldDesc
+    template <typename C, typename M> struct FieldDesc
     {
         using Class = C;
         using Type = M;
@@ -44,11 +43,9 @@ namespace Engine::Reflect
         }
     };
 
-    template <typename T, typename Bases, typename Fields>
-    struct RecordDesc;
+    template <typename T, typename Bases, typename Fields> struct RecordDesc;
 
-    template <typename T, typename... Bs, typename... Fs>
-    struct RecordDesc<T, TypeList<Bs...>, std::tuple<Fs...>>
+    template <typename T, typename... Bs, typename... Fs> struct RecordDesc<T, TypeList<Bs...>, std::tuple<Fs...>>
     {
         using Owner = T;
         using BaseList = TypeList<Bs...>;
@@ -57,8 +54,7 @@ namespace Engine::Reflect
         std::tuple<Fs...> Fields;
 
         // A described base class; its fields come before this record's own.
-        template <typename B>
-        constexpr auto Base() const
+        template <typename B> constexpr auto Base() const
         {
             static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "a described base must be a base class");
             return RecordDesc<T, TypeList<Bs..., B>, std::tuple<Fs...>>{Name, Fields};
@@ -73,8 +69,7 @@ namespace Engine::Reflect
         }
     };
 
-    template <typename T>
-    constexpr auto Record(std::string_view name)
+    template <typename T> constexpr auto Record(std::string_view name)
     {
         return RecordDesc<T, TypeList<>, std::tuple<>>{name, {}};
     }
@@ -82,8 +77,7 @@ namespace Engine::Reflect
     // Reaches the private description of a class that befriends it.
     struct Access
     {
-        template <typename T>
-        static constexpr auto Of()
+        template <typename T> static constexpr auto Of()
         {
             if constexpr (requires { T::Describe(); })
             {
@@ -109,8 +103,7 @@ namespace Engine::Reflect
     };
 
     // Specialise this for a record (or give the record a private static Describe()).
-    template <typename T>
-    constexpr auto Describe()
+    template <typename T> constexpr auto Describe()
     {
         return Access::Of<T>();
     }
@@ -127,8 +120,7 @@ namespace Engine::Reflect
     // Calls visit(fieldDesc, member) for every field of the object: the fields of its
     // described bases first (in the order the bases are listed), then its own, each in
     // declaration order. `member` is a reference into the object (const if the object is).
-    template <typename T, typename F>
-    constexpr void ForEachField(T& object, F&& visit)
+    template <typename T, typename F> constexpr void ForEachField(T& object, F&& visit)
     {
         using Plain = std::remove_cv_t<T>;
         static_assert(Described<Plain>, "this type has no description");
@@ -144,12 +136,11 @@ namespace Engine::Reflect
         {
             (ForEachField(static_cast<std::conditional_t<std::is_const_v<T>, const Bs&, Bs&>>(object), visit), ...);
         }
-    }
+    } // namespace detail
 
-    template <typename T>
-    constexpr std::string_view RecordName()
+    template <typename T> constexpr std::string_view RecordName()
     {
         static_assert(Described<T>, "this type has no description");
         return Describe<T>().Name;
     }
-}
+} // namespace Engine::Reflect

@@ -19,8 +19,7 @@
 //     }
 namespace Engine::Reflect
 {
-    template <typename E, size_t N>
-    struct EnumDesc
+    template <typename E, size_t N> struct EnumDesc
     {
         using Type = E;
 
@@ -40,15 +39,13 @@ namespace Engine::Reflect
         }
     };
 
-    template <typename E>
-    constexpr auto Enum(std::string_view name)
+    template <typename E> constexpr auto Enum(std::string_view name)
     {
         static_assert(std::is_enum_v<E>);
         return EnumDesc<E, 0>{name, {}};
     }
 
-    template <typename E>
-    constexpr auto DescribeEnum()
+    template <typename E> constexpr auto DescribeEnum()
     {
         return NotDescribed{};
     }
@@ -57,8 +54,7 @@ namespace Engine::Reflect
     concept DescribedEnum = std::is_enum_v<E> && !std::is_same_v<decltype(DescribeEnum<E>()), NotDescribed>;
 
     // The first member name with this value, if any.
-    template <DescribedEnum E>
-    constexpr std::optional<std::string_view> EnumName(E value)
+    template <DescribedEnum E> constexpr std::optional<std::string_view> EnumName(E value)
     {
         constexpr auto desc = DescribeEnum<E>();
         for (const auto& [name, member] : desc.Values)
@@ -68,8 +64,7 @@ namespace Engine::Reflect
     }
 
     // The member name, or the number for a value no member has (as .NET prints it).
-    template <DescribedEnum E>
-    std::string EnumToString(E value)
+    template <DescribedEnum E> std::string EnumToString(E value)
     {
         if (auto name = EnumName(value))
             return std::string(*name);
@@ -77,8 +72,7 @@ namespace Engine::Reflect
     }
 
     // A member name (exact case) or an integer text, with surrounding white space allowed.
-    template <DescribedEnum E>
-    std::optional<E> TryParseEnum(std::string_view text)
+    template <DescribedEnum E> std::optional<E> TryParseEnum(std::string_view text)
     {
         constexpr std::string_view space = " \t\r\n\v\f";
         const auto first = text.find_first_not_of(space);
@@ -106,4 +100,4 @@ namespace Engine::Reflect
                 return member;
         return std::nullopt;
     }
-}
+} // namespace Engine::Reflect

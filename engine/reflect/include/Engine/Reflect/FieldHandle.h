@@ -19,8 +19,7 @@ namespace Engine::Reflect
     public:
         Value() = default;
 
-        template <typename T>
-        static Value Of(T value)
+        template <typename T> static Value Of(T value)
         {
             Value result;
             result.m_Value = std::move(value);
@@ -30,21 +29,12 @@ namespace Engine::Reflect
         bool HasValue() const { return m_Value.has_value(); }
         const std::type_info& Type() const { return m_Value.type(); }
 
-        template <typename T>
-        bool Is() const
-        {
-            return m_Value.type() == typeid(T);
-        }
+        template <typename T> bool Is() const { return m_Value.type() == typeid(T); }
 
-        template <typename T>
-        const T* TryGet() const
-        {
-            return std::any_cast<T>(&m_Value);
-        }
+        template <typename T> const T* TryGet() const { return std::any_cast<T>(&m_Value); }
 
         // Throws std::bad_any_cast when the value is of another type.
-        template <typename T>
-        const T& Get() const
+        template <typename T> const T& Get() const
         {
             if (const T* value = TryGet<T>())
                 return *value;
@@ -61,8 +51,7 @@ namespace Engine::Reflect
         void* Pointer = nullptr;
         const Engine::TypeInfo* Type = nullptr;
 
-        template <typename T>
-        static Instance Of(T& object)
+        template <typename T> static Instance Of(T& object)
         {
             return Instance{static_cast<void*>(&object), &Engine::TypeInfo::Of<T>()};
         }
@@ -87,28 +76,16 @@ namespace Engine::Reflect
         // The value must hold exactly the field's type; otherwise std::invalid_argument.
         void Set(Instance target, const Value& value) const { m_Set(Resolve(target), value); }
 
-        template <typename R>
-        Value Get(R& target) const
-        {
-            return Get(Instance::Of(target));
-        }
+        template <typename R> Value Get(R& target) const { return Get(Instance::Of(target)); }
 
-        template <typename R>
-        void Set(R& target, const Value& value) const
-        {
-            Set(Instance::Of(target), value);
-        }
+        template <typename R> void Set(R& target, const Value& value) const { Set(Instance::Of(target), value); }
 
         // Built by FieldHandles<T>().
         FieldHandle(std::string name, std::string serializedName, const std::type_info& type,
                     const Engine::TypeInfo& owner, std::function<Value(void*)> get,
                     std::function<void(void*, const Value&)> set)
-            : m_Name(std::move(name))
-            , m_SerializedName(std::move(serializedName))
-            , m_Type(&type)
-            , m_Owner(&owner)
-            , m_Get(std::move(get))
-            , m_Set(std::move(set))
+            : m_Name(std::move(name)), m_SerializedName(std::move(serializedName)), m_Type(&type), m_Owner(&owner),
+              m_Get(std::move(get)), m_Set(std::move(set))
         {
         }
 
@@ -129,8 +106,7 @@ namespace Engine::Reflect
                                           std::string_view name);
         [[noreturn]] void ThrowNotCopyable(std::string_view name);
 
-        template <typename Root, typename T, typename Cast>
-        void CollectHandles(std::vector<FieldHandle>& out, Cast toT)
+        template <typename Root, typename T, typename Cast> void CollectHandles(std::vector<FieldHandle>& out, Cast toT)
         {
             constexpr auto desc = Describe<T>();
             [&]<typename... Bs>(TypeList<Bs...>) {
@@ -138,19 +114,23 @@ namespace Engine::Reflect
             }(typename decltype(desc)::BaseList{});
 
             std::apply(
-                [&](const auto&... field) {
+                [&](const auto&... field)
+                {
                     (
-                        [&](const auto& f) {
+                        [&](const auto& f)
+                        {
                             using C = typename std::decay_t<decltype(f)>::Class;
                             using M = typename std::decay_t<decltype(f)>::Type;
                             const auto member = f.Member;
                             const std::string name(f.Name);
-                            auto get = [toT, member, name](void* root) -> Value {
+                            auto get = [toT, member, name](void* root) -> Value
+                            {
                                 if constexpr (std::is_copy_constructible_v<M>)
                                     return Value::Of<M>(static_cast<C*>(toT(root))->*member);
                                 ThrowNotCopyable(name);
                             };
-                            auto set = [toT, member, name](void* root, const Value& value) {
+                            auto set = [toT, member, name](void* root, const Value& value)
+                            {
                                 const M* given = value.TryGet<M>();
                                 if (given == nullptr)
                                     ThrowWrongValue(value.Type(), typeid(M), name);
@@ -166,15 +146,14 @@ namespace Engine::Reflect
                 },
                 desc.Fields);
         }
-    }
+    } // namespace detail
 
     // The handles of every field of T: the bases' fields first, then T's own, each in
     // declaration order.
-    template <Described T>
-    std::vector<FieldHandle> FieldHandles()
+    template <Described T> std::vector<FieldHandle> FieldHandles()
     {
         std::vector<FieldHandle> handles;
         detail::CollectHandles<T, T>(handles, [](void* root) { return static_cast<T*>(root); });
         return handles;
     }
-}
+} // namespace Engine::Reflect

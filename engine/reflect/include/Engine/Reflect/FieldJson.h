@@ -16,14 +16,9 @@ namespace Engine::Reflect
     {
     public:
         // Compact text.
-        template <typename T>
-        static std::string ToJson(const T& value)
-        {
-            return detail::ToText(value, Options);
-        }
+        template <typename T> static std::string ToJson(const T& value) { return detail::ToText(value, Options); }
 
-        template <typename T>
-        static Json::Any ToValue(const T& value)
+        template <typename T> static Json::Any ToValue(const T& value)
         {
             Json::Any json;
             detail::Write(value, json, Options);
@@ -32,8 +27,7 @@ namespace Engine::Reflect
 
         // A new T read from the text. An empty text (or only white space) gives T's
         // default value, which for a pointer or an optional is no value.
-        template <typename T>
-        static T FromJson(std::string_view text)
+        template <typename T> static T FromJson(std::string_view text)
         {
             T value{};
             detail::PopulateFromText(text, value, Options);
@@ -41,14 +35,12 @@ namespace Engine::Reflect
         }
 
         // Reads the text over an existing object.
-        template <typename T>
-        static void Populate(std::string_view text, T& target)
+        template <typename T> static void Populate(std::string_view text, T& target)
         {
             detail::PopulateFromText(text, target, Options);
         }
 
-        template <typename T>
-        static void FromValue(const Json::Any& json, T& target)
+        template <typename T> static void FromValue(const Json::Any& json, T& target)
         {
             detail::Read(json, target, Options, detail::JsonPath{});
         }
@@ -56,4 +48,4 @@ namespace Engine::Reflect
     private:
         static constexpr detail::JsonOptions Options{false, false};
     };
-}
+} // namespace Engine::Reflect

@@ -7,6 +7,7 @@ namespace Engine::Reflect
 {
     // Text that cannot be read as the record asked for: a JSON syntax error or a value of
     // the wrong shape. Path() names where, e.g. "Levels[2].Health" (empty for the whole text).
+    // The message never quotes the text, which may be saved data.
     class FormatError : public std::runtime_error
     {
     public:
@@ -19,4 +20,4 @@ namespace Engine::Reflect
         std::string m_Path;
         std::string m_Reason;
     };
-}
+} // namespace Engine::Reflect

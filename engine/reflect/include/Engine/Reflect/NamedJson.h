@@ -13,36 +13,28 @@ namespace Engine::Reflect
     class NamedJson
     {
     public:
-        template <typename T>
-        static std::string ToJson(const T& value)
-        {
-            return detail::ToText(value, Options);
-        }
+        template <typename T> static std::string ToJson(const T& value) { return detail::ToText(value, Options); }
 
-        template <typename T>
-        static Json::Any ToValue(const T& value)
+        template <typename T> static Json::Any ToValue(const T& value)
         {
             Json::Any json;
             detail::Write(value, json, Options);
             return json;
         }
 
-        template <typename T>
-        static T FromJson(std::string_view text)
+        template <typename T> static T FromJson(std::string_view text)
         {
             T value{};
             detail::PopulateFromText(text, value, Options);
             return value;
         }
 
-        template <typename T>
-        static void Populate(std::string_view text, T& target)
+        template <typename T> static void Populate(std::string_view text, T& target)
         {
             detail::PopulateFromText(text, target, Options);
         }
 
-        template <typename T>
-        static void FromValue(const Json::Any& json, T& target)
+        template <typename T> static void FromValue(const Json::Any& json, T& target)
         {
             detail::Read(json, target, Options, detail::JsonPath{});
         }
@@ -50,4 +42,4 @@ namespace Engine::Reflect
     private:
         static constexpr detail::JsonOptions Options{true, true};
     };
-}
+} // namespace Engine::Reflect

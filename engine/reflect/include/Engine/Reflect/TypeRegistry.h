@@ -19,8 +19,7 @@ namespace Engine::Reflect
     public:
         // Registers T under the name. The same class under the same name again is fine;
         // another class under a taken name, or one class under two names, is an error.
-        template <typename T>
-        static void Register(std::string name)
+        template <typename T> static void Register(std::string name)
         {
             static_assert(std::is_default_constructible_v<T>, "a registered class is created without arguments");
             detail::RegisteredType entry;
@@ -31,21 +30,18 @@ namespace Engine::Reflect
             entry.Destroy = [](void* object) { delete static_cast<T*>(object); };
             if constexpr (Described<T>)
             {
-                entry.Write = [](const void* object, detail::JsonValue& out, const detail::JsonOptions& options) {
-                    detail::Write(*static_cast<const T*>(object), out, options);
-                };
+                entry.Write = [](const void* object, detail::JsonValue& out, const detail::JsonOptions& options)
+                { detail::Write(*static_cast<const T*>(object), out, options); };
                 entry.Read = [](const detail::JsonValue& in, void* object, const detail::JsonOptions& options,
-                                const detail::JsonPath& path) {
-                    detail::Read(in, *static_cast<T*>(object), options, path);
-                };
+                                const detail::JsonPath& path)
+                { detail::Read(in, *static_cast<T*>(object), options, path); };
             }
             Add(std::move(entry));
         }
 
         // A new object of the class registered under the name, or null when the name is
         // unknown or the class is not a Base.
-        template <typename Base>
-        static std::unique_ptr<Base> Create(std::string_view name)
+        template <typename Base> static std::unique_ptr<Base> Create(std::string_view name)
         {
             const detail::RegisteredType* entry = detail::FindRegistered(name);
             if (entry == nullptr)
@@ -68,4 +64,4 @@ namespace Engine::Reflect
     private:
         static void Add(detail::RegisteredType entry);
     };
-}
+} // namespace Engine::Reflect

@@ -53,10 +53,7 @@ namespace Engine::Reflect::detail
         };
 
         JsonPath(const JsonPath* parent, Kind kind, std::string_view text, size_t index)
-            : m_Parent(parent)
-            , m_Kind(kind)
-            , m_Text(text)
-            , m_Index(index)
+            : m_Parent(parent), m_Kind(kind), m_Text(text), m_Index(index)
         {
         }
 
@@ -100,39 +97,35 @@ namespace Engine::Reflect::detail
     const RegisteredType* FindRegistered(std::string_view name);
     const RegisteredType* FindRegistered(const std::type_info& id);
 
-    template <typename T>
-    inline constexpr bool AlwaysFalse = false;
+    template <typename T> inline constexpr bool AlwaysFalse = false;
 
-    template <typename T>
-    struct IsOptional : std::false_type
+    template <typename T> struct IsOptional : std::false_type
     {
     };
-    template <typename T>
-    struct IsOptional<std::optional<T>> : std::true_type
+    template <typename T> struct IsOptional<std::optional<T>> : std::true_type
     {
     };
 
-    template <typename T>
-    struct IsSmartPointer : std::false_type
+    template <typename T> struct IsSmartPointer : std::false_type
     {
     };
-    template <typename T>
-    struct IsSmartPointer<std::shared_ptr<T>> : std::true_type
+    template <typename T> struct IsSmartPointer<std::shared_ptr<T>> : std::true_type
     {
     };
-    template <typename T>
-    struct IsSmartPointer<std::unique_ptr<T>> : std::true_type
+    template <typename T> struct IsSmartPointer<std::unique_ptr<T>> : std::true_type
     {
     };
 
     template <typename T>
-    concept HasConverter = requires(const T& value, T& target, JsonValue& out, const JsonValue& in) {
+    concept HasConverter = requires(const T& value, T& target, JsonValue& out, const JsonValue& in)
+    {
         JsonConverter<T>::Write(value, out);
         JsonConverter<T>::Read(in, target);
     };
 
     template <typename T>
-    concept MapLike = requires(T& map) {
+    concept MapLike = requires(T& map)
+    {
         typename T::key_type;
         typename T::mapped_type;
         map.begin();
@@ -141,10 +134,14 @@ namespace Engine::Reflect::detail
     };
 
     template <typename T>
-    concept HashedMap = MapLike<T> && requires { typename T::hasher; };
+    concept HashedMap = MapLike<T> && requires
+    {
+        typename T::hasher;
+    };
 
     template <typename T>
-    concept SequenceLike = !MapLike<T> && !std::is_same_v<T, std::string> && requires(T& list) {
+    concept SequenceLike = !MapLike<T> && !std::is_same_v<T, std::string> && requires(T & list)
+    {
         typename T::value_type;
         list.begin();
         list.end();
@@ -152,8 +149,7 @@ namespace Engine::Reflect::detail
         list.push_back(std::declval<typename T::value_type>());
     };
 
-    template <typename K>
-    std::string KeyText(const K& key)
+    template <typename K> std::string KeyText(const K& key)
     {
         if constexpr (std::is_same_v<K, std::string>)
             return key;
@@ -165,8 +161,7 @@ namespace Engine::Reflect::detail
             static_assert(AlwaysFalse<K>, "map keys must be strings, integers or enums");
     }
 
-    template <typename K>
-    K KeyFromText(const std::string& text, const JsonPath& path)
+    template <typename K> K KeyFromText(const std::string& text, const JsonPath& path)
     {
         if constexpr (std::is_same_v<K, std::string>)
         {
@@ -178,18 +173,15 @@ namespace Engine::Reflect::detail
             N number{};
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
             if (error != std::errc{} || end != text.data() + text.size())
-                ThrowAt(path, "the key \"" + text + "\" is not a number");
+                ThrowAt(path, "the key is not a number");
             return static_cast<K>(number);
         }
     }
 
-    template <typename T>
-    void Write(const T& value, JsonValue& out, const JsonOptions& options);
-    template <typename T>
-    void Read(const JsonValue& in, T& value, const JsonOptions& options, const JsonPath& path);
+    template <typename T> void Write(const T& value, JsonValue& out, const JsonOptions& options);
+    template <typename T> void Read(const JsonValue& in, T& value, const JsonOptions& options, const JsonPath& path);
 
-    template <typename P>
-    void WritePointer(const P& pointer, JsonValue& out, const JsonOptions& options)
+    template <typename P> void WritePointer(const P& pointer, JsonValue& out, const JsonOptions& options)
     {
         using Base = typename P::element_type;
         if (!pointer)
@@ -273,8 +265,7 @@ namespace Engine::Reflect::detail
         }
     }
 
-    template <typename T>
-    void Write(const T& value, JsonValue& out, const JsonOptions& options)
+    template <typename T> void Write(const T& value, JsonValue& out, const JsonOptions& options)
     {
         if constexpr (HasConverter<T>)
         {
@@ -342,13 +333,15 @@ namespace Engine::Reflect::detail
         else if constexpr (Described<T>)
         {
             out = JsonValue::object();
-            ForEachField(value, [&](const auto& field, const auto& member) {
-                JsonValue child;
-                Write(member, child, options);
-                if (child.is_null() && !options.WriteNulls)
-                    return;
-                out[std::string(field.NameFor(options.SerializedNames))] = std::move(child);
-            });
+            ForEachField(value,
+                         [&](const auto& field, const auto& member)
+                         {
+                             JsonValue child;
+                             Write(member, child, options);
+                             if (child.is_null() && !options.WriteNulls)
+                                 return;
+                             out[std::string(field.NameFor(options.SerializedNames))] = std::move(child);
+                         });
         }
         else
         {
@@ -356,8 +349,7 @@ namespace Engine::Reflect::detail
         }
     }
 
-    template <typename T>
-    void Read(const JsonValue& in, T& value, const JsonOptions& options, const JsonPath& path)
+    template <typename T> void Read(const JsonValue& in, T& value, const JsonOptions& options, const JsonPath& path)
     {
         if constexpr (HasConverter<T>)
         {
@@ -389,8 +381,8 @@ namespace Engine::Reflect::detail
         else if constexpr (std::is_integral_v<T>)
         {
             if constexpr (std::is_signed_v<T>)
-                value = static_cast<T>(
-                    ReadSigned(in, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+                value =
+                    static_cast<T>(ReadSigned(in, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
             else
                 value = static_cast<T>(ReadUnsigned(in, path, std::numeric_limits<T>::max()));
         }
@@ -481,13 +473,15 @@ namespace Engine::Reflect::detail
                 return;
             if (!in.is_object())
                 ThrowMismatch(path, "an object", in);
-            ForEachField(value, [&](const auto& field, auto& member) {
-                const std::string_view name = field.NameFor(options.SerializedNames);
-                auto found = in.find(std::string(name));
-                if (found == in.end())
-                    return;
-                Read(*found, member, options, path.Field(name));
-            });
+            ForEachField(value,
+                         [&](const auto& field, auto& member)
+                         {
+                             const std::string_view name = field.NameFor(options.SerializedNames);
+                             auto found = in.find(std::string(name));
+                             if (found == in.end())
+                                 return;
+                             Read(*found, member, options, path.Field(name));
+                         });
         }
         else
         {
@@ -495,20 +489,18 @@ namespace Engine::Reflect::detail
         }
     }
 
-    template <typename T>
-    std::string ToText(const T& value, const JsonOptions& options)
+    template <typename T> std::string ToText(const T& value, const JsonOptions& options)
     {
         JsonValue json;
         Write(value, json, options);
         return DumpCompact(json);
     }
 
-    template <typename T>
-    void PopulateFromText(std::string_view text, T& target, const JsonOptions& options)
+    template <typename T> void PopulateFromText(std::string_view text, T& target, const JsonOptions& options)
     {
         JsonValue json;
         if (!ParseText(text, json))
             return;
         Read(json, target, options, JsonPath{});
     }
-}
+} // namespace Engine::Reflect::detail

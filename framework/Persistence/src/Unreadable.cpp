@@ -1,0 +1,76 @@
+#include "Engine/Storage/Prefs.h"
+#include "Korvel/Framework/Persistence/PersistenceService.h"
+#include "Korvel/Framework/Persistence/PersistentObjectDefinition.h"
+#include "Korvel/Framework/Persistence/PersistentPrefs.h"
+
+namespace Korvel::Framework::Persistence
+{
+    namespace detail
+    {
+        namespace
+        {
+            void LogKept(const std::string& key)
+            {
+                LogError("The stored text of " + key + " could not be read; it is kept under " + CorruptKey(key));
+            }
+        } // namespace
+
+        void KeepUnreadableText(IPersistentService& service, const std::string& key, const std::string& text)
+        {
+            if (text.empty())
+                return;
+            try
+            {
+                service.SaveData(CorruptKey(key), text);
+                LogKept(key);
+            }
+            catch (...)
+            {
+                LogError("The unreadable stored text of " + key + " could not be kept: " + CurrentErrorText());
+            }
+        }
+
+        bool PrefsHasKey(const std::string& key)
+        {
+            return Engine::Storage::Prefs::HasKey(key);
+        }
+        std::string PrefsGetString(const std::string& key)
+        {
+            return Engine::Storage::Prefs::GetString(key);
+        }
+        void PrefsSetString(const std::string& key, const std::string& value)
+        {
+            Engine::Storage::Prefs::SetString(key, value);
+        }
+
+        void PrefsKeepUnreadable(const std::string& key, const std::string& text)
+        {
+            if (text.empty())
+                return;
+            try
+            {
+                Engine::Storage::Prefs::SetString(CorruptKey(key), text);
+                LogKept(key);
+            }
+            catch (...)
+            {
+                LogError("The unreadable stored text of " + key + " could not be kept: " + CurrentErrorText());
+            }
+        }
+    } // namespace detail
+
+    std::string PersistenceService::GetString(const std::string& key)
+    {
+        return Engine::Storage::Prefs::GetString(key);
+    }
+
+    void PersistenceService::SetString(const std::string& key, const std::string& value)
+    {
+        Engine::Storage::Prefs::SetString(key, value);
+    }
+
+    bool PersistenceService::HasKey(const std::string& uniqueDataKey)
+    {
+        return Engine::Storage::Prefs::HasKey(uniqueDataKey);
+    }
+} // namespace Korvel::Framework::Persistence

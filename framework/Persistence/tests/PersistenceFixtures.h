@@ -1,0 +1,312 @@
+#pragma once
+
+#include "Engine/Log.h"
+#include "Engine/Reflect/Enum.h"
+#include "Engine/Reflect/FieldJson.h"
+#include "Korvel/Framework/Core/Serialization/SerializableDateTime.h"
+#include "Korvel/Framework/Persistence/IPersistentData.h"
+#include "Korvel/Framework/Persistence/IPersistentService.h"
+#include "Korvel/Framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "Korvel/Framework/Persistence/PersistenceManager.h"
+#include "Korvel/Framework/Persistence/SimpleValue.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace PersistenceTests
+{
+    enum class Rarity
+    {
+        Common,
+        Rare,
+        Epic,
+    };
+
+    // No member names: its values have no text form.
+    enum class Unnamed
+    {
+        First,
+        Second,
+    };
+
+    struct ArmyRecord
+    {
+        int32_t Gems = 0;
+        std::vector<int32_t> Units;
+        std::string Name;
+        Korvel::Framework::Core::Serialization::SerializableDateTime LastBattle;
+
+        bool operator==(const ArmyRecord& other) const
+        {
+            return Gems == other.Gems && Units == other.Units && Name == other.Name &&
+                   LastBattle.Equals(other.LastBattle);
+        }
+    };
+
+    struct OldArmyRecord
+    {
+        std::vector<int32_t> UnitIds;
+        int32_t Coins = 0;
+    };
+
+    struct DeviceRecord : Korvel::Framework::Persistence::IPersistentData
+    {
+        int32_t Quality = 0;
+        Korvel::Framework::Persistence::PersistentDataDestination PreferredDestination() const override
+        {
+            return Korvel::Framework::Persistence::PersistentDataDestination::Local;
+        }
+    };
+
+    inline ArmyRecord SampleArmy(int32_t gems = 150)
+    {
+        ArmyRecord army;
+        army.Gems = gems;
+        army.Units = {3, 1, 4};
+        army.Name = "Vanguard";
+        army.LastBattle = Engine::DateTime(638000000000000000LL);
+        return army;
+    }
+} // namespace PersistenceTests
+
+template <> constexpr auto Engine::Reflect::DescribeEnum<PersistenceTests::Rarity>()
+{
+    using PersistenceTests::Rarity;
+    return Enum<Rarity>("Rarity")
+        .Value("Common", Rarity::Common)
+        .Value("Rare", Rarity::Rare)
+        .Value("Epic", Rarity::Epic);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<PersistenceTests::ArmyRecord>()
+{
+    using PersistenceTests::ArmyRecord;
+    return Record<ArmyRecord>("ArmyRecord")
+        .Field("Gems", &ArmyRecord::Gems)
+        .Field("Units", &ArmyRecord::Units)
+        .Field("Name", &ArmyRecord::Name)
+        .Field("LastBattle", &ArmyRecord::LastBattle);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<PersistenceTests::OldArmyRecord>()
+{
+    using PersistenceTests::OldArmyRecord;
+    return Record<OldArmyRecord>("OldArmyRecord")
+        .Field("UnitIds", &OldArmyRecord::UnitIds)
+        .Field("Coins", &OldArmyRecord::Coins);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<PersistenceTests::DeviceRecord>()
+{
+    using PersistenceTests::DeviceRecord;
+    return Record<DeviceRecord>("DeviceRecord").Field("Quality", &DeviceRecord::Quality);
+}
+
+namespace PersistenceTests
+{
+    using namespace Korvel::Framework::Persistence;
+
+    // A backend in memory that completes its asynchronous forms at once and records the
+    // writes made on it.
+    class MemoryService final : public IPersistentService
+    {
+    public:
+        std::map<std::string, std::string> Store;
+        // "save <key>", "delete <key>", "read <key>" in call order.
+        std::vector<std::string> Calls;
+        // As the cloud-backed backend: an empty stored text is no record.
+        bool AbsentForEmptyText = false;
+        std::optional<PersistentDataDestination> LastDestination;
+
+        void Initialize(Korvel::Framework::Core::IGameContext&) override {}
+        void DeInitialize() override {}
+
+        using IPersistentService::GetData;
+        using IPersistentService::GetDataAsync;
+        using IPersistentService::SaveData;
+        using IPersistentService::SaveDataAsync;
+
+        std::string GetData(const std::string& key) override
+        {
+            Calls.push_back("read " + key);
+            auto found = Store.find(key);
+            return found == Store.end() ? std::string() : found->second;
+        }
+        void SaveData(const std::string& key, const std::string& value) override
+        {
+            Calls.push_back("save " + key);
+            Store[key] = value;
+        }
+        void Delete(const std::string& key) override
+        {
+            Calls.push_back("delete " + key);
+            Store.erase(key);
+        }
+        bool HasKey(const std::string& key) override { return Store.count(key) != 0; }
+
+        Engine::Task<std::string> GetDataAsync(const std::string& key) override
+        {
+            return Engine::Task<std::string>::FromResult(GetData(key));
+        }
+        Engine::Task<void> SaveDataAsync(const std::string& key, const std::string& value) override
+        {
+            SaveData(key, value);
+            return Engine::Task<void>::CompletedTask();
+        }
+        Engine::Task<void> DeleteAsync(const std::string& key) override
+        {
+            Delete(key);
+            return Engine::Task<void>::CompletedTask();
+        }
+
+        std::optional<std::string> ReadRecordText(const std::string& key) override
+        {
+            std::string text = GetData(key);
+            if (AbsentForEmptyText && text.empty())
+                return std::nullopt;
+            return text;
+        }
+        void WriteRecord(const std::string& key, const SerializedRecord& record) override
+        {
+            LastDestination = record.PreferredDestination;
+            SaveData(key, record.Json);
+        }
+        Engine::Task<std::optional<std::string>> ReadRecordTextAsync(const std::string& key) override
+        {
+            return Engine::Task<std::optional<std::string>>::FromResult(ReadRecordText(key));
+        }
+        Engine::Task<void> WriteRecordAsync(const std::string& key, const SerializedRecord& record) override
+        {
+            WriteRecord(key, record);
+            return Engine::Task<void>::CompletedTask();
+        }
+    };
+
+    template <typename T> std::string ValueText(const T& value)
+    {
+        if constexpr (IsSimple<T>)
+        {
+            if constexpr (requires { value.has_value(); })
+                if (!value.has_value())
+                    return "null";
+            return FormatSimpleValue(value);
+        }
+        else
+        {
+            if (detail::IsAbsent(value))
+                return "null";
+            return Engine::Reflect::FieldJson::ToJson(value);
+        }
+    }
+
+    // A saved object that records its hooks ("OnSave", "OnLoadSuccessful 42",
+    // "OnLoadUnSuccessful") and can be told to fail in any of them.
+    template <typename T> class Recorder : public virtual IPersistentDataObject<T>
+    {
+    public:
+        explicit Recorder(std::string key) : m_Key(std::move(key)) {}
+
+        std::string Key() const override { return m_Key; }
+        void RegisterToManager(IPersistenceManager& manager) override
+        {
+            m_Manager = &manager;
+            manager.Register<T>(*this);
+        }
+        void Save() override { m_Manager->Save<T>(*this); }
+        void Load() override { m_Manager->Load<T>(*this); }
+
+        void OnLoadSuccessful(T data) override
+        {
+            Note("OnLoadSuccessful " + ValueText(data));
+            if (FailInLoaded)
+                throw std::runtime_error("the hook failed halfway");
+            State = data;
+            Loaded = std::move(data);
+        }
+        void OnLoadUnSuccessful() override
+        {
+            Note("OnLoadUnSuccessful");
+            if (FailInUnSuccessful)
+                throw std::runtime_error("the fallback failed");
+        }
+        T OnSave() override
+        {
+            Note("OnSave");
+            if (FailInSave)
+                throw std::runtime_error("the state could not be taken");
+            return State;
+        }
+
+        T State{};
+        std::optional<T> Loaded;
+        bool FailInLoaded = false;
+        bool FailInUnSuccessful = false;
+        bool FailInSave = false;
+        std::vector<std::string> Events;
+        // How many log lines had been written when each event happened.
+        std::vector<size_t> LinesAtEvent;
+        const Engine::Log::ScopedCapture* Capture = nullptr;
+
+    protected:
+        void Note(std::string event)
+        {
+            Events.push_back(std::move(event));
+            LinesAtEvent.push_back(Capture != nullptr ? Capture->Lines().size() : 0);
+        }
+
+        std::string m_Key;
+        IPersistenceManager* m_Manager = nullptr;
+    };
+
+    template <typename T, typename M>
+    class MigratingRecorder : public Recorder<T>, public virtual Migration::IMigrationPersistentDataObject<T, M>
+    {
+    public:
+        MigratingRecorder(std::string key, std::string oldKey)
+            : Recorder<T>(std::move(key)), m_OldKey(std::move(oldKey))
+        {
+        }
+
+        void RegisterToManager(IPersistenceManager& manager) override
+        {
+            this->m_Manager = &manager;
+            dynamic_cast<Migration::IPersitenceManagerWithMigration&>(manager).template Register<T, M>(*this);
+        }
+
+        std::string MigrationKey() const override { return m_OldKey; }
+        void OnMigratedLoaded(M data) override
+        {
+            this->Note("OnMigratedLoaded " + ValueText(data));
+            if (FailInMigrated)
+                throw std::runtime_error("the conversion failed");
+            Migrated = std::move(data);
+            this->State = Convert(*Migrated);
+        }
+
+        std::optional<M> Migrated;
+        bool FailInMigrated = false;
+        std::function<T(const M&)> Convert = [](const M&) { return T{}; };
+
+    private:
+        std::string m_OldKey;
+    };
+
+    inline std::vector<std::string> ErrorLines(const Engine::Log::ScopedCapture& capture)
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : capture.Lines())
+            if (line.rfind("error: ", 0) == 0 || line.rfind("info: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    // True when the line starts with the text.
+    inline bool StartsWith(const std::string& line, const std::string& text)
+    {
+        return line.rfind(text, 0) == 0;
+    }
+} // namespace PersistenceTests
