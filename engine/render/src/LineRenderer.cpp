@@ -1,0 +1,77 @@
+#include "Engine/Render/LineRenderer.h"
+
+#include "Engine/SceneObject.h"
+#include "TransformAccess.h"
+
+#include <cmath>
+
+namespace Engine::Render
+{
+    void LineRenderer::OnEnable()
+    {
+        SceneRenderer::Current().AddRenderer(this);
+    }
+
+    void LineRenderer::OnDisable()
+    {
+        if (auto* scene = SceneRenderer::Find())
+            scene->RemoveRenderer(this);
+    }
+
+    void LineRenderer::SetPositionCount(int count)
+    {
+        m_Positions.resize(static_cast<size_t>(count < 0 ? 0 : count));
+    }
+
+    void LineRenderer::SetPosition(int index, Vector3 position)
+    {
+        if (index >= 0 && index < PositionCount())
+            m_Positions[static_cast<size_t>(index)] = position;
+    }
+
+    Vector3 LineRenderer::GetPosition(int index) const
+    {
+        return index >= 0 && index < PositionCount() ? m_Positions[static_cast<size_t>(index)] : Vector3{};
+    }
+
+    void LineRenderer::Collect(const Camera& camera, std::vector<CameraDrawable>& out)
+    {
+        if (m_Positions.size() < 2 || !IsActiveAndEnabled())
+            return;
+        const float distance = TransformAccess::WorldPosition(*Owner()).z -
+                               (camera.Owner() != nullptr ? TransformAccess::WorldPosition(*camera.Owner()).z : 0.0f);
+        out.push_back({m_SortingLayer, m_SortingOrder, distance,
+                       [this](Painter& painter, const CameraView& view) { Draw(painter, view); }});
+    }
+
+    void LineRenderer::Draw(Painter& painter, const CameraView& view) const
+    {
+        const Affine2D local = m_UseWorldSpace ? Affine2D{} : TransformAccess::LocalToWorld(*Owner());
+        std::vector<PointF> points;
+        points.reserve(m_Positions.size() + 1);
+        for (const Vector3& p : m_Positions)
+            points.push_back(local.Apply({p.x, p.y}));
+        if (m_Loop)
+            points.push_back(points.front());
+
+        // The strip's length decides where along it each point lies.
+        std::vector<float> along(points.size(), 0.0f);
+        for (size_t i = 1; i < points.size(); ++i)
+            along[i] = along[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        const float total = along.back() > 0 ? along.back() : 1.0f;
+
+        auto widthAt = [&](float t) { return (m_StartWidth + (m_EndWidth - m_StartWidth) * t) * m_WidthMultiplier; };
+        auto colorAt = [&](float t)
+        {
+            const Color c = Color::LerpUnclamped(m_StartColor, m_EndColor, t);
+            return ToRgba32(c.r, c.g, c.b, c.a);
+        };
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+        {
+            const float t0 = along[i] / total;
+            const float t1 = along[i + 1] / total;
+            painter.DrawLine(points[i], points[i + 1], widthAt(t0), widthAt(t1), colorAt(t0), colorAt(t1),
+                             view.worldToScreen);
+        }
+    }
+} // namespace Engine::Render

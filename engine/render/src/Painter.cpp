@@ -1,0 +1,451 @@
+#include "Engine/Render/Painter.h"
+
+#include "Engine/MathCs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace Engine::Render
+{
+    namespace
+    {
+        // Text runs not drawn for this many frames give their texture back.
+        constexpr uint64_t RunLifetimeFrames = 120;
+        constexpr size_t MaxBatchVertices = 60000;
+        // The two ways to cut a quad (corners bottom-left, top-left, top-right, bottom-right).
+        constexpr int AlongFirstDiagonal[6] = {0, 1, 2, 0, 2, 3};
+        constexpr int AlongSecondDiagonal[6] = {1, 2, 3, 1, 3, 0};
+
+        Rgba32 LabelColorOn(Rgba32 fill)
+        {
+            const int luminance = fill.r * 299 + fill.g * 587 + fill.b * 114;
+            return luminance > 128000 ? Rgba32{20, 20, 20, 255} : Rgba32{245, 245, 245, 255};
+        }
+    } // namespace
+
+    size_t Painter::RunKeyHash::operator()(const RunKey& key) const
+    {
+        size_t h = std::hash<std::string>{}(key.Text);
+        h ^= std::hash<int>{}(key.Size * 4 + static_cast<int>(key.Style)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+
+    Painter::Painter(IRenderer& renderer, std::shared_ptr<Font> font)
+        : m_Renderer(renderer), m_Font(font ? std::move(font) : Font::Default())
+    {
+    }
+
+    Painter::~Painter()
+    {
+        for (auto& [key, entry] : m_Runs)
+            m_Renderer.DestroyTexture(entry.Run.Texture);
+        for (auto& [key, entry] : m_Uploads)
+            m_Renderer.DestroyTexture(entry.Handle);
+    }
+
+    void Painter::Flush()
+    {
+        if (!m_Vertices.empty())
+        {
+            const RectI* clip = m_Clip ? &*m_Clip : nullptr;
+            m_Renderer.DrawTriangles(m_BatchTexture, m_Vertices, m_Indices, m_BatchBlend, clip);
+        }
+        m_Vertices.clear();
+        m_Indices.clear();
+    }
+
+    void Painter::EndFrame()
+    {
+        Flush();
+        ++m_Frame;
+        for (auto it = m_Runs.begin(); it != m_Runs.end();)
+        {
+            if (m_Frame - it->second.LastUsed > RunLifetimeFrames)
+            {
+                m_Renderer.DestroyTexture(it->second.Run.Texture);
+                it = m_Runs.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+        for (auto it = m_Uploads.begin(); it != m_Uploads.end();)
+        {
+            if (it->second.Source.expired())
+            {
+                m_Renderer.DestroyTexture(it->second.Handle);
+                it = m_Uploads.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+    }
+
+    void Painter::SetClip(std::optional<RectI> clip)
+    {
+        if (clip == m_Clip)
+            return;
+        Flush();
+        m_Clip = clip;
+    }
+
+    void Painter::Begin(TextureHandle texture, BlendMode blend)
+    {
+        if (!m_Vertices.empty() &&
+            (texture != m_BatchTexture || blend != m_BatchBlend || m_Vertices.size() > MaxBatchVertices))
+            Flush();
+        m_BatchTexture = texture;
+        m_BatchBlend = blend;
+    }
+
+    void Painter::Triangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            BlendMode blend)
+    {
+        if (vertices.size() < 3)
+            return;
+        Begin(texture, blend);
+        const int base = static_cast<int>(m_Vertices.size());
+        m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+        if (indices.empty())
+        {
+            for (size_t i = 0; i + 2 < vertices.size(); i += 3)
+                for (size_t k = 0; k < 3; ++k)
+                    m_Indices.push_back(base + static_cast<int>(i + k));
+        }
+        else
+        {
+            for (int index : indices)
+                if (index >= 0 && static_cast<size_t>(index) < vertices.size())
+                    m_Indices.push_back(base + index);
+        }
+        // A malformed index list must not leave a partial triangle behind.
+        m_Indices.resize(m_Indices.size() - m_Indices.size() % 3);
+    }
+
+    void Painter::Quad(TextureHandle texture, const PointF (&corners)[4], const RectF& uv, Rgba32 color,
+                       BlendMode blend)
+    {
+        if (color.a == 0 && blend == BlendMode::Alpha)
+            return;
+        Begin(texture, blend);
+        const int base = static_cast<int>(m_Vertices.size());
+        m_Vertices.push_back({corners[0], {uv.x, uv.y}, color});
+        m_Vertices.push_back({corners[1], {uv.x, uv.YMax()}, color});
+        m_Vertices.push_back({corners[2], {uv.XMax(), uv.YMax()}, color});
+        m_Vertices.push_back({corners[3], {uv.XMax(), uv.y}, color});
+        // SDL's software renderer redraws two triangles that make an upright rectangle as
+        // one blit. The blit is exact (and fast) when the triangles share the diagonal from
+        // the top-left to the bottom-right corner, and wrong for the other diagonal and for
+        // a quarter-turned picture, whose texture axes a blit cannot swap. So split along
+        // that diagonal, and keep turned quads on the triangle path by putting a zero-area
+        // triangle between their halves.
+        const float dx = corners[2].x - corners[0].x;
+        const float dy = corners[2].y - corners[0].y;
+        const int* order = dx * dy > 0 ? AlongSecondDiagonal : AlongFirstDiagonal;
+        const float ux = corners[1].x - corners[0].x;
+        const float uy = corners[1].y - corners[0].y;
+        const bool turned = std::fabs(ux) > std::fabs(uy);
+        for (int i = 0; i < 3; ++i)
+            m_Indices.push_back(base + order[i]);
+        if (turned)
+        {
+            m_Vertices.push_back({{-1e6f, -1e6f}, {0, 0}, {0, 0, 0, 0}});
+            for (int i = 0; i < 3; ++i)
+                m_Indices.push_back(base + 4);
+        }
+        for (int i = 3; i < 6; ++i)
+            m_Indices.push_back(base + order[i]);
+    }
+
+    void Painter::FillRect(const RectF& rect, Rgba32 color, const Affine2D& transform)
+    {
+        if (rect.width <= 0 || rect.height <= 0)
+            return;
+        const PointF corners[4] = {transform.Apply({rect.x, rect.y}), transform.Apply({rect.x, rect.YMax()}),
+                                   transform.Apply({rect.XMax(), rect.YMax()}), transform.Apply({rect.XMax(), rect.y})};
+        Quad(NoTexture, corners, {0, 0, 1, 1}, color, BlendMode::Alpha);
+    }
+
+    void Painter::FillPolygon(std::span<const PointF> points, Rgba32 color, const Affine2D& transform)
+    {
+        if (points.size() < 3 || color.a == 0)
+            return;
+        Begin(NoTexture, BlendMode::Alpha);
+        const int base = static_cast<int>(m_Vertices.size());
+        for (const PointF& p : points)
+            m_Vertices.push_back({transform.Apply(p), {0, 0}, color});
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        {
+            m_Indices.push_back(base);
+            m_Indices.push_back(base + i);
+            m_Indices.push_back(base + i + 1);
+        }
+    }
+
+    void Painter::FillHexagon(const RectF& b, Rgba32 color, const Affine2D& transform)
+    {
+        const float cx = b.x + b.width / 2;
+        const float q = b.height / 4;
+        const PointF points[6] = {{cx, b.YMax()}, {b.XMax(), b.YMax() - q}, {b.XMax(), b.y + q},
+                                  {cx, b.y},      {b.x, b.y + q},           {b.x, b.YMax() - q}};
+        FillPolygon(points, color, transform);
+    }
+
+    void Painter::StrokeRect(const RectF& r, float width, Rgba32 color, const Affine2D& transform)
+    {
+        const float w = std::min({width, r.width / 2, r.height / 2});
+        if (w <= 0)
+            return;
+        FillRect({r.x, r.y, r.width, w}, color, transform);
+        FillRect({r.x, r.YMax() - w, r.width, w}, color, transform);
+        FillRect({r.x, r.y + w, w, r.height - 2 * w}, color, transform);
+        FillRect({r.XMax() - w, r.y + w, w, r.height - 2 * w}, color, transform);
+    }
+
+    void Painter::StrokePolygon(std::span<const PointF> points, float width, Rgba32 color, bool closed,
+                                const Affine2D& transform)
+    {
+        if (points.size() < 2)
+            return;
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            DrawLine(points[i], points[i + 1], width, color, transform);
+        if (closed && points.size() > 2)
+            DrawLine(points.back(), points.front(), width, color, transform);
+    }
+
+    void Painter::DrawLine(PointF from, PointF to, float width, Rgba32 color, const Affine2D& transform)
+    {
+        DrawLine(from, to, width, width, color, color, transform);
+    }
+
+    void Painter::DrawLine(PointF from, PointF to, float fromWidth, float toWidth, Rgba32 fromColor, Rgba32 toColor,
+                           const Affine2D& transform)
+    {
+        const PointF a = transform.Apply(from);
+        const PointF b = transform.Apply(to);
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 0) || !std::isfinite(length))
+            return;
+        // Widths are local units; scale them like the transform scales lengths.
+        const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+        const float nx = -dy / length;
+        const float ny = dx / length;
+        const float ha = fromWidth * scale / 2;
+        const float hb = toWidth * scale / 2;
+        Begin(NoTexture, BlendMode::Alpha);
+        const int base = static_cast<int>(m_Vertices.size());
+        m_Vertices.push_back({{a.x + nx * ha, a.y + ny * ha}, {0, 0}, fromColor});
+        m_Vertices.push_back({{b.x + nx * hb, b.y + ny * hb}, {0, 0}, toColor});
+        m_Vertices.push_back({{b.x - nx * hb, b.y - ny * hb}, {0, 0}, toColor});
+        m_Vertices.push_back({{a.x - nx * ha, a.y - ny * ha}, {0, 0}, fromColor});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            m_Indices.push_back(base + i);
+    }
+
+    TextureHandle Painter::Upload(const std::shared_ptr<Texture2D>& texture)
+    {
+        if (!texture || texture->Width() == 0 || texture->Height() == 0)
+            return NoTexture;
+        auto found = m_Uploads.find(texture.get());
+        if (found != m_Uploads.end())
+        {
+            auto& entry = found->second;
+            // The address may have been reused by a newer texture.
+            if (entry.Source.lock() == texture)
+            {
+                if (entry.Version != texture->Version())
+                {
+                    Flush();
+                    m_Renderer.UpdateTexture(entry.Handle, texture->Pixels().Data());
+                    entry.Version = texture->Version();
+                }
+                return entry.Handle;
+            }
+            Flush();
+            m_Renderer.DestroyTexture(entry.Handle);
+            m_Uploads.erase(found);
+        }
+        const TextureHandle handle = m_Renderer.CreateTexture(texture->Width(), texture->Height(), PixelFormat::Rgba32,
+                                                              texture->Pixels().Data());
+        if (handle != NoTexture)
+            m_Uploads[texture.get()] = UploadEntry{texture, handle, texture->Version()};
+        return handle;
+    }
+
+    void Painter::DrawTexture(const std::shared_ptr<Texture2D>& texture, const RectF& rect, const RectF& uv,
+                              Rgba32 tint, const Affine2D& transform, BlendMode blend)
+    {
+        DrawTexture(Upload(texture), rect, uv, tint, transform, blend);
+    }
+
+    void Painter::DrawTexture(TextureHandle texture, const RectF& rect, const RectF& uv, Rgba32 tint,
+                              const Affine2D& transform, BlendMode blend)
+    {
+        if (rect.width <= 0 || rect.height <= 0)
+            return;
+        const PointF corners[4] = {transform.Apply({rect.x, rect.y}), transform.Apply({rect.x, rect.YMax()}),
+                                   transform.Apply({rect.XMax(), rect.YMax()}), transform.Apply({rect.XMax(), rect.y})};
+        Quad(texture, corners, uv, tint, blend);
+    }
+
+    void Painter::DrawSliced(TextureHandle texture, const RectF& rect, const SpriteBorder& border, const RectF& uv,
+                             const SpriteBorder& uvBorder, Rgba32 tint, bool fillCenter, const Affine2D& transform,
+                             BlendMode blend)
+    {
+        if (rect.width <= 0 || rect.height <= 0)
+            return;
+        float left = border.left;
+        float right = border.right;
+        float bottom = border.bottom;
+        float top = border.top;
+        // Borders wider than the rectangle shrink in proportion, so the halves meet.
+        if (left + right > rect.width && left + right > 0)
+        {
+            const float k = rect.width / (left + right);
+            left *= k;
+            right *= k;
+        }
+        if (bottom + top > rect.height && bottom + top > 0)
+        {
+            const float k = rect.height / (bottom + top);
+            bottom *= k;
+            top *= k;
+        }
+        const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
+        const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
+        const float us[4] = {uv.x, uv.x + uvBorder.left, uv.XMax() - uvBorder.right, uv.XMax()};
+        const float vs[4] = {uv.y, uv.y + uvBorder.bottom, uv.YMax() - uvBorder.top, uv.YMax()};
+        for (int row = 0; row < 3; ++row)
+        {
+            for (int col = 0; col < 3; ++col)
+            {
+                if (!fillCenter && row == 1 && col == 1)
+                    continue;
+                const RectF part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                const RectF partUv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                DrawTexture(texture, part, partUv, tint, transform, blend);
+            }
+        }
+    }
+
+    void Painter::DrawPlaceholder(const RectF& rect, PlaceholderShape shape, Rgba32 fill, Rgba32 outline,
+                                  std::string_view label, const Affine2D& transform)
+    {
+        if (rect.width <= 0 || rect.height <= 0)
+            return;
+        const float edge = std::clamp(std::min(rect.width, rect.height) * 0.04f, 1.0f, 3.0f);
+        if (shape == PlaceholderShape::Hexagon)
+        {
+            FillHexagon(rect, outline, transform);
+            const RectF inner{rect.x + edge, rect.y + edge, rect.width - 2 * edge, rect.height - 2 * edge};
+            if (inner.width > 0 && inner.height > 0)
+                FillHexagon(inner, fill, transform);
+        }
+        else
+        {
+            FillRect(rect, fill, transform);
+            if (outline.a != 0)
+                StrokeRect(rect, edge, outline, transform);
+        }
+        if (label.empty() || fill.a == 0)
+            return;
+        // The label is sized in screen pixels, whatever the units of the rectangle.
+        const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+        if (!(scale > 0) || !std::isfinite(scale))
+            return;
+        const float screenWidth = rect.width * scale;
+        // The largest size up to a third of the height that fits the width.
+        int size = std::clamp(MathCs::TruncToInt(rect.height * scale * 0.33f), 0, 28);
+        while (size >= 6 && m_Font->MeasureWidth(label, size) > screenWidth * 0.9f)
+            --size;
+        if (size < 6)
+            return;
+        const TextRun run = Run(label, size, FontStyle::Normal);
+        if (run.Texture == NoTexture)
+            return;
+        Rgba32 color = LabelColorOn(fill);
+        color.a = fill.a;
+        const float w = static_cast<float>(run.Width) / scale;
+        const float h = static_cast<float>(run.Height) / scale;
+        DrawTexture(run.Texture, {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h}, {0, 0, 1, 1},
+                    color, transform);
+    }
+
+    void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, Rgba32 tint, const Affine2D& transform,
+                             BlendMode blend)
+    {
+        if (sprite.IsPlaceholder())
+        {
+            const auto& look = sprite.Look();
+            DrawPlaceholder(rect, look.Shape, Multiply(look.Fill, tint), Multiply(look.Outline, tint),
+                            look.Label.empty() ? std::string_view(sprite.Name()) : std::string_view(look.Label),
+                            transform);
+            return;
+        }
+        DrawTexture(sprite.Texture(), rect, sprite.UvRect(), tint, transform, blend);
+    }
+
+    void Painter::DrawSpriteSliced(const Sprite& sprite, const RectF& rect, Rgba32 tint, float borderScale,
+                                   bool fillCenter, const Affine2D& transform, BlendMode blend)
+    {
+        const SpriteBorder& px = sprite.Border();
+        if (sprite.IsPlaceholder() || px.IsZero())
+        {
+            DrawSprite(sprite, rect, tint, transform, blend);
+            return;
+        }
+        const float tw = static_cast<float>(sprite.Texture()->Width());
+        const float th = static_cast<float>(sprite.Texture()->Height());
+        const SpriteBorder local{px.left * borderScale, px.bottom * borderScale, px.right * borderScale,
+                                 px.top * borderScale};
+        const SpriteBorder uvBorder{px.left / tw, px.bottom / th, px.right / tw, px.top / th};
+        DrawSliced(Upload(sprite.Texture()), rect, local, sprite.UvRect(), uvBorder, tint, fillCenter, transform,
+                   blend);
+    }
+
+    Painter::TextRun Painter::Run(std::string_view text, int size, FontStyle style)
+    {
+        if (text.empty())
+            return {};
+        RunKey key{std::string(text), size, style};
+        auto found = m_Runs.find(key);
+        if (found != m_Runs.end())
+        {
+            found->second.LastUsed = m_Frame;
+            return found->second.Run;
+        }
+        const PixelImage image = m_Font->Rasterize(text, size, style);
+        TextRun run;
+        if (!image.Empty())
+        {
+            run.Texture = m_Renderer.CreateTexture(image.Width(), image.Height(), PixelFormat::Rgba32, image.Data());
+            run.Width = image.Width();
+            run.Height = image.Height();
+        }
+        m_Runs.emplace(std::move(key), RunEntry{run, m_Frame});
+        return run;
+    }
+
+    void Painter::DrawText(std::string_view text, int size, FontStyle style, Rgba32 color, PointF topLeft,
+                           const Affine2D& transform)
+    {
+        // Rasterised at the size it covers on the screen, so scaled canvases stay sharp.
+        const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+        if (!(scale > 0) || !std::isfinite(scale))
+            return;
+        const int pixelSize = std::max(1, MathCs::RoundToInt(static_cast<float>(size) * scale));
+        const TextRun run = Run(text, pixelSize, style);
+        if (run.Texture == NoTexture)
+            return;
+        const float k = static_cast<float>(size) / static_cast<float>(pixelSize);
+        const float w = static_cast<float>(run.Width) * k;
+        const float h = static_cast<float>(run.Height) * k;
+        DrawTexture(run.Texture, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, color, transform);
+    }
+} // namespace Engine::Render

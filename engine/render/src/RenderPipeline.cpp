@@ -1,0 +1,151 @@
+#include "Engine/Render/RenderPipeline.h"
+
+#include "Engine/Log.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Screenshot.h"
+#include "Engine/Render/SdlRenderer.h"
+#include "Engine/Screen.h"
+
+#include <algorithm>
+
+namespace Engine::Render
+{
+    namespace
+    {
+        // Where a runtime keeps its pipeline (runtime extensions are made by the runtime).
+        struct PipelineSlot
+        {
+            explicit PipelineSlot(Runtime&) {}
+            RenderPipeline* Pipeline = nullptr;
+        };
+    } // namespace
+
+    RenderPipeline::RenderPipeline(Runtime& runtime, std::unique_ptr<IRenderer> renderer, std::shared_ptr<Font> font)
+        : m_Runtime(runtime), m_Renderer(std::move(renderer))
+    {
+        m_Painter = std::make_unique<Painter>(*m_Renderer, std::move(font));
+        m_Hook = runtime.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+        AddPass(RenderStage::Cameras,
+                [](RenderPipeline& pipeline)
+                {
+                    if (auto* scene = SceneRenderer::Find())
+                        scene->DrawCameras(pipeline.GetPainter());
+                });
+        runtime.Extension<PipelineSlot>().Pipeline = this;
+        const SizeI size = m_Renderer->OutputSize();
+        Screen::SetSize(size.width, size.height);
+        Screen::SetDpi(m_Renderer->Dpi());
+    }
+
+    RenderPipeline::~RenderPipeline()
+    {
+        if (m_ScreenshotPending)
+            WriteScreenshot();
+        m_Runtime.RemovePhaseHook(m_Hook);
+        if (auto* slot = m_Runtime.FindExtension<PipelineSlot>(); slot != nullptr && slot->Pipeline == this)
+            slot->Pipeline = nullptr;
+        m_Painter.reset();
+    }
+
+    RenderPipeline* RenderPipeline::Current()
+    {
+        Runtime* runtime = Runtime::Current();
+        if (runtime == nullptr)
+            return nullptr;
+        auto* slot = runtime->FindExtension<PipelineSlot>();
+        return slot != nullptr ? slot->Pipeline : nullptr;
+    }
+
+    RenderPipeline::PassId RenderPipeline::AddPass(RenderStage stage, Pass pass, int order)
+    {
+        const PassId id = m_NextPass++;
+        Entry entry{id, stage, order, std::move(pass)};
+        auto at = std::upper_bound(m_Passes.begin(), m_Passes.end(), entry,
+                                   [](const Entry& a, const Entry& b)
+                                   { return a.Stage != b.Stage ? a.Stage < b.Stage : a.Order < b.Order; });
+        m_Passes.insert(at, std::move(entry));
+        return id;
+    }
+
+    bool RenderPipeline::RemovePass(PassId id)
+    {
+        auto found = std::find_if(m_Passes.begin(), m_Passes.end(), [id](const Entry& e) { return e.Id == id; });
+        if (found == m_Passes.end())
+            return false;
+        m_Passes.erase(found);
+        return true;
+    }
+
+    bool RenderPipeline::HasPass(PassId id) const
+    {
+        return std::any_of(m_Passes.begin(), m_Passes.end(), [id](const Entry& e) { return e.Id == id; });
+    }
+
+    void RenderPipeline::SetScreenshotPath(std::string path)
+    {
+        m_ScreenshotPath = std::move(path);
+    }
+
+    bool RenderPipeline::WriteScreenshot()
+    {
+        m_ScreenshotPending = false;
+        if (m_ScreenshotPath.empty())
+            return false;
+        if (m_LastFrame.Empty())
+        {
+            Console::Error("No frame was drawn, so there is no screenshot: " + m_ScreenshotPath);
+            return false;
+        }
+        return Screenshot::SavePng(m_LastFrame, m_ScreenshotPath);
+    }
+
+    void RenderPipeline::RenderFrame()
+    {
+        const SizeI size = m_Renderer->OutputSize();
+        if (size.width != Screen::Width() || size.height != Screen::Height())
+            Screen::SetSize(size.width, size.height);
+
+        m_Renderer->SetTarget(NoTexture);
+        m_Renderer->Clear(m_ClearColor);
+        m_Painter->SetClip(std::nullopt);
+        // A pass may add or remove passes; walk a copy.
+        const std::vector<Entry> passes = m_Passes;
+        for (const auto& entry : passes)
+        {
+            entry.Run(*this);
+            m_Painter->Flush();
+            m_Painter->SetClip(std::nullopt);
+            if (m_Renderer->Target() != NoTexture)
+                m_Renderer->SetTarget(NoTexture);
+        }
+        m_Painter->EndFrame();
+        if (!m_ScreenshotPath.empty() || m_KeepLastFrame)
+        {
+            m_LastFrame = m_Renderer->ReadPixels({0, 0, size.width, size.height});
+            m_ScreenshotPending = !m_ScreenshotPath.empty();
+        }
+        m_LastDrawCalls = m_Renderer->DrawCallCount();
+        m_Renderer->Present();
+        ++m_FramesDrawn;
+    }
+
+    std::unique_ptr<IRenderer> CreateRenderer(bool headless, SizeI size, SDL_Window* window)
+    {
+        std::unique_ptr<IRenderer> renderer;
+        if (!headless && window != nullptr)
+        {
+            renderer = SdlRenderer::CreateForWindow(window);
+            if (!renderer)
+                Console::Warning("The window cannot be drawn into; drawing off-screen instead");
+        }
+        if (!renderer)
+            renderer = SdlRenderer::CreateHeadless(size);
+        if (renderer)
+        {
+            const SizeI output = renderer->OutputSize();
+            Screen::SetSize(output.width, output.height);
+            Screen::SetDpi(renderer->Dpi());
+        }
+        return renderer;
+    }
+} // namespace Engine::Render

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Render/RenderTypes.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Vector3.h"
+
+// Where scene objects are: the one place the drawing code reads transforms.
+namespace Engine::Render::TransformAccess
+{
+    // The map from the object's local space to world space (2D: position, rotation about
+    // z, scale); the identity for an object without a transform.
+    Affine2D LocalToWorld(const SceneObject& object);
+    Vector3 WorldPosition(const SceneObject& object);
+} // namespace Engine::Render::TransformAccess

@@ -1,0 +1,122 @@
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine::Render;
+
+TEST(Painter, BatchesWhileTextureAndBlendStayTheSame)
+{
+    NullRenderer renderer;
+    Painter painter(renderer);
+    auto texture = std::make_shared<Texture2D>(4, 4, Rgba32{255, 255, 255, 255});
+
+    for (int i = 0; i < 10; ++i)
+        painter.FillRect({static_cast<float>(i), 0, 1, 1}, {255, 0, 0, 255});
+    painter.DrawTexture(texture, {0, 0, 4, 4}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    painter.DrawTexture(texture, {4, 0, 4, 4}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    painter.FillRect({0, 0, 1, 1}, {255, 0, 0, 255});
+    painter.Flush();
+
+    EXPECT_EQ(renderer.DrawCallCount(), 3);
+    EXPECT_EQ(renderer.TriangleCount(), 2 * 13);
+    EXPECT_EQ(painter.UploadedTextureCount(), 1);
+}
+
+TEST(Painter, ReuploadsAfterApplyAndFreesDeadTextures)
+{
+    auto renderer = SdlRenderer::CreateHeadless({4, 4});
+    ASSERT_NE(renderer, nullptr);
+    Painter painter(*renderer);
+    auto texture = std::make_shared<Texture2D>(1, 1, Rgba32{255, 0, 0, 255});
+    const TextureHandle first = painter.Upload(texture);
+
+    texture->SetPixel(0, 0, {0, 255, 0, 255});
+    EXPECT_EQ(painter.Upload(texture), first);
+    painter.DrawTexture(texture, {0, 0, 4, 4}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    painter.Flush();
+    EXPECT_EQ(renderer->ReadPixels({1, 1, 1, 1}).Pixel(0, 0), (Rgba32{255, 0, 0, 255})) << "not applied yet";
+
+    texture->Apply();
+    painter.DrawTexture(texture, {0, 0, 4, 4}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    painter.Flush();
+    EXPECT_EQ(renderer->ReadPixels({1, 1, 1, 1}).Pixel(0, 0), (Rgba32{0, 255, 0, 255}));
+
+    texture.reset();
+    painter.EndFrame();
+    EXPECT_EQ(painter.UploadedTextureCount(), 0);
+    EXPECT_EQ(renderer->TextureSize(first), (SizeI{}));
+}
+
+TEST(Painter, SlicedImagesKeepTheirCornersAndShrinkBordersThatDoNotFit)
+{
+    auto renderer = SdlRenderer::CreateHeadless({60, 20});
+    ASSERT_NE(renderer, nullptr);
+    renderer->Clear({0, 0, 0, 255});
+    // 3×3 texture: red frame, blue centre; border 1 pixel each side.
+    auto texture = std::make_shared<Texture2D>(3, 3, Rgba32{255, 0, 0, 255});
+    texture->SetPixel(1, 1, {0, 0, 255, 255});
+    auto sprite = Sprite::Create(texture, RectF{0, 0, 3, 3}, {0.5f, 0.5f}, 100, SpriteBorder{1, 1, 1, 1});
+
+    Painter painter(*renderer);
+    painter.DrawSpriteSliced(*sprite, {0, 0, 40, 20}, {255, 255, 255, 255}, 4.0f);
+    // Borders of 4 on a 6-wide rectangle meet in the middle: no centre left.
+    painter.DrawSpriteSliced(*sprite, {44, 0, 6, 20}, {255, 255, 255, 255}, 4.0f);
+    painter.Flush();
+
+    auto at = [&](int x, int y) { return renderer->ReadPixels({x, y, 1, 1}).Pixel(0, 0); };
+    EXPECT_EQ(at(1, 1), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(at(2, 10), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(at(20, 10), (Rgba32{0, 0, 255, 255}));
+    EXPECT_EQ(at(38, 18), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(at(46, 10), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(at(48, 10), (Rgba32{255, 0, 0, 255}));
+}
+
+TEST(Painter, PlaceholderSpritesDrawTheirShapeAndLabel)
+{
+    auto renderer = SdlRenderer::CreateHeadless({100, 100});
+    ASSERT_NE(renderer, nullptr);
+    renderer->Clear({0, 0, 0, 255});
+    PlaceholderLook look;
+    look.Shape = PlaceholderShape::Hexagon;
+    look.Fill = {40, 120, 40, 255};
+    look.Outline = {10, 40, 10, 255};
+    look.Label = "KN";
+    auto sprite = Sprite::CreatePlaceholder("units/knight", 96, 96, look);
+
+    Painter painter(*renderer);
+    painter.DrawSprite(*sprite, {0, 0, 100, 100}, {255, 255, 255, 255});
+    painter.Flush();
+
+    auto at = [&](int x, int y) { return renderer->ReadPixels({x, y, 1, 1}).Pixel(0, 0); };
+    EXPECT_EQ(at(2, 2), (Rgba32{0, 0, 0, 255})) << "outside the hexagon";
+    EXPECT_EQ(at(50, 10), (Rgba32{40, 120, 40, 255}));
+    // The label is light on a dark fill: some pixel near the centre is bright.
+    const PixelImage middle = renderer->ReadPixels({30, 35, 40, 30});
+    bool bright = false;
+    for (int y = 0; y < middle.Height(); ++y)
+        for (int x = 0; x < middle.Width(); ++x)
+            bright = bright || middle.Pixel(x, y).r > 200;
+    EXPECT_TRUE(bright);
+    EXPECT_EQ(painter.CachedRunCount(), 1);
+}
+
+TEST(Painter, TextRunsAreCachedAndEvictedWhenUnused)
+{
+    NullRenderer renderer;
+    Painter painter(renderer);
+    const auto run = painter.Run("Play", 20, FontStyle::Bold);
+    EXPECT_NE(run.Texture, NoTexture);
+    EXPECT_EQ(painter.Run("Play", 20, FontStyle::Bold).Texture, run.Texture);
+    EXPECT_NE(painter.Run("Play", 20, FontStyle::Normal).Texture, run.Texture);
+    EXPECT_EQ(painter.Run("", 20, FontStyle::Normal).Texture, NoTexture);
+
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        painter.Run("Play", 20, FontStyle::Bold);
+        painter.EndFrame();
+    }
+    EXPECT_EQ(painter.CachedRunCount(), 1) << "only the run still drawn stays";
+}

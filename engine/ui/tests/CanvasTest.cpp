@@ -1,0 +1,101 @@
+#include "UiFixture.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace
+{
+    class CanvasTest : public UiFixture
+    {
+    };
+} // namespace
+
+TEST_F(CanvasTest, ACanvasMakesItsObjectALayoutRectangle)
+{
+    SceneObject* object = SceneObject::Create("Plain");
+    object->AddComponent<Canvas>();
+    ASSERT_NE(RectOf(object), nullptr);
+    runtime.RunFrames(1);
+    EXPECT_EQ(RectOf(object)->GetRect().Size(), Vector2(540, 960)) << "a screen canvas covers the screen";
+    EXPECT_EQ(RectOf(object)->LocalPosition(), Vector3(270, 480, 0));
+}
+
+TEST_F(CanvasTest, ScalingWithTheScreenSize)
+{
+    SceneObject* object = MakeCanvas();
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540, 960});
+    struct Case
+    {
+        Vector2 screen;
+        ScreenMatchMode mode;
+        float match;
+        float factor;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        {{1080, 960}, ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        {{1080, 960}, ScreenMatchMode::MatchWidthOrHeight, 1, 1},
+        {{1080, 480}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1},
+        {{1080, 480}, ScreenMatchMode::Expand, 0, 0.5f},
+        {{1080, 480}, ScreenMatchMode::Shrink, 0, 2},
+    };
+    for (const auto& c : cases)
+    {
+        scaler->SetScreenMatchMode(c.mode);
+        scaler->SetMatchWidthOrHeight(c.match);
+        EXPECT_FLOAT_EQ(scaler->ComputeScaleFactor(c.screen), c.factor) << c.screen.x << "x" << c.screen.y;
+    }
+    scaler->SetScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0);
+    runtime.RunFrames(1);
+    EXPECT_FLOAT_EQ(object->GetComponent<Canvas>()->ScaleFactor(), 1);
+
+    scaler->SetUiScaleMode(ScaleMode::ConstantPixelSize);
+    scaler->SetScaleFactor(2);
+    runtime.RunFrames(1);
+    EXPECT_EQ(RectOf(object)->GetRect().Size(), Vector2(270, 480)) << "canvas units are two pixels";
+    EXPECT_EQ(RectOf(object)->LocalScale(), Vector3(2, 2, 1));
+}
+
+TEST_F(CanvasTest, AWorldCanvasIsSeenThroughItsCamera)
+{
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    camera->SetOrthographicSize(480);
+    camera->SetBackgroundColor(Color::Black());
+    cameraObject->GetTransform()->SetLocalPosition({0, 0, -10});
+
+    // A 540 × 960 canvas centred at the origin, scaled by a half: it covers the middle of the screen.
+    SceneObject* object = MakeCanvas("World");
+    auto* canvas = object->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    RectOf(object)->SetSizeDelta({540, 960});
+    RectOf(object)->SetLocalScale({0.5f, 0.5f, 1});
+    SceneObject* square = MakeRect(object, "Square", 0, 0, 540, 960);
+    RectOf(square)->SetAnchorMin({0, 0});
+    RectOf(square)->SetAnchorMax({0, 0});
+    RectOf(square)->SetAnchoredPosition({0, 0});
+    square->AddComponent<Image>()->SetColor(Color::Red());
+    int clicks = 0;
+    square->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+
+    runtime.RunFrames(1);
+    EXPECT_EQ(Pixel(270, 480).r, 255);
+    EXPECT_EQ(Pixel(100, 480).r, 0) << "outside the half-size canvas";
+    EXPECT_EQ(Pixel(140, 250).r, 255);
+    Click({270, 480});
+    Click({100, 480});
+    EXPECT_EQ(clicks, 1);
+
+    camera->SetCullingMask(0);
+    runtime.RunFrames(1);
+    EXPECT_EQ(Pixel(270, 480).r, 0);
+}

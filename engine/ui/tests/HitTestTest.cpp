@@ -1,0 +1,132 @@
+#include "UiFixture.h"
+
+#include "Engine/UI/AlphaGroup.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Mask.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace
+{
+    class HitTestTest : public UiFixture
+    {
+    protected:
+        Button* MakeButton(SceneObject* parent, const char* name, float x, float y, float w, float h)
+        {
+            SceneObject* object = MakeRect(parent, name, x, y, w, h);
+            object->AddComponent<Image>();
+            auto* button = object->AddComponent<Button>();
+            button->onClick.AddListener([this, name] { clicks.push_back(name); });
+            return button;
+        }
+
+        std::vector<std::string> clicks;
+    };
+} // namespace
+
+TEST_F(HitTestTest, TheTopmostElementTakesTheClick)
+{
+    SceneObject* canvas = MakeCanvas();
+    MakeButton(canvas, "Back", 100, 100, 200, 200);
+    Button* front = MakeButton(canvas, "Front", 150, 150, 200, 200);
+
+    struct Case
+    {
+        Vector2 point;
+        const char* expected;
+    };
+    const Case cases[] = {{{120, 120}, "Back"}, {{200, 200}, "Front"}, {{330, 330}, "Front"}, {{50, 50}, nullptr}};
+    for (const auto& c : cases)
+    {
+        clicks.clear();
+        Click(c.point);
+        if (c.expected == nullptr)
+            EXPECT_TRUE(clicks.empty()) << c.point.x;
+        else
+            EXPECT_EQ(clicks, std::vector<std::string>{c.expected}) << c.point.x;
+    }
+
+    // The sibling index is the drawing order: moved first, the front button is behind.
+    front->Owner()->GetTransform()->SetAsFirstSibling();
+    clicks.clear();
+    Click({200, 200});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Back"});
+}
+
+TEST_F(HitTestTest, GroupsThatDoNotBlockRaycastsLetThePointerThrough)
+{
+    SceneObject* canvas = MakeCanvas();
+    MakeButton(canvas, "Below", 100, 100, 200, 200);
+    SceneObject* overlay = MakeRect(canvas, "Overlay", 0, 0, 540, 960);
+    overlay->AddComponent<Image>();
+    auto* group = overlay->AddComponent<AlphaGroup>();
+    MakeButton(overlay, "Inside", 400, 400, 50, 50);
+
+    Click({150, 150});
+    EXPECT_TRUE(clicks.empty()) << "the full-screen image blocks";
+
+    group->SetBlocksRaycasts(false);
+    Click({150, 150});
+    Click({420, 420});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Below"}) << "nothing inside the group is hit";
+
+    // Not interactable: hit (so it still blocks) but no click.
+    group->SetBlocksRaycasts(true);
+    group->SetInteractable(false);
+    clicks.clear();
+    Click({420, 420});
+    Click({150, 150});
+    EXPECT_TRUE(clicks.empty());
+
+    // An element without its hit-test switch is not hit at all.
+    group->SetInteractable(true);
+    overlay->GetComponent<Image>()->SetRaycastTarget(false);
+    Click({150, 150});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Below"});
+}
+
+TEST_F(HitTestTest, HigherCanvasesComeFirstAndMasksClip)
+{
+    SceneObject* low = MakeCanvas("Low", 0);
+    SceneObject* high = MakeCanvas("High", 5);
+    MakeButton(high, "HighButton", 100, 100, 100, 100);
+    MakeButton(low, "LowButton", 100, 100, 300, 300);
+
+    Click({150, 150});
+    Click({350, 350});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"HighButton", "LowButton"}));
+
+    // A mask 100 × 100 at (500, 500) holding a button that sticks out of it.
+    clicks.clear();
+    SceneObject* mask = MakeRect(high, "Mask", 500 - 100, 500, 100, 100);
+    mask->AddComponent<RectMask>();
+    MakeButton(mask, "Masked", 50, 50, 200, 200);
+    Click({480, 580});
+    Click({520, 620});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Masked"})) << "outside the mask the button is not there";
+}
+
+TEST_F(HitTestTest, DestroyedAndDisabledButtonsAreSkipped)
+{
+    SceneObject* canvas = MakeCanvas();
+    Button* button = MakeButton(canvas, "Button", 100, 100, 100, 100);
+    button->SetInteractable(false);
+    Click({150, 150});
+    button->SetInteractable(true);
+    button->Owner()->SetActive(false);
+    Click({150, 150});
+    button->Owner()->SetActive(true);
+    Click({150, 150});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+    EXPECT_TRUE(Input::EventSystem::Current().IsPointerOverUI());
+
+    Destroy(button->Owner());
+    clicks.clear();
+    Click({150, 150});
+    EXPECT_TRUE(clicks.empty());
+}

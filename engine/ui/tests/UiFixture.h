@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Input/InputInjector.h"
+#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/SdlRenderer.h"
+#include "Engine/Screen.h"
+#include "Engine/Testing/HeadlessRuntime.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutRect.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A headless runtime drawing into a 540 × 960 off-screen surface (or nothing), with
+// helpers to build elements.
+class UiFixture : public ::testing::Test
+{
+protected:
+    explicit UiFixture(bool draw = true)
+    {
+        std::unique_ptr<Engine::Render::IRenderer> renderer;
+        if (draw)
+            renderer = Engine::Render::SdlRenderer::CreateHeadless({540, 960});
+        else
+            renderer = std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{540, 960});
+        pipeline = std::make_unique<Engine::Render::RenderPipeline>(runtime.Get(), std::move(renderer));
+        pipeline->SetKeepLastFrame(draw);
+    }
+    ~UiFixture() override
+    {
+        pipeline.reset();
+        Engine::Screen::Reset();
+    }
+
+    Engine::SceneObject* MakeCanvas(const char* name = "Canvas", int sortingOrder = 0)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        object->AddComponent<Engine::UI::LayoutRect>();
+        auto* canvas = object->AddComponent<Engine::UI::Canvas>();
+        canvas->SetSortingOrder(sortingOrder);
+        return object;
+    }
+
+    // A rectangle anchored at its parent's bottom-left corner, at (x, y) with size (w, h).
+    static Engine::SceneObject* MakeRect(Engine::SceneObject* parent, const char* name, float x, float y, float w,
+                                         float h)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({w, h});
+        rect->SetAnchoredPosition({x, y});
+        return object;
+    }
+
+    static Engine::UI::LayoutRect* RectOf(Engine::SceneObject* object)
+    {
+        return dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
+    }
+
+    Engine::Render::Rgba32 Pixel(int x, int y) const { return pipeline->LastFrame().Pixel(x, y); }
+
+    // A frame for the layout, then a press and a release at a point, a frame each.
+    void Click(Engine::Vector2 point)
+    {
+        runtime.RunFrames(1);
+        Engine::Input::InputInjector input;
+        input.PressAt(point);
+        runtime.RunFrames(1);
+        input.ReleaseMouse();
+        runtime.RunFrames(1);
+    }
+
+    Engine::Testing::HeadlessRuntime runtime;
+    std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
+};

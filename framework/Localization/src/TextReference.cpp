@@ -1,0 +1,51 @@
+#include "Korvel/Framework/Core/Localization/TextReference.h"
+
+#include <stdexcept>
+
+namespace Korvel::Framework::Core::Localization
+{
+    TextReference::TextReference(std::shared_ptr<TextResource> resource, std::string value)
+        : Type(TextReferenceType::ResourceKey), _value(std::move(value)), _resource(std::move(resource))
+    {
+    }
+
+    TextReference TextReference::Create(std::string_view value)
+    {
+        TextReference reference;
+        if (value.find("$[") == std::string_view::npos)
+        {
+            reference._value = std::string(value);
+            return reference;
+        }
+        const size_t open = value.find('[');
+        const size_t close = value.find(']');
+        if (close == std::string_view::npos || close < open)
+            throw std::invalid_argument("A text key needs a closing ']': '" + std::string(value) + "'");
+        reference.Type = TextReferenceType::ResourceKey;
+        reference._value = std::string(value.substr(open + 1, close - open - 1));
+        return reference;
+    }
+
+    std::string TextReference::Value() const
+    {
+        if (Type == TextReferenceType::ResourceKey && _resource)
+            return _resource->GetByKey(_value);
+        return _value;
+    }
+
+    std::string TextReference::Export() const
+    {
+        if (Type != TextReferenceType::ResourceKey)
+            return _value;
+        if (!_resource)
+            throw std::logic_error("A text key cannot be exported without its table: '" + _value + "'");
+        return _resource->Name() + "$[" + _value + "]";
+    }
+
+    std::string TextReference::GetTerm() const
+    {
+        if (!_resource)
+            throw std::logic_error("A text term needs its table: '" + _value + "'");
+        return _resource->Name() + "/" + _value;
+    }
+} // namespace Korvel::Framework::Core::Localization

@@ -1,0 +1,58 @@
+#include "Korvel/Framework/Core/Localization/TextReference.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Korvel::Framework::Core::Localization;
+
+namespace
+{
+    class Table : public TextResource
+    {
+    public:
+        Table() { SetName("Terms"); }
+        std::string GetByKey(std::string_view key) const override { return "<" + std::string(key) + ">"; }
+    };
+} // namespace
+
+TEST(TextReference, CreateReadsKeysAndKeepsOtherTextLiterally)
+{
+    struct Case
+    {
+        const char* text;
+        TextReferenceType type;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Hello [world]", TextReferenceType::String, "Hello [world]"},
+        {"Terms$[Play]", TextReferenceType::ResourceKey, "Play"},
+        {"$[]", TextReferenceType::ResourceKey, ""},
+        {"", TextReferenceType::String, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const TextReference reference = TextReference::Create(c.text);
+        EXPECT_EQ(reference.Type, c.type) << c.text;
+        EXPECT_EQ(reference.Value(), c.value) << c.text;
+    }
+    EXPECT_THROW(TextReference::Create("Terms$[Play"), std::invalid_argument);
+}
+
+TEST(TextReference, KeysReadThroughTheirTable)
+{
+    auto table = std::make_shared<Table>();
+    const TextReference key(table, "Play");
+    EXPECT_EQ(key.Value(), "<Play>");
+    EXPECT_EQ(static_cast<std::string>(key), "<Play>");
+    EXPECT_EQ(key.Export(), "Terms$[Play]");
+    EXPECT_EQ(key.GetTerm(), "Terms/Play");
+    const TextReference copy(key);
+    EXPECT_EQ(copy.Value(), "<Play>");
+
+    const TextReference orphan = TextReference::Create(key.Export());
+    EXPECT_EQ(orphan.Value(), "Play");
+    EXPECT_THROW(orphan.Export(), std::logic_error);
+    EXPECT_THROW(orphan.GetTerm(), std::logic_error);
+    EXPECT_EQ(TextReference::Create("plain").Export(), "plain");
+}
