@@ -2,11 +2,14 @@
 #include "Options.h"
 
 #include "Engine/Async/MainThread.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
+#include "Engine/Render/RenderPipeline.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Window.h"
+#include "Engine/UI/ToolkitDemo.h"
 
 #include <csignal>
 #include <cstdio>
@@ -67,11 +70,18 @@ int main(int argc, char** argv)
         runtime.AttachWindow(window.get());
         runtime.SetPacing(true);
     }
+    // Declared after the runtime and the window so it goes first: it draws into both.
+    Engine::Render::RenderPipeline pipeline(
+        runtime, Engine::Render::CreateRenderer(!window, {options.Width, options.Height},
+                                                window ? window->Handle() : nullptr));
     if (!options.Screenshot.empty())
-        Engine::Console::Warning("No renderer exists yet; the screenshot '" + options.Screenshot +
-                                 "' will not be written.");
+        pipeline.SetScreenshotPath(options.Screenshot);
+    if (window)
+        Engine::Input::InputState::Current().AttachWindow(*window);
 
     runtime.Scenes().CreateScene("Boot");
+    // Until the game's own first screen exists, the toolkit's sample screen stands in.
+    const auto demo = Engine::UI::BuildToolkitDemo();
 
     int64_t framesRun = 0;
     runtime.AddPhaseHook(
@@ -93,7 +103,14 @@ int main(int argc, char** argv)
         runtime.RequestQuit();
 
     Engine::Console::Info(window ? "Frame loop running in a window." : "Frame loop running headless.");
-    const int status = runtime.Run();
+    int status = runtime.Run();
+    if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())
+    {
+        Engine::Console::Error("Could not write the screenshot '" + options.Screenshot + "'.");
+        status = 1;
+    }
+    if (window)
+        Engine::Input::InputState::Current().DetachWindow();
     Engine::Console::Info("Quit after " + std::to_string(framesRun) + " frames.");
     return status;
 }

@@ -1,8 +1,11 @@
 #include "Options.h"
 
+#include "Engine/Render/Screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
@@ -162,4 +165,43 @@ TEST(Game, UnknownOptionPrintsUsageAndExitsTwo)
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 2);
     EXPECT_NE(seen.find("Usage: zelvan"), std::string::npos) << seen;
+}
+
+TEST(Game, HeadlessScreenshotShowsTheLaidOutScreen)
+{
+    const std::string path = ::testing::TempDir() + "zelvan-shot-" + std::to_string(getpid()) + ".png";
+    Child child = Spawn({"--headless", "--frames", "30", "--screenshot", path});
+    std::string seen;
+    ReadAll(child, seen);
+    ASSERT_EQ(ExitStatus(child), 0) << seen;
+
+    const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(shot.Width(), 540);
+    ASSERT_EQ(shot.Height(), 960);
+    // Bottom-left based points: the background, the three buttons of the panel, the placeholder hexagon.
+    struct Probe
+    {
+        const char* What;
+        int X, Y;
+        uint8_t R, G, B;
+    };
+    const Probe probes[] = {{"background", 20, 20, 31, 36, 51},   {"play button", 120, 600, 204, 64, 51},
+                            {"cards button", 120, 480, 64, 166, 77}, {"shop button", 420, 360, 64, 102, 204},
+                            {"hexagon", 270, 125, 76, 138, 63}};
+    for (const auto& p : probes)
+    {
+        const auto pixel = shot.Pixel(p.X, p.Y);
+        EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+        EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+        EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+    }
+}
+
+TEST(Game, AScreenshotThatCannotBeWrittenFails)
+{
+    Child child = Spawn({"--headless", "--frames", "2", "--screenshot", "/nonexistent-folder/shot.png"});
+    std::string seen;
+    ReadAll(child, seen);
+    EXPECT_EQ(ExitStatus(child), 1) << seen;
 }
