@@ -1,0 +1,471 @@
+#include "Engine/Assets/Catalog.h"
+
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/Assets/DataAssetTypes.h"
+#include "Engine/Assets/TemplateRegistry.h"
+#include "Engine/Assets/TextAsset.h"
+#include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/SceneObject.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine
+{
+    namespace
+    {
+        std::atomic<uint64_t> s_NextSerial{1};
+
+        // Extensions made of two parts name the kind of file, so they go as a whole.
+        constexpr std::string_view CompoundSuffixes[] = {".asset.json", ".scene.json", ".template.json",
+                                                         ".controller.json"};
+
+        std::string SuffixOf(const std::string& fileName)
+        {
+            for (std::string_view suffix : CompoundSuffixes)
+                if (fileName.size() > suffix.size() && fileName.ends_with(suffix))
+                    return std::string(suffix);
+            const auto dot = fileName.find_last_of('.');
+            return dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
+        }
+
+        std::string LastSegment(const std::string& address)
+        {
+            const auto slash = address.find_last_of('/');
+            return slash == std::string::npos ? address : address.substr(slash + 1);
+        }
+
+        void RunGuarded(const std::function<void()>& call)
+        {
+            try
+            {
+                call();
+            }
+            catch (const std::exception& error)
+            {
+                Console::Exception(error);
+            }
+        }
+    } // namespace
+
+    Catalog::Catalog(Runtime& runtime) : m_Runtime(runtime), m_Serial(s_NextSerial.fetch_add(1))
+    {
+        m_Hook = m_Runtime.AddPhaseHook(
+            FramePhase::IoCompletions, [this] { CompleteDue(); }, 50);
+    }
+
+    Catalog::~Catalog()
+    {
+        m_Runtime.RemovePhaseHook(m_Hook);
+        // Loads still pending can never complete; their awaiters are dropped.
+        m_Pending.clear();
+    }
+
+    Catalog& Catalog::Current()
+    {
+        Runtime* runtime = Runtime::Current();
+        if (runtime == nullptr)
+            throw std::logic_error("The asset catalogue needs a running runtime.");
+        return runtime->Extension<Catalog>();
+    }
+
+    void Catalog::SetContentRoot(const std::filesystem::path& root)
+    {
+        std::erase_if(m_Entries, [](const auto& item) { return item.second.Source == SourceKind::File; });
+        m_ContentRoot = root;
+        std::error_code failure;
+        if (root.empty() || !std::filesystem::is_directory(root, failure))
+        {
+            if (!root.empty())
+                Console::Warning("The content folder '" + root.string() + "' does not exist.");
+            return;
+        }
+
+        std::vector<std::filesystem::path> files;
+        for (auto it = std::filesystem::recursive_directory_iterator(root, failure);
+             !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure))
+            if (it->is_regular_file(failure))
+                files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+
+        for (const auto& file : files)
+        {
+            const std::string relative = std::filesystem::relative(file, root, failure).generic_string();
+            const std::string suffix = SuffixOf(file.filename().string());
+            const std::string address = relative.substr(0, relative.size() - suffix.size());
+            if (address.empty() || m_Entries.contains(address))
+            {
+                if (!address.empty())
+                    Console::Warning("Two content files have the address '" + address + "'; '" + relative +
+                                     "' is left out.");
+                continue;
+            }
+            Entry entry;
+            entry.Address = address;
+            entry.Source = SourceKind::File;
+            entry.File = file;
+            entry.Suffix = suffix;
+            m_Entries.emplace(address, std::move(entry));
+        }
+    }
+
+    void Catalog::Add(std::string address, std::shared_ptr<Object> asset)
+    {
+        Entry entry;
+        entry.Address = address;
+        entry.Source = SourceKind::Memory;
+        entry.Asset = std::move(asset);
+        entry.Pinned = true;
+        m_Entries[std::move(address)] = std::move(entry);
+    }
+
+    void Catalog::MapGuid(std::string guid, std::string address)
+    {
+        m_Guids[std::move(guid)] = std::move(address);
+    }
+
+    void Catalog::RegisterLoader(std::string suffix, Loader loader)
+    {
+        m_Loaders[std::move(suffix)] = std::move(loader);
+    }
+
+    std::string Catalog::Resolve(std::string_view key) const
+    {
+        if (key.empty())
+            return {};
+        if (m_Entries.contains(key) || TemplateRegistry::Find(key) != nullptr)
+            return std::string(key);
+        if (auto guid = m_Guids.find(key); guid != m_Guids.end())
+            if (m_Entries.contains(guid->second) || TemplateRegistry::Find(guid->second) != nullptr)
+                return guid->second;
+        return {};
+    }
+
+    std::vector<std::string> Catalog::Addresses(std::string_view prefix) const
+    {
+        std::vector<std::string> found;
+        for (const auto& [address, entry] : m_Entries)
+            if (address.starts_with(prefix))
+                found.push_back(address);
+        for (const auto& address : TemplateRegistry::Addresses())
+            if (address.starts_with(prefix) && !m_Entries.contains(address))
+                found.push_back(address);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    Catalog::Entry* Catalog::FindEntry(const std::string& address)
+    {
+        auto found = m_Entries.find(address);
+        // A code-registered template wins over a content file of the same address.
+        if (const auto* builder = TemplateRegistry::Find(address); builder != nullptr)
+        {
+            if (found == m_Entries.end())
+            {
+                Entry entry;
+                entry.Address = address;
+                entry.Source = SourceKind::Template;
+                found = m_Entries.emplace(address, std::move(entry)).first;
+            }
+            else if (found->second.Source == SourceKind::File && !found->second.Asset)
+            {
+                found->second.Source = SourceKind::Template;
+            }
+        }
+        return found != m_Entries.end() ? &found->second : nullptr;
+    }
+
+    const Catalog::Entry* Catalog::FindEntry(const std::string& address) const
+    {
+        auto found = m_Entries.find(address);
+        return found != m_Entries.end() ? &found->second : nullptr;
+    }
+
+    std::shared_ptr<Object> Catalog::LoadFile(const Entry& entry, std::string& error)
+    {
+        std::ifstream in(entry.File, std::ios::binary);
+        if (!in)
+        {
+            error = "the file '" + entry.File.string() + "' cannot be read";
+            return nullptr;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+
+        try
+        {
+            if (auto loader = m_Loaders.find(entry.Suffix); loader != m_Loaders.end())
+                return loader->second(entry.File, entry.Address);
+            if (entry.Suffix == ".asset.json")
+            {
+                auto asset = DataAssetTypes::FromJson(text.str(), LastSegment(entry.Address));
+                asset->BringUp();
+                return asset;
+            }
+            if (entry.Suffix == ".json" || entry.Suffix == ".txt")
+                return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text.str());
+        }
+        catch (const std::exception& failure)
+        {
+            error = failure.what();
+            return nullptr;
+        }
+        error = "no loader reads '" + entry.Suffix + "' files";
+        return nullptr;
+    }
+
+    std::shared_ptr<Object> Catalog::Acquire(const std::string& address, bool pinned, std::string& error)
+    {
+        Entry* entry = FindEntry(address);
+        if (entry == nullptr)
+        {
+            error = "no asset has the address '" + address + "'";
+            return nullptr;
+        }
+        if (!entry->Asset || entry->Asset->IsDestroyed())
+        {
+            entry->Asset.reset();
+            switch (entry->Source)
+            {
+            case SourceKind::Template:
+            {
+                const auto* builder = TemplateRegistry::Find(address);
+                if (builder == nullptr || !builder->Build)
+                {
+                    error = "the template '" + address + "' has no builder";
+                    return nullptr;
+                }
+                try
+                {
+                    SceneObject* built = builder->Build();
+                    if (built != nullptr)
+                        entry->Asset = built->weak_from_this().lock();
+                }
+                catch (const std::exception& failure)
+                {
+                    error = std::string("the template builder failed: ") + failure.what();
+                    return nullptr;
+                }
+                if (!entry->Asset)
+                {
+                    error = "the template builder of '" + address + "' made nothing";
+                    return nullptr;
+                }
+                if (builder->KeepForRun)
+                    entry->Pinned = true;
+                break;
+            }
+            case SourceKind::File:
+                entry->Asset = LoadFile(*entry, error);
+                if (!entry->Asset)
+                    return nullptr;
+                break;
+            case SourceKind::Memory:
+                error = "the asset at '" + address + "' has been destroyed";
+                return nullptr;
+            }
+        }
+        if (pinned)
+            entry->Pinned = true;
+        else
+            ++entry->Users;
+        return entry->Asset;
+    }
+
+    void Catalog::Drop(const std::string& address)
+    {
+        Entry* entry = FindEntry(address);
+        if (entry == nullptr)
+            return;
+        if (entry->Users > 0)
+            --entry->Users;
+        if (entry->Users > 0 || entry->Pinned || entry->Source == SourceKind::Memory || !entry->Asset)
+            return;
+        auto asset = std::move(entry->Asset);
+        entry->Asset.reset();
+        if (auto* data = dynamic_cast<DataAsset*>(asset.get()))
+            data->Disable();
+        else if (auto* object = dynamic_cast<SceneObject*>(asset.get()))
+            DestroyNow(object);
+    }
+
+    std::shared_ptr<detail::AssetOpState> Catalog::Start(std::string_view key, bool pinned)
+    {
+        auto state = std::make_shared<detail::AssetOpState>();
+        state->Key = std::string(key);
+        state->Address = Resolve(key);
+        state->CatalogSerial = m_Serial;
+        state->ReadyFrame = m_Runtime.FrameCount() + 1 + static_cast<uint64_t>(m_LatencyFrames);
+        state->Pinned = pinned;
+        Pending pending{state, TaskCompletionSource<>()};
+        state->Done = pending.Source.GetTask();
+        m_Pending.push_back(std::move(pending));
+        return state;
+    }
+
+    void Catalog::CompleteDue()
+    {
+        const uint64_t frame = m_Runtime.FrameCount();
+        std::vector<Pending> due;
+        std::vector<Pending> later;
+        for (auto& pending : m_Pending)
+            (pending.State->ReadyFrame <= frame ? due : later).push_back(std::move(pending));
+        m_Pending = std::move(later);
+        // Loads started by completion callbacks wait for their own frame.
+        for (auto& pending : due)
+            Finish(std::move(pending));
+    }
+
+    void Catalog::CompleteNow(const std::shared_ptr<detail::AssetOpState>& state)
+    {
+        auto found = std::find_if(m_Pending.begin(), m_Pending.end(),
+                                  [&state](const Pending& pending) { return pending.State == state; });
+        if (found == m_Pending.end())
+            return;
+        Pending pending = std::move(*found);
+        m_Pending.erase(found);
+        Finish(std::move(pending));
+    }
+
+    void Catalog::Finish(Pending pending)
+    {
+        auto& state = *pending.State;
+        if (state.Status != AssetStatus::Pending)
+            return;
+
+        std::string error;
+        std::shared_ptr<Object> asset;
+        if (state.Address.empty())
+            error = "no asset has the key '" + state.Key + "'";
+        else
+            asset = Acquire(state.Address, state.Pinned, error);
+        if (asset && state.Accepts && !state.Accepts(*asset))
+        {
+            error = "the asset at '" + state.Address + "' is not of the requested type";
+            if (!state.Pinned)
+                Drop(state.Address);
+            asset.reset();
+        }
+
+        if (asset)
+        {
+            state.Status = AssetStatus::Succeeded;
+            state.Result = std::move(asset);
+            state.HoldsUser = !state.Pinned;
+            if (state.Released && state.HoldsUser)
+            {
+                state.HoldsUser = false;
+                Drop(state.Address);
+            }
+        }
+        else
+        {
+            state.Status = AssetStatus::Failed;
+            state.Error = error;
+            Console::Warning("Loading '" + state.Key + "' failed: " + error + ".");
+        }
+
+        auto callbacks = std::move(state.Callbacks);
+        state.Callbacks.clear();
+        for (const auto& callback : callbacks)
+            if (callback)
+                RunGuarded(callback);
+        pending.Source.TrySetResult();
+    }
+
+    void Catalog::Release(const AssetOpBase& op)
+    {
+        const auto& state = op.State();
+        if (!state || state->CatalogSerial != m_Serial || state->Released)
+            return;
+        state->Released = true;
+        if (state->HoldsUser)
+        {
+            state->HoldsUser = false;
+            Drop(state->Address);
+        }
+    }
+
+    std::shared_ptr<Object> Catalog::LoadPinned(std::string_view key, std::string* error)
+    {
+        std::string reason;
+        const std::string address = Resolve(key);
+        std::shared_ptr<Object> asset;
+        if (address.empty())
+            reason = "no asset has the key '" + std::string(key) + "'";
+        else
+            asset = Acquire(address, true, reason);
+        if (error != nullptr)
+            *error = reason;
+        return asset;
+    }
+
+    int Catalog::UserCount(std::string_view key) const
+    {
+        const Entry* entry = FindEntry(Resolve(key));
+        return entry != nullptr ? entry->Users : 0;
+    }
+
+    bool Catalog::IsLoaded(std::string_view key) const
+    {
+        const Entry* entry = FindEntry(Resolve(key));
+        return entry != nullptr && entry->Asset && !entry->Asset->IsDestroyed();
+    }
+
+    // --- operations ---
+
+    namespace
+    {
+        const std::string& Empty()
+        {
+            static const std::string empty;
+            return empty;
+        }
+    } // namespace
+
+    const std::string& AssetOpBase::Key() const
+    {
+        return m_State ? m_State->Key : Empty();
+    }
+
+    const std::string& AssetOpBase::Error() const
+    {
+        return m_State ? m_State->Error : Empty();
+    }
+
+    void AssetOpBase::OnCompleted(std::function<void()> callback) const
+    {
+        if (!callback)
+            return;
+        if (!m_State || IsDone())
+        {
+            RunGuarded(callback);
+            return;
+        }
+        m_State->Callbacks.push_back(std::move(callback));
+    }
+
+    Task<> AssetOpBase::Completion() const
+    {
+        if (!m_State || IsDone())
+            return Task<>::CompletedTask();
+        return m_State->Done;
+    }
+
+    void AssetOpBase::Complete() const
+    {
+        if (!m_State || IsDone())
+            return;
+        Runtime* runtime = Runtime::Current();
+        if (runtime == nullptr)
+            return;
+        if (auto* catalog = runtime->FindExtension<Catalog>();
+            catalog != nullptr && catalog->Serial() == m_State->CatalogSerial)
+            catalog->CompleteNow(m_State);
+    }
+} // namespace Engine

@@ -1,0 +1,9 @@
+#include "Engine/Assets/Resources.h"
+
+namespace Engine::Resources
+{
+    std::shared_ptr<Object> Load(std::string_view path)
+    {
+        return Catalog::Current().LoadPinned(AddressOf(path));
+    }
+} // namespace Engine::Resources

@@ -1,0 +1,271 @@
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/AssetRef.h"
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/Assets/DataAssetTypes.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TemplateRegistry.h"
+#include "Engine/Assets/TextAsset.h"
+#include "Engine/Log.h"
+#include "Engine/Reflect/Describe.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Testing/HeadlessRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+    class TestConfig : public Engine::DataAssetOf<TestConfig>
+    {
+    public:
+        std::string Title;
+        int Level = 0;
+        int Enables = 0;
+        int Disables = 0;
+
+    protected:
+        void OnEnable() override { ++Enables; }
+        void OnDisable() override { ++Disables; }
+    };
+} // namespace
+
+template <> constexpr auto Engine::Reflect::Describe<TestConfig>()
+{
+    return Record<TestConfig>("TestConfig").Field("Title", &TestConfig::Title).Field("Level", &TestConfig::Level);
+}
+
+namespace
+{
+    class CatalogTest : public ::testing::Test
+    {
+    protected:
+        CatalogTest()
+        {
+            Engine::DataAssetTypes::Register<TestConfig>("TestConfig");
+            catalog.SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
+            Engine::TemplateRegistry::Register("ui/Row",
+                                               [this]
+                                               {
+                                                   ++builds;
+                                                   return Engine::SceneObject::CreateTemplate("Row");
+                                               });
+            Engine::TemplateRegistry::Register(
+                "ui/screens/Hub", [] { return Engine::SceneObject::CreateTemplate("Hub"); }, true);
+        }
+        ~CatalogTest() override
+        {
+            Engine::TemplateRegistry::Reset();
+            Engine::DataAssetTypes::Reset();
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Catalog& catalog = Engine::Catalog::Current();
+        int builds = 0;
+    };
+} // namespace
+
+TEST_F(CatalogTest, AddressesComeFromTheContentFilesAndTheTemplates)
+{
+    EXPECT_EQ(catalog.Addresses("resources/ui/"),
+              (std::vector<std::string>{"resources/ui/Badge", "resources/ui/Icon", "resources/ui/Setup",
+                                        "resources/ui/deeper/Deep"}));
+    EXPECT_TRUE(catalog.Contains("assets/Config"));
+    EXPECT_TRUE(catalog.Contains("ui/Row"));
+    EXPECT_FALSE(catalog.Contains("assets/Missing"));
+    catalog.MapGuid("Vt3r5m2Ql0eYw8kJ1n4p6A", "assets/Config");
+    EXPECT_EQ(catalog.Resolve("Vt3r5m2Ql0eYw8kJ1n4p6A"), "assets/Config");
+    EXPECT_TRUE(Engine::AssetRef("Vt3r5m2Ql0eYw8kJ1n4p6A").IsValidKey());
+    EXPECT_FALSE(Engine::AssetRef("").IsValidKey());
+}
+
+TEST_F(CatalogTest, AsynchronousLoadsCompleteInTheIoPhaseOfTheNextFrame)
+{
+    auto op = catalog.LoadAsync<TestConfig>("assets/Config");
+    bool doneBeforeIo = true;
+    bool doneAtStart = false;
+    const auto before = runtime->AddPhaseHook(
+        Engine::FramePhase::IoCompletions, [&] { doneBeforeIo = op.IsDone(); }, 10);
+    const auto after = runtime->AddPhaseHook(Engine::FramePhase::Start, [&] { doneAtStart = op.IsDone(); });
+    EXPECT_FALSE(op.IsDone());
+    runtime.RunFrames(1);
+    EXPECT_FALSE(doneBeforeIo);
+    EXPECT_TRUE(doneAtStart);
+    ASSERT_TRUE(op.Succeeded());
+    EXPECT_EQ(op.Result()->Title, "Arena");
+    EXPECT_EQ(op.Result()->Level, 3);
+    EXPECT_EQ(op.Result()->Name(), "Config");
+    EXPECT_EQ(op.Result()->Enables, 1);
+    runtime->RemovePhaseHook(before);
+    runtime->RemovePhaseHook(after);
+
+    catalog.SetSimulatedLatencyFrames(2);
+    auto slow = catalog.LoadAsync<Engine::TextAsset>("texts/hello");
+    runtime.RunFrames(2);
+    EXPECT_FALSE(slow.IsDone());
+    runtime.RunFrames(1);
+    ASSERT_TRUE(slow.Succeeded());
+    EXPECT_EQ(slow.Result()->Text(), "hello there\n");
+}
+
+TEST_F(CatalogTest, UsersAreCountedAndTheAssetGoesOnlyAtZero)
+{
+    auto first = catalog.LoadAsync<Engine::SceneObject>("ui/Row");
+    auto second = catalog.LoadAsync<Engine::SceneObject>("ui/Row");
+    runtime.RunFrames(1);
+    ASSERT_TRUE(first.Succeeded());
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 2);
+
+    auto row = first.Result();
+    catalog.Release(first);
+    catalog.Release(first); // a second release of the same load takes nothing more
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 1);
+    EXPECT_TRUE(catalog.IsLoaded("ui/Row"));
+    EXPECT_FALSE(row->IsDestroyed());
+
+    catalog.Release(second);
+    EXPECT_FALSE(catalog.IsLoaded("ui/Row"));
+    EXPECT_TRUE(row->IsDestroyed());
+
+    auto again = catalog.LoadAsync<Engine::SceneObject>("ui/Row");
+    EXPECT_TRUE(again.WaitForCompletion() != nullptr);
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(CatalogTest, DataAssetsAreDisabledWhenTheirLastUserGoes)
+{
+    auto op = catalog.LoadAsync<TestConfig>("assets/Config");
+    auto config = op.WaitForCompletion();
+    ASSERT_NE(config, nullptr);
+    catalog.Release(op);
+    EXPECT_EQ(config->Disables, 1);
+    EXPECT_FALSE(catalog.IsLoaded("assets/Config"));
+}
+
+TEST_F(CatalogTest, KeptTemplatesAndPinnedResourcesStayWithoutUsers)
+{
+    auto hub = catalog.LoadAsync("ui/screens/Hub");
+    hub.WaitForCompletion();
+    catalog.Release(hub);
+    EXPECT_TRUE(catalog.IsLoaded("ui/screens/Hub"));
+
+    auto icon = Engine::Resources::Load<Engine::TextAsset>("ui/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Text(), "icon");
+    EXPECT_EQ(catalog.UserCount("resources/ui/Icon"), 0);
+    EXPECT_EQ(Engine::Resources::Load<Engine::TextAsset>("ui/Icon"), icon);
+}
+
+TEST_F(CatalogTest, ResourcesLoadAllKeepsTheRequestedTypeInAddressOrder)
+{
+    auto texts = Engine::Resources::LoadAll<Engine::TextAsset>("ui");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->Name(), "Badge");
+    EXPECT_EQ(texts[1]->Name(), "Icon");
+    EXPECT_EQ(texts[2]->Name(), "Deep");
+    auto configs = Engine::Resources::LoadAll<TestConfig>("ui/");
+    ASSERT_EQ(configs.size(), 1u);
+    EXPECT_EQ(configs[0]->Title, "Res");
+    EXPECT_EQ(Engine::Resources::Load<TestConfig>("ui/Icon"), nullptr);
+    EXPECT_EQ(Engine::Resources::Load("ui/Missing"), nullptr);
+}
+
+TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
+{
+    Engine::Log::ScopedCapture capture;
+    struct Case
+    {
+        std::string Key;
+        std::string ErrorPart;
+    };
+    const Case cases[] = {
+        {"assets/Missing", "no asset has the key 'assets/Missing'"},
+        {"texts/hello", "not of the requested type"},
+        {"assets/Broken", "Level"},
+        {"assets/Nameless", "$type"},
+        {"texts/picture", "no loader reads '.png' files"},
+    };
+    for (const auto& c : cases)
+    {
+        auto op = catalog.LoadAsync<TestConfig>(c.Key);
+        runtime.RunFrames(1);
+        EXPECT_EQ(op.Status(), Engine::AssetStatus::Failed) << c.Key;
+        EXPECT_NE(op.Error().find(c.ErrorPart), std::string::npos) << c.Key << ": " << op.Error();
+        EXPECT_EQ(op.Result(), nullptr) << c.Key;
+        EXPECT_EQ(catalog.UserCount(c.Key), 0) << c.Key;
+    }
+    EXPECT_EQ(capture.Count(spdlog::level::warn), std::size(cases));
+}
+
+TEST_F(CatalogTest, ReleasingAPendingLoadLeavesNoUser)
+{
+    auto op = catalog.LoadAsync("ui/Row");
+    catalog.Release(op);
+    runtime.RunFrames(1);
+    EXPECT_TRUE(op.Succeeded());
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 0);
+    EXPECT_FALSE(catalog.IsLoaded("ui/Row"));
+}
+
+TEST_F(CatalogTest, CompletionCallbacksAndAwaitingTheResult)
+{
+    auto op = catalog.LoadAsync<Engine::TextAsset>("texts/hello");
+    std::vector<std::string> seen;
+    op.OnCompleted([&] { seen.push_back("callback " + std::to_string(op.IsDone())); });
+    auto awaiting = [](Engine::AssetOp<Engine::TextAsset> load, std::vector<std::string>& out) -> Engine::Task<>
+    {
+        auto text = co_await load;
+        out.push_back("awaited " + text->Text());
+    }(op, seen);
+    runtime.RunFrames(1);
+    EXPECT_TRUE(awaiting.IsCompleted());
+    EXPECT_EQ(seen, (std::vector<std::string>{"callback 1", "awaited hello there\n"}));
+    op.OnCompleted([&] { seen.push_back("late"); });
+    EXPECT_EQ(seen.back(), "late");
+}
+
+TEST_F(CatalogTest, AReferenceOwnsOneLoad)
+{
+    Engine::Log::ScopedCapture capture;
+    Engine::AssetRef reference("ui/Row");
+    auto op = reference.LoadAssetAsync<Engine::SceneObject>();
+    auto same = reference.LoadAssetAsync<Engine::SceneObject>();
+    EXPECT_EQ(op, same);
+    EXPECT_TRUE(capture.Contains("already has a load"));
+    runtime.RunFrames(1);
+    EXPECT_NE(reference.Asset(), nullptr);
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 1);
+
+    Engine::AssetRef copy = reference;
+    EXPECT_FALSE(copy.HasOperation());
+    reference.ReleaseAsset();
+    EXPECT_FALSE(reference.HasOperation());
+    EXPECT_FALSE(catalog.IsLoaded("ui/Row"));
+}
+
+TEST_F(CatalogTest, AssetsAddedInCodeStayForTheRun)
+{
+    auto config = Engine::DataAsset::Create<TestConfig>();
+    catalog.Add("code/Config", config);
+    auto op = catalog.LoadAsync<TestConfig>("code/Config");
+    EXPECT_EQ(op.WaitForCompletion(), config);
+    catalog.Release(op);
+    EXPECT_TRUE(catalog.IsLoaded("code/Config"));
+    EXPECT_EQ(config->Disables, 0);
+}
+
+TEST(DataAssetTest, CopiesAreBroughtUpLikeNewAssets)
+{
+    auto original = Engine::DataAsset::Create<TestConfig>();
+    original->Title = "A";
+    auto copy = Engine::DataAsset::Instantiate(*original);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->Title, "A");
+    EXPECT_EQ(copy->Enables, 2); // the count was copied, then the copy was enabled
+    copy->Disable();
+    copy->Disable();
+    EXPECT_EQ(copy->Disables, 1);
+}

@@ -1,0 +1,316 @@
+#include "Engine/Tween/Tween.h"
+
+#include "Engine/Async/TaskCompletionSource.h"
+#include "Engine/Tween/Sequence.h"
+#include "TweenCore.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Engine
+{
+    namespace
+    {
+        double Seconds(float value)
+        {
+            return std::isfinite(value) && value > 0.0f ? static_cast<double>(value) : 0.0;
+        }
+
+        template <typename V>
+        std::shared_ptr<detail::TweenCore> MakeValueTween(std::function<V()> getter, std::function<void(V)> setter,
+                                                          V end, float duration)
+        {
+            auto core = std::make_shared<detail::ValueTweenCore<V>>(std::move(getter), std::move(setter), end);
+            core->DurationTime = Seconds(duration);
+            detail::RegisterCore(core);
+            return core;
+        }
+    } // namespace
+
+    Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration)
+    {
+        return Tween(MakeValueTween<float>(std::move(getter), std::move(setter), end, duration));
+    }
+
+    Tween Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration)
+    {
+        return Tween(MakeValueTween<Vector2>(std::move(getter), std::move(setter), end, duration));
+    }
+
+    Tween Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration)
+    {
+        return Tween(MakeValueTween<Vector3>(std::move(getter), std::move(setter), end, duration));
+    }
+
+    Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration)
+    {
+        return Tween(MakeValueTween<Color>(std::move(getter), std::move(setter), end, duration));
+    }
+
+    Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                         float duration)
+    {
+        // The alpha travels alone; the colour is read again at every write so the other
+        // channels keep whatever they are set to meanwhile.
+        std::function<float()> readAlpha = [getter] { return getter ? getter().a : 0.0f; };
+        std::function<void(float)> writeAlpha = [getter, setter](float alpha)
+        {
+            if (!setter)
+                return;
+            Color color = getter ? getter() : Color{};
+            color.a = alpha;
+            setter(color);
+        };
+        return To(std::move(readAlpha), std::move(writeAlpha), endAlpha, duration);
+    }
+
+    Tween& Tween::Ease(Engine::Ease ease)
+    {
+        if (m_Core)
+            m_Core->EaseType = ease;
+        return *this;
+    }
+
+    Tween& Tween::EaseCurve(EaseFunction curve)
+    {
+        if (m_Core && curve)
+        {
+            m_Core->EaseType = Engine::Ease::Custom;
+            m_Core->Curve = std::move(curve);
+        }
+        return *this;
+    }
+
+    Tween& Tween::Delay(float seconds)
+    {
+        if (m_Core && !m_Core->Started)
+            m_Core->DelayTime = Seconds(seconds);
+        return *this;
+    }
+
+    Tween& Tween::Loops(int loops, LoopType type)
+    {
+        if (m_Core && !m_Core->Started)
+        {
+            m_Core->LoopCount = loops < 0 ? -1 : loops;
+            m_Core->Loop = type;
+        }
+        return *this;
+    }
+
+    Tween& Tween::Unscaled(bool unscaled)
+    {
+        if (m_Core)
+            m_Core->IsUnscaled = unscaled;
+        return *this;
+    }
+
+    Tween& Tween::Target(const Object* target)
+    {
+        if (m_Core)
+        {
+            m_Core->HasTarget = target != nullptr;
+            m_Core->TargetPointer = target;
+            m_Core->TargetRef = ObjectRef<Object>(const_cast<Object*>(target));
+        }
+        return *this;
+    }
+
+    Tween& Tween::AutoKill(bool autoKill)
+    {
+        if (m_Core)
+            m_Core->KillsItself = autoKill;
+        return *this;
+    }
+
+    Tween& Tween::OnStart(std::function<void()> callback)
+    {
+        if (m_Core && m_Core->Active)
+            m_Core->StartCallback = std::move(callback);
+        return *this;
+    }
+
+    Tween& Tween::OnUpdate(std::function<void()> callback)
+    {
+        if (m_Core && m_Core->Active)
+            m_Core->UpdateCallback = std::move(callback);
+        return *this;
+    }
+
+    Tween& Tween::OnComplete(std::function<void()> callback)
+    {
+        if (m_Core && m_Core->Active)
+            m_Core->CompleteCallback = std::move(callback);
+        return *this;
+    }
+
+    Tween& Tween::OnKill(std::function<void()> callback)
+    {
+        if (m_Core && m_Core->Active)
+            m_Core->KillCallback = std::move(callback);
+        return *this;
+    }
+
+    void Tween::Play()
+    {
+        if (m_Core && m_Core->Active && !m_Core->Nested && !m_Core->Completed)
+            m_Core->Playing = true;
+    }
+
+    void Tween::Pause()
+    {
+        if (m_Core && m_Core->Active && !m_Core->Nested)
+            m_Core->Playing = false;
+    }
+
+    void Tween::Restart()
+    {
+        if (!m_Core || !m_Core->Active || m_Core->Nested)
+            return;
+        m_Core->Rewind();
+        m_Core->Playing = true;
+    }
+
+    void Tween::Kill(bool complete)
+    {
+        if (!m_Core || !m_Core->Active)
+            return;
+        if (complete)
+            m_Core->CompleteNow();
+        m_Core->KillNow(false);
+    }
+
+    void Tween::Complete()
+    {
+        if (m_Core)
+            m_Core->CompleteNow();
+    }
+
+    bool Tween::IsActive() const
+    {
+        return m_Core && m_Core->Active;
+    }
+
+    bool Tween::IsPlaying() const
+    {
+        return m_Core && m_Core->Active && m_Core->Playing && !m_Core->Completed;
+    }
+
+    bool Tween::IsComplete() const
+    {
+        return m_Core && m_Core->Completed;
+    }
+
+    float Tween::Elapsed() const
+    {
+        return m_Core ? static_cast<float>(std::max(0.0, m_Core->Position - m_Core->DelayTime)) : 0.0f;
+    }
+
+    float Tween::Duration() const
+    {
+        return m_Core ? static_cast<float>(m_Core->FullDuration()) : 0.0f;
+    }
+
+    float Tween::DelaySeconds() const
+    {
+        return m_Core ? static_cast<float>(m_Core->DelayTime) : 0.0f;
+    }
+
+    bool Tween::IsUnscaled() const
+    {
+        return m_Core && m_Core->IsUnscaled;
+    }
+
+    Engine::Ease Tween::GetEase() const
+    {
+        return m_Core ? m_Core->EaseType : DefaultEase;
+    }
+
+    const Object* Tween::GetTarget() const
+    {
+        return m_Core && m_Core->HasTarget ? m_Core->TargetPointer : nullptr;
+    }
+
+    Task<> Tween::Completion() const
+    {
+        if (!m_Core || !m_Core->Active || m_Core->Completed)
+            return Task<>::CompletedTask();
+        TaskCompletionSource<> source;
+        m_Core->EndWaiters.push_back([source]() mutable { source.TrySetResult(); });
+        return source.GetTask();
+    }
+
+    // --- sequences ---
+
+    Sequence Sequence::Create()
+    {
+        auto core = std::make_shared<detail::SequenceCore>();
+        detail::RegisterCore(core);
+        return Sequence(std::move(core));
+    }
+
+    detail::SequenceCore* Sequence::Edit()
+    {
+        auto* core = static_cast<detail::SequenceCore*>(m_Core.get());
+        return core != nullptr && core->CanEdit() ? core : nullptr;
+    }
+
+    Sequence& Sequence::Append(const Tween& tween)
+    {
+        if (auto* core = Edit(); core != nullptr && core->Accept(tween.Core()))
+            core->Add(core->End(), tween.Core());
+        return *this;
+    }
+
+    Sequence& Sequence::Join(const Tween& tween)
+    {
+        if (auto* core = Edit(); core != nullptr && core->Accept(tween.Core()))
+            core->Add(core->LastStart(), tween.Core());
+        return *this;
+    }
+
+    Sequence& Sequence::Insert(float time, const Tween& tween)
+    {
+        if (auto* core = Edit(); core != nullptr && core->Accept(tween.Core()))
+            core->Add(Seconds(time), tween.Core());
+        return *this;
+    }
+
+    Sequence& Sequence::Prepend(const Tween& tween)
+    {
+        if (auto* core = Edit(); core != nullptr && core->Accept(tween.Core()))
+        {
+            core->ShiftAll(tween.Core()->FullDuration());
+            core->Add(0.0, tween.Core());
+        }
+        return *this;
+    }
+
+    Sequence& Sequence::AppendInterval(float seconds)
+    {
+        if (auto* core = Edit())
+            core->ExtendTo(core->End() + Seconds(seconds));
+        return *this;
+    }
+
+    Sequence& Sequence::PrependInterval(float seconds)
+    {
+        if (auto* core = Edit())
+            core->ShiftAll(Seconds(seconds));
+        return *this;
+    }
+
+    Sequence& Sequence::AppendCallback(std::function<void()> callback)
+    {
+        if (auto* core = Edit())
+            core->AddCallback(core->End(), std::move(callback));
+        return *this;
+    }
+
+    Sequence& Sequence::InsertCallback(float time, std::function<void()> callback)
+    {
+        if (auto* core = Edit())
+            core->AddCallback(Seconds(time), std::move(callback));
+        return *this;
+    }
+} // namespace Engine

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "External_Assets/HexCombat/Scripts/Core/Grid/GraphEdges.h"
+#include "External_Assets/HexCombat/Scripts/Core/Grid/PriorityQueue.h"
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    namespace detail
+    {
+        // Costs and priorities add as unchecked 32-bit integers (an unreachable heuristic
+        // is the largest int and must not be undefined behaviour when added to).
+        inline int WrappingAdd(int a, int b)
+        {
+            return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+        }
+
+        // Destination back to the node after the origin; empty when the destination was
+        // never reached or is the origin.
+        template <typename T>
+        std::vector<T> BuildPath(const OrderedMap<T, T>& cameFrom, const T& origin, const T& destination)
+        {
+            std::vector<T> path;
+            if (!cameFrom.ContainsKey(destination) || NodeTraits<T>::Equal(destination, origin))
+                return path;
+            path.push_back(destination);
+            while (!NodeTraits<T>::Equal(cameFrom.At(path.back()), origin))
+                path.push_back(cameFrom.At(path.back()));
+            return path;
+        }
+    } // namespace detail
+
+    // The finders are stateless: one instance serves any number of searches. FindPath is
+    // a member template of each finder (generic over the node type); nothing dispatches it
+    // through the base.
+    class PathfindingBase
+    {
+    public:
+        virtual ~PathfindingBase() = default;
+
+        // The keys of the node's inner map, in map order; empty when the node has none.
+        template <typename T> static std::vector<T> GetNeigbours(const GraphEdges<T>& edges, const T& node)
+        {
+            std::vector<T> result;
+            if (const auto* inner = edges.TryGet(node))
+            {
+                result.reserve(inner->Count());
+                for (const auto& entry : *inner)
+                    result.push_back(entry.first);
+            }
+            return result;
+        }
+    };
+
+    class IPathfinding
+    {
+    public:
+        virtual ~IPathfinding() = default;
+
+        template <typename T> static std::vector<T> GetNeigbours(const GraphEdges<T>& edges, const T& node)
+        {
+            return PathfindingBase::GetNeigbours(edges, node);
+        }
+    };
+
+    class BreadthFirstSearch : public PathfindingBase
+    {
+    public:
+        template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
+        {
+            std::deque<T> frontier{originNode};
+            OrderedMap<T, T> cameFrom;
+            cameFrom.Set(originNode, T{});
+            while (!frontier.empty())
+            {
+                T current = frontier.front();
+                frontier.pop_front();
+                if (NodeTraits<T>::Equal(current, destinationNode))
+                    break;
+                for (const T& next : GetNeigbours(edges, current))
+                {
+                    if (cameFrom.ContainsKey(next))
+                        continue;
+                    cameFrom.Set(next, current);
+                    frontier.push_back(next);
+                }
+            }
+            return detail::BuildPath(cameFrom, originNode, destinationNode);
+        }
+    };
+
+    class DijkstraPathfinding : public PathfindingBase
+    {
+    public:
+        template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
+        {
+            HeapPriorityQueue<T> frontier;
+            frontier.Enqueue(originNode, 0);
+            OrderedMap<T, T> cameFrom;
+            OrderedMap<T, int> costSoFar;
+            cameFrom.Set(originNode, T{});
+            costSoFar.Set(originNode, 0);
+            while (frontier.Count() > 0)
+            {
+                T current = frontier.Dequeue();
+                Relax(edges, current, frontier, cameFrom, costSoFar);
+                if (NodeTraits<T>::Equal(current, destinationNode))
+                    break;
+            }
+            return detail::BuildPath(cameFrom, originNode, destinationNode);
+        }
+
+        // Every reached node with its path (destination back to the node after the
+        // origin), in the order the nodes were first reached; the origin maps to an
+        // empty path.
+        template <typename T> OrderedMap<T, std::vector<T>> findAllPaths(const GraphEdges<T>& edges, T originNode) const
+        {
+            HeapPriorityQueue<T> frontier;
+            frontier.Enqueue(originNode, 0);
+            OrderedMap<T, T> cameFrom;
+            OrderedMap<T, int> costSoFar;
+            cameFrom.Set(originNode, T{});
+            costSoFar.Set(originNode, 0);
+            while (frontier.Count() > 0)
+            {
+                T current = frontier.Dequeue();
+                Relax(edges, current, frontier, cameFrom, costSoFar);
+            }
+
+            // Walk the predecessors by position rather than by look-up.
+            std::vector<size_t> previous;
+            previous.reserve(cameFrom.Count());
+            for (const auto& entry : cameFrom)
+                previous.push_back(cameFrom.IndexOf(entry.second));
+            const size_t origin = cameFrom.IndexOf(originNode);
+
+            OrderedMap<T, std::vector<T>> paths;
+            paths.Reserve(cameFrom.Count());
+            size_t index = 0;
+            for (const auto& entry : cameFrom)
+            {
+                std::vector<T> path;
+                for (size_t step = index; step != origin && step < previous.size(); step = previous[step])
+                    path.push_back((cameFrom.begin() + static_cast<long>(step))->first);
+                paths.Set(entry.first, std::move(path));
+                ++index;
+            }
+            return paths;
+        }
+
+    private:
+        template <typename T>
+        static void Relax(const GraphEdges<T>& edges, const T& current, HeapPriorityQueue<T>& frontier,
+                          OrderedMap<T, T>& cameFrom, OrderedMap<T, int>& costSoFar)
+        {
+            const auto* inner = edges.TryGet(current);
+            if (inner == nullptr)
+                return;
+            const int currentCost = costSoFar.At(current);
+            for (const auto& [next, stepCost] : *inner)
+            {
+                const int newCost = detail::WrappingAdd(currentCost, stepCost);
+                const int* known = costSoFar.TryGet(next);
+                if (known != nullptr && newCost >= *known)
+                    continue;
+                costSoFar.Set(next, newCost);
+                cameFrom.Set(next, current);
+                frontier.Enqueue(next, newCost);
+            }
+        }
+    };
+
+    class GreedyBestFirstSearch : public PathfindingBase
+    {
+    public:
+        template <typename T> int Heuristic(const T& a, const T& b) const { return NodeTraits<T>::Distance(a, b); }
+
+        template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
+        {
+            HeapPriorityQueue<T> frontier;
+            frontier.Enqueue(originNode, 0);
+            OrderedMap<T, T> cameFrom;
+            cameFrom.Set(originNode, T{});
+            while (frontier.Count() > 0)
+            {
+                T current = frontier.Dequeue();
+                if (NodeTraits<T>::Equal(current, destinationNode))
+                    break;
+                for (const T& next : GetNeigbours(edges, current))
+                {
+                    if (cameFrom.ContainsKey(next))
+                        continue;
+                    cameFrom.Set(next, current);
+                    frontier.Enqueue(next, Heuristic(destinationNode, next));
+                }
+            }
+            return detail::BuildPath(cameFrom, originNode, destinationNode);
+        }
+    };
+
+    class AStarPathfinding : public PathfindingBase
+    {
+    public:
+        template <typename T> int Heuristic(const T& a, const T& b) const
+        {
+            if (NodeTraits<T>::IsNull(a) || NodeTraits<T>::IsNull(b))
+                return std::numeric_limits<int>::max();
+            return NodeTraits<T>::Distance(a, b);
+        }
+
+        template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
+        {
+            HeapPriorityQueue<T> frontier;
+            frontier.Enqueue(originNode, 0);
+            OrderedMap<T, T> cameFrom;
+            OrderedMap<T, int> costSoFar;
+            cameFrom.Set(originNode, T{});
+            costSoFar.Set(originNode, 0);
+            while (frontier.Count() > 0)
+            {
+                T current = frontier.Dequeue();
+                if (NodeTraits<T>::Equal(current, destinationNode))
+                    break;
+                const auto* inner = edges.TryGet(current);
+                if (inner == nullptr)
+                    continue;
+                const int currentCost = costSoFar.At(current);
+                for (const auto& [next, stepCost] : *inner)
+                {
+                    const int newCost = detail::WrappingAdd(currentCost, stepCost);
+                    const int* known = costSoFar.TryGet(next);
+                    if (known != nullptr && newCost >= *known)
+                        continue;
+                    costSoFar.Set(next, newCost);
+                    cameFrom.Set(next, current);
+                    frontier.Enqueue(next, detail::WrappingAdd(newCost, Heuristic(destinationNode, next)));
+                }
+            }
+            return detail::BuildPath(cameFrom, originNode, destinationNode);
+        }
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core::Grid

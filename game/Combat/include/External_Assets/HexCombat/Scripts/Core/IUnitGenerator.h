@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class ICellHolder;
+    class IPlayerSetup;
+    class IUnit;
+    class IUnitStack;
+
+    namespace Grid
+    {
+        class Cell;
+        class ObstaclePrefab;
+        struct ObstaclesSetup;
+    } // namespace Grid
+
+    // Spawns and removes the battle units.
+    class IUnitGenerator
+    {
+    public:
+        virtual ~IUnitGenerator() = default;
+        // Free cells where a new unit of that side may appear.
+        virtual std::vector<Grid::Cell*> GetPlayerSpawnCells(ICellHolder& grid, int playerNumber) = 0;
+        virtual std::vector<IUnit*> SpawnPlayerUnits(ICellHolder& grid,
+                                                     const std::vector<std::shared_ptr<IPlayerSetup>>& setups) = 0;
+        virtual IUnit* SpawnUnit(ICellHolder& grid, int playerNumber, std::shared_ptr<IUnitStack> stack,
+                                 Grid::Cell* cell) = 0;
+        virtual void DestroyUnit(IUnit* unit) = 0;
+    };
+
+    // Places and removes the obstacles of a battle.
+    class IObstacleGenerator
+    {
+    public:
+        virtual ~IObstacleGenerator() = default;
+        virtual std::vector<Grid::ObstaclePrefab*> SpawnObstacles(ICellHolder& grid,
+                                                                  const Grid::ObstaclesSetup& setup) = 0;
+        virtual void Destroy(Grid::ObstaclePrefab* obstacle) = 0;
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core

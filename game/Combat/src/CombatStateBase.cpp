@@ -1,0 +1,84 @@
+#include "External_Assets/HexCombat/Scripts/Core/CombatStateBase.h"
+
+#include "Engine/Async/OperationCanceled.h"
+#include "Engine/Log.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
+
+#include <typeinfo>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    CombatStateBase::CombatStateBase(ICellHolder* cellHolder, CombatStateMachine* stateMachine)
+        : m_CellHolder(cellHolder), m_StateMachine(stateMachine)
+    {
+    }
+
+    std::string CombatStateBase::Name() const
+    {
+        return ShortTypeName(typeid(*this));
+    }
+
+    BattleContext& CombatStateBase::Context() const
+    {
+        return *m_StateMachine->BattleContextPtr();
+    }
+
+    std::shared_ptr<BattleContext> CombatStateBase::ContextPtr() const
+    {
+        return m_StateMachine->BattleContextPtr();
+    }
+
+    const CombatTimingSettings& CombatStateBase::TimingSettings() const
+    {
+        return m_StateMachine->CombatTimingSettings();
+    }
+
+    const std::shared_ptr<spdlog::logger>& CombatStateBase::Log() const
+    {
+        if (m_Log == nullptr)
+            m_Log = Engine::Log::Get(Name());
+        return m_Log;
+    }
+
+    Engine::Task<void> CombatStateBase::Work(std::shared_ptr<BattleContext>)
+    {
+        return {};
+    }
+
+    void CombatStateBase::StartVisitWork()
+    {
+        const uint64_t visit = BeginVisit();
+        Engine::Task<void> work;
+        try
+        {
+            work = Work(ContextPtr());
+        }
+        catch (...)
+        {
+            work = Engine::Task<void>::FromException(std::current_exception());
+        }
+        RunVisit(std::move(work), visit).Forget();
+    }
+
+    Engine::Task<void> CombatStateBase::RunVisit(Engine::Task<void> work, uint64_t visit)
+    {
+        try
+        {
+            co_await work;
+        }
+        catch (const Engine::OperationCanceled&)
+        {
+            co_return;
+        }
+        catch (const std::exception& error)
+        {
+            Log()->error("{} failed: {}", Name(), error.what());
+        }
+        catch (...)
+        {
+            Log()->error("{} failed", Name());
+        }
+        if (IsCurrentVisit(visit))
+            VisitFinished();
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core

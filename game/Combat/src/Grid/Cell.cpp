@@ -1,0 +1,83 @@
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+
+#include "Engine/MathCs.h"
+#include "TextFormat.h"
+
+#include <cstdint>
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    Cell::Cell(const Cell& other)
+        : Engine::Component(other), Engine::Input::IPointerEnter(other), Engine::Input::IPointerExit(other),
+          IGraphNode(other), IMarkableCell(other), IsTaken(other.IsTaken), MovementCost(other.MovementCost),
+          _offsetCoord(other._offsetCoord)
+    {
+    }
+
+    void Cell::OnPointerEnter(Engine::Input::PointerEvent&)
+    {
+        CellHighlighted.Invoke(this);
+    }
+
+    void Cell::OnPointerExit(Engine::Input::PointerEvent&)
+    {
+        CellDehighlighted.Invoke(this);
+    }
+
+    int Cell::GetDistance(const IGraphNode* other) const
+    {
+        return GetDistance(dynamic_cast<const Cell*>(other));
+    }
+
+    bool Cell::Equals(const Cell* other) const
+    {
+        return other != nullptr && _offsetCoord.ExactlyEquals(other->_offsetCoord);
+    }
+
+    int Cell::GetHashCode() const
+    {
+        const uint32_t column = static_cast<uint32_t>(Column());
+        const uint32_t row = static_cast<uint32_t>(Row());
+        return static_cast<int>(31487u + 37u * column + row);
+    }
+
+    std::string Cell::ToString() const
+    {
+        return "[" + detail::FormatFloat(_offsetCoord.x) + ", " + detail::FormatFloat(_offsetCoord.y) + "]";
+    }
+
+    void Cell::OnPointerClick(bool pointerOverUi)
+    {
+        if (pointerOverUi)
+            return;
+        ForceClick();
+    }
+
+    void Cell::ForceClick()
+    {
+        CellClicked.Invoke(this);
+    }
+
+    int Cell::Column() const
+    {
+        return Engine::MathCs::TruncToInt(_offsetCoord.x);
+    }
+
+    int Cell::Row() const
+    {
+        return Engine::MathCs::TruncToInt(_offsetCoord.y);
+    }
+
+    bool OffsetEquals(Engine::Vector2 a, Engine::Vector2 b)
+    {
+        return a == b;
+    }
+
+    Cell* FindByOffset(const Cell::CellList& cells, Engine::Vector2 offset)
+    {
+        for (Cell* cell : cells)
+            if (cell != nullptr && OffsetEquals(cell->OffsetCoord(), offset))
+                return cell;
+        return nullptr;
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core::Grid

@@ -1,0 +1,188 @@
+#include "External_Assets/HexCombat/Scripts/Core/Grid/GridGenerators.h"
+
+#include "Engine/Log.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/LayoutRect.h"
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Square.h"
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    namespace
+    {
+        template <typename T> bool HasCell(Engine::SceneObject* prefab)
+        {
+            return prefab != nullptr && prefab->GetComponent<T>() != nullptr;
+        }
+
+        // A copy of the template at the root of the scene, placed at a world position, then
+        // moved under the cells' parent where it keeps that position.
+        template <typename T> T* Spawn(Engine::SceneObject* prefab)
+        {
+            Engine::SceneObject* copy = Engine::Instantiate(prefab, nullptr);
+            return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+        }
+
+        void Settle(Cell* cell, Engine::Vector3 world, Engine::Transform* parent)
+        {
+            Engine::Transform* transform = cell->Owner()->GetTransform();
+            transform->SetPosition(world);
+            if (parent != nullptr)
+                transform->SetParent(parent, true);
+        }
+
+        void SetUp(Hexagon* cell, Engine::Vector2 offset, HexGridType type)
+        {
+            cell->SetOffsetCoord(offset);
+            cell->HexGridType = type;
+            cell->MovementCost = 1;
+        }
+
+        float F(int value)
+        {
+            return static_cast<float>(value);
+        }
+
+        // One cell of a column layout: i is the column index, j the index along the column;
+        // side -1 mirrors the column to the left.
+        Hexagon* ColumnCell(Engine::SceneObject* prefab, int i, int j, Engine::Vector2 offset, HexGridType type,
+                            Engine::Transform* parent, float* w, float* h, bool measure, float side = 1.0f)
+        {
+            Hexagon* cell = Spawn<Hexagon>(prefab);
+            if (measure)
+            {
+                const Engine::Vector3 dimensions = cell->GetCellDimensions();
+                *w = dimensions.x;
+                *h = dimensions.z;
+            }
+            SetUp(cell, offset, type);
+            Settle(cell, {side * 0.75f * *w * F(i), 0.0f, *h * F(j) + 0.5f * *h * F(i)}, parent);
+            return cell;
+        }
+
+        const char* const InvalidHexagon = "Invalid hexagon prefab provided";
+    } // namespace
+
+    Engine::Vector3 RectangularHexGridGenerator::HexPosition(int column, Engine::Vector3 dimensions, int row) const
+    {
+        const float w = dimensions.x;
+        const float h = dimensions.y;
+        const float d = dimensions.z;
+        if (SpaceType == Grid::SpaceType::TwoDimesional)
+            return {w * F(column) - (row % 2 == 1 ? 0.0f : w / 2.0f), 0.75f * h * F(row), 0.0f};
+        return {0.75f * w * F(column), 0.0f, d * F(row) + (column % 2 == 1 ? d / 2.0f : 0.0f)};
+    }
+
+    std::vector<Cell*> RectangularHexGridGenerator::GenerateGrid()
+    {
+        std::vector<Cell*> cells;
+        Engine::SceneObject* prefab = HexagonPrefab.Get();
+        if (!HasCell<Hexagon>(prefab))
+        {
+            Engine::Console::Error(InvalidHexagon);
+            return cells;
+        }
+        Engine::Transform* parent = CellsParent.Get();
+        const HexGridType type = Settings.Width % 2 == 1 ? HexGridType::odd_r : HexGridType::even_r;
+        for (int i = 0; i < Settings.Height; ++i)
+            for (int j = 0; j < Settings.Width; ++j)
+            {
+                Engine::SceneObject* copy = Engine::Instantiate(prefab, parent != nullptr ? parent->Owner() : nullptr);
+                auto* cell = copy->GetComponent<Hexagon>();
+                const Engine::Vector3 position = HexPosition(j, cell->GetCellDimensions(), i);
+                const Engine::Vector2 anchored{position.x + GridOffset.x, position.y + GridOffset.y};
+                if (auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(copy->GetTransform()))
+                    rect->SetAnchoredPosition(anchored);
+                else
+                    copy->GetTransform()->SetLocalPosition({anchored.x, anchored.y, 0.0f});
+                SetUp(cell, {F(j), F(Settings.Height - 1 - i)}, type);
+                cells.push_back(cell);
+            }
+        return cells;
+    }
+
+    std::vector<Cell*> RectangularSquareGridGenerator::GenerateGrid()
+    {
+        std::vector<Cell*> cells;
+        Engine::SceneObject* prefab = SquarePrefab.Get();
+        if (!HasCell<Square>(prefab))
+        {
+            Engine::Console::Error("Invalid square cell prefab provided");
+            return cells;
+        }
+        Engine::Transform* parent = CellsParent.Get();
+        for (int c = 0; c < Width; ++c)
+            for (int r = 0; r < Height; ++r)
+            {
+                Square* cell = Spawn<Square>(prefab);
+                const Engine::Vector3 dimensions = cell->GetCellDimensions();
+                cell->SetOffsetCoord({F(c), F(r)});
+                cell->MovementCost = 1;
+                cells.push_back(cell);
+                Settle(cell, {dimensions.x * F(c), 0.0f, dimensions.z * F(r)}, parent);
+            }
+        return cells;
+    }
+
+    std::vector<Cell*> EquilateralHexGridGenerator::GenerateGrid()
+    {
+        std::vector<Cell*> cells;
+        Engine::SceneObject* prefab = HexagonPrefab.Get();
+        if (!HasCell<Hexagon>(prefab))
+        {
+            Engine::Console::Error(InvalidHexagon);
+            return cells;
+        }
+        const HexGridType type = Side_a % 2 == 0 ? HexGridType::even_q : HexGridType::odd_q;
+        float w = 0.0f;
+        float h = 0.0f;
+        for (int i = 0; i < Side_a; ++i)
+            for (int j = 0; j < Side_b; ++j)
+                cells.push_back(ColumnCell(prefab, i, j, {F(Side_a - 1 - i), F(Side_b - 1 - i / 2 - j)}, type,
+                                           CellsParent.Get(), &w, &h, true));
+        return cells;
+    }
+
+    std::vector<Cell*> TriangularHexGridGenerator::GenerateGrid()
+    {
+        std::vector<Cell*> cells;
+        Engine::SceneObject* prefab = HexagonPrefab.Get();
+        if (!HasCell<Hexagon>(prefab))
+        {
+            Engine::Console::Error(InvalidHexagon);
+            return cells;
+        }
+        float w = 0.0f;
+        float h = 0.0f;
+        for (int i = 0; i < Side; ++i)
+            for (int j = 0; j < Side - i; ++j)
+                cells.push_back(ColumnCell(prefab, i, j, {F(i), F(Side - 1 - i / 2 - j)}, HexGridType::odd_q,
+                                           CellsParent.Get(), &w, &h, true));
+        return cells;
+    }
+
+    std::vector<Cell*> HexagonalHexGridGenerator::GenerateGrid()
+    {
+        std::vector<Cell*> cells;
+        Engine::SceneObject* prefab = HexagonPrefab.Get();
+        if (!HasCell<Hexagon>(prefab))
+        {
+            Engine::Console::Error(InvalidHexagon);
+            return cells;
+        }
+        float w = 0.0f;
+        float h = 0.0f;
+        for (int i = 0; i < Radius; ++i)
+            for (int j = 0; j <= 2 * Radius - 2 - i; ++j)
+            {
+                const float row = F(Radius - 1 - i / 2 - j);
+                cells.push_back(
+                    ColumnCell(prefab, i, j, {F(i), row}, HexGridType::odd_q, CellsParent.Get(), &w, &h, true));
+                if (i > 0)
+                    // The mirrored cell takes its size from the one just measured.
+                    cells.push_back(ColumnCell(prefab, i, j, {F(-i), row}, HexGridType::odd_q, CellsParent.Get(), &w,
+                                               &h, false, -1.0f));
+            }
+        return cells;
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core::Grid

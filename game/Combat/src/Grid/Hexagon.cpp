@@ -1,0 +1,150 @@
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
+
+#include "Engine/MathCs.h"
+#include "TextFormat.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    namespace
+    {
+        float Parity(float value)
+        {
+            return std::fmod(std::fabs(value), 2.0f);
+        }
+    } // namespace
+
+    Hexagon::Hexagon(const Hexagon& other) : Cell(other), HexGridType(other.HexGridType), Text(other.Text) {}
+
+    Engine::Vector3 Hexagon::OffsetToCube(Grid::HexGridType type, Engine::Vector2 offset)
+    {
+        const float x = offset.x;
+        const float y = offset.y;
+        switch (type)
+        {
+        case Grid::HexGridType::even_r:
+        {
+            const float cx = x - (y + Parity(y)) / 2.0f;
+            return {cx, -cx - y, y};
+        }
+        case Grid::HexGridType::odd_r:
+        {
+            const float cx = x - (y - Parity(y)) / 2.0f;
+            return {cx, -cx - y, y};
+        }
+        // The column layouts: x is the column. Their rows count down a column (as the
+        // column generators number them), so odd columns sit half a cell lower in odd_q
+        // and higher in even_q.
+        case Grid::HexGridType::even_q:
+        {
+            const float cz = y - (x - Parity(x)) / 2.0f;
+            return {x, -x - cz, cz};
+        }
+        case Grid::HexGridType::odd_q:
+        {
+            const float cz = y - (x + Parity(x)) / 2.0f;
+            return {x, -x - cz, cz};
+        }
+        }
+        return {};
+    }
+
+    Engine::Vector2 Hexagon::CubeToOffset(Grid::HexGridType type, Engine::Vector3 cube)
+    {
+        switch (type)
+        {
+        case Grid::HexGridType::even_r:
+            return {cube.x + (cube.z + Parity(cube.z)) / 2.0f, cube.z};
+        case Grid::HexGridType::odd_r:
+            return {cube.x + (cube.z - Parity(cube.z)) / 2.0f, cube.z};
+        case Grid::HexGridType::even_q:
+            return {cube.x, cube.z + (cube.x - Parity(cube.x)) / 2.0f};
+        case Grid::HexGridType::odd_q:
+            return {cube.x, cube.z + (cube.x + Parity(cube.x)) / 2.0f};
+        }
+        return {};
+    }
+
+    Engine::Vector3 Hexagon::CubeCoord() const
+    {
+        return OffsetToCube(HexGridType, _offsetCoord);
+    }
+
+    Engine::Vector2 Hexagon::CubeToOffsetCoords(Engine::Vector3 cubeCoords) const
+    {
+        return CubeToOffset(HexGridType, cubeCoords);
+    }
+
+    int Hexagon::GetDistance(const Cell* other) const
+    {
+        const auto* hexagon = dynamic_cast<const Hexagon*>(other);
+        if (hexagon == nullptr)
+            return 0;
+        const Engine::Vector3 a = CubeCoord();
+        const Engine::Vector3 b = hexagon->CubeCoord();
+        const float sum = std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
+        return Engine::MathCs::TruncToInt(sum) / 2;
+    }
+
+    std::vector<Engine::Vector3> Hexagon::GetCubeCoordinatesToRange(int range)
+    {
+        std::vector<Engine::Vector3> result;
+        if (range < 0)
+            return result;
+        result.reserve(static_cast<size_t>(3 * range * range + 3 * range + 1));
+        for (int x = -range; x <= range; ++x)
+            for (int y = -range; y <= range; ++y)
+                for (int z = -range; z <= range; ++z)
+                    if (x + y + z == 0)
+                        result.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+        return result;
+    }
+
+    const Cell::CellList& Hexagon::GetNeighbours(const CellList& cells, int range)
+    {
+        auto cached = neighbours.find(range);
+        if (cached != neighbours.end())
+            return cached->second;
+
+        CellList found;
+        const Engine::Vector3 cube = CubeCoord();
+        for (const Engine::Vector3& offset : GetCubeCoordinatesToRange(range))
+        {
+            const Engine::Vector2 target = CubeToOffsetCoords({cube.x + offset.x, 0.0f, cube.z + offset.z});
+            if (Cell* cell = FindByOffset(cells, target))
+                found.push_back(cell);
+        }
+        return neighbours.emplace(range, std::move(found)).first->second;
+    }
+
+    Cell* Hexagon::GetByOffset(const CellList& cells, Engine::Vector3 offset) const
+    {
+        const Engine::Vector3 cube = CubeCoord();
+        return FindByOffset(cells, CubeToOffsetCoords({cube.x + offset.x, 0.0f, cube.z + offset.z}));
+    }
+
+    Cell* Hexagon::GetByOffset(const CellList& cells, Engine::Vector2 shift) const
+    {
+        return FindByOffset(cells, {_offsetCoord.x + shift.x, _offsetCoord.y + shift.y});
+    }
+
+    Engine::Vector3 Hexagon::GetOffset(const CellList&, const Cell* other) const
+    {
+        const auto* hexagon = dynamic_cast<const Hexagon*>(other);
+        if (hexagon == nullptr)
+            throw std::invalid_argument("GetOffset needs another hexagon");
+        const Engine::Vector3 a = CubeCoord();
+        const Engine::Vector3 b = hexagon->CubeCoord();
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+
+    void Hexagon::Debug()
+    {
+        const Engine::Vector3 cube = CubeCoord();
+        Text = "Offset [" + std::to_string(Column()) + "," + std::to_string(Row()) + "] \n Cube:[" +
+               detail::FormatWhole(cube.x) + "," + detail::FormatWhole(cube.y) + "," + detail::FormatWhole(cube.z) +
+               "]";
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core::Grid

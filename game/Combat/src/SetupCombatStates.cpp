@@ -1,0 +1,267 @@
+#include "External_Assets/HexCombat/Scripts/Core/SetupCombatStates.h"
+
+#include "CombatDelays.h"
+#include "Engine/SceneObject.h"
+#include "External_Assets/HexCombat/Scripts/Core/BattleEnvironmentSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatMessageArgs.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "External_Assets/HexCombat/Scripts/Core/ICellHolder.h"
+#include "External_Assets/HexCombat/Scripts/Core/ICombatModification.h"
+#include "External_Assets/HexCombat/Scripts/Core/IPlayerHero.h"
+#include "External_Assets/HexCombat/Scripts/Core/IPlayerSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
+#include "External_Assets/HexCombat/Scripts/Core/IUnitGenerator.h"
+#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+#include "External_Assets/HexCombat/Scripts/Core/Players/Hero.h"
+#include "Korvel/Framework/Core/IInitializable.h"
+#include "Korvel/Framework/Core/Messages.h"
+#include "Scripts/Runtime/Events/ChannelId.h"
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    SetupCombatState::SetupCombatState(Korvel::Framework::Core::IGameContext* gameContext, ICellHolder* cellHolder,
+                                       CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
+                                       IUnitGenerator* unitGenerator)
+        : CombatStateBase(cellHolder, stateMachine), m_obstacleGenerator(obstacleGenerator),
+          m_unitGenerator(unitGenerator), m_GameContext(gameContext)
+    {
+    }
+
+    void SetupCombatState::OnStateEnter()
+    {
+        StartVisitWork();
+    }
+
+    Engine::Task<void> SetupCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        return SetupCombat(std::move(context), Engine::CancellationToken::None());
+    }
+
+    Engine::Task<void> SetupCombatState::SetupCombat(std::shared_ptr<BattleContext> context,
+                                                     Engine::CancellationToken token)
+    {
+        ActivateCells(*context);
+        GenerateObstacles(*context);
+        co_await GenerateUnits(context, token);
+        InitPlayers(*context);
+        CreateResult(*context);
+        CreateCombatModificators(*context);
+    }
+
+    void SetupCombatState::ActivateCells(BattleContext& context)
+    {
+        if (context.Grid == nullptr)
+            return;
+        if (Engine::SceneObject* root = context.Grid->GridRoot())
+            root->SetActive(true);
+        for (Grid::Cell* cell : context.Grid->Cells())
+            m_StateMachine->RegisterCell(cell);
+    }
+
+    void SetupCombatState::GenerateObstacles(BattleContext& context)
+    {
+        if (m_obstacleGenerator == nullptr || context.Grid == nullptr)
+            return;
+        static const Grid::ObstaclesSetup none;
+        const auto& environment = context.Setup != nullptr ? context.Setup->EnvironmentSetup : nullptr;
+        context.Obstacles =
+            m_obstacleGenerator->SpawnObstacles(*context.Grid, environment != nullptr ? environment->Obstacles : none);
+    }
+
+    Engine::Task<void> SetupCombatState::GenerateUnits(std::shared_ptr<BattleContext> context,
+                                                       Engine::CancellationToken token)
+    {
+        if (m_unitGenerator == nullptr || context->Grid == nullptr)
+        {
+            Log()->error("No IUnitGenerator script attached to cell grid");
+            co_return;
+        }
+        static const std::vector<std::shared_ptr<IPlayerSetup>> noSetups;
+        const auto& setups = context->Setup != nullptr ? context->Setup->PlayersSetup : noSetups;
+        const std::vector<IUnit*> units = m_unitGenerator->SpawnPlayerUnits(*context->Grid, setups);
+        for (IUnit* unit : units)
+        {
+            if (context->Units != nullptr)
+                context->Units->Add(unit, false);
+            co_await unit->InitializeAsync(*context, token);
+        }
+    }
+
+    void SetupCombatState::InitPlayers(BattleContext& context)
+    {
+        context.Players.clear();
+        if (context.Setup == nullptr)
+            return;
+        using Initializable = Korvel::Framework::Core::IInitializable<Korvel::Framework::Core::IGameContext>;
+        for (const auto& setup : context.Setup->PlayersSetup)
+        {
+            auto player = setup != nullptr ? setup->Player() : nullptr;
+            context.Players.push_back(player);
+            if (auto* initializable = dynamic_cast<Initializable*>(player.get()); initializable && m_GameContext)
+                initializable->Initialize(*m_GameContext);
+        }
+    }
+
+    void SetupCombatState::CreateResult(BattleContext& context)
+    {
+        context.Result = GameResult{};
+        if (context.Setup == nullptr)
+            return;
+        for (const auto& setup : context.Setup->PlayersSetup)
+        {
+            auto result = std::make_shared<PlayerResult>();
+            result->Player = setup != nullptr ? setup->Player() : nullptr;
+            result->PlayerArmyScore = setup != nullptr ? setup->PlayerArmyScore() : 0;
+            if (result->Player != nullptr && context.Units != nullptr)
+                for (IUnit* unit : *context.Units)
+                    if (unit->PlayerNumber() == result->Player->PlayerNumber())
+                        result->UnitState.push_back(UnitCombat::Create(unit));
+            context.Result.Result.push_back(std::move(result));
+        }
+    }
+
+    void SetupCombatState::CreateCombatModificators(BattleContext& context)
+    {
+        context.ActiveCombatModificators.clear();
+        const auto environment = context.Setup != nullptr ? context.Setup->EnvironmentSetup : nullptr;
+        if (environment == nullptr)
+            return;
+
+        if (environment->Unitbuffs.has_value() && context.Units != nullptr)
+            for (const auto& modifier : *environment->Unitbuffs)
+            {
+                if (modifier == nullptr)
+                    continue;
+                for (IUnit* unit : *context.Units)
+                    if (modifier->ShouldApply(context, unit))
+                    {
+                        context.ActiveCombatModificators.push_back(modifier);
+                        break;
+                    }
+            }
+
+        const auto& factions = environment->HeroFactionModifiers;
+        if (factions == nullptr || !factions->BonusFractions.has_value() || context.Players.empty() ||
+            context.Players[0] == nullptr)
+            return;
+        IGamePlayHero* hero = context.Players[0]->PlayerHero();
+        const Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
+        const auto* fraction = definition != nullptr ? definition->Fraction : nullptr;
+        bool bonus = false;
+        for (const auto* candidate : *factions->BonusFractions)
+            bonus = bonus || (candidate != nullptr && candidate == fraction);
+        if (!bonus || !factions->FactionBuffs.has_value())
+            return;
+        for (const auto& buff : *factions->FactionBuffs)
+            context.ActiveCombatModificators.push_back(buff);
+    }
+
+    void StartCombatState::OnStateEnter()
+    {
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    Engine::Task<void> StartCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        if (context->Action != nullptr)
+            context->Action->Suppressed = false;
+        context->Turn = std::make_unique<TurnContext>();
+
+        const auto token = Engine::CancellationToken::None();
+        const auto players = context->Players;
+        std::vector<Engine::Task<void>> starting;
+        for (const auto& player : players)
+            if (player != nullptr)
+                starting.push_back(player->OnStartCombat(*context, token));
+        for (auto& task : starting)
+            co_await task;
+
+        const std::vector<IUnit*> units = context->Units != nullptr ? context->Units->Items() : std::vector<IUnit*>{};
+        std::vector<Engine::Task<void>> entering;
+        for (IUnit* unit : units)
+            entering.push_back(unit->BattleStarted(*context, token));
+        for (auto& task : entering)
+            co_await task;
+
+        co_await ApplyModificators(context, token);
+        co_await detail::DelayScaled(TimingSettings().GameStartDelay);
+        Korvel::Framework::Core::Messages::Publish(::Scripts::Runtime::Events::ChannelId::Combat::BATTLE_STARTED,
+                                                   context.get());
+    }
+
+    Engine::Task<void> StartCombatState::ApplyModificators(std::shared_ptr<BattleContext> context,
+                                                           Engine::CancellationToken token)
+    {
+        const auto modifiers = context->ActiveCombatModificators;
+        for (const auto& modifier : modifiers)
+        {
+            if (modifier == nullptr || context->Units == nullptr)
+                continue;
+            const std::vector<IUnit*> units = context->Units->Items();
+            for (IUnit* unit : units)
+                if (modifier->ShouldApply(*context, unit))
+                    co_await modifier->ApplyAsync(*context, unit, token);
+        }
+    }
+
+    CleanupCombatState::CleanupCombatState(ICellHolder* cellHolder, CombatStateMachine* stateMachine,
+                                           IObstacleGenerator* obstacleGenerator, IUnitGenerator* unitGenerator)
+        : CombatStateBase(cellHolder, stateMachine), m_obstacleGenerator(obstacleGenerator),
+          m_unitGenerator(unitGenerator)
+    {
+    }
+
+    void CleanupCombatState::OnStateEnter()
+    {
+        ClearCells();
+        BattleContext& context = Context();
+        ClearOldObstacles(context);
+        ClearOldUnits(context);
+    }
+
+    void CleanupCombatState::ClearCells()
+    {
+        if (m_CellHolder == nullptr)
+            return;
+        for (Grid::Cell* cell : m_CellHolder->Cells())
+        {
+            m_StateMachine->UnRegisterCell(cell);
+            cell->IsTaken = false;
+            cell->UnMark();
+        }
+        if (Engine::SceneObject* root = m_CellHolder->GridRoot())
+            root->SetActive(false);
+    }
+
+    void CleanupCombatState::ClearOldObstacles(BattleContext& context)
+    {
+        if (!context.Obstacles.has_value() || context.Obstacles->empty())
+            return;
+        if (m_obstacleGenerator != nullptr)
+            for (Grid::ObstaclePrefab* obstacle : *context.Obstacles)
+                m_obstacleGenerator->Destroy(obstacle);
+        context.Obstacles.reset();
+    }
+
+    void CleanupCombatState::ClearOldUnits(BattleContext& context)
+    {
+        if (context.Units == nullptr || context.Units->Count() == 0)
+            return;
+        const std::vector<IUnit*> units = context.Units->Items();
+        for (IUnit* unit : units)
+        {
+            m_StateMachine->RemoveUnit(unit);
+            DestroyUnit(unit);
+        }
+        context.Units.reset();
+    }
+
+    void CleanupCombatState::DestroyUnit(IUnit* unit)
+    {
+        if (m_unitGenerator != nullptr)
+            m_unitGenerator->DestroyUnit(unit);
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core

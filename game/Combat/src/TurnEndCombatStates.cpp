@@ -1,0 +1,124 @@
+#include "External_Assets/HexCombat/Scripts/Core/TurnEndCombatStates.h"
+
+#include "CombatDelays.h"
+#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatMessageArgs.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
+#include "External_Assets/HexCombat/Scripts/Core/IModifyBattleAction.h"
+#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
+#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+#include "Korvel/Framework/Core/Messages.h"
+#include "Scripts/Runtime/Events/ChannelId.h"
+
+#include <set>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    ExecuteModifyBattleActions::ExecuteModifyBattleActions(ICellHolder* cellHolder, CombatStateMachine* stateMachine,
+                                                           IObstacleGenerator*, IUnitGenerator*)
+        : CombatStateBase(cellHolder, stateMachine)
+    {
+    }
+
+    bool ExecuteModifyBattleActions::HasActionsInQueue() const
+    {
+        const auto& context = m_StateMachine->BattleContextPtr();
+        return context != nullptr && context->Action != nullptr && !context->Action->ModifyBattleActions.empty();
+    }
+
+    void ExecuteModifyBattleActions::OnStateEnter()
+    {
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    Engine::Task<void> ExecuteModifyBattleActions::Work(std::shared_ptr<BattleContext> context)
+    {
+        const auto action = context->Action;
+        if (action == nullptr)
+            co_return;
+        while (!action->ModifyBattleActions.empty())
+        {
+            auto next = action->ModifyBattleActions.front();
+            action->ModifyBattleActions.pop_front();
+            if (next != nullptr)
+                co_await next->ExecuteAsync(*context, Engine::CancellationToken::None());
+        }
+    }
+
+    void EndTurnCombatState::OnStateEnter()
+    {
+        Log()->debug("State enter");
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    void EndTurnCombatState::OnStateExit()
+    {
+        Log()->debug("State exit");
+    }
+
+    Engine::Task<void> EndTurnCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        m_StateMachine->OnTurnEnd();
+        const std::vector<IUnit*> units = context->Units != nullptr ? context->Units->Items() : std::vector<IUnit*>{};
+        for (IUnit* unit : units)
+            unit->OnTurnEnd();
+
+        const auto token = Engine::CancellationToken::None();
+        const auto players = context->Players;
+        std::vector<Engine::Task<void>> ending;
+        for (const auto& player : players)
+            if (player != nullptr)
+                ending.push_back(player->OnTurnEnd(*context, token));
+        for (auto& task : ending)
+            co_await task;
+        co_await detail::DelayScaled(TimingSettings().EndTurnDelay, token);
+    }
+
+    void GameOverCombatState::OnStateEnter()
+    {
+        Log()->debug("State enter");
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    void GameOverCombatState::OnStateExit()
+    {
+        Log()->debug("State exit");
+    }
+
+    Engine::Task<void> GameOverCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        const std::vector<IUnit*> units = context->Units != nullptr ? context->Units->Items() : std::vector<IUnit*>{};
+        for (IUnit* unit : units)
+            unit->BattleFinished(*context);
+        if (context->Action != nullptr)
+            context->Action->Suppressed = false;
+
+        std::set<int> sides;
+        for (IUnit* unit : units)
+            sides.insert(unit->PlayerNumber());
+        if (sides.size() == 1)
+            for (const auto& result : context->Result.Result)
+                if (result != nullptr && result->Player != nullptr && result->Player->PlayerNumber() == *sides.begin())
+                    result->Win = true;
+
+        const auto token = Engine::CancellationToken::None();
+        const auto players = context->Players;
+        std::vector<Engine::Task<void>> ending;
+        for (const auto& player : players)
+            if (player != nullptr)
+                ending.push_back(player->OnEndCombat(*context, token));
+        for (auto& task : ending)
+            co_await task;
+
+        m_StateMachine->OnCombatFinished();
+        co_await detail::DelayScaled(TimingSettings().GameEndDelay, token);
+
+        const auto& results = context->Result.Result;
+        const bool playerWin = !results.empty() && results.front() != nullptr && results.front()->Win;
+        Korvel::Framework::Core::Messages::Publish(::Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                                   CombatEndedArgs{context.get(), playerWin});
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,0 +1,221 @@
+#include "External_Assets/HexCombat/Scripts/Core/TurnStartCombatStates.h"
+
+#include "CombatDelays.h"
+#include "Engine/Async/CancellationTokenSource.h"
+#include "Engine/Random.h"
+#include "External_Assets/HexCombat/Scripts/Core/BattleEnvironmentSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
+#include "External_Assets/HexCombat/Scripts/Core/IPlayerSetup.h"
+#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
+#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    namespace
+    {
+        int SideCount(const BattleContext& context)
+        {
+            return static_cast<int>(context.Players.size());
+        }
+    } // namespace
+
+    void StartTurnCombatState::OnStateEnter()
+    {
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    int StartTurnCombatState::GetFirstPlayer(const BattleContext& context, int turnNumber)
+    {
+        const int sides = SideCount(context);
+        return sides > 0 ? (turnNumber + 1) % sides : 0;
+    }
+
+    std::vector<IUnit*> StartTurnCombatState::GetTurnOrder(const BattleContext& context, int priorityPlayer)
+    {
+        std::vector<IUnit*> order;
+        if (context.Units == nullptr)
+            return order;
+
+        // Groups by exact initiative, fastest first; each group keeps the joining order.
+        std::map<float, std::vector<IUnit*>, std::greater<float>> groups;
+        for (IUnit* unit : *context.Units)
+            groups[unit->Initiative()].push_back(unit);
+
+        const int sides = SideCount(context);
+        int p = priorityPlayer;
+        for (auto& [initiative, group] : groups)
+        {
+            std::vector<IUnit*> copy = group;
+            int misses = 0;
+            while (!copy.empty())
+            {
+                auto found =
+                    std::find_if(copy.begin(), copy.end(), [p](IUnit* unit) { return unit->PlayerNumber() == p; });
+                if (found != copy.end())
+                {
+                    order.push_back(*found);
+                    copy.erase(found);
+                    misses = 0;
+                }
+                else
+                    ++misses;
+                p = sides > 0 ? (p + 1) % sides : p;
+                // Units of no side would never be taken: they follow in their order rather
+                // than stall the turn.
+                if (sides <= 0 || misses >= sides)
+                {
+                    order.insert(order.end(), copy.begin(), copy.end());
+                    copy.clear();
+                }
+            }
+        }
+        return order;
+    }
+
+    Engine::Task<void> StartTurnCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        if (context->Turn == nullptr)
+            context->Turn = std::make_unique<TurnContext>();
+        TurnContext& turn = *context->Turn;
+        turn.UnitsAlreadyPlayed = 0;
+        turn.Number += 1;
+        turn.TurnQueue = GetTurnOrder(*context, GetFirstPlayer(*context, turn.Number));
+        turn.NextTurnQueue = GetTurnOrder(*context, GetFirstPlayer(*context, turn.Number + 1));
+        const std::vector<IUnit*> queue = turn.TurnQueue;
+        for (IUnit* unit : queue)
+            unit->OnTurnStart(false);
+        m_StateMachine->OnNewTurn();
+
+        const auto token = Engine::CancellationToken::None();
+        const auto players = context->Players;
+        std::vector<Engine::Task<void>> starting;
+        for (const auto& player : players)
+            if (player != nullptr)
+                starting.push_back(player->OnTurnStart(*context, token));
+        for (auto& task : starting)
+            co_await task;
+        co_await detail::DelayScaled(TimingSettings().StartTurnDelay);
+    }
+
+    void EnvironmentCombatState::OnStateEnter()
+    {
+        m_Finished = false;
+        StartVisitWork();
+    }
+
+    Engine::Task<void> EnvironmentCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        const auto environment = context->Setup != nullptr ? context->Setup->EnvironmentSetup : nullptr;
+        const auto setup = environment != nullptr ? environment->EnvironmentSpellSetup : nullptr;
+        if (setup == nullptr)
+            co_return;
+        if (Engine::Random::Value() > setup->CastChance)
+            co_return;
+        const bool hitPlayer = Engine::Random::Value() <= setup->HitPlayerChance;
+        const int target = hitPlayer ? 0 : 1;
+        const int caster = hitPlayer ? 1 : 0;
+
+        const auto& setups = context->Setup->PlayersSetup;
+        const size_t armySize = static_cast<size_t>(target) < setups.size() && setups[static_cast<size_t>(target)]
+                                    ? setups[static_cast<size_t>(target)]->GetArmy().size()
+                                    : 0;
+
+        std::vector<IUnit*> candidates;
+        if (context->Units != nullptr)
+            for (IUnit* unit : *context->Units)
+                if (unit->PlayerNumber() == target && unit->Alive())
+                    candidates.push_back(unit);
+        if (candidates.empty())
+            throw std::logic_error("The environment spell found no living unit on side " + std::to_string(target));
+        IUnit* unit = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+
+        const float drawn = Engine::Random::Range(setup->StackDamagePercentage.x, setup->StackDamagePercentage.y);
+        const float fraction = std::ceil(drawn * 10.0f) / 10.0f;
+        const int count = unit->Stack() != nullptr ? unit->Stack()->Count() : 0;
+        const float value = fraction * static_cast<float>(unit->MaxHealth()) * static_cast<float>(count) *
+                            static_cast<float>(armySize) / 6.0f;
+
+        if (setup->Spell == nullptr)
+            throw std::logic_error("The environment spell set-up has no spell");
+        co_await setup->Spell->CastAsync(EnvironmentSpellCast{context.get(), caster, value, unit, setup->SpellOrigin},
+                                         Engine::CancellationToken::None(), false);
+    }
+
+    IUnit* SelectPlayingUnitCombatState::GetNextPlaying(BattleContext& context)
+    {
+        if (context.Turn == nullptr)
+            return nullptr;
+        auto& queue = context.Turn->TurnQueue;
+        while (!queue.empty())
+        {
+            IUnit* unit = queue.front();
+            queue.erase(queue.begin());
+            if (unit->Alive())
+                return unit;
+        }
+        return nullptr;
+    }
+
+    void SelectPlayingUnitCombatState::OnStateEnter()
+    {
+        BattleContext& context = Context();
+        IUnit* unit = GetNextPlaying(context);
+        context.CurrentPlayingUnit = unit;
+        if (unit == nullptr)
+            return;
+        Log()->debug("Unit Selected {}", unit->Identification());
+        m_StateMachine->OnUnitChanged(unit);
+        context.CurrentPlayingPlayer = context.UnitPlayer(unit);
+    }
+
+    void UnitStartingTurnCombatState::OnStateEnter()
+    {
+        m_Finished = false;
+        Log()->debug("Entering state");
+        StartVisitWork();
+    }
+
+    void UnitStartingTurnCombatState::OnStateExit()
+    {
+        Log()->debug("Exiting state");
+    }
+
+    Engine::Task<void> UnitStartingTurnCombatState::Work(std::shared_ptr<BattleContext> context)
+    {
+        Engine::CancellationTokenSource source;
+        co_await PlayCurrent(context, source.Token());
+    }
+
+    Engine::Task<void> UnitStartingTurnCombatState::PlayCurrent(std::shared_ptr<BattleContext> context,
+                                                                Engine::CancellationToken token)
+    {
+        IUnit* unit = context->CurrentPlayingUnit;
+        if (unit == nullptr || !unit->Alive() || token.IsCancellationRequested())
+            co_return;
+        if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
+            co_await player->OnBeforeUnitPlayAsync(*context, unit, token);
+        co_await unit->OnUnitStartedPlay(token);
+        Log()->debug("Unit starting: {}", unit->Identification());
+    }
+
+    // A missing unit counts as not alive, so the machine can always go on.
+    bool UnitStartingTurnCombatState::TransitionToPlay() const
+    {
+        const IUnit* unit = Context().CurrentPlayingUnit;
+        return m_Finished && unit != nullptr && unit->Alive();
+    }
+
+    bool UnitStartingTurnCombatState::TransitionToEnd() const
+    {
+        const IUnit* unit = Context().CurrentPlayingUnit;
+        return m_Finished && (unit == nullptr || !unit->Alive());
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,0 +1,52 @@
+#include "Scripts/Runtime/Units/DamageCalcualtions.h"
+#include "Scripts/Runtime/Units/MarkBuffs.h"
+#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
+#include "Scripts/Runtime/Units/UnitStats.h"
+
+#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
+#include "StackArithmetic.h"
+
+#include "Engine/Log.h"
+
+#include <optional>
+
+namespace Scripts::Runtime::Units
+{
+    namespace
+    {
+        const std::shared_ptr<spdlog::logger>& Log()
+        {
+            static const auto log = Engine::Log::Get("DamageCalcualtions");
+            return log;
+        }
+    } // namespace
+
+    AttackResultPtr DamageCalcualtions::CalcResult(IUnit* defender, float damage)
+    {
+        StackArithmetic::StackState stack;
+        stack.Health = defender->UnitStats().Health;
+        stack.Count = defender->Stack()->Count();
+        stack.CurrentHealth = defender->CurrentHealth();
+
+        std::optional<int32_t> untouchable;
+        if (const auto* buffs = defender->BuffsCollection())
+            if (const auto* buff = buffs->GetBuff<UntouchableBuff>())
+                untouchable = buff->BuffValue();
+
+        if (!(stack.Health > 0.0f))
+            Log()->error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
+        return StackArithmetic::KillStack(stack, damage, untouchable);
+    }
+
+    std::pair<int32_t, int32_t> DamageCalcualtions::CalculateHeal(IUnit* target, int32_t healAmount,
+                                                                  bool canResurrectCasualties)
+    {
+        std::optional<int32_t> lost;
+        if (canResurrectCasualties)
+            if (const auto* record = target->GetCasualties())
+                lost = record->Count();
+        const auto split = StackArithmetic::SplitHeal(target->MaxHealth(), target->CurrentHealth(), healAmount,
+                                                      canResurrectCasualties, lost);
+        return {split.Resurrected, split.Heal};
+    }
+} // namespace Scripts::Runtime::Units

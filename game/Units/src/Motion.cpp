@@ -1,0 +1,46 @@
+#include "Motion.h"
+
+#include "Placement.h"
+
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+
+#include "Engine/Async/Awaiters.h"
+#include "Engine/Async/OperationCanceled.h"
+#include "Engine/Runtime/Time.h"
+
+#include <algorithm>
+
+namespace Scripts::Runtime::Units::Motion
+{
+    Engine::Task<void> MoveTo(Engine::Component* component, const Cell* cell, float seconds,
+                              std::function<float(float)> curve)
+    {
+        const Engine::Vector3 from = Placement::WorldPosition(component);
+        const Engine::Vector3 to = Placement::WorldPosition(cell);
+        float elapsed = 0.0f;
+        while (elapsed < seconds)
+        {
+            co_await Engine::NextFrame();
+            elapsed += Engine::Time::DeltaTime();
+            const float t = seconds > 0.0f ? std::min(elapsed / seconds, 1.0f) : 1.0f;
+            const float eased = curve ? curve(t) : t;
+            if (component != nullptr)
+                Placement::SetWorldPosition(*component, from + (to - from) * eased);
+        }
+        if (component != nullptr)
+            Placement::SetWorldPosition(*component, to);
+    }
+
+    Engine::Task<void> DelayScaled(float seconds, Engine::CancellationToken token)
+    {
+        const float scale = Engine::Time::TimeScale();
+        const double milliseconds = scale > 0.0f ? static_cast<double>(seconds) / scale * 1000.0 : 0.0;
+        try
+        {
+            co_await Engine::DelayRealtime(milliseconds, token);
+        }
+        catch (const Engine::OperationCanceled&)
+        {
+        }
+    }
+} // namespace Scripts::Runtime::Units::Motion

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Scripts/Runtime/Units/CombatTypes.h"
+
+#include "Engine/Async/CancellationToken.h"
+#include "Engine/Async/Task.h"
+
+#include <functional>
+
+namespace Engine
+{
+    class Component;
+}
+
+// The timed movements of units on the frame loop.
+namespace Scripts::Runtime::Units::Motion
+{
+    // Moves the component's object to the cell over `seconds` of scaled time, eased by the
+    // curve (linear when empty); ends at the update of the frame at which that much time
+    // has passed.
+    Engine::Task<void> MoveTo(Engine::Component* component, const Cell* cell, float seconds,
+                              std::function<float(float)> curve);
+
+    // seconds / time scale of real time; cancelling ends the wait early and normally.
+    Engine::Task<void> DelayScaled(float seconds, Engine::CancellationToken token);
+} // namespace Scripts::Runtime::Units::Motion

@@ -1,0 +1,367 @@
+#include "Scripts/Runtime/Units/UnitMovementType.h"
+
+#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
+#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "External_Assets/HexCombat/Scripts/Core/ICellHolder.h"
+#include "Motion.h"
+#include "Placement.h"
+
+#include "Engine/Log.h"
+#include "Engine/Vector3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Scripts::Runtime::Units
+{
+    const HexCore::Grid::DijkstraPathfinding UnitMovementType::_pathfinder{};
+    const HexCore::Grid::AStarPathfinding UnitMovementType::_fallbackPathfinder{};
+
+    namespace
+    {
+        const CellList& GridCells(BattleContext& battleContext)
+        {
+            static const CellList none;
+            return battleContext.Grid != nullptr ? battleContext.Grid->Cells() : none;
+        }
+
+        bool Occupies(IUnit* unit, const Cell* cell)
+        {
+            const auto& occupied = unit->OccupiedCells();
+            return cell != nullptr &&
+                   std::any_of(occupied.begin(), occupied.end(),
+                               [cell](const Cell* own) { return own != nullptr && own->Equals(cell); });
+        }
+
+        int UnitSize(IUnit* unit)
+        {
+            const auto unitTemplate = unit->Template();
+            return unitTemplate != nullptr ? unitTemplate->UnitSize() : 1;
+        }
+
+        float Orientation(IUnit* unit)
+        {
+            return static_cast<float>(static_cast<int>(unit->Orientation()));
+        }
+
+        std::string CellText(const Cell* cell)
+        {
+            return cell != nullptr ? cell->ToString() : std::string{};
+        }
+
+        int PathCost(const CellList& path)
+        {
+            int64_t cost = 0;
+            for (const Cell* cell : path)
+                if (cell != nullptr)
+                    cost += cell->MovementCost;
+            return static_cast<int>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX));
+        }
+
+        std::string UnitNameOf(IUnit* unit)
+        {
+            return unit->Name();
+        }
+
+        // Shared by the walk and the move check: where the footprint may go. `ownCells`
+        // says whether the unit's own cells may take the front; `fallback` is the offset of
+        // the neighbour tried when the footprint does not fit.
+        bool FootprintAllows(const CellList& cells, IUnit* myself, Cell* cell, bool ownCellsAllowed,
+                             Engine::Vector3 fallback)
+        {
+            if (cell == nullptr)
+                return false;
+            if (UnitSize(myself) < 2)
+                return !cell->IsTaken;
+
+            const CellList footprint = myself->GetCellsToOccupy(cells, cell);
+            if (std::any_of(footprint.begin(), footprint.end(), [](const Cell* c) { return c == nullptr; }))
+                return false;
+            if (!ownCellsAllowed && Occupies(myself, cell))
+                return false;
+
+            const bool overlaps =
+                std::any_of(footprint.begin(), footprint.end(), [&](const Cell* c) { return Occupies(myself, c); });
+            if (overlaps)
+                return std::all_of(footprint.begin(), footprint.end(),
+                                   [&](const Cell* c) { return Occupies(myself, c) || !c->IsTaken; });
+
+            if (UnitMovementType::CanMoveToCell(cells, myself, cell))
+                return true;
+            return UnitMovementType::CanMoveToCell(cells, myself, cell->GetByOffset(cells, fallback));
+        }
+    } // namespace
+
+    // --- the family base ---
+
+    std::shared_ptr<IUnitMovement> UnitMovementType::Create() const
+    {
+        auto copy = CloneAsset();
+        copy->m_Enabled = true;
+        return copy;
+    }
+
+    bool UnitMovementType::CanMove(BattleContext&, IUnit*)
+    {
+        return m_Enabled;
+    }
+
+    bool UnitMovementType::CanMoveToCell(const CellList& cells, IUnit* myself, Cell* cell)
+    {
+        if (cell == nullptr)
+            return false;
+        const CellList footprint = myself->GetCellsToOccupy(cells, cell);
+        return std::all_of(footprint.begin(), footprint.end(),
+                           [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+    }
+
+    Cell* UnitMovementType::AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const
+    {
+        if (destination == nullptr)
+            return nullptr;
+        const float o = Orientation(myself);
+        return destination->GetByOffset(cells, Engine::Vector3(o, -o, 0.0f));
+    }
+
+    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    {
+        const CellList& cells = GridCells(battleContext);
+        GraphEdges edges;
+        for (Cell* cell : cells)
+        {
+            if (cell == nullptr)
+                continue;
+            if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
+                continue;
+            auto& entry = edges[cell];
+            for (Cell* neighbour : cell->GetNeighbours(cells, 1))
+                if (IsCellTraversable(battleContext, myself, neighbour))
+                    entry.Set(neighbour, neighbour->MovementCost);
+        }
+        return edges;
+    }
+
+    PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself)
+    {
+        PathCache paths = _pathfinder.findAllPaths(GetGraphEdges(battleContext, myself), myself->FrontCell());
+        if (UnitSize(myself) < 2)
+            return paths;
+
+        const CellList& cells = GridCells(battleContext);
+        std::vector<std::pair<Cell*, CellList>> replacements;
+        for (const auto& [destination, path] : paths)
+        {
+            if (CanMoveToCell(cells, myself, destination))
+                continue;
+            if (Cell* adjusted = AdjustDestination(cells, myself, destination))
+                replacements.emplace_back(destination, FindPath(battleContext, adjusted, myself));
+        }
+        for (auto& [destination, path] : replacements)
+            paths.Set(destination, std::move(path));
+        return paths;
+    }
+
+    CellList UnitMovementType::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)
+    {
+        return _fallbackPathfinder.FindPath(GetGraphEdges(battleContext, myself), myself->FrontCell(), destination);
+    }
+
+    // --- walking ---
+
+    BasicMovement::BasicMovement() : m_Log(Engine::Log::Get("BasicMovement")) {}
+
+    std::shared_ptr<UnitMovementType> BasicMovement::CloneAsset() const
+    {
+        return std::make_shared<BasicMovement>(*this);
+    }
+
+    bool BasicMovement::CanMove(BattleContext& battleContext, IUnit* myself)
+    {
+        if (!m_Enabled || !myself->Alive() || myself->MovementPoints() <= 0)
+            return false;
+        Cell* front = myself->FrontCell();
+        if (front == nullptr)
+            return false;
+        const auto& around = front->GetNeighbours(GridCells(battleContext), 1);
+        return std::any_of(around.begin(), around.end(),
+                           [&](const Cell* c) { return c != nullptr && c->MovementCost <= myself->MovementPoints(); });
+    }
+
+    bool BasicMovement::IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell)
+    {
+        const float o = Orientation(myself);
+        return FootprintAllows(GridCells(battleContext), myself, cell, false, Engine::Vector3(o, 1.0f, 0.0f));
+    }
+
+    bool BasicMovement::IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell)
+    {
+        return FootprintAllows(GridCells(battleContext), myself, cell, true, Engine::Vector3(1.0f, 1.0f, 0.0f));
+    }
+
+    CellList BasicMovement::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)
+    {
+        const CellList& cells = GridCells(battleContext);
+        if (UnitSize(myself) >= 2 && !CanMoveToCell(cells, myself, destination))
+            if (Cell* adjusted = AdjustDestination(cells, myself, destination))
+                destination = adjusted;
+        return UnitMovementType::FindPath(battleContext, destination, myself);
+    }
+
+    Engine::Task<void> BasicMovement::MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell,
+                                                CellList path, Engine::CancellationToken ct)
+    {
+        if (myself->IsMoving() && !IsCellMovableTo(battleContext, myself, destinationCell))
+            co_return;
+
+        Cell* front = myself->FrontCell();
+        if (Occupies(myself, destinationCell))
+        {
+            myself->OnUnitMoved(front, front, {}, false);
+            co_return;
+        }
+
+        const auto log = m_Log;
+        const size_t givenCount = path.size();
+        CellList route = givenCount > 0 ? std::move(path) : FindPath(battleContext, destinationCell, myself);
+        if (givenCount == 0)
+            log->error("NOT PROBLEM! Path empty please capture screen, from {} to {} original path count {}, "
+                       "Alternative path destination {}, count {}",
+                       CellText(front), CellText(destinationCell), givenCount,
+                       route.empty() ? std::string("Empty") : CellText(route.front()), route.size());
+        if (route.empty())
+        {
+            log->error("{} to {} original path count {}, path destination {}, count {}", CellText(front),
+                       CellText(destinationCell), givenCount, CellText(destinationCell), route.size());
+            route = FindPath(battleContext, destinationCell, myself);
+            if (route.empty())
+            {
+                log->error("even second attemt to find path to {} failed", CellText(destinationCell));
+                co_return;
+            }
+        }
+
+        const int cost = PathCost(route);
+        if (myself->MovementPoints() < cost)
+            co_return;
+
+        myself->SetMovementPoints(myself->MovementPoints() - cost);
+        const CellList& cells = GridCells(battleContext);
+        for (Cell* cell : myself->OccupiedCells())
+            if (cell != nullptr)
+                cell->IsTaken = false;
+        myself->SetFrontCell(cells, route.front());
+        for (Cell* cell : myself->GetCellsToOccupy(cells, route.front()))
+            if (cell != nullptr)
+                cell->IsTaken = true;
+
+        if (MovementSpeed > 0.0f)
+        {
+            co_await MoveAnimation(battleContext, myself, route, ct, true);
+            co_return;
+        }
+        if (auto* component = myself->MonoObject())
+            Placement::MoveOnto(*component, destinationCell);
+        myself->OnUnitMoved(front, route.front(), route, false);
+    }
+
+    Engine::Task<void> BasicMovement::MoveAnimation(BattleContext& battleContext, IUnit* myself, CellList& path,
+                                                    Engine::CancellationToken ct, bool triggerFinish)
+    {
+        if (path.empty())
+            throw std::runtime_error("Want to move on Empty path " + UnitNameOf(myself));
+
+        // Read before the first wait; the asset's copy is not touched afterwards.
+        const float speed = MovementSpeed;
+        const auto curve = MovmentAnimationCurve;
+        const auto log = m_Log;
+
+        myself->SetIsMoving(true);
+        std::reverse(path.begin(), path.end());
+        for (Cell* cell : path)
+        {
+            co_await Motion::MoveTo(myself->MonoObject(), cell, speed, curve);
+            if (ct.IsCancellationRequested())
+            {
+                FinishedMove(myself, path, !battleContext.GameFinished());
+                co_return;
+            }
+            log->debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
+            myself->OnUnitMoved(myself->FrontCell(), cell, path, myself->IsMoving());
+        }
+        FinishedMove(myself, path, triggerFinish);
+    }
+
+    void BasicMovement::FinishedMove(IUnit* myself, const CellList& path, bool triggerFinis)
+    {
+        myself->SetIsMoving(false);
+        if (triggerFinis && !path.empty())
+            myself->OnUnitMoved(path.front(), path.back(), path, false);
+    }
+
+    // --- flying ---
+
+    std::shared_ptr<UnitMovementType> FlyingMovement::CloneAsset() const
+    {
+        return std::make_shared<FlyingMovement>(*this);
+    }
+
+    Engine::Task<void> FlyingMovement::MoveAnimation(BattleContext&, IUnit* myself, CellList& path,
+                                                     Engine::CancellationToken ct, bool triggerFinish)
+    {
+        if (path.empty())
+            throw std::runtime_error("Want to move on Empty path " + UnitNameOf(myself));
+
+        const float speed = MovementSpeed;
+        const auto curve = MovmentAnimationCurve;
+
+        myself->SetIsMoving(true);
+        std::reverse(path.begin(), path.end());
+        Cell* destination = path.back();
+        if (path.front()->OffsetCoord().y < destination->OffsetCoord().y)
+            myself->OnUnitMoved(path.front(), destination, path, true);
+
+        const Engine::Vector3 offset =
+            Placement::WorldPosition(destination) - Placement::WorldPosition(myself->MonoObject());
+        const float distance = offset.Magnitude();
+        co_await Motion::MoveTo(myself->MonoObject(), destination, distance * speed + 0.3f, curve);
+        co_await Motion::DelayScaled(0.25f, ct);
+        FinishedMove(myself, path, triggerFinish && !ct.IsCancellationRequested());
+    }
+
+    // --- ranged units ---
+
+    std::shared_ptr<UnitMovementType> RangedMovement::CloneAsset() const
+    {
+        return std::make_shared<RangedMovement>(*this);
+    }
+
+    Engine::Task<void> RangedMovement::MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell,
+                                                 CellList path, Engine::CancellationToken ct)
+    {
+        if (!path.empty())
+            myself->SetActionPoints(0);
+        return BasicMovement::MoveAsync(battleContext, myself, destinationCell, std::move(path), ct);
+    }
+
+    // --- teleporting ---
+
+    std::shared_ptr<UnitMovementType> TeleportMovement::CloneAsset() const
+    {
+        return std::make_shared<TeleportMovement>(*this);
+    }
+
+    Engine::Task<void> TeleportMovement::MoveAnimation(BattleContext&, IUnit* myself, CellList& path,
+                                                       Engine::CancellationToken, bool triggerFinish)
+    {
+        if (path.empty())
+            return Engine::Task<void>::FromException(
+                std::make_exception_ptr(std::runtime_error("Want to move on Empty path " + UnitNameOf(myself))));
+        myself->SetIsMoving(true);
+        std::reverse(path.begin(), path.end());
+        if (auto* component = myself->MonoObject())
+            Placement::MoveOnto(*component, path.back());
+        FinishedMove(myself, path, triggerFinish);
+        return Engine::Task<void>::CompletedTask();
+    }
+} // namespace Scripts::Runtime::Units

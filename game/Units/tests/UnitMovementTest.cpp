@@ -1,0 +1,264 @@
+#include "UnitTestSupport.h"
+
+#include "Scripts/Runtime/Units/UnitMovementType.h"
+
+#include "Engine/Async/CancellationTokenSource.h"
+#include "Engine/Log.h"
+#include "Engine/Runtime/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace UnitsTests
+{
+    namespace
+    {
+        struct Report
+        {
+            std::pair<int, int> Origin;
+            std::pair<int, int> Destination;
+            size_t PathLength;
+            bool StillMoving;
+            float At;
+        };
+
+        std::pair<int, int> Where(const Cell* cell)
+        {
+            return cell != nullptr ? std::pair{cell->Column(), cell->Row()} : std::pair{-1, -1};
+        }
+
+        class UnitMovementTest : public ::testing::Test
+        {
+        protected:
+            // A unit with the movement on the cell, with `points` movement points, and a unit
+            // of the other side far away so the battle is not over.
+            Battle::Made Place(UnitMovementType& asset, int column, int row, int points, int size = 1)
+            {
+                battle.AddUnit("Foe", MakeStats(10), 1, battle.Grid.At(7, 4), 1, 1);
+                auto made = battle.AddUnit("Walker", MakeStats(10, points), 1, battle.Grid.At(column, row), size);
+                made.Self->SetMovement(asset.Create());
+                made.Self->UnitMoved() += [this](IUnit*, const HexCore::MovementEventArgs& args)
+                {
+                    reports.push_back({Where(args.OriginCell), Where(args.DestinationCell), args.Path.size(),
+                                       args.StillMoving, Engine::Time::ScaledTime()});
+                };
+                if (auto* object = made.Self->Owner())
+                    object->GetTransform()->SetPosition(made.Self->FrontCell()->Owner()->GetTransform()->Position());
+                return made;
+            }
+
+            CellList Path(std::initializer_list<std::pair<int, int>> cells)
+            {
+                CellList path;
+                for (const auto& [column, row] : cells)
+                    path.push_back(battle.Grid.At(column, row));
+                return path;
+            }
+
+            float WaitFor(const Engine::Task<void>& task)
+            {
+                const float start = Engine::Time::ScaledTime();
+                battle.Runtime.Await(task);
+                return Engine::Time::ScaledTime() - start;
+            }
+
+            Battle battle;
+            std::vector<Report> reports;
+            static constexpr float Frame = 1.0f / 60.0f;
+        };
+
+        TEST_F(UnitMovementTest, WalkingTakesItsStepsOneAfterAnother)
+        {
+            BasicMovement asset;
+            asset.MovementSpeed = 0.4f;
+            auto made = Place(asset, 1, 1, 3);
+            const float took = WaitFor(made.Self->Move(battle.Grid.At(3, 1), Path({{3, 1}, {2, 1}}), {}));
+
+            EXPECT_NEAR(took, 0.8f, Frame + 1e-4f);
+            ASSERT_EQ(reports.size(), 3u);
+            EXPECT_TRUE(reports[0].StillMoving);
+            EXPECT_EQ(reports[0].Destination, (std::pair{2, 1}));
+            EXPECT_TRUE(reports[1].StillMoving);
+            EXPECT_EQ(reports[1].Destination, (std::pair{3, 1}));
+            EXPECT_FALSE(reports[2].StillMoving);
+            EXPECT_EQ(reports[2].Origin, (std::pair{2, 1}));
+            EXPECT_EQ(reports[2].Destination, (std::pair{3, 1}));
+            EXPECT_NEAR(reports[0].At, reports[2].At - 0.4f, Frame + 1e-4f);
+
+            EXPECT_EQ(made.Self->MovementPoints(), 1);
+            EXPECT_FALSE(made.Self->IsMoving());
+            EXPECT_FALSE(battle.Grid.At(1, 1)->IsTaken);
+            EXPECT_TRUE(battle.Grid.At(3, 1)->IsTaken);
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(3, 1));
+            EXPECT_EQ(made.Self->Owner()->GetTransform()->Position().x,
+                      battle.Grid.At(3, 1)->Owner()->GetTransform()->Position().x);
+            EXPECT_EQ(made.Attack->MovesReported, 1);
+        }
+
+        TEST_F(UnitMovementTest, TooFewMovementPointsRefuseTheMove)
+        {
+            BasicMovement asset;
+            asset.MovementSpeed = 0.4f;
+            auto made = Place(asset, 1, 1, 2);
+            WaitFor(made.Self->Move(battle.Grid.At(4, 1), Path({{4, 1}, {3, 1}, {2, 1}}), {}));
+            EXPECT_TRUE(reports.empty());
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(1, 1));
+            EXPECT_TRUE(battle.Grid.At(1, 1)->IsTaken);
+            EXPECT_FALSE(battle.Grid.At(4, 1)->IsTaken);
+            EXPECT_EQ(made.Self->MovementPoints(), 2);
+        }
+
+        TEST_F(UnitMovementTest, RangedUnitsLoseTheirActionsWhenHandedAPath)
+        {
+            RangedMovement asset;
+            auto made = Place(asset, 1, 1, 2);
+            ASSERT_EQ(made.Self->ActionPoints(), 1);
+            WaitFor(made.Self->Move(battle.Grid.At(4, 1), Path({{4, 1}, {3, 1}, {2, 1}}), {}));
+            EXPECT_EQ(made.Self->ActionPoints(), 0);
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(1, 1));
+        }
+
+        TEST_F(UnitMovementTest, MovingOntoItsOwnCellSpendsNothing)
+        {
+            BasicMovement asset;
+            asset.MovementSpeed = 0.4f;
+            auto made = Place(asset, 1, 1, 3);
+            WaitFor(made.Self->Move(battle.Grid.At(1, 1), {}, {}));
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].Origin, (std::pair{1, 1}));
+            EXPECT_EQ(reports[0].Destination, (std::pair{1, 1}));
+            EXPECT_EQ(reports[0].PathLength, 0u);
+            EXPECT_EQ(made.Self->MovementPoints(), 3);
+        }
+
+        TEST_F(UnitMovementTest, AFlightTweensByDistanceThenPauses)
+        {
+            FlyingMovement asset;
+            asset.MovementSpeed = 0.2f;
+            auto made = Place(asset, 0, 1, 5);
+            battle.Grid.At(1, 1)->IsTaken = true; // flown over
+            const float took = WaitFor(made.Self->Move(battle.Grid.At(3, 1), Path({{3, 1}, {2, 1}, {1, 1}}), {}));
+            // Three world units at 0.2 s each plus 0.3 s, then a quarter of a second.
+            EXPECT_NEAR(took, 0.9f + 0.25f, 2 * Frame + 1e-4f);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_FALSE(reports[0].StillMoving);
+            EXPECT_EQ(reports[0].Destination, (std::pair{3, 1}));
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(3, 1));
+        }
+
+        TEST_F(UnitMovementTest, ACancelledFlightReportsNoArrival)
+        {
+            FlyingMovement asset;
+            asset.MovementSpeed = 0.2f;
+            auto made = Place(asset, 0, 1, 5);
+            Engine::CancellationTokenSource source;
+            auto task = made.Self->Move(battle.Grid.At(3, 1), Path({{3, 1}, {2, 1}, {1, 1}}), source.Token());
+            battle.Runtime.RunFrames(6);
+            source.Cancel();
+            battle.Runtime.Await(task);
+            EXPECT_TRUE(reports.empty());
+            EXPECT_FALSE(made.Self->IsMoving());
+        }
+
+        TEST_F(UnitMovementTest, TeleportingArrivesAtOnce)
+        {
+            TeleportMovement asset;
+            asset.MovementSpeed = 1.0f;
+            auto made = Place(asset, 0, 1, 5);
+            auto task = made.Self->Move(battle.Grid.At(3, 1), Path({{3, 1}, {2, 1}, {1, 1}}), {});
+            EXPECT_TRUE(task.IsCompletedSuccessfully());
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].Destination, (std::pair{3, 1}));
+            EXPECT_EQ(made.Self->Owner()->GetTransform()->Position().x,
+                      battle.Grid.At(3, 1)->Owner()->GetTransform()->Position().x);
+        }
+
+        TEST_F(UnitMovementTest, ACancelledWalkStopsAfterItsStep)
+        {
+            BasicMovement asset;
+            asset.MovementSpeed = 0.4f;
+            auto made = Place(asset, 1, 1, 3);
+            Engine::CancellationTokenSource source;
+            auto task = made.Self->Move(battle.Grid.At(3, 1), Path({{3, 1}, {2, 1}}), source.Token());
+            battle.Runtime.RunFrames(6);
+            source.Cancel();
+            battle.Runtime.Await(task);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_FALSE(reports[0].StillMoving);
+        }
+
+        TEST_F(UnitMovementTest, AnEmptyPathIsLoggedAndFoundAgain)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 1, 1, 3);
+            Engine::Log::ScopedCapture capture;
+            WaitFor(made.Self->Move(battle.Grid.At(3, 1), {}, {}));
+            EXPECT_TRUE(capture.Contains("NOT PROBLEM! Path empty please capture screen"));
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(3, 1));
+            EXPECT_EQ(made.Self->MovementPoints(), 1);
+        }
+
+        TEST_F(UnitMovementTest, ABigUnitWhoseFootprintDoesNotFitGoesOneColumnFurther)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 2, 2, 8, 2);
+            battle.Grid.At(3, 2)->IsTaken = true; // behind the chosen cell
+            battle.Grid.At(3, 3)->IsTaken = true;
+            auto path = made.Self->FindPath(battle.Grid.At(4, 2));
+            ASSERT_FALSE(path.empty());
+            EXPECT_EQ(path.front(), battle.Grid.At(5, 2));
+            WaitFor(made.Self->Move(battle.Grid.At(4, 2), path, {}));
+            EXPECT_EQ(made.Self->FrontCell(), battle.Grid.At(5, 2));
+            EXPECT_TRUE(battle.Grid.At(4, 2)->IsTaken);
+            EXPECT_TRUE(battle.Grid.At(5, 2)->IsTaken);
+            EXPECT_FALSE(battle.Grid.At(1, 2)->IsTaken);
+            EXPECT_FALSE(battle.Grid.At(2, 2)->IsTaken);
+        }
+
+        TEST_F(UnitMovementTest, DestinationsAreFreeReachableCells)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 3, 2, 1);
+            battle.Grid.At(4, 2)->IsTaken = true;
+            const auto destinations = made.Self->GetAvailableDestinations(battle.Context);
+            EXPECT_EQ(destinations.size(), 5u);
+            for (Cell* cell : destinations)
+            {
+                EXPECT_FALSE(cell->IsTaken);
+                EXPECT_EQ(made.Self->FrontCell()->GetDistance(cell), 1);
+                EXPECT_EQ(made.Self->FindPath(cell), CellList{cell});
+            }
+        }
+
+        TEST_F(UnitMovementTest, NoMoveWithoutMovementPointsOrWhenSwitchedOff)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 3, 2, 3);
+            EXPECT_TRUE(made.Self->CanMove());
+            made.Self->SetMovementPoints(0);
+            EXPECT_FALSE(made.Self->CanMove());
+            made.Self->SetMovementPoints(3);
+            made.Self->Movement()->SetEnabled(false);
+            EXPECT_FALSE(made.Self->CanMove());
+            EXPECT_TRUE(made.Self->GetAvailableDestinations(battle.Context).empty());
+        }
+
+        TEST_F(UnitMovementTest, AnimatingAnEmptyPathFails)
+        {
+            const std::vector<std::shared_ptr<UnitMovementType>> kinds = {std::make_shared<BasicMovement>(),
+                                                                          std::make_shared<FlyingMovement>(),
+                                                                          std::make_shared<TeleportMovement>()};
+            for (const auto& kind : kinds)
+            {
+                auto made = Place(*kind, 3, 2, 3);
+                CellList empty;
+                auto task = made.Self->Movement()->MoveAnimation(battle.Context, made.Self, empty, {}, true);
+                ASSERT_TRUE(task.IsFaulted());
+                EXPECT_THROW(task.Result(), std::runtime_error);
+                made.Self->SetFrontCell(battle.Grid.Cells(), nullptr);
+                battle.Grid.At(3, 2)->IsTaken = false;
+            }
+        }
+    } // namespace
+} // namespace UnitsTests
