@@ -21,7 +21,7 @@ namespace Engine
     {
         std::atomic<uint64_t> s_NextSerial{1};
 
-        // Extensions made of two parts name the kind of file, so they go as a whole.
+        // A double extension names the kind of file, so it goes as a whole.
         constexpr std::string_view CompoundSuffixes[] = {".asset.json", ".scene.json", ".template.json",
                                                          ".controller.json"};
 

@@ -1,0 +1,107 @@
+#include "Miskana/Game/Utils/AddressablesExtensions.h"
+
+#include "Engine/Async/Awaiters.h"
+#include "Engine/Log.h"
+#include "Utils/AssetReferenceAuto.h"
+
+namespace Miskana::Game::Utils::AddressablesExtensions
+{
+    namespace detail
+    {
+        namespace
+        {
+            bool Gone(const std::weak_ptr<const void>& alive)
+            {
+                if (!alive.expired())
+                    return false;
+                Engine::Console::Warning("An asset reference went away while its asset was loading.");
+                return true;
+            }
+        } // namespace
+
+        Engine::Task<std::shared_ptr<Engine::Object>> Load(Engine::AssetRef& reference, LoadPlan plan)
+        {
+            // Held as a pointer with its liveness: the reference may go while we wait.
+            Engine::AssetRef* target = &reference;
+            const std::weak_ptr<const void> alive = reference.Liveness();
+            auto* counting = dynamic_cast<::Utils::IAssetReference*>(target);
+            const std::string& type = plan.TypeName;
+
+            if (counting != nullptr)
+                counting->StartLoading();
+
+            if (!target->IsValidKey())
+                Engine::Console::Error(plan.ComponentForm ? "GameObject reference doesn't have data for type " + type
+                                                          : "Object reference doesn't have data for " + type);
+
+            if (target->HasOperation() && !target->OperationHandle().IsDone())
+            {
+                Engine::AssetOpBase running = target->OperationHandle();
+                // Named first: temporaries inside a co_await expression are not safe with every compiler.
+                Engine::Task<> untilDone = Engine::WaitUntil([running] { return running.IsDone(); });
+                co_await untilDone;
+                if (Gone(alive))
+                    co_return nullptr;
+            }
+
+            Engine::AssetOpBase op;
+            if (target->HasOperation())
+            {
+                op = target->OperationHandle();
+                if (counting != nullptr)
+                    counting->Loaded(false);
+            }
+            else
+            {
+                op = plan.Start(*target);
+                Engine::Task<> untilDone = Engine::WaitUntil([op] { return op.IsDone(); });
+                co_await untilDone;
+                if (Gone(alive))
+                    co_return nullptr;
+                if (plan.SkipFrame)
+                {
+                    Engine::Task<> nextFrame = Engine::NextFrame();
+                    co_await nextFrame;
+                    if (Gone(alive))
+                        co_return nullptr;
+                }
+                if (counting != nullptr)
+                    counting->Loaded(true);
+            }
+
+            if (!op.Succeeded())
+                Engine::Console::Error(plan.ComponentForm ? "GameObject loading Failed for type " + type
+                                                          : "Object loading Failed for " + type);
+
+            std::shared_ptr<Engine::Object> result = plan.Take(op.ResultObject());
+            if (!result)
+                Engine::Console::Error(plan.ComponentForm ? "GameObject doesn't have component " + type
+                                                          : "Object doesn't have component " + type);
+            co_return result;
+        }
+
+        Engine::Task<Engine::Component*> ComponentOf(Engine::Task<std::shared_ptr<Engine::Object>> load)
+        {
+            std::shared_ptr<Engine::Object> found = co_await load;
+            co_return dynamic_cast<Engine::Component*>(found.get());
+        }
+    } // namespace detail
+
+    Engine::Task<Engine::Component*> LoadGameObjectWithComponent(Engine::AssetRef& assetReference,
+                                                                 ComponentType component)
+    {
+        detail::LoadPlan plan;
+        plan.TypeName = component.FullName;
+        plan.ComponentForm = true;
+        plan.Start = [](Engine::AssetRef& reference) -> Engine::AssetOpBase
+        { return reference.LoadAssetAsync<Engine::SceneObject>(); };
+        plan.Take =
+            [find = component.Find](const std::shared_ptr<Engine::Object>& asset) -> std::shared_ptr<Engine::Object>
+        {
+            auto* object = dynamic_cast<Engine::SceneObject*>(asset.get());
+            Engine::Component* found = object != nullptr && find ? find(*object) : nullptr;
+            return found != nullptr ? std::shared_ptr<Engine::Object>(asset, found) : nullptr;
+        };
+        return detail::ComponentOf(detail::Load(assetReference, std::move(plan)));
+    }
+} // namespace Miskana::Game::Utils::AddressablesExtensions

@@ -1,0 +1,71 @@
+#include "Korvel/Framework/Core/Dispatching/VeyraDispatcher.h"
+
+#include "Engine/SceneObject.h"
+#include "Engine/World.h"
+
+namespace Korvel::Framework::Core::Dispatching
+{
+    Engine::ObjectRef<VeyraDispatcher> VeyraDispatcher::_instance;
+
+    namespace
+    {
+        void Nothing() {}
+    } // namespace
+
+    VeyraDispatcher::VeyraDispatcher()
+    {
+        AddEmptyCallbacks();
+    }
+
+    VeyraDispatcher::VeyraDispatcher(const VeyraDispatcher& other) : Behaviour(other)
+    {
+        AddEmptyCallbacks();
+    }
+
+    // Each list starts with one callback that does nothing, so it is never empty.
+    void VeyraDispatcher::AddEmptyCallbacks()
+    {
+        _OnAwake->Add(&Nothing);
+        _OnStart->Add(&Nothing);
+        _OnUpdate->Add(&Nothing);
+    }
+
+    VeyraDispatcher* VeyraDispatcher::Instance()
+    {
+        if (_instance.IsNullOrDestroyed())
+            InstantiateAndInitialize();
+        return _instance.Get();
+    }
+
+    void VeyraDispatcher::InstantiateAndInitialize()
+    {
+        Engine::World* world = Engine::World::Current();
+        if (world == nullptr)
+            return;
+        VeyraDispatcher* found = world->FindObjectOfType<VeyraDispatcher>();
+        if (found == nullptr)
+            found = Engine::SceneObject::Create("VeyraDispatcher")->AddComponent<VeyraDispatcher>();
+        _instance = found;
+    }
+
+    void VeyraDispatcher::Reset()
+    {
+        _instance.Reset();
+    }
+
+    void VeyraDispatcher::Awake()
+    {
+        Engine::KeepAcrossSceneLoads(Owner());
+        _OnAwake->Invoke();
+    }
+
+    void VeyraDispatcher::Start()
+    {
+        _OnStart->Invoke();
+    }
+
+    void VeyraDispatcher::Update()
+    {
+        _OnUpdate->Invoke();
+    }
+} // namespace Korvel::Framework::Core::Dispatching

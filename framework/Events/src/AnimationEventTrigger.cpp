@@ -1,0 +1,34 @@
+#include "Korvel/Framework/Core/Events/AnimationEventTrigger.h"
+
+namespace Korvel::Framework::Core::Events
+{
+    void AnimationEventTrigger::DescribeAnimationEvents(Engine::AnimationEvents<AnimationEventTrigger>& events)
+    {
+        using Self = AnimationEventTrigger;
+        events.Receive("OnAnimationEvent", static_cast<void (Self::*)(int32_t)>(&Self::OnAnimationEvent))
+            .Receive("OnAnimationEvent", static_cast<void (Self::*)(const std::string&)>(&Self::OnAnimationEvent))
+            .Receive("OnAnimationEvent", static_cast<void (Self::*)(float)>(&Self::OnAnimationEvent))
+            .Receive("OnAnimationEvent",
+                     static_cast<void (Self::*)(const Engine::AnimationEvent&)>(&Self::OnAnimationEvent));
+    }
+
+    void AnimationEventTrigger::OnAnimationEvent(int32_t data)
+    {
+        _IntCallback.Invoke(data);
+    }
+
+    void AnimationEventTrigger::OnAnimationEvent(const std::string& data)
+    {
+        _StringCallback.Invoke(data);
+    }
+
+    void AnimationEventTrigger::OnAnimationEvent(float data)
+    {
+        _FloatCallback.Invoke(data);
+    }
+
+    void AnimationEventTrigger::OnAnimationEvent(const Engine::AnimationEvent& data)
+    {
+        _AnEventCallback.Invoke(data);
+    }
+} // namespace Korvel::Framework::Core::Events

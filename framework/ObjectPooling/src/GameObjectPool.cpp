@@ -1,0 +1,68 @@
+#include "Korvel/Framework/Core/ObjectPooling/GameObjectPool.h"
+
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/World.h"
+#include "Korvel/Framework/Core/ObjectPooling/PoolableGameObjectFactory.h"
+
+#include <stdexcept>
+
+namespace Korvel::Framework::Core::ObjectPooling
+{
+    Engine::ObjectRef<GameObjectPool> GameObjectPool::s_Instance;
+
+    void GameObjectPool::Awake()
+    {
+        s_Instance = this;
+        m_poolDict->clear();
+    }
+
+    void GameObjectPool::Start()
+    {
+        Owner()->SetActive(false);
+    }
+
+    bool GameObjectPool::_hasType(const std::string& type)
+    {
+        auto& list = (*m_poolDict)[type];
+        std::erase_if(list, [](const auto& entry) { return entry.Get() == nullptr; });
+        return !list.empty();
+    }
+
+    void GameObjectPool::_push(PoolableGameObject* tile)
+    {
+        if (tile == nullptr || tile->IsDestroyed())
+            return;
+        (*m_poolDict)[tile->_itemType()].emplace_back(tile);
+        Engine::Transform* transform = tile->Owner()->GetTransform();
+        transform->SetParent(Owner()->GetTransform(), true);
+        transform->SetPosition(Engine::Vector3::Zero());
+    }
+
+    PoolableGameObject* GameObjectPool::_pop(const std::string& type)
+    {
+        auto& list = (*m_poolDict)[type];
+        std::erase_if(list, [](const auto& entry) { return entry.Get() == nullptr; });
+        if (list.empty())
+            throw std::out_of_range("The pool has no free object of type '" + type + "'.");
+        PoolableGameObject* first = list.front().Get();
+        list.erase(list.begin());
+        return first;
+    }
+
+    void PoolableGameObject::_destroy()
+    {
+        if (GameObjectPool* pool = GameObjectPool::Instance(); pool != nullptr)
+            pool->_push(this);
+        else
+            Engine::Destroy(Owner());
+    }
+
+    void PoolableGameObjectFactory::MoveUnderCanvas(Engine::SceneObject* object)
+    {
+        Engine::World* world = Engine::World::Current();
+        auto* canvas = world != nullptr ? world->FindObjectOfType<Engine::UI::Canvas>() : nullptr;
+        if (canvas != nullptr)
+            object->GetTransform()->SetParent(canvas->Owner()->GetTransform(), true);
+    }
+} // namespace Korvel::Framework::Core::ObjectPooling
