@@ -302,10 +302,73 @@ namespace Engine
         state->CatalogSerial = m_Serial;
         state->ReadyFrame = m_Runtime.FrameCount() + 1 + static_cast<uint64_t>(m_LatencyFrames);
         state->Pinned = pinned;
-        Pending pending{state, TaskCompletionSource<>()};
+        Pending pending;
+        pending.State = state;
         state->Done = pending.Source.GetTask();
         m_Pending.push_back(std::move(pending));
         return state;
+    }
+
+    AssetOp<SceneObject> Catalog::InstantiateAsync(std::string_view key, SceneObject* parent)
+    {
+        auto state = Start(key, false);
+        Pending& pending = m_Pending.back();
+        pending.Instantiate = true;
+        pending.HasParent = parent != nullptr;
+        if (parent != nullptr)
+            pending.Parent = parent->weak_from_this();
+        std::erase_if(m_Instantiations, [](const auto& known) { return known.expired(); });
+        m_Instantiations.push_back(state);
+        return AssetOp<SceneObject>(std::move(state));
+    }
+
+    std::shared_ptr<Object> Catalog::MakeInstance(const Pending& pending, const std::shared_ptr<Object>& original,
+                                                  std::string& error)
+    {
+        const auto* tree = dynamic_cast<const SceneObject*>(original.get());
+        if (tree == nullptr)
+        {
+            error = "the asset at '" + pending.State->Address + "' is not an object tree";
+            return nullptr;
+        }
+        SceneObject* parent = nullptr;
+        if (pending.HasParent)
+        {
+            const std::shared_ptr<Object> held = pending.Parent.lock();
+            parent = dynamic_cast<SceneObject*>(held.get());
+            if (parent == nullptr || parent->IsDestroyed())
+            {
+                error = "the parent of the instance has been destroyed";
+                return nullptr;
+            }
+        }
+        SceneObject* copy = nullptr;
+        try
+        {
+            copy = Engine::Instantiate(tree, parent, false);
+        }
+        catch (const std::exception& failure)
+        {
+            error = std::string("instantiating failed: ") + failure.what();
+            return nullptr;
+        }
+        if (copy == nullptr)
+        {
+            error = "instantiating '" + pending.State->Address + "' made nothing";
+            return nullptr;
+        }
+        return copy->weak_from_this().lock();
+    }
+
+    bool Catalog::IsInstantiation(const std::shared_ptr<detail::AssetOpState>& state)
+    {
+        std::erase_if(m_Instantiations, [](const auto& known) { return known.expired(); });
+        auto found = std::find_if(m_Instantiations.begin(), m_Instantiations.end(),
+                                  [&state](const auto& known) { return known.lock() == state; });
+        if (found == m_Instantiations.end())
+            return false;
+        m_Instantiations.erase(found);
+        return true;
     }
 
     void Catalog::CompleteDue()
@@ -342,6 +405,8 @@ namespace Engine
         std::shared_ptr<Object> asset;
         if (state.Address.empty())
             error = "no asset has the key '" + state.Key + "'";
+        else if (pending.Instantiate && state.Released)
+            error = "the instantiation was released before it completed";
         else
             asset = Acquire(state.Address, state.Pinned, error);
         if (asset && state.Accepts && !state.Accepts(*asset))
@@ -350,6 +415,13 @@ namespace Engine
             if (!state.Pinned)
                 Drop(state.Address);
             asset.reset();
+        }
+        if (asset && pending.Instantiate)
+        {
+            // The instance stands for the template's user from now on.
+            asset = MakeInstance(pending, asset, error);
+            if (!asset)
+                Drop(state.Address);
         }
 
         if (asset)
@@ -367,7 +439,9 @@ namespace Engine
         {
             state.Status = AssetStatus::Failed;
             state.Error = error;
-            Console::Warning("Loading '" + state.Key + "' failed: " + error + ".");
+            // Giving up an instantiation in flight is no fault.
+            if (!(pending.Instantiate && state.Released))
+                Console::Warning("Loading '" + state.Key + "' failed: " + error + ".");
         }
 
         auto callbacks = std::move(state.Callbacks);
@@ -384,9 +458,12 @@ namespace Engine
         if (!state || state->CatalogSerial != m_Serial || state->Released)
             return;
         state->Released = true;
+        const bool instance = IsInstantiation(state);
         if (state->HoldsUser)
         {
             state->HoldsUser = false;
+            if (instance && state->Result)
+                Destroy(state->Result.get());
             Drop(state->Address);
         }
     }

@@ -7,6 +7,7 @@
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Log.h"
 #include "Engine/Reflect/Describe.h"
+#include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Testing/HeadlessRuntime.h"
 
@@ -255,6 +256,93 @@ TEST_F(CatalogTest, AssetsAddedInCodeStayForTheRun)
     catalog.Release(op);
     EXPECT_TRUE(catalog.IsLoaded("code/Config"));
     EXPECT_EQ(config->Disables, 0);
+}
+
+TEST_F(CatalogTest, InstantiatingCopiesTheTemplateUnderTheParentAtTheNextIoPhase)
+{
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    auto underParent = catalog.InstantiateAsync("ui/Row", parent);
+    auto atRoot = catalog.InstantiateAsync("ui/Row");
+    EXPECT_FALSE(underParent.IsDone());
+    runtime.RunFrames(1);
+
+    ASSERT_TRUE(underParent.Succeeded());
+    ASSERT_TRUE(atRoot.Succeeded());
+    const auto child = underParent.Result();
+    const auto root = atRoot.Result();
+    EXPECT_EQ(builds, 1);
+    EXPECT_NE(child, root);
+    EXPECT_FALSE(child->IsTemplate());
+    EXPECT_EQ(child->Name(), "Row");
+    EXPECT_EQ(child->Parent(), parent);
+    EXPECT_TRUE(child->ActiveInHierarchy());
+    EXPECT_EQ(root->Parent(), nullptr);
+    EXPECT_EQ(root->GetScene(), parent->GetScene());
+    // Each instance counts as a user of the template.
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 2);
+
+    // Releasing destroys that instance and gives back its user.
+    catalog.Release(underParent);
+    runtime.RunFrames(1);
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_FALSE(root->IsDestroyed());
+    EXPECT_TRUE(catalog.IsLoaded("ui/Row"));
+    catalog.Release(atRoot);
+    runtime.RunFrames(1);
+    EXPECT_TRUE(root->IsDestroyed());
+    EXPECT_FALSE(catalog.IsLoaded("ui/Row"));
+    EXPECT_EQ(parent->ChildCount(), 0u);
+}
+
+TEST_F(CatalogTest, InstantiationsThatCannotBeMadeFailAndKeepNoUser)
+{
+    Engine::Log::ScopedCapture capture;
+    Engine::SceneObject* gone = Engine::SceneObject::Create("Gone");
+    struct Case
+    {
+        std::string Key;
+        Engine::SceneObject* Parent;
+        std::string ErrorPart;
+    };
+    const Case cases[] = {
+        {"ui/Missing", nullptr, "no asset has the key 'ui/Missing'"},
+        {"texts/hello", nullptr, "is not an object tree"},
+        {"ui/Row", gone, "the parent of the instance has been destroyed"},
+    };
+    std::vector<Engine::AssetOp<Engine::SceneObject>> ops;
+    for (const auto& c : cases)
+        ops.push_back(catalog.InstantiateAsync(c.Key, c.Parent));
+    Engine::DestroyNow(gone);
+    runtime.RunFrames(1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(ops[i].Status(), Engine::AssetStatus::Failed) << cases[i].Key;
+        EXPECT_NE(ops[i].Error().find(cases[i].ErrorPart), std::string::npos) << ops[i].Error();
+        EXPECT_EQ(ops[i].Result(), nullptr);
+    }
+    EXPECT_EQ(capture.Count(spdlog::level::warn), std::size(cases));
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 0);
+    EXPECT_EQ(catalog.UserCount("texts/hello"), 0);
+    EXPECT_FALSE(catalog.IsLoaded("ui/Row"));
+}
+
+TEST_F(CatalogTest, AnInstantiationReleasedInFlightMakesNoInstance)
+{
+    auto op = catalog.InstantiateAsync("ui/Row");
+    catalog.Release(op);
+    Engine::Scene* scene = Engine::SceneObject::Create("Probe")->GetScene();
+    const size_t roots = scene->RootCount();
+    runtime.RunFrames(1);
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_EQ(op.Result(), nullptr);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(catalog.UserCount("ui/Row"), 0);
+    EXPECT_EQ(scene->RootCount(), roots);
+
+    // Waiting for it completes it at once.
+    auto now = catalog.InstantiateAsync("ui/Row");
+    ASSERT_NE(now.WaitForCompletion(), nullptr);
+    EXPECT_EQ(now.Result()->Name(), "Row");
 }
 
 TEST(DataAssetTest, CopiesAreBroughtUpLikeNewAssets)

@@ -73,42 +73,49 @@ namespace Engine::Render
     void SceneRenderer::DrawCameras(Painter& painter)
     {
         for (Camera* camera : Cameras())
+            if (!camera->IsDestroyed() && camera->IsActiveAndEnabled())
+                DrawCamera(*camera, painter);
+    }
+
+    void SceneRenderer::DrawCamera(const Camera& camera, Painter& painter)
+    {
+        painter.Flush();
+        if (camera.ClearFlags() == CameraClearFlags::SolidColor)
         {
-            if (camera->IsDestroyed() || !camera->IsActiveAndEnabled())
-                continue;
-            painter.Flush();
-            if (camera->ClearFlags() == CameraClearFlags::SolidColor)
-            {
-                const Color c = camera->BackgroundColor();
-                painter.Renderer().Clear(ToRgba32(c.r, c.g, c.b, 1));
-            }
-            if (camera->CullingMask() == 0)
-                continue;
-            m_Drawables.clear();
-            // A renderer may go away while collecting; walk copies.
-            const auto renderers = m_Renderers;
-            for (IWorldRenderer* renderer : renderers)
-            {
-                const SceneObject* object = renderer->RendererObject();
-                if (object != nullptr && camera->SeesLayer(object->Layer()))
-                    renderer->Collect(*camera, m_Drawables);
-            }
-            const auto sources = m_Sources;
-            for (ICameraDrawableSource* source : sources)
-                source->Collect(*camera, m_Drawables);
-            std::stable_sort(m_Drawables.begin(), m_Drawables.end(),
-                             [](const CameraDrawable& a, const CameraDrawable& b)
-                             {
-                                 if (a.sortingLayer != b.sortingLayer)
-                                     return a.sortingLayer < b.sortingLayer;
-                                 if (a.sortingOrder != b.sortingOrder)
-                                     return a.sortingOrder < b.sortingOrder;
-                                 return a.distance > b.distance;
-                             });
-            const CameraView view = camera->View();
-            for (const auto& drawable : m_Drawables)
-                drawable.draw(painter, view);
-            painter.Flush();
+            const Color c = camera.BackgroundColor();
+            painter.Renderer().Clear(ToRgba32(c.r, c.g, c.b, 1));
         }
+        if (camera.CullingMask() == 0)
+            return;
+        m_Drawables.clear();
+        // A renderer may go away while collecting; walk copies.
+        const auto renderers = m_Renderers;
+        for (IWorldRenderer* renderer : renderers)
+        {
+            const SceneObject* object = renderer->RendererObject();
+            if (object != nullptr && camera.SeesLayer(object->Layer()))
+                renderer->Collect(camera, m_Drawables);
+        }
+        const auto sources = m_Sources;
+        for (ICameraDrawableSource* source : sources)
+            source->Collect(camera, m_Drawables);
+        std::stable_sort(m_Drawables.begin(), m_Drawables.end(),
+                         [](const CameraDrawable& a, const CameraDrawable& b)
+                         {
+                             if (a.sortingLayer != b.sortingLayer)
+                                 return a.sortingLayer < b.sortingLayer;
+                             if (a.sortingOrder != b.sortingOrder)
+                                 return a.sortingOrder < b.sortingOrder;
+                             return a.distance > b.distance;
+                         });
+        const CameraView view = camera.View();
+        // A drawable may render a camera itself; the list is set aside while it is walked.
+        std::vector<CameraDrawable> drawables;
+        drawables.swap(m_Drawables);
+        for (const auto& drawable : drawables)
+            drawable.draw(painter, view);
+        drawables.clear();
+        m_Drawables.swap(drawables);
+        painter.Flush();
     }
 } // namespace Engine::Render

@@ -4,7 +4,9 @@
 
 #include "Engine/Log.h"
 #include "Engine/MathCs.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Screen.h"
 
@@ -15,59 +17,27 @@ namespace Korvel::Framework::Core::Helpers
     std::shared_ptr<ICameraBlurEffect> ScreenshotHelper::CameraBlur;
     std::shared_ptr<Engine::Render::Sprite> ScreenshotHelper::m_Sprite;
 
-    namespace
-    {
-        // Each target pixel averages the screen pixels it covers.
-        Engine::Render::PixelImage Downscale(const Engine::Render::PixelImage& source, int width, int height)
-        {
-            Engine::Render::PixelImage result(width, height, {0, 0, 0, 255});
-            if (source.Empty())
-                return result;
-            for (int y = 0; y < height; ++y)
-            {
-                const int y0 = y * source.Height() / height;
-                const int y1 = std::max(y0 + 1, (y + 1) * source.Height() / height);
-                for (int x = 0; x < width; ++x)
-                {
-                    const int x0 = x * source.Width() / width;
-                    const int x1 = std::max(x0 + 1, (x + 1) * source.Width() / width);
-                    uint64_t r = 0;
-                    uint64_t g = 0;
-                    uint64_t b = 0;
-                    uint64_t count = 0;
-                    for (int sy = y0; sy < y1; ++sy)
-                        for (int sx = x0; sx < x1; ++sx)
-                        {
-                            const Engine::Render::Rgba32 pixel = source.Pixel(sx, sy);
-                            r += pixel.r;
-                            g += pixel.g;
-                            b += pixel.b;
-                            ++count;
-                        }
-                    const auto average = [count](uint64_t sum)
-                    { return static_cast<uint8_t>((sum + count / 2) / count); };
-                    result.SetPixel(x, y, {average(r), average(g), average(b), 255});
-                }
-            }
-            return result;
-        }
-    } // namespace
-
     Engine::Render::PixelImage ScreenshotHelper::CaptureScreen(int width, int height)
     {
-        Engine::Render::RenderPipeline* pipeline = Engine::Render::RenderPipeline::Current();
-        if (pipeline == nullptr)
+        const Engine::Render::Camera* camera = Engine::Render::Camera::Main();
+        if (Engine::Render::RenderPipeline::Current() == nullptr || camera == nullptr)
         {
-            Engine::Console::Warning("Nothing draws the screen; the blurred background is black");
+            Engine::Console::Warning("No camera draws the screen; the blurred background is black");
             return Engine::Render::PixelImage(width, height, {0, 0, 0, 255});
         }
-        Engine::Render::IRenderer& renderer = pipeline->Renderer();
-        const Engine::Render::TextureHandle previous = renderer.Target();
-        renderer.SetTarget(Engine::Render::NoTexture);
-        const Engine::Render::SizeI size = renderer.OutputSize();
-        const Engine::Render::PixelImage screen = renderer.ReadPixels({0, 0, size.width, size.height});
-        renderer.SetTarget(previous);
-        return Downscale(screen, width, height);
+        Engine::Render::RenderTexture target(width, height, "Screenshot");
+        if (!camera->RenderOnce(target))
+            return Engine::Render::PixelImage(width, height, {0, 0, 0, 255});
+        Engine::Render::PixelImage pixels = target.ReadPixels({0, 0, width, height});
+        // The copy keeps red, green and blue only.
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+            {
+                Engine::Render::Rgba32 pixel = pixels.Pixel(x, y);
+                pixel.a = 255;
+                pixels.SetPixel(x, y, pixel);
+            }
+        return pixels;
     }
 
     std::shared_ptr<Engine::Render::Sprite> ScreenshotHelper::TakeScreenshot(int widthSize, int blurRadius,

@@ -1,7 +1,11 @@
 #include "Korvel/Framework/Core/Helpers/LinearBlur.h"
 #include "Korvel/Framework/Core/Helpers/ScreenshotHelper.h"
 
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/SdlRenderer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/SceneObject.h"
 #include "Engine/Screen.h"
 #include "Engine/Testing/HeadlessRuntime.h"
 
@@ -124,8 +128,16 @@ namespace
     class BlurredScreenshotTest : public ::testing::Test
     {
     protected:
-        void SetUp() override { ScreenshotHelper::Reset(); }
-        void TearDown() override { ScreenshotHelper::Reset(); }
+        void SetUp() override
+        {
+            ScreenshotHelper::Reset();
+            Engine::SceneObject::Create("Camera")->AddComponent<Engine::Render::Camera>();
+        }
+        void TearDown() override
+        {
+            ScreenshotHelper::Reset();
+            Engine::Screen::Reset();
+        }
 
         Engine::Testing::HeadlessRuntime m_Runtime;
         Engine::Render::RenderPipeline m_Pipeline{m_Runtime.Get(), std::make_unique<HalfWhiteScreen>()};
@@ -146,6 +158,50 @@ namespace
         EXPECT_GT(edge, 0);
         EXPECT_LT(edge, 255);
         EXPECT_EQ(texture.GetPixel(37, 60).a, 255);
+    }
+
+    TEST(BlurredScreenshotCameraTest, OnlyWhatTheMainCameraShowsIsCaptured)
+    {
+        ScreenshotHelper::Reset();
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({100, 200}));
+        pipeline.SetKeepLastFrame(true);
+
+        // The main camera: red, with a green square on its left (100 pixels a unit).
+        auto* main = Engine::SceneObject::Create("Main")->AddComponent<Engine::Render::Camera>();
+        main->SetOrthographicSize(1);
+        main->SetBackgroundColor(Engine::Color::Red());
+        main->SetIsMain(true);
+        Engine::SceneObject* square = Engine::SceneObject::Create("Square");
+        square->GetTransform()->SetLocalPosition({-0.5f, 0, 0});
+        auto texture = std::make_shared<Texture2D>(100, 100, Rgba32{0, 255, 0, 255});
+        square->AddComponent<Engine::Render::SpriteRenderer>()->SetSprite(
+            Engine::Render::Sprite::Create(texture, Engine::Render::RectF{0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f));
+        // A later camera paints the whole screen blue, and an overlay a white band.
+        auto* cover = Engine::SceneObject::Create("Cover")->AddComponent<Engine::Render::Camera>();
+        cover->SetDepth(1);
+        cover->SetBackgroundColor(Engine::Color::Blue());
+        pipeline.AddPass(Engine::Render::RenderStage::Overlay,
+                         [](Engine::Render::RenderPipeline& p) {
+                             p.GetPainter().FillRect({0, 90, 100, 20}, Rgba32{255, 255, 255, 255});
+                         });
+        runtime.RunFrames(1);
+        ASSERT_EQ(pipeline.LastFrame().Pixel(10, 60), (Rgba32{0, 0, 255, 255}));
+
+        const auto sprite = ScreenshotHelper::TakeScreenshot(50, 0, 0);
+        ASSERT_NE(sprite, nullptr);
+        const Texture2D& shot = *sprite->Texture();
+        ASSERT_EQ(shot.Width(), 50);
+        ASSERT_EQ(shot.Height(), 100);
+        // The square spans x 0..25 and y 25..75 of the capture.
+        EXPECT_EQ(shot.GetPixel(10, 50), (Rgba32{0, 255, 0, 255}));
+        EXPECT_EQ(shot.GetPixel(40, 50), (Rgba32{255, 0, 0, 255}));
+        EXPECT_EQ(shot.GetPixel(10, 10), (Rgba32{255, 0, 0, 255}));
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                ASSERT_EQ(shot.GetPixel(x, y).b, 0) << "blue or white at " << x << ", " << y;
+        ScreenshotHelper::Reset();
+        Engine::Screen::Reset();
     }
 
     TEST_F(BlurredScreenshotTest, ANewBackgroundReplacesTheLastOne)

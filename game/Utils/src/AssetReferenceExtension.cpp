@@ -2,6 +2,10 @@
 
 #include "Scripts/Runtime/Utils/Extensions.h"
 
+#include "Engine/Assets/Catalog.h"
+
+#include <exception>
+
 namespace Scripts::Runtime::Utils::AssetReferenceExtension
 {
     namespace detail
@@ -16,6 +20,23 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
             return reference.HasOperation() && reference.OperationHandle().Status() == Engine::AssetStatus::Failed;
         }
     } // namespace detail
+
+    Engine::Task<std::shared_ptr<Engine::SceneObject>> TryInstantiateAsync(Engine::AssetRef* reference)
+    {
+        if (reference == nullptr || !reference->IsValidKey())
+            co_return nullptr;
+        try
+        {
+            // Only the operation is kept across frames, never the reference.
+            const Engine::AssetOp<Engine::SceneObject> instantiation =
+                Engine::Catalog::Current().InstantiateAsync(reference->Key(), nullptr);
+            co_return co_await instantiation;
+        }
+        catch (const std::exception&)
+        {
+            co_return nullptr;
+        }
+    }
 
     void ReleaseAssetSafe(Engine::AssetRef* reference)
     {

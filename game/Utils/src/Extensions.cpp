@@ -3,6 +3,8 @@
 #include "Engine/Text/Culture.h"
 #include "Engine/Text/Utf16.h"
 
+#include <algorithm>
+
 namespace Scripts::Runtime::Utils::Extensions
 {
     namespace
@@ -39,6 +41,21 @@ namespace Scripts::Runtime::Utils::Extensions
         for (size_t i = 1; i < points.size(); ++i)
             length += Engine::Vector3::Distance(points[i - 1], points[i]);
         return length;
+    }
+
+    void Encapsulate(Engine::BoundsInt& bounds, const Engine::Vector3Int& point)
+    {
+        const Engine::Vector3Int min = bounds.Min();
+        const Engine::Vector3Int max = bounds.Max();
+        bounds.SetMin({std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)});
+        bounds.size = Engine::Vector3Int(std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)) -
+                      bounds.position;
+    }
+
+    void Encapsulate(Engine::BoundsInt& bounds, const Engine::BoundsInt& newBounds)
+    {
+        Encapsulate(bounds, newBounds.Min());
+        Encapsulate(bounds, newBounds.Max());
     }
 
     std::string ToIsoString(const Engine::DateTime& dateTime)

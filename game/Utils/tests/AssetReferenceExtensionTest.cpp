@@ -4,12 +4,14 @@
 #include "Engine/Assets/TemplateRegistry.h"
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Async/CancellationTokenSource.h"
+#include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -154,6 +156,58 @@ namespace
         ASSERT_TRUE(later.IsCompleted());
         ASSERT_NE(later.Result(), nullptr);
         EXPECT_EQ(later.Result()->Text(), "Welcome, commander.");
+    }
+
+    TEST_F(AssetReferenceExtensionTest, InstantiatingATemplateGivesANewObjectEachTime)
+    {
+        Engine::TemplateRegistry::Register("ui/Badge", [] { return Engine::SceneObject::CreateTemplate("Badge"); });
+        AssetRef reference("ui/Badge");
+
+        const auto first = AssetReferenceExtension::TryInstantiateAsync(&reference);
+        const auto second = AssetReferenceExtension::TryInstantiateAsync(&reference);
+        EXPECT_FALSE(first.IsCompleted());
+        m_Runtime.RunFrames(1);
+
+        ASSERT_TRUE(first.IsCompleted());
+        ASSERT_TRUE(second.IsCompleted());
+        const auto badge = first.Result();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_NE(badge, second.Result());
+        EXPECT_EQ(badge->Name(), "Badge");
+        EXPECT_FALSE(badge->IsTemplate());
+        EXPECT_EQ(badge->Parent(), nullptr);
+        EXPECT_TRUE(badge->ActiveInHierarchy());
+        // The instantiation is not the reference's own load.
+        EXPECT_FALSE(reference.HasOperation());
+    }
+
+    TEST_F(AssetReferenceExtensionTest, AnythingThatCannotBeInstantiatedGivesNull)
+    {
+        Engine::Log::ScopedCapture capture;
+        Engine::TemplateRegistry::Register("ui/Broken",
+                                           []() -> Engine::SceneObject* { throw std::runtime_error("no sprite"); });
+        struct Case
+        {
+            const char* Name;
+            const char* Key; // null: no reference at all
+            bool AtOnce;
+        };
+        const Case cases[] = {
+            {"no reference", nullptr, true},
+            {"a blank key", "  ", true},
+            {"an unknown key", "ui/Unknown", true},
+            {"an asset that is no object tree", Greeting, false},
+            {"a template whose builder fails", "ui/Broken", false},
+        };
+        for (const auto& c : cases)
+        {
+            AssetRef reference(c.Key != nullptr ? c.Key : "");
+            const auto instance = AssetReferenceExtension::TryInstantiateAsync(c.Key != nullptr ? &reference : nullptr);
+            EXPECT_EQ(instance.IsCompleted(), c.AtOnce) << c.Name;
+            m_Runtime.RunFrames(1);
+            ASSERT_TRUE(instance.IsCompletedSuccessfully()) << c.Name;
+            EXPECT_EQ(instance.Result(), nullptr) << c.Name;
+        }
     }
 
     TEST_F(AssetReferenceExtensionTest, ReleasingGivesBackOnlyTheReferencesOwnLoad)

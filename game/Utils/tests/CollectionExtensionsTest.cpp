@@ -173,6 +173,43 @@ namespace
         EXPECT_FALSE(Extensions::InRange(range, 6));
     }
 
+    TEST(ExtensionsTest, EncapsulateGrowsTheBoxUpToThePointOrBox)
+    {
+        using Engine::BoundsInt;
+        using Engine::Vector3Int;
+        struct Case
+        {
+            const char* Name;
+            BoundsInt Box;
+            Vector3Int Point;
+            BoundsInt Expected;
+        };
+        const Case cases[] = {
+            {"a point above reaches the maximum corner", {0, 0, 0, 2, 2, 2}, {5, 1, 1}, {0, 0, 0, 5, 2, 2}},
+            {"a point below becomes the minimum corner", {0, 0, 0, 2, 2, 2}, {-3, 1, -1}, {-3, 0, -1, 5, 2, 3}},
+            {"a point inside changes nothing", {0, 0, 0, 2, 2, 2}, {1, 1, 1}, {0, 0, 0, 2, 2, 2}},
+            {"an empty box at the origin", {}, {2, -1, 0}, {0, -1, 0, 2, 1, 0}},
+            {"a negative size comes out positive", {4, 0, 0, -3, 1, 1}, {6, 0, 0}, {1, 0, 0, 5, 1, 1}},
+        };
+        for (const auto& c : cases)
+        {
+            BoundsInt box = c.Box;
+            Extensions::Encapsulate(box, c.Point);
+            EXPECT_EQ(box, c.Expected) << c.Name;
+        }
+
+        // The point that became the maximum corner is just outside the box.
+        BoundsInt box{0, 0, 0, 2, 2, 2};
+        Extensions::Encapsulate(box, Vector3Int{5, 1, 1});
+        EXPECT_FALSE(box.Contains({5, 1, 1}));
+        EXPECT_TRUE(box.Contains({4, 1, 1}));
+
+        // A box covers both corners of the other.
+        BoundsInt grown{0, 0, 0, 2, 2, 2};
+        Extensions::Encapsulate(grown, BoundsInt{-1, 3, 0, 2, 2, 1});
+        EXPECT_EQ(grown, (BoundsInt{-1, 0, 0, 3, 5, 2}));
+    }
+
     TEST(ExtensionsTest, TotalLengthAddsTheSegments)
     {
         EXPECT_FLOAT_EQ(Extensions::GetTotalLenght({}), 0.0f);

@@ -16,6 +16,7 @@
 namespace Engine
 {
     class Runtime;
+    class SceneObject;
 
     // The asset catalogue of one runtime: addresses (and GUIDs mapped to them) to the
     // assets behind them, loaded on demand and cached while they have users.
@@ -31,6 +32,10 @@ namespace Engine
     // adds one user; Release(op) takes it away, and at zero users the asset is unloaded
     // (a template object is destroyed, a data asset disabled) and the next load makes it
     // anew. Assets given to Add() and templates registered to be kept stay for the run.
+    //
+    // InstantiateAsync loads a template the same way and, when it completes, copies it; the
+    // operation's result is the copy. It counts one user of the template like a load, and
+    // Release(op) both takes that user away and destroys the copy.
     class Catalog
     {
     public:
@@ -70,6 +75,14 @@ namespace Engine
             state->Accepts = [](const Object& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
             return AssetOp<T>(std::move(state));
         }
+
+        // Loads the template at `key` (a registered builder, or any asset that is an object
+        // tree) and instantiates it under `parent`, or at the roots of the active scene when
+        // null; the result is the instance. It fails when the asset is not an object tree
+        // or the parent has been destroyed meanwhile, and a release before it completes
+        // makes no instance. An instance destroyed by other means keeps its user of the
+        // template until the operation is released.
+        AssetOp<SceneObject> InstantiateAsync(std::string_view key, SceneObject* parent = nullptr);
 
         // Takes away the user the operation added (once per operation; a pending one gives
         // up its user when it completes).
@@ -119,9 +132,16 @@ namespace Engine
         {
             std::shared_ptr<detail::AssetOpState> State;
             TaskCompletionSource<> Source;
+            // InstantiateAsync: the parent it was given (when any).
+            bool Instantiate = false;
+            bool HasParent = false;
+            std::weak_ptr<Object> Parent;
         };
 
         std::shared_ptr<detail::AssetOpState> Start(std::string_view key, bool pinned);
+        std::shared_ptr<Object> MakeInstance(const Pending& pending, const std::shared_ptr<Object>& original,
+                                             std::string& error);
+        bool IsInstantiation(const std::shared_ptr<detail::AssetOpState>& state);
         void CompleteDue();
         void Finish(Pending pending);
         Entry* FindEntry(const std::string& address);
@@ -139,5 +159,7 @@ namespace Engine
         std::map<std::string, std::string, std::less<>> m_Guids;
         std::map<std::string, Loader, std::less<>> m_Loaders;
         std::vector<Pending> m_Pending;
+        // The operations of InstantiateAsync that may still be released.
+        std::vector<std::weak_ptr<detail::AssetOpState>> m_Instantiations;
     };
 } // namespace Engine

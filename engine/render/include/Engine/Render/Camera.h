@@ -9,6 +9,8 @@
 
 namespace Engine::Render
 {
+    class RenderTexture;
+
     enum class CameraClearFlags
     {
         SolidColor,
@@ -60,6 +62,13 @@ namespace Engine::Render
         Vector3 WorldToScreenPoint(Vector3 world) const;
         Vector3 ScreenToWorldPoint(Vector3 screen) const;
         bool SeesLayer(int layer) const;
+
+        // Draws what this camera shows on the screen (its clear, its world renderers and
+        // its camera and world canvases, not the overlay canvases nor other cameras) into
+        // the target once, scaled to the target's size; the renderer's current target is
+        // left as it was. Also for a camera that is switched off. False (with a warning)
+        // when the target is not one of the current pipeline's.
+        bool RenderOnce(RenderTexture& target) const;
 
     protected:
         void OnEnable() override;

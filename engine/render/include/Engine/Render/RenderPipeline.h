@@ -63,6 +63,9 @@ namespace Engine::Render
         void SetKeepLastFrame(bool keep) { m_KeepLastFrame = keep; }
         const PixelImage& LastFrame() const { return m_LastFrame; }
 
+        // Expires when the pipeline goes (render textures hold it).
+        std::weak_ptr<const void> Liveness() const { return m_Alive; }
+
         // What the render phase runs.
         void RenderFrame();
         uint64_t FramesDrawn() const { return m_FramesDrawn; }
@@ -91,6 +94,7 @@ namespace Engine::Render
         bool m_KeepLastFrame = false;
         uint64_t m_FramesDrawn = 0;
         int m_LastDrawCalls = 0;
+        std::shared_ptr<const int> m_Alive = std::make_shared<const int>(0);
     };
 
     // A renderer for the game: an off-screen surface of the given size when headless,

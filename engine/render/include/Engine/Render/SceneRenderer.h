@@ -58,6 +58,8 @@ namespace Engine::Render
 
         // Every enabled camera by depth: its clear, then its drawables in order.
         void DrawCameras(Painter& painter);
+        // One camera's clear and drawables into the renderer's current target.
+        void DrawCamera(const Camera& camera, Painter& painter);
 
     private:
         std::vector<Camera*> m_Cameras;

@@ -6,6 +6,7 @@
 #include "Engine/Async/CancellationToken.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Object.h"
+#include "Engine/SceneObject.h"
 
 #include <memory>
 #include <type_traits>
@@ -90,6 +91,12 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
             co_await Engine::NextFrame();
         }
     }
+
+    // A new instance of the object template the reference names, at the roots of the active
+    // scene; null when the reference is missing or its key unknown, and null instead of any
+    // error of the instantiation. The instance is the catalogue's: releasing the reference's
+    // own load does not destroy it.
+    Engine::Task<std::shared_ptr<Engine::SceneObject>> TryInstantiateAsync(Engine::AssetRef* reference);
 
     // Gives back the reference's own load when it has one; always empties the slot.
     template <typename T> void ReleaseAsset(Engine::AssetRef* reference, std::shared_ptr<T>& cachedAsset)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/BoundsInt.h"
 #include "Engine/Text/DateTime.h"
 #include "Engine/Vector2Int.h"
 #include "Engine/Vector3.h"
+#include "Engine/Vector3Int.h"
 #include "Scripts/Runtime/Utils/IReadOnlyListExtension.h"
 
 #include <algorithm>
@@ -143,6 +145,13 @@ namespace Scripts::Runtime::Utils::Extensions
 
     // The length of the polyline through the points; 0 for fewer than two.
     float GetTotalLenght(const std::vector<Engine::Vector3>& points);
+
+    // Grows the box so that its minimum corner is at or below the point and its maximum
+    // corner at or above it. A point above the box becomes the maximum corner, which lies
+    // just outside the box.
+    void Encapsulate(Engine::BoundsInt& bounds, const Engine::Vector3Int& point);
+    // Encapsulates the other box's minimum corner, then its maximum corner.
+    void Encapsulate(Engine::BoundsInt& bounds, const Engine::BoundsInt& newBounds);
 
     // "yyyy-MM-dd'T'HH:mm:ss.fff'Z'" in the invariant culture, with no conversion to UTC:
     // callers pass a UTC time.

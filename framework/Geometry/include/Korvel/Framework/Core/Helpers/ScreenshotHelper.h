@@ -21,7 +21,7 @@ namespace Korvel::Framework::Core::Helpers
         // The camera blur provider; none unless something registers one.
         static std::shared_ptr<ICameraBlurEffect> CameraBlur;
 
-        // A sprite of a blurred copy of what is on screen, widthSize pixels wide with the
+        // A sprite of a blurred copy of what the main camera shows, widthSize pixels wide with the
         // screen's proportions, centre pivot, one pixel per unit.
         static std::shared_ptr<Engine::Render::Sprite> TakeScreenshot(int widthSize, int blurRadius,
                                                                       int blurIterations);
@@ -41,7 +41,7 @@ namespace Korvel::Framework::Core::Helpers
         static void Reset();
 
     private:
-        // The screen scaled down to width x height, opaque.
+        // What the main camera shows, drawn once at width x height, opaque.
         static Engine::Render::PixelImage CaptureScreen(int width, int height);
 
         static std::shared_ptr<Engine::Render::Sprite> m_Sprite;

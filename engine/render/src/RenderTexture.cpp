@@ -1,0 +1,65 @@
+#include "Engine/Render/RenderTexture.h"
+
+#include "Engine/Log.h"
+#include "Engine/Render/RenderPipeline.h"
+
+namespace Engine::Render
+{
+    RenderTexture::RenderTexture(int width, int height, std::string name)
+        : m_Name(std::move(name)), m_Width(width), m_Height(height)
+    {
+        RenderPipeline* pipeline = RenderPipeline::Current();
+        if (pipeline == nullptr || width <= 0 || height <= 0)
+        {
+            Console::Warning("The render texture '" + m_Name + "' of " + std::to_string(width) + " x " +
+                             std::to_string(height) + " cannot be made" +
+                             (pipeline == nullptr ? ": nothing draws" : ""));
+            return;
+        }
+        m_Handle = pipeline->Renderer().CreateRenderTarget(width, height);
+        if (m_Handle == NoTexture)
+            return;
+        m_Pipeline = pipeline;
+        m_PipelineAlive = pipeline->Liveness();
+    }
+
+    RenderTexture::~RenderTexture()
+    {
+        Release();
+    }
+
+    bool RenderTexture::IsCreated() const
+    {
+        return m_Handle != NoTexture && m_Pipeline != nullptr && !m_PipelineAlive.expired();
+    }
+
+    IRenderer* RenderTexture::Renderer() const
+    {
+        return IsCreated() ? &m_Pipeline->Renderer() : nullptr;
+    }
+
+    PixelImage RenderTexture::ReadPixels(const RectI& rect) const
+    {
+        IRenderer* renderer = Renderer();
+        if (renderer == nullptr)
+            return {};
+        m_Pipeline->GetPainter().Flush();
+        const TextureHandle previous = renderer->Target();
+        renderer->SetTarget(m_Handle);
+        PixelImage pixels = renderer->ReadPixels(rect);
+        renderer->SetTarget(previous);
+        return pixels;
+    }
+
+    void RenderTexture::Release()
+    {
+        if (IRenderer* renderer = Renderer())
+        {
+            m_Pipeline->GetPainter().Flush();
+            renderer->DestroyTexture(m_Handle);
+        }
+        m_Handle = NoTexture;
+        m_Pipeline = nullptr;
+        m_PipelineAlive.reset();
+    }
+} // namespace Engine::Render
