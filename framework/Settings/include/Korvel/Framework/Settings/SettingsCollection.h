@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Korvel/Framework/Settings/BaseSettingsCollection.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace Korvel::Framework::Settings
+{
+    // A collection whose children are loaded as TSetting. Without an argument it is the plain
+    // collection of any settings records ("$type": "SettingsCollection").
+    //
+    // Walking it yields TSetting pointers (null for a child of another class) for the children
+    // it had when the walk began.
+    template <typename TSetting = SettingObject> class SettingsCollection : public BaseSettingsCollection
+    {
+    public:
+        KORVEL_SETTING(SettingsCollection, BaseSettingsCollection);
+
+        class Iterator
+        {
+        public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = TSetting*;
+            using difference_type = std::ptrdiff_t;
+
+            Iterator(SettingsCollection* collection, int index) : m_Collection(collection), m_Index(index) {}
+            TSetting* operator*() const { return (*m_Collection)[m_Index]; }
+            Iterator& operator++()
+            {
+                ++m_Index;
+                return *this;
+            }
+            friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_Index == b.m_Index; }
+
+        private:
+            SettingsCollection* m_Collection;
+            int m_Index;
+        };
+
+        // The index-th child if it is a TSetting, else null.
+        TSetting* operator[](int index) override
+        {
+            return dynamic_cast<TSetting*>(BaseSettingsCollection::operator[](index));
+        }
+
+        // The child with the id if it is a TSetting, else null (a miss is logged by the base).
+        TSetting* GetChild(const Guid& id) override
+        {
+            return dynamic_cast<TSetting*>(BaseSettingsCollection::GetChild(id));
+        }
+
+        // The count is taken here, once: children added during the walk are not visited.
+        Iterator begin() { return Iterator(this, 0); }
+        Iterator end() { return Iterator(this, GetChildCount()); }
+
+    protected:
+        void OnInitialize() override { CreateSettingsCollection(Engine::TypeInfo::Of<TSetting>()); }
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<SettingsCollection>("SettingsCollection")
+                .template Base<BaseSettingsCollection>();
+        }
+    };
+} // namespace Korvel::Framework::Settings

@@ -1,0 +1,170 @@
+#include "Scripts/Runtime/Settings/SettingsManager.h"
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/DataAssetTypes.h"
+#include "Engine/Log.h"
+#include "Engine/Reflect/Json.h"
+#include "Engine/Testing/HeadlessRuntime.h"
+#include "Korvel/Framework/Settings/SettingsAssets.h"
+#include "Korvel/Framework/Settings/SettingsCollection.h"
+#include "Korvel/Framework/Settings/SettingsTypes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Korvel::Framework::Settings;
+using Scripts::Runtime::Settings::SettingsManager;
+
+namespace
+{
+    void ResetStatics()
+    {
+        BaseSettingsManager::Reset();
+        SettingsManager::ResetRegistry();
+        SettingsAssets::Reset();
+        SettingsTypes::Reset();
+        Engine::DataAssetTypes::Reset();
+    }
+
+    class SettingsManagerTest : public ::testing::Test
+    {
+    protected:
+        SettingsManagerTest()
+        {
+            ResetStatics();
+            SettingsManager::RegisterTypes();
+        }
+        ~SettingsManagerTest() override { ResetStatics(); }
+
+        // A manager file naming every registry setting but those left out, each an empty
+        // collection; "CompetitionsSettings" has a variant for group "B".
+        void UseManager(const std::vector<std::string>& leftOut = {})
+        {
+            Engine::Reflect::Json::Any manager = {{"$type", "SettingsManager"},
+                                                  {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+            manager["SettingsGroupVariants"] = {{"m_SettingGroups", {"A", "B"}}, {"m_ActiveGroup", ""}};
+            manager["$children"] = Engine::Reflect::Json::Any::object();
+            // Written in reverse, so the construction order cannot come from the file.
+            for (auto name = SettingsManager::AssetNames.rbegin(); name != SettingsManager::AssetNames.rend(); ++name)
+            {
+                if (std::find(leftOut.begin(), leftOut.end(), *name) != leftOut.end())
+                    continue;
+                Engine::Reflect::Json::Any child = {{"$type", "SettingsCollection"},
+                                                    {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+                if (*name == "CompetitionsSettings")
+                    child["$variants"] = {
+                        {"B", {{"$type", "SettingsCollection"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}}}};
+                manager["$children"][std::string(*name)] = child;
+            }
+            m_ManagerText = manager.dump();
+            SettingsAssets::SetReader(
+                [this](const std::string& address) -> std::optional<std::string>
+                {
+                    if (address == SettingsAssets::ManagerAddress)
+                        return m_ManagerText;
+                    return std::nullopt;
+                });
+        }
+
+        static std::vector<SettingObject*> Rows()
+        {
+            return {SettingsManager::GeneralSettings(),
+                    SettingsManager::AdventureMapPoolsSettings(),
+                    SettingsManager::AdventureSettings(),
+                    SettingsManager::ArenaChestsSettings(),
+                    SettingsManager::AutoHealSettings(),
+                    SettingsManager::ShopCardOffersSetting(),
+                    SettingsManager::ChallengeSettings(),
+                    SettingsManager::ChestsRewardsScalingSettings(),
+                    SettingsManager::CompetitionsSettings(),
+                    SettingsManager::CurrencySettings(),
+                    SettingsManager::DialogueSettings(),
+                    SettingsManager::Dungeons(),
+                    SettingsManager::Gifts(),
+                    SettingsManager::HeroesSettingsCollection(),
+                    SettingsManager::MapCinematicsSettings(),
+                    SettingsManager::MapMovementSettings(),
+                    SettingsManager::MapPromotions(),
+                    SettingsManager::MapsSettings(),
+                    SettingsManager::MerchantSettings(),
+                    SettingsManager::PerksSettings(),
+                    SettingsManager::ProfileAvatarSettings(),
+                    SettingsManager::PurchaseTier(),
+                    SettingsManager::Rewards(),
+                    SettingsManager::ScreenSettings(),
+                    SettingsManager::TutorialSettings(),
+                    SettingsManager::UnitHealingSettings()};
+        }
+
+    private:
+        std::string m_ManagerText;
+    };
+} // namespace
+
+TEST_F(SettingsManagerTest, BuildsTheTwentySixSettingsInRegistryOrder)
+{
+    UseManager();
+    for (SettingObject* row : Rows())
+        EXPECT_EQ(row, nullptr) << "nothing before the registry is built";
+
+    BaseSettingsManager* manager = BaseSettingsManager::LoadSetting("");
+    ASSERT_NE(manager, nullptr);
+    const auto rows = Rows();
+    std::vector<std::string> built;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_NE(rows[i], nullptr) << SettingsManager::AssetNames[i];
+        EXPECT_EQ(rows[i]->GetName(), SettingsManager::AssetNames[i]);
+        EXPECT_EQ((*manager)[static_cast<int>(i)], rows[i]) << "constructed in table order";
+    }
+    EXPECT_EQ((*manager)[5]->GetName(), "ShopCardOffers");
+    EXPECT_EQ(SettingsManager::HeroesSettingsCollection()->GetName(), "Heroes");
+    EXPECT_EQ(BaseSettingsManager::Get<SettingsCollection<>>(), rows[0]);
+
+    BaseSettingsManager::Unload();
+    for (SettingObject* row : Rows())
+        EXPECT_EQ(row, nullptr) << "an unloaded registry reads as null";
+}
+
+TEST_F(SettingsManagerTest, AVariantGroupReplacesTheSettingsThatHaveOne)
+{
+    UseManager();
+    BaseSettingsManager::LoadSetting("B");
+    EXPECT_EQ(SettingsManager::CompetitionsSettings()->GetName(), "CompetitionsSettings[B]");
+    EXPECT_EQ(SettingsManager::CurrencySettings()->GetName(), "CurrencySettings");
+
+    BaseSettingsManager::Unload();
+    BaseSettingsManager::LoadSetting("A");
+    EXPECT_EQ(SettingsManager::CompetitionsSettings()->GetName(), "CompetitionsSettings");
+}
+
+TEST_F(SettingsManagerTest, AMissingSettingStopsTheBuildAtItsRow)
+{
+    UseManager({"Gifts"});
+    try
+    {
+        BaseSettingsManager::LoadSetting("");
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "Not able to construct setting Gifts");
+    }
+    const auto rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i] != nullptr, i < 12) << SettingsManager::AssetNames[i];
+    EXPECT_EQ(BaseSettingsManager::GetSelf(), nullptr);
+}
+
+TEST_F(SettingsManagerTest, TheShippedContentLoads)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    Engine::Log::ScopedCapture log;
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    for (SettingObject* row : Rows())
+    {
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->GetGuid().IsEmpty()) << row->GetName();
+    }
+    EXPECT_EQ(log.Count(spdlog::level::err), 0u);
+    BaseSettingsManager::Reset();
+}
