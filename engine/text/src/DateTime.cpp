@@ -1,5 +1,6 @@
 #include "Engine/Text/DateTime.h"
 
+#include "CustomFormat.h"
 #include "Engine/MathCs.h"
 #include "Engine/Text/Culture.h"
 
@@ -121,18 +122,8 @@ namespace Engine
             return local.tm_gmtoff;
         }
 
-        std::string Padded(int64_t value, int width)
-        {
-            std::string text = std::to_string(value < 0 ? -value : value);
-            if (static_cast<int>(text.size()) < width)
-                text.insert(0, static_cast<size_t>(width) - text.size(), '0');
-            return value < 0 ? "-" + text : text;
-        }
-
-        [[noreturn]] void ThrowBadFormat()
-        {
-            throw std::invalid_argument("Input string was not in a correct format.");
-        }
+        using Text::detail::Padded;
+        using Text::detail::ThrowBadFormat;
 
         std::string ExpandStandard(char letter, const Text::Culture& culture, const Text::Culture*& formatCulture)
         {
@@ -182,135 +173,106 @@ namespace Engine
         std::string FormatCustom(const DateTime& value, std::string_view format, const Text::Culture& culture)
         {
             const int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
-            std::string out;
-            for (size_t i = 0; i < format.size();)
-            {
-                const char c = format[i];
-                size_t run = 1;
-                while (i + run < format.size() && format[i + run] == c)
-                    ++run;
-                const int count = static_cast<int>(run);
-                switch (c)
+            return Text::detail::FormatCustomRuns(
+                format,
+                [&](std::string& out, char c, size_t& run)
                 {
-                case 'd':
-                    if (count <= 2)
-                        out += Padded(value.Day(), count);
-                    else if (count == 3)
-                        out += culture.AbbreviatedDayNames()[static_cast<size_t>(value.DayOfWeek())];
-                    else
-                        out += culture.DayNames()[static_cast<size_t>(value.DayOfWeek())];
-                    break;
-                case 'M':
-                    if (count <= 2)
-                        out += Padded(value.Month(), count);
-                    else if (count == 3)
-                        out += culture.AbbreviatedMonthNames()[static_cast<size_t>(value.Month() - 1)];
-                    else
-                        out += culture.MonthNames()[static_cast<size_t>(value.Month() - 1)];
-                    break;
-                case 'y':
-                    out += count <= 2 ? Padded(value.Year() % 100, count) : Padded(value.Year(), count);
-                    break;
-                case 'h':
-                {
-                    int hour = value.Hour() % 12;
-                    if (hour == 0)
-                        hour = 12;
-                    out += Padded(hour, std::min(count, 2));
-                    break;
-                }
-                case 'H':
-                    out += Padded(value.Hour(), std::min(count, 2));
-                    break;
-                case 'm':
-                    out += Padded(value.Minute(), std::min(count, 2));
-                    break;
-                case 's':
-                    out += Padded(value.Second(), std::min(count, 2));
-                    break;
-                case 'f':
-                case 'F':
-                {
-                    if (count > 7)
-                        ThrowBadFormat();
-                    std::string digits = Padded(fraction, 7).substr(0, run);
-                    if (c == 'F')
+                    const int count = static_cast<int>(run);
+                    switch (c)
                     {
-                        const size_t last = digits.find_last_not_of('0');
-                        digits = last == std::string::npos ? std::string() : digits.substr(0, last + 1);
+                    case 'd':
+                        if (count <= 2)
+                            out += Padded(value.Day(), count);
+                        else if (count == 3)
+                            out += culture.AbbreviatedDayNames()[static_cast<size_t>(value.DayOfWeek())];
+                        else
+                            out += culture.DayNames()[static_cast<size_t>(value.DayOfWeek())];
+                        break;
+                    case 'M':
+                        if (count <= 2)
+                            out += Padded(value.Month(), count);
+                        else if (count == 3)
+                            out += culture.AbbreviatedMonthNames()[static_cast<size_t>(value.Month() - 1)];
+                        else
+                            out += culture.MonthNames()[static_cast<size_t>(value.Month() - 1)];
+                        break;
+                    case 'y':
+                        out += count <= 2 ? Padded(value.Year() % 100, count) : Padded(value.Year(), count);
+                        break;
+                    case 'h':
+                    {
+                        int hour = value.Hour() % 12;
+                        if (hour == 0)
+                            hour = 12;
+                        out += Padded(hour, std::min(count, 2));
+                        break;
+                    }
+                    case 'H':
+                        out += Padded(value.Hour(), std::min(count, 2));
+                        break;
+                    case 'm':
+                        out += Padded(value.Minute(), std::min(count, 2));
+                        break;
+                    case 's':
+                        out += Padded(value.Second(), std::min(count, 2));
+                        break;
+                    case 'f':
+                    case 'F':
+                    {
+                        if (count > 7)
+                            ThrowBadFormat();
+                        const std::string digits = Text::detail::TickFraction(fraction, count, c == 'F');
                         // A fraction that vanished takes its point with it.
-                        if (digits.empty() && !out.empty() && out.back() == '.')
+                        if (c == 'F' && digits.empty() && !out.empty() && out.back() == '.')
                             out.pop_back();
-                    }
-                    out += digits;
-                    break;
-                }
-                case 't':
-                {
-                    const std::string& designator = value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
-                    out += count == 1 ? designator.substr(0, designator.empty() ? 0 : 1) : designator;
-                    break;
-                }
-                case 'g':
-                    out += "A.D.";
-                    break;
-                case 'K':
-                case 'z':
-                {
-                    if (c == 'K' && value.Kind() == DateTimeKind::Unspecified)
+                        out += digits;
                         break;
-                    if (c == 'K' && value.Kind() == DateTimeKind::Utc)
+                    }
+                    case 't':
                     {
-                        out.push_back('Z');
+                        const std::string& designator =
+                            value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
+                        out += count == 1 ? designator.substr(0, designator.empty() ? 0 : 1) : designator;
                         break;
                     }
-                    const int64_t offset = value.Kind() == DateTimeKind::Utc ? 0 : LocalOffsetSeconds(value.Ticks());
-                    const int64_t minutesTotal = (offset < 0 ? -offset : offset) / 60;
-                    out.push_back(offset < 0 ? '-' : '+');
-                    if (c == 'z' && count == 1)
-                        out += std::to_string(minutesTotal / 60);
-                    else if (c == 'z' && count == 2)
-                        out += Padded(minutesTotal / 60, 2);
-                    else
-                        out += Padded(minutesTotal / 60, 2) + ":" + Padded(minutesTotal % 60, 2);
-                    break;
-                }
-                case ':':
-                    out += culture.TimeSeparator();
-                    run = 1;
-                    break;
-                case '/':
-                    out += culture.DateSeparator();
-                    run = 1;
-                    break;
-                case '\'':
-                case '"':
-                {
-                    const size_t close = format.find(c, i + 1);
-                    if (close == std::string_view::npos)
-                        ThrowBadFormat();
-                    out.append(format.substr(i + 1, close - i - 1));
-                    run = close - i + 1;
-                    break;
-                }
-                case '\\':
-                    if (i + 1 >= format.size())
-                        ThrowBadFormat();
-                    out.push_back(format[i + 1]);
-                    run = 2;
-                    break;
-                case '%':
-                    if (i + 1 >= format.size() || format[i + 1] == '%')
-                        ThrowBadFormat();
-                    run = 1;
-                    break;
-                default:
-                    out.append(run, c);
-                    break;
-                }
-                i += run;
-            }
-            return out;
+                    case 'g':
+                        out += "A.D.";
+                        break;
+                    case 'K':
+                    case 'z':
+                    {
+                        if (c == 'K' && value.Kind() == DateTimeKind::Unspecified)
+                            break;
+                        if (c == 'K' && value.Kind() == DateTimeKind::Utc)
+                        {
+                            out.push_back('Z');
+                            break;
+                        }
+                        const int64_t offset =
+                            value.Kind() == DateTimeKind::Utc ? 0 : LocalOffsetSeconds(value.Ticks());
+                        const int64_t minutesTotal = (offset < 0 ? -offset : offset) / 60;
+                        out.push_back(offset < 0 ? '-' : '+');
+                        if (c == 'z' && count == 1)
+                            out += std::to_string(minutesTotal / 60);
+                        else if (c == 'z' && count == 2)
+                            out += Padded(minutesTotal / 60, 2);
+                        else
+                            out += Padded(minutesTotal / 60, 2) + ":" + Padded(minutesTotal % 60, 2);
+                        break;
+                    }
+                    case ':':
+                        out += culture.TimeSeparator();
+                        run = 1;
+                        break;
+                    case '/':
+                        out += culture.DateSeparator();
+                        run = 1;
+                        break;
+                    default:
+                        out.append(run, c);
+                        break;
+                    }
+                });
         }
 
         DateTime AddScaled(const DateTime& value, double amount, double millisecondsPerUnit)

@@ -45,6 +45,16 @@ namespace Engine::Text::detail
             number.Digits.erase(number.Digits.find_last_not_of('0') + 1);
             return number;
         }
+
+        // The fewest digits that read back to the same value of its own type.
+        template <typename F> DecimalDigits Shortest(F value)
+        {
+            char buffer[64];
+            auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+            DecimalDigits number = FromScientific(buffer, result.ptr);
+            number.Negative = std::signbit(value);
+            return number;
+        }
     } // namespace
 
     DecimalDigits ExactDigits(double value)
@@ -61,20 +71,12 @@ namespace Engine::Text::detail
 
     DecimalDigits ShortestDigits(double value)
     {
-        char buffer[64];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-        DecimalDigits number = FromScientific(buffer, result.ptr);
-        number.Negative = std::signbit(value);
-        return number;
+        return Shortest(value);
     }
 
     DecimalDigits ShortestDigits(float value)
     {
-        char buffer[64];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-        DecimalDigits number = FromScientific(buffer, result.ptr);
-        number.Negative = std::signbit(value);
-        return number;
+        return Shortest(value);
     }
 
     DecimalDigits IntegerDigits(int64_t value)

@@ -269,11 +269,12 @@ namespace Engine::Text
 
         // --- custom formats ---
 
-        // Splits at unquoted, unescaped ';' (at most three sections are used).
-        std::vector<std::string_view> SplitSections(std::string_view format)
+        // Walks a custom format: the characters of quoted text and of backslash escapes go to
+        // `literal`, every other character (with its index) to `symbol`. An unclosed quote runs
+        // to the end.
+        template <typename Literal, typename Symbol>
+        void WalkCustom(std::string_view format, Literal&& literal, Symbol&& symbol)
         {
-            std::vector<std::string_view> sections;
-            size_t start = 0;
             char quote = 0;
             for (size_t i = 0; i < format.size(); ++i)
             {
@@ -282,24 +283,36 @@ namespace Engine::Text
                 {
                     if (c == quote)
                         quote = 0;
-                    continue;
+                    else
+                        literal(c);
                 }
-                if (c == '\\')
+                else if (c == '\\')
                 {
-                    ++i;
-                    continue;
+                    if (i + 1 < format.size())
+                        literal(format[++i]);
                 }
-                if (c == '\'' || c == '"')
-                {
+                else if (c == '\'' || c == '"')
                     quote = c;
-                    continue;
-                }
-                if (c == ';')
-                {
-                    sections.push_back(format.substr(start, i - start));
-                    start = i + 1;
-                }
+                else
+                    symbol(c, i);
             }
+        }
+
+        // Splits at unquoted, unescaped ';' (at most three sections are used).
+        std::vector<std::string_view> SplitSections(std::string_view format)
+        {
+            std::vector<std::string_view> sections;
+            size_t start = 0;
+            WalkCustom(
+                format, [](char) {},
+                [&](char c, size_t i)
+                {
+                    if (c == ';')
+                    {
+                        sections.push_back(format.substr(start, i - start));
+                        start = i + 1;
+                    }
+                });
             sections.push_back(format.substr(start));
             return sections;
         }
@@ -320,62 +333,49 @@ namespace Engine::Text
             CustomLayout layout;
             bool afterPoint = false;
             int pendingCommas = 0;
-            char quote = 0;
-            for (size_t i = 0; i < section.size(); ++i)
-            {
-                const char c = section[i];
-                if (quote != 0)
+            WalkCustom(
+                section, [](char) {},
+                [&](char c, size_t)
                 {
-                    if (c == quote)
-                        quote = 0;
-                    continue;
-                }
-                switch (c)
-                {
-                case '\\':
-                    ++i;
-                    break;
-                case '\'':
-                case '"':
-                    quote = c;
-                    break;
-                case '0':
-                case '#':
-                    if (afterPoint)
+                    switch (c)
                     {
-                        ++layout.FractionPlaces;
-                        if (c == '0')
-                            layout.FractionZeros = layout.FractionPlaces;
+                    case '0':
+                    case '#':
+                        if (afterPoint)
+                        {
+                            ++layout.FractionPlaces;
+                            if (c == '0')
+                                layout.FractionZeros = layout.FractionPlaces;
+                        }
+                        else
+                        {
+                            if (pendingCommas > 0 && layout.IntegerPlaces > 0)
+                                layout.Grouping = true;
+                            pendingCommas = 0;
+                            if (c == '0' && layout.FirstZero < 0)
+                                layout.FirstZero = layout.IntegerPlaces;
+                            ++layout.IntegerPlaces;
+                        }
+                        break;
+                    case ',':
+                        if (!afterPoint && layout.IntegerPlaces > 0)
+                            ++pendingCommas;
+                        break;
+                    case '.':
+                        if (!afterPoint)
+                        {
+                            afterPoint = true;
+                            layout.ThousandsDivisor += pendingCommas;
+                            pendingCommas = 0;
+                        }
+                        break;
+                    case '%':
+                        ++layout.Percent;
+                        break;
+                    default:
+                        break;
                     }
-                    else
-                    {
-                        if (pendingCommas > 0 && layout.IntegerPlaces > 0)
-                            layout.Grouping = true;
-                        pendingCommas = 0;
-                        if (c == '0' && layout.FirstZero < 0)
-                            layout.FirstZero = layout.IntegerPlaces;
-                        ++layout.IntegerPlaces;
-                    }
-                    break;
-                case ',':
-                    if (!afterPoint && layout.IntegerPlaces > 0)
-                        ++pendingCommas;
-                    break;
-                case '.':
-                    if (!afterPoint)
-                    {
-                        afterPoint = true;
-                        layout.ThousandsDivisor += pendingCommas;
-                        pendingCommas = 0;
-                    }
-                    break;
-                case '%':
-                    ++layout.Percent;
-                    break;
-                default:
-                    break;
-                }
-            }
+                });
             if (!afterPoint)
                 layout.ThousandsDivisor += pendingCommas;
             return layout;
@@ -419,69 +419,53 @@ namespace Engine::Text
             int integerPlace = 0;
             int fractionPlace = 0;
             bool afterPoint = false;
-            char quote = 0;
-            for (size_t i = 0; i < section.size(); ++i)
-            {
-                const char c = section[i];
-                if (quote != 0)
+            WalkCustom(
+                section, [&](char c) { out.push_back(c); },
+                [&](char c, size_t)
                 {
-                    if (c == quote)
-                        quote = 0;
-                    else
+                    switch (c)
+                    {
+                    case '0':
+                    case '#':
+                        if (afterPoint)
+                        {
+                            if (fractionPlace < fractionShown)
+                                out.push_back(fractionDigits[static_cast<size_t>(fractionPlace)]);
+                            ++fractionPlace;
+                        }
+                        else
+                        {
+                            const int position = length - layout.IntegerPlaces + integerPlace;
+                            if (integerPlace == 0)
+                            {
+                                for (int p = 0; p <= position; ++p)
+                                    emitDigit(p);
+                            }
+                            else if (position >= 0)
+                            {
+                                emitDigit(position);
+                            }
+                            ++integerPlace;
+                        }
+                        break;
+                    case ',':
+                        break;
+                    case '.':
+                        if (!afterPoint)
+                        {
+                            afterPoint = true;
+                            if (fractionShown > 0)
+                                out += culture.NumberDecimalSeparator();
+                        }
+                        break;
+                    case '%':
+                        out += culture.PercentSymbol();
+                        break;
+                    default:
                         out.push_back(c);
-                    continue;
-                }
-                switch (c)
-                {
-                case '\\':
-                    if (i + 1 < section.size())
-                        out.push_back(section[++i]);
-                    break;
-                case '\'':
-                case '"':
-                    quote = c;
-                    break;
-                case '0':
-                case '#':
-                    if (afterPoint)
-                    {
-                        if (fractionPlace < fractionShown)
-                            out.push_back(fractionDigits[static_cast<size_t>(fractionPlace)]);
-                        ++fractionPlace;
+                        break;
                     }
-                    else
-                    {
-                        const int position = length - layout.IntegerPlaces + integerPlace;
-                        if (integerPlace == 0)
-                        {
-                            for (int p = 0; p <= position; ++p)
-                                emitDigit(p);
-                        }
-                        else if (position >= 0)
-                        {
-                            emitDigit(position);
-                        }
-                        ++integerPlace;
-                    }
-                    break;
-                case ',':
-                    break;
-                case '.':
-                    if (!afterPoint)
-                    {
-                        afterPoint = true;
-                        if (fractionShown > 0)
-                            out += culture.NumberDecimalSeparator();
-                    }
-                    break;
-                case '%':
-                    out += culture.PercentSymbol();
-                    break;
-                default:
-                    out.push_back(c);
-                    break;
-                }
-            }
+                });
             return out;
         }
 

@@ -1,5 +1,6 @@
 #include "Engine/Text/TimeSpan.h"
 
+#include "CustomFormat.h"
 #include "Engine/MathCs.h"
 #include "Engine/Text/Culture.h"
 
@@ -34,31 +35,8 @@ namespace Engine
             return ticks < 0 ? -ticks : ticks;
         }
 
-        std::string Padded(int64_t value, int width)
-        {
-            std::string text = std::to_string(value);
-            if (static_cast<int>(text.size()) < width)
-                text.insert(0, static_cast<size_t>(width) - text.size(), '0');
-            return text;
-        }
-
-        // The first `count` digits of the seven-digit tick fraction; trimmed of trailing zeros
-        // for the 'F' form.
-        std::string Fraction(int64_t fractionTicks, int count, bool trim)
-        {
-            std::string digits = Padded(fractionTicks, 7).substr(0, static_cast<size_t>(count));
-            if (trim)
-            {
-                const size_t last = digits.find_last_not_of('0');
-                digits = last == std::string::npos ? std::string() : digits.substr(0, last + 1);
-            }
-            return digits;
-        }
-
-        [[noreturn]] void ThrowBadFormat()
-        {
-            throw std::invalid_argument("Input string was not in a correct format.");
-        }
+        using Text::detail::Padded;
+        using Text::detail::ThrowBadFormat;
 
         std::string FormatCustom(const TimeSpan& span, std::string_view format)
         {
@@ -72,64 +50,37 @@ namespace Engine
             const int64_t absSeconds = std::abs(span.Seconds());
             const int64_t absFraction = std::abs(ticks % TimeSpan::TicksPerSecond);
 
-            std::string out;
-            for (size_t i = 0; i < format.size();)
-            {
-                const char c = format[i];
-                size_t run = 1;
-                while (i + run < format.size() && format[i + run] == c)
-                    ++run;
-                switch (c)
+            return Text::detail::FormatCustomRuns(
+                format,
+                [&](std::string& out, char c, size_t run)
                 {
-                case 'd':
-                    if (run > 8)
+                    switch (c)
+                    {
+                    case 'd':
+                        if (run > 8)
+                            ThrowBadFormat();
+                        out += Padded(absDays, static_cast<int>(run));
+                        break;
+                    case 'h':
+                    case 'm':
+                    case 's':
+                    {
+                        if (run > 2)
+                            ThrowBadFormat();
+                        const int64_t value = c == 'h' ? absHours : (c == 'm' ? absMinutes : absSeconds);
+                        out += Padded(value, static_cast<int>(run));
+                        break;
+                    }
+                    case 'f':
+                    case 'F':
+                        if (run > 7)
+                            ThrowBadFormat();
+                        out += Text::detail::TickFraction(absFraction, static_cast<int>(run), c == 'F');
+                        break;
+                    default:
                         ThrowBadFormat();
-                    out += Padded(absDays, static_cast<int>(run));
-                    break;
-                case 'h':
-                case 'm':
-                case 's':
-                {
-                    if (run > 2)
-                        ThrowBadFormat();
-                    const int64_t value = c == 'h' ? absHours : (c == 'm' ? absMinutes : absSeconds);
-                    out += Padded(value, static_cast<int>(run));
-                    break;
-                }
-                case 'f':
-                case 'F':
-                    if (run > 7)
-                        ThrowBadFormat();
-                    out += Fraction(absFraction, static_cast<int>(run), c == 'F');
-                    break;
-                case '\'':
-                case '"':
-                {
-                    const size_t close = format.find(c, i + 1);
-                    if (close == std::string_view::npos)
-                        ThrowBadFormat();
-                    out.append(format.substr(i + 1, close - i - 1));
-                    run = close - i + 1;
-                    break;
-                }
-                case '\\':
-                    if (i + 1 >= format.size())
-                        ThrowBadFormat();
-                    out.push_back(format[i + 1]);
-                    run = 2;
-                    break;
-                case '%':
-                    // "%d": one specifier on its own.
-                    if (i + 1 >= format.size() || format[i + 1] == '%')
-                        ThrowBadFormat();
-                    run = 1;
-                    break;
-                default:
-                    ThrowBadFormat();
-                }
-                i += run;
-            }
-            return out;
+                    }
+                });
         }
     } // namespace
 
@@ -245,7 +196,7 @@ namespace Engine
             if (absDays != 0)
                 out += std::to_string(absDays) + ":";
             out += std::to_string(std::abs(Hours())) + ":" + minutes + ":" + seconds;
-            const std::string fraction = Fraction(absFraction, 7, true);
+            const std::string fraction = Text::detail::TickFraction(absFraction, 7, true);
             if (!fraction.empty())
                 out += culture.NumberDecimalSeparator() + fraction;
             return out;

@@ -33,6 +33,22 @@ namespace Packages::Miskana::Core
             return Parts{span.Days(),      span.Hours(),      span.Minutes(),      span.Seconds(),
                          magnitude.Days(), magnitude.Hours(), magnitude.Minutes(), magnitude.Seconds()};
         }
+
+        // The non-zero components, "1d : 2h : 3m : 4s"; the trailing separator goes.
+        std::string Readable(const Engine::TimeSpan& span, bool withSeconds)
+        {
+            const Parts p = Split(span);
+            std::string text;
+            if (p.AbsDays >= 1)
+                text += Format("{0:0}d : ", {p.Days});
+            if (p.AbsHours >= 1)
+                text += Format("{0:0}h : ", {p.Hours});
+            if (p.AbsMinutes >= 1)
+                text += Format("{0:0}m : ", {p.Minutes});
+            if (withSeconds && p.AbsSeconds >= 1)
+                text += Format("{0:0}s", {p.Seconds});
+            return TrimSeparator(std::move(text));
+        }
     } // namespace
 
     std::string TimeExtension::ToReadableAgeString(const Engine::TimeSpan& span)
@@ -44,29 +60,11 @@ namespace Packages::Miskana::Core
 
     std::string TimeExtension::ToReadableString(const Engine::TimeSpan& span)
     {
-        const Parts p = Split(span);
-        std::string text;
-        if (p.AbsDays >= 1)
-            text += Format("{0:0}d : ", {p.Days});
-        if (p.AbsHours >= 1)
-            text += Format("{0:0}h : ", {p.Hours});
-        if (p.AbsMinutes >= 1)
-            text += Format("{0:0}m : ", {p.Minutes});
-        if (p.AbsSeconds >= 1)
-            text += Format("{0:0}s", {p.Seconds});
-        return TrimSeparator(std::move(text));
+        return Readable(span, true);
     }
 
     std::string TimeExtension::ToReadableStringWithoutSeconds(const Engine::TimeSpan& span)
     {
-        const Parts p = Split(span);
-        std::string text;
-        if (p.AbsDays >= 1)
-            text += Format("{0:0}d : ", {p.Days});
-        if (p.AbsHours >= 1)
-            text += Format("{0:0}h : ", {p.Hours});
-        if (p.AbsMinutes >= 1)
-            text += Format("{0:0}m", {p.Minutes});
-        return TrimSeparator(std::move(text));
+        return Readable(span, false);
     }
 } // namespace Packages::Miskana::Core

@@ -158,12 +158,6 @@ namespace External_Assets::HexCombat::Scripts::Core
             context.ActiveCombatModificators.push_back(buff);
     }
 
-    void StartCombatState::OnStateEnter()
-    {
-        m_Finished = false;
-        StartVisitWork();
-    }
-
     Engine::Task<void> StartCombatState::Work(std::shared_ptr<BattleContext> context)
     {
         if (context->Action != nullptr)

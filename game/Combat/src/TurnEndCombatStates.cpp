@@ -16,7 +16,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     ExecuteModifyBattleActions::ExecuteModifyBattleActions(ICellHolder* cellHolder, CombatStateMachine* stateMachine,
                                                            IObstacleGenerator*, IUnitGenerator*)
-        : CombatStateBase(cellHolder, stateMachine)
+        : WorkingCombatState(cellHolder, stateMachine)
     {
     }
 
@@ -24,12 +24,6 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         const auto& context = m_StateMachine->BattleContextPtr();
         return context != nullptr && context->Action != nullptr && !context->Action->ModifyBattleActions.empty();
-    }
-
-    void ExecuteModifyBattleActions::OnStateEnter()
-    {
-        m_Finished = false;
-        StartVisitWork();
     }
 
     Engine::Task<void> ExecuteModifyBattleActions::Work(std::shared_ptr<BattleContext> context)
@@ -49,8 +43,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     void EndTurnCombatState::OnStateEnter()
     {
         Log()->debug("State enter");
-        m_Finished = false;
-        StartVisitWork();
+        StartWork();
     }
 
     void EndTurnCombatState::OnStateExit()
@@ -79,8 +72,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     void GameOverCombatState::OnStateEnter()
     {
         Log()->debug("State enter");
-        m_Finished = false;
-        StartVisitWork();
+        StartWork();
     }
 
     void GameOverCombatState::OnStateExit()

@@ -26,12 +26,6 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
     } // namespace
 
-    void StartTurnCombatState::OnStateEnter()
-    {
-        m_Finished = false;
-        StartVisitWork();
-    }
-
     int StartTurnCombatState::GetFirstPlayer(const BattleContext& context, int turnNumber)
     {
         const int sides = SideCount(context);
@@ -105,12 +99,6 @@ namespace External_Assets::HexCombat::Scripts::Core
         co_await detail::DelayScaled(TimingSettings().StartTurnDelay);
     }
 
-    void EnvironmentCombatState::OnStateEnter()
-    {
-        m_Finished = false;
-        StartVisitWork();
-    }
-
     Engine::Task<void> EnvironmentCombatState::Work(std::shared_ptr<BattleContext> context)
     {
         const auto environment = context->Setup != nullptr ? context->Setup->EnvironmentSetup : nullptr;
@@ -178,9 +166,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void UnitStartingTurnCombatState::OnStateEnter()
     {
-        m_Finished = false;
         Log()->debug("Entering state");
-        StartVisitWork();
+        StartWork();
     }
 
     void UnitStartingTurnCombatState::OnStateExit()
@@ -210,12 +197,12 @@ namespace External_Assets::HexCombat::Scripts::Core
     bool UnitStartingTurnCombatState::TransitionToPlay() const
     {
         const IUnit* unit = Context().CurrentPlayingUnit;
-        return m_Finished && unit != nullptr && unit->Alive();
+        return Finished() && unit != nullptr && unit->Alive();
     }
 
     bool UnitStartingTurnCombatState::TransitionToEnd() const
     {
         const IUnit* unit = Context().CurrentPlayingUnit;
-        return m_Finished && (unit == nullptr || !unit->Alive());
+        return Finished() && (unit == nullptr || !unit->Alive());
     }
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -208,16 +208,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_BrainSwapPending = std::move(newBrain);
     }
 
-    void PassUnitCombatState::OnStateEnter()
-    {
-        StartVisitWork();
-    }
-
     Engine::Task<void> PassUnitCombatState::Work(std::shared_ptr<BattleContext> context)
     {
         if (context->Turn == nullptr || context->Turn->TurnQueue.empty())
             co_return;
-        m_Finished = false;
         IUnit* unit = context->CurrentPlayingUnit;
         if (unit == nullptr)
             co_return;
@@ -242,12 +236,6 @@ namespace External_Assets::HexCombat::Scripts::Core
         unit->OnUnitDeselected();
     }
 
-    void SkipUnitCombatState::OnStateEnter()
-    {
-        m_Finished = false;
-        StartVisitWork();
-    }
-
     Engine::Task<void> SkipUnitCombatState::Work(std::shared_ptr<BattleContext> context)
     {
         IUnit* unit = context->CurrentPlayingUnit;
@@ -266,8 +254,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     void PlayingUnitFinishedCombatState::OnStateEnter()
     {
         Log()->debug("State enter");
-        m_Processing = true;
-        StartVisitWork();
+        StartWork();
     }
 
     Engine::Task<void> PlayingUnitFinishedCombatState::Work(std::shared_ptr<BattleContext> context)

@@ -43,24 +43,53 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return static_cast<float>(value);
         }
 
-        // One cell of a column layout: i is the column index, j the index along the column;
-        // side -1 mirrors the column to the left.
-        Hexagon* ColumnCell(Engine::SceneObject* prefab, int i, int j, Engine::Vector2 offset, HexGridType type,
-                            Engine::Transform* parent, float* w, float* h, bool measure, float side = 1.0f)
+        const char* const InvalidHexagon = "Invalid hexagon prefab provided";
+
+        // The template when it carries a cell of type T; otherwise logs `error` and gives null.
+        template <typename T>
+        Engine::SceneObject* CellTemplate(const Engine::ObjectRef<Engine::SceneObject>& prefab, const char* error)
         {
-            Hexagon* cell = Spawn<Hexagon>(prefab);
-            if (measure)
-            {
-                const Engine::Vector3 dimensions = cell->GetCellDimensions();
-                *w = dimensions.x;
-                *h = dimensions.z;
-            }
-            SetUp(cell, offset, type);
-            Settle(cell, {side * 0.75f * *w * F(i), 0.0f, *h * F(j) + 0.5f * *h * F(i)}, parent);
-            return cell;
+            Engine::SceneObject* object = prefab.Get();
+            if (HasCell<T>(object))
+                return object;
+            Engine::Console::Error(error);
+            return nullptr;
         }
 
-        const char* const InvalidHexagon = "Invalid hexagon prefab provided";
+        // Hexagons laid out in columns: i is the column index, j the index along the column.
+        // A cell either measures its own size or takes the size measured last.
+        class ColumnLayout
+        {
+        public:
+            ColumnLayout(Engine::SceneObject* prefab, const Engine::ObjectRef<Engine::Transform>& parent)
+                : m_Prefab(prefab), m_Parent(parent)
+            {
+            }
+
+            // Side -1 mirrors the column to the left.
+            void Add(int i, int j, Engine::Vector2 offset, HexGridType type, bool measure = true, float side = 1.0f)
+            {
+                Engine::Transform* parent = m_Parent.Get();
+                Hexagon* cell = Spawn<Hexagon>(m_Prefab);
+                if (measure)
+                {
+                    const Engine::Vector3 dimensions = cell->GetCellDimensions();
+                    m_Width = dimensions.x;
+                    m_Height = dimensions.z;
+                }
+                SetUp(cell, offset, type);
+                Settle(cell, {side * 0.75f * m_Width * F(i), 0.0f, m_Height * F(j) + 0.5f * m_Height * F(i)}, parent);
+                Cells.push_back(cell);
+            }
+
+            std::vector<Cell*> Cells;
+
+        private:
+            Engine::SceneObject* m_Prefab;
+            const Engine::ObjectRef<Engine::Transform>& m_Parent;
+            float m_Width = 0.0f;
+            float m_Height = 0.0f;
+        };
     } // namespace
 
     Engine::Vector3 RectangularHexGridGenerator::HexPosition(int column, Engine::Vector3 dimensions, int row) const
@@ -75,13 +104,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     std::vector<Cell*> RectangularHexGridGenerator::GenerateGrid()
     {
+        Engine::SceneObject* prefab = CellTemplate<Hexagon>(HexagonPrefab, InvalidHexagon);
+        if (prefab == nullptr)
+            return {};
         std::vector<Cell*> cells;
-        Engine::SceneObject* prefab = HexagonPrefab.Get();
-        if (!HasCell<Hexagon>(prefab))
-        {
-            Engine::Console::Error(InvalidHexagon);
-            return cells;
-        }
         Engine::Transform* parent = CellsParent.Get();
         const HexGridType type = Settings.Width % 2 == 1 ? HexGridType::odd_r : HexGridType::even_r;
         for (int i = 0; i < Settings.Height; ++i)
@@ -103,13 +129,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     std::vector<Cell*> RectangularSquareGridGenerator::GenerateGrid()
     {
+        Engine::SceneObject* prefab = CellTemplate<Square>(SquarePrefab, "Invalid square cell prefab provided");
+        if (prefab == nullptr)
+            return {};
         std::vector<Cell*> cells;
-        Engine::SceneObject* prefab = SquarePrefab.Get();
-        if (!HasCell<Square>(prefab))
-        {
-            Engine::Console::Error("Invalid square cell prefab provided");
-            return cells;
-        }
         Engine::Transform* parent = CellsParent.Get();
         for (int c = 0; c < Width; ++c)
             for (int r = 0; r < Height; ++r)
@@ -126,63 +149,44 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     std::vector<Cell*> EquilateralHexGridGenerator::GenerateGrid()
     {
-        std::vector<Cell*> cells;
-        Engine::SceneObject* prefab = HexagonPrefab.Get();
-        if (!HasCell<Hexagon>(prefab))
-        {
-            Engine::Console::Error(InvalidHexagon);
-            return cells;
-        }
+        Engine::SceneObject* prefab = CellTemplate<Hexagon>(HexagonPrefab, InvalidHexagon);
+        if (prefab == nullptr)
+            return {};
         const HexGridType type = Side_a % 2 == 0 ? HexGridType::even_q : HexGridType::odd_q;
-        float w = 0.0f;
-        float h = 0.0f;
+        ColumnLayout columns(prefab, CellsParent);
         for (int i = 0; i < Side_a; ++i)
             for (int j = 0; j < Side_b; ++j)
-                cells.push_back(ColumnCell(prefab, i, j, {F(Side_a - 1 - i), F(Side_b - 1 - i / 2 - j)}, type,
-                                           CellsParent.Get(), &w, &h, true));
-        return cells;
+                columns.Add(i, j, {F(Side_a - 1 - i), F(Side_b - 1 - i / 2 - j)}, type);
+        return std::move(columns.Cells);
     }
 
     std::vector<Cell*> TriangularHexGridGenerator::GenerateGrid()
     {
-        std::vector<Cell*> cells;
-        Engine::SceneObject* prefab = HexagonPrefab.Get();
-        if (!HasCell<Hexagon>(prefab))
-        {
-            Engine::Console::Error(InvalidHexagon);
-            return cells;
-        }
-        float w = 0.0f;
-        float h = 0.0f;
+        Engine::SceneObject* prefab = CellTemplate<Hexagon>(HexagonPrefab, InvalidHexagon);
+        if (prefab == nullptr)
+            return {};
+        ColumnLayout columns(prefab, CellsParent);
         for (int i = 0; i < Side; ++i)
             for (int j = 0; j < Side - i; ++j)
-                cells.push_back(ColumnCell(prefab, i, j, {F(i), F(Side - 1 - i / 2 - j)}, HexGridType::odd_q,
-                                           CellsParent.Get(), &w, &h, true));
-        return cells;
+                columns.Add(i, j, {F(i), F(Side - 1 - i / 2 - j)}, HexGridType::odd_q);
+        return std::move(columns.Cells);
     }
 
     std::vector<Cell*> HexagonalHexGridGenerator::GenerateGrid()
     {
-        std::vector<Cell*> cells;
-        Engine::SceneObject* prefab = HexagonPrefab.Get();
-        if (!HasCell<Hexagon>(prefab))
-        {
-            Engine::Console::Error(InvalidHexagon);
-            return cells;
-        }
-        float w = 0.0f;
-        float h = 0.0f;
+        Engine::SceneObject* prefab = CellTemplate<Hexagon>(HexagonPrefab, InvalidHexagon);
+        if (prefab == nullptr)
+            return {};
+        ColumnLayout columns(prefab, CellsParent);
         for (int i = 0; i < Radius; ++i)
             for (int j = 0; j <= 2 * Radius - 2 - i; ++j)
             {
                 const float row = F(Radius - 1 - i / 2 - j);
-                cells.push_back(
-                    ColumnCell(prefab, i, j, {F(i), row}, HexGridType::odd_q, CellsParent.Get(), &w, &h, true));
+                columns.Add(i, j, {F(i), row}, HexGridType::odd_q);
                 if (i > 0)
                     // The mirrored cell takes its size from the one just measured.
-                    cells.push_back(ColumnCell(prefab, i, j, {F(-i), row}, HexGridType::odd_q, CellsParent.Get(), &w,
-                                               &h, false, -1.0f));
+                    columns.Add(i, j, {F(-i), row}, HexGridType::odd_q, false, -1.0f);
             }
-        return cells;
+        return std::move(columns.Cells);
     }
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

@@ -95,32 +95,10 @@ namespace Korvel::Framework::Core
         Signal& operator=(const Signal&) = delete;
 
         // Appends the callback unless an equal one is already an ordinary listener.
-        void AddListener(Callback callback)
-        {
-            if (!callback)
-                return;
-            Replace(Listener,
-                    [&](const ListPtr& current) -> ListPtr
-                    {
-                        if (IsExisting(current.get(), callback))
-                            return current;
-                        return Appended(current, callback);
-                    });
-        }
+        void AddListener(Callback callback) { AddUnique(Listener, callback); }
 
         // Appends the callback unless an equal one is already a one-shot listener.
-        void AddOnce(Callback callback)
-        {
-            if (!callback)
-                return;
-            Replace(OnceListener,
-                    [&](const ListPtr& current) -> ListPtr
-                    {
-                        if (IsExisting(current.get(), callback))
-                            return current;
-                        return Appended(current, callback);
-                    });
-        }
+        void AddOnce(Callback callback) { AddUnique(OnceListener, callback); }
 
         // Removes the last ordinary listener equal to the callback; one-shot listeners stay.
         void RemoveListener(const Callback& callback)
@@ -151,30 +129,10 @@ namespace Korvel::Framework::Core
             OnceListener.store(nullptr);
         }
 
-        void Dispatch(Ts... values)
-        {
-            const ListPtr listeners = Listener.load();
-            if (listeners != nullptr)
-                for (const auto& callback : *listeners)
-                    callback(values...);
-            const ListPtr once = OnceListener.exchange(nullptr);
-            if (once != nullptr)
-                for (const auto& callback : *once)
-                    callback(values...);
-        }
+        void Dispatch(Ts... values) { DispatchFrom(Listener.load(), values...); }
 
         // Like Dispatch, but also empties the ordinary list before calling it.
-        void DispatchRemoveAll(Ts... values)
-        {
-            const ListPtr listeners = Listener.exchange(nullptr);
-            if (listeners != nullptr)
-                for (const auto& callback : *listeners)
-                    callback(values...);
-            const ListPtr once = OnceListener.exchange(nullptr);
-            if (once != nullptr)
-                for (const auto& callback : *once)
-                    callback(values...);
-        }
+        void DispatchRemoveAll(Ts... values) { DispatchFrom(Listener.exchange(nullptr), values...); }
 
         friend Signal& operator+(Signal& signal, Callback listener)
         {
@@ -201,6 +159,31 @@ namespace Korvel::Framework::Core
     private:
         using List = std::vector<Callback>;
         using ListPtr = std::shared_ptr<const List>;
+
+        void AddUnique(std::atomic<ListPtr>& field, const Callback& callback)
+        {
+            if (!callback)
+                return;
+            Replace(field,
+                    [&](const ListPtr& current) -> ListPtr
+                    {
+                        if (IsExisting(current.get(), callback))
+                            return current;
+                        return Appended(current, callback);
+                    });
+        }
+
+        // Calls the ordinary listeners read by the caller, then takes and calls the one-shot ones.
+        void DispatchFrom(const ListPtr& listeners, Ts&... values)
+        {
+            if (listeners != nullptr)
+                for (const auto& callback : *listeners)
+                    callback(values...);
+            const ListPtr once = OnceListener.exchange(nullptr);
+            if (once != nullptr)
+                for (const auto& callback : *once)
+                    callback(values...);
+        }
 
         static ListPtr Appended(const ListPtr& current, const Callback& callback)
         {

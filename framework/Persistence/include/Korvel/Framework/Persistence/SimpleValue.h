@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflect/CsTypeName.h"
 #include "Engine/Reflect/Enum.h"
 #include "Engine/Text/Culture.h"
 #include "Engine/Text/Utf16.h"
@@ -43,33 +44,13 @@ namespace Korvel::Framework::Persistence
 
         template <typename U> std::string CoreTypeName()
         {
-            if constexpr (std::is_same_v<U, bool>)
-                return "Boolean";
-            else if constexpr (IsCharacter<U>)
+            // A UTF-16 unit is C#'s char, and every wider floating type saves as a double.
+            if constexpr (IsCharacter<U>)
                 return "Char";
-            else if constexpr (std::is_integral_v<U>)
-            {
-                constexpr bool s = std::is_signed_v<U>;
-                switch (sizeof(U))
-                {
-                case 1:
-                    return s ? "SByte" : "Byte";
-                case 2:
-                    return s ? "Int16" : "UInt16";
-                case 4:
-                    return s ? "Int32" : "UInt32";
-                default:
-                    return s ? "Int64" : "UInt64";
-                }
-            }
-            else if constexpr (std::is_same_v<U, float>)
-                return "Single";
+            else if constexpr (Engine::Reflect::HasCsTypeName<U>)
+                return std::string(Engine::Reflect::CsTypeName<U>());
             else if constexpr (std::is_floating_point_v<U>)
                 return "Double";
-            else if constexpr (std::is_same_v<U, std::string>)
-                return "String";
-            else if constexpr (Engine::Reflect::DescribedEnum<U>)
-                return std::string(Engine::Reflect::DescribeEnum<U>().Name);
             else
                 return ShortClassName(typeid(U));
         }

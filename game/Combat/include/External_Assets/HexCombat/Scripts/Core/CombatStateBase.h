@@ -59,4 +59,28 @@ namespace External_Assets::HexCombat::Scripts::Core
         uint64_t m_Visit = 0;
         mutable std::shared_ptr<spdlog::logger> m_Log;
     };
+
+    // A phase that runs its work on every entry and is finished once that visit's work has
+    // ended.
+    class WorkingCombatState : public CombatStateBase
+    {
+    public:
+        using CombatStateBase::CombatStateBase;
+
+        bool Finished() const override { return m_Finished; }
+        void OnStateEnter() override { StartWork(); }
+        void OnStateExit() override {}
+
+    protected:
+        // Starts a new visit's work; the phase is unfinished until it ends.
+        void StartWork()
+        {
+            m_Finished = false;
+            StartVisitWork();
+        }
+        void VisitFinished() override { m_Finished = true; }
+
+    private:
+        bool m_Finished = false;
+    };
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -43,23 +43,16 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     // Lets the sides, the units and the combat modifiers react to the start, waits the
     // start delay and announces the battle.
-    class StartCombatState final : public CombatStateBase
+    class StartCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
+        using WorkingCombatState::WorkingCombatState;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
 
     private:
         Engine::Task<void> ApplyModificators(std::shared_ptr<BattleContext> context, Engine::CancellationToken token);
-
-        bool m_Finished = false;
     };
 
     // Removes what the battle left on the grid. No way out but the next PrepareCombat.

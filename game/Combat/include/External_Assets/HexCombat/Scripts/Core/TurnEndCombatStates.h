@@ -8,15 +8,11 @@ namespace External_Assets::HexCombat::Scripts::Core
     class IUnitGenerator;
 
     // Runs the queued battle actions, oldest first, also those queued meanwhile.
-    class ExecuteModifyBattleActions final : public CombatStateBase
+    class ExecuteModifyBattleActions final : public WorkingCombatState
     {
     public:
         ExecuteModifyBattleActions(ICellHolder* cellHolder, CombatStateMachine* stateMachine,
                                    IObstacleGenerator* obstacleGenerator, IUnitGenerator* unitGenerator);
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
 
         bool HasActionsInQueue() const;
 
@@ -27,46 +23,34 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
 
     private:
-        bool m_Finished = false;
         bool m_EnteredFromTurnEnd = false;
     };
 
     // Closes a turn once every unit of it has played.
-    class EndTurnCombatState final : public CombatStateBase
+    class EndTurnCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
+        using WorkingCombatState::WorkingCombatState;
 
-        bool Finished() const override { return m_Finished; }
         void OnStateEnter() override;
         void OnStateExit() override;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 
     // Ends the battle: decides the winner, lets the sides finish and announces the result.
-    class GameOverCombatState final : public CombatStateBase
+    class GameOverCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
+        using WorkingCombatState::WorkingCombatState;
 
-        bool Finished() const override { return m_Finished; }
         void OnStateEnter() override;
         void OnStateExit() override;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -9,14 +9,10 @@ namespace External_Assets::HexCombat::Scripts::Core
     class IUnit;
 
     // Numbers the new turn, orders its units, and lets units and sides react to it.
-    class StartTurnCombatState final : public CombatStateBase
+    class StartTurnCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
+        using WorkingCombatState::WorkingCombatState;
 
         // The side with priority in that turn: (turn + 1) modulo the number of sides.
         static int GetFirstPlayer(const BattleContext& context, int turnNumber);
@@ -26,28 +22,16 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 
     // May cast the arena's spell on a random unit at the start of a turn.
-    class EnvironmentCombatState final : public CombatStateBase
+    class EnvironmentCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
+        using WorkingCombatState::WorkingCombatState;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 
     // Takes the next living unit out of the turn queue and makes it and its side current.
@@ -63,10 +47,10 @@ namespace External_Assets::HexCombat::Scripts::Core
     };
 
     // Runs the start-of-play effects of the selected unit and its side.
-    class UnitStartingTurnCombatState final : public CombatStateBase
+    class UnitStartingTurnCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
+        using WorkingCombatState::WorkingCombatState;
 
         void OnStateEnter() override;
         void OnStateExit() override;
@@ -78,11 +62,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
 
     private:
         Engine::Task<void> PlayCurrent(std::shared_ptr<BattleContext> context, Engine::CancellationToken token);
-
-        bool m_Finished = false;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -53,57 +53,38 @@ namespace External_Assets::HexCombat::Scripts::Core
     };
 
     // Puts a waiting unit back into the turn queue, before the units that waited earlier.
-    class PassUnitCombatState final : public CombatStateBase
+    class PassUnitCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
+        using WorkingCombatState::WorkingCombatState;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 
     // Ends the unit's play without an action.
-    class SkipUnitCombatState final : public CombatStateBase
+    class SkipUnitCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
-
-        bool Finished() const override { return m_Finished; }
-        void OnStateEnter() override;
-        void OnStateExit() override {}
+        using WorkingCombatState::WorkingCombatState;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Finished = true; }
-
-    private:
-        bool m_Finished = false;
     };
 
     // Closes a normally played unit.
-    class PlayingUnitFinishedCombatState final : public CombatStateBase
+    class PlayingUnitFinishedCombatState final : public WorkingCombatState
     {
     public:
-        using CombatStateBase::CombatStateBase;
+        using WorkingCombatState::WorkingCombatState;
 
-        bool Finished() const override { return !m_Processing; }
         void OnStateEnter() override;
         void OnStateExit() override;
 
     protected:
         Engine::Task<void> Work(std::shared_ptr<BattleContext> context) override;
-        void VisitFinished() override { m_Processing = false; }
 
     private:
-        bool m_Processing = false;
         std::shared_ptr<Engine::CancellationTokenSource> m_CancelToken;
     };
 

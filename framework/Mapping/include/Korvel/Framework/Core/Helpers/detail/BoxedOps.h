@@ -2,6 +2,8 @@
 
 // The per-type operations behind BoxedType; included by Boxed.h only.
 
+#include "Engine/Reflect/CsTypeName.h"
+
 #include <limits>
 #include <utility>
 
@@ -65,35 +67,10 @@ namespace Korvel::Framework::Core::Helpers::detail
 
     template <typename T> std::string NameOf()
     {
-        if constexpr (std::is_same_v<T, bool>)
-            return "Boolean";
-        else if constexpr (std::is_same_v<T, char>)
-            return "Char";
-        else if constexpr (std::is_integral_v<T>)
-        {
-            constexpr bool s = std::is_signed_v<T>;
-            switch (sizeof(T))
-            {
-            case 1:
-                return s ? "SByte" : "Byte";
-            case 2:
-                return s ? "Int16" : "UInt16";
-            case 4:
-                return s ? "Int32" : "UInt32";
-            default:
-                return s ? "Int64" : "UInt64";
-            }
-        }
-        else if constexpr (std::is_same_v<T, float>)
-            return "Single";
-        else if constexpr (std::is_same_v<T, double>)
-            return "Double";
-        else if constexpr (std::is_same_v<T, std::string>)
-            return "String";
+        if constexpr (Engine::Reflect::HasCsTypeName<T>)
+            return std::string(Engine::Reflect::CsTypeName<T>());
         else if constexpr (std::is_same_v<T, Engine::TimeSpan>)
             return "TimeSpan";
-        else if constexpr (Engine::Reflect::DescribedEnum<T>)
-            return std::string(Engine::Reflect::DescribeEnum<T>().Name);
         else if constexpr (IsVector<T>::value)
             return "List<" + NameOf<typename IsVector<T>::Element>() + ">";
         else if constexpr (IsOptional<T>::value)

@@ -32,6 +32,48 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 path.push_back(cameFrom.At(path.back()));
             return path;
         }
+
+        // A search by path cost, started at the origin: the frontier, and each reached node's
+        // predecessor and cost so far.
+        template <typename T> struct CostSearch
+        {
+            explicit CostSearch(const T& origin)
+            {
+                Frontier.Enqueue(origin, 0);
+                CameFrom.Set(origin, T{});
+                CostSoFar.Set(origin, 0);
+            }
+
+            // Lowers the cost of each neighbour of `current` that it reaches more cheaply and
+            // queues it at `priority(neighbour, cost)`.
+            template <typename Priority> void Relax(const GraphEdges<T>& edges, const T& current, Priority&& priority)
+            {
+                const auto* inner = edges.TryGet(current);
+                if (inner == nullptr)
+                    return;
+                const int currentCost = CostSoFar.At(current);
+                for (const auto& [next, stepCost] : *inner)
+                {
+                    const int newCost = WrappingAdd(currentCost, stepCost);
+                    const int* known = CostSoFar.TryGet(next);
+                    if (known != nullptr && newCost >= *known)
+                        continue;
+                    CostSoFar.Set(next, newCost);
+                    CameFrom.Set(next, current);
+                    Frontier.Enqueue(next, priority(next, newCost));
+                }
+            }
+
+            HeapPriorityQueue<T> Frontier;
+            OrderedMap<T, T> CameFrom;
+            OrderedMap<T, int> CostSoFar;
+        };
+
+        // Dijkstra's order: the cost so far alone.
+        template <typename T> int CostOnly(const T&, int cost)
+        {
+            return cost;
+        }
     } // namespace detail
 
     // The finders are stateless: one instance serves any number of searches. FindPath is
@@ -98,20 +140,15 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     public:
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            HeapPriorityQueue<T> frontier;
-            frontier.Enqueue(originNode, 0);
-            OrderedMap<T, T> cameFrom;
-            OrderedMap<T, int> costSoFar;
-            cameFrom.Set(originNode, T{});
-            costSoFar.Set(originNode, 0);
-            while (frontier.Count() > 0)
+            detail::CostSearch<T> search(originNode);
+            while (search.Frontier.Count() > 0)
             {
-                T current = frontier.Dequeue();
-                Relax(edges, current, frontier, cameFrom, costSoFar);
+                T current = search.Frontier.Dequeue();
+                search.Relax(edges, current, detail::CostOnly<T>);
                 if (NodeTraits<T>::Equal(current, destinationNode))
                     break;
             }
-            return detail::BuildPath(cameFrom, originNode, destinationNode);
+            return detail::BuildPath(search.CameFrom, originNode, destinationNode);
         }
 
         // Every reached node with its path (destination back to the node after the
@@ -119,17 +156,13 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // empty path.
         template <typename T> OrderedMap<T, std::vector<T>> findAllPaths(const GraphEdges<T>& edges, T originNode) const
         {
-            HeapPriorityQueue<T> frontier;
-            frontier.Enqueue(originNode, 0);
-            OrderedMap<T, T> cameFrom;
-            OrderedMap<T, int> costSoFar;
-            cameFrom.Set(originNode, T{});
-            costSoFar.Set(originNode, 0);
-            while (frontier.Count() > 0)
+            detail::CostSearch<T> search(originNode);
+            while (search.Frontier.Count() > 0)
             {
-                T current = frontier.Dequeue();
-                Relax(edges, current, frontier, cameFrom, costSoFar);
+                T current = search.Frontier.Dequeue();
+                search.Relax(edges, current, detail::CostOnly<T>);
             }
+            const OrderedMap<T, T>& cameFrom = search.CameFrom;
 
             // Walk the predecessors by position rather than by look-up.
             std::vector<size_t> previous;
@@ -150,27 +183,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 ++index;
             }
             return paths;
-        }
-
-    private:
-        template <typename T>
-        static void Relax(const GraphEdges<T>& edges, const T& current, HeapPriorityQueue<T>& frontier,
-                          OrderedMap<T, T>& cameFrom, OrderedMap<T, int>& costSoFar)
-        {
-            const auto* inner = edges.TryGet(current);
-            if (inner == nullptr)
-                return;
-            const int currentCost = costSoFar.At(current);
-            for (const auto& [next, stepCost] : *inner)
-            {
-                const int newCost = detail::WrappingAdd(currentCost, stepCost);
-                const int* known = costSoFar.TryGet(next);
-                if (known != nullptr && newCost >= *known)
-                    continue;
-                costSoFar.Set(next, newCost);
-                cameFrom.Set(next, current);
-                frontier.Enqueue(next, newCost);
-            }
         }
     };
 
@@ -214,33 +226,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            HeapPriorityQueue<T> frontier;
-            frontier.Enqueue(originNode, 0);
-            OrderedMap<T, T> cameFrom;
-            OrderedMap<T, int> costSoFar;
-            cameFrom.Set(originNode, T{});
-            costSoFar.Set(originNode, 0);
-            while (frontier.Count() > 0)
+            detail::CostSearch<T> search(originNode);
+            while (search.Frontier.Count() > 0)
             {
-                T current = frontier.Dequeue();
+                T current = search.Frontier.Dequeue();
                 if (NodeTraits<T>::Equal(current, destinationNode))
                     break;
-                const auto* inner = edges.TryGet(current);
-                if (inner == nullptr)
-                    continue;
-                const int currentCost = costSoFar.At(current);
-                for (const auto& [next, stepCost] : *inner)
-                {
-                    const int newCost = detail::WrappingAdd(currentCost, stepCost);
-                    const int* known = costSoFar.TryGet(next);
-                    if (known != nullptr && newCost >= *known)
-                        continue;
-                    costSoFar.Set(next, newCost);
-                    cameFrom.Set(next, current);
-                    frontier.Enqueue(next, detail::WrappingAdd(newCost, Heuristic(destinationNode, next)));
-                }
+                search.Relax(edges, current,
+                             [&](const T& next, int cost)
+                             { return detail::WrappingAdd(cost, Heuristic(destinationNode, next)); });
             }
-            return detail::BuildPath(cameFrom, originNode, destinationNode);
+            return detail::BuildPath(search.CameFrom, originNode, destinationNode);
         }
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
