@@ -72,7 +72,7 @@ namespace Engine
         template <typename T = Object> AssetOp<T> LoadAsync(std::string_view key)
         {
             auto state = Start(key, false);
-            state->Accepts = [](const Object& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+            state->Accepts = &IsOfType<T>;
             return AssetOp<T>(std::move(state));
         }
 
@@ -91,11 +91,20 @@ namespace Engine
         // Loads at once and keeps the asset for the run (packaged resources). Null, with
         // the reason in `error`, when it cannot be loaded.
         std::shared_ptr<Object> LoadPinned(std::string_view key, std::string* error = nullptr);
+        // Every object is an Object; only narrower types need the runtime check.
+        template <typename T> static bool IsOfType(const Object& asset)
+        {
+            if constexpr (std::is_base_of_v<T, Object>)
+                return true;
+            else
+                return dynamic_cast<const T*>(&asset) != nullptr;
+        }
+
         // An asynchronous LoadPinned (completes like LoadAsync, counts no user).
         template <typename T = Object> AssetOp<T> LoadPinnedAsync(std::string_view key)
         {
             auto state = Start(key, true);
-            state->Accepts = [](const Object& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+            state->Accepts = &IsOfType<T>;
             return AssetOp<T>(std::move(state));
         }
 
