@@ -1,7 +1,10 @@
 // The zelvan executable: parses the command line, starts the engine, loads the first scene.
 #include "Options.h"
 
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/SceneDocument.h"
 #include "Engine/Async/MainThread.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
@@ -9,16 +12,25 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Window.h"
-#include "Engine/UI/ToolkitDemo.h"
+#include "Engine/Storage/DataPaths.h"
+#include "Engine/Storage/PrefsFrameCommit.h"
+#include "Korvel/Framework/Logging/LoggingConfiguration.h"
+#include "Scripts/Runtime/Boothstrap/GameContent.h"
+#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
 {
+    constexpr const char* FirstSceneKey = "scenes/Boot";
+
     volatile std::sig_atomic_t s_StopSignal = 0;
 
     extern "C" void OnStopSignal(int)
@@ -34,10 +46,23 @@ namespace
         sigaction(SIGINT, &action, nullptr);
         sigaction(SIGTERM, &action, nullptr);
     }
+
+    // Where everything is read from and written to, before anything reads or writes.
+    void SetFolders(const Zelvan::Options& options)
+    {
+        Engine::Application::SetStreamingAssetsPath(options.ContentDir);
+        Engine::Storage::DataPaths::SetStreaming(options.ContentDir);
+        if (!options.DataDir.empty())
+        {
+            Engine::Application::SetPersistentDataPath(options.DataDir);
+            Engine::Storage::DataPaths::SetPersistent(options.DataDir);
+        }
+    }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto processStart = std::chrono::steady_clock::now();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Zelvan::ParseResult parsed = Zelvan::ParseOptions(arguments);
     if (!parsed.Parsed)
@@ -51,17 +76,30 @@ int main(int argc, char** argv)
         Engine::Random::InitState(static_cast<int32_t>(*options.Seed));
 
     Engine::RuntimeOptions runtimeOptions;
+    // Headless, every frame is 1/60 s of game time whatever the machine's speed, so a run of
+    // --frames N plays N frames of the game (waits in game time take their frames).
+    runtimeOptions.VirtualClock = options.Headless;
     Engine::Runtime runtime(runtimeOptions);
     Engine::MainThread::Install();
-    Engine::Application::SetStreamingAssetsPath(options.ContentDir);
-    if (!options.DataDir.empty())
-        Engine::Application::SetPersistentDataPath(options.DataDir);
+    SetFolders(options);
+    Korvel::Framework::Logging::LoggingConfiguration::Configure();
+    // The preferences journal reaches the disk at the end of every frame.
+    runtime.Extension<Engine::Storage::PrefsFrameCommit>();
+
+    const std::filesystem::path content(options.ContentDir);
+    std::error_code folderError;
+    const bool hasContent = std::filesystem::is_directory(content, folderError);
+    Scripts::Runtime::Boothstrap::PlatformSettings platform;
+    if (hasContent)
+        platform = Scripts::Runtime::Boothstrap::PlatformSettings::Load(content / "platform.json");
+    platform.ApplyEnvironment();
+    Scripts::Runtime::Boothstrap::PlatformSettings::Set(platform);
 
     std::unique_ptr<Engine::Window> window;
     if (!options.Headless)
     {
         std::string error;
-        window = Engine::Window::TryOpen("Zelvan", options.Width, options.Height, error);
+        window = Engine::Window::TryOpen(platform.WindowTitle, options.Width, options.Height, error);
         if (!window)
             Engine::Console::Warning("No display available (" + error + "); running headless.");
     }
@@ -72,16 +110,36 @@ int main(int argc, char** argv)
     }
     // Declared after the runtime and the window so it goes first: it draws into both.
     Engine::Render::RenderPipeline pipeline(
-        runtime, Engine::Render::CreateRenderer(!window, {options.Width, options.Height},
-                                                window ? window->Handle() : nullptr));
+        runtime,
+        Engine::Render::CreateRenderer(!window, {options.Width, options.Height}, window ? window->Handle() : nullptr));
     if (!options.Screenshot.empty())
         pipeline.SetScreenshotPath(options.Screenshot);
     if (window)
         Engine::Input::InputState::Current().AttachWindow(*window);
+    (void)Engine::Input::EventSystem::Current();
 
-    runtime.Scenes().CreateScene("Boot");
-    // Until the game's own first screen exists, the toolkit's sample screen stands in.
-    const auto demo = Engine::UI::BuildToolkitDemo();
+    Scripts::Runtime::Boothstrap::RegisterGameContent();
+    if (hasContent)
+    {
+        Engine::Catalog::Current().SetContentRoot(content);
+        Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
+    }
+    if (runtime.Scenes().HasBuilder(FirstSceneKey))
+    {
+        try
+        {
+            runtime.Scenes().LoadNow(FirstSceneKey);
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Console::Error(std::string("The first scene cannot be loaded: ") + error.what());
+        }
+    }
+    else
+    {
+        Engine::Console::Error("No first scene: '" + options.ContentDir + "' has no " + FirstSceneKey +
+                               ".scene.json; the frame loop runs empty.");
+    }
 
     int64_t framesRun = 0;
     runtime.AddPhaseHook(
@@ -103,6 +161,11 @@ int main(int argc, char** argv)
         runtime.RequestQuit();
 
     Engine::Console::Info(window ? "Frame loop running in a window." : "Frame loop running headless.");
+    const auto loopStart = std::chrono::steady_clock::now();
+    Engine::Console::Info(
+        "Started in " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count()) +
+        " ms.");
     int status = runtime.Run();
     if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())
     {

@@ -1,6 +1,9 @@
 #include "Options.h"
 
+#include "DevServer/Routes.h"
 #include "Engine/Render/Screenshot.h"
+#include "Engine/Storage/TestPrefs.h"
+#include "Engine/Testing/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -167,29 +170,34 @@ TEST(Game, UnknownOptionPrintsUsageAndExitsTwo)
     EXPECT_NE(seen.find("Usage: zelvan"), std::string::npos) << seen;
 }
 
-TEST(Game, HeadlessScreenshotShowsTheLaidOutScreen)
+TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
 {
+    // The connectivity probes answer from the development server's routes on 127.0.0.1.
+    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
+    Engine::Storage::Testing::TemporaryFolder data;
     const std::string path = ::testing::TempDir() + "zelvan-shot-" + std::to_string(getpid()) + ".png";
-    Child child = Spawn({"--headless", "--frames", "30", "--screenshot", path});
+    Child child = Spawn({"--headless", "--frames", "300", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR,
+                         "--data-dir", data.Path().string()},
+                        {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204"});
     std::string seen;
     ReadAll(child, seen);
     ASSERT_EQ(ExitStatus(child), 0) << seen;
+    EXPECT_NE(seen.find("Start game flow"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("analytics: game_start"), std::string::npos) << seen;
 
     const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
     std::remove(path.c_str());
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
-    // Bottom-left based points: the background, the three buttons of the panel, the placeholder hexagon.
+    // Bottom-left based points: the hub's background and its arena panel (the loading screen is gone).
     struct Probe
     {
         const char* What;
         int X, Y;
         uint8_t R, G, B;
     };
-    const Probe probes[] = {{"background", 20, 20, 31, 36, 51},   {"play button", 120, 600, 204, 64, 51},
-                            {"cards button", 120, 480, 64, 166, 77}, {"shop button", 420, 360, 64, 102, 204},
-                            {"hexagon", 270, 125, 76, 138, 63}};
-    for (const auto& p : probes)
+    const Probe points[] = {{"hub background", 20, 20, 28, 33, 48}, {"arena panel", 130, 380, 51, 61, 82}};
+    for (const auto& p : points)
     {
         const auto pixel = shot.Pixel(p.X, p.Y);
         EXPECT_NEAR(pixel.r, p.R, 3) << p.What;

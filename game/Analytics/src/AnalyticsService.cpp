@@ -1,0 +1,139 @@
+#include "Scripts/Runtime/Analytics/AnalyticsService.h"
+
+#include "Engine/Log.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Text/Culture.h"
+#include "Korvel/Framework/Core/ConnectivityService.h"
+#include "Korvel/Framework/Core/IConnectivityService.h"
+
+#include <sys/utsname.h>
+
+namespace Scripts::Runtime::Analytics
+{
+    namespace
+    {
+        std::string ValueText(const AnalyticsValue& value)
+        {
+            const auto& culture = Engine::Text::Culture::Invariant();
+            if (std::holds_alternative<std::nullptr_t>(value))
+                return "null";
+            if (const bool* flag = std::get_if<bool>(&value))
+                return *flag ? "true" : "false";
+            if (const int64_t* number = std::get_if<int64_t>(&value))
+                return culture.Format(*number);
+            if (const double* number = std::get_if<double>(&value))
+                return culture.Format(*number);
+            return std::get<std::string>(value);
+        }
+
+        // Analytics go to the log on the desktop.
+        class LogBackend final : public IAnalyticsBackend
+        {
+        public:
+            void Send(const AnalyticsEvent& analyticsEvent) override
+            {
+                Engine::Console::Info("analytics: " + analyticsEvent.ToString());
+            }
+        };
+    } // namespace
+
+    AnalyticsEvent& AnalyticsEvent::AddParam(std::string name, AnalyticsValue value)
+    {
+        m_Params.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+
+    AnalyticsEvent& AnalyticsEvent::AddParam(std::string name, const char* value)
+    {
+        if (value == nullptr)
+            return AddParam(std::move(name), AnalyticsValue(nullptr));
+        return AddParam(std::move(name), AnalyticsValue(std::string(value)));
+    }
+
+    void AnalyticsEvent::Track()
+    {
+        if (m_Service != nullptr)
+            m_Service->Send(*this);
+    }
+
+    std::string AnalyticsEvent::ToString() const
+    {
+        std::string text = m_Name;
+        for (size_t i = 0; i < m_Params.size(); ++i)
+        {
+            text += i == 0 ? ": " : ", ";
+            text += m_Params[i].first + "=" + ValueText(m_Params[i].second);
+        }
+        return text;
+    }
+
+    AnalyticsService::AnalyticsService(const AppsFlyerSettings* appsFlyerSettings)
+        : m_AppsFlyerSettings(appsFlyerSettings)
+    {
+    }
+
+    void AnalyticsService::EnsureBackendsCreated()
+    {
+        if (!m_Backends.empty())
+            return;
+        m_Backends.push_back(std::make_unique<LogBackend>());
+    }
+
+    AnalyticsEvent AnalyticsService::Event(std::string name)
+    {
+        return AnalyticsEvent(this, std::move(name));
+    }
+
+    void AnalyticsService::Send(const AnalyticsEvent& analyticsEvent)
+    {
+        for (const auto& backend : m_Backends)
+            backend->Send(analyticsEvent);
+    }
+
+    void AddSystemInfoParams(AnalyticsEvent& analyticsEvent)
+    {
+        std::string os = "Linux";
+        struct utsname name = {};
+        if (uname(&name) == 0)
+            os = std::string(name.sysname) + " " + name.release;
+        analyticsEvent.AddParam("app_version", Engine::Application::Version())
+            .AddParam("app_build", Engine::Application::VersionCode())
+            .AddParam("platform", "Desktop")
+            .AddParam("device_model", "Desktop")
+            .AddParam("os", os);
+    }
+
+    void AddConnectivityParams(AnalyticsEvent& analyticsEvent,
+                               const Korvel::Framework::Core::IConnectivityService* connectivity)
+    {
+        using Korvel::Framework::Core::ConnectivityState;
+        analyticsEvent.AddParam("network_type", Korvel::Framework::Core::ConnectivityService::NetworkType());
+        if (connectivity == nullptr)
+        {
+            analyticsEvent.AddParam("connectivity_state", nullptr)
+                .AddParam("is_connected", false)
+                .AddParam("last_latency", nullptr)
+                .AddParam("last_latency_age", nullptr);
+            return;
+        }
+        std::string state;
+        switch (connectivity->CurrentState())
+        {
+        case ConnectivityState::Unreachable:
+            state = "Unreachable";
+            break;
+        case ConnectivityState::ReachableNoInternet:
+            state = "ReachableNoInternet";
+            break;
+        case ConnectivityState::Connected:
+            state = "Connected";
+            break;
+        }
+        const double age = Engine::Time::RealtimeAsDouble() - connectivity->LastResponseTime();
+        analyticsEvent.AddParam("connectivity_state", state)
+            .AddParam("is_connected", connectivity->IsConnected())
+            .AddParam("last_latency", connectivity->LastResponseLatency())
+            .AddParam("last_latency_age", age);
+    }
+} // namespace Scripts::Runtime::Analytics

@@ -1,0 +1,22 @@
+#include "Scripts/Runtime/Analytics/GoogleConsentService.h"
+
+#include "Engine/Log.h"
+
+namespace Scripts::Runtime::Analytics
+{
+    Engine::Task<> GoogleConsentService::InitializeAsync()
+    {
+        Engine::Console::Info("consent: the real service would request the consent information; it counts as "
+                              "answered on the desktop (stand-in)");
+        m_Initialized = true;
+        return Engine::Task<>::CompletedTask();
+    }
+
+    Engine::Task<bool> GoogleConsentService::TryShowDialogAsync()
+    {
+        if (!m_Error.empty() || !m_Initialized)
+            return Engine::Task<bool>::FromResult(false);
+        // No form is required once the consent is answered.
+        return Engine::Task<bool>::FromResult(true);
+    }
+} // namespace Scripts::Runtime::Analytics

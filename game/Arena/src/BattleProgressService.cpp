@@ -1,0 +1,20 @@
+#include "Scripts/Runtime/Arena/BattleProgressService.h"
+
+#include "Engine/Log.h"
+
+namespace Scripts::Runtime::Arena
+{
+    BattleProgressService::BattleProgressService()
+    {
+        // What the service makes when nothing was stored.
+        m_Progress.ArenaProgres.Unlocked = false;
+    }
+
+    void BattleProgressService::Initialize(Boothstrap::IZelvanGameContext&) {}
+
+    void BattleProgressService::OnStart()
+    {
+        Engine::Console::Info("battle progress: the real service would load 'Battle_Progress' through the "
+                              "persistence manager; starting with a new record (stand-in)");
+    }
+} // namespace Scripts::Runtime::Arena

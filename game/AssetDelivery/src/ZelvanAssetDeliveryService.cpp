@@ -1,0 +1,171 @@
+#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
+
+#include "Engine/Assets/AssetRef.h"
+#include "Engine/Assets/TemplateRegistry.h"
+#include "Engine/Async/Awaiters.h"
+#include "Engine/Async/TaskCompletionSource.h"
+#include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/SceneObject.h"
+#include "Korvel/Framework/Core/IConnectivityService.h"
+#include "Korvel/Framework/Core/IContext.h"
+#include "Scripts/Runtime/Analytics/AnalyticsService.h"
+
+#include <algorithm>
+
+namespace Scripts::Runtime::AssetDelivery
+{
+    const char* ToString(ZelvanAssetDeliveryErrorCode code)
+    {
+        switch (code)
+        {
+        case ZelvanAssetDeliveryErrorCode::NoError:
+            return "NoError";
+        case ZelvanAssetDeliveryErrorCode::NetworkError:
+            return "NetworkError";
+        case ZelvanAssetDeliveryErrorCode::InsufficientStorage:
+            return "InsufficientStorage";
+        case ZelvanAssetDeliveryErrorCode::InternalError:
+            return "InternalError";
+        case ZelvanAssetDeliveryErrorCode::Shutdown:
+            return "Shutdown";
+        }
+        return "InternalError";
+    }
+
+    float ZelvanAssetDeliveryOperation::Progress() const
+    {
+        if (SceneLoad)
+            return SceneLoad->Progress();
+        return DownloadProgress;
+    }
+
+    bool ZelvanAssetDeliveryOperation::IsComplete() const
+    {
+        if (SceneLoad)
+            return SceneLoad->IsDone();
+        return DownloadComplete;
+    }
+
+    bool ZelvanAssetDeliveryOperation::IsSucceeded() const
+    {
+        if (SceneLoad)
+            return SceneLoad->IsDone() && !SceneLoad->Failed() && SceneLoad->Scene() != nullptr;
+        return DownloadComplete && DownloadSucceeded;
+    }
+
+    Engine::Scene* ZelvanAssetDeliveryOperation::Scene() const
+    {
+        return SceneLoad ? SceneLoad->Scene() : nullptr;
+    }
+
+    void ZelvanAssetDeliveryOperation::Dispose()
+    {
+        SceneLoad.reset();
+    }
+
+    ZelvanAssetDeliveryService::ZelvanAssetDeliveryService(std::vector<ZelvanAssetDeliveryProvider> packs,
+                                                           StandInOptions options)
+        : m_Packs(std::move(packs)), m_Options(std::move(options))
+    {
+    }
+
+    Engine::Task<> ZelvanAssetDeliveryService::SetupAsync(Korvel::Framework::Core::IGameContext& gameContext)
+    {
+        auto& locator = gameContext.ServiceLocator();
+        if (locator.Get<Analytics::IAnalyticsService>() == nullptr)
+            return Engine::Task<>::FromException(std::make_exception_ptr(
+                std::logic_error("The asset delivery needs the analytics service, which is not registered.")));
+        if (locator.Get<Korvel::Framework::Core::IConnectivityService>() == nullptr)
+            return Engine::Task<>::FromException(std::make_exception_ptr(
+                std::logic_error("The asset delivery needs the connectivity service, which is not registered.")));
+        Engine::Console::Info("asset delivery: the real service would read the bundle manifest and fetch the asset "
+                              "packs from the store; " +
+                              std::to_string(m_Packs.size()) + " packs ship with the game (stand-in)");
+        m_SetUp = true;
+        return Engine::Task<>::CompletedTask();
+    }
+
+    Engine::Task<> ZelvanAssetDeliveryService::DownloadBundlesAsync(Match match, ProgressCallback progressCallback,
+                                                                    Engine::CancellationToken token)
+    {
+        std::vector<size_t> selected;
+        for (size_t i = 0; i < m_Packs.size(); ++i)
+            if (match && match(m_Packs[i]) && m_Packs[i].Size > 0)
+                selected.push_back(i);
+        if (selected.empty())
+            co_return;
+
+        auto operation = std::make_shared<ZelvanAssetDeliveryOperation>();
+        bool failing = false;
+        for (size_t index : selected)
+        {
+            operation->TotalSize += m_Packs[index].Size;
+            failing = failing || m_Packs[index].Name == m_Options.FailingPack;
+        }
+        const int32_t frames = std::max(1, m_Options.DownloadFrames);
+        for (int32_t frame = 1; frame <= frames; ++frame)
+        {
+            co_await Engine::NextFrame(token);
+            if (failing)
+            {
+                operation->DownloadComplete = true;
+                throw ZelvanAssetDeliveryException(ZelvanAssetDeliveryErrorCode::NetworkError,
+                                                   "The download of pack '" + m_Options.FailingPack + "' failed.");
+            }
+            operation->DownloadProgress = static_cast<float>(frame) / static_cast<float>(frames);
+            if (progressCallback)
+                progressCallback(*operation);
+        }
+        for (size_t index : selected)
+            m_Packs[index].Size = 0;
+        operation->DownloadComplete = true;
+        operation->DownloadSucceeded = true;
+    }
+
+    Engine::Task<Engine::SceneObject*> ZelvanAssetDeliveryService::TryInstantiateAssetAsync(
+        const Engine::AssetRef& assetReference, ProgressCallback progressCallback, Engine::CancellationToken token)
+    {
+        token.ThrowIfCancellationRequested();
+        const Engine::TemplateRegistry::Entry* entry =
+            assetReference.Key().empty() ? nullptr : Engine::TemplateRegistry::Find(assetReference.Key());
+        if (entry == nullptr)
+            co_return nullptr;
+        Engine::SceneObject* original = entry->Build();
+        if (original == nullptr)
+            co_return nullptr;
+        Engine::SceneObject* copy = Engine::Instantiate(original);
+        Engine::DestroyNow(original);
+        Engine::KeepAcrossSceneLoads(copy);
+        ZelvanAssetDeliveryOperation operation;
+        operation.DownloadProgress = 1;
+        operation.DownloadComplete = true;
+        operation.DownloadSucceeded = true;
+        if (progressCallback)
+            progressCallback(operation);
+        co_return copy;
+    }
+
+    std::shared_ptr<ZelvanAssetDeliveryOperation> ZelvanAssetDeliveryService::TryLoadSceneAsync(
+        const Engine::AssetRef& sceneReference, Engine::LoadSceneMode mode, Engine::CancellationToken cancellationToken)
+    {
+        Engine::Runtime* runtime = Engine::Runtime::Current();
+        if (runtime == nullptr || sceneReference.Key().empty() || !runtime->Scenes().HasBuilder(sceneReference.Key()) ||
+            cancellationToken.IsCancellationRequested())
+            return nullptr;
+        auto operation = std::make_shared<ZelvanAssetDeliveryOperation>();
+        operation->SceneLoad = runtime->Scenes().LoadAsync(sceneReference.Key(), mode);
+        return operation;
+    }
+
+    void ZelvanAssetDeliveryService::StartDownloadMapBundles()
+    {
+        Engine::Console::Info("asset delivery: the real service would now download the bundles of the unlocked maps "
+                              "in the background; nothing to fetch (stand-in)");
+    }
+
+    void ZelvanAssetDeliveryService::Dispose()
+    {
+        m_SetUp = false;
+    }
+} // namespace Scripts::Runtime::AssetDelivery

@@ -1,0 +1,57 @@
+#include "Scripts/Runtime/Boothstrap/AssetDeliveryInstaller.h"
+
+#include "Korvel/Framework/Core/DependencyLocator.h"
+#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
+#include "Scripts/Runtime/Campaing/CampaignService.h"
+#include "Scripts/Runtime/Map/MapService.h"
+
+#include <stdexcept>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    using Korvel::Framework::Core::IService;
+    using Descriptor = Korvel::Framework::Core::DependencyDescriptor<IService>;
+
+    void AssetDeliveryInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        *m_Context = &context;
+        const PlatformSettings& platform = PlatformSettings::Current();
+        auto service = std::make_shared<AssetDelivery::ZelvanAssetDeliveryService>(platform.AssetPacks,
+                                                                                   platform.AssetDeliveryOptions);
+        *m_Service = service;
+        RegisterService(*service);
+    }
+
+    void AssetDeliveryInstaller::RegisterService(AssetDelivery::ZelvanAssetDeliveryService& service)
+    {
+        IZelvanGameContext* context = *m_Context;
+        if (context == nullptr)
+            return;
+        // Filed in the locator without entering the container's lifecycle lists.
+        auto* locator = dynamic_cast<Korvel::Framework::Core::DependencyLocator<IService>*>(&context->ServiceLocator());
+        if (locator == nullptr)
+            throw std::logic_error("The game context's locator cannot file a service on its own.");
+        locator->Korvel::Framework::Core::DependencyLocator<IService>::Register(Descriptor(&service));
+    }
+
+    void AssetDeliveryInstaller::OnDestroy()
+    {
+        if (*m_Service)
+            (*m_Service)->Dispose();
+    }
+
+    struct MapServicesInstaller::Owned
+    {
+        Map::MapService MapService;
+        Campaing::CampaignService CampaignService;
+    };
+
+    void MapServicesInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        auto owned = std::make_shared<Owned>();
+        *m_Owned = owned;
+        context.DependencyManager().Register(
+            std::vector<Descriptor>{Descriptor(&owned->MapService), Descriptor(&owned->CampaignService)});
+    }
+} // namespace Scripts::Runtime::Boothstrap

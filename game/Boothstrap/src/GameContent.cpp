@@ -1,0 +1,282 @@
+#include "Scripts/Runtime/Boothstrap/GameContent.h"
+
+#include "Engine/Assets/DataAssetTypes.h"
+#include "Engine/Assets/SceneDocument.h"
+#include "Engine/Assets/TemplateRegistry.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutRect.h"
+#include "Engine/UI/Text.h"
+#include "Korvel/Framework/Core/Localization/TextReference.h"
+#include "Korvel/Framework/Settings/BaseSettingsManager.h"
+#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "Scripts/Runtime/Analytics/AppsFlyerSettings.h"
+#include "Scripts/Runtime/Boothstrap/AssetDeliveryInstaller.h"
+#include "Scripts/Runtime/Boothstrap/ConnectivityStatusIcon.h"
+#include "Scripts/Runtime/Boothstrap/FirstScene.h"
+#include "Scripts/Runtime/Boothstrap/PersistenceInstaller.h"
+#include "Scripts/Runtime/Boothstrap/SceneLoader.h"
+#include "Scripts/Runtime/Boothstrap/SceneLoadingBar.h"
+#include "Scripts/Runtime/Boothstrap/SceneRoot.h"
+#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
+#include "Scripts/Runtime/Boothstrap/ServiceComponents.h"
+#include "Scripts/Runtime/Boothstrap/TextResources.h"
+#include "Scripts/Runtime/Boothstrap/ZelvanGameContext.h"
+#include "Scripts/Runtime/Boothstrap/ZelvanServicesInstaller.h"
+#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
+#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+#include "Scripts/Runtime/Settings/SettingsManager.h"
+
+#include <stdexcept>
+
+// A text reference in a document is its text: literal text, or "$[key]" for a key.
+template <> struct Engine::SceneValue<Korvel::Framework::Core::Localization::TextReference>
+{
+    static void Read(const Engine::Reflect::Json::Any& json,
+                     Korvel::Framework::Core::Localization::TextReference& value)
+    {
+        if (!json.is_string())
+            throw std::invalid_argument("a text reference is a text");
+        value = Korvel::Framework::Core::Localization::TextReference::Create(json.get<std::string>());
+    }
+};
+
+namespace Scripts::Runtime::Boothstrap
+{
+    namespace
+    {
+        using Engine::SceneObject;
+        using Engine::Vector2;
+        namespace UI = Engine::UI;
+
+        UI::LayoutRect* Place(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size = {0, 0},
+                              Vector2 position = {0, 0})
+        {
+            auto* rect = object->AddComponent<UI::LayoutRect>();
+            rect->SetAnchorMin(anchorMin);
+            rect->SetAnchorMax(anchorMax);
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetSizeDelta(size);
+            rect->SetAnchoredPosition(position);
+            return rect;
+        }
+
+        UI::Text* Label(SceneObject* parent, const char* name, int size, Vector2 anchorMin, Vector2 anchorMax,
+                        Engine::Color color = Engine::Color::White())
+        {
+            SceneObject* object = SceneObject::Create(name, parent);
+            Place(object, anchorMin, anchorMax);
+            auto* text = object->AddComponent<UI::Text>();
+            text->SetFontSize(size);
+            text->SetAlignment(UI::TextAnchor::MiddleCenter);
+            text->SetColor(color);
+            text->SetRaycastTarget(false);
+            return text;
+        }
+
+        SceneObject* Canvas(const char* name, int sortingOrder)
+        {
+            SceneObject* root = SceneObject::CreateTemplate(name);
+            root->AddComponent<UI::LayoutRect>();
+            root->AddComponent<UI::Canvas>()->SetSortingOrder(sortingOrder);
+            auto* scaler = root->AddComponent<UI::CanvasScaler>();
+            scaler->SetUiScaleMode(UI::ScaleMode::ScaleWithScreenSize);
+            scaler->SetReferenceResolution({540, 960});
+            scaler->SetMatchWidthOrHeight(0.5f);
+            return root;
+        }
+
+        // The loading screen, over the screens until the game starts.
+        SceneObject* BuildLoadingCanvas()
+        {
+            SceneObject* root = Canvas("LoadingCanvas", 100);
+            SceneObject* background = SceneObject::Create("Background", root);
+            Place(background, {0, 0}, {1, 1});
+            background->AddComponent<UI::Image>()->SetColor({0.06f, 0.07f, 0.1f, 1});
+
+            auto* title = Label(root, "Title", 64, {0, 0.6f}, {1, 0.75f}, {1, 0.85f, 0.3f, 1});
+            title->SetText("Zelvan");
+            title->SetFontStyle(UI::FontStyle::Bold);
+
+            SceneObject* bar = SceneObject::Create("Bar", root);
+            Place(bar, {0.1f, 0.3f}, {0.9f, 0.33f});
+            bar->AddComponent<UI::Image>()->SetColor({0.18f, 0.2f, 0.26f, 1});
+            SceneObject* fillObject = SceneObject::Create("Fill", bar);
+            Place(fillObject, {0, 0}, {1, 1});
+            auto* fill = fillObject->AddComponent<UI::Image>();
+            fill->SetColor({0.85f, 0.65f, 0.2f, 1});
+            fill->SetType(UI::Image::Type::Filled);
+            fill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            fill->SetFillOrigin(0);
+            fill->SetFillAmount(0);
+
+            auto* upper = Label(root, "LoadingTextUpper", 28, {0, 0.34f}, {1, 0.39f});
+            auto* lower = Label(root, "LoadingTextLower", 18, {0, 0.25f}, {1, 0.29f}, {0.7f, 0.7f, 0.75f, 1});
+            auto* hints = Label(root, "Hints", 20, {0.08f, 0.12f}, {0.92f, 0.22f}, {0.8f, 0.8f, 0.85f, 1});
+            auto* userId = Label(root, "UserId", 14, {0, 0.02f}, {1, 0.05f}, {0.5f, 0.5f, 0.55f, 1});
+
+            auto* loadingBar = bar->AddComponent<SceneLoadingBar>();
+            loadingBar->m_LoadingCanvas = root;
+            loadingBar->m_LoadingTextUpper = upper;
+            loadingBar->m_LoadingTextLower = lower;
+            loadingBar->m_LoadingFill = fill;
+            loadingBar->m_HintsText = hints;
+            loadingBar->m_UserIdText = userId;
+            loadingBar->m_Hints = Engine::AssetRef("assets/LoadingHints");
+            return root;
+        }
+
+        // The stand-alone error popup and the connectivity icon, over everything for the
+        // whole run.
+        SceneObject* BuildErrorPopupCanvas()
+        {
+            SceneObject* root = Canvas("ErrorPopupCanvas", 200);
+
+            SceneObject* popupObject = SceneObject::Create("Popup", root);
+            Place(popupObject, {0, 0}, {1, 1});
+            popupObject->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            SceneObject* panel = SceneObject::Create("Panel", popupObject);
+            Place(panel, {0.1f, 0.38f}, {0.9f, 0.62f});
+            panel->AddComponent<UI::Image>()->SetColor({0.2f, 0.22f, 0.3f, 1});
+            auto* caption = Label(panel, "Caption", 32, {0, 0.7f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
+            caption->SetFontStyle(UI::FontStyle::Bold);
+            auto* message = Label(panel, "Message", 22, {0.05f, 0.3f}, {0.95f, 0.7f});
+            SceneObject* retryObject = SceneObject::Create("Retry", panel);
+            Place(retryObject, {0.3f, 0.05f}, {0.7f, 0.27f});
+            retryObject->AddComponent<UI::Image>()->SetColor({0.8f, 0.25f, 0.2f, 1});
+            auto* retry = retryObject->AddComponent<UI::Button>();
+            Label(retryObject, "Label", 24, {0, 0}, {1, 1})->SetText("Retry");
+
+            auto* popup = popupObject->AddComponent<ZelvanStandAloneErrorPopup>();
+            popup->m_CaptionLabel = caption;
+            popup->m_MessageLabel = message;
+            popup->m_RetryButton = retry;
+
+            SceneObject* iconObject = SceneObject::Create("ConnectivityIcon", root);
+            Place(iconObject, {1, 1}, {1, 1}, {48, 48}, {-40, -40});
+            auto* image = iconObject->AddComponent<UI::Image>();
+            image->SetRaycastTarget(false);
+            auto* icon = iconObject->AddComponent<ConnectivityStatusIcon>();
+            icon->m_Icon = image;
+            Engine::Render::PlaceholderLook warning;
+            warning.Fill = {230, 170, 40, 255};
+            warning.Outline = {90, 60, 10, 255};
+            warning.Label = "!";
+            icon->m_InternetWarningIcon =
+                Engine::Render::Sprite::CreatePlaceholder("ui/internet_warning", 48, 48, warning);
+            Engine::Render::PlaceholderLook lost;
+            lost.Fill = {200, 50, 40, 255};
+            lost.Outline = {80, 15, 10, 255};
+            lost.Label = "X";
+            icon->m_NoInternetIcon = Engine::Render::Sprite::CreatePlaceholder("ui/no_internet", 48, 48, lost);
+            return root;
+        }
+
+        // The sound manager's object, kept across scene loads; the sound manager itself comes
+        // with the audio module.
+        SceneObject* BuildSoundManager()
+        {
+            return SceneObject::CreateTemplate("SoundManager");
+        }
+
+        // Where the screens are placed.
+        SceneObject* BuildScreensCanvas()
+        {
+            return Canvas("ScreensCanvas", 0);
+        }
+
+        Engine::Color ReadColor(const Engine::Reflect::Json::Any& json)
+        {
+            if (!json.is_array() || json.size() < 3 || json.size() > 4)
+                throw Engine::SceneDocumentError("a colour is [r, g, b] or [r, g, b, a]");
+            Engine::Color color{json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), 1};
+            if (json.size() == 4)
+                color.a = json[3].get<float>();
+            return color;
+        }
+
+        void ReadCamera(Engine::Render::Camera& camera, Engine::SceneFields& fields)
+        {
+            float number = 0;
+            if (fields.Read("orthographicSize", number))
+                camera.SetOrthographicSize(number);
+            if (fields.Read("depth", number))
+                camera.SetDepth(number);
+            int32_t mask = 0;
+            if (fields.Read("cullingMask", mask))
+                camera.SetCullingMask(mask);
+            bool main = false;
+            if (fields.Read("isMain", main))
+                camera.SetIsMain(main);
+            if (fields.Has("backgroundColor"))
+                camera.SetBackgroundColor(ReadColor(fields.Entry()["backgroundColor"]));
+        }
+
+        template <typename T> void Allow(const char* name)
+        {
+            Engine::SceneDocument::RegisterComponent<T>(name);
+        }
+    } // namespace
+
+    void RegisterGameContent()
+    {
+        // Scene components.
+        Allow<ZelvanGameContext>("ZelvanGameContext");
+        Allow<ZelvanServicesInstaller>("ZelvanServicesInstaller");
+        Allow<PersistenceInstaller>("PersistenceInstaller");
+        Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
+        Allow<MapServicesInstaller>("MapServicesInstaller");
+        Allow<SceneLoader>("SceneLoader");
+        Allow<SceneLoadingBar>("SceneLoadingBar");
+        Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
+        Allow<ConnectivityStatusIcon>("ConnectivityStatusIcon");
+        Allow<SceneRoot>("SceneRoot");
+        Allow<MonoBoothstrapSceneRoot>("MonoBoothstrapSceneRoot");
+        Allow<ScriptableBoothstrapSceneRoot>("ScriptableBoothstrapSceneRoot");
+        Allow<Initializer>("Initializer");
+        Allow<Starter>("Starter");
+        Allow<NotificationsController>("NotificationsController");
+        Allow<AddCameraToStack>("AddCameraToStack");
+        Allow<CameraConsumer>("CameraConsumer");
+        Allow<CameraInjector>("CameraInjector");
+        Allow<CanvasScalerRefresher>("CanvasScalerRefresher");
+        Allow<FirstScene>("FirstScene");
+        Allow<Firebase::FirebaseBoothstrap>("FirebaseBoothstrap");
+        Allow<Screens::ZelvanScreenHolder>("ZelvanScreenHolder");
+        Engine::SceneDocument::RegisterComponent<Engine::Render::Camera>(
+            "Camera", std::function<void(Engine::Render::Camera&, Engine::SceneFields&)>(&ReadCamera));
+
+        // Components that are services.
+        ServiceComponents::Register<NotificationsController>();
+        ServiceComponents::Register<Screens::ZelvanScreenHolder>();
+
+        // The settings tree and the designer assets.
+        Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+        Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
+        Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
+        Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
+        Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
+
+        // Templates.
+        Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);
+        Engine::TemplateRegistry::Register(ErrorPopupCanvasTemplate, &BuildErrorPopupCanvas);
+        Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
+        Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
+        Screens::RegisterScreenTemplates();
+    }
+
+    void ResetGameContent()
+    {
+        Korvel::Framework::Settings::BaseSettingsManager::Reset();
+        Korvel::Framework::Settings::SettingsTypes::Reset();
+        Engine::SceneDocument::Reset();
+        Engine::DataAssetTypes::Reset();
+        Engine::TemplateRegistry::Reset();
+        ServiceComponents::Reset();
+    }
+} // namespace Scripts::Runtime::Boothstrap

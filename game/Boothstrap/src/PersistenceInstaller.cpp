@@ -1,0 +1,135 @@
+#include "Scripts/Runtime/Boothstrap/PersistenceInstaller.h"
+
+#include "Engine/Async/Awaiters.h"
+#include "Engine/Runtime/Time.h"
+#include "Korvel/Framework/Logging/LoggingConfiguration.h"
+#include "Korvel/Framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
+#include "Korvel/Framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+#include "Scripts/Runtime/Firebase/FirebaseService.h"
+#include "Scripts/Runtime/Screens/IScreenHolder.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    using Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory;
+    using Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration;
+    using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+    struct PersistenceInstaller::Stack
+    {
+        explicit Stack(Firebase::FirebaseService& backend) : Factory(backend), Manager(Factory) {}
+
+        MigrationObjectDefinitionFactory Factory;
+        PersitenceManagerWithMigration Manager;
+    };
+
+    std::shared_ptr<spdlog::logger> PersistenceInstaller::Log()
+    {
+        return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistenceInstaller>();
+    }
+
+    void PersistenceInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        Firebase::FirebaseBoothstrap* bootstrap = Firebase::FirebaseBoothstrap::Instance();
+        Firebase::FirebaseService* backend = bootstrap != nullptr ? bootstrap->FirebasePersistentService() : nullptr;
+        if (backend == nullptr)
+            throw std::logic_error("The persistence installer needs the cloud-save service of the cloud SDK "
+                                   "bootstrap, and there is none.");
+        *_persistenceService = backend;
+        auto& container = context.DependencyManager();
+        container.Register(Descriptor(backend));
+        if (UseOverrides)
+            container.Register(Descriptor(backend));
+        auto stack = std::make_shared<Stack>(*backend);
+        *m_Stack = stack;
+        container.Register(Descriptor(&stack->Factory));
+        container.Register(Descriptor(&stack->Manager));
+        bootstrap->RegisterToPersistenceManager(stack->Manager);
+    }
+
+    void PersistenceInstaller::Initialize(IZelvanGameContext& context)
+    {
+        *m_Context = &context;
+        PushNextUpdate();
+        if (UseOverrides && *_persistenceService != nullptr)
+            (*_persistenceService)->Initialize(context);
+        auto* screenChange = context.ServiceLocator().Get<Screens::IScreenChange>();
+        *m_ScreenChange = screenChange;
+        if (screenChange != nullptr)
+            screenChange->OnScreenChange().Add(Engine::Delegate<void(const std::string&, const std::string&)>(
+                this, &PersistenceInstaller::OnScreenChange));
+    }
+
+    void PersistenceInstaller::DeInitialize()
+    {
+        if (auto* screenChange = *m_ScreenChange)
+            screenChange->OnScreenChange().Remove(Engine::Delegate<void(const std::string&, const std::string&)>(
+                this, &PersistenceInstaller::OnScreenChange));
+        *m_ScreenChange = nullptr;
+    }
+
+    bool PersistenceInstaller::GameRunning() const
+    {
+        const IZelvanGameContext* context = *m_Context;
+        return context != nullptr && context->GameState() != nullptr && context->GameState()->GameRunning();
+    }
+
+    Korvel::Framework::Persistence::IPersistenceManager* PersistenceInstaller::PersistenceManager() const
+    {
+        return *m_Stack ? &(*m_Stack)->Manager : nullptr;
+    }
+
+    void PersistenceInstaller::PushNextUpdate()
+    {
+        *nextUpdate = Engine::Time::ScaledTime() + static_cast<float>(SaveInterval.TotalSeconds());
+    }
+
+    void PersistenceInstaller::OnScreenChange(const std::string&, const std::string&)
+    {
+        if (GameRunning() && Engine::Time::ScaledTime() > *nextUpdate && PersistenceManager() != nullptr)
+            SaveManagerAsync();
+    }
+
+    void PersistenceInstaller::SaveManagerAsync()
+    {
+        Log()->debug("Saving persistence objects async");
+        SaveAllAsync().Forget();
+    }
+
+    Engine::Task<> PersistenceInstaller::SaveAllAsync()
+    {
+        PushNextUpdate();
+        // After the code that changed the screen has finished.
+        co_await Engine::NextFrame();
+        if (auto* manager = PersistenceManager())
+            co_await manager->SaveAllAsync();
+        if (auto* backend = *_persistenceService)
+            backend->WriteToServerAsync(false).Forget();
+    }
+
+    void PersistenceInstaller::SaveManager()
+    {
+        Log()->debug("Saving persistence objects");
+        PushNextUpdate();
+        if (auto* manager = PersistenceManager())
+            manager->SaveAll();
+        if (auto* backend = *_persistenceService)
+            backend->WriteAllData();
+    }
+
+    void PersistenceInstaller::OnApplicationPause(bool paused)
+    {
+        if (paused && GameRunning())
+            SaveManager();
+    }
+
+    void PersistenceInstaller::OnApplicationQuit()
+    {
+        if (GameRunning())
+            SaveManager();
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,192 @@
+#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
+
+#include "Engine/Log.h"
+#include "Engine/Reflect/Json.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    namespace
+    {
+        using Json = Engine::Reflect::Json::Any;
+        using namespace Scripts::Runtime::AssetDelivery;
+
+        PlatformSettings& Stored()
+        {
+            static PlatformSettings settings;
+            return settings;
+        }
+
+        const Json* Member(const Json& object, const char* name, const char* where)
+        {
+            if (!object.is_object())
+                throw std::runtime_error(std::string(where) + " is not an object");
+            auto found = object.find(name);
+            return found != object.end() && !found->is_null() ? &*found : nullptr;
+        }
+
+        std::string Text(const Json& value, const std::string& where)
+        {
+            if (!value.is_string())
+                throw std::runtime_error(where + " is not a text");
+            return value.get<std::string>();
+        }
+
+        int64_t Whole(const Json& value, const std::string& where, int64_t min, int64_t max)
+        {
+            if (!value.is_number_integer())
+                throw std::runtime_error(where + " is not a whole number");
+            const int64_t number = value.get<int64_t>();
+            if (number < min || number > max)
+                throw std::runtime_error(where + " is out of range");
+            return number;
+        }
+
+        DeliveryType ParseDeliveryType(const std::string& text, const std::string& where)
+        {
+            if (text == "None")
+                return DeliveryType::None;
+            if (text == "InstallTime")
+                return DeliveryType::InstallTime;
+            if (text == "FastFollow")
+                return DeliveryType::FastFollow;
+            if (text == "OnDemand")
+                return DeliveryType::OnDemand;
+            throw std::runtime_error(where + " is not None, InstallTime, FastFollow or OnDemand");
+        }
+
+        AssetBundleDownloadPolicy ParsePolicy(const std::string& text, const std::string& where)
+        {
+            if (text == "Critical")
+                return AssetBundleDownloadPolicy::Critical;
+            if (text == "Optional")
+                return AssetBundleDownloadPolicy::Optional;
+            throw std::runtime_error(where + " is not Critical or Optional");
+        }
+    } // namespace
+
+    PlatformSettings PlatformSettings::Parse(std::string_view text)
+    {
+        Json json;
+        try
+        {
+            json = Json::parse(text.begin(), text.end());
+        }
+        catch (const std::exception& error)
+        {
+            throw std::runtime_error(std::string("not valid JSON: ") + error.what());
+        }
+        PlatformSettings settings;
+        if (const Json* window = Member(json, "window", "the file"))
+        {
+            if (const Json* title = Member(*window, "title", "window"))
+                settings.WindowTitle = Text(*title, "window.title");
+            if (const Json* width = Member(*window, "width", "window"))
+                settings.WindowWidth = static_cast<int>(Whole(*width, "window.width", 1, 16384));
+            if (const Json* height = Member(*window, "height", "window"))
+                settings.WindowHeight = static_cast<int>(Whole(*height, "window.height", 1, 16384));
+        }
+        if (const Json* connectivity = Member(json, "connectivity", "the file"))
+        {
+            if (const Json* probes = Member(*connectivity, "probes", "connectivity"))
+            {
+                if (!probes->is_array())
+                    throw std::runtime_error("connectivity.probes is not an array");
+                for (size_t i = 0; i < probes->size(); ++i)
+                    settings.ProbeAddresses.push_back(
+                        Text((*probes)[i], "connectivity.probes[" + std::to_string(i) + "]"));
+            }
+        }
+        if (const Json* delivery = Member(json, "assetDelivery", "the file"))
+        {
+            if (const Json* frames = Member(*delivery, "downloadFrames", "assetDelivery"))
+                settings.AssetDeliveryOptions.DownloadFrames =
+                    static_cast<int32_t>(Whole(*frames, "assetDelivery.downloadFrames", 1, 100000));
+            if (const Json* failing = Member(*delivery, "failingPack", "assetDelivery"))
+                settings.AssetDeliveryOptions.FailingPack = Text(*failing, "assetDelivery.failingPack");
+            if (const Json* packs = Member(*delivery, "packs", "assetDelivery"))
+            {
+                if (!packs->is_array())
+                    throw std::runtime_error("assetDelivery.packs is not an array");
+                for (size_t i = 0; i < packs->size(); ++i)
+                {
+                    const std::string where = "assetDelivery.packs[" + std::to_string(i) + "]";
+                    const Json& entry = (*packs)[i];
+                    ZelvanAssetDeliveryProvider pack;
+                    if (const Json* name = Member(entry, "name", where.c_str()))
+                        pack.Name = Text(*name, where + ".name");
+                    if (const Json* type = Member(entry, "deliveryType", where.c_str()))
+                        pack.DeliveryType = ParseDeliveryType(Text(*type, where + ".deliveryType"), where);
+                    if (const Json* rank = Member(entry, "unlockMapRank", where.c_str()))
+                        pack.UnlockMapRank = static_cast<int32_t>(Whole(*rank, where + ".unlockMapRank", -1, 100000));
+                    if (const Json* policy = Member(entry, "downloadPolicy", where.c_str()))
+                        pack.DownloadPolicy = ParsePolicy(Text(*policy, where + ".downloadPolicy"), where);
+                    if (const Json* size = Member(entry, "size", where.c_str()))
+                        pack.Size = static_cast<uint64_t>(Whole(*size, where + ".size", 0, INT64_MAX));
+                    settings.AssetPacks.push_back(std::move(pack));
+                }
+            }
+        }
+        return settings;
+    }
+
+    PlatformSettings PlatformSettings::Load(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+        {
+            Engine::Console::Error("Platform settings: cannot read " + file.string() + "; using the defaults.");
+            return PlatformSettings();
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try
+        {
+            return Parse(text.str());
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Console::Error("Platform settings: " + file.string() + ": " + error.what() +
+                                   "; using the defaults.");
+            return PlatformSettings();
+        }
+    }
+
+    void PlatformSettings::ApplyEnvironment()
+    {
+        const char* urls = std::getenv("ZELVAN_PROBE_URLS");
+        if (urls == nullptr || urls[0] == '\0')
+            return;
+        std::vector<std::string> addresses;
+        std::string_view rest(urls);
+        while (!rest.empty())
+        {
+            const size_t comma = rest.find(',');
+            std::string_view one = rest.substr(0, comma);
+            if (!one.empty())
+                addresses.emplace_back(one);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        if (!addresses.empty())
+            ProbeAddresses = std::move(addresses);
+    }
+
+    const PlatformSettings& PlatformSettings::Current()
+    {
+        return Stored();
+    }
+
+    void PlatformSettings::Set(PlatformSettings settings)
+    {
+        Stored() = std::move(settings);
+    }
+
+    void PlatformSettings::Reset()
+    {
+        Stored() = PlatformSettings();
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,171 @@
+#include "Scripts/Runtime/Boothstrap/SceneLoader.h"
+
+#include "Engine/Async/Awaiters.h"
+#include "Engine/Async/WhenAll.h"
+#include "Engine/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
+#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "Scripts/Runtime/Boothstrap/SceneRoot.h"
+#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
+
+namespace Scripts::Runtime::Boothstrap
+{
+    struct LoadSceneOperationAsync::State
+    {
+        AssetDelivery::ZelvanAssetDeliveryService* Service = nullptr;
+        Engine::AssetRef SceneReference;
+        Engine::LoadSceneMode LoadMode = Engine::LoadSceneMode::Additive;
+        Engine::ObjectRef<Engine::Render::Camera> MainCamera;
+        Engine::CancellationToken CancellationToken;
+        std::shared_ptr<AssetDelivery::ZelvanAssetDeliveryOperation> Operation;
+    };
+
+    LoadSceneOperationAsync::LoadSceneOperationAsync(AssetDelivery::ZelvanAssetDeliveryService* service,
+                                                     Engine::AssetRef sceneReference, Engine::LoadSceneMode loadMode,
+                                                     Engine::Render::Camera* mainCamera, float loadingWeight,
+                                                     Engine::CancellationToken cancellationToken)
+        : m_State(std::make_shared<State>()), m_LoadingWeight(loadingWeight)
+    {
+        m_State->Service = service;
+        m_State->SceneReference = std::move(sceneReference);
+        m_State->LoadMode = loadMode;
+        m_State->MainCamera = mainCamera;
+        m_State->CancellationToken = std::move(cancellationToken);
+    }
+
+    LoadSceneOperationAsync::~LoadSceneOperationAsync() = default;
+
+    float LoadSceneOperationAsync::Progress() const
+    {
+        const float progress = m_State->Operation ? m_State->Operation->Progress() : 0.0f;
+        return progress * m_LoadingWeight;
+    }
+
+    void LoadSceneOperationAsync::Dispose()
+    {
+        if (m_State->Operation)
+            m_State->Operation->Dispose();
+        m_State->Operation.reset();
+        m_State->Service = nullptr;
+        m_State->MainCamera.Reset();
+    }
+
+    Engine::Task<ISceneRoot*> LoadSceneOperationAsync::RunAsync()
+    {
+        return Run(m_State);
+    }
+
+    Engine::Task<ISceneRoot*> LoadSceneOperationAsync::Run(std::shared_ptr<State> state)
+    {
+        if (state->CancellationToken.IsCancellationRequested() || state->Service == nullptr)
+            co_return nullptr;
+        state->Operation =
+            state->Service->TryLoadSceneAsync(state->SceneReference, state->LoadMode, state->CancellationToken);
+        if (!state->Operation)
+        {
+            Engine::Console::Warning("Scene loader: no scene to load for '" + state->SceneReference.Key() + "'.");
+            co_return nullptr;
+        }
+        while (state->Operation && !state->Operation->IsComplete())
+        {
+            if (state->CancellationToken.IsCancellationRequested())
+            {
+                state->Operation->Dispose();
+                state->Operation.reset();
+                co_return nullptr;
+            }
+            co_await Engine::NextFrame();
+        }
+        if (!state->Operation || !state->Operation->IsSucceeded())
+        {
+            Engine::Console::Error("Scene loader: the scene '" + state->SceneReference.Key() + "' failed to load" +
+                                   (state->Operation && state->Operation->SceneLoad
+                                        ? ": " + state->Operation->SceneLoad->Error()
+                                        : std::string(".")));
+            co_return nullptr;
+        }
+        ISceneRoot* sceneRoot = nullptr;
+        for (Engine::SceneObject* root : state->Operation->Scene()->GetRootObjects())
+        {
+            if (sceneRoot == nullptr)
+                sceneRoot = root->GetComponent<ISceneRoot>();
+            if (auto* stack = root->GetComponent<AddCameraToStack>())
+                stack->Add(state->MainCamera.Get());
+        }
+        if (sceneRoot != nullptr)
+            sceneRoot->ProcessObjects();
+        co_return sceneRoot;
+    }
+
+    Engine::Task<std::vector<ISceneRoot*>> SceneLoader::LoadScenesAsync(
+        AssetDelivery::ZelvanAssetDeliveryService& service, ProgressCallback progressCallback,
+        Engine::CancellationToken cancellationToken)
+    {
+        *m_ProgressCallback = std::move(progressCallback);
+        *m_Loaded = false;
+        std::vector<std::shared_ptr<LoadSceneOperationAsync>> operations;
+        operations.reserve(m_Scenes.size());
+        float totalWeight = 0;
+        for (const SceneToLoad& scene : m_Scenes)
+        {
+            operations.push_back(std::make_shared<LoadSceneOperationAsync>(
+                &service, scene.Reference, Engine::LoadSceneMode::Additive, m_MainCamera.Get(), scene.LoadingBarWeight,
+                cancellationToken));
+            totalWeight += scene.LoadingBarWeight;
+        }
+        auto stop = std::make_shared<bool>(false);
+        ProgressRoutine(operations, totalWeight, stop).Forget();
+
+        // Whatever the outcome, the routine stops and the loader keeps the operations.
+        struct Finally
+        {
+            SceneLoader* Loader;
+            std::shared_ptr<bool> Stop;
+            const std::vector<std::shared_ptr<LoadSceneOperationAsync>>& Operations;
+            ~Finally()
+            {
+                *Stop = true;
+                Loader->m_LoadOperations->insert(Loader->m_LoadOperations->end(), Operations.begin(), Operations.end());
+            }
+        } finally{this, stop, operations};
+
+        std::vector<Engine::Task<ISceneRoot*>> runs;
+        runs.reserve(operations.size());
+        for (auto& operation : operations)
+            runs.push_back(operation->RunAsync());
+        std::vector<ISceneRoot*> loaded = co_await Engine::WhenAll(std::move(runs));
+        cancellationToken.ThrowIfCancellationRequested();
+        *m_Loaded = true;
+        std::vector<ISceneRoot*> roots;
+        for (ISceneRoot* root : loaded)
+            if (root != nullptr)
+                roots.push_back(root);
+        co_return roots;
+    }
+
+    Engine::Task<> SceneLoader::ProgressRoutine(std::vector<std::shared_ptr<LoadSceneOperationAsync>> operations,
+                                                float totalWeight, std::shared_ptr<bool> stop)
+    {
+        while (!*stop && !*m_Loaded && *m_ProgressCallback)
+        {
+            if (totalWeight > 0)
+            {
+                float progress = 0;
+                for (const auto& operation : operations)
+                    progress += operation->Progress() / totalWeight;
+                (*m_ProgressCallback)(progress);
+            }
+            co_await Engine::NextFrame();
+        }
+    }
+
+    void SceneLoader::OnDestroy()
+    {
+        for (auto& operation : *m_LoadOperations)
+            operation->Dispose();
+        m_LoadOperations->clear();
+        *m_ProgressCallback = nullptr;
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,162 @@
+#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
+#include "Korvel/Framework/Core/Messages.h"
+#include "Scripts/Runtime/Boothstrap/IZelvanGameContext.h"
+#include "Scripts/Runtime/Events/ChannelId.h"
+#include "Scripts/Runtime/Notifications/ILocalNotificationService.h"
+
+#include <algorithm>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    using Korvel::Framework::Core::Messages;
+
+    void Initializer::Initialize(IZelvanGameContext& context)
+    {
+        m_Initialized->clear();
+        for (const auto& reference : m_InitializableObjects)
+            if (Engine::SceneObject* object = reference.Get())
+                if (auto* initializable = object->GetComponent<IInitializableContext>())
+                {
+                    initializable->Initialize(context);
+                    m_Initialized->push_back(initializable);
+                }
+    }
+
+    void Initializer::DeInitialize()
+    {
+        const auto initialized = std::move(*m_Initialized);
+        m_Initialized->clear();
+        for (IInitializableContext* initializable : initialized)
+            initializable->DeInitialize();
+    }
+
+    void Starter::OnStart()
+    {
+        for (const auto& reference : m_StarteableObjects)
+            if (Engine::SceneObject* object = reference.Get())
+                if (auto* starteable = object->GetComponent<Korvel::Framework::Core::IStarteable>())
+                    starteable->OnStart();
+    }
+
+    void NotificationsController::Initialize(IZelvanGameContext& context)
+    {
+        *m_LocalNotificationsService = context.ServiceLocator().Get<Notifications::ILocalNotificationService>();
+    }
+
+    void NotificationsController::OnStart()
+    {
+        if (auto* service = *m_LocalNotificationsService)
+            service->CancelAll();
+    }
+
+    void NotificationsController::OnApplicationPause(bool paused)
+    {
+        auto* service = *m_LocalNotificationsService;
+        if (service == nullptr)
+            return;
+        service->CancelAll();
+        if (paused)
+            service->SetNotifications();
+    }
+
+    void CameraStack::Insert(size_t index, Engine::Render::Camera* camera)
+    {
+        index = std::min(index, m_Cameras.size());
+        m_Cameras.insert(m_Cameras.begin() + static_cast<std::ptrdiff_t>(index), camera);
+        Apply();
+    }
+
+    void CameraStack::Append(Engine::Render::Camera* camera)
+    {
+        m_Cameras.emplace_back(camera);
+        Apply();
+    }
+
+    std::vector<Engine::Render::Camera*> CameraStack::Cameras() const
+    {
+        std::vector<Engine::Render::Camera*> cameras;
+        for (const auto& camera : m_Cameras)
+            if (auto* alive = camera.Get())
+                cameras.push_back(alive);
+        return cameras;
+    }
+
+    void CameraStack::Apply()
+    {
+        // Cameras draw by depth: the stack draws right after its base, in order, over what
+        // the base drew.
+        auto* base = GetComponent<Engine::Render::Camera>();
+        const float baseDepth = base != nullptr ? base->Depth() : 0.0f;
+        float step = 0;
+        for (auto* camera : Cameras())
+        {
+            step += 0.001f;
+            camera->SetDepth(baseDepth + step);
+            camera->SetClearFlags(Engine::Render::CameraClearFlags::Depth);
+        }
+    }
+
+    void AddCameraToStack::Add(Engine::Render::Camera* baseCamera)
+    {
+        Engine::Render::Camera* camera = Camera.Get();
+        if (baseCamera == nullptr || camera == nullptr || baseCamera->Owner() == nullptr)
+            return;
+        auto* stack = baseCamera->GetComponent<CameraStack>();
+        if (stack == nullptr)
+            stack = baseCamera->Owner()->AddComponent<CameraStack>();
+        if (First)
+            stack->Insert(0, camera);
+        else
+            stack->Append(camera);
+    }
+
+    void CameraConsumer::SetCamera(Engine::Render::Camera* camera)
+    {
+        for (auto* canvas : GetComponents<Engine::UI::Canvas>())
+            canvas->SetWorldCamera(camera);
+        for (auto* scaler : GetComponents<Korvel::Framework::Core::CanvasScaler::CanvasScalerCustom>())
+            scaler->_Camera = camera;
+    }
+
+    void CameraInjector::Awake()
+    {
+        Engine::Render::Camera* main = Engine::Render::Camera::Main();
+        for (const auto& reference : NeedCamera)
+            if (Engine::SceneObject* object = reference.Get())
+                if (auto* needer = object->GetComponent<INeedCamera>())
+                    needer->SetCamera(main);
+    }
+
+    void CanvasScalerRefresher::Start()
+    {
+        if (m_CanvasScaler.Get() == nullptr)
+            m_CanvasScaler = GetComponent<Korvel::Framework::Core::CanvasScaler::CanvasScalerCustom>();
+    }
+
+    void CanvasScalerRefresher::Initialize(IZelvanGameContext&)
+    {
+        Messages::Subscribe(Events::ChannelId::Ads::BANNER_VIEW_CHANGED,
+                            Engine::Delegate<void(float)>(this, &CanvasScalerRefresher::OnBannerViewChanged));
+    }
+
+    void CanvasScalerRefresher::DeInitialize()
+    {
+        Messages::Unsubscribe(Events::ChannelId::Ads::BANNER_VIEW_CHANGED,
+                              Engine::Delegate<void(float)>(this, &CanvasScalerRefresher::OnBannerViewChanged));
+    }
+
+    void CanvasScalerRefresher::OnBannerViewChanged(float height)
+    {
+        auto* scaler = m_CanvasScaler.Get();
+        if (scaler == nullptr)
+            return;
+        if (scaler->Settings)
+            scaler->Settings->ShiftYBottom = height;
+        scaler->Refresh();
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,25 @@
+#include "Scripts/Runtime/Boothstrap/TextResources.h"
+
+#include "Engine/Log.h"
+
+namespace Scripts::Runtime::Boothstrap
+{
+    std::string LocalizationTextResource::GetByKey(std::string_view key) const
+    {
+        // No localisation tables exist yet, so no term has a translation.
+        for (const TextKeyResource& entry : Texts)
+        {
+            if (entry.Key == key)
+                return entry.Value.has_value() ? *entry.Value : std::string(Missing);
+        }
+        return Missing;
+    }
+
+    std::string HintsTextResource::GetByIndex(int index) const
+    {
+        if (index >= 0 && static_cast<size_t>(index) < Texts.size())
+            return GetByKey(Texts[static_cast<size_t>(index)].Key);
+        Engine::Console::Error("Trying to get hint resource of non existing index " + std::to_string(index));
+        return std::string();
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,101 @@
+#include "Scripts/Runtime/Boothstrap/ZelvanGameState.h"
+
+#include "Korvel/Framework/Core/Messages.h"
+#include "Scripts/Runtime/Arena/IBattleProgressService.h"
+#include "Scripts/Runtime/Events/ChannelId.h"
+#include "Scripts/Runtime/Tutorials/ITutorialManager.h"
+
+namespace Scripts::Runtime::Boothstrap
+{
+    namespace
+    {
+        bool s_Restarted = false;
+    }
+
+    ZelvanGameState::ZelvanGameState(IZelvanGameContext& context) : m_Context(&context) {}
+
+    void ZelvanGameState::SetRestarted(bool restarted)
+    {
+        s_Restarted = restarted;
+    }
+
+    void ZelvanGameState::ResetStatics()
+    {
+        s_Restarted = false;
+    }
+
+    bool ZelvanGameState::WasRestarted() const
+    {
+        return s_Restarted;
+    }
+
+    void ZelvanGameState::Initialised()
+    {
+        m_GameInitialised = true;
+        auto& locator = m_Context->ServiceLocator();
+        m_TutorialData = locator.Get<Tutorials::ITutorialManager>();
+        m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
+    }
+
+    void ZelvanGameState::Start()
+    {
+        m_GameRunning = true;
+        s_Restarted = false;
+        Korvel::Framework::Core::Messages::Publish(Events::ChannelId::GAME_STARTED);
+    }
+
+    int32_t ZelvanGameState::MaxArenaReached() const
+    {
+        return m_BattleProgress != nullptr ? m_BattleProgress->MaxArenaReached() : 0;
+    }
+
+    bool ZelvanGameState::CastleUnlocked() const
+    {
+        return m_TutorialData != nullptr && m_TutorialData->EntryTutorialCompleted();
+    }
+
+    bool ZelvanGameState::AutoFightEnabled() const
+    {
+        return m_Debug || MaxArenaReached() > 3;
+    }
+
+    bool ZelvanGameState::FightSpeedupEnabled() const
+    {
+        return m_Debug || CastleUnlocked();
+    }
+
+    bool ZelvanGameState::PassEnabled() const
+    {
+        return m_Debug || CastleUnlocked();
+    }
+
+    bool ZelvanGameState::SkipEnabled() const
+    {
+        return m_Debug || CastleUnlocked();
+    }
+
+    bool ZelvanGameState::TrophyEnabled() const
+    {
+        return MaxArenaReached() > 0;
+    }
+
+    bool ZelvanGameState::KillerChestEnabled() const
+    {
+        return MaxArenaReached() > 0;
+    }
+
+    bool ZelvanGameState::SlayerChestEnabled() const
+    {
+        return MaxArenaReached() > 2;
+    }
+
+    bool ZelvanGameState::NavigationUnlocked(GameNavigation navigator) const
+    {
+        if (navigator == GameNavigation::Trophy)
+            return TrophyEnabled();
+        if (m_TutorialData == nullptr)
+            return false;
+        const Tutorials::TutorialData* data = m_TutorialData->GetTutorialData(Tutorials::RepairCastle);
+        return data != nullptr && data->Completed;
+    }
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,58 @@
+#include "Scripts/Runtime/Boothstrap/ZelvanServicesInstaller.h"
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Scripts/Runtime/Arena/BattleProgressService.h"
+#include "Scripts/Runtime/Boothstrap/ServiceComponents.h"
+#include "Scripts/Runtime/Commands/CommandService.h"
+#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+#include "Scripts/Runtime/Firebase/FirebaseService.h"
+#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+#include "Scripts/Runtime/Tutorials/TutorialService.h"
+#include "Scripts/Runtime/Utils/AssetReferenceExtension.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    using Descriptor = ServiceComponents::Descriptor;
+
+    // The services live as long as the installer.
+    struct ZelvanServicesInstaller::Owned
+    {
+        Tutorials::TutorialService Tutorials;
+        Commands::CommandService Commands;
+        Arena::BattleProgressService BattleProgress;
+        Screens::ScreenHolderLocator ScreenHolderLocator;
+        std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
+    };
+
+    void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        auto owned = std::make_shared<Owned>();
+        Firebase::FirebaseBoothstrap* bootstrap = Firebase::FirebaseBoothstrap::Instance();
+        Firebase::FirebaseService* cloudSave = bootstrap != nullptr ? bootstrap->FirebasePersistentService() : nullptr;
+        if (cloudSave == nullptr)
+            throw std::logic_error("The cloud-save service does not exist: the start-up scene has no cloud SDK "
+                                   "bootstrap.");
+
+        std::vector<Descriptor> services{
+            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands), Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
+        };
+        for (Engine::AssetRef& reference : m_ScriptableServices)
+        {
+            auto asset = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Engine::Object>(&reference);
+            if (!asset)
+                throw std::invalid_argument("The scriptable service '" + reference.Key() + "' cannot be loaded.");
+            std::optional<Descriptor> service = ServiceComponents::DescriptorOf(*asset);
+            if (!service)
+                throw std::bad_cast();
+            owned->ScriptableServices.push_back(asset);
+            services.push_back(*service);
+        }
+        *m_Owned = owned;
+        context.DependencyManager().Register(services);
+    }
+} // namespace Scripts::Runtime::Boothstrap

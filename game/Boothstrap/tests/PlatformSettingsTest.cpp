@@ -1,0 +1,72 @@
+#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using Scripts::Runtime::Boothstrap::PlatformSettings;
+using namespace Scripts::Runtime::AssetDelivery;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(PlatformSettingsTest, ReadsTheWindowTheProbesAndTheStandInKnobs)
+{
+    const PlatformSettings settings = PlatformSettings::Parse(R"({
+        "window": { "title": "Test", "width": 400, "height": 700 },
+        "connectivity": { "probes": [ "http://127.0.0.1:9/a", "http://127.0.0.1:9/b" ] },
+        "assetDelivery": { "downloadFrames": 5, "failingPack": "maps",
+                           "packs": [ { "name": "maps", "deliveryType": "OnDemand", "unlockMapRank": 2,
+                                        "downloadPolicy": "Optional", "size": 1024 } ] } })");
+    EXPECT_EQ(settings.WindowTitle, "Test");
+    EXPECT_EQ(settings.WindowWidth, 400);
+    EXPECT_EQ(settings.WindowHeight, 700);
+    EXPECT_THAT(settings.ProbeAddresses, ElementsAre("http://127.0.0.1:9/a", "http://127.0.0.1:9/b"));
+    EXPECT_EQ(settings.AssetDeliveryOptions.DownloadFrames, 5);
+    EXPECT_EQ(settings.AssetDeliveryOptions.FailingPack, "maps");
+    ASSERT_EQ(settings.AssetPacks.size(), 1u);
+    EXPECT_EQ(settings.AssetPacks[0].DeliveryType, DeliveryType::OnDemand);
+    EXPECT_EQ(settings.AssetPacks[0].UnlockMapRank, 2);
+    EXPECT_EQ(settings.AssetPacks[0].DownloadPolicy, AssetBundleDownloadPolicy::Optional);
+    EXPECT_EQ(settings.AssetPacks[0].Size, 1024u);
+
+    const PlatformSettings defaults = PlatformSettings::Parse("{}");
+    EXPECT_EQ(defaults.WindowWidth, 540);
+    EXPECT_TRUE(defaults.ProbeAddresses.empty());
+}
+
+TEST(PlatformSettingsTest, RefusesWhatItCannotUseAndTheGameFallsBackToTheDefaults)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[", "not valid JSON"},
+        {R"({ "window": { "width": 0 } })", "window.width is out of range"},
+        {R"({ "connectivity": { "probes": "x" } })", "connectivity.probes is not an array"},
+        {R"({ "assetDelivery": { "packs": [ { "deliveryType": "Later" } ] } })", "assetDelivery.packs[0]"},
+        {R"({ "assetDelivery": { "packs": [ { "size": -1 } ] } })", "assetDelivery.packs[0].size is out of range"},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        try
+        {
+            (void)PlatformSettings::Parse(text);
+            ADD_FAILURE() << text;
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_THAT(error.what(), HasSubstr(expected)) << text;
+        }
+    }
+    EXPECT_EQ(PlatformSettings::Load("/nonexistent/platform.json").WindowWidth, 540);
+}
+
+TEST(PlatformSettingsTest, TheEnvironmentPointsTheProbesElsewhereForOneRun)
+{
+    PlatformSettings settings;
+    settings.ProbeAddresses = {"http://example.invalid/"};
+    ::setenv("ZELVAN_PROBE_URLS", "http://127.0.0.1:1/generate_204,,http://127.0.0.1:2/", 1);
+    settings.ApplyEnvironment();
+    ::unsetenv("ZELVAN_PROBE_URLS");
+    EXPECT_THAT(settings.ProbeAddresses, ElementsAre("http://127.0.0.1:1/generate_204", "http://127.0.0.1:2/"));
+    settings.ApplyEnvironment();
+    EXPECT_EQ(settings.ProbeAddresses.size(), 2u) << "without the variable nothing changes";
+}

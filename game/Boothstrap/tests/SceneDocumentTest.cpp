@@ -1,0 +1,206 @@
+// The scene documents of the engine, read the way the game's scenes use them.
+#include "Engine/Assets/SceneDocument.h"
+#include "Engine/Assets/TemplateRegistry.h"
+#include "Engine/Runtime/SceneManager.h"
+#include "Engine/Testing/HeadlessRuntime.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+
+namespace
+{
+    struct Slot
+    {
+        std::string Label;
+        Engine::AssetRef Asset;
+        std::vector<int32_t> Counts;
+    };
+
+    class Target : public Engine::Behaviour<Target>
+    {
+    public:
+        int32_t Value = 0;
+        bool AwokeWithValue = false;
+
+    protected:
+        void Awake() override { AwokeWithValue = Value != 0; }
+    };
+
+    class Holder : public Engine::Behaviour<Holder>
+    {
+    public:
+        Engine::ObjectRef<Target> Single;
+        Engine::ObjectRef<Engine::SceneObject> Object;
+        std::vector<Engine::ObjectRef<Target>> Many;
+        Slot Record;
+        std::vector<Slot> Records;
+        Engine::AssetRef Asset;
+        float Number = 0;
+    };
+} // namespace
+
+template <> constexpr auto Engine::Reflect::Describe<Slot>()
+{
+    return Record<Slot>("Slot")
+        .Field("Label", &Slot::Label)
+        .Field("Asset", &Slot::Asset)
+        .Field("Counts", &Slot::Counts);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Target>()
+{
+    return Record<Target>("Target").Field("Value", &Target::Value);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Holder>()
+{
+    return Record<Holder>("Holder")
+        .Field("Single", &Holder::Single)
+        .Field("Object", &Holder::Object)
+        .Field("Many", &Holder::Many)
+        .Field("Record", &Holder::Record)
+        .Field("Records", &Holder::Records)
+        .Field("Asset", &Holder::Asset)
+        .Field("Number", &Holder::Number);
+}
+
+namespace
+{
+    class SceneDocumentTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            Engine::SceneDocument::Reset();
+            Engine::TemplateRegistry::Reset();
+            Engine::SceneDocument::RegisterComponent<Target>("Target");
+            Engine::SceneDocument::RegisterComponent<Holder>("Holder");
+            Engine::TemplateRegistry::Register(
+                "ui/Widget",
+                []
+                {
+                    auto* root = Engine::SceneObject::CreateTemplate("Widget");
+                    Engine::SceneObject::Create("Part", root)->AddComponent<Target>()->Value = 9;
+                    return root;
+                });
+        }
+        void TearDown() override
+        {
+            Engine::SceneDocument::Reset();
+            Engine::TemplateRegistry::Reset();
+        }
+
+        Engine::Scene* Load(const std::string& text)
+        {
+            m_Runtime->Scenes().RegisterBuilder("scenes/Test", [text](Engine::Scene& scene)
+                                                { Engine::SceneDocument::Parse(text, "scenes/Test").Build(scene); });
+            return m_Runtime->Scenes().LoadNow("scenes/Test");
+        }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+    };
+
+} // namespace
+
+TEST_F(SceneDocumentTest, BuildsObjectsComponentsFieldsAndReferencesBeforeAnyHookRuns)
+{
+    Engine::Scene* scene = Load(R"({ "name": "Test", "objects": [
+        { "name": "First", "components": [ { "$type": "Holder",
+            "Single": "#/Second/Inner:Target", "Object": "#/Second", "Many": [ "#/Second/Inner", null ],
+            "Record": { "Label": "one", "Asset": "assets/One", "Counts": [1, 2] },
+            "Records": [ { "Label": "a" }, { "Label": "b", "Counts": [3] } ],
+            "Asset": "assets/Two", "Number": 2.5, "Unknown": true } ] },
+        { "name": "Second", "active": false, "children": [
+            { "name": "Inner", "components": [ { "$type": "Target", "Value": 4, "enabled": false } ] } ] },
+        { "name": "Copy", "template": "ui/Widget" } ] })");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->RootCount(), 3u);
+    Engine::SceneObject* first = scene->GetRootObjects()[0];
+    Engine::SceneObject* second = scene->GetRootObjects()[1];
+    Engine::SceneObject* copy = scene->GetRootObjects()[2];
+    auto* holder = first->GetComponent<Holder>();
+    auto* inner = second->Find("Inner")->GetComponent<Target>();
+
+    EXPECT_EQ(holder->Single, inner) << "forward references resolve";
+    EXPECT_EQ(holder->Object.Get(), second);
+    ASSERT_EQ(holder->Many.size(), 2u);
+    EXPECT_EQ(holder->Many[0], inner);
+    EXPECT_EQ(holder->Many[1], nullptr);
+    EXPECT_EQ(holder->Record.Label, "one");
+    EXPECT_EQ(holder->Record.Asset.Key(), "assets/One");
+    EXPECT_EQ(holder->Record.Counts, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(holder->Records.size(), 2u);
+    EXPECT_EQ(holder->Records[1].Counts, (std::vector<int32_t>{3}));
+    EXPECT_EQ(holder->Asset.Key(), "assets/Two");
+    EXPECT_FLOAT_EQ(holder->Number, 2.5f);
+    EXPECT_EQ(inner->Value, 4);
+    EXPECT_FALSE(inner->Enabled());
+    EXPECT_FALSE(second->ActiveSelf());
+
+    EXPECT_EQ(copy->Name(), "Copy");
+    auto* part = copy->Find("Part")->GetComponent<Target>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->AwokeWithValue) << "hooks run on activation, after the fields are set";
+}
+
+TEST_F(SceneDocumentTest, ErrorsNameTheDocumentAndThePlace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "objects": [ { "name": "A", "components": [ { "$type": "Nope" } ] } ] })",
+         "scenes/Bad: objects[0] 'A': components[0]: unknown component type 'Nope'"},
+        {R"({ "objects": [ { "name": "A", "components": [ { "$type": "Holder", "Single": "#/Missing" } ] } ] })",
+         "scenes/Bad: objects[0] 'A': components[0] Holder.Single: no object at '#/Missing'"},
+        {R"({ "objects": [ { "name": "A", "components": [ { "$type": "Holder", "Single": "A" } ] } ] })",
+         "is not a reference"},
+        {R"({ "objects": [ { "name": "A", "components": [ { "$type": "Holder", "Number": "many" } ] } ] })",
+         "Holder.Number"},
+        {R"({ "objects": [ { "name": "A", "components": [ { "$type": "Holder", "Single": "#/A:Holder" } ] } ] })",
+         "does not fit the field"},
+        {R"({ "objects": [ { "name": "A", "template": "ui/None" } ] })", "no template is registered under 'ui/None'"},
+        {R"({ "objects": [ { "name": 3 } ] })", "\"name\" is a text"},
+        {R"({ "objects": { } })", "\"objects\" is an array"},
+        {R"({ "objects": [ )", "not valid JSON"},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        std::string error;
+        try
+        {
+            Engine::Scene* scene = m_Runtime->Scenes().CreateScene("Scratch");
+            struct Unload
+            {
+                Engine::Testing::HeadlessRuntime& Runtime;
+                Engine::Scene* Scene;
+                ~Unload() { Runtime->Scenes().Unload(Scene); }
+            } unload{m_Runtime, scene};
+            Engine::SceneDocument::Parse(text, "scenes/Bad").Build(*scene);
+        }
+        catch (const Engine::SceneDocumentError& e)
+        {
+            error = e.what();
+        }
+        EXPECT_THAT(error, HasSubstr(expected)) << text;
+    }
+}
+
+TEST_F(SceneDocumentTest, ASceneThatFailsToBuildFailsItsLoad)
+{
+    m_Runtime->Scenes().RegisterBuilder(
+        "scenes/Broken", [](Engine::Scene& scene)
+        { Engine::SceneDocument::Parse(R"({ "objects": [ { "template": "x" } ] })", "scenes/Broken").Build(scene); });
+    auto load = m_Runtime->Scenes().LoadAsync("scenes/Broken", Engine::LoadSceneMode::Additive);
+    m_Runtime.RunFrames(1);
+    EXPECT_TRUE(load->Failed());
+    EXPECT_THAT(load->Error(), HasSubstr("no template is registered under 'x'"));
+}
+
+TEST_F(SceneDocumentTest, EveryDocumentUnderTheContentFolderBecomesAScene)
+{
+    const size_t count =
+        Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), std::string(ZELVAN_SOURCE_DIR) + "/content");
+    EXPECT_GE(count, 4u);
+    for (const char* key : {"scenes/Boot", "scenes/Startup", "scenes/Screens", "scenes/Battle"})
+        EXPECT_TRUE(m_Runtime->Scenes().HasBuilder(key)) << key;
+}

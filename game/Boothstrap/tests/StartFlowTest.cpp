@@ -1,0 +1,414 @@
+#include "StartFixture.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Runtime/Time.h"
+#include "Korvel/Framework/Settings/BaseSettingsManager.h"
+#include "Scripts/Runtime/Boothstrap/ConnectivityStatusIcon.h"
+#include "Scripts/Runtime/Boothstrap/PersistenceInstaller.h"
+#include "Scripts/Runtime/Boothstrap/SceneLoadingBar.h"
+#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
+#include "Scripts/Runtime/Events/ChannelId.h"
+#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using namespace StartTesting;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace
+{
+    using Step = std::pair<std::string, float>;
+
+    class StartFlowTest : public StartFixture
+    {
+    protected:
+        // The bar's texts in order, each with the last progress shown with it.
+        void RecordSteps()
+        {
+            Find<SceneLoadingBar>()->ProgressChanged().Add(Engine::Event<const std::string&, float>::Handler(
+                [this](const std::string& text, float progress)
+                {
+                    if (m_Steps.empty() || m_Steps.back().first != text)
+                        m_Steps.emplace_back(text, progress);
+                    else
+                        m_Steps.back().second = progress;
+                }));
+        }
+
+        std::vector<std::string> StepTexts() const
+        {
+            std::vector<std::string> texts;
+            for (const auto& step : m_Steps)
+                texts.push_back(step.first);
+            return texts;
+        }
+
+        std::vector<Step> m_Steps;
+    };
+
+    std::string LastName(const std::string& full)
+    {
+        const size_t colon = full.rfind("::");
+        return colon == std::string::npos ? full : full.substr(colon + 2);
+    }
+
+    const char* EarlyInstaller =
+        R"({ "name": "Early", "components": [ { "$type": "RecordingInstaller",
+               "services": [ { "name": "a1", "priority": 1 }, { "name": "a2" } ] } ] },)";
+    const char* LateInstaller =
+        R"(, { "name": "Late", "components": [ { "$type": "RecordingInstaller",
+                 "services": [ { "name": "b1", "priority": 2 }, { "name": "b2", "priority": -2 } ] } ] })";
+} // namespace
+
+TEST_F(StartFlowTest, TheLoadingBarWalksThroughItsStepsToTheFirstScreen)
+{
+    Start();
+    RecordSteps();
+    ASSERT_TRUE(RunUntilRunning());
+
+    EXPECT_THAT(StepTexts(), ElementsAre("Initializing...", "Loading Settings...", "Registering Services...",
+                                         "Checking Content...", "Initializing Audio...", "Loading Assets...",
+                                         "Starting Services...", "Starting the Game..."));
+    const std::vector<std::pair<std::string, float>> fractions = {
+        {"Initializing...", 0.0f},      {"Loading Settings...", 0.05f},  {"Registering Services...", 0.15f},
+        {"Checking Content...", 0.2f},  {"Initializing Audio...", 0.7f}, {"Starting Services...", 0.95f},
+        {"Starting the Game...", 1.0f},
+    };
+    for (const auto& [text, fraction] : fractions)
+    {
+        auto step = std::find_if(m_Steps.begin(), m_Steps.end(), [&](const Step& s) { return s.first == text; });
+        ASSERT_NE(step, m_Steps.end()) << text;
+        EXPECT_FLOAT_EQ(step->second, fraction) << text;
+    }
+    const auto loading =
+        std::find_if(m_Steps.begin(), m_Steps.end(), [](const Step& s) { return s.first == "Loading Assets..."; });
+    EXPECT_GE(loading->second, 0.7f);
+    EXPECT_LE(loading->second, 0.9f);
+
+    // The hub is the top screen, the loading screen is gone and the start scene's camera is off.
+    auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
+    EXPECT_EQ(holder->TopScreen(), Scripts::Runtime::Screens::ZelvanScreenHolder::BattleHubScreen);
+    EXPECT_EQ(Find<SceneLoadingBar>(), nullptr);
+    EXPECT_EQ(Context()->m_MainCamera->CullingMask(), 0);
+    EXPECT_NE(Korvel::Framework::Settings::BaseSettingsManager::GetSelf(), nullptr)
+        << "the designer settings are loaded";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
+{
+    Start(StartupDocument(EarlyInstaller, LateInstaller));
+    ASSERT_TRUE(RunUntilRunning());
+
+    EXPECT_THAT(JournalWith("register:"), ElementsAre("Early", "Late"));
+    // Registration order is initialization order: the installers in hierarchy order, then the scene roots.
+    EXPECT_THAT(JournalWith("init:"), ElementsAre("a1", "a2", "b1", "b2", "scene"));
+    // Descending priority; equal priorities keep registration order.
+    EXPECT_THAT(JournalWith("start:"), ElementsAre("b1", "a1", "a2", "scene", "b2"));
+
+    std::vector<std::string> registered;
+    for (const auto& entry : Context()->ServiceLocator().GetAllDescriptors<IService>())
+        registered.push_back(LastName(entry.Type()->Name()));
+    EXPECT_THAT(registered,
+                ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
+                            "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
+                            "CommandService", "BattleProgressService", "ScreenHolderLocator", "FirebaseService",
+                            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
+                            "ZelvanAssetDeliveryService", "MapService", "CampaignService",
+                            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService",
+                            "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
+    // The general locator holds every service of the locator (the asset delivery, which is in
+    // the locator only, among them).
+    ASSERT_NE(Context()->GeneralLocator(), nullptr);
+    EXPECT_EQ(Context()->GeneralLocator()->GetAllDescriptors<Engine::RootType>().size(), registered.size());
+}
+
+TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)
+{
+    Start(StartupDocument({}, {}, 12));
+    ASSERT_TRUE(RunUntilRunning());
+
+    const auto appStart = LogLines("analytics: app_start");
+    ASSERT_EQ(appStart.size(), 1u);
+    EXPECT_THAT(appStart[0], HasSubstr("analytics: app_start: build=release, debug_menu=false, "
+                                       "remote_config_version=12, app_version="));
+    const auto started = LogLines("analytics: initial_downloading_start: uid=");
+    const auto ended = LogLines("analytics: initial_downloading_end: uid=");
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(ended.size(), 1u);
+    const std::string uid = started[0].substr(std::string("analytics: initial_downloading_start: uid=").size(), 36);
+    EXPECT_EQ(std::count(uid.begin(), uid.end(), '-'), 4);
+    EXPECT_THAT(ended[0], HasSubstr("uid=" + uid +
+                                    ", download_size=0, download_time=0, iteration=1, "
+                                    "error_code=null, error_info=null, network_type="));
+    EXPECT_THAT(ended[0], HasSubstr("connectivity_state=Connected, is_connected=true"));
+    EXPECT_THAT(LogLines("analytics: game_start"), ElementsAre("analytics: game_start"));
+    EXPECT_THAT(LogLines("#### ROI360"), ElementsAre("#### ROI360: False"));
+}
+
+TEST_F(StartFlowTest, ServicesAreUpdatedOnlyOnceTheGameRuns)
+{
+    Start(StartupDocument(EarlyInstaller));
+    RecordingInstaller* installer = Find<RecordingInstaller>();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            if (!Running())
+            {
+                EXPECT_EQ(installer->Counter.Updates + installer->Updates, 0);
+            }
+            return Running();
+        }));
+    const int services = installer->Counter.Updates;
+    const int installers = installer->Updates;
+    Runtime().RunFrames(10);
+    EXPECT_EQ(installer->Counter.Updates, services + 10);
+    EXPECT_EQ(installer->Updates, installers + 10);
+}
+
+TEST_F(StartFlowTest, PauseAndQuitPublishTheExitMessageButResumeDoesNot)
+{
+    int exits = 0;
+    Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::APPLICATION_EXIT,
+                                                 Engine::Delegate<void()>([&exits] { ++exits; }));
+    Start();
+    ASSERT_TRUE(RunUntilRunning());
+    const std::vector<std::pair<const char*, int>> steps = {{"pause", 1}, {"resume", 1}, {"pause", 2}, {"quit", 3}};
+    for (const auto& [what, expected] : steps)
+    {
+        if (std::string(what) == "pause")
+            Engine::Application::SimulatePause(true);
+        else if (std::string(what) == "resume")
+            Engine::Application::SimulatePause(false);
+        else
+            Engine::Application::RequestQuit();
+        Runtime().RunFrames(1);
+        EXPECT_EQ(exits, expected) << what;
+    }
+}
+
+TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
+{
+    // A step of 0.25 s keeps every clock value exact.
+    Start(StartupDocument(), 0.25);
+    Engine::Application::SimulatePause(true);
+    Engine::Application::SimulatePause(false);
+    ASSERT_TRUE(RunUntilRunning());
+    EXPECT_TRUE(LogLines("Saving persistence objects").empty()) << "a pause on the loading screen saves nothing";
+
+    auto* installer = Find<PersistenceInstaller>();
+    auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
+    auto* cloudSave = Scripts::Runtime::Firebase::FirebaseBoothstrap::Instance()->FirebasePersistentService();
+    const auto changeScreen = [&] { holder->OnScreenChange().Invoke("a", "b"); };
+    const auto uploads = [&] { return LogLines("cloud save: the real service would upload").size(); };
+    const auto asyncSaves = [&] { return LogLines("Saving persistence objects async").size(); };
+    const auto saves = [&]
+    {
+        const auto messages = Log().Messages();
+        return std::count(messages.begin(), messages.end(), std::string("Saving persistence objects"));
+    };
+
+    while (Engine::Time::ScaledTime() < installer->NextUpdate())
+        Runtime().RunFrames(1);
+    ASSERT_EQ(Engine::Time::ScaledTime(), installer->NextUpdate());
+    changeScreen();
+    Runtime().RunFrames(1);
+    EXPECT_EQ(asyncSaves(), 0u) << "a change exactly at the save time does not save";
+
+    changeScreen();
+    EXPECT_EQ(asyncSaves(), 1u);
+    EXPECT_EQ(uploads(), 0u) << "the save runs on the next frame";
+    Runtime().RunFrames(1);
+    EXPECT_EQ(uploads(), 1u);
+
+    Runtime().RunFrames(8); // 2 s later
+    changeScreen();
+    Runtime().RunFrames(1);
+    EXPECT_EQ(asyncSaves(), 1u) << "within the save interval";
+
+    const int32_t flushed = cloudSave->DataCounter();
+    Engine::Application::SimulatePause(true);
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(cloudSave->DataCounter(), flushed + 1);
+    Engine::Application::SimulatePause(false);
+    Runtime().RunFrames(1);
+    EXPECT_EQ(uploads(), 1u) << "a pause never uploads";
+
+    Engine::Application::RequestQuit();
+    Runtime().RunFrames(1);
+    EXPECT_EQ(saves(), 2) << "quitting saves before the application ends";
+}
+
+TEST_F(StartFlowTest, WithoutAConnectionThePopupHoldsTheFlowUntilAProbeSucceeds)
+{
+    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::NotReachable);
+    Start();
+    RecordSteps();
+    Runtime().RunFrames(120);
+
+    auto* popup = Find<ZelvanStandAloneErrorPopup>();
+    ASSERT_NE(popup->CurrentEntry(), nullptr);
+    EXPECT_EQ(popup->CurrentEntry()->Caption.Value(), "No connection");
+    EXPECT_EQ(popup->CurrentEntry()->Message.Value(), "Check the connection.");
+    EXPECT_FALSE(popup->CurrentEntry()->RetryCallback);
+    EXPECT_TRUE(popup->Owner()->ActiveSelf());
+    EXPECT_EQ(Find<ConnectivityStatusIcon>()->State(), ConnectivityIconState::Lost);
+    EXPECT_THAT(StepTexts(), ElementsAre("Initializing..."));
+    EXPECT_TRUE(LogLines("cloud SDK:").empty()) << "the cloud SDK waits for the connection";
+
+    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(RunUntilRunning());
+    EXPECT_EQ(popup->CurrentEntry(), nullptr);
+    EXPECT_TRUE(popup->Entries().empty());
+    EXPECT_FALSE(popup->Owner()->ActiveSelf());
+}
+
+TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
+{
+    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::NotReachable);
+    int exits = 0;
+    Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::APPLICATION_EXIT,
+                                                 Engine::Delegate<void()>([&exits] { ++exits; }));
+    Start();
+    Runtime().RunFrames(30);
+    const Engine::Task<> flow = Context()->StartFlow();
+    const Engine::Task<> watch = Context()->ConnectivityWatch();
+    ASSERT_TRUE(flow.IsPending());
+
+    Engine::Application::RequestQuit();
+    Runtime().RunFrames(1);
+    EXPECT_TRUE(flow.IsCanceled());
+    EXPECT_TRUE(watch.IsCanceled());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    EXPECT_EQ(Log().Count(spdlog::level::err), 0u);
+}
+
+TEST_F(StartFlowTest, QuittingDuringTheDownloadsStillReportsTheirEnd)
+{
+    EditPlatform(
+        [](PlatformSettings& platform)
+        {
+            platform.AssetPacks = {{"fast", Scripts::Runtime::AssetDelivery::DeliveryType::FastFollow, 0,
+                                    Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 3u << 20}};
+            platform.AssetDeliveryOptions.DownloadFrames = 100000;
+        });
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return !LogLines("analytics: initial_downloading_start").empty(); }));
+    Runtime().RunFrames(3);
+    const Engine::Task<> flow = Context()->StartFlow();
+
+    Engine::Application::RequestQuit();
+    Runtime().RunFrames(1);
+    EXPECT_TRUE(flow.IsCanceled());
+    const auto ended = LogLines("analytics: initial_downloading_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_THAT(ended[0], HasSubstr("download_size=3, download_time=0, iteration=1, error_code=null, error_info=null"));
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+TEST_F(StartFlowTest, AFailedDownloadIsReportedAndTheGameDoesNotStart)
+{
+    EditPlatform(
+        [](PlatformSettings& platform)
+        {
+            platform.AssetPacks = {{"fast", Scripts::Runtime::AssetDelivery::DeliveryType::FastFollow, 0,
+                                    Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 1u << 20}};
+            platform.AssetDeliveryOptions.FailingPack = "fast";
+        });
+    Start();
+    Runtime().RunFrames(1);
+    const Engine::Task<> flow = Context()->StartFlow();
+    ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
+    EXPECT_TRUE(flow.IsFaulted());
+    const auto ended = LogLines("analytics: initial_downloading_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_THAT(ended[0], HasSubstr("error_code=NetworkError, error_info=The download of pack 'fast' failed."));
+    Runtime().RunFrames(30);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(LogLines("analytics: game_start").empty());
+    EXPECT_NE(Find<SceneLoadingBar>(), nullptr) << "the loading screen stays";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 1u);
+}
+
+TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
+{
+    using Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy;
+    using Scripts::Runtime::AssetDelivery::DeliveryType;
+    EditPlatform(
+        [](PlatformSettings& platform)
+        {
+            platform.AssetPacks = {
+                {"fast", DeliveryType::FastFollow, 0, AssetBundleDownloadPolicy::Critical, 3u << 20},
+                {"first", DeliveryType::OnDemand, 1, AssetBundleDownloadPolicy::Critical, (2u << 20) + 1000},
+                // Not one of the first maps, and the late download finds no unlocked campaign.
+                {"later", DeliveryType::OnDemand, 2, AssetBundleDownloadPolicy::Critical, 7u << 20},
+                {"optional", DeliveryType::OnDemand, 0, AssetBundleDownloadPolicy::Optional, 5u << 20},
+            };
+        });
+    Start();
+    RecordSteps();
+    ASSERT_TRUE(RunUntilRunning());
+    const auto ended = LogLines("analytics: initial_downloading_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_THAT(ended[0], HasSubstr("download_size=5,"));
+    EXPECT_THAT(StepTexts(), ElementsAre("Initializing...", "Loading Settings...", "Registering Services...",
+                                         "Checking Content...", "Downloading Content 1 MB / 3 MB...",
+                                         "Downloading Content 2 MB / 3 MB...", "Downloading Content 3 MB / 3 MB...",
+                                         "Downloading Content 683 KB / 2 MB...", "Downloading Content 1.3 MB / 2 MB...",
+                                         "Downloading Content 2 MB / 2 MB...", "Initializing Audio...",
+                                         "Loading Assets...", "Starting Services...", "Starting the Game..."));
+}
+
+namespace
+{
+    struct FirstScreenCase
+    {
+        bool RepairCastleCompleted;
+        int32_t MaxArenaReached;
+        bool MapOnTop;
+    };
+
+    class FirstScreenTest : public StartFixture, public ::testing::WithParamInterface<FirstScreenCase>
+    {
+    };
+} // namespace
+
+TEST_P(FirstScreenTest, ANewPlayerGetsTheTutorialMapOverTheHub)
+{
+    const FirstScreenCase& c = GetParam();
+    Start(StartupDocument(R"({ "name": "Progress", "components": [ { "$type": "ProgressInstaller",
+        "repairCastleCompleted": )" +
+                          std::string(c.RepairCastleCompleted ? "true" : "false") + R"(, "maxArenaReached": )" +
+                          std::to_string(c.MaxArenaReached) + " } ] },"));
+    ASSERT_TRUE(RunUntilRunning());
+    EXPECT_EQ(Find<Scripts::Runtime::Screens::ZelvanScreenHolder>()->TopScreen(),
+              Scripts::Runtime::Screens::ZelvanScreenHolder::BattleHubScreen);
+    EXPECT_EQ(LogLines("screens: the real screen holder would show 'ui/screens/MapScreen' on top").size(),
+              c.MapOnTop ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, FirstScreenTest,
+                         ::testing::Values(FirstScreenCase{false, 0, true}, FirstScreenCase{true, 0, false},
+                                           FirstScreenCase{false, 1, false}, FirstScreenCase{true, 3, false}));
+
+TEST_F(StartFlowTest, AServiceThatNeverRegistersEndsTheFlowWithAnError)
+{
+    std::string startup = StartupDocument();
+    const std::string installer =
+        R"({ "name": "AssetDelivery", "components": [ { "$type": "AssetDeliveryInstaller" } ] },)";
+    ASSERT_NE(startup.find(installer), std::string::npos);
+    startup.erase(startup.find(installer), installer.size());
+    Start(startup, 0.25);
+    Runtime().RunFrames(1);
+    const Engine::Task<> flow = Context()->StartFlow();
+    ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
+    EXPECT_TRUE(flow.IsFaulted());
+    EXPECT_THAT(Engine::UnobservedErrors::LastMessage(),
+                HasSubstr("The asset-delivery service was not registered within 10 s"));
+    EXPECT_FALSE(Running());
+}

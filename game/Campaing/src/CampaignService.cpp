@@ -1,0 +1,26 @@
+#include "Scripts/Runtime/Campaing/CampaignService.h"
+
+#include "Engine/Log.h"
+
+#include <algorithm>
+
+namespace Scripts::Runtime::Campaing
+{
+    void CampaignService::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        Engine::Console::Info("campaigns: the real service would load the campaigns and their saved states; "
+                              "no campaigns yet (stand-in)");
+    }
+
+    int32_t CampaignServiceExtension::FindHighestUnlockedMapRank(const ICampaignService* campaigns,
+                                                                 const Map::IMapService* mapService)
+    {
+        if (campaigns == nullptr || mapService == nullptr)
+            return -1;
+        int32_t highest = -1;
+        for (const CampaignInfo& campaign : campaigns->Campaigns())
+            if (static_cast<int32_t>(campaign.State) >= static_cast<int32_t>(CampaignState::Unlocked))
+                highest = std::max(highest, campaign.MapRank);
+        return highest;
+    }
+} // namespace Scripts::Runtime::Campaing

@@ -1,0 +1,20 @@
+#include "Scripts/Runtime/Commands/CommandService.h"
+
+#include "Engine/Log.h"
+
+namespace Scripts::Runtime::Commands
+{
+    void CommandService::Initialize(Boothstrap::IZelvanGameContext&) {}
+
+    void CommandService::BeforeGameStarted()
+    {
+        Engine::Console::Info("commands: the real service would run the commands of category PreApplicationStart; "
+                              "none exist yet (stand-in)");
+    }
+
+    void CommandService::GameStarted()
+    {
+        Engine::Console::Info("commands: the real service would run the commands of category ApplicationStarted; "
+                              "none exist yet (stand-in)");
+    }
+} // namespace Scripts::Runtime::Commands

@@ -1,0 +1,58 @@
+#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+
+#include "Engine/Log.h"
+#include "Engine/Storage/DataPaths.h"
+#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
+#include "Scripts/Runtime/Firebase/FirebaseService.h"
+
+namespace Scripts::Runtime::Firebase
+{
+    namespace
+    {
+        FirebaseBoothstrap* s_Instance = nullptr;
+    }
+
+    FirebaseBoothstrap* FirebaseBoothstrap::Instance()
+    {
+        return s_Instance;
+    }
+
+    void FirebaseBoothstrap::Awake()
+    {
+        s_Instance = this;
+        *m_Service = std::make_unique<FirebaseService>();
+    }
+
+    void FirebaseBoothstrap::OnDestroy()
+    {
+        if (s_Instance == this)
+            s_Instance = nullptr;
+    }
+
+    Engine::Task<> FirebaseBoothstrap::InitializeAsync(Engine::CancellationToken token)
+    {
+        token.ThrowIfCancellationRequested();
+        if (!*m_Initialized)
+        {
+            Engine::Console::Info("cloud SDK: the real bootstrap would check the SDK's dependencies and start "
+                                  "analytics, remote configuration and the cloud database (stand-in)");
+            std::optional<std::filesystem::path> folder;
+            try
+            {
+                folder = Engine::Storage::DataPaths::Persistent();
+            }
+            catch (const std::exception& error)
+            {
+                Engine::Console::Warning(std::string("cloud SDK: no data folder for the remote values: ") +
+                                         error.what());
+            }
+            *m_RemoteConfig = std::make_unique<FirebaseRemoteConfig>(std::move(folder));
+            (*m_RemoteConfig)->FetchTimeoutSeconds = m_FetchTimeoutSeconds;
+            (*m_RemoteConfig)->MinimumFetchIntervalSeconds = m_MinimumFetchIntervalSeconds;
+            *m_Initialized = true;
+        }
+        return Engine::Task<>::CompletedTask();
+    }
+
+    void FirebaseBoothstrap::RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager&) {}
+} // namespace Scripts::Runtime::Firebase

@@ -1,0 +1,53 @@
+#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
+
+#include "Engine/Log.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace Scripts::Runtime::Firebase
+{
+    FirebaseRemoteConfig::FirebaseRemoteConfig(std::optional<std::filesystem::path> folder)
+        : m_Folder(std::move(folder))
+    {
+    }
+
+    Engine::Task<> FirebaseRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults)
+    {
+        m_Defaults = std::move(defaults);
+        return Engine::Task<>::CompletedTask();
+    }
+
+    Engine::Task<bool> FirebaseRemoteConfig::FetchAndActivateAsync()
+    {
+        m_LastFetchStatus = FirebaseFetchStatus::Success;
+        if (!m_Folder)
+            return Engine::Task<bool>::FromResult(false);
+        const std::filesystem::path file = *m_Folder / FileName;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            return Engine::Task<bool>::FromResult(false);
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in.good() && !in.eof())
+        {
+            m_LastFetchStatus = FirebaseFetchStatus::Failure;
+            Engine::Console::Error("remote config: cannot read " + file.string());
+            return Engine::Task<bool>::FromResult(false);
+        }
+        m_Activated["server_config"] = text.str();
+        Engine::Console::Info("remote config: using the values of " + file.string() + " (stand-in)");
+        return Engine::Task<bool>::FromResult(true);
+    }
+
+    std::string FirebaseRemoteConfig::GetString(const std::string& key) const
+    {
+        if (auto found = m_Activated.find(key); found != m_Activated.end())
+            return found->second;
+        if (auto found = m_Defaults.find(key); found != m_Defaults.end())
+            return found->second;
+        return std::string();
+    }
+} // namespace Scripts::Runtime::Firebase

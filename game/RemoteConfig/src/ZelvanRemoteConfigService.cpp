@@ -1,0 +1,61 @@
+#include "Scripts/Runtime/RemoteConfig/ZelvanRemoteConfigService.h"
+
+#include "Engine/Log.h"
+#include "Engine/Reflect/FieldJson.h"
+#include "Engine/Text/Culture.h"
+#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
+#include "Scripts/Runtime/Utils/TaskExtension.h"
+
+namespace Scripts::Runtime::RemoteConfig
+{
+    namespace
+    {
+        const char* StatusName(Firebase::FirebaseFetchStatus status)
+        {
+            switch (status)
+            {
+            case Firebase::FirebaseFetchStatus::Success:
+                return "Success";
+            case Firebase::FirebaseFetchStatus::Failure:
+                return "Failure";
+            case Firebase::FirebaseFetchStatus::Pending:
+                return "Pending";
+            }
+            return "Unknown";
+        }
+    } // namespace
+
+    std::string RemoteConfiguration::ToString() const
+    {
+        const auto& culture = Engine::Text::Culture::Current();
+        return "Version: " + culture.Format(Version) + ", TestingGroup: " + culture.Format(TestingGroup) +
+               ", GoogleCMPEnabled: " + culture.Format(GoogleCMPEnabled) +
+               ", Roi360Enabled: " + culture.Format(Roi360Enabled);
+    }
+
+    ZelvanRemoteConfigService::ZelvanRemoteConfigService(RemoteConfiguration defaultConfig)
+        : m_DefaultConfig(std::move(defaultConfig))
+    {
+    }
+
+    std::map<std::string, std::string> ZelvanRemoteConfigService::CreateDefaults() const
+    {
+        return {{ServerConfigKey, Engine::Reflect::FieldJson::ToJson(m_DefaultConfig)}};
+    }
+
+    RemoteConfiguration ZelvanRemoteConfigService::CreateConfig(const Firebase::FirebaseRemoteConfig& remoteConfig)
+    {
+        return Engine::Reflect::FieldJson::FromJson<RemoteConfiguration>(remoteConfig.GetString(ServerConfigKey));
+    }
+
+    Engine::Task<> ZelvanRemoteConfigService::InitializeAsync(Firebase::FirebaseRemoteConfig& remoteConfig,
+                                                              Engine::CancellationToken cancellationToken)
+    {
+        using Utils::TaskExtension::MakeCancellable;
+        co_await MakeCancellable(remoteConfig.SetDefaultsAsync(CreateDefaults()), true, cancellationToken);
+        co_await MakeCancellable(remoteConfig.FetchAndActivateAsync(), true, cancellationToken);
+        m_Config = std::make_unique<RemoteConfiguration>(CreateConfig(remoteConfig));
+        Engine::Console::Info(std::string("ZelvanRemoteConfigService: RemoteConfig fetch status: ") +
+                              StatusName(remoteConfig.LastFetchStatus()) + " Config: " + m_Config->ToString());
+    }
+} // namespace Scripts::Runtime::RemoteConfig

@@ -1,0 +1,17 @@
+#include "Scripts/Runtime/SignIn/PlayerIdentityService.h"
+
+#include "Engine/Log.h"
+
+namespace Scripts::Runtime::SignIn
+{
+    void PlayerIdentityService::Initialize(Boothstrap::IZelvanGameContext&) {}
+
+    Engine::Task<> PlayerIdentityService::SignInAsync(Engine::CancellationToken cancellationToken)
+    {
+        if (cancellationToken.IsCancellationRequested())
+            return Engine::Task<>::FromCanceled(cancellationToken);
+        Engine::Console::Info("player identity: the real service would sign in through the backend's "
+                              "authentication route; no backend yet (stand-in)");
+        return Engine::Task<>::CompletedTask();
+    }
+} // namespace Scripts::Runtime::SignIn
