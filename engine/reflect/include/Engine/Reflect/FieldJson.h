@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Engine/Reflect/detail/JsonCodec.h"
-
-#include <string>
-#include <string_view>
+#include "Engine/Reflect/detail/JsonFlavour.h"
 
 namespace Engine::Reflect
 {
@@ -12,40 +9,7 @@ namespace Engine::Reflect
     // (an empty optional, a null pointer) is left out. Reading keeps the current value
     // of every field the text does not mention and ignores keys it does not know.
     // Errors are FormatError, with the path of the offending value.
-    class FieldJson
+    class FieldJson : public detail::JsonFlavour<detail::JsonOptions{false, false}>
     {
-    public:
-        // Compact text.
-        template <typename T> static std::string ToJson(const T& value) { return detail::ToText(value, Options); }
-
-        template <typename T> static Json::Any ToValue(const T& value)
-        {
-            Json::Any json;
-            detail::Write(value, json, Options);
-            return json;
-        }
-
-        // A new T read from the text. An empty text (or only white space) gives T's
-        // default value, which for a pointer or an optional is no value.
-        template <typename T> static T FromJson(std::string_view text)
-        {
-            T value{};
-            detail::PopulateFromText(text, value, Options);
-            return value;
-        }
-
-        // Reads the text over an existing object.
-        template <typename T> static void Populate(std::string_view text, T& target)
-        {
-            detail::PopulateFromText(text, target, Options);
-        }
-
-        template <typename T> static void FromValue(const Json::Any& json, T& target)
-        {
-            detail::Read(json, target, Options, detail::JsonPath{});
-        }
-
-    private:
-        static constexpr detail::JsonOptions Options{false, false};
     };
 } // namespace Engine::Reflect
