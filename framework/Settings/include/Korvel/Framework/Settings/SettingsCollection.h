@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Korvel/Framework/Settings/BaseSettingsCollection.h"
+#include "Korvel/Framework/Settings/IndexIterator.h"
 
 #include <cstddef>
-#include <iterator>
 
 namespace Korvel::Framework::Settings
 {
@@ -17,26 +17,7 @@ namespace Korvel::Framework::Settings
     public:
         KORVEL_SETTING(SettingsCollection, BaseSettingsCollection);
 
-        class Iterator
-        {
-        public:
-            using iterator_category = std::input_iterator_tag;
-            using value_type = TSetting*;
-            using difference_type = std::ptrdiff_t;
-
-            Iterator(SettingsCollection* collection, int index) : m_Collection(collection), m_Index(index) {}
-            TSetting* operator*() const { return (*m_Collection)[m_Index]; }
-            Iterator& operator++()
-            {
-                ++m_Index;
-                return *this;
-            }
-            friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_Index == b.m_Index; }
-
-        private:
-            SettingsCollection* m_Collection;
-            int m_Index;
-        };
+        using Iterator = Korvel::Framework::Settings::IndexIterator<SettingsCollection, TSetting>;
 
         // The index-th child if it is a TSetting, else null.
         TSetting* operator[](int index) override

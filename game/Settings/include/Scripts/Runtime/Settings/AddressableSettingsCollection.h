@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Korvel/Framework/Settings/IndexIterator.h"
 #include "Korvel/Framework/Settings/SettingContext.h"
 #include "Korvel/Framework/Settings/SettingObject.h"
 #include "Scripts/Runtime/Settings/AddressableSettingEntry.h"
 
 #include <any>
 #include <cstddef>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -32,26 +32,7 @@ namespace Scripts::Runtime::Settings
         using SettingContext = Korvel::Framework::Settings::SettingContext;
         using ISettingObject = Korvel::Framework::Settings::ISettingObject;
 
-        class Iterator
-        {
-        public:
-            using iterator_category = std::input_iterator_tag;
-            using value_type = TSetting*;
-            using difference_type = std::ptrdiff_t;
-
-            Iterator(AddressableSettingsCollection* collection, int index) : m_Collection(collection), m_Index(index) {}
-            TSetting* operator*() const { return (*m_Collection)[m_Index]; }
-            Iterator& operator++()
-            {
-                ++m_Index;
-                return *this;
-            }
-            friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_Index == b.m_Index; }
-
-        private:
-            AddressableSettingsCollection* m_Collection;
-            int m_Index;
-        };
+        using Iterator = Korvel::Framework::Settings::IndexIterator<AddressableSettingsCollection, TSetting>;
 
         // Files every entry in the context with this collection as parent, takes its payload
         // and initializes it; then OnInitialize. A repeated entry id is std::invalid_argument.
