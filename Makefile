@@ -1,7 +1,7 @@
 # The two commands that do all the set-up on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build-release build-test run test bench clean
+.PHONY: deps build-release build-test check-layers run test bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,7 +17,10 @@ build-test: deps
 run: build-release
 	bash scripts/run.sh $(ARGS)
 
-test: build-test
+check-layers:
+	bash scripts/check-layers.sh
+
+test: check-layers build-test
 	ctest --preset test
 
 bench: build-release

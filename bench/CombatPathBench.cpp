@@ -6,9 +6,9 @@
 // leaves one gap. Beside each, the same search with Boost.Graph's A* on the same graph,
 // and a ratio benchmark that times both in one run ("ratio" = ours / Boost).
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/GraphEdges.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Pathfinding.h"
+#include "game/Combat/Grid/GraphEdges.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Grid/Pathfinding.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>

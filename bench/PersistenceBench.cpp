@@ -4,12 +4,12 @@
 // the persistence manager and the preferences backend, as the game does when the screen
 // changes (save) and at start (load).
 
-#include "Engine/Reflect/Describe.h"
-#include "Engine/Storage/Prefs.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Korvel/Framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "Korvel/Framework/Persistence/PersistenceManager.h"
-#include "Korvel/Framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "engine/reflect/Describe.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/TestPrefs.h"
+#include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "framework/Persistence/PersistenceManager.h"
+#include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
 #include <benchmark/benchmark.h>
 

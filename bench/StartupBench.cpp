@@ -7,22 +7,22 @@
 // routes on 127.0.0.1), the game scenes, and the battle hub on screen. Each iteration starts
 // with a fresh runtime and an empty data folder. Google Benchmark reports the wall time per
 // start; "frames" is how many frames the start took.
-#include "DevServer/Routes.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/SceneDocument.h"
-#include "Engine/Async/MainThread.h"
-#include "Engine/Log.h"
-#include "Engine/Net/Reachability.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Testing/LocalHttpServer.h"
-#include "Engine/World.h"
-#include "Scripts/Runtime/Boothstrap/GameContent.h"
-#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
-#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+#include "tools/devserver/Routes.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/async/MainThread.h"
+#include "engine/log/Log.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+#include "engine/core/World.h"
+#include "game/Boothstrap/GameContent.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 
 #include <benchmark/benchmark.h>
 

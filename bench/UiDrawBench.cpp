@@ -4,20 +4,20 @@
 // view) run as whole frames through the headless renderer: layout, hit-testing and drawing.
 // Google Benchmark reports the CPU time per frame; the null-renderer run shows what is
 // left without drawing pixels.
-#include "Engine/Input/InputInjector.h"
-#include "Engine/Render/NullRenderer.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/LayoutGroup.h"
-#include "Engine/UI/LayoutRect.h"
-#include "Engine/UI/Mask.h"
-#include "Engine/UI/ScrollView.h"
-#include "Engine/UI/Text.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
 

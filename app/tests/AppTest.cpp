@@ -1,9 +1,9 @@
 #include "Options.h"
 
-#include "DevServer/Routes.h"
-#include "Engine/Render/Screenshot.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "tools/devserver/Routes.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Engine/Anim/AnimationEvents.h"
+#include "engine/anim/AnimationEvents.h"
 
-#include "Engine/Anim/Animator.h"
-#include "Engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
 
 #include <memory>
 

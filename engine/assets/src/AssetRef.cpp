@@ -1,7 +1,7 @@
-#include "Engine/Assets/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine
 {

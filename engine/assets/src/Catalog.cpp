@@ -1,12 +1,12 @@
-#include "Engine/Assets/Catalog.h"
+#include "engine/assets/Catalog.h"
 
-#include "Engine/Assets/DataAsset.h"
-#include "Engine/Assets/DataAssetTypes.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/SceneObject.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "Engine/Assets/DataAsset.h"
+#include "engine/assets/DataAsset.h"
 
 namespace Engine
 {

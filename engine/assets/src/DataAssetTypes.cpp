@@ -1,4 +1,4 @@
-#include "Engine/Assets/DataAssetTypes.h"
+#include "engine/assets/DataAssetTypes.h"
 
 #include <nlohmann/json.hpp>
 

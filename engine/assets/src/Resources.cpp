@@ -1,4 +1,4 @@
-#include "Engine/Assets/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace Engine::Resources
 {

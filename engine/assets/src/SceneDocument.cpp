@@ -1,8 +1,8 @@
-#include "Engine/Assets/SceneDocument.h"
+#include "engine/assets/SceneDocument.h"
 
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Runtime/SceneManager.h"
-#include "Engine/Scene.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/core/Scene.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Engine/Assets/TemplateRegistry.h"
+#include "engine/assets/TemplateRegistry.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "Engine/Async/Awaiters.h"
+#include "engine/async/Awaiters.h"
 
 #include "FrameScheduler.h"
 

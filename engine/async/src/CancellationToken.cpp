@@ -1,6 +1,6 @@
-#include "Engine/Async/CancellationToken.h"
+#include "engine/async/CancellationToken.h"
 
-#include "Engine/Async/OperationCanceled.h"
+#include "engine/async/OperationCanceled.h"
 
 #include <exception>
 

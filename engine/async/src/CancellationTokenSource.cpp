@@ -1,4 +1,4 @@
-#include "Engine/Async/CancellationTokenSource.h"
+#include "engine/async/CancellationTokenSource.h"
 
 #include "FrameScheduler.h"
 

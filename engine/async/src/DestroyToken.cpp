@@ -1,5 +1,5 @@
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Component.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "FrameScheduler.h"
 
-#include "Engine/Async/MainThread.h"
-#include "Engine/Diagnostics.h"
+#include "engine/async/MainThread.h"
+#include "engine/core/Diagnostics.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <coroutine>
 #include <cstdint>

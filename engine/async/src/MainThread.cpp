@@ -1,7 +1,7 @@
-#include "Engine/Async/MainThread.h"
+#include "engine/async/MainThread.h"
 
-#include "Engine/Async/Task.h"
-#include "Engine/Diagnostics.h"
+#include "engine/async/Task.h"
+#include "engine/core/Diagnostics.h"
 
 #include <atomic>
 #include <mutex>

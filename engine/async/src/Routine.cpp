@@ -1,9 +1,9 @@
-#include "Engine/Async/Routine.h"
+#include "engine/async/Routine.h"
 
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Diagnostics.h"
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
 
 #include "FrameScheduler.h"
 

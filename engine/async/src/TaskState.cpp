@@ -1,6 +1,6 @@
-#include "Engine/Async/MainThread.h"
-#include "Engine/Async/Task.h"
-#include "Engine/Diagnostics.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/Task.h"
+#include "engine/core/Diagnostics.h"
 
 #include "FrameScheduler.h"
 

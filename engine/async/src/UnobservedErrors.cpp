@@ -1,6 +1,6 @@
-#include "Engine/Async/UnobservedErrors.h"
+#include "engine/async/UnobservedErrors.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "Engine/Async/WorkerPool.h"
+#include "engine/async/WorkerPool.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "FrameScheduler.h"
 

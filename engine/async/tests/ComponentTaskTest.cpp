@@ -1,9 +1,9 @@
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Async/Task.h"
-#include "Engine/ObjectRef.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

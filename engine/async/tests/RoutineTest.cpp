@@ -1,11 +1,11 @@
-#include "Engine/Async/Routine.h"
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Log.h"
-#include "Engine/ObjectRef.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/runtime/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

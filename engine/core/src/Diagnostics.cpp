@@ -1,4 +1,4 @@
-#include "Engine/Diagnostics.h"
+#include "engine/core/Diagnostics.h"
 
 #include <cstdio>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 #include <cfenv>

@@ -1,10 +1,10 @@
-#include "Engine/Object.h"
+#include "engine/core/Object.h"
 
-#include "Engine/Component.h"
-#include "Engine/Diagnostics.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneObject.h"
-#include "Engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "Engine/ObjectRef.h"
+#include "engine/core/ObjectRef.h"
 
 #include <algorithm>
 

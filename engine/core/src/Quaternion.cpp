@@ -1,4 +1,4 @@
-#include "Engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 
 #include <cmath>
 #include <numbers>

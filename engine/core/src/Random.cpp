@@ -1,4 +1,4 @@
-#include "Engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <mutex>
 #include <random>

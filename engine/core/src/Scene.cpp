@@ -1,6 +1,6 @@
-#include "Engine/Scene.h"
+#include "engine/core/Scene.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace Engine
 {

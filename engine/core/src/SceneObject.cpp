@@ -1,10 +1,10 @@
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
-#include "Engine/Diagnostics.h"
-#include "Engine/ObjectRef.h"
-#include "Engine/Scene.h"
-#include "Engine/Transform.h"
-#include "Engine/World.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <stdexcept>

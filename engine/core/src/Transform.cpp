@@ -1,6 +1,6 @@
-#include "Engine/Transform.h"
+#include "engine/core/Transform.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace Engine
 {

@@ -1,4 +1,4 @@
-#include "Engine/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

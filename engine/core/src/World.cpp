@@ -1,8 +1,8 @@
-#include "Engine/World.h"
+#include "engine/core/World.h"
 
-#include "Engine/Diagnostics.h"
-#include "Engine/Transform.h"
-#include "Engine/TypeInfo.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Engine/BoundsInt.h"
+#include "engine/core/BoundsInt.h"
 
 #include <gtest/gtest.h>
 

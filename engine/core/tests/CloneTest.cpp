@@ -1,6 +1,6 @@
 #include "ObjectModelTestSupport.h"
 
-#include "Engine/Transient.h"
+#include "engine/core/Transient.h"
 
 using namespace Engine;
 using namespace TestSupport;

@@ -1,5 +1,5 @@
-#include "Engine/Delegate.h"
-#include "Engine/Event.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
 

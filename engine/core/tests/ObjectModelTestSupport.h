@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Delegate.h"
-#include "Engine/Diagnostics.h"
-#include "Engine/Event.h"
-#include "Engine/ObjectRef.h"
-#include "Engine/SceneObject.h"
-#include "Engine/World.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ObjectModelTestSupport.h"
 
-#include "Engine/Transform.h"
+#include "engine/core/Transform.h"
 
 using namespace Engine;
 using namespace TestSupport;

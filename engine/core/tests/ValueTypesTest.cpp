@@ -1,10 +1,10 @@
-#include "Engine/Color.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Rect.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector2Int.h"
-#include "Engine/Vector3.h"
-#include "Engine/Vector3Int.h"
+#include "engine/core/Color.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/Vector3Int.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Crypto/Aes128Ecb.h"
+#include "engine/crypto/Aes128Ecb.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Crypto/Base64.h"
+#include "engine/crypto/Base64.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Engine/Crypto/Gzip.h"
+#include "engine/crypto/Gzip.h"
 
 #include <zlib.h>
 

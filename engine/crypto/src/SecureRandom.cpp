@@ -1,4 +1,4 @@
-#include "Engine/Crypto/SecureRandom.h"
+#include "engine/crypto/SecureRandom.h"
 
 #include <openssl/rand.h>
 

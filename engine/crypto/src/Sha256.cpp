@@ -1,4 +1,4 @@
-#include "Engine/Crypto/Sha256.h"
+#include "engine/crypto/Sha256.h"
 
 #include <openssl/evp.h>
 

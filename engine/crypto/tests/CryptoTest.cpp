@@ -1,8 +1,8 @@
-#include "Engine/Crypto/Aes128Ecb.h"
-#include "Engine/Crypto/Base64.h"
-#include "Engine/Crypto/Gzip.h"
-#include "Engine/Crypto/SecureRandom.h"
-#include "Engine/Crypto/Sha256.h"
+#include "engine/crypto/Aes128Ecb.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Gzip.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/crypto/Sha256.h"
 
 #include <gtest/gtest.h>
 

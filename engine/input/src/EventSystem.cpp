@@ -1,7 +1,7 @@
-#include "Engine/Input/EventSystem.h"
+#include "engine/input/EventSystem.h"
 
-#include "Engine/Input/InputState.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <stdexcept>

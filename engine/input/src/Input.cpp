@@ -1,6 +1,6 @@
-#include "Engine/Input/Input.h"
+#include "engine/input/Input.h"
 
-#include "Engine/Input/InputState.h"
+#include "engine/input/InputState.h"
 
 #include <stdexcept>
 #include <string>

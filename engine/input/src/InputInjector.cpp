@@ -1,4 +1,4 @@
-#include "Engine/Input/InputInjector.h"
+#include "engine/input/InputInjector.h"
 
 namespace Engine::Input
 {

@@ -1,6 +1,6 @@
-#include "Engine/Input/InputState.h"
+#include "engine/input/InputState.h"
 
-#include "Engine/Runtime/Window.h"
+#include "engine/runtime/Window.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Input/Input.h"
-#include "Engine/Input/InputInjector.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

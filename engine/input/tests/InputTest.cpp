@@ -1,6 +1,6 @@
-#include "Engine/Input/Input.h"
-#include "Engine/Input/InputInjector.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>

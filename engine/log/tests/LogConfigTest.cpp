@@ -1,6 +1,6 @@
-#include "Engine/LogConfig.h"
+#include "engine/log/LogConfig.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

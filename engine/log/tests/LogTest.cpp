@@ -1,4 +1,4 @@
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Engine/Net/CurlTransport.h"
+#include "engine/net/CurlTransport.h"
 
-#include "Engine/Async/MainThread.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/MathCs.h"
-#include "Engine/Runtime/Runtime.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/MathCs.h"
+#include "engine/runtime/Runtime.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Net/HttpClient.h"
+#include "engine/net/HttpClient.h"
 
-#include "Engine/Net/CurlTransport.h"
+#include "engine/net/CurlTransport.h"
 
 #include <curl/curl.h>
 

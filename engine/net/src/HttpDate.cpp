@@ -1,4 +1,4 @@
-#include "Engine/Net/HttpDate.h"
+#include "engine/net/HttpDate.h"
 
 #include <array>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "Engine/Net/HttpResponse.h"
+#include "engine/net/HttpResponse.h"
 
-#include "Engine/Net/HttpError.h"
+#include "engine/net/HttpError.h"
 
 #include <algorithm>
 #include <cctype>

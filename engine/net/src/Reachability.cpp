@@ -1,4 +1,4 @@
-#include "Engine/Net/Reachability.h"
+#include "engine/net/Reachability.h"
 
 #include <atomic>
 

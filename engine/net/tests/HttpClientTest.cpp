@@ -1,9 +1,9 @@
-#include "Engine/Net/HttpClient.h"
-#include "Engine/Net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/CurlTransport.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
 
 #include "RawHttpServer.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/Reflect/FieldHandle.h"
+#include "engine/reflect/FieldHandle.h"
 
 namespace Engine::Reflect
 {

@@ -1,4 +1,4 @@
-#include "Engine/Reflect/FormatError.h"
+#include "engine/reflect/FormatError.h"
 
 namespace Engine::Reflect
 {

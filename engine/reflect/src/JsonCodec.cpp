@@ -1,4 +1,4 @@
-#include "Engine/Reflect/detail/JsonCodec.h"
+#include "engine/reflect/detail/JsonCodec.h"
 
 #include <array>
 #include <cmath>

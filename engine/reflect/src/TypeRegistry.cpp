@@ -1,4 +1,4 @@
-#include "Engine/Reflect/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <map>
 #include <mutex>

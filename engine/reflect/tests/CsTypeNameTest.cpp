@@ -1,4 +1,4 @@
-#include "Engine/Reflect/CsTypeName.h"
+#include "engine/reflect/CsTypeName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Engine/Reflect/Enum.h"
-#include "Engine/Reflect/FieldJson.h"
-#include "Engine/Reflect/NamedJson.h"
-#include "Engine/Reflect/TypeRegistry.h"
+#include "engine/reflect/Enum.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/NamedJson.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Engine/Render/Camera.h"
+#include "engine/render/Camera.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/RenderTexture.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 #include "TransformAccess.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "Engine/Render/Font.h"
+#include "engine/render/Font.h"
 
-#include "Engine/Log.h"
-#include "Engine/MathCs.h"
+#include "engine/log/Log.h"
+#include "engine/core/MathCs.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,6 +1,6 @@
-#include "Engine/Render/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "TransformAccess.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Engine/Render/NullRenderer.h"
+#include "engine/render/NullRenderer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Engine/Render/Painter.h"
+#include "engine/render/Painter.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "Engine/Render/RenderPipeline.h"
+#include "engine/render/RenderPipeline.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screenshot.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Engine/Render/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/RenderPipeline.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace Engine::Render
 {

@@ -1,6 +1,6 @@
-#include "Engine/Render/RenderTypes.h"
+#include "engine/render/RenderTypes.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Engine/Render/SceneRenderer.h"
+#include "engine/render/SceneRenderer.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <stdexcept>

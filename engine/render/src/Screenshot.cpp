@@ -1,7 +1,7 @@
-#include "Engine/Render/Screenshot.h"
+#include "engine/render/Screenshot.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/Texture2D.h"
+#include "engine/log/Log.h"
+#include "engine/render/Texture2D.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

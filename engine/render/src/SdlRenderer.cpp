@@ -1,6 +1,6 @@
-#include "Engine/Render/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Render/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine::Render
 {

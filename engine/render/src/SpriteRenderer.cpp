@@ -1,6 +1,6 @@
-#include "Engine/Render/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "TransformAccess.h"
 
 namespace Engine::Render

@@ -1,6 +1,6 @@
-#include "Engine/Render/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

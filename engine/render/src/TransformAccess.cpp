@@ -1,6 +1,6 @@
 #include "TransformAccess.h"
 
-#include "Engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Engine::Render::TransformAccess
 {

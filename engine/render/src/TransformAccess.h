@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Render/RenderTypes.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Vector3.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector3.h"
 
 // Where scene objects are: the one place the drawing code reads transforms.
 namespace Engine::Render::TransformAccess

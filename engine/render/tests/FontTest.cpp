@@ -1,4 +1,4 @@
-#include "Engine/Render/Font.h"
+#include "engine/render/Font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Render/Painter.h"
-#include "Engine/Render/NullRenderer.h"
-#include "Engine/Render/SdlRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <gtest/gtest.h>
 

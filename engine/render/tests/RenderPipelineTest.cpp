@@ -1,9 +1,9 @@
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/NullRenderer.h"
-#include "Engine/Render/Screenshot.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

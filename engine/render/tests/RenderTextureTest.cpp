@@ -1,13 +1,13 @@
-#include "Engine/Render/RenderTexture.h"
-#include "Engine/Log.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/NullRenderer.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/LineRenderer.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

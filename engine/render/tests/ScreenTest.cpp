@@ -1,4 +1,4 @@
-#include "Engine/Screen.h"
+#include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 

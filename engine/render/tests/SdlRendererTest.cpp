@@ -1,6 +1,6 @@
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Render/Painter.h"
-#include "Engine/Render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screenshot.h"
 
 #include <gtest/gtest.h>
 

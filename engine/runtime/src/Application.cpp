@@ -1,6 +1,6 @@
-#include "Engine/Runtime/Application.h"
+#include "engine/runtime/Application.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Engine/Runtime/FramePhase.h"
+#include "engine/runtime/FramePhase.h"
 
 namespace Engine
 {

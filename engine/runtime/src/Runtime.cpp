@@ -1,8 +1,8 @@
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
-#include "Engine/Diagnostics.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Window.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "Engine/Runtime/SceneManager.h"
+#include "engine/runtime/SceneManager.h"
 
-#include "Engine/Diagnostics.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>

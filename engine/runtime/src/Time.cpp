@@ -1,6 +1,6 @@
-#include "Engine/Runtime/Time.h"
+#include "engine/runtime/Time.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "Engine/Runtime/Window.h"
+#include "engine/runtime/Window.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Storage/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

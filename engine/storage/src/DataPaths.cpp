@@ -1,4 +1,4 @@
-#include "Engine/Storage/DataPaths.h"
+#include "engine/storage/DataPaths.h"
 
 #include <sys/stat.h>
 

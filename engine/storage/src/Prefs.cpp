@@ -1,7 +1,7 @@
-#include "Engine/Storage/Prefs.h"
+#include "engine/storage/Prefs.h"
 
-#include "Engine/Log.h"
-#include "Engine/Storage/DataPaths.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
 
 #include <sqlite3.h>
 

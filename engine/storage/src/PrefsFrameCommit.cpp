@@ -1,6 +1,6 @@
-#include "Engine/Storage/PrefsFrameCommit.h"
+#include "engine/storage/PrefsFrameCommit.h"
 
-#include "Engine/Storage/Prefs.h"
+#include "engine/storage/Prefs.h"
 
 namespace Engine::Storage
 {

@@ -1,6 +1,6 @@
-#include "Engine/Storage/AtomicFile.h"
-#include "Engine/Storage/DataPaths.h"
-#include "Engine/Storage/TestPrefs.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

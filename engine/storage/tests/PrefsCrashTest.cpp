@@ -1,5 +1,5 @@
-#include "Engine/Storage/Prefs.h"
-#include "Engine/Storage/TestPrefs.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Engine/Storage/Prefs.h"
-#include "Engine/Log.h"
-#include "Engine/Storage/PrefsFrameCommit.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/storage/Prefs.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PrefsFrameCommit.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

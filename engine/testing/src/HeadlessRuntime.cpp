@@ -1,8 +1,8 @@
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/testing/HeadlessRuntime.h"
 
-#include "Engine/Async/MainThread.h"
-#include "Engine/Async/UnobservedErrors.h"
-#include "Engine/Runtime/Application.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/UnobservedErrors.h"
+#include "engine/runtime/Application.h"
 
 #include <thread>
 

@@ -1,10 +1,10 @@
-#include "Engine/Async/MainThread.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/SceneObject.h"
+#include "engine/async/MainThread.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Text/Culture.h"
+#include "engine/text/Culture.h"
 
-#include "Engine/Text/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 #include <atomic>
 #include <cctype>

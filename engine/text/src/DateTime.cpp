@@ -1,8 +1,8 @@
-#include "Engine/Text/DateTime.h"
+#include "engine/text/DateTime.h"
 
 #include "CustomFormat.h"
-#include "Engine/MathCs.h"
-#include "Engine/Text/Culture.h"
+#include "engine/core/MathCs.h"
+#include "engine/text/Culture.h"
 
 #include <algorithm>
 #include <chrono>

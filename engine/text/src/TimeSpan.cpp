@@ -1,8 +1,8 @@
-#include "Engine/Text/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 
 #include "CustomFormat.h"
-#include "Engine/MathCs.h"
-#include "Engine/Text/Culture.h"
+#include "engine/core/MathCs.h"
+#include "engine/text/Culture.h"
 
 #include <cmath>
 #include <limits>

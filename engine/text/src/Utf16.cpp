@@ -1,4 +1,4 @@
-#include "Engine/Text/Utf16.h"
+#include "engine/text/Utf16.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Engine/Text/Culture.h"
+#include "engine/text/Culture.h"
 
 #include <gtest/gtest.h>
 

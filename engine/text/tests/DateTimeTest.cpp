@@ -1,6 +1,6 @@
-#include "Engine/Text/DateTime.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/NumberFormat.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

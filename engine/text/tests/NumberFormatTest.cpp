@@ -1,4 +1,4 @@
-#include "Engine/Text/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

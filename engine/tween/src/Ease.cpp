@@ -1,4 +1,4 @@
-#include "Engine/Tween/Ease.h"
+#include "engine/tween/Ease.h"
 
 // Only the curves of the library are used; its own tween types are not.
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Engine/Tween/Shortcuts.h"
+#include "engine/tween/Shortcuts.h"
 
 #include <memory>
 

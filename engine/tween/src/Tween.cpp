@@ -1,7 +1,7 @@
-#include "Engine/Tween/Tween.h"
+#include "engine/tween/Tween.h"
 
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Tween/Sequence.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/tween/Sequence.h"
 #include "TweenCore.h"
 
 #include <cmath>

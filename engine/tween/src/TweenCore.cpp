@@ -1,8 +1,8 @@
 #include "TweenCore.h"
 
-#include "Engine/Log.h"
-#include "Engine/MathCs.h"
-#include "Engine/Tween/Tweens.h"
+#include "engine/log/Log.h"
+#include "engine/core/MathCs.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/ObjectRef.h"
-#include "Engine/Tween/Ease.h"
-#include "Engine/Tween/Tween.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Engine/Tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "TweenCore.h"
 
 #include <algorithm>

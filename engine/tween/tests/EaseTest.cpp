@@ -1,4 +1,4 @@
-#include "Engine/Tween/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>
 

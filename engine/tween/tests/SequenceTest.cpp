@@ -1,8 +1,8 @@
-#include "Engine/Tween/Sequence.h"
-#include "Engine/Log.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Tween/Tween.h"
-#include "Engine/Tween/Tweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Engine/Tween/Tween.h"
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Tween/Sequence.h"
-#include "Engine/Tween/Shortcuts.h"
-#include "Engine/Tween/Tweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Engine/UI/AlphaGroup.h"
+#include "engine/ui/AlphaGroup.h"
 
 #include "ComponentKind.h"
-#include "Engine/MathCs.h"
-#include "Engine/SceneObject.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
 
 namespace Engine::UI
 {

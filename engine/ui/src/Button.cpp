@@ -1,4 +1,4 @@
-#include "Engine/UI/Button.h"
+#include "engine/ui/Button.h"
 
 namespace Engine::UI
 {

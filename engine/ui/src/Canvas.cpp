@@ -1,7 +1,7 @@
-#include "Engine/UI/Canvas.h"
+#include "engine/ui/Canvas.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/UI/LayoutRect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRect.h"
 #include "UiSystem.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "CanvasWalk.h"
 
 #include "ComponentKind.h"
-#include "Engine/MathCs.h"
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Mask.h"
+#include "engine/core/MathCs.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Mask.h"
 #include "RectAccess.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Rect.h"
-#include "Engine/Render/RenderTypes.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "engine/core/Rect.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <functional>
 #include <optional>

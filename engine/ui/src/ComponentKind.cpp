@@ -1,10 +1,10 @@
 #include "ComponentKind.h"
 
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Graphic.h"
-#include "Engine/UI/LayoutElement.h"
-#include "Engine/UI/Mask.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 
 #include <typeinfo>
 #include <utility>

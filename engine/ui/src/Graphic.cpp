@@ -1,8 +1,8 @@
-#include "Engine/UI/Graphic.h"
+#include "engine/ui/Graphic.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/LayoutElement.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "RectAccess.h"
 
 namespace Engine::UI

@@ -1,8 +1,8 @@
-#include "Engine/UI/Image.h"
+#include "engine/ui/Image.h"
 
-#include "Engine/MathCs.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "ImageGeometry.h"
 #include "RectAccess.h"
 

@@ -1,6 +1,6 @@
 #include "ImageGeometry.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <cmath>
 #include <numbers>

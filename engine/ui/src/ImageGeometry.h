@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Render/Painter.h"
-#include "Engine/Render/Sprite.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 
 // How an image fills its rectangle, apart from the component: everything is given in
 // the rectangle's local space with the map to the screen.

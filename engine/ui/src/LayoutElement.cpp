@@ -1,4 +1,4 @@
-#include "Engine/UI/LayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 
 #include "ComponentKind.h"
 #include "RectAccess.h"

@@ -1,6 +1,6 @@
-#include "Engine/UI/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "LayoutMath.h"
 #include "RectAccess.h"
 

@@ -1,6 +1,6 @@
 #include "LayoutMath.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 

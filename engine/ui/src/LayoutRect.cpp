@@ -1,6 +1,6 @@
-#include "Engine/UI/LayoutRect.h"
+#include "engine/ui/LayoutRect.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <cmath>
 

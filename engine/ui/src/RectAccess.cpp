@@ -1,7 +1,7 @@
 #include "RectAccess.h"
 
-#include "Engine/Transform.h"
-#include "Engine/UI/LayoutRect.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Engine/UI/RichText.h"
+#include "engine/ui/RichText.h"
 
 #include <array>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "Engine/UI/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 #include "CanvasWalk.h"
-#include "Engine/MathCs.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/SceneObject.h"
+#include "engine/core/MathCs.h"
+#include "engine/runtime/Time.h"
+#include "engine/core/SceneObject.h"
 #include "RectAccess.h"
 
 #include <cmath>

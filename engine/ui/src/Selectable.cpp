@@ -1,7 +1,7 @@
-#include "Engine/UI/Selectable.h"
+#include "engine/ui/Selectable.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/UI/AlphaGroup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/AlphaGroup.h"
 
 namespace Engine::UI
 {

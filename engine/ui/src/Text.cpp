@@ -1,6 +1,6 @@
-#include "Engine/UI/Text.h"
+#include "engine/ui/Text.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "RectAccess.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Engine/UI/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

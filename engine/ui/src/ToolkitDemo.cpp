@@ -1,13 +1,13 @@
-#include "Engine/UI/ToolkitDemo.h"
+#include "engine/ui/ToolkitDemo.h"
 
-#include "Engine/Render/Camera.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasScaler.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/LayoutGroup.h"
-#include "Engine/UI/LayoutRect.h"
-#include "Engine/UI/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <string>

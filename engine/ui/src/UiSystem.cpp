@@ -2,11 +2,11 @@
 
 #include "CanvasWalk.h"
 #include "ComponentKind.h"
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Screen.h"
-#include "Engine/UI/CanvasScaler.h"
-#include "Engine/UI/Graphic.h"
-#include "Engine/UI/LayoutElement.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "RectAccess.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Input/IRaycaster.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/UI/Canvas.h"
+#include "engine/input/IRaycaster.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 #include <vector>
 

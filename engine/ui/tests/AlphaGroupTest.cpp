@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Mask.h"
-#include "Engine/UI/Text.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 using namespace Engine::UI;

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 using namespace Engine::UI;

@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "Engine/Render/Camera.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/CanvasScaler.h"
-#include "Engine/UI/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 using namespace Engine::UI;

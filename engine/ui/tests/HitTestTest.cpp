@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Mask.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 
 #include <string>
 #include <vector>

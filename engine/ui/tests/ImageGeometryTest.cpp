@@ -1,6 +1,6 @@
 #include "ImageGeometry.h"
 
-#include "Engine/Render/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <gtest/gtest.h>
 

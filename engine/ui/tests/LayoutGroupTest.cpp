@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "Engine/UI/Image.h"
-#include "Engine/UI/LayoutGroup.h"
-#include "Engine/UI/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 using namespace Engine::UI;

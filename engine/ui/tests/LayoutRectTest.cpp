@@ -1,7 +1,7 @@
-#include "Engine/UI/LayoutRect.h"
+#include "engine/ui/LayoutRect.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/ScrollView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace Engine;
 using namespace Engine::UI;

@@ -1,10 +1,10 @@
 #include "UiFixture.h"
 
-#include "Engine/Render/Screenshot.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
-#include "Engine/UI/ToolkitDemo.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToolkitDemo.h"
 
 #include <filesystem>
 

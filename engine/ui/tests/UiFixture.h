@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Input/InputInjector.h"
-#include "Engine/Render/NullRenderer.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/LayoutRect.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Miskana/Game/Utils/AddressablesExtensions.h"
+#include "framework/AddressableUtils/AddressablesExtensions.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Log.h"
-#include "Utils/AssetReferenceAuto.h"
+#include "engine/async/Awaiters.h"
+#include "engine/log/Log.h"
+#include "framework/AddressableUtils/AssetReferenceAuto.h"
 
 namespace Miskana::Game::Utils::AddressablesExtensions
 {

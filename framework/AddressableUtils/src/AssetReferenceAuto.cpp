@@ -1,4 +1,4 @@
-#include "Utils/AssetReferenceAuto.h"
+#include "framework/AddressableUtils/AssetReferenceAuto.h"
 
 namespace Utils::detail
 {

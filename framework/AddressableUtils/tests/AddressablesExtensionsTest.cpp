@@ -1,11 +1,11 @@
-#include "Miskana/Game/Utils/AddressablesExtensions.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Utils/AssetReferenceAuto.h"
+#include "framework/AddressableUtils/AddressablesExtensions.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/AddressableUtils/AssetReferenceAuto.h"
 
 #include <gtest/gtest.h>
 

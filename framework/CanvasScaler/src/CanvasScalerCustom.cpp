@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
+#include "framework/CanvasScaler/CanvasScalerCustom.h"
 
 #include "CanvasScaling.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 
 namespace Korvel::Framework::Core::CanvasScaler
 {

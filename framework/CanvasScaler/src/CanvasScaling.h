@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerSettings.h"
+#include "framework/CanvasScaler/CanvasScalerSettings.h"
 
-#include "Engine/Rect.h"
-#include "Engine/Vector3.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
 
 #include <array>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/CanvasScaler/ScaleComponents.h"
+#include "framework/CanvasScaler/ScaleComponents.h"
 
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
+#include "framework/CanvasScaler/CanvasScalerCustom.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Screen.h"
-#include "Engine/Transform.h"
-#include "Engine/UI/LayoutRect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace Korvel::Framework::Core::CanvasScaler
 {

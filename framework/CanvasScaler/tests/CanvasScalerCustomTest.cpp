@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
-#include "Korvel/Framework/Core/CanvasScaler/ScaleComponents.h"
+#include "framework/CanvasScaler/CanvasScalerCustom.h"
+#include "framework/CanvasScaler/ScaleComponents.h"
 
-#include "Engine/Log.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/LayoutRect.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <gtest/gtest.h>
 

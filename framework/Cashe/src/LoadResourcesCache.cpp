@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Cashe/LoadResourcesCache.h"
+#include "framework/Cashe/LoadResourcesCache.h"
 
-#include "Korvel/Framework/Core/Utilities/AssetLoaderBase.h"
+#include "framework/Utilities/AssetLoaderBase.h"
 
 namespace Korvel::Framework::Core::Cashe
 {

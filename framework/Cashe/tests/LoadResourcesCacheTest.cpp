@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/Cashe/LoadResourcesCache.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Async/Awaiters.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Core/Utilities/AssetLoaderBase.h"
+#include "framework/Cashe/LoadResourcesCache.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/async/Awaiters.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Utilities/AssetLoaderBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/ConnectivityService.h"
+#include "framework/Connectivity/ConnectivityService.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Async/WhenAll.h"
-#include "Engine/Net/HttpClient.h"
-#include "Engine/Net/HttpDate.h"
-#include "Engine/Net/Reachability.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/WhenAll.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpDate.h"
+#include "engine/net/Reachability.h"
+#include "engine/runtime/Time.h"
 
 #include <algorithm>
 

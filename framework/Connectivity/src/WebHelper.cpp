@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/WebHelper.h"
+#include "framework/Connectivity/WebHelper.h"
 
-#include "Engine/Net/HttpClient.h"
-#include "Engine/Text/Utf16.h"
+#include "engine/net/HttpClient.h"
+#include "engine/text/Utf16.h"
 
 namespace Korvel::Framework::Core::Helpers
 {

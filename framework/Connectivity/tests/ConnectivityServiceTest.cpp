@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/ConnectivityService.h"
+#include "framework/Connectivity/ConnectivityService.h"
 
-#include "DevServer/Routes.h"
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Net/Reachability.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "tools/devserver/Routes.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/net/Reachability.h"
+#include "engine/runtime/Time.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

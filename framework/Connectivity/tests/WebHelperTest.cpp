@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/WebHelper.h"
+#include "framework/Connectivity/WebHelper.h"
 
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

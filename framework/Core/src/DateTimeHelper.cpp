@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/DateTimeHelper.h"
+#include "framework/Core/Helpers/DateTimeHelper.h"
 
-#include "Engine/Text/NumberFormat.h"
-#include "Korvel/Framework/Core/TimeService.h"
+#include "engine/text/NumberFormat.h"
+#include "framework/Core/TimeService.h"
 
 namespace Korvel::Framework::Core::Helpers
 {

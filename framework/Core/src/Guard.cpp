@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Guard.h"
+#include "framework/Core/Guard.h"
 
 namespace Korvel::Framework::Core
 {

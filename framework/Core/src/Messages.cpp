@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Messages.h"
+#include "framework/Core/Messages.h"
 
-#include "Engine/TypeInfo.h"
-#include "Korvel/Framework/Core/Helpers/StringHelper.h"
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/Helpers/StringHelper.h"
 
 namespace Korvel::Framework::Core
 {

@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Randomization/Randomizer.h"
+#include "framework/Core/Randomization/Randomizer.h"
 
-#include "Engine/MathCs.h"
-#include "Engine/Random.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Time.h"
 
 namespace Korvel::Framework::Core::Randomization
 {

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Randomization/SeedRandom.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Helpers/StringHelper.h"
+#include "framework/Core/Helpers/StringHelper.h"
 
-#include "Engine/Text/Utf16.h"
+#include "engine/text/Utf16.h"
 
 namespace Korvel::Framework::Core::Helpers::StringHelper
 {

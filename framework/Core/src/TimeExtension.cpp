@@ -1,7 +1,7 @@
-#include "Packages/Miskana/Core/TimeExtension.h"
+#include "framework/Core/TimeExtension.h"
 
-#include "Engine/MathCs.h"
-#include "Engine/Text/NumberFormat.h"
+#include "engine/core/MathCs.h"
+#include "engine/text/NumberFormat.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/TimeService.h"
+#include "framework/Core/TimeService.h"
 
 namespace Korvel::Framework::Core
 {

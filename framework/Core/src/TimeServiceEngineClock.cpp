@@ -1,5 +1,5 @@
-#include "Engine/Runtime/Time.h"
-#include "Korvel/Framework/Core/TimeService.h"
+#include "engine/runtime/Time.h"
+#include "framework/Core/TimeService.h"
 
 namespace Korvel::Framework::Core
 {

@@ -1,13 +1,13 @@
-#include "Engine/Async/Task.h"
-#include "Korvel/Framework/Core/DependencyLocator.h"
-#include "Korvel/Framework/Core/Guard.h"
-#include "Korvel/Framework/Core/IContext.h"
-#include "Korvel/Framework/Core/IInitializable.h"
-#include "Korvel/Framework/Core/IInitializeWithContextAsync.h"
-#include "Korvel/Framework/Core/IService.h"
-#include "Korvel/Framework/Core/IUpdateable.h"
-#include "Korvel/Framework/Core/Interfaces/IPrioritizedStarteable.h"
-#include "Korvel/Framework/Services/PrioritizedDependencyManager.h"
+#include "engine/async/Task.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Guard.h"
+#include "framework/Core/IContext.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Core/IInitializeWithContextAsync.h"
+#include "framework/Core/IService.h"
+#include "framework/Core/IUpdateable.h"
+#include "framework/Core/Interfaces/IPrioritizedStarteable.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
 
 #include <gtest/gtest.h>
 

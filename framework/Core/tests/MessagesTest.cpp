@@ -1,5 +1,5 @@
-#include "Korvel/Framework/Core/Messages.h"
-#include "Korvel/Framework/Core/Helpers/StringHelper.h"
+#include "framework/Core/Messages.h"
+#include "framework/Core/Helpers/StringHelper.h"
 
 #include <gtest/gtest.h>
 

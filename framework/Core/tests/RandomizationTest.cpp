@@ -1,9 +1,9 @@
-#include "Engine/Random.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Core/Randomization/ProbabilityItemSelector.h"
-#include "Korvel/Framework/Core/Randomization/Randomizer.h"
-#include "Korvel/Framework/Core/Randomization/SeedRandom.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Randomization/ProbabilityItemSelector.h"
+#include "framework/Core/Randomization/Randomizer.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Signal.h"
+#include "framework/Core/Signal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Engine/Reflect/FieldJson.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Text/Culture.h"
-#include "Korvel/Framework/Core/Helpers/DateTimeHelper.h"
-#include "Korvel/Framework/Core/Serialization/SerializableDateTime.h"
-#include "Korvel/Framework/Core/Serialization/SerializableTimeSpan.h"
-#include "Korvel/Framework/Core/TimeService.h"
-#include "Packages/Miskana/Core/TimeExtension.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/runtime/Time.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/text/Culture.h"
+#include "framework/Core/Helpers/DateTimeHelper.h"
+#include "framework/Core/Serialization/SerializableDateTime.h"
+#include "framework/Core/Serialization/SerializableTimeSpan.h"
+#include "framework/Core/TimeService.h"
+#include "framework/Core/TimeExtension.h"
 
 #include <gtest/gtest.h>
 

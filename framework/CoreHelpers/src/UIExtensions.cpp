@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/UIExtensions.h"
+#include "framework/CoreHelpers/UIExtensions.h"
 
-#include "Engine/ObjectRef.h"
-#include "Engine/Tween/Sequence.h"
-#include "Engine/Tween/Tween.h"
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Button.h"
-#include "Korvel/Framework/Core/VantrelExtensions.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "framework/CoreHelpers/VantrelExtensions.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/VantrelExtensions.h"
+#include "framework/CoreHelpers/VantrelExtensions.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/UIExtensions.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/AlphaGroup.h"
-#include "Engine/UI/Button.h"
+#include "framework/CoreHelpers/UIExtensions.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 

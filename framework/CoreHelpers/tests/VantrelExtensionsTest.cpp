@@ -1,9 +1,9 @@
-#include "Korvel/Framework/Core/VantrelExtensions.h"
-#include "Engine/Async/Routine.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Tween/Sequence.h"
-#include "Engine/Tween/Tween.h"
-#include "Korvel/Framework/Core/Extensions/ActionExtensions.h"
+#include "framework/CoreHelpers/VantrelExtensions.h"
+#include "engine/async/Routine.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "framework/CoreHelpers/ActionExtensions.h"
 
 #include <gtest/gtest.h>
 

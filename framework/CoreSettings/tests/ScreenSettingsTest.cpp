@@ -1,5 +1,5 @@
-#include "Korvel/Framework/Core/Settings/ScreenSettings.h"
-#include "Engine/Assets/DataAssetTypes.h"
+#include "framework/CoreSettings/ScreenSettings.h"
+#include "engine/assets/DataAssetTypes.h"
 
 #include <gtest/gtest.h>
 

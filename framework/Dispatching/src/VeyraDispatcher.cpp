@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Dispatching/VeyraDispatcher.h"
+#include "framework/Dispatching/VeyraDispatcher.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/World.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Korvel::Framework::Core::Dispatching
 {

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Dispatching/VeyraDispatcher.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/World.h"
+#include "framework/Dispatching/VeyraDispatcher.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 

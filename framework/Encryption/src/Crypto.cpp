@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/Encryption/Crypto.h"
+#include "framework/Encryption/Crypto.h"
 
-#include "Engine/Crypto/Aes128Ecb.h"
-#include "Engine/Crypto/Base64.h"
-#include "Engine/Crypto/SecureRandom.h"
-#include "Engine/Log.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/Utf16.h"
+#include "engine/crypto/Aes128Ecb.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/log/Log.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Utf16.h"
 
 #include <mutex>
 #include <random>

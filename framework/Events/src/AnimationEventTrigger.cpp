@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Events/AnimationEventTrigger.h"
+#include "framework/Events/AnimationEventTrigger.h"
 
 namespace Korvel::Framework::Core::Events
 {

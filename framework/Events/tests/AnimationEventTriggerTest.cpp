@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Events/AnimationEventTrigger.h"
-#include "Engine/Anim/Animator.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "framework/Events/AnimationEventTrigger.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

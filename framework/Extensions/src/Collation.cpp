@@ -1,6 +1,6 @@
 #include "Collation.h"
 
-#include "Engine/Text/Culture.h"
+#include "engine/text/Culture.h"
 
 #include <unicode/ucol.h>
 

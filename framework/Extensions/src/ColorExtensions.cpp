@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Extensions/ColorExtensions.h"
+#include "framework/Extensions/ColorExtensions.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Extensions/ArrayExtension.h"
+#include "framework/Extensions/ArrayExtension.h"
 
-#include "Engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace Korvel::Framework::Core::Extensions::detail
 {

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Extensions/ListExtensions.h"
+#include "framework/Extensions/ListExtensions.h"
 
-#include "Engine/Crypto/SecureRandom.h"
-#include "Engine/Random.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/core/Random.h"
 
 #include <array>
 #include <cstring>

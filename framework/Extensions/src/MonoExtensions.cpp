@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Extensions/MonoExtensions.h"
+#include "framework/Extensions/MonoExtensions.h"
 
 #include "Collation.h"
 
-#include "Engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Korvel::Framework::Core::Extensions::MonoExtensions
 {

@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Extensions/RectTransformExtensions.h"
+#include "framework/Extensions/RectTransformExtensions.h"
 
-#include "Korvel/Framework/Core/Extensions/Errors.h"
+#include "framework/Extensions/Errors.h"
 
-#include "Engine/Quaternion.h"
+#include "engine/core/Quaternion.h"
 
 namespace Korvel::Framework::Core::Extensions::RectTransformExtensions
 {

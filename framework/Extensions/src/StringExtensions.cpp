@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Extensions/StringExtensions.h"
+#include "framework/Extensions/StringExtensions.h"
 
-#include "Korvel/Framework/Core/Extensions/Errors.h"
+#include "framework/Extensions/Errors.h"
 
 #include <cerrno>
 #include <cmath>

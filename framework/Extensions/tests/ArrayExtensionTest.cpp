@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Extensions/ArrayExtension.h"
+#include "framework/Extensions/ArrayExtension.h"
 
 #include <gtest/gtest.h>
 

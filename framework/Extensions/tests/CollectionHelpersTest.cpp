@@ -1,5 +1,5 @@
-#include "Korvel/Framework/Core/Extensions/DictionaryExtensions.h"
-#include "Korvel/Framework/Core/Extensions/MathExtensions.h"
+#include "framework/Extensions/DictionaryExtensions.h"
+#include "framework/Extensions/MathExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Extensions/ListExtensions.h"
-#include "Korvel/Framework/Core/Extensions/ArrayExtension.h"
+#include "framework/Extensions/ListExtensions.h"
+#include "framework/Extensions/ArrayExtension.h"
 
-#include "Engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/Extensions/ObjectExtensions.h"
-#include "Korvel/Framework/Core/Extensions/MonoExtensions.h"
-#include "Korvel/Framework/Core/Extensions/RectTransformExtensions.h"
+#include "framework/Extensions/ObjectExtensions.h"
+#include "framework/Extensions/MonoExtensions.h"
+#include "framework/Extensions/RectTransformExtensions.h"
 
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/DateTime.h"
-#include "Engine/Text/TimeSpan.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Extensions/StringExtensions.h"
-#include "Korvel/Framework/Core/Extensions/ColorExtensions.h"
-#include "Korvel/Framework/Core/Extensions/Errors.h"
+#include "framework/Extensions/StringExtensions.h"
+#include "framework/Extensions/ColorExtensions.h"
+#include "framework/Extensions/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/GameEvents/EventAggregator/EventAggregator.h"
-#include "Korvel/Framework/GameEvents/ScriptableObjects/GameEvent.h"
-#include "Korvel/Framework/GameEvents/ScriptableObjects/RuntimeSet.h"
+#include "framework/GameEvents/EventAggregator.h"
+#include "framework/GameEvents/GameEvent.h"
+#include "framework/GameEvents/RuntimeSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Helpers/AlignHelper.h"
+#include "framework/Geometry/AlignHelper.h"
 
 #include <algorithm>
 

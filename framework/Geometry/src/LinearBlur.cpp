@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Helpers/LinearBlur.h"
+#include "framework/Geometry/LinearBlur.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/MathHelper.h"
+#include "framework/Geometry/MathHelper.h"
 
-#include "Engine/MathCs.h"
-#include "Engine/Random.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/Random.h"
 
 #include <cmath>
 

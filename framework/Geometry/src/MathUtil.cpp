@@ -1,9 +1,9 @@
-#include "Korvel/Framework/Core/Utilities/MathUtil.h"
+#include "framework/Geometry/MathUtil.h"
 
-#include "Engine/Log.h"
-#include "Engine/MathCs.h"
-#include "Engine/Random.h"
-#include "Engine/Text/Culture.h"
+#include "engine/log/Log.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/Random.h"
+#include "engine/text/Culture.h"
 
 #include <algorithm>
 #include <cmath>

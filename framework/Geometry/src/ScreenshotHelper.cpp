@@ -1,14 +1,14 @@
-#include "Korvel/Framework/Core/Helpers/ScreenshotHelper.h"
+#include "framework/Geometry/ScreenshotHelper.h"
 
-#include "Korvel/Framework/Core/Helpers/LinearBlur.h"
+#include "framework/Geometry/LinearBlur.h"
 
-#include "Engine/Log.h"
-#include "Engine/MathCs.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/RenderTexture.h"
-#include "Engine/Render/Texture2D.h"
-#include "Engine/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/core/MathCs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Screen.h"
 
 #include <algorithm>
 

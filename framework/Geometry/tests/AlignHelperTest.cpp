@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/AlignHelper.h"
+#include "framework/Geometry/AlignHelper.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "Korvel/Framework/Core/Helpers/LinearBlur.h"
-#include "Korvel/Framework/Core/Helpers/ScreenshotHelper.h"
+#include "framework/Geometry/LinearBlur.h"
+#include "framework/Geometry/ScreenshotHelper.h"
 
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/RenderPipeline.h"
-#include "Engine/Render/SdlRenderer.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Screen.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

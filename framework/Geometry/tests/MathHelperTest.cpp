@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Helpers/MathHelper.h"
-#include "Korvel/Framework/Core/Utilities/MathUtil.h"
+#include "framework/Geometry/MathHelper.h"
+#include "framework/Geometry/MathUtil.h"
 
-#include "Engine/Log.h"
-#include "Engine/Random.h"
+#include "engine/log/Log.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Helpers/AssemblyHelper.h"
+#include "framework/Helpers/AssemblyHelper.h"
 
 namespace Korvel::Framework::Core::Helpers
 {

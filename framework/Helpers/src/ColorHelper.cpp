@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/ColorHelper.h"
+#include "framework/Helpers/ColorHelper.h"
 
-#include "Engine/Text/Utf16.h"
-#include "Korvel/Framework/Core/Extensions/Errors.h"
+#include "engine/text/Utf16.h"
+#include "framework/Extensions/Errors.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Helpers/ScreenSizeHelper.h"
+#include "framework/Helpers/ScreenSizeHelper.h"
 
-#include "Engine/Screen.h"
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
+#include "engine/render/Screen.h"
+#include "framework/CanvasScaler/CanvasScalerCustom.h"
 
 namespace Korvel::Framework::Core::Helpers::ScreenSizeHelper
 {

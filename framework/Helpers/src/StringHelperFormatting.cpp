@@ -1,10 +1,10 @@
-#include "Korvel/Framework/Core/Helpers/StringHelperFormatting.h"
+#include "framework/Helpers/StringHelperFormatting.h"
 
-#include "Engine/Crypto/Sha256.h"
-#include "Engine/MathCs.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/NumberFormat.h"
-#include "Engine/Text/Utf16.h"
+#include "engine/crypto/Sha256.h"
+#include "engine/core/MathCs.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Utf16.h"
 
 #include <unicode/uchar.h>
 

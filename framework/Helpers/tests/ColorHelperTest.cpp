@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Helpers/ColorHelper.h"
+#include "framework/Helpers/ColorHelper.h"
 
-#include "Korvel/Framework/Core/Extensions/Errors.h"
+#include "framework/Extensions/Errors.h"
 
 #include <gtest/gtest.h>
 

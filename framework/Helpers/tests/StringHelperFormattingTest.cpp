@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Helpers/StringHelperFormatting.h"
+#include "framework/Helpers/StringHelperFormatting.h"
 
-#include "Engine/Text/Culture.h"
+#include "engine/text/Culture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Localization/TextReference.h"
+#include "framework/Localization/TextReference.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "Korvel/Framework/Logging/LoggingConfiguration.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
-#include "Korvel/Framework/Logging/VeyraDebugAppender.h"
+#include "framework/Logging/VeyraDebugAppender.h"
 
-#include "Engine/Log.h"
-#include "Engine/LogConfig.h"
-#include "Engine/Storage/DataPaths.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogConfig.h"
+#include "engine/storage/DataPaths.h"
 
 #include <algorithm>
 #include <filesystem>

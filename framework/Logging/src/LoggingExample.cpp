@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Logging/LoggingExample.h"
+#include "framework/Logging/LoggingExample.h"
 
-#include "Korvel/Framework/Logging/LoggingConfiguration.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 namespace Korvel::Framework::Logging
 {

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Logging/VeyraDebugAppender.h"
+#include "framework/Logging/VeyraDebugAppender.h"
 
-#include "Engine/Async/MainThread.h"
-#include "Engine/Log.h"
+#include "engine/async/MainThread.h"
+#include "engine/log/Log.h"
 
 namespace Korvel::Framework::Logging
 {

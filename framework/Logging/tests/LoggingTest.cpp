@@ -1,13 +1,12 @@
-#include "Korvel/Framework/Core/Logging/Log.h"
-#include "Korvel/Framework/Logging/LoggingConfiguration.h"
-#include "Korvel/Framework/Logging/VeyraDebugAppender.h"
-#include "Korvel/Log.h"
+#include "framework/Logging/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Logging/VeyraDebugAppender.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Log.h"
-#include "Engine/LogConfig.h"
-#include "Engine/Storage/DataPaths.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/async/Awaiters.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogConfig.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,6 @@ namespace
         void TearDown() override
         {
             Log::Reset();
-            Korvel::Log::Reset();
         }
         Engine::Log::ScopedCapture capture;
     };
@@ -104,7 +102,6 @@ TEST_F(DebugLog, HelpersForListsAndDictionaries)
     EXPECT_EQ(Log::ArrayToString(std::vector<int>{}), "");
     EXPECT_EQ(Log::ArrayToString(std::vector<float>{1.5f, 2.0f}), " 1.5 2");
 
-    EXPECT_TRUE(Korvel::Log::InfoEnabled && Korvel::Log::WarningEnabled && Korvel::Log::ErrorEnabled);
 }
 
 namespace

@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/BaseIndexMapper.h"
 
-#include "Korvel/Framework/Core/Helpers/PropertyMappingException.h"
+#include "framework/Mapping/PropertyMappingException.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Korvel::Framework::Core::Mapping::detail
 {

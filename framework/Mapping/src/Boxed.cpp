@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Helpers/Boxed.h"
+#include "framework/Mapping/Boxed.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Core/Mapping/CSVMapper.h"
+#include "framework/Mapping/CSVMapper.h"
 
-#include "Korvel/Framework/Core/Utilities/CsvDataReader.h"
+#include "framework/Mapping/CsvDataReader.h"
 
-#include "Engine/Log.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/TimeSpan.h"
-#include "Engine/TypeInfo.h"
+#include "engine/log/Log.h"
+#include "engine/text/Culture.h"
+#include "engine/text/TimeSpan.h"
+#include "engine/core/TypeInfo.h"
 
 #include <exception>
 #include <typeinfo>

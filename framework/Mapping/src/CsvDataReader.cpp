@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Utilities/CsvDataReader.h"
+#include "framework/Mapping/CsvDataReader.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Helpers/PropertyHelper.h"
+#include "framework/Mapping/PropertyHelper.h"
 
-#include "Korvel/Framework/Core/Helpers/PropertyMappingException.h"
+#include "framework/Mapping/PropertyMappingException.h"
 
-#include "Engine/Text/Culture.h"
+#include "engine/text/Culture.h"
 
 #include <vector>
 

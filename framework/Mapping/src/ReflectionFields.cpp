@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Helpers/IReflectionField.h"
+#include "framework/Mapping/IReflectionField.h"
 
 namespace Korvel::Framework::Core::Helpers
 {

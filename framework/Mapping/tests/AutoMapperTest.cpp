@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Core/Mapping/BaseAutoMapper.h"
+#include "framework/Mapping/BaseAutoMapper.h"
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/Describe.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Korvel/Framework/Core/Mapping/CSVMapper.h"
-#include "Korvel/Framework/Core/Utilities/CsvDataReader.h"
+#include "framework/Mapping/CSVMapper.h"
+#include "framework/Mapping/CsvDataReader.h"
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/Describe.h"
-#include "Engine/Reflect/Enum.h"
-#include "Engine/Text/TimeSpan.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Enum.h"
+#include "engine/text/TimeSpan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Korvel/Framework/Core/Mapping/BaseIndexMapper.h"
-#include "Korvel/Framework/Core/Mapping/Table.h"
+#include "framework/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/Table.h"
 
-#include "Engine/Reflect/Describe.h"
-#include "Engine/Reflect/Enum.h"
-#include "Engine/Text/TimeSpan.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Enum.h"
+#include "engine/text/TimeSpan.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "MappingFixtures.h"
 
-#include "Korvel/Framework/Core/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/BaseIndexMapper.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

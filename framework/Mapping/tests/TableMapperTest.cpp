@@ -1,10 +1,10 @@
 #include "MappingFixtures.h"
 
-#include "Korvel/Framework/Core/Helpers/PropertyMappingException.h"
-#include "Korvel/Framework/Core/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/PropertyMappingException.h"
+#include "framework/Mapping/BaseIndexMapper.h"
 
-#include "Engine/Log.h"
-#include "Engine/TypeInfo.h"
+#include "engine/log/Log.h"
+#include "engine/core/TypeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Korvel/Framework/Core/ObjectPooling/GameObjectPool.h"
+#include "framework/ObjectPooling/GameObjectPool.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/World.h"
-#include "Korvel/Framework/Core/ObjectPooling/PoolableGameObjectFactory.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/World.h"
+#include "framework/ObjectPooling/PoolableGameObjectFactory.h"
 
 #include <stdexcept>
 

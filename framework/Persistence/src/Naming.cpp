@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Persistence/detail/Naming.h"
+#include "framework/Persistence/detail/Naming.h"
 
-#include "Engine/Log.h"
-#include "Engine/TypeInfo.h"
+#include "engine/log/Log.h"
+#include "engine/core/TypeInfo.h"
 
 namespace Korvel::Framework::Persistence::detail
 {

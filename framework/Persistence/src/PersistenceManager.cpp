@@ -1,9 +1,9 @@
-#include "Korvel/Framework/Persistence/PersistenceManager.h"
+#include "framework/Persistence/PersistenceManager.h"
 
-#include "Engine/Async/WhenAll.h"
-#include "Engine/Reflect/FormatError.h"
-#include "Korvel/Framework/Persistence/Migration/PersitenceManagerWithMigration.h"
-#include "Korvel/Framework/Persistence/detail/Naming.h"
+#include "engine/async/WhenAll.h"
+#include "engine/reflect/FormatError.h"
+#include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "framework/Persistence/detail/Naming.h"
 
 #include <stdexcept>
 

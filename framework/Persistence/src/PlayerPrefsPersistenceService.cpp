@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
-#include "Engine/Storage/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "SerialQueue.h"
 
 namespace Korvel::Framework::Persistence

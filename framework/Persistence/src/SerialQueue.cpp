@@ -1,6 +1,6 @@
 #include "SerialQueue.h"
 
-#include "Engine/Async/WorkerPool.h"
+#include "engine/async/WorkerPool.h"
 
 namespace Korvel::Framework::Persistence::detail
 {

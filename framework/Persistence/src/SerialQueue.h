@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Async/MainThread.h"
-#include "Engine/Async/Task.h"
-#include "Engine/Async/TaskCompletionSource.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 
 #include <condition_variable>
 #include <deque>

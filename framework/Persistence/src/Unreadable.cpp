@@ -1,7 +1,7 @@
-#include "Engine/Storage/Prefs.h"
-#include "Korvel/Framework/Persistence/PersistenceService.h"
-#include "Korvel/Framework/Persistence/PersistentObjectDefinition.h"
-#include "Korvel/Framework/Persistence/PersistentPrefs.h"
+#include "engine/storage/Prefs.h"
+#include "framework/Persistence/PersistenceService.h"
+#include "framework/Persistence/PersistentObjectDefinition.h"
+#include "framework/Persistence/PersistentPrefs.h"
 
 namespace Korvel::Framework::Persistence
 {

@@ -1,7 +1,7 @@
 #include "PersistenceFixtures.h"
 
-#include "Korvel/Framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "Korvel/Framework/Persistence/DataStorage/MigrationDataStorage.h"
+#include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "framework/Persistence/DataStorage/MigrationDataStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PersistenceFixtures.h"
 
-#include "Engine/Reflect/FormatError.h"
-#include "Korvel/Framework/Persistence/PersistentObjectDefinition.h"
+#include "engine/reflect/FormatError.h"
+#include "framework/Persistence/PersistentObjectDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PersistenceFixtures.h"
 
-#include "Korvel/Framework/Core/Encryption/Crypto.h"
+#include "framework/Encryption/Crypto.h"
 
 #include <gtest/gtest.h>
 

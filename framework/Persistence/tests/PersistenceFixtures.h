@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/Enum.h"
-#include "Engine/Reflect/FieldJson.h"
-#include "Korvel/Framework/Core/Serialization/SerializableDateTime.h"
-#include "Korvel/Framework/Persistence/IPersistentData.h"
-#include "Korvel/Framework/Persistence/IPersistentService.h"
-#include "Korvel/Framework/Persistence/Migration/PersitenceManagerWithMigration.h"
-#include "Korvel/Framework/Persistence/PersistenceManager.h"
-#include "Korvel/Framework/Persistence/SimpleValue.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Enum.h"
+#include "engine/reflect/FieldJson.h"
+#include "framework/Core/Serialization/SerializableDateTime.h"
+#include "framework/Persistence/IPersistentData.h"
+#include "framework/Persistence/IPersistentService.h"
+#include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "framework/Persistence/PersistenceManager.h"
+#include "framework/Persistence/SimpleValue.h"
 
 #include <map>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "PersistenceFixtures.h"
 
-#include "Engine/Async/WhenAll.h"
-#include "Engine/Reflect/FormatError.h"
-#include "Engine/Storage/Prefs.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Core/Encryption/Crypto.h"
-#include "Korvel/Framework/Persistence/DataStorage/MigrationDataStorage.h"
-#include "Korvel/Framework/Persistence/PersistenceService.h"
-#include "Korvel/Framework/Persistence/PersistentPrefs.h"
-#include "Korvel/Framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "engine/async/WhenAll.h"
+#include "engine/reflect/FormatError.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Encryption/Crypto.h"
+#include "framework/Persistence/DataStorage/MigrationDataStorage.h"
+#include "framework/Persistence/PersistenceService.h"
+#include "framework/Persistence/PersistentPrefs.h"
+#include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Persistence/PersistentMonoBehaviour.h"
+#include "framework/PersistentComponents/PersistentMonoBehaviour.h"
 
-#include "Korvel/Framework/Core/ILocator.h"
+#include "framework/Core/ILocator.h"
 
 namespace Korvel::Framework::Persistence::detail
 {
@@ -28,7 +28,7 @@ namespace Korvel::Framework::Persistence::detail
     }
 } // namespace Korvel::Framework::Persistence::detail
 
-#include "Korvel/Framework/Persistence/PersistenceScriptableObjectBase.h"
+#include "framework/PersistentComponents/PersistenceScriptableObjectBase.h"
 
 namespace Korvel::Framework::Persistence::detail
 {

@@ -1,8 +1,8 @@
-#include "Engine/Log.h"
-#include "Engine/Storage/Prefs.h"
-#include "Engine/TypeInfo.h"
-#include "Korvel/Framework/ScriptableAssets/Persistence/PersistentStateScriptableObject.h"
-#include "Korvel/Framework/ScriptableAssets/SerializedModels/PersistentStateChangedEventArgs.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/core/TypeInfo.h"
+#include "framework/PersistentComponents/PersistentStateScriptableObject.h"
+#include "framework/PersistentComponents/PersistentStateChangedEventArgs.h"
 
 #include <cstdint>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/ScriptableAssets/ScriptableObjectLoader.h"
+#include "framework/ScriptableAssets/ScriptableObjectLoader.h"
 
-#include "Engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace Korvel::Framework::ScriptableAssets
 {

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Settings/BaseSettingsCollection.h"
+#include "framework/Settings/BaseSettingsCollection.h"
 
-#include "Engine/Log.h"
-#include "Korvel/Framework/Settings/TypeNames.h"
+#include "engine/log/Log.h"
+#include "framework/Settings/TypeNames.h"
 
 namespace Korvel::Framework::Settings
 {

@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/BaseSettingsManager.h"
 
-#include "Engine/Log.h"
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "engine/log/Log.h"
+#include "framework/Settings/SettingsTypes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Settings/Guid.h"
+#include "framework/Settings/Guid.h"
 
-#include "Engine/Crypto/SecureRandom.h"
+#include "engine/crypto/SecureRandom.h"
 
 #include <stdexcept>
 

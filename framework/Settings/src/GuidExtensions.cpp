@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Settings/GuidExtensions.h"
+#include "framework/Settings/GuidExtensions.h"
 
-#include "Engine/Crypto/Base64.h"
+#include "engine/crypto/Base64.h"
 
 #include <algorithm>
 

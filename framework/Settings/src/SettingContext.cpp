@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Settings/SettingContext.h"
+#include "framework/Settings/SettingContext.h"
 
-#include "Korvel/Framework/Settings/SettingObject.h"
+#include "framework/Settings/SettingObject.h"
 
 #include <array>
 

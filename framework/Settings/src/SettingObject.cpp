@@ -1,7 +1,7 @@
-#include "Korvel/Framework/Settings/SettingObject.h"
+#include "framework/Settings/SettingObject.h"
 
-#include "Engine/Log.h"
-#include "Korvel/Framework/Settings/GuidExtensions.h"
+#include "engine/log/Log.h"
+#include "framework/Settings/GuidExtensions.h"
 
 namespace Korvel::Framework::Settings
 {

@@ -1,11 +1,11 @@
-#include "Korvel/Framework/Settings/SettingsAssets.h"
+#include "framework/Settings/SettingsAssets.h"
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Reflect/FormatError.h"
-#include "Engine/Reflect/Json.h"
-#include "Korvel/Framework/Settings/BaseSettingsCollection.h"
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/reflect/FormatError.h"
+#include "engine/reflect/Json.h"
+#include "framework/Settings/BaseSettingsCollection.h"
+#include "framework/Settings/SettingsTypes.h"
 
 #include <filesystem>
 #include <map>

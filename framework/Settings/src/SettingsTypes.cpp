@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "framework/Settings/SettingsTypes.h"
 
-#include "Korvel/Framework/Settings/SettingsCollection.h"
+#include "framework/Settings/SettingsCollection.h"
 
 #include <stdexcept>
 

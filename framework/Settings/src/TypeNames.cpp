@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Settings/TypeNames.h"
+#include "framework/Settings/TypeNames.h"
 
 namespace Korvel::Framework::Settings::TypeNames
 {

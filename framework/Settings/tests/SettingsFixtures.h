@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/DataAssetTypes.h"
-#include "Engine/Log.h"
-#include "Engine/Reflect/Enum.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Settings/BaseSettingsManager.h"
-#include "Korvel/Framework/Settings/EnumSettingsCollection.h"
-#include "Korvel/Framework/Settings/SettingsAssets.h"
-#include "Korvel/Framework/Settings/SettingsCollection.h"
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Enum.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/EnumSettingsCollection.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "framework/Settings/SettingsCollection.h"
+#include "framework/Settings/SettingsTypes.h"
 
 #include <gtest/gtest.h>
 

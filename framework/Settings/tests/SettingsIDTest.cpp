@@ -1,4 +1,4 @@
-#include "Engine/Reflect/FieldJson.h"
+#include "engine/reflect/FieldJson.h"
 #include "SettingsFixtures.h"
 
 using namespace Fixtures;

@@ -1,5 +1,5 @@
-#include "Engine/Crypto/Bytes.h"
-#include "Korvel/Framework/Settings/GuidExtensions.h"
+#include "engine/crypto/Bytes.h"
+#include "framework/Settings/GuidExtensions.h"
 
 #include <gtest/gtest.h>
 

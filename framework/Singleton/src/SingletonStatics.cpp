@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Singleton/SingletonStatics.h"
+#include "framework/Singleton/SingletonStatics.h"
 
 #include <mutex>
 #include <vector>

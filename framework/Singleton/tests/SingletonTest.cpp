@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Singleton/Singleton.h"
-#include "Korvel/Framework/Core/Singleton/SingletonMono.h"
+#include "framework/Singleton/Singleton.h"
+#include "framework/Singleton/SingletonMono.h"
 
-#include "Engine/Log.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

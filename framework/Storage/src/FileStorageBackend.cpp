@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Utils/Storage/IStorageBackend.h"
+#include "framework/Storage/IStorageBackend.h"
 
-#include "Engine/Storage/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>

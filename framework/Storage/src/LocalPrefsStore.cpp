@@ -1,12 +1,12 @@
-#include "Korvel/Framework/Core/Utils/Storage/LocalPrefsStore.h"
+#include "framework/Storage/LocalPrefsStore.h"
 
-#include "Korvel/Framework/Core/Utils/Storage/LocalPrefs.h"
+#include "framework/Storage/LocalPrefs.h"
 
-#include "Engine/Crypto/Base64.h"
-#include "Engine/Crypto/Sha256.h"
-#include "Engine/Log.h"
-#include "Engine/Storage/DataPaths.h"
-#include "Engine/Text/Culture.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Sha256.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/text/Culture.h"
 
 #include <nlohmann/json.hpp>
 

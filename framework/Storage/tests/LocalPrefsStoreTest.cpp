@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Utils/Storage/LocalPrefsStore.h"
-#include "Korvel/Framework/Core/Utils/Storage/LocalPrefs.h"
+#include "framework/Storage/LocalPrefsStore.h"
+#include "framework/Storage/LocalPrefs.h"
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/Describe.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Utilities/AssetLoaderBase.h"
+#include "framework/Utilities/AssetLoaderBase.h"
 
-#include "Engine/Assets/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace Korvel::Framework::Core::Utilities
 {

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Utilities/FastUpdate.h"
+#include "framework/Utilities/FastUpdate.h"
 
-#include "Engine/World.h"
+#include "engine/core/World.h"
 
 namespace Korvel::Framework::Core::Utilities
 {

@@ -1,6 +1,6 @@
-#include "Korvel/Framework/Core/Utilities/UpdateInEditorCore.h"
+#include "framework/Utilities/UpdateInEditorCore.h"
 
-#include "Engine/Runtime/Time.h"
+#include "engine/runtime/Time.h"
 
 namespace Korvel::Framework::Core::Utilities
 {

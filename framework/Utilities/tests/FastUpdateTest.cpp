@@ -1,8 +1,8 @@
-#include "Korvel/Framework/Core/Utilities/FastUpdate.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/World.h"
-#include "Korvel/Framework/Core/Utilities/UpdateInEditorCore.h"
+#include "framework/Utilities/FastUpdate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/World.h"
+#include "framework/Utilities/UpdateInEditorCore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Utilities/ProgressInTimeInterval.h"
+#include "framework/Utilities/ProgressInTimeInterval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Korvel/Framework/Core/Utils/BatchScope.h"
+#include "framework/Utils/BatchScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Scripts/Runtime/Analytics/AnalyticsService.h"
+#include "game/Analytics/AnalyticsService.h"
 
-#include "Engine/Log.h"
-#include "Engine/Runtime/Application.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/Text/Culture.h"
-#include "Korvel/Framework/Core/ConnectivityService.h"
-#include "Korvel/Framework/Core/IConnectivityService.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/text/Culture.h"
+#include "framework/Connectivity/ConnectivityService.h"
+#include "framework/Connectivity/IConnectivityService.h"
 
 #include <sys/utsname.h>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Analytics/GoogleConsentService.h"
+#include "game/Analytics/GoogleConsentService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Analytics
 {

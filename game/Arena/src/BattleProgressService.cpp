@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Arena/BattleProgressService.h"
+#include "game/Arena/BattleProgressService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Arena
 {

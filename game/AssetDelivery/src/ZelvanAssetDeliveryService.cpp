@@ -1,15 +1,15 @@
-#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 
-#include "Engine/Assets/AssetRef.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/SceneObject.h"
-#include "Korvel/Framework/Core/IConnectivityService.h"
-#include "Korvel/Framework/Core/IContext.h"
-#include "Scripts/Runtime/Analytics/AnalyticsService.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "framework/Connectivity/IConnectivityService.h"
+#include "framework/Core/IContext.h"
+#include "game/Analytics/AnalyticsService.h"
 
 #include <algorithm>
 

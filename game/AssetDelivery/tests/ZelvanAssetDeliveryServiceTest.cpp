@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
-#include "Engine/Assets/AssetRef.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Scripts/Runtime/Boothstrap/AssetDeliveryInstaller.h"
+#include "game/Boothstrap/AssetDeliveryInstaller.h"
 
-#include "Korvel/Framework/Core/DependencyLocator.h"
-#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
-#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
-#include "Scripts/Runtime/Campaing/CampaignService.h"
-#include "Scripts/Runtime/Map/MapService.h"
+#include "framework/Core/DependencyLocator.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Campaing/CampaignService.h"
+#include "game/Map/MapService.h"
 
 #include <stdexcept>
 

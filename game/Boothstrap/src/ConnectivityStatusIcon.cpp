@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Boothstrap/ConnectivityStatusIcon.h"
+#include "game/Boothstrap/ConnectivityStatusIcon.h"
 
-#include "Engine/Runtime/Time.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
+#include "engine/runtime/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>

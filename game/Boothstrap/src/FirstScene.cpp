@@ -1,11 +1,11 @@
-#include "Scripts/Runtime/Boothstrap/FirstScene.h"
+#include "game/Boothstrap/FirstScene.h"
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/Text/Culture.h"
-#include "Scripts/Runtime/Notifications/NotificationPermission.h"
+#include "engine/assets/Catalog.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/text/Culture.h"
+#include "game/Notifications/NotificationPermission.h"
 
 #include <stdexcept>
 

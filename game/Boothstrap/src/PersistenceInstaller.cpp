@@ -1,13 +1,13 @@
-#include "Scripts/Runtime/Boothstrap/PersistenceInstaller.h"
+#include "game/Boothstrap/PersistenceInstaller.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Runtime/Time.h"
-#include "Korvel/Framework/Logging/LoggingConfiguration.h"
-#include "Korvel/Framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
-#include "Korvel/Framework/Persistence/Migration/PersitenceManagerWithMigration.h"
-#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
-#include "Scripts/Runtime/Firebase/FirebaseService.h"
-#include "Scripts/Runtime/Screens/IScreenHolder.h"
+#include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
+#include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Firebase/FirebaseService.h"
+#include "game/Screens/IScreenHolder.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/PlatformSettings.h"
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/Json.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Json.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,14 +1,14 @@
-#include "Scripts/Runtime/Boothstrap/SceneLoader.h"
+#include "game/Boothstrap/SceneLoader.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/WhenAll.h"
-#include "Engine/Log.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneObject.h"
-#include "Scripts/Runtime/AssetDelivery/ZelvanAssetDeliveryService.h"
-#include "Scripts/Runtime/Boothstrap/SceneRoot.h"
-#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/WhenAll.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/Boothstrap/SceneRoot.h"
+#include "game/Boothstrap/SceneUtilities.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

@@ -1,11 +1,11 @@
-#include "Scripts/Runtime/Boothstrap/SceneLoadingBar.h"
+#include "game/Boothstrap/SceneLoadingBar.h"
 
-#include "Engine/Random.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
-#include "Scripts/Runtime/Boothstrap/TextResources.h"
-#include "Scripts/Runtime/Utils/AssetReferenceExtension.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Boothstrap/TextResources.h"
+#include "game/Utils/AssetReferenceExtension.h"
 
 #include <cmath>
 

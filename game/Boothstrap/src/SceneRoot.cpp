@@ -1,10 +1,10 @@
-#include "Scripts/Runtime/Boothstrap/SceneRoot.h"
+#include "game/Boothstrap/SceneRoot.h"
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneObject.h"
+#include "engine/assets/Catalog.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

@@ -1,13 +1,13 @@
-#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
+#include "game/Boothstrap/SceneUtilities.h"
 
-#include "Engine/Render/Camera.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Korvel/Framework/Core/CanvasScaler/CanvasScalerCustom.h"
-#include "Korvel/Framework/Core/Messages.h"
-#include "Scripts/Runtime/Boothstrap/IZelvanGameContext.h"
-#include "Scripts/Runtime/Events/ChannelId.h"
-#include "Scripts/Runtime/Notifications/ILocalNotificationService.h"
+#include "engine/render/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "framework/CanvasScaler/CanvasScalerCustom.h"
+#include "framework/Core/Messages.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Events/ChannelId.h"
+#include "game/Notifications/ILocalNotificationService.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Boothstrap/TextResources.h"
+#include "game/Boothstrap/TextResources.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Boothstrap/ZelvanGameState.h"
+#include "game/Boothstrap/ZelvanGameState.h"
 
-#include "Korvel/Framework/Core/Messages.h"
-#include "Scripts/Runtime/Arena/IBattleProgressService.h"
-#include "Scripts/Runtime/Events/ChannelId.h"
-#include "Scripts/Runtime/Tutorials/ITutorialManager.h"
+#include "framework/Core/Messages.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Events/ChannelId.h"
+#include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

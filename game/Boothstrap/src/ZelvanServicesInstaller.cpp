@@ -1,15 +1,15 @@
-#include "Scripts/Runtime/Boothstrap/ZelvanServicesInstaller.h"
+#include "game/Boothstrap/ZelvanServicesInstaller.h"
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Scripts/Runtime/Arena/BattleProgressService.h"
-#include "Scripts/Runtime/Boothstrap/ServiceComponents.h"
-#include "Scripts/Runtime/Commands/CommandService.h"
-#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
-#include "Scripts/Runtime/Firebase/FirebaseService.h"
-#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
-#include "Scripts/Runtime/Tutorials/TutorialService.h"
-#include "Scripts/Runtime/Utils/AssetReferenceExtension.h"
+#include "engine/assets/Catalog.h"
+#include "engine/runtime/Runtime.h"
+#include "game/Arena/BattleProgressService.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/Commands/CommandService.h"
+#include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Firebase/FirebaseService.h"
+#include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Tutorials/TutorialService.h"
+#include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>
 #include <typeinfo>

@@ -1,8 +1,8 @@
-#include "Engine/Assets/SceneDocument.h"
-#include "Engine/Log.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Scripts/Runtime/Boothstrap/GameContent.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/log/Log.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Boothstrap/GameContent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/PlatformSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The scene documents of the engine, read the way the game's scenes use them.
-#include "Engine/Assets/SceneDocument.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Runtime/SceneManager.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "Scripts/Runtime/Boothstrap/SceneLoadingBar.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Log.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
-#include "Scripts/Runtime/Boothstrap/GameContent.h"
-#include "Scripts/Runtime/Boothstrap/TextResources.h"
+#include "game/Boothstrap/SceneLoadingBar.h"
+#include "engine/assets/Catalog.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Boothstrap/GameContent.h"
+#include "game/Boothstrap/TextResources.h"
 
 #include <gtest/gtest.h>
 

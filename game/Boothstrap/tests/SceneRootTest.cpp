@@ -1,10 +1,10 @@
-#include "Scripts/Runtime/Boothstrap/SceneRoot.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Runtime/Application.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Services/PrioritizedDependencyManager.h"
-#include "Scripts/Runtime/Boothstrap/SceneUtilities.h"
-#include "Scripts/Runtime/Notifications/ILocalNotificationService.h"
+#include "game/Boothstrap/SceneRoot.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Application.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/Boothstrap/SceneUtilities.h"
+#include "game/Notifications/ILocalNotificationService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 #include "StartFixture.h"
 
-#include "Engine/Render/Camera.h"
-#include "Engine/Runtime/Time.h"
-#include "Korvel/Framework/Settings/BaseSettingsManager.h"
-#include "Scripts/Runtime/Boothstrap/ConnectivityStatusIcon.h"
-#include "Scripts/Runtime/Boothstrap/PersistenceInstaller.h"
-#include "Scripts/Runtime/Boothstrap/SceneLoadingBar.h"
-#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
-#include "Scripts/Runtime/Events/ChannelId.h"
-#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
-#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Time.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/Boothstrap/ConnectivityStatusIcon.h"
+#include "game/Boothstrap/PersistenceInstaller.h"
+#include "game/Boothstrap/SceneLoadingBar.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Events/ChannelId.h"
+#include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 
 #include <gmock/gmock.h>
 

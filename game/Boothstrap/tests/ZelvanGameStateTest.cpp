@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Boothstrap/ZelvanGameState.h"
-#include "Korvel/Framework/Core/Messages.h"
-#include "Korvel/Framework/Services/PrioritizedDependencyManager.h"
-#include "Scripts/Runtime/Events/ChannelId.h"
+#include "game/Boothstrap/ZelvanGameState.h"
+#include "framework/Core/Messages.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/Events/ChannelId.h"
 #include "StartFixture.h"
 
 #include <gtest/gtest.h>

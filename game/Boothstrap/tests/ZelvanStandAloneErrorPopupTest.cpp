@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Text.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Boothstrap/ServiceComponents.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
 
-#include "Engine/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 
-#include "Engine/Delegate.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Text.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Campaing/CampaignService.h"
+#include "game/Campaing/CampaignService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 

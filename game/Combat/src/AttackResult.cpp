@@ -1,4 +1,4 @@
-#include "External_Assets/HexCombat/Scripts/Core/AttackResult.h"
+#include "game/Combat/AttackResult.h"
 
 #include "TextFormat.h"
 

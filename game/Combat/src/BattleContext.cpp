@@ -1,9 +1,9 @@
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
+#include "game/Combat/BattleContext.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/CombatSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Combat/IPlayerSetup.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
 
 #include <algorithm>
 #include <set>

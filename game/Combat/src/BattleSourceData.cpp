@@ -1,4 +1,4 @@
-#include "External_Assets/HexCombat/Scripts/Core/BattleSourceData.h"
+#include "game/Combat/BattleSourceData.h"
 
 #include <mutex>
 #include <random>

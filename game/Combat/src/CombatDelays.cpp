@@ -1,7 +1,7 @@
 #include "CombatDelays.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::detail
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Async/CancellationToken.h"
-#include "Engine/Async/Task.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::detail
 {

@@ -1,8 +1,8 @@
-#include "External_Assets/HexCombat/Scripts/Core/CombatStateBase.h"
+#include "game/Combat/CombatStateBase.h"
 
-#include "Engine/Async/OperationCanceled.h"
-#include "Engine/Log.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/log/Log.h"
+#include "game/Combat/CombatStateMachine.h"
 
 #include <typeinfo>
 

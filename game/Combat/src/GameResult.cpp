@@ -1,8 +1,8 @@
-#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
+#include "game/Combat/GameResult.h"
 
-#include "Engine/Log.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
+#include "engine/log/Log.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/IUnit.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

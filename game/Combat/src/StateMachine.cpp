@@ -1,6 +1,6 @@
-#include "External_Assets/HexCombat/Scripts/Core/StateMachine.h"
+#include "game/Combat/StateMachine.h"
 
-#include "Engine/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

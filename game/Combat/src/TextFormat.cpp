@@ -1,6 +1,6 @@
 #include "TextFormat.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "External_Assets/HexCombat/Scripts/Core/TurnEndCombatStates.h"
+#include "game/Combat/TurnEndCombatStates.h"
 
 #include "CombatDelays.h"
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatMessageArgs.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
-#include "External_Assets/HexCombat/Scripts/Core/IModifyBattleAction.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
-#include "Korvel/Framework/Core/Messages.h"
-#include "Scripts/Runtime/Events/ChannelId.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/CombatStateMachine.h"
+#include "game/Combat/IModifyBattleAction.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "framework/Core/Messages.h"
+#include "game/Events/ChannelId.h"
 
 #include <set>
 

@@ -1,14 +1,14 @@
-#include "External_Assets/HexCombat/Scripts/Core/TurnStartCombatStates.h"
+#include "game/Combat/TurnStartCombatStates.h"
 
 #include "CombatDelays.h"
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Random.h"
-#include "External_Assets/HexCombat/Scripts/Core/BattleEnvironmentSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/Random.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Combat/CombatStateMachine.h"
+#include "game/Combat/IPlayerSetup.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "External_Assets/HexCombat/Scripts/Core/UnitPlayCombatStates.h"
+#include "game/Combat/UnitPlayCombatStates.h"
 
 #include "CombatDelays.h"
-#include "Engine/Async/OperationCanceled.h"
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatStateMachine.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerBrain.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
+#include "engine/async/OperationCanceled.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatStateMachine.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
 
 #include <algorithm>
 

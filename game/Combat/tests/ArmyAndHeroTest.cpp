@@ -1,9 +1,9 @@
 #include "ArmyFakes.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
-#include "External_Assets/HexCombat/Scripts/Core/IHeroAbilityEffect.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/BasePlayerHero.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/BasePlayerSetup.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/IHeroAbilityEffect.h"
+#include "game/Combat/Players/BasePlayerHero.h"
+#include "game/Combat/Players/BasePlayerSetup.h"
 
 #include <gtest/gtest.h>
 

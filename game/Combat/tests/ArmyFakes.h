@@ -1,7 +1,7 @@
 #pragma once
 
-#include "External_Assets/HexCombat/Scripts/Core/IUnitTemplate.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/BaseArmy.h"
+#include "game/Combat/IUnitTemplate.h"
+#include "game/Combat/Players/BaseArmy.h"
 
 #include <memory>
 #include <stdexcept>

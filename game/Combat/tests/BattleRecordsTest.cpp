@@ -1,11 +1,11 @@
 #include "CombatFakes.h"
 
-#include "Engine/Log.h"
-#include "External_Assets/HexCombat/Scripts/Core/BattleSourceData.h"
-#include "External_Assets/HexCombat/Scripts/Core/CombatSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
-#include "External_Assets/HexCombat/Scripts/Core/StateMachine.h"
-#include "External_Assets/HexCombat/Scripts/Core/TurnStartCombatStates.h"
+#include "engine/log/Log.h"
+#include "game/Combat/BattleSourceData.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/StateMachine.h"
+#include "game/Combat/TurnStartCombatStates.h"
 
 #include <gtest/gtest.h>
 

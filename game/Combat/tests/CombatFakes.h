@@ -2,17 +2,17 @@
 
 #include "ArmyFakes.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/SceneObject.h"
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
-#include "External_Assets/HexCombat/Scripts/Core/ICellHolder.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerBrain.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerSetup.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnit.h"
-#include "External_Assets/HexCombat/Scripts/Core/IUnitGenerator.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/BasePlayerSetup.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/SceneObject.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/ICellHolder.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/IPlayerSetup.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IUnitGenerator.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/Players/BasePlayerSetup.h"
 #include "GridTestSupport.h"
 
 #include <algorithm>

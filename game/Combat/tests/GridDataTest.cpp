@@ -1,10 +1,10 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/CellGrid.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/CellRange.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Obstacle.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Combat/Grid/CellRange.h"
+#include "game/Combat/Grid/Obstacle.h"
 
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "GridTestSupport.h"
 
 #include <gtest/gtest.h>

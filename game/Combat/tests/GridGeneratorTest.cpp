@@ -1,10 +1,10 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/GridGenerators.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Square.h"
+#include "game/Combat/Grid/GridGenerators.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Grid/Square.h"
 
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/GraphEdges.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
+#include "game/Combat/Grid/GraphEdges.h"
+#include "game/Combat/Grid/Hexagon.h"
 
 #include <memory>
 #include <string>

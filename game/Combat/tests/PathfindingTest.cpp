@@ -1,4 +1,4 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Pathfinding.h"
+#include "game/Combat/Grid/Pathfinding.h"
 
 #include "GridTestSupport.h"
 

@@ -1,13 +1,13 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/SquashedHexagon.h"
+#include "game/Combat/Grid/SquashedHexagon.h"
 
-#include "Engine/Render/Sprite.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Transform.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/LayoutRect.h"
-#include "Engine/UI/Text.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Commands/CommandService.h"
+#include "game/Commands/CommandService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Commands
 {

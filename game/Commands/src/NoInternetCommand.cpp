@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Commands/NoInternetCommand.h"
+#include "game/Commands/NoInternetCommand.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Korvel/Framework/Core/IConnectivityService.h"
-#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
+#include "engine/async/Awaiters.h"
+#include "framework/Connectivity/IConnectivityService.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 
 namespace Scripts::Runtime::Commands
 {

@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Commands/NoInternetCommand.h"
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/UI/Button.h"
-#include "Korvel/Framework/Core/IConnectivityService.h"
-#include "Scripts/Runtime/Boothstrap/ZelvanStandAloneErrorPopup.h"
+#include "game/Commands/NoInternetCommand.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
+#include "framework/Connectivity/IConnectivityService.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Configuration/DotEnvConfig.h"
+#include "game/Configuration/DotEnvConfig.h"
 
-#include "Engine/Log.h"
-#include "Engine/Storage/DataPaths.h"
-#include "Engine/Text/Culture.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/text/Culture.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Configuration/DotEnvConfig.h"
-#include "Engine/Log.h"
-#include "Engine/Storage/DataPaths.h"
+#include "game/Configuration/DotEnvConfig.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Events/ChestSlotUnlockedArgs.h"
-#include "Scripts/Runtime/Events/MapInfoDialogArgs.h"
-#include "Scripts/Runtime/Events/QuestFinishedArgs.h"
+#include "game/Events/ChestSlotUnlockedArgs.h"
+#include "game/Events/MapInfoDialogArgs.h"
+#include "game/Events/QuestFinishedArgs.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Events/ChannelId.h"
+#include "game/Events/ChannelId.h"
 
-#include "Korvel/Framework/Core/Helpers/StringHelper.h"
+#include "framework/Core/Helpers/StringHelper.h"
 
 #include <gtest/gtest.h>
 

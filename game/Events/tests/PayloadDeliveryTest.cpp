@@ -1,16 +1,16 @@
-#include "Scripts/Runtime/Events/ChannelId.h"
-#include "Scripts/Runtime/Events/ChestSlotUnlockedArgs.h"
-#include "Scripts/Runtime/Events/CinematicPlayedEventArgs.h"
-#include "Scripts/Runtime/Events/CompetitionsShopPurchaseEventArgs.h"
-#include "Scripts/Runtime/Events/CurrencyBoughtEventArgs.h"
-#include "Scripts/Runtime/Events/InteractionEventArgs.h"
-#include "Scripts/Runtime/Events/LeaderboardPopupEventArgs.h"
-#include "Scripts/Runtime/Events/MapInfoDialogArgs.h"
-#include "Scripts/Runtime/Events/MerchantPurchaseEventArgs.h"
-#include "Scripts/Runtime/Events/PremiumGateUnlockEventArgs.h"
-#include "Scripts/Runtime/Events/QuestFinishedArgs.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/ChestSlotUnlockedArgs.h"
+#include "game/Events/CinematicPlayedEventArgs.h"
+#include "game/Events/CompetitionsShopPurchaseEventArgs.h"
+#include "game/Events/CurrencyBoughtEventArgs.h"
+#include "game/Events/InteractionEventArgs.h"
+#include "game/Events/LeaderboardPopupEventArgs.h"
+#include "game/Events/MapInfoDialogArgs.h"
+#include "game/Events/MerchantPurchaseEventArgs.h"
+#include "game/Events/PremiumGateUnlockEventArgs.h"
+#include "game/Events/QuestFinishedArgs.h"
 
-#include "Korvel/Framework/Core/Messages.h"
+#include "framework/Core/Messages.h"
 
 #include <gtest/gtest.h>
 

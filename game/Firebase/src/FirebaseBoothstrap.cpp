@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Firebase/FirebaseBoothstrap.h"
+#include "game/Firebase/FirebaseBoothstrap.h"
 
-#include "Engine/Log.h"
-#include "Engine/Storage/DataPaths.h"
-#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
-#include "Scripts/Runtime/Firebase/FirebaseService.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "game/Firebase/FirebaseRemoteConfig.h"
+#include "game/Firebase/FirebaseService.h"
 
 namespace Scripts::Runtime::Firebase
 {

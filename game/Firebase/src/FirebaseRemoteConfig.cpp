@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
+#include "game/Firebase/FirebaseRemoteConfig.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Firebase/FirebaseService.h"
+#include "game/Firebase/FirebaseService.h"
 
-#include "Engine/Crypto/Base64.h"
-#include "Engine/Crypto/SecureRandom.h"
-#include "Engine/Log.h"
-#include "Engine/Storage/Prefs.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Firebase/FirebaseService.h"
-#include "Engine/Storage/Prefs.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Korvel/Framework/Persistence/IPersistentData.h"
+#include "game/Firebase/FirebaseService.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/TestPrefs.h"
+#include "framework/Persistence/IPersistentData.h"
 
 #include <gtest/gtest.h>
 

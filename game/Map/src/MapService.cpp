@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Map/MapService.h"
+#include "game/Map/MapService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Map
 {

@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Notifications/NotificationPermission.h"
+#include "game/Notifications/NotificationPermission.h"
 
-#include "Engine/Log.h"
-#include "Engine/Storage/Prefs.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
 
 namespace Scripts::Runtime::Notifications
 {

@@ -1,10 +1,10 @@
-#include "Scripts/Runtime/RemoteConfig/ZelvanRemoteConfigService.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 
-#include "Engine/Log.h"
-#include "Engine/Reflect/FieldJson.h"
-#include "Engine/Text/Culture.h"
-#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
-#include "Scripts/Runtime/Utils/TaskExtension.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/text/Culture.h"
+#include "game/Firebase/FirebaseRemoteConfig.h"
+#include "game/Utils/TaskExtension.h"
 
 namespace Scripts::Runtime::RemoteConfig
 {

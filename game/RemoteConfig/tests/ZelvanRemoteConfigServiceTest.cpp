@@ -1,10 +1,10 @@
-#include "Scripts/Runtime/RemoteConfig/ZelvanRemoteConfigService.h"
-#include "Engine/Log.h"
-#include "Engine/Reflect/FieldJson.h"
-#include "Engine/Reflect/FormatError.h"
-#include "Engine/Storage/TestPrefs.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Scripts/Runtime/Firebase/FirebaseRemoteConfig.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/FormatError.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Firebase/FirebaseRemoteConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "Scripts/Runtime/Screens/ZelvanScreenHolder.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Runtime.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/LayoutRect.h"
-#include "Engine/UI/Text.h"
-#include "Engine/World.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace Scripts::Runtime::Screens
 {

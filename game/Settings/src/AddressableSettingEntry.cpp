@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Settings/AddressableSettingEntry.h"
+#include "game/Settings/AddressableSettingEntry.h"
 
-#include "Engine/Reflect/FormatError.h"
-#include "Korvel/Framework/Settings/GuidExtensions.h"
-#include "Korvel/Framework/Settings/SettingObject.h"
+#include "engine/reflect/FormatError.h"
+#include "framework/Settings/GuidExtensions.h"
+#include "framework/Settings/SettingObject.h"
 
 #include <stdexcept>
 

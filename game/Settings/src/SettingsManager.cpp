@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Settings/SettingsManager.h"
+#include "game/Settings/SettingsManager.h"
 
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "framework/Settings/SettingsTypes.h"
 
 namespace Scripts::Runtime::Settings
 {

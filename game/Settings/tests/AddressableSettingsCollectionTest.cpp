@@ -1,11 +1,11 @@
-#include "Scripts/Runtime/Settings/AddressableSettingsCollection.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/DataAssetTypes.h"
-#include "Engine/Log.h"
-#include "Engine/Reflect/FieldJson.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Settings/SettingsAssets.h"
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "game/Settings/AddressableSettingsCollection.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "framework/Settings/SettingsTypes.h"
 
 #include <gtest/gtest.h>
 

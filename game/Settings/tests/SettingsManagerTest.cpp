@@ -1,12 +1,12 @@
-#include "Scripts/Runtime/Settings/SettingsManager.h"
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/DataAssetTypes.h"
-#include "Engine/Log.h"
-#include "Engine/Reflect/Json.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Settings/SettingsAssets.h"
-#include "Korvel/Framework/Settings/SettingsCollection.h"
-#include "Korvel/Framework/Settings/SettingsTypes.h"
+#include "game/Settings/SettingsManager.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Json.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "framework/Settings/SettingsCollection.h"
+#include "framework/Settings/SettingsTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/SignIn/PlayerIdentityService.h"
+#include "game/SignIn/PlayerIdentityService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::SignIn
 {

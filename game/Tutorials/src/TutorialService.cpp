@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Tutorials/TutorialService.h"
+#include "game/Tutorials/TutorialService.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Tutorials
 {

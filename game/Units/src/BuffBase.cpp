@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Units/BuffBase.h"
+#include "game/Units/BuffBase.h"
 
-#include "Scripts/Runtime/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 namespace Scripts::Runtime::Units
 {

@@ -1,9 +1,9 @@
 #include "BuffTypeRegistry.h"
 
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/MarkBuffs.h"
-#include "Scripts/Runtime/Units/OverTimeBuffs.h"
-#include "Scripts/Runtime/Units/StatBuffs.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/MarkBuffs.h"
+#include "game/Units/OverTimeBuffs.h"
+#include "game/Units/StatBuffs.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/TypeInfo.h"
-#include "Scripts/Runtime/Units/CombatTypes.h"
+#include "engine/core/TypeInfo.h"
+#include "game/Units/CombatTypes.h"
 
 #include <cstdint>
 #include <memory>

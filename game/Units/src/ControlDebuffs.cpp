@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
+#include "game/Units/ControlDebuffs.h"
 
-#include "Scripts/Runtime/Units/IUnitAttack.h"
-#include "Scripts/Runtime/Units/IUnitMovement.h"
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
+#include "game/Units/IUnitAttack.h"
+#include "game/Units/IUnitMovement.h"
+#include "game/Units/UnitBuffsCollection.h"
 
 namespace Scripts::Runtime::Units
 {

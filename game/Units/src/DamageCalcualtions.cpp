@@ -1,12 +1,12 @@
-#include "Scripts/Runtime/Units/DamageCalcualtions.h"
-#include "Scripts/Runtime/Units/MarkBuffs.h"
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
-#include "Scripts/Runtime/Units/UnitStats.h"
+#include "game/Units/DamageCalcualtions.h"
+#include "game/Units/MarkBuffs.h"
+#include "game/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitStats.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
+#include "game/Combat/GameResult.h"
 #include "StackArithmetic.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <optional>
 

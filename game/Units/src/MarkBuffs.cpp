@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Units/MarkBuffs.h"
+#include "game/Units/MarkBuffs.h"
 
-#include "Scripts/Runtime/Units/IUnitDefense.h"
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
+#include "game/Units/IUnitDefense.h"
+#include "game/Units/UnitBuffsCollection.h"
 
 #include <algorithm>
 

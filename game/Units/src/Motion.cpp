@@ -2,11 +2,11 @@
 
 #include "Placement.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "game/Combat/Grid/Cell.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/OperationCanceled.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Time.h"
 
 #include <algorithm>
 

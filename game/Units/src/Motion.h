@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Runtime/Units/CombatTypes.h"
+#include "game/Units/CombatTypes.h"
 
-#include "Engine/Async/CancellationToken.h"
-#include "Engine/Async/Task.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 
 #include <functional>
 

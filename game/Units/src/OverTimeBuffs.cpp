@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Units/OverTimeBuffs.h"
+#include "game/Units/OverTimeBuffs.h"
 
-#include "Scripts/Runtime/Units/DamageCalcualtions.h"
-#include "Scripts/Runtime/Units/IUnitAttack.h"
-#include "Scripts/Runtime/Units/UnitBuffTemplate.h"
+#include "game/Units/DamageCalcualtions.h"
+#include "game/Units/IUnitAttack.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 #include <cstdlib>
 

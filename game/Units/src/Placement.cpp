@@ -1,9 +1,9 @@
 #include "Placement.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "game/Combat/Grid/Cell.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace Scripts::Runtime::Units::Placement
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Runtime/Units/CombatTypes.h"
+#include "game/Units/CombatTypes.h"
 
-#include "Engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace Engine
 {

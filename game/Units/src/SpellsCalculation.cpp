@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Units/SpellsCalculation.h"
+#include "game/Units/SpellsCalculation.h"
 
 namespace Scripts::Runtime::Units
 {

@@ -1,6 +1,6 @@
 #include "StackArithmetic.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Runtime/Units/CombatTypes.h"
+#include "game/Units/CombatTypes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Units/StatBuffs.h"
+#include "game/Units/StatBuffs.h"
 
-#include "Scripts/Runtime/Units/UnitStats.h"
+#include "game/Units/UnitStats.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Units/UnitArmy.h"
+#include "game/Units/UnitArmy.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 

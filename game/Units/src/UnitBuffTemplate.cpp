@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 #include "BuffTypeRegistry.h"
 #include "TextFormat.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,13 +1,13 @@
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitBuffsCollection.h"
 
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/IUnitEffects.h"
-#include "Scripts/Runtime/Units/StatBuffs.h"
-#include "Scripts/Runtime/Units/UnitBuffTemplate.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/IUnitEffects.h"
+#include "game/Units/StatBuffs.h"
+#include "game/Units/UnitBuffTemplate.h"
 
-#include "Engine/Async/WhenAll.h"
-#include "Engine/Component.h"
-#include "Engine/SceneObject.h"
+#include "engine/async/WhenAll.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "Scripts/Runtime/Units/UnitMovementType.h"
+#include "game/Units/UnitMovementType.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
-#include "External_Assets/HexCombat/Scripts/Core/ICellHolder.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/ICellHolder.h"
 #include "Motion.h"
 #include "Placement.h"
 
-#include "Engine/Log.h"
-#include "Engine/Vector3.h"
+#include "engine/log/Log.h"
+#include "engine/core/Vector3.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Units/UnitState.h"
+#include "game/Units/UnitState.h"
 
 namespace Scripts::Runtime::Units
 {

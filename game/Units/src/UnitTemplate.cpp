@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Units/UnitTemplate.h"
+#include "game/Units/UnitTemplate.h"
 
-#include "Scripts/Runtime/Units/UnitStack.h"
+#include "game/Units/UnitStack.h"
 
 #include <stdexcept>
 

@@ -1,16 +1,16 @@
-#include "Scripts/Runtime/Units/UnitsCalculations.h"
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/MarkBuffs.h"
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
-#include "Scripts/Runtime/Units/UnitStats.h"
+#include "game/Units/UnitsCalculations.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/MarkBuffs.h"
+#include "game/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitStats.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerHero.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/HeroProperties.h"
-#include "Korvel/Framework/Core/Randomization/IRandom.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/Players/HeroProperties.h"
+#include "framework/Core/Randomization/IRandom.h"
 #include "StackArithmetic.h"
 
-#include "Engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace Scripts::Runtime::Units
 {

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Units/UnitsHelper.h"
+#include "game/Units/UnitsHelper.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "game/Combat/Grid/Cell.h"
 
 namespace Scripts::Runtime::Units::UnitsHelper
 {

@@ -1,10 +1,10 @@
 #include "UnitTestSupport.h"
 
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/StatBuffs.h"
-#include "Scripts/Runtime/Units/UnitArmy.h"
-#include "Scripts/Runtime/Units/UnitTemplate.h"
-#include "Scripts/Runtime/Units/UnitType.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/StatBuffs.h"
+#include "game/Units/UnitArmy.h"
+#include "game/Units/UnitTemplate.h"
+#include "game/Units/UnitType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "HeroFakes.h"
 #include "UnitTestSupport.h"
 
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/MarkBuffs.h"
-#include "Scripts/Runtime/Units/SpellsCalculation.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/MarkBuffs.h"
+#include "game/Units/SpellsCalculation.h"
 
-#include "Engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerHero.h"
-#include "External_Assets/HexCombat/Scripts/Core/IZelvanPlayer.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/HeroProperties.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/Players/HeroProperties.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,10 +1,10 @@
 #include "UnitTestSupport.h"
 
-#include "Scripts/Runtime/Units/UnitMovementType.h"
+#include "game/Units/UnitMovementType.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Log.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Time.h"
 
 #include <gtest/gtest.h>
 

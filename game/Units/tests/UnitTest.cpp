@@ -1,14 +1,14 @@
 #include "UnitTestSupport.h"
 
-#include "Scripts/Runtime/Units/ControlDebuffs.h"
-#include "Scripts/Runtime/Units/IBuffIconPanel.h"
-#include "Scripts/Runtime/Units/OverTimeBuffs.h"
-#include "Scripts/Runtime/Units/StatBuffs.h"
-#include "Scripts/Runtime/Units/UnitState.h"
+#include "game/Units/ControlDebuffs.h"
+#include "game/Units/IBuffIconPanel.h"
+#include "game/Units/OverTimeBuffs.h"
+#include "game/Units/StatBuffs.h"
+#include "game/Units/UnitState.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Async/OperationCanceled.h"
-#include "Engine/Log.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

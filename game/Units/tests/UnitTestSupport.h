@@ -1,24 +1,24 @@
 #pragma once
 
-#include "Scripts/Runtime/Units/DamageCalcualtions.h"
-#include "Scripts/Runtime/Units/IUnitAttack.h"
-#include "Scripts/Runtime/Units/IUnitDefense.h"
-#include "Scripts/Runtime/Units/IUnitEffects.h"
-#include "Scripts/Runtime/Units/Unit.h"
-#include "Scripts/Runtime/Units/UnitBuffTemplate.h"
-#include "Scripts/Runtime/Units/UnitBuffsCollection.h"
-#include "Scripts/Runtime/Units/UnitStack.h"
-#include "Scripts/Runtime/Units/UnitsCalculations.h"
+#include "game/Units/DamageCalcualtions.h"
+#include "game/Units/IUnitAttack.h"
+#include "game/Units/IUnitDefense.h"
+#include "game/Units/IUnitEffects.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitStack.h"
+#include "game/Units/UnitsCalculations.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/BattleContext.h"
-#include "External_Assets/HexCombat/Scripts/Core/GameResult.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
-#include "External_Assets/HexCombat/Scripts/Core/ICellHolder.h"
-#include "Korvel/Framework/Core/Randomization/IRandom.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/ICellHolder.h"
+#include "framework/Core/Randomization/IRandom.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Engine/Transform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/core/Transform.h"
 
 #include <deque>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Utils/ArrayIndexer.h"
+#include "game/Utils/ArrayIndexer.h"
 
 namespace Scripts::Runtime::Utils
 {

@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Utils/AssetReferenceExtension.h"
+#include "game/Utils/AssetReferenceExtension.h"
 
-#include "Scripts/Runtime/Utils/Extensions.h"
+#include "game/Utils/Extensions.h"
 
-#include "Engine/Assets/Catalog.h"
+#include "engine/assets/Catalog.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Utils/CancellationTokenSourceExtension.h"
+#include "game/Utils/CancellationTokenSourceExtension.h"
 
 namespace Scripts::Runtime::Utils::CancellationTokenSourceExtension
 {

@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Utils/Extensions.h"
+#include "game/Utils/Extensions.h"
 
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/Utf16.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Utf16.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Utils/FormatingExtensions.h"
+#include "game/Utils/FormatingExtensions.h"
 
-#include "Engine/Text/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Scripts::Runtime::Utils::FormatingExtensions
 {

@@ -1,7 +1,7 @@
-#include "Scripts/Runtime/Utils/IntExtensions.h"
+#include "game/Utils/IntExtensions.h"
 
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/NumberFormat.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
 
 #include <algorithm>
 

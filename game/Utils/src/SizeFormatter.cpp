@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Utils/SizeFormatter.h"
+#include "game/Utils/SizeFormatter.h"
 
-#include "Engine/MathCs.h"
-#include "Engine/Text/Culture.h"
-#include "Engine/Text/NumberFormat.h"
+#include "engine/core/MathCs.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Scripts::Runtime::Utils::SizeFormatter
 {

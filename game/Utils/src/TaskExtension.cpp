@@ -1,4 +1,4 @@
-#include "Scripts/Runtime/Utils/TaskExtension.h"
+#include "game/Utils/TaskExtension.h"
 
 namespace Scripts::Runtime::Utils::TaskExtension::detail
 {

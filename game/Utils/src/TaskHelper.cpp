@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Utils/TaskHelper.h"
+#include "game/Utils/TaskHelper.h"
 
-#include "Engine/Async/Awaiters.h"
-#include "Engine/Async/OperationCanceled.h"
-#include "Engine/MathCs.h"
-#include "Engine/Runtime/Time.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/core/MathCs.h"
+#include "engine/runtime/Time.h"
 
 #include <utility>
 

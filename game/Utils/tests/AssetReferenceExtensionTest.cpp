@@ -1,12 +1,12 @@
-#include "Scripts/Runtime/Utils/AssetReferenceExtension.h"
+#include "game/Utils/AssetReferenceExtension.h"
 
-#include "Engine/Assets/Catalog.h"
-#include "Engine/Assets/TemplateRegistry.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Log.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/log/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

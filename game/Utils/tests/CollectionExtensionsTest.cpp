@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Utils/ArrayIndexer.h"
-#include "Scripts/Runtime/Utils/Extensions.h"
-#include "Scripts/Runtime/Utils/IRanked.h"
-#include "Scripts/Runtime/Utils/IReadOnlyListExtension.h"
-#include "Scripts/Runtime/Utils/ListExtensions.h"
+#include "game/Utils/ArrayIndexer.h"
+#include "game/Utils/Extensions.h"
+#include "game/Utils/IRanked.h"
+#include "game/Utils/IReadOnlyListExtension.h"
+#include "game/Utils/ListExtensions.h"
 
 #include <gtest/gtest.h>
 

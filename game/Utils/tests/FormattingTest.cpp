@@ -1,6 +1,6 @@
-#include "Scripts/Runtime/Utils/FormatingExtensions.h"
-#include "Scripts/Runtime/Utils/IntExtensions.h"
-#include "Scripts/Runtime/Utils/SizeFormatter.h"
+#include "game/Utils/FormatingExtensions.h"
+#include "game/Utils/IntExtensions.h"
+#include "game/Utils/SizeFormatter.h"
 
 #include <gtest/gtest.h>
 

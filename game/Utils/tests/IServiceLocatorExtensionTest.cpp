@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Utils/IServiceLocatorExtension.h"
+#include "game/Utils/IServiceLocatorExtension.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Korvel/Framework/Core/DependencyLocator.h"
-#include "Korvel/Framework/Core/IService.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/IService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Scripts/Runtime/Utils/TaskExtension.h"
+#include "game/Utils/TaskExtension.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Async/TaskCompletionSource.h"
-#include "Engine/Testing/HeadlessRuntime.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Scripts/Runtime/Utils/TaskHelper.h"
+#include "game/Utils/TaskHelper.h"
 
-#include "Engine/Async/CancellationTokenSource.h"
-#include "Engine/Runtime/Time.h"
-#include "Engine/Testing/HeadlessRuntime.h"
-#include "Scripts/Runtime/Utils/CancellationTokenSourceExtension.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/runtime/Time.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Utils/CancellationTokenSourceExtension.h"
 
 #include <gtest/gtest.h>
 

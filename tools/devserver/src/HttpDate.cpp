@@ -1,4 +1,4 @@
-#include "DevServer/HttpDate.h"
+#include "tools/devserver/HttpDate.h"
 
 #include <cstdio>
 

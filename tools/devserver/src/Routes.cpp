@@ -1,6 +1,6 @@
-#include "DevServer/Routes.h"
+#include "tools/devserver/Routes.h"
 
-#include "DevServer/HttpDate.h"
+#include "tools/devserver/HttpDate.h"
 
 #include <ctime>
 

@@ -3,7 +3,7 @@
 //     zelvan-devserver [--port N]
 //
 // Binds 127.0.0.1 only; stops on SIGINT or SIGTERM.
-#include "DevServer/Routes.h"
+#include "tools/devserver/Routes.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "DevServer/Routes.h"
-#include "DevServer/HttpDate.h"
+#include "tools/devserver/Routes.h"
+#include "tools/devserver/HttpDate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/CellGrid.h"
+#include "game/Combat/Grid/CellGrid.h"
 
-#include "Engine/Log.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "engine/log/Log.h"
+#include "game/Combat/Grid/Cell.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {

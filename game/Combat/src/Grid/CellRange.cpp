@@ -1,6 +1,6 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/CellRange.h"
+#include "game/Combat/Grid/CellRange.h"
 
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "game/Combat/Grid/Cell.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {

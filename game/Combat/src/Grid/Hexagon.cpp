@@ -1,6 +1,6 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Hexagon.h"
+#include "game/Combat/Grid/Hexagon.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 #include "TextFormat.h"
 
 #include <cmath>

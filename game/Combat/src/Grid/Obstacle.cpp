@@ -1,7 +1,7 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Obstacle.h"
+#include "game/Combat/Grid/Obstacle.h"
 
-#include "Engine/MathCs.h"
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Cell.h"
+#include "engine/core/MathCs.h"
+#include "game/Combat/Grid/Cell.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {

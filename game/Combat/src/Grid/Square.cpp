@@ -1,6 +1,6 @@
-#include "External_Assets/HexCombat/Scripts/Core/Grid/Square.h"
+#include "game/Combat/Grid/Square.h"
 
-#include "Engine/MathCs.h"
+#include "engine/core/MathCs.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "External_Assets/HexCombat/Scripts/Core/Players/HeroProperties.h"
+#include "game/Combat/Players/HeroProperties.h"
 
-#include "Engine/MathCs.h"
-#include "External_Assets/HexCombat/Scripts/Core/IPlayerHero.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/BasePlayerHero.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/Hero.h"
-#include "External_Assets/HexCombat/Scripts/Core/Players/HeroConstants.h"
+#include "engine/core/MathCs.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Combat/Players/BasePlayerHero.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/Combat/Players/HeroConstants.h"
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
 {

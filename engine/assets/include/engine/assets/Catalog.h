@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/assets/AssetOp.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+    class Runtime;
+    class SceneObject;
+
+    // The asset catalogue of one runtime: addresses (and GUIDs mapped to them) to the
+    // assets behind them, loaded on demand and cached while they have users.
+    //
+    // An address is a path under the content folder without its extension
+    // ("assets/Configuration" for assets/Configuration.asset.json), or the address a
+    // template builder is registered under (TemplateRegistry), or one given to Add().
+    // Loaders by extension: ".asset.json" makes the data asset its "$type" names
+    // (DataAssetTypes), ".json" and ".txt" make a TextAsset; RegisterLoader adds others.
+    //
+    // Asynchronous loads complete in the I/O phase of the next frame (later by
+    // SetSimulatedLatencyFrames), in the order they were started. Each load that succeeds
+    // adds one user; Release(op) takes it away, and at zero users the asset is unloaded
+    // (a template object is destroyed, a data asset disabled) and the next load makes it
+    // anew. Assets given to Add() and templates registered to be kept stay for the run.
+    //
+    // InstantiateAsync loads a template the same way and, when it completes, copies it; the
+    // operation's result is the copy. It counts one user of the template like a load, and
+    // Release(op) both takes that user away and destroys the copy.
+    class Catalog
+    {
+    public:
+        using Loader =
+            std::function<std::shared_ptr<Object>(const std::filesystem::path& file, const std::string& address)>;
+
+        explicit Catalog(Runtime& runtime);
+        ~Catalog();
+        Catalog(const Catalog&) = delete;
+        Catalog& operator=(const Catalog&) = delete;
+
+        // The catalogue of the current runtime; std::logic_error when none runs.
+        static Catalog& Current();
+
+        // --- what it knows ---
+
+        // Scans the folder (recursively) and catalogues its files; replaces an earlier scan.
+        void SetContentRoot(const std::filesystem::path& root);
+        const std::filesystem::path& ContentRoot() const { return m_ContentRoot; }
+        // An asset made in code, kept for the run under the address.
+        void Add(std::string address, std::shared_ptr<Object> asset);
+        void MapGuid(std::string guid, std::string address);
+        // For files whose name ends with `suffix` (such as ".png"); a later one replaces.
+        void RegisterLoader(std::string suffix, Loader loader);
+
+        // The address of a key (an address or a mapped GUID); empty when unknown.
+        std::string Resolve(std::string_view key) const;
+        bool Contains(std::string_view key) const { return !Resolve(key).empty(); }
+        // Known addresses that start with the prefix, in order.
+        std::vector<std::string> Addresses(std::string_view prefix = {}) const;
+
+        // --- loading ---
+
+        template <typename T = Object> AssetOp<T> LoadAsync(std::string_view key)
+        {
+            auto state = Start(key, false);
+            state->Accepts = &IsOfType<T>;
+            return AssetOp<T>(std::move(state));
+        }
+
+        // Loads the template at `key` (a registered builder, or any asset that is an object
+        // tree) and instantiates it under `parent`, or at the roots of the active scene when
+        // null; the result is the instance. It fails when the asset is not an object tree
+        // or the parent has been destroyed meanwhile, and a release before it completes
+        // makes no instance. An instance destroyed by other means keeps its user of the
+        // template until the operation is released.
+        AssetOp<SceneObject> InstantiateAsync(std::string_view key, SceneObject* parent = nullptr);
+
+        // Takes away the user the operation added (once per operation; a pending one gives
+        // up its user when it completes).
+        void Release(const AssetOpBase& op);
+
+        // Loads at once and keeps the asset for the run (packaged resources). Null, with
+        // the reason in `error`, when it cannot be loaded.
+        std::shared_ptr<Object> LoadPinned(std::string_view key, std::string* error = nullptr);
+        // Every object is an Object; only narrower types need the runtime check.
+        template <typename T> static bool IsOfType(const Object& asset)
+        {
+            if constexpr (std::is_base_of_v<T, Object>)
+                return true;
+            else
+                return dynamic_cast<const T*>(&asset) != nullptr;
+        }
+
+        // An asynchronous LoadPinned (completes like LoadAsync, counts no user).
+        template <typename T = Object> AssetOp<T> LoadPinnedAsync(std::string_view key)
+        {
+            auto state = Start(key, true);
+            state->Accepts = &IsOfType<T>;
+            return AssetOp<T>(std::move(state));
+        }
+
+        int UserCount(std::string_view key) const;
+        bool IsLoaded(std::string_view key) const;
+
+        // Test knob: frames of extra delay before asynchronous loads complete.
+        void SetSimulatedLatencyFrames(int frames) { m_LatencyFrames = frames < 0 ? 0 : frames; }
+
+        // Completes the operation now (WaitForCompletion).
+        void CompleteNow(const std::shared_ptr<detail::AssetOpState>& state);
+        uint64_t Serial() const { return m_Serial; }
+
+    private:
+        enum class SourceKind
+        {
+            File,
+            Template,
+            Memory,
+        };
+
+        struct Entry
+        {
+            std::string Address;
+            SourceKind Source = SourceKind::File;
+            std::filesystem::path File;
+            std::string Suffix;
+            std::shared_ptr<Object> Asset;
+            int Users = 0;
+            bool Pinned = false;
+        };
+
+        struct Pending
+        {
+            std::shared_ptr<detail::AssetOpState> State;
+            TaskCompletionSource<> Source;
+            // InstantiateAsync: the parent it was given (when any).
+            bool Instantiate = false;
+            bool HasParent = false;
+            std::weak_ptr<Object> Parent;
+        };
+
+        std::shared_ptr<detail::AssetOpState> Start(std::string_view key, bool pinned);
+        std::shared_ptr<Object> MakeInstance(const Pending& pending, const std::shared_ptr<Object>& original,
+                                             std::string& error);
+        bool IsInstantiation(const std::shared_ptr<detail::AssetOpState>& state);
+        void CompleteDue();
+        void Finish(Pending pending);
+        Entry* FindEntry(const std::string& address);
+        const Entry* FindEntry(const std::string& address) const;
+        std::shared_ptr<Object> Acquire(const std::string& address, bool pinned, std::string& error);
+        std::shared_ptr<Object> LoadFile(const Entry& entry, std::string& error);
+        void Drop(const std::string& address);
+
+        Runtime& m_Runtime;
+        uint64_t m_Serial;
+        uint64_t m_Hook = 0;
+        int m_LatencyFrames = 0;
+        std::filesystem::path m_ContentRoot;
+        std::map<std::string, Entry, std::less<>> m_Entries;
+        std::map<std::string, std::string, std::less<>> m_Guids;
+        std::map<std::string, Loader, std::less<>> m_Loaders;
+        std::vector<Pending> m_Pending;
+        // The operations of InstantiateAsync that may still be released.
+        std::vector<std::weak_ptr<detail::AssetOpState>> m_Instantiations;
+    };
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+
+#include <functional>
+
+// Waits bound to the frame loop of the current runtime. Each returns a task that ends
+// at the update phase of a later frame (never the frame it was started in), except
+// EndOfFrame; with a token it ends canceled at the first such phase after the token is
+// cancelled, and at once when the token already is.
+namespace Engine
+{
+    // The update phase of the next frame.
+    Task<> NextFrame(CancellationToken token = {});
+
+    // `seconds` of scaled game time (it advances by the scaled delta, so the time scale
+    // applies throughout the wait); ends at the update phase of the first frame at
+    // which that much has passed. Zero, negative or NaN waits one frame.
+    Task<> Delay(double seconds, CancellationToken token = {});
+
+    // `milliseconds` of real time (virtual under a virtual clock); the time scale does
+    // not apply. Ends at the update phase like Delay.
+    Task<> DelayRealtime(double milliseconds, CancellationToken token = {});
+
+    // Polled at the update phase of every frame until it returns true; true at the call
+    // completes at once. An exception from the predicate ends the wait with it.
+    Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+
+    // The end-of-frame phase of this frame (of the next one when already there).
+    Task<> EndOfFrame(CancellationToken token = {});
+} // namespace Engine

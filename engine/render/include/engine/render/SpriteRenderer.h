@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Vector2.h"
+
+#include <memory>
+
+namespace Engine::Render
+{
+    enum class SpriteDrawMode
+    {
+        Simple,
+        // 9-sliced over Size().
+        Sliced,
+    };
+
+    // A sprite in the world: its rectangle in world units is its pixel size divided by its
+    // pixels per unit, around its pivot. Sorted by sorting layer, then order, then depth.
+    class SpriteRenderer : public Behaviour<SpriteRenderer>, public IWorldRenderer
+    {
+    public:
+        const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
+        void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+        Color GetColor() const { return m_Color; }
+        void SetColor(Color color) { m_Color = color; }
+        bool FlipX() const { return m_FlipX; }
+        void SetFlipX(bool flip) { m_FlipX = flip; }
+        bool FlipY() const { return m_FlipY; }
+        void SetFlipY(bool flip) { m_FlipY = flip; }
+        int SortingLayer() const { return m_SortingLayer; }
+        void SetSortingLayer(int layer) { m_SortingLayer = layer; }
+        int SortingOrder() const { return m_SortingOrder; }
+        void SetSortingOrder(int order) { m_SortingOrder = order; }
+        SpriteDrawMode DrawMode() const { return m_DrawMode; }
+        void SetDrawMode(SpriteDrawMode mode) { m_DrawMode = mode; }
+        // The size in world units when sliced.
+        Vector2 Size() const { return m_Size; }
+        void SetSize(Vector2 size) { m_Size = size; }
+        BlendMode Blend() const { return m_Blend; }
+        void SetBlend(BlendMode blend) { m_Blend = blend; }
+
+        // The sprite's rectangle in the object's local space (world units).
+        RectF LocalBounds() const;
+
+        const SceneObject* RendererObject() const override { return Owner(); }
+        void Collect(const Camera& camera, std::vector<CameraDrawable>& out) override;
+
+    protected:
+        void OnEnable() override;
+        void OnDisable() override;
+
+    private:
+        void Draw(Painter& painter, const CameraView& view) const;
+
+        std::shared_ptr<Sprite> m_Sprite;
+        Color m_Color = Color::White();
+        bool m_FlipX = false;
+        bool m_FlipY = false;
+        int m_SortingLayer = 0;
+        int m_SortingOrder = 0;
+        SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
+        Vector2 m_Size{1, 1};
+        BlendMode m_Blend = BlendMode::Alpha;
+    };
+} // namespace Engine::Render

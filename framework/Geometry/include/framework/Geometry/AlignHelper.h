@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Korvel::Framework::Core::Helpers
+{
+    // Arranges the direct children of its object in a grid _ItemsWidth items wide.
+    class AlignHelper : public Engine::Behaviour<AlignHelper>
+    {
+    public:
+        // Children left where they are.
+        std::vector<Engine::ObjectRef<Engine::Transform>> _IgnoreListTransforms;
+        int32_t _ItemsWidth = 1;
+        float _SpaceWidth = 0.0f;
+        float _SpaceHeight = 0.0f;
+        float _StartX = 0.0f;
+        float _StartY = 0.0f;
+        bool _Enabled = true;
+        bool _CenterX = false;
+
+        void RefreshPosition();
+
+        // The position of the first element that is the item (a destroyed element counts as
+        // no item), or -1.
+        static int IndexOf(const std::vector<Engine::ObjectRef<Engine::Transform>>& array,
+                           const Engine::Transform* item);
+    };
+} // namespace Korvel::Framework::Core::Helpers

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/core/Transient.h"
+#include "framework/Encryption/Crypto.h"
+#include "framework/Core/IContext.h"
+#include "framework/Persistence/IPersistentService.h"
+#include "framework/Persistence/PlayerPrefsPersistenceService.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Korvel::Framework::Persistence
+{
+    namespace detail
+    {
+        // What is left of a stored text that could not be read: a copy under the key's side
+        // key, so a later save cannot lose it (one warning line).
+        void KeepUnreadableStoredText(IPersistentService& service, const std::string& key, const std::string& text);
+        // The backend of the game context, or null.
+        IPersistentService* ContextService(const Core::IGameContext* context);
+    } // namespace detail
+
+    // A component that keeps one record of type T under a key of its own, straight
+    // through the storage backend, as field-based JSON, encrypted when Encrypt is set. It
+    // never loads by itself (subclasses call Load); it saves when the application pauses
+    // and when it quits. Nothing happens while _Persistent is clear.
+    //
+    // Load reads either form whatever Encrypt says: plain JSON first, then the encrypted
+    // text. Failures are one error line and the result false.
+    template <typename T> class PersistentMonoBehaviour : public Engine::Component
+    {
+    public:
+        bool _Persistent = false;
+        // Persistence Settings
+        bool Encrypt = true;
+        std::string _UniqueDataKey;
+
+        virtual bool Load()
+        {
+            if (!_Persistent)
+                return false;
+            IPersistentService* service = Service();
+            if (service == nullptr || !service->HasKey(_UniqueDataKey))
+                return false;
+            const std::string text = service->GetData(_UniqueDataKey);
+            try
+            {
+                OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(text));
+                return true;
+            }
+            catch (const std::exception&)
+            {
+            }
+            try
+            {
+                const std::string plain =
+                    Core::Encryption::Crypto::Decrypt(text, Core::Encryption::Crypto::KeyTextFor(_UniqueDataKey));
+                OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(plain));
+                return true;
+            }
+            catch (const std::exception& error)
+            {
+                Engine::Console::Error("Cannot parse from " + _UniqueDataKey + " Stack : " + error.what());
+            }
+            detail::KeepUnreadableStoredText(*service, _UniqueDataKey, text);
+            return false;
+        }
+
+        virtual bool Save()
+        {
+            if (!_Persistent)
+                return false;
+            try
+            {
+                std::optional<T> record = OnSave();
+                if (!record)
+                    return false;
+                std::string text = Engine::Reflect::FieldJson::ToJson(*record);
+                if (Encrypt)
+                    text =
+                        Core::Encryption::Crypto::Encrypt(text, Core::Encryption::Crypto::KeyTextFor(_UniqueDataKey));
+                IPersistentService* service = Service();
+                if (service == nullptr)
+                    return false;
+                service->SaveData(_UniqueDataKey, text);
+                return true;
+            }
+            catch (const std::exception& error)
+            {
+                Engine::Console::Error("Cannot parse to " + _UniqueDataKey + " Stack : " + error.what());
+                return false;
+            }
+        }
+
+    protected:
+        PersistentMonoBehaviour() = default;
+        PersistentMonoBehaviour(const PersistentMonoBehaviour&) = default;
+
+        virtual void OnLoaded(T data) = 0;
+        // The record to save; none saves nothing.
+        virtual std::optional<T> OnSave() = 0;
+
+        void OnApplicationQuit() override { Save(); }
+        void OnApplicationPause(bool paused) override
+        {
+            if (paused)
+                Save();
+        }
+
+        virtual Core::IGameContext* m_GameContext() const = 0;
+
+        // The backend of the game context; a preferences backend of its own when the
+        // context has none. Found once.
+        virtual IPersistentService* Service()
+        {
+            if (*persistentService != nullptr)
+                return *persistentService;
+            *persistentService = detail::ContextService(m_GameContext());
+            if (*persistentService == nullptr)
+            {
+                *m_OwnService = std::make_shared<PlayerPrefsPersistenceService>();
+                *persistentService = m_OwnService->get();
+            }
+            return *persistentService;
+        }
+
+    private:
+        Engine::Transient<IPersistentService*> persistentService;
+        Engine::Transient<std::shared_ptr<IPersistentService>> m_OwnService;
+    };
+} // namespace Korvel::Framework::Persistence

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    // The platform facts of this build (content/platform.json): the window, the connectivity
+    // probe addresses and the knobs of the stand-ins for outside services.
+    //
+    //     { "window": { "title": "Zelvan", "width": 540, "height": 960 },
+    //       "connectivity": { "probes": [ "http://127.0.0.1:8787/generate_204" ] },
+    //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
+    //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
+    //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
+    //
+    // Every member is optional. The environment variable ZELVAN_PROBE_URLS (addresses separated
+    // by commas) replaces the probe addresses for one run.
+    struct PlatformSettings
+    {
+        std::string WindowTitle = "Zelvan";
+        int WindowWidth = 540;
+        int WindowHeight = 960;
+        // Empty: the connectivity service's default public probes.
+        std::vector<std::string> ProbeAddresses;
+        AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
+        std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
+
+        // Throws std::runtime_error naming what is wrong.
+        static PlatformSettings Parse(std::string_view text);
+        // The file's settings; the defaults (with an error line) when it is missing or bad.
+        static PlatformSettings Load(const std::filesystem::path& file);
+        // ZELVAN_PROBE_URLS, when set.
+        void ApplyEnvironment();
+
+        // What the game runs with; the defaults until Set.
+        static const PlatformSettings& Current();
+        static void Set(PlatformSettings settings);
+        static void Reset();
+    };
+} // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/assets/AssetRef.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/Describe.h"
+#include "engine/core/Transient.h"
+#include "game/BoothstrapCore/IServiceInstaller.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <memory>
+#include <vector>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    // The game's main installer: most long-lived services, in one ordered registration. It
+    // registers the services of its list that exist so far, in the list's order.
+    class ZelvanServicesInstaller : public Engine::Behaviour<ZelvanServicesInstaller>,
+                                    public IServiceInstaller<IZelvanGameContext>
+    {
+    public:
+        void RegisterServices(IZelvanGameContext& context) override;
+
+        const std::vector<Engine::AssetRef>& ScriptableServices() const { return m_ScriptableServices; }
+
+        // Designer field: designer assets that are services, registered after the coded ones.
+        std::vector<Engine::AssetRef> m_ScriptableServices;
+
+    private:
+        struct Owned;
+        Engine::Transient<std::shared_ptr<Owned>> m_Owned;
+    };
+} // namespace Scripts::Runtime::Boothstrap
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::ZelvanServicesInstaller>()
+{
+    using T = Scripts::Runtime::Boothstrap::ZelvanServicesInstaller;
+    return Record<T>("ZelvanServicesInstaller").Field("m_ScriptableServices", &T::m_ScriptableServices);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IService.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Scripts::Runtime::Campaing
+{
+    enum class CampaignState : int32_t
+    {
+        Inaccessible = 0,
+        Locked = 1,
+        Unlocked = 2,
+        Completed = 3,
+        Finished = 4,
+    };
+
+    // One campaign as the start reads it: its state and the rank of its maps.
+    struct CampaignInfo
+    {
+        CampaignState State = CampaignState::Locked;
+        int32_t MapRank = 0;
+    };
+
+    class ICampaignService : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ICampaignService, Korvel::Framework::Core::IService);
+
+        virtual std::vector<CampaignInfo> Campaigns() const = 0;
+    };
+} // namespace Scripts::Runtime::Campaing

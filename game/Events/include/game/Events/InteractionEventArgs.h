@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Events/ChannelTypes.h"
+
+namespace Scripts::Runtime::Events
+{
+    // A map object's interaction behaviour ran.
+    class InteractionEventArgs
+    {
+    public:
+        Scripts::Runtime::Map::Interaction::IInteractionBehaviour* InteractionBehaviour = nullptr;
+        Scripts::Runtime::Map::MapDefinition* MapDefinition = nullptr;
+    };
+} // namespace Scripts::Runtime::Events

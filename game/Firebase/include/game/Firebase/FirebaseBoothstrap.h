@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transient.h"
+#include "game/Firebase/FirebaseRemoteConfig.h"
+#include "game/Firebase/FirebaseService.h"
+
+#include <memory>
+
+namespace Korvel::Framework::Persistence
+{
+    class IPersistenceManager;
+}
+
+namespace Scripts::Runtime::Firebase
+{
+    // The game's cloud SDK bootstrap component: it brings the SDK up and holds the SDK's
+    // remote-configuration store and the cloud-save service. The desktop has no cloud SDK, so
+    // bringing it up only sets the remote-configuration defaults.
+    class FirebaseBoothstrap : public Engine::Behaviour<FirebaseBoothstrap>
+    {
+    public:
+        // The bootstrap of the running start-up scene, or null.
+        static FirebaseBoothstrap* Instance();
+
+        Engine::Task<> InitializeAsync(Engine::CancellationToken token);
+        bool IsInitialized() const { return *m_Initialized; }
+
+        // Null before InitializeAsync.
+        FirebaseRemoteConfig* RemoteConfig() const { return m_RemoteConfig->get(); }
+        FirebaseService* FirebasePersistentService() const { return m_Service->get(); }
+        // Registers nothing.
+        void RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager& manager);
+
+        // Designer fields (the SDK's defaults, in seconds).
+        double m_FetchTimeoutSeconds = 30;
+        double m_MinimumFetchIntervalSeconds = 3600;
+
+    protected:
+        void Awake() override;
+        void OnDestroy() override;
+
+    private:
+        Engine::Transient<std::unique_ptr<FirebaseRemoteConfig>> m_RemoteConfig;
+        Engine::Transient<std::unique_ptr<FirebaseService>> m_Service;
+        Engine::Transient<bool> m_Initialized;
+    };
+} // namespace Scripts::Runtime::Firebase
+
+#include "engine/reflect/Describe.h"
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Firebase::FirebaseBoothstrap>()
+{
+    using T = Scripts::Runtime::Firebase::FirebaseBoothstrap;
+    return Record<T>("FirebaseBoothstrap")
+        .Field("m_FetchTimeoutSeconds", &T::m_FetchTimeoutSeconds)
+        .Field("m_MinimumFetchIntervalSeconds", &T::m_MinimumFetchIntervalSeconds);
+}

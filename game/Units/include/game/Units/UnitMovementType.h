@@ -1,0 +1,128 @@
+#pragma once
+
+#include "game/Combat/Grid/Pathfinding.h"
+#include "game/Units/IUnitMovement.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace spdlog
+{
+    class logger;
+}
+
+namespace Scripts::Runtime::Units
+{
+    using GraphEdges = HexCore::Grid::GraphEdges<Cell*>;
+
+    // The movement behaviours: which cells a unit may stand on and pass through, its cell
+    // graph and paths, spending movement points and animating the unit along a path. A
+    // designer asset; every unit works on its own copy made by Create().
+    //
+    // A path lists the destination first and the first step last, without the start cell.
+    class UnitMovementType : public IUnitMovement
+    {
+    public:
+        ~UnitMovementType() override = default;
+
+        // Walking: seconds per step; flying: seconds per world unit. 0 or less: no animation.
+        float MovementSpeed = 0.0f;
+        // The easing of every movement tween, over 0..1; linear when empty.
+        std::function<float(float)> MovmentAnimationCurve;
+
+        // A copy for one unit, with movement switched on.
+        std::shared_ptr<IUnitMovement> Create() const;
+
+        bool CanMove(BattleContext& battleContext, IUnit* myself) override;
+        bool IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell) override = 0;
+        virtual bool IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell) = 0;
+        void SetEnabled(bool enabled) override { m_Enabled = enabled; }
+        // A* over the unit's graph from its front cell.
+        CellList FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself) override;
+        virtual GraphEdges GetGraphEdges(BattleContext& battleContext, IUnit* myself);
+        PathCache CachePaths(BattleContext& battleContext, IUnit* myself) override;
+
+        // The cell one column further in the unit's facing direction, or none.
+        Cell* AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const;
+        // The unit's footprint fits with its front on the cell: every cell exists and is
+        // free or the unit's own.
+        static bool CanMoveToCell(const CellList& cells, IUnit* myself, Cell* cell);
+
+        bool Enabled() const { return m_Enabled; }
+
+    protected:
+        virtual std::shared_ptr<UnitMovementType> CloneAsset() const = 0;
+
+        bool m_Enabled = false;
+
+        static const HexCore::Grid::DijkstraPathfinding _pathfinder;
+        static const HexCore::Grid::AStarPathfinding _fallbackPathfinder;
+    };
+
+    // Walking through the grid.
+    class BasicMovement : public UnitMovementType
+    {
+    public:
+        BasicMovement();
+
+        // A designer note.
+        std::string description = "Basic movement trought grid";
+
+        bool CanMove(BattleContext& battleContext, IUnit* myself) override;
+        bool IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell) override;
+        bool IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell) override;
+        Engine::Task<void> MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell, CellList path,
+                                     Engine::CancellationToken ct) override;
+        // A big unit whose footprint does not fit aims one column further first.
+        CellList FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself) override;
+        // Step by step, MovementSpeed seconds each; the path is reversed in place.
+        Engine::Task<void> MoveAnimation(BattleContext& battleContext, IUnit* myself, CellList& path,
+                                         Engine::CancellationToken ct, bool triggerFinish) override;
+
+        // Ends a move; reports the finished move when asked to.
+        static void FinishedMove(IUnit* myself, const CellList& path, bool triggerFinis);
+
+    protected:
+        std::shared_ptr<UnitMovementType> CloneAsset() const override;
+        const std::shared_ptr<spdlog::logger>& Log() const { return m_Log; }
+
+    private:
+        std::shared_ptr<spdlog::logger> m_Log;
+    };
+
+    // Flying over other units, straight to the destination.
+    class FlyingMovement : public BasicMovement
+    {
+    public:
+        bool IsCellTraversable(BattleContext&, IUnit*, Cell*) override { return true; }
+        Engine::Task<void> MoveAnimation(BattleContext& battleContext, IUnit* myself, CellList& path,
+                                         Engine::CancellationToken ct, bool triggerFinish) override;
+
+    protected:
+        std::shared_ptr<UnitMovementType> CloneAsset() const override;
+    };
+
+    // Moving spends the unit's actions: a unit handed a path cannot act afterwards.
+    class RangedMovement : public BasicMovement
+    {
+    public:
+        Engine::Task<void> MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell, CellList path,
+                                     Engine::CancellationToken ct) override;
+
+    protected:
+        std::shared_ptr<UnitMovementType> CloneAsset() const override;
+    };
+
+    // Appearing at the destination at once.
+    class TeleportMovement : public BasicMovement
+    {
+    public:
+        bool IsCellTraversable(BattleContext&, IUnit*, Cell*) override { return true; }
+        Engine::Task<void> MoveAnimation(BattleContext& battleContext, IUnit* myself, CellList& path,
+                                         Engine::CancellationToken ct, bool triggerFinish) override;
+
+    protected:
+        std::shared_ptr<UnitMovementType> CloneAsset() const override;
+    };
+} // namespace Scripts::Runtime::Units

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "game/Units/CombatTypes.h"
+
+#include <memory>
+
+namespace Scripts::Runtime::Units
+{
+    class IUnitEffects;
+
+    // A visual state of a battle unit. A new state object is made for every switch; the
+    // unit asks the current state whether a switch happens at all.
+    class UnitState
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitState);
+
+        explicit UnitState(IUnit* unit, IUnitEffects* unitEffects = nullptr);
+        virtual ~UnitState() = default;
+
+        virtual void OnStateEnter() {}
+        virtual void OnStateExit() {}
+        // The state to switch to, or none when `next` is of this state's class (either
+        // class deriving from the other).
+        virtual std::shared_ptr<UnitState> MakeTransition(std::shared_ptr<UnitState> next);
+
+        // The state's own class.
+        virtual const Engine::TypeInfo& Type() const = 0;
+
+    protected:
+        IUnit* m_Unit;
+        IUnitEffects* m_UnitEffects;
+    };
+
+    // Gives a state class its Type().
+    template <typename Self, typename Base = UnitState> class UnitStateOf : public Base
+    {
+    public:
+        using Base::Base;
+        const Engine::TypeInfo& Type() const override { return Engine::TypeInfo::Of<Self>(); }
+    };
+
+#define UNITS_DECLARE_STATE(Name)                                                                                      \
+    class Name : public UnitStateOf<Name>                                                                              \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        ENGINE_DECLARE_BASES(Name, UnitState);                                                                         \
+        using UnitStateOf<Name>::UnitStateOf;                                                                          \
+    }
+
+    UNITS_DECLARE_STATE(UnitStateNormal);
+    UNITS_DECLARE_STATE(UnitStateSelectedForPlay);
+    UNITS_DECLARE_STATE(UnitStateFinishedPlay);
+    UNITS_DECLARE_STATE(UnitStateMarkedAsFriendly);
+    UNITS_DECLARE_STATE(UnitStateMarkedAsReachableEnemy);
+    UNITS_DECLARE_STATE(UnitStateAttacking);
+    UNITS_DECLARE_STATE(UnitStateDefending);
+    UNITS_DECLARE_STATE(UnitStateMarkAsTarget);
+    UNITS_DECLARE_STATE(UnitStatePassed);
+
+#undef UNITS_DECLARE_STATE
+
+    // Entered when the unit joins a battle; switches on to the normal state.
+    class UnitStateCombatStart : public UnitStateOf<UnitStateCombatStart>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateCombatStart, UnitState);
+        using UnitStateOf<UnitStateCombatStart>::UnitStateOf;
+        void OnStateEnter() override;
+    };
+
+    // Entered when the battle is over; switches on to the normal state.
+    class UnitStateCombatFinish : public UnitStateOf<UnitStateCombatFinish>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateCombatFinish, UnitState);
+        using UnitStateOf<UnitStateCombatFinish>::UnitStateOf;
+        void OnStateEnter() override;
+    };
+
+    template <typename TState> std::shared_ptr<UnitState> MakeState(IUnit* unit, IUnitEffects* effects = nullptr)
+    {
+        return std::make_shared<TState>(unit, effects);
+    }
+} // namespace Scripts::Runtime::Units
