@@ -165,6 +165,8 @@ namespace CombatTests
         m_Cell->Debug();
         EXPECT_TRUE(m_Cell->DebugLabel.Get()->Owner()->ActiveSelf());
         EXPECT_EQ(m_Cell->DebugLabel.Get()->GetText(), "Off [3,1]\n Cub [2,-3,1]");
+        // The origin's middle component is -0, and a float's default text keeps that sign.
+        EXPECT_EQ(MakeCell({0, 0}, {0, 0})->ToString(), "Off [0,0]\n Cub [0,-0,0]");
 
         int clicks = 0;
         m_Cell->CellClicked += [&clicks](Cell*) { ++clicks; };

@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "TextFormat.h"
 
 #include <cmath>
 #include <numbers>
@@ -196,9 +196,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     std::string SquashedHexagon::ToString() const
     {
         const Engine::Vector3 cube = CubeCoord();
-        return "Off [" + std::to_string(Column()) + "," + std::to_string(Row()) + "]\n Cub [" +
-               detail::FormatFloat(cube.x) + "," + detail::FormatFloat(cube.y) + "," + detail::FormatFloat(cube.z) +
-               "]";
+        return Engine::Text::Format("Off [{0},{1}]\n Cub [{2},{3},{4}]", {Column(), Row(), cube.x, cube.y, cube.z});
     }
 
     void SquashedHexagon::Debug()
