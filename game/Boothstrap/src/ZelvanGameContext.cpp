@@ -2,7 +2,6 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/crypto/SecureRandom.h"
 #include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
 #include "engine/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "framework/Logging/Log.h"
 #include "framework/Core/Messages.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/Guid.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Analytics/GoogleConsentService.h"
@@ -44,7 +44,6 @@
 #include "game/Utils/SizeFormatter.h"
 #include "game/Utils/TaskExtension.h"
 
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
@@ -67,24 +66,6 @@ namespace Scripts::Runtime::Boothstrap
         template <typename T> Engine::Task<T> UntilQuit(Engine::Task<T> task, const Engine::CancellationToken& token)
         {
             return task.WithCancellation(token);
-        }
-
-        // A new GUID in its 36-character form.
-        std::string NewGuid()
-        {
-            Engine::Crypto::Bytes bytes = Engine::Crypto::SecureRandom::Generate(16);
-            bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-            bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-            std::string text;
-            char digits[3];
-            for (size_t i = 0; i < bytes.size(); ++i)
-            {
-                if (i == 4 || i == 6 || i == 8 || i == 10)
-                    text += '-';
-                std::snprintf(digits, sizeof(digits), "%02x", static_cast<unsigned>(bytes[i]));
-                text += digits;
-            }
-            return text;
         }
 
         // How long the flow waits for a service that registers late before it gives up.
@@ -481,7 +462,7 @@ namespace Scripts::Runtime::Boothstrap
             throw std::logic_error("The asset-delivery service is not a ZelvanAssetDeliveryService.");
         co_await UntilQuit(delivery->SetupAsync(*this), token);
 
-        const std::string downloadId = NewGuid();
+        const std::string downloadId = Korvel::Framework::Settings::Guid::NewGuid().ToString();
         const double downloadStart = Engine::Time::RealtimeAsDouble();
         uint64_t fastFollowSize = 0;
         uint64_t onDemandSize = 0;
