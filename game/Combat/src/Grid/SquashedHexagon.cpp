@@ -41,7 +41,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     void SquashedHexagon::Awake()
     {
         RectTransform();
-        deafultFill = GridGraphics != nullptr ? GridGraphics->_Default : nullptr;
+        deafultFill = GridGraphics != nullptr ? GridGraphics->m_Default : nullptr;
         cellButton = GetComponent<Engine::UI::Button>();
         if (cellButton != nullptr)
             cellButton->onClick.AddListener({static_cast<Cell*>(this), &Cell::ForceClick});
@@ -190,7 +190,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             filler->SetColor(Clear);
         }
         if (Engine::UI::Image* outline = Outline.Get())
-            outline->SetColor(GridColors != nullptr ? GridColors->_Default : Engine::Color{});
+            outline->SetColor(GridColors != nullptr ? GridColors->m_Default : Engine::Color{});
     }
 
     std::string SquashedHexagon::ToString() const
