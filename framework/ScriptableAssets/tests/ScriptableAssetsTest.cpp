@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/ScriptableAssets/GraphicLookups.h"
@@ -186,7 +187,7 @@ namespace
         ~ScriptableAssetsRuntimeTest() override
         {
             ScriptableObjectLoader::ResetInstance();
-            Engine::DataAssetTypes::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
         }
 
         ScriptableObjectLoader* MakeLoader(std::vector<std::shared_ptr<Engine::DataAsset>> assets)

@@ -58,14 +58,14 @@ namespace Scripts::Runtime::Units
 
     const Engine::TypeInfo* UnitBuffTemplate::BuffType() const
     {
-        const auto* entry = BuffTypeRegistry::Find(m_BuffTypeReference);
-        return entry != nullptr ? entry->Type : nullptr;
+        const auto entry = BuffTypeRegistry::Find(m_BuffTypeReference);
+        return entry ? &entry.Type() : nullptr;
     }
 
     std::shared_ptr<IUnitBuff> UnitBuffTemplate::CreateBuff(int32_t duration, int32_t value, float chance)
     {
-        const auto* entry = BuffTypeRegistry::Find(m_BuffTypeReference);
-        if (entry == nullptr)
+        const auto entry = BuffTypeRegistry::Find(m_BuffTypeReference);
+        if (!entry)
             throw std::invalid_argument("The buff class reference '" + m_BuffTypeReference + "' of template '" + Name +
                                         "' names no buff class");
         return entry->Create(duration, value, chance, this);
