@@ -33,9 +33,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         return m_StateMachine->CombatTimingSettings();
     }
 
-    const std::shared_ptr<spdlog::logger>& CombatStateBase::Log() const
+    const Engine::Logger& CombatStateBase::Log() const
     {
-        if (m_Log == nullptr)
+        if (!m_Log)
             m_Log = Engine::Log::Get(Name());
         return m_Log;
     }
@@ -72,11 +72,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         catch (const std::exception& error)
         {
-            Log()->error("{} failed: {}", Name(), error.what());
+            Log().Error("{} failed: {}", Name(), error.what());
         }
         catch (...)
         {
-            Log()->error("{} failed", Name());
+            Log().Error("{} failed", Name());
         }
         if (IsCurrentVisit(visit))
             VisitFinished();

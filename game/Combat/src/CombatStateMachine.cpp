@@ -265,8 +265,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     void CombatStateMachine::HandleStateTransition(IState* from, IState* to, const StateTransition& transition)
     {
         const std::string fromName = StateName(from);
-        Log->info("State transition {} - {} from {} to {}", transition.Condition.OwnerName,
-                  transition.Condition.MethodName, fromName.empty() ? "Empty" : fromName, StateName(to));
+        Log.Info("State transition {} - {} from {} to {}", transition.Condition.OwnerName,
+                 transition.Condition.MethodName, fromName.empty() ? "Empty" : fromName, StateName(to));
     }
 
     void CombatStateMachine::TrackPhaseEntry(IState* from, IState* to, const StateTransition&)
@@ -382,7 +382,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void CombatStateMachine::OnUnitDied(IUnit* unit)
     {
-        Log->debug("{} died and removed from context", unit->Identification());
+        Log.Debug("{} died and removed from context", unit->Identification());
         auto context = m_BattleContext;
         if (context == nullptr)
             return;

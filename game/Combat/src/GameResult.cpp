@@ -53,9 +53,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         auto known = m_DeathPositions.find(unit->InstanceUniqueId());
         if (known != m_DeathPositions.end())
         {
-            Engine::Log::Get("PlayerResult")
-                ->warn("Trying to log unit death which is already logged {} {} logged {}", unit->Name(),
-                       CellText(unit->FrontCell()), CellText(known->second));
+            Engine::Log::Get("PlayerResult").Warning(
+                "Trying to log unit death which is already logged {} {} logged {}", unit->Name(),
+                CellText(unit->FrontCell()), CellText(known->second));
             return;
         }
         m_DeathPositions.emplace(unit->InstanceUniqueId(), unit->FrontCell());

@@ -14,7 +14,7 @@ namespace Scripts::Runtime::Units
 {
     namespace
     {
-        const std::shared_ptr<spdlog::logger>& Log()
+        const Engine::Logger& Log()
         {
             static const auto log = Engine::Log::Get("DamageCalcualtions");
             return log;
@@ -34,7 +34,7 @@ namespace Scripts::Runtime::Units
                 untouchable = buff->BuffValue();
 
         if (!(stack.Health > 0.0f))
-            Log()->error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
+            Log().Error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
         return StackArithmetic::KillStack(stack, damage, untouchable);
     }
 

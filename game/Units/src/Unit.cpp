@@ -591,7 +591,7 @@ namespace Scripts::Runtime::Units
                 cancelled = true;
             }
             if (cancelled)
-                m_Log->info("Cancelled attack operation for unit: {}", Identification());
+                m_Log.Info("Cancelled attack operation for unit: {}", Identification());
         }
         co_await OnUnitFinishedPlay(false, Engine::CancellationToken::None());
         co_return std::make_shared<AttackResult>();

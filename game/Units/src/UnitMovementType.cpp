@@ -225,18 +225,18 @@ namespace Scripts::Runtime::Units
         const size_t givenCount = path.size();
         CellList route = givenCount > 0 ? std::move(path) : FindPath(battleContext, destinationCell, myself);
         if (givenCount == 0)
-            log->error("NOT PROBLEM! Path empty please capture screen, from {} to {} original path count {}, "
-                       "Alternative path destination {}, count {}",
-                       CellText(front), CellText(destinationCell), givenCount,
-                       route.empty() ? std::string("Empty") : CellText(route.front()), route.size());
+            log.Error("NOT PROBLEM! Path empty please capture screen, from {} to {} original path count {}, "
+                      "Alternative path destination {}, count {}",
+                      CellText(front), CellText(destinationCell), givenCount,
+                      route.empty() ? std::string("Empty") : CellText(route.front()), route.size());
         if (route.empty())
         {
-            log->error("{} to {} original path count {}, path destination {}, count {}", CellText(front),
-                       CellText(destinationCell), givenCount, CellText(destinationCell), route.size());
+            log.Error("{} to {} original path count {}, path destination {}, count {}", CellText(front),
+                      CellText(destinationCell), givenCount, CellText(destinationCell), route.size());
             route = FindPath(battleContext, destinationCell, myself);
             if (route.empty())
             {
-                log->error("even second attemt to find path to {} failed", CellText(destinationCell));
+                log.Error("even second attemt to find path to {} failed", CellText(destinationCell));
                 co_return;
             }
         }
@@ -286,7 +286,7 @@ namespace Scripts::Runtime::Units
                 FinishedMove(myself, path, !battleContext.GameFinished());
                 co_return;
             }
-            log->debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
+            log.Debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
             myself->OnUnitMoved(myself->FrontCell(), cell, path, myself->IsMoving());
         }
         FinishedMove(myself, path, triggerFinish);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <spdlog/spdlog.h>
+#include "engine/log/LogLevel.h"
+#include "engine/log/Logger.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,13 @@ namespace Engine
 
     namespace Log
     {
-        // The named logger for a class or area; created on first use, shared afterwards.
-        // Every logger writes to the same sinks (stderr, an optional file, test captures).
-        std::shared_ptr<spdlog::logger> Get(const std::string& name);
+        // The named logger for a class or area; created on first use, shared afterwards. Its
+        // level is the one the configuration in force (LogConfig) gives its name. Every logger
+        // writes to the same sinks (stderr, an optional file, test captures).
+        Logger Get(const std::string& name);
 
-        // The lowest level written to stderr (the captures always see everything).
-        void SetConsoleLevel(spdlog::level::level_enum level);
+        // The lowest level written to stderr (the captures see every line a logger lets through).
+        void SetConsoleLevel(LogLevel level);
 
         // Also write every line to a rotating file (the data folder's logs/).
         void AddFileSink(const std::string& path);
@@ -36,7 +38,7 @@ namespace Engine
         struct CapturedLine
         {
             std::string Logger;
-            spdlog::level::level_enum Level;
+            LogLevel Level;
             std::string Message;
         };
 
@@ -55,7 +57,7 @@ namespace Engine
             // Only the messages, in order.
             std::vector<std::string> Messages() const;
             bool Contains(std::string_view text) const;
-            size_t Count(spdlog::level::level_enum level) const;
+            size_t Count(LogLevel level) const;
             void Clear();
 
         private:
