@@ -90,7 +90,7 @@ namespace Engine
     {
         const Logger& ConsoleLogger()
         {
-            static const Logger logger = Log::Get("Console");
+            static const Logger logger = Log::Get("Engine.Console");
             return logger;
         }
     } // namespace

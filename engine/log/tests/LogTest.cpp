@@ -34,7 +34,7 @@ TEST(Log, CaptureSeesNamedLoggersAndTheConsoleFromAnyThread)
     EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"warning: phase TurnStart failed",
                                                          "error: Missing settings child", "info: saved"}));
     EXPECT_EQ(capture.Entries()[0].Logger, "Test.StateMachine");
-    EXPECT_EQ(capture.Entries()[1].Logger, "Console");
+    EXPECT_EQ(capture.Entries()[1].Logger, "Engine.Console");
     EXPECT_TRUE(capture.Contains("TurnStart"));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
     EXPECT_EQ(Engine::Log::Get("Test.Prefs"), Engine::Log::Get("Test.Prefs"));

@@ -35,7 +35,7 @@ namespace Engine::Storage
 
         Engine::Logger Logger()
         {
-            return Engine::Log::Get("Prefs");
+            return Engine::Log::Get("Engine.Storage.Prefs");
         }
 
         // What went wrong while opening: a file that is not a readable store can be moved

@@ -33,10 +33,17 @@ namespace Korvel::Framework::Logging
             return *state;
         }
 
+        std::string Dotted(std::string name)
+        {
+            for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+                name.replace(at, 2, ".");
+            return name;
+        }
+
         // The engine console writes through a logger of its own; forwarding it would loop.
         bool MayCarryAppender(const std::string& name)
         {
-            return name != "Console";
+            return name != "Engine.Console";
         }
 
         void AttachAppender(ConfigurationState& state, const std::string& name, const Engine::Logger& logger)
@@ -63,10 +70,12 @@ namespace Korvel::Framework::Logging
 
     std::string LoggingConfiguration::LoggerName(const Engine::TypeInfo& type)
     {
-        std::string name = type.Name();
-        for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-            name.replace(at, 2, ".");
-        return name;
+        return Dotted(type.Name());
+    }
+
+    std::string LoggingConfiguration::LoggerName(const std::type_info& type)
+    {
+        return Dotted(Engine::DemangledName(type));
     }
 
     void LoggingConfiguration::Configure()

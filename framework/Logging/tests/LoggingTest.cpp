@@ -77,6 +77,7 @@ TEST_F(DebugLog, DebugPrintsListsAbsentValuesAndArguments)
         c.Call();
         EXPECT_EQ(capture.Lines(), std::vector<std::string>{c.Expected}) << c.Name;
     }
+    EXPECT_EQ(capture.Entries().at(0).Logger, "Korvel.Framework.Core.Logging.Log");
 }
 
 TEST_F(DebugLog, TheSwitchSilencesEverything)
@@ -165,6 +166,7 @@ namespace
 TEST_F(LoggingConfigurationFile, LoggersAreNamedAfterTheirClass)
 {
     EXPECT_EQ(LoggingConfiguration::LoggerName(Engine::TypeInfo::Of<Sample::Area::Point>()), "Sample.Area.Point");
+    EXPECT_EQ(LoggingConfiguration::LoggerName(typeid(Sample::Area::Point)), "Sample.Area.Point");
     EXPECT_EQ(LoggingConfiguration::GetLogger<Sample::Area::Point>().Name(), "Sample.Area.Point");
     EXPECT_EQ(LoggingConfiguration::ConfigPath(), folder);
 }

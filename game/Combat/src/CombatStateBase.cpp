@@ -1,7 +1,7 @@
 #include "game/Combat/CombatStateBase.h"
 
 #include "engine/async/OperationCanceled.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/CombatStateMachine.h"
 
 #include <typeinfo>
@@ -35,8 +35,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     const Engine::Logger& CombatStateBase::Log() const
     {
+        using Korvel::Framework::Logging::LoggingConfiguration;
         if (!m_Log)
-            m_Log = Engine::Log::Get(Name());
+            m_Log = LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(*this)));
         return m_Log;
     }
 

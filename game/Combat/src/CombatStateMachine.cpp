@@ -1,6 +1,6 @@
 #include "game/Combat/CombatStateMachine.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/Grid/Cell.h"
@@ -55,8 +55,9 @@ namespace External_Assets::HexCombat::Scripts::Core
     CombatStateMachine::CombatStateMachine(ICellHolder* cellGrid, IUnitGenerator* unitGenerator,
                                            IObstacleGenerator* obstacleGenerator,
                                            Core::CombatTimingSettings combatTimingSettings)
-        : Log(Engine::Log::Get("CombatStateMachine")), m_CellGrid(cellGrid), m_UnitGenerator(unitGenerator),
-          m_ObstacleGenerator(obstacleGenerator), m_CombatTimingSettings(combatTimingSettings)
+        : Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CombatStateMachine>()), m_CellGrid(cellGrid),
+          m_UnitGenerator(unitGenerator), m_ObstacleGenerator(obstacleGenerator),
+          m_CombatTimingSettings(combatTimingSettings)
           // Each instance is filed under the interface it is handed over as (and that
           // interface's bases), never under a concrete class.
           ,

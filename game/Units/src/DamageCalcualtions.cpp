@@ -6,7 +6,7 @@
 #include "game/Combat/GameResult.h"
 #include "StackArithmetic.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ namespace Scripts::Runtime::Units
     {
         const Engine::Logger& Log()
         {
-            static const auto log = Engine::Log::Get("DamageCalcualtions");
+            static const auto log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<DamageCalcualtions>();
             return log;
         }
     } // namespace

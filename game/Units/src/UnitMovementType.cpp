@@ -6,8 +6,8 @@
 #include "Motion.h"
 #include "Placement.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Vector3.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +169,9 @@ namespace Scripts::Runtime::Units
 
     // --- walking ---
 
-    BasicMovement::BasicMovement() : m_Log(Engine::Log::Get("BasicMovement")) {}
+    BasicMovement::BasicMovement() : m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BasicMovement>())
+    {
+    }
 
     std::shared_ptr<UnitMovementType> BasicMovement::CloneAsset() const
     {

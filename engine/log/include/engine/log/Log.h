@@ -13,7 +13,7 @@
 namespace Engine
 {
     // The engine console: the log every component writes its information, warning and
-    // error lines to when it has no named logger of its own.
+    // error lines to when it has no named logger of its own (its own logger is "Engine.Console").
     namespace Console
     {
         void Info(std::string_view message);
@@ -24,9 +24,11 @@ namespace Engine
 
     namespace Log
     {
-        // The named logger for a class or area; created on first use, shared afterwards. Its
-        // level is the one the configuration in force (LogConfig) gives its name. Every logger
-        // writes to the same sinks (stderr, an optional file, test captures).
+        // The named logger for a class or area, named with its dotted full name
+        // ("Engine.Storage.Prefs", "Korvel.Framework.Core.Foo", "Scripts.Runtime.Units.Unit");
+        // created on first use, shared afterwards. Its level is the one the configuration in
+        // force (LogConfig) gives its name. Every logger writes to the same sinks (stderr, an
+        // optional file, test captures).
         Logger Get(const std::string& name);
 
         // The lowest level written to stderr (the captures see every line a logger lets through).

@@ -4,10 +4,10 @@
 // (Not marked [[deprecated]]: with warnings as errors that would stop every build that
 // still calls it.)
 
-#include "engine/log/Log.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/log/Logger.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Culture.h"
-#include "engine/core/TypeInfo.h"
 
 #include <cstddef>
 #include <list>
@@ -133,15 +133,19 @@ namespace Korvel::Framework::Core::Logging
         {
             if (!ENABLED)
                 return;
-            Engine::Console::Info(std::string(PrintPrefix) + GetLogFor(print));
+            Logger().Info("{}{}", PrintPrefix, GetLogFor(print));
         }
 
         static void Error(std::string_view text)
         {
             if (!ENABLED)
                 return;
-            Engine::Console::Error(std::string(ErrorPrefix) + std::string(text));
+            Logger().Error("{}{}", ErrorPrefix, text);
         }
+
+        // The engine logger named after this class ("Korvel.Framework.Core.Logging.Log"), so the
+        // logging file sets its level like any other's.
+        static const Engine::Logger& Logger();
 
         // The text of a simple value; for a described record, "name = value" per field, each
         // ended by a line break.

@@ -4,6 +4,7 @@
 #include "engine/log/Logger.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace Korvel::Framework::Logging
 {
@@ -29,6 +30,7 @@ namespace Korvel::Framework::Logging
 
         // "Korvel::Framework::Core::Foo" -> "Korvel.Framework.Core.Foo".
         static std::string LoggerName(const Engine::TypeInfo& type);
+        static std::string LoggerName(const std::type_info& type);
 
         // Forgets the configuration and the path, so Configure runs again (test fixtures).
         static void Reset();

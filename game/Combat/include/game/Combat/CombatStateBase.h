@@ -37,6 +37,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         BattleContext& Context() const;
         std::shared_ptr<BattleContext> ContextPtr() const;
         const CombatTimingSettings& TimingSettings() const;
+        // The logger named after the phase's own class.
         const Engine::Logger& Log() const;
 
         // Starts a new visit and returns its generation.
