@@ -48,7 +48,7 @@ namespace
         using namespace Scripts::Runtime::Boothstrap;
         Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
         Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::Log::SetConsoleLevel(spdlog::level::warn);
+        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
         int64_t frames = 0;
         for (auto _ : state)
         {

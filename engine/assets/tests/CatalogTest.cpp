@@ -199,7 +199,7 @@ TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
         EXPECT_EQ(op.Result(), nullptr) << c.Key;
         EXPECT_EQ(catalog.UserCount(c.Key), 0) << c.Key;
     }
-    EXPECT_EQ(capture.Count(spdlog::level::warn), std::size(cases));
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), std::size(cases));
 }
 
 TEST_F(CatalogTest, ReleasingAPendingLoadLeavesNoUser)
@@ -321,7 +321,7 @@ TEST_F(CatalogTest, InstantiationsThatCannotBeMadeFailAndKeepNoUser)
         EXPECT_NE(ops[i].Error().find(cases[i].ErrorPart), std::string::npos) << ops[i].Error();
         EXPECT_EQ(ops[i].Result(), nullptr);
     }
-    EXPECT_EQ(capture.Count(spdlog::level::warn), std::size(cases));
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), std::size(cases));
     EXPECT_EQ(catalog.UserCount("ui/Row"), 0);
     EXPECT_EQ(catalog.UserCount("texts/hello"), 0);
     EXPECT_FALSE(catalog.IsLoaded("ui/Row"));

@@ -259,7 +259,7 @@ namespace Engine
             return {};
         if (IsDestroyed() || Owner() == nullptr || !Owner()->ActiveInHierarchy())
         {
-            Log::Get("Engine")->warn("Routine couldn't be started because the object '{}' is inactive.", Name());
+            Log::Get("Engine").Warning("Routine couldn't be started because the object '{}' is inactive.", Name());
             return {};
         }
         auto record = detail::RoutineRunner::Current().Start(std::move(routine), this, {});

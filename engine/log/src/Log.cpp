@@ -1,77 +1,166 @@
 #include "engine/log/Log.h"
+#include "engine/log/LogSinks.h"
 
-#include <spdlog/sinks/dist_sink.h>
+#include "LogState.h"
+
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
-#include <map>
 
 namespace Engine
 {
-    namespace
+    LogState::LogState()
     {
-        struct LogState
-        {
-            std::mutex Mutex;
-            std::shared_ptr<spdlog::sinks::dist_sink_mt> Sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
-            std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> Stderr =
-                std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-            std::map<std::string, std::shared_ptr<spdlog::logger>> Loggers;
+        Stderr->set_level(spdlog::level::info);
+        Stderr->set_pattern("[%H:%M:%S.%e] [%^%l%$] [%n] %v");
+        Sinks->add_sink(Stderr);
+    }
 
-            LogState()
-            {
-                Stderr->set_level(spdlog::level::info);
-                Stderr->set_pattern("[%H:%M:%S.%e] [%^%l%$] [%n] %v");
-                Sinks->add_sink(Stderr);
-            }
-        };
+    LogState& LogState::Get()
+    {
+        static LogState* state = new LogState();
+        return *state;
+    }
 
-        LogState& State()
+    spdlog::level::level_enum ToSpdlog(LogLevel level)
+    {
+        switch (level)
         {
-            // Never destroyed: loggers may be used from static destructors and worker threads.
-            static LogState* state = new LogState();
-            return *state;
+        case LogLevel::Trace:
+            return spdlog::level::trace;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Critical:
+            return spdlog::level::critical;
+        case LogLevel::Off:
+            break;
         }
+        return spdlog::level::off;
+    }
 
-        std::shared_ptr<spdlog::logger>& ConsoleLogger()
+    LogLevel FromSpdlog(spdlog::level::level_enum level)
+    {
+        switch (level)
         {
-            static std::shared_ptr<spdlog::logger>* logger = new std::shared_ptr<spdlog::logger>(Log::Get("Console"));
-            return *logger;
+        case spdlog::level::trace:
+            return LogLevel::Trace;
+        case spdlog::level::debug:
+            return LogLevel::Debug;
+        case spdlog::level::info:
+            return LogLevel::Info;
+        case spdlog::level::warn:
+            return LogLevel::Warning;
+        case spdlog::level::err:
+            return LogLevel::Error;
+        case spdlog::level::critical:
+            return LogLevel::Critical;
+        default:
+            return LogLevel::Off;
         }
     }
 
+    const std::string& Logger::Name() const
+    {
+        static const std::string none;
+        return m_Entry != nullptr ? m_Entry->Name : none;
+    }
+
+    LogLevel Logger::Level() const
+    {
+        return m_Entry != nullptr ? FromSpdlog(m_Entry->Native->level()) : LogLevel::Off;
+    }
+
+    bool Logger::ShouldLog(LogLevel level) const
+    {
+        return m_Entry != nullptr && level != LogLevel::Off && m_Entry->Native->should_log(ToSpdlog(level));
+    }
+
+    void Logger::Emit(LogLevel level, std::string_view message) const
+    {
+        m_Entry->Native->log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
+    }
+
+    namespace
+    {
+        const Logger& ConsoleLogger()
+        {
+            static const Logger logger = Log::Get("Engine.Console");
+            return logger;
+        }
+    } // namespace
+
     namespace Console
     {
-        void Info(std::string_view message) { ConsoleLogger()->info("{}", message); }
-        void Warning(std::string_view message) { ConsoleLogger()->warn("{}", message); }
-        void Error(std::string_view message) { ConsoleLogger()->error("{}", message); }
-        void Exception(const std::exception& error) { ConsoleLogger()->error("Exception: {}", error.what()); }
+        void Info(std::string_view message)
+        {
+            ConsoleLogger().Info("{}", message);
+        }
+        void Warning(std::string_view message)
+        {
+            ConsoleLogger().Warning("{}", message);
+        }
+        void Error(std::string_view message)
+        {
+            ConsoleLogger().Error("{}", message);
+        }
+        void Exception(const std::exception& error)
+        {
+            ConsoleLogger().Error("Exception: {}", error.what());
+        }
     }
 
     namespace Log
     {
-        std::shared_ptr<spdlog::logger> Get(const std::string& name)
+        Logger Get(const std::string& name)
         {
-            auto& state = State();
+            auto& state = LogState::Get();
             std::lock_guard lock(state.Mutex);
             auto found = state.Loggers.find(name);
             if (found != state.Loggers.end())
-                return found->second;
-            auto logger = std::make_shared<spdlog::logger>(name, state.Sinks);
-            logger->set_level(spdlog::level::trace);
-            logger->flush_on(spdlog::level::warn);
-            state.Loggers.emplace(name, logger);
-            return logger;
+                return Logger(found->second.get());
+            auto native = std::make_shared<spdlog::logger>(name, state.Sinks);
+            native->set_level(ToSpdlog(state.Config.LevelFor(name)));
+            native->flush_on(spdlog::level::warn);
+            auto& entry = state.Loggers[name];
+            entry = std::make_unique<detail::LoggerEntry>(detail::LoggerEntry{name, std::move(native)});
+            return Logger(entry.get());
         }
 
-        void SetConsoleLevel(spdlog::level::level_enum level) { State().Stderr->set_level(level); }
+        void SetConsoleLevel(LogLevel level)
+        {
+            LogState::Get().Stderr->set_level(ToSpdlog(level));
+        }
 
         void AddFileSink(const std::string& path)
         {
             auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, 4 * 1024 * 1024, 3);
             sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
-            State().Sinks->add_sink(sink);
+            LogState::Get().Sinks->add_sink(sink);
+        }
+
+        void AddSink(const Logger& logger, std::shared_ptr<spdlog::sinks::sink> sink)
+        {
+            if (logger == Logger())
+                return;
+            auto& state = LogState::Get();
+            std::lock_guard lock(state.Mutex);
+            state.Loggers.find(logger.Name())->second->Native->sinks().push_back(std::move(sink));
+        }
+
+        void RemoveSink(const Logger& logger, const std::shared_ptr<spdlog::sinks::sink>& sink)
+        {
+            if (logger == Logger())
+                return;
+            auto& state = LogState::Get();
+            std::lock_guard lock(state.Mutex);
+            auto& sinks = state.Loggers.find(logger.Name())->second->Native->sinks();
+            sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
         }
 
         class ScopedCapture::Sink final : public spdlog::sinks::base_sink<std::mutex>
@@ -92,7 +181,8 @@ namespace Engine
         protected:
             void sink_it_(const spdlog::details::log_msg& msg) override
             {
-                m_Lines.push_back(CapturedLine{std::string(msg.logger_name.begin(), msg.logger_name.end()), msg.level,
+                m_Lines.push_back(CapturedLine{std::string(msg.logger_name.begin(), msg.logger_name.end()),
+                                               FromSpdlog(msg.level),
                                                std::string(msg.payload.begin(), msg.payload.end())});
             }
             void flush_() override {}
@@ -104,10 +194,13 @@ namespace Engine
         ScopedCapture::ScopedCapture()
             : m_Sink(std::make_shared<Sink>())
         {
-            State().Sinks->add_sink(m_Sink);
+            LogState::Get().Sinks->add_sink(m_Sink);
         }
 
-        ScopedCapture::~ScopedCapture() { State().Sinks->remove_sink(m_Sink); }
+        ScopedCapture::~ScopedCapture()
+        {
+            LogState::Get().Sinks->remove_sink(m_Sink);
+        }
 
         std::vector<CapturedLine> ScopedCapture::Entries() const { return m_Sink->Snapshot(); }
 
@@ -116,7 +209,7 @@ namespace Engine
             std::vector<std::string> lines;
             for (const auto& entry : m_Sink->Snapshot())
             {
-                const auto level = spdlog::level::to_string_view(entry.Level);
+                const auto level = spdlog::level::to_string_view(ToSpdlog(entry.Level));
                 lines.push_back(std::string(level.begin(), level.end()) + ": " + entry.Message);
             }
             return lines;
@@ -137,7 +230,7 @@ namespace Engine
                                [&](const CapturedLine& line) { return line.Message.find(text) != std::string::npos; });
         }
 
-        size_t ScopedCapture::Count(spdlog::level::level_enum level) const
+        size_t ScopedCapture::Count(LogLevel level) const
         {
             const auto entries = m_Sink->Snapshot();
             return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),

@@ -1,41 +1,26 @@
 #include "engine/log/LogConfig.h"
 
-#include "engine/log/Log.h"
+#include "LogState.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <mutex>
-#include <set>
 #include <sstream>
 
 namespace Engine
 {
     namespace
     {
-        struct ConfigState
-        {
-            std::mutex Mutex;
-            LogConfig Current;
-            std::set<std::string> HandedOut;
-        };
-
-        ConfigState& State()
-        {
-            // Never destroyed: loggers may be asked for from static destructors.
-            static ConfigState* state = new ConfigState();
-            return *state;
-        }
-
-        spdlog::level::level_enum ParseLevel(const nlohmann::json& value, const std::string& where)
+        LogLevel ParseLevel(const nlohmann::json& value, const std::string& where)
         {
             if (!value.is_string())
                 throw LogConfigError("logging configuration: " + where + " must be a level name");
             const auto& text = value.get_ref<const std::string&>();
-            static const std::pair<const char*, spdlog::level::level_enum> names[] = {
-                {"trace", spdlog::level::trace},       {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
-                {"warning", spdlog::level::warn},      {"warn", spdlog::level::warn},   {"error", spdlog::level::err},
-                {"critical", spdlog::level::critical}, {"off", spdlog::level::off},
+            static const std::pair<const char*, LogLevel> names[] = {
+                {"trace", LogLevel::Trace},       {"debug", LogLevel::Debug},  {"info", LogLevel::Info},
+                {"warning", LogLevel::Warning},   {"warn", LogLevel::Warning}, {"error", LogLevel::Error},
+                {"critical", LogLevel::Critical}, {"off", LogLevel::Off},
             };
             for (const auto& [name, level] : names)
                 if (text == name)
@@ -122,10 +107,10 @@ namespace Engine
         return Parse(text.str());
     }
 
-    spdlog::level::level_enum LogConfig::LevelFor(std::string_view loggerName) const
+    LogLevel LogConfig::LevelFor(std::string_view loggerName) const
     {
         const std::string* best = nullptr;
-        spdlog::level::level_enum level = DefaultLevel.value_or(spdlog::level::trace);
+        LogLevel level = DefaultLevel.value_or(LogLevel::Trace);
         for (const auto& [prefix, prefixLevel] : Levels)
         {
             if (NameMatches(prefix, loggerName) && (best == nullptr || prefix.size() > best->size()))
@@ -150,41 +135,28 @@ namespace Engine
 
     void LogConfig::Apply() const
     {
-        auto& state = State();
+        auto& state = LogState::Get();
         std::lock_guard lock(state.Mutex);
-        state.Current = *this;
+        state.Config = *this;
         if (!Pattern.empty())
-        {
-            // Every logger shares the same sinks, so any one of them sets the pattern for all.
-            Log::Get("Console")->set_pattern(Pattern);
-        }
-        for (const auto& name : state.HandedOut)
-            Log::Get(name)->set_level(LevelFor(name));
+            state.Sinks->set_pattern(Pattern);
+        for (const auto& [name, entry] : state.Loggers)
+            entry->Native->set_level(ToSpdlog(LevelFor(name)));
     }
 
     LogConfig LogConfig::Current()
     {
-        auto& state = State();
+        auto& state = LogState::Get();
         std::lock_guard lock(state.Mutex);
-        return state.Current;
-    }
-
-    std::shared_ptr<spdlog::logger> LogConfig::GetLogger(const std::string& name)
-    {
-        auto& state = State();
-        std::lock_guard lock(state.Mutex);
-        auto logger = Log::Get(name);
-        logger->set_level(state.Current.LevelFor(name));
-        state.HandedOut.insert(name);
-        return logger;
+        return state.Config;
     }
 
     void LogConfig::Reset()
     {
-        auto& state = State();
+        auto& state = LogState::Get();
         std::lock_guard lock(state.Mutex);
-        state.Current = LogConfig{};
-        for (const auto& name : state.HandedOut)
-            Log::Get(name)->set_level(spdlog::level::trace);
+        state.Config = LogConfig{};
+        for (const auto& [name, entry] : state.Loggers)
+            entry->Native->set_level(spdlog::level::trace);
     }
 } // namespace Engine

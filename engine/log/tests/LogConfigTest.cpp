@@ -15,7 +15,7 @@ namespace
         void TearDown() override { Engine::LogConfig::Reset(); }
     };
 
-    using spdlog::level::level_enum;
+    using Engine::LogLevel;
 } // namespace
 
 TEST_F(LogConfigTest, ParsesLevelsPatternAndAppenders)
@@ -32,15 +32,15 @@ TEST_F(LogConfigTest, ParsesLevelsPatternAndAppenders)
     struct Case
     {
         const char* Logger;
-        level_enum Level;
+        LogLevel Level;
     };
     const Case cases[] = {
-        {"Korvel.Framework.Core.ConnectivityService", spdlog::level::debug}, // exact entry beats the prefix
-        {"Korvel.Framework.Core.LocalPrefsStore", spdlog::level::warn},      // dotted prefix
-        {"Korvel.Framework", spdlog::level::warn},
-        {"Korvel.FrameworkExtra", spdlog::level::info}, // not a dotted prefix: the default
-        {"Noisy", spdlog::level::off},
-        {"Other", spdlog::level::info},
+        {"Korvel.Framework.Core.ConnectivityService", LogLevel::Debug}, // exact entry beats the prefix
+        {"Korvel.Framework.Core.LocalPrefsStore", LogLevel::Warning},   // dotted prefix
+        {"Korvel.Framework", LogLevel::Warning},
+        {"Korvel.FrameworkExtra", LogLevel::Info}, // not a dotted prefix: the default
+        {"Noisy", LogLevel::Off},
+        {"Other", LogLevel::Info},
     };
     for (const auto& c : cases)
         EXPECT_EQ(config.LevelFor(c.Logger), c.Level) << c.Logger;
@@ -53,7 +53,7 @@ TEST_F(LogConfigTest, ParsesLevelsPatternAndAppenders)
 TEST_F(LogConfigTest, EmptyConfigurationWritesEverything)
 {
     const auto config = Engine::LogConfig::Parse("{}");
-    EXPECT_EQ(config.LevelFor("Anything"), spdlog::level::trace);
+    EXPECT_EQ(config.LevelFor("Anything"), LogLevel::Trace);
     EXPECT_TRUE(config.Pattern.empty());
 }
 
@@ -89,25 +89,26 @@ TEST_F(LogConfigTest, BadFilesGiveAClearError)
     EXPECT_THROW(Engine::LogConfig::Load("/nonexistent/logging.json"), Engine::LogConfigError);
 }
 
-TEST_F(LogConfigTest, LevelsReachLoggersHandedOutBeforeAndAfterApply)
+TEST_F(LogConfigTest, LevelsReachLoggersCreatedBeforeAndAfterApply)
 {
-    auto early = Engine::LogConfig::GetLogger("Test.Early");
-    EXPECT_EQ(early->level(), spdlog::level::trace);
+    auto early = Engine::Log::Get("Test.Early");
+    EXPECT_EQ(early.Level(), LogLevel::Trace);
 
     Engine::LogConfig::Parse(R"({"level": "error", "loggers": {"Test.Late": "debug"}})").Apply();
-    EXPECT_EQ(early->level(), spdlog::level::err);
-    auto late = Engine::LogConfig::GetLogger("Test.Late");
-    EXPECT_EQ(late->level(), spdlog::level::debug);
+    EXPECT_EQ(early.Level(), LogLevel::Error);
+    auto late = Engine::Log::Get("Test.Late");
+    EXPECT_EQ(late.Level(), LogLevel::Debug);
 
     Engine::Log::ScopedCapture capture;
-    early->warn("dropped");
-    early->error("kept");
-    late->debug("kept too");
+    early.Warning("dropped");
+    early.Error("kept");
+    late.Debug("kept too");
+    late.Trace("dropped too");
     EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"kept", "kept too"}));
 
     Engine::LogConfig::Reset();
-    EXPECT_EQ(early->level(), spdlog::level::trace);
-    EXPECT_EQ(Engine::LogConfig::Current().LevelFor("Test.Late"), spdlog::level::trace);
+    EXPECT_EQ(early.Level(), LogLevel::Trace);
+    EXPECT_EQ(Engine::LogConfig::Current().LevelFor("Test.Late"), LogLevel::Trace);
 }
 
 TEST_F(LogConfigTest, TheShippedConfigurationLoads)

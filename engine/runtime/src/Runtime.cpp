@@ -24,16 +24,16 @@ namespace Engine
                     switch (level)
                     {
                     case Diagnostics::Level::Debug:
-                        logger->debug("{}", message);
+                        logger.Debug("{}", message);
                         break;
                     case Diagnostics::Level::Info:
-                        logger->info("{}", message);
+                        logger.Info("{}", message);
                         break;
                     case Diagnostics::Level::Warning:
-                        logger->warn("{}", message);
+                        logger.Warning("{}", message);
                         break;
                     case Diagnostics::Level::Error:
-                        logger->error("{}", message);
+                        logger.Error("{}", message);
                         break;
                     }
                 });
@@ -300,7 +300,7 @@ namespace Engine
     {
         if (!(scale >= 0.0) || !std::isfinite(scale))
         {
-            Log::Get("Engine")->error("The time scale must be a finite number at or above 0; {} was refused.", scale);
+            Log::Get("Engine").Error("The time scale must be a finite number at or above 0; {} was refused.", scale);
             return;
         }
         m_TimeScale = scale;
@@ -310,7 +310,7 @@ namespace Engine
     {
         if (!(seconds > 0.0) || !std::isfinite(seconds))
         {
-            Log::Get("Engine")->error("The maximum delta time must be a positive number; {} was refused.", seconds);
+            Log::Get("Engine").Error("The maximum delta time must be a positive number; {} was refused.", seconds);
             return;
         }
         m_MaximumDeltaTime = seconds;

@@ -157,7 +157,7 @@ namespace Engine
                 }
                 if (operation->m_Scene == nullptr)
                 {
-                    Log::Get("Engine")->error("{}", operation->m_Error);
+                    Log::Get("Engine").Error("{}", operation->m_Error);
                     Complete(*operation);
                     continue;
                 }

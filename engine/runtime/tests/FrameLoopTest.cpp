@@ -165,7 +165,7 @@ TEST(FrameLoopClock, RefusesTimeScalesThatAreNotNumbersAtOrAboveZero)
     for (float bad : {-1.0f, std::nanf(""), INFINITY})
         Time::SetTimeScale(bad);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 2.0f);
-    EXPECT_EQ(capture.Count(spdlog::level::err), 3u);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 3u);
 }
 
 TEST(FrameLoopClock, FixedStepsFollowScaledTime)

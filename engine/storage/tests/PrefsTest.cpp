@@ -178,7 +178,7 @@ namespace
             const auto aside = FilesStartingWith(folder.Path(), "prefs.sqlite3.corrupt-");
             ASSERT_EQ(aside.size(), 1u) << c.Name;
             EXPECT_EQ(std::filesystem::file_size(aside[0]), original) << c.Name;
-            EXPECT_EQ(capture.Count(spdlog::level::err), 1u) << c.Name;
+            EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u) << c.Name;
             EXPECT_TRUE(capture.Contains("could not be read")) << c.Name;
 
             PrefsStore reopened(file);

@@ -190,7 +190,7 @@ TEST_F(SequenceTest, RefusesToChangeOnceStartedOrToTakeATweenTwice)
     runtime.RunFrames(1);
     first.Append(Track("late", 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(first.Duration(), 0.2f);
-    EXPECT_EQ(capture.Count(spdlog::level::warn), 2u);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 2u);
 
     // A tween inside a sequence does not play by itself.
     shared.Play();

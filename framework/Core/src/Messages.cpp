@@ -12,11 +12,6 @@ namespace Korvel::Framework::Core
         return Engine::DemangledName(typeid(*this));
     }
 
-    namespace
-    {
-        bool s_EnableDebug = false;
-    }
-
     std::unordered_map<int32_t, std::unique_ptr<BaseSignal>>& Messages::Map()
     {
         static std::unordered_map<int32_t, std::unique_ptr<BaseSignal>> messages;
@@ -30,19 +25,8 @@ namespace Korvel::Framework::Core
             signal->RemoveListenerAll();
     }
 
-    bool Messages::EnableDebug()
-    {
-        return s_EnableDebug;
-    }
-
-    void Messages::SetEnableDebug(bool enabled)
-    {
-        s_EnableDebug = enabled;
-    }
-
     void Messages::Reset()
     {
         Map().clear();
-        s_EnableDebug = false;
     }
 } // namespace Korvel::Framework::Core

@@ -1,12 +1,12 @@
 #include "framework/Logging/LoggingConfiguration.h"
 
-#include "framework/Logging/VeyraDebugAppender.h"
+#include "VeyraDebugAppender.h"
 
 #include "engine/log/Log.h"
 #include "engine/log/LogConfig.h"
+#include "engine/log/LogSinks.h"
 #include "engine/storage/DataPaths.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -33,14 +33,20 @@ namespace Korvel::Framework::Logging
             return *state;
         }
 
+        std::string Dotted(std::string name)
+        {
+            for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+                name.replace(at, 2, ".");
+            return name;
+        }
+
         // The engine console writes through a logger of its own; forwarding it would loop.
         bool MayCarryAppender(const std::string& name)
         {
-            return name != "Console";
+            return name != "Engine.Console";
         }
 
-        void AttachAppender(ConfigurationState& state, const std::string& name,
-                            const std::shared_ptr<spdlog::logger>& logger)
+        void AttachAppender(ConfigurationState& state, const std::string& name, const Engine::Logger& logger)
         {
             if (!MayCarryAppender(name) || state.WithAppender.count(name) != 0)
                 return;
@@ -48,7 +54,7 @@ namespace Korvel::Framework::Logging
                 return;
             if (!state.Appender)
                 state.Appender = std::make_shared<VeyraDebugAppender>();
-            logger->sinks().push_back(state.Appender);
+            Engine::Log::AddSink(logger, state.Appender);
             state.WithAppender.insert(name);
         }
     } // namespace
@@ -64,10 +70,12 @@ namespace Korvel::Framework::Logging
 
     std::string LoggingConfiguration::LoggerName(const Engine::TypeInfo& type)
     {
-        std::string name = type.Name();
-        for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-            name.replace(at, 2, ".");
-        return name;
+        return Dotted(type.Name());
+    }
+
+    std::string LoggingConfiguration::LoggerName(const std::type_info& type)
+    {
+        return Dotted(Engine::DemangledName(type));
     }
 
     void LoggingConfiguration::Configure()
@@ -102,14 +110,14 @@ namespace Korvel::Framework::Logging
             AttachAppender(state, name, Engine::Log::Get(name));
     }
 
-    std::shared_ptr<spdlog::logger> LoggingConfiguration::GetLogger(const Engine::TypeInfo& type)
+    Engine::Logger LoggingConfiguration::GetLogger(const Engine::TypeInfo& type)
     {
         return GetLogger(LoggerName(type));
     }
 
-    std::shared_ptr<spdlog::logger> LoggingConfiguration::GetLogger(const std::string& name)
+    Engine::Logger LoggingConfiguration::GetLogger(const std::string& name)
     {
-        auto logger = Engine::LogConfig::GetLogger(name);
+        auto logger = Engine::Log::Get(name);
         auto& state = State();
         std::lock_guard lock(state.Mutex);
         state.HandedOut.insert(name);
@@ -122,10 +130,7 @@ namespace Korvel::Framework::Logging
         auto& state = State();
         std::lock_guard lock(state.Mutex);
         for (const auto& name : state.WithAppender)
-        {
-            auto& sinks = Engine::Log::Get(name)->sinks();
-            sinks.erase(std::remove(sinks.begin(), sinks.end(), state.Appender), sinks.end());
-        }
+            Engine::Log::RemoveSink(Engine::Log::Get(name), state.Appender);
         state.WithAppender.clear();
         state.HandedOut.clear();
         state.Appender.reset();

@@ -1,4 +1,4 @@
-#include "framework/Logging/VeyraDebugAppender.h"
+#include "VeyraDebugAppender.h"
 
 #include "engine/async/MainThread.h"
 #include "engine/log/Log.h"

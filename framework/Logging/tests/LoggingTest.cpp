@@ -1,6 +1,6 @@
+#include "VeyraDebugAppender.h"
 #include "framework/Logging/Log.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "framework/Logging/VeyraDebugAppender.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/log/Log.h"
@@ -9,6 +9,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,7 @@ TEST_F(DebugLog, DebugPrintsListsAbsentValuesAndArguments)
         c.Call();
         EXPECT_EQ(capture.Lines(), std::vector<std::string>{c.Expected}) << c.Name;
     }
+    EXPECT_EQ(capture.Entries().at(0).Logger, "Korvel.Framework.Core.Logging.Log");
 }
 
 TEST_F(DebugLog, TheSwitchSilencesEverything)
@@ -164,7 +166,8 @@ namespace
 TEST_F(LoggingConfigurationFile, LoggersAreNamedAfterTheirClass)
 {
     EXPECT_EQ(LoggingConfiguration::LoggerName(Engine::TypeInfo::Of<Sample::Area::Point>()), "Sample.Area.Point");
-    EXPECT_EQ(LoggingConfiguration::GetLogger<Sample::Area::Point>()->name(), "Sample.Area.Point");
+    EXPECT_EQ(LoggingConfiguration::LoggerName(typeid(Sample::Area::Point)), "Sample.Area.Point");
+    EXPECT_EQ(LoggingConfiguration::GetLogger<Sample::Area::Point>().Name(), "Sample.Area.Point");
     EXPECT_EQ(LoggingConfiguration::ConfigPath(), folder);
 }
 
@@ -183,13 +186,13 @@ TEST_F(LoggingConfigurationFile, TheFileSetsLevelsAndAttachesTheDebugAppender)
     EXPECT_EQ(capture.Lines()[0], "info: Logging configuration: " + folder + "/logging.json (debug build)");
 
     auto late = LoggingConfiguration::GetLogger<Sample::Area::Point>();
-    EXPECT_EQ(early->level(), spdlog::level::debug);
-    EXPECT_EQ(late->level(), spdlog::level::debug);
-    EXPECT_EQ(other->level(), spdlog::level::warn);
+    EXPECT_EQ(early.Level(), Engine::LogLevel::Debug);
+    EXPECT_EQ(late.Level(), Engine::LogLevel::Debug);
+    EXPECT_EQ(other.Level(), Engine::LogLevel::Warning);
 
     capture.Clear();
-    late->error("broken");
-    other->error("not forwarded");
+    late.Error("broken");
+    other.Error("not forwarded");
     runtime.RunFrames(1);
     const auto lines = capture.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "error: [Sample.Area.Point] broken"), 1);
@@ -214,6 +217,6 @@ TEST_F(LoggingConfigurationFile, AMissingOrBadFileLeavesLoggingUnconfigured)
         LoggingConfiguration::Configure();
         ASSERT_EQ(capture.Lines().size(), 2u);
         EXPECT_EQ(capture.Lines()[1].rfind(c.Line, 0), 0u) << capture.Lines()[1];
-        EXPECT_EQ(LoggingConfiguration::GetLogger("Sample.Any")->level(), spdlog::level::trace);
+        EXPECT_EQ(LoggingConfiguration::GetLogger("Sample.Any").Level(), Engine::LogLevel::Trace);
     }
 }

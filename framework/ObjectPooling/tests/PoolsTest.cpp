@@ -180,7 +180,7 @@ TEST_F(PoolsTest, MonoPoolGrowsByFiveHundredAndWorksAsAQueue)
 
     int initialised = 0;
     Effect* first = pool->Get(holder, [&initialised](Effect*) { ++initialised; });
-    EXPECT_EQ(capture.Count(spdlog::level::info), 1u);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Info), 1u);
     EXPECT_TRUE(capture.Contains("Increase pool"));
     EXPECT_EQ(pool->FreeCount(), 499u);
     EXPECT_EQ(initialised, 1);
@@ -188,7 +188,7 @@ TEST_F(PoolsTest, MonoPoolGrowsByFiveHundredAndWorksAsAQueue)
 
     Effect* second = pool->Get(holder);
     EXPECT_EQ(second->Setups, 1);
-    EXPECT_EQ(capture.Count(spdlog::level::info), 1u);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Info), 1u);
 
     pool->Release(second);
     pool->Release(static_cast<Engine::Object*>(holder), [](Effect*) { FAIL() << "not a pooled cell"; });

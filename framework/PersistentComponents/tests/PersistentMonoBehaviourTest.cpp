@@ -125,7 +125,7 @@ TEST_F(PersistentMonoBehaviourTest, SavesPlainOrEncryptedAndReadsEitherFormWhate
         ASSERT_EQ(view->Loaded.size(), 1u);
         EXPECT_EQ(view->Loaded[0].Gold, 12);
         EXPECT_EQ(view->Loaded[0].Owner, "Ann");
-        EXPECT_EQ(capture.Count(spdlog::level::err), 0u);
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
     }
     EXPECT_EQ(service.Saves, 4);
 }
@@ -136,7 +136,7 @@ TEST_F(PersistentMonoBehaviourTest, TextThatIsNeitherIsOneErrorAndIsKept)
     Engine::Log::ScopedCapture capture;
     EXPECT_FALSE(view->Load());
     EXPECT_TRUE(view->Loaded.empty());
-    ASSERT_EQ(capture.Count(spdlog::level::err), 1u);
+    ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(capture.Lines()[0].starts_with("error: Cannot parse from Wallet_Data_0001 Stack : "))
         << capture.Lines()[0];
     EXPECT_EQ(Prefs::GetString("Wallet_Data_0001_corrupt"), "neither json nor cipher");

@@ -9,8 +9,6 @@
 #include "game/Firebase/FirebaseService.h"
 #include "game/Screens/IScreenHolder.h"
 
-#include <spdlog/spdlog.h>
-
 #include <stdexcept>
 
 namespace Scripts::Runtime::Boothstrap
@@ -27,7 +25,7 @@ namespace Scripts::Runtime::Boothstrap
         PersitenceManagerWithMigration Manager;
     };
 
-    std::shared_ptr<spdlog::logger> PersistenceInstaller::Log()
+    Engine::Logger PersistenceInstaller::Log()
     {
         return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistenceInstaller>();
     }
@@ -96,7 +94,7 @@ namespace Scripts::Runtime::Boothstrap
 
     void PersistenceInstaller::SaveManagerAsync()
     {
-        Log()->debug("Saving persistence objects async");
+        Log().Debug("Saving persistence objects async");
         SaveAllAsync().Forget();
     }
 
@@ -113,7 +111,7 @@ namespace Scripts::Runtime::Boothstrap
 
     void PersistenceInstaller::SaveManager()
     {
-        Log()->debug("Saving persistence objects");
+        Log().Debug("Saving persistence objects");
         PushNextUpdate();
         if (auto* manager = PersistenceManager())
             manager->SaveAll();

@@ -285,7 +285,7 @@ TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
     EXPECT_TRUE(watch.IsCanceled());
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
-    EXPECT_EQ(Log().Count(spdlog::level::err), 0u);
+    EXPECT_EQ(Log().Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(StartFlowTest, QuittingDuringTheDownloadsStillReportsTheirEnd)

@@ -1,7 +1,7 @@
 #include "game/Combat/CombatStateBase.h"
 
 #include "engine/async/OperationCanceled.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/CombatStateMachine.h"
 
 #include <typeinfo>
@@ -33,10 +33,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         return m_StateMachine->CombatTimingSettings();
     }
 
-    const std::shared_ptr<spdlog::logger>& CombatStateBase::Log() const
+    const Engine::Logger& CombatStateBase::Log() const
     {
-        if (m_Log == nullptr)
-            m_Log = Engine::Log::Get(Name());
+        using Korvel::Framework::Logging::LoggingConfiguration;
+        if (!m_Log)
+            m_Log = LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(*this)));
         return m_Log;
     }
 
@@ -72,11 +73,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         catch (const std::exception& error)
         {
-            Log()->error("{} failed: {}", Name(), error.what());
+            Log().Error("{} failed: {}", Name(), error.what());
         }
         catch (...)
         {
-            Log()->error("{} failed", Name());
+            Log().Error("{} failed", Name());
         }
         if (IsCurrentVisit(visit))
             VisitFinished();

@@ -1,6 +1,6 @@
 #include "game/Combat/CombatStateMachine.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/Grid/Cell.h"
@@ -55,8 +55,9 @@ namespace External_Assets::HexCombat::Scripts::Core
     CombatStateMachine::CombatStateMachine(ICellHolder* cellGrid, IUnitGenerator* unitGenerator,
                                            IObstacleGenerator* obstacleGenerator,
                                            Core::CombatTimingSettings combatTimingSettings)
-        : Log(Engine::Log::Get("CombatStateMachine")), m_CellGrid(cellGrid), m_UnitGenerator(unitGenerator),
-          m_ObstacleGenerator(obstacleGenerator), m_CombatTimingSettings(combatTimingSettings)
+        : Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CombatStateMachine>()), m_CellGrid(cellGrid),
+          m_UnitGenerator(unitGenerator), m_ObstacleGenerator(obstacleGenerator),
+          m_CombatTimingSettings(combatTimingSettings)
           // Each instance is filed under the interface it is handed over as (and that
           // interface's bases), never under a concrete class.
           ,
@@ -265,8 +266,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     void CombatStateMachine::HandleStateTransition(IState* from, IState* to, const StateTransition& transition)
     {
         const std::string fromName = StateName(from);
-        Log->info("State transition {} - {} from {} to {}", transition.Condition.OwnerName,
-                  transition.Condition.MethodName, fromName.empty() ? "Empty" : fromName, StateName(to));
+        Log.Info("State transition {} - {} from {} to {}", transition.Condition.OwnerName,
+                 transition.Condition.MethodName, fromName.empty() ? "Empty" : fromName, StateName(to));
     }
 
     void CombatStateMachine::TrackPhaseEntry(IState* from, IState* to, const StateTransition&)
@@ -382,7 +383,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void CombatStateMachine::OnUnitDied(IUnit* unit)
     {
-        Log->debug("{} died and removed from context", unit->Identification());
+        Log.Debug("{} died and removed from context", unit->Identification());
         auto context = m_BattleContext;
         if (context == nullptr)
             return;

@@ -1,6 +1,6 @@
 #include "game/Combat/GameResult.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 
@@ -53,9 +53,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         auto known = m_DeathPositions.find(unit->InstanceUniqueId());
         if (known != m_DeathPositions.end())
         {
-            Engine::Log::Get("PlayerResult")
-                ->warn("Trying to log unit death which is already logged {} {} logged {}", unit->Name(),
-                       CellText(unit->FrontCell()), CellText(known->second));
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerResult>().Warning(
+                "Trying to log unit death which is already logged {} {} logged {}", unit->Name(),
+                CellText(unit->FrontCell()), CellText(known->second));
             return;
         }
         m_DeathPositions.emplace(unit->InstanceUniqueId(), unit->FrontCell());

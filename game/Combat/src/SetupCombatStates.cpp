@@ -75,7 +75,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         if (m_unitGenerator == nullptr || context->Grid == nullptr)
         {
-            Log()->error("No IUnitGenerator script attached to cell grid");
+            Log().Error("No IUnitGenerator script attached to cell grid");
             co_return;
         }
         static const std::vector<std::shared_ptr<IPlayerSetup>> noSetups;

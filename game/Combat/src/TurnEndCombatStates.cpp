@@ -42,13 +42,13 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void EndTurnCombatState::OnStateEnter()
     {
-        Log()->debug("State enter");
+        Log().Debug("State enter");
         StartWork();
     }
 
     void EndTurnCombatState::OnStateExit()
     {
-        Log()->debug("State exit");
+        Log().Debug("State exit");
     }
 
     Engine::Task<void> EndTurnCombatState::Work(std::shared_ptr<BattleContext> context)
@@ -71,13 +71,13 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void GameOverCombatState::OnStateEnter()
     {
-        Log()->debug("State enter");
+        Log().Debug("State enter");
         StartWork();
     }
 
     void GameOverCombatState::OnStateExit()
     {
-        Log()->debug("State exit");
+        Log().Debug("State exit");
     }
 
     Engine::Task<void> GameOverCombatState::Work(std::shared_ptr<BattleContext> context)

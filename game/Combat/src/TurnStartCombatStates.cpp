@@ -159,20 +159,20 @@ namespace External_Assets::HexCombat::Scripts::Core
         context.CurrentPlayingUnit = unit;
         if (unit == nullptr)
             return;
-        Log()->debug("Unit Selected {}", unit->Identification());
+        Log().Debug("Unit Selected {}", unit->Identification());
         m_StateMachine->OnUnitChanged(unit);
         context.CurrentPlayingPlayer = context.UnitPlayer(unit);
     }
 
     void UnitStartingTurnCombatState::OnStateEnter()
     {
-        Log()->debug("Entering state");
+        Log().Debug("Entering state");
         StartWork();
     }
 
     void UnitStartingTurnCombatState::OnStateExit()
     {
-        Log()->debug("Exiting state");
+        Log().Debug("Exiting state");
     }
 
     Engine::Task<void> UnitStartingTurnCombatState::Work(std::shared_ptr<BattleContext> context)
@@ -190,7 +190,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
             co_await player->OnBeforeUnitPlayAsync(*context, unit, token);
         co_await unit->OnUnitStartedPlay(token);
-        Log()->debug("Unit starting: {}", unit->Identification());
+        Log().Debug("Unit starting: {}", unit->Identification());
     }
 
     // A missing unit counts as not alive, so the machine can always go on.

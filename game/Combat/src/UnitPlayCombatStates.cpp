@@ -25,7 +25,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_CurrentVisit = BeginVisit();
         m_Playing = true;
         m_Start = true;
-        Log()->debug("State enter");
+        Log().Debug("State enter");
     }
 
     void PlayingUnitPlayCombatState::Tick()
@@ -86,7 +86,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         catch (const std::exception& error)
         {
             // The play ends rather than leaving the battle stuck in this phase.
-            Log()->error("{} failed: {}", Name(), error.what());
+            Log().Error("{} failed: {}", Name(), error.what());
         }
         // A play of an earlier visit (an earlier unit) must not end this one.
         if (!IsCurrentVisit(visit))
@@ -97,10 +97,10 @@ namespace External_Assets::HexCombat::Scripts::Core
             co_return;
         }
         m_Playing = false;
-        Log()->debug("Player {} finished play cancellation {}", player->PlayerNumber(),
-                     m_cancellactionTokenSource != nullptr
-                         ? BoolText(m_cancellactionTokenSource->IsCancellationRequested())
-                         : std::string());
+        Log().Debug("Player {} finished play cancellation {}", player->PlayerNumber(),
+                    m_cancellactionTokenSource != nullptr
+                        ? BoolText(m_cancellactionTokenSource->IsCancellationRequested())
+                        : std::string());
     }
 
     void PlayingUnitPlayCombatState::HandlePlayCancelled(IZelvanPlayer* player, uint64_t)
@@ -108,14 +108,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         ClearCancelToken();
         if (m_BrainSwapPending != nullptr)
         {
-            Log()->debug("Player {} retrying play", player->PlayerNumber());
+            Log().Debug("Player {} retrying play", player->PlayerNumber());
             DoPendingBrainSwap(true);
             return;
         }
         m_Playing = false;
-        Log()->debug("Player {} cancelled but not retrying cancelation is null = {} brainSwapped = {}",
-                     player->PlayerNumber(), BoolText(m_cancellactionTokenSource == nullptr),
-                     BoolText(m_BrainSwapPending != nullptr));
+        Log().Debug("Player {} cancelled but not retrying cancelation is null = {} brainSwapped = {}",
+                    player->PlayerNumber(), BoolText(m_cancellactionTokenSource == nullptr),
+                    BoolText(m_BrainSwapPending != nullptr));
     }
 
     void PlayingUnitPlayCombatState::SwapPlayingBrain()
@@ -179,7 +179,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             m_cancellactionTokenSource->Cancel();
         ClearCancelToken();
         ClearActions();
-        Log()->debug("State exit");
+        Log().Debug("State exit");
     }
 
     bool PlayingUnitPlayCombatState::Passing()
@@ -253,7 +253,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void PlayingUnitFinishedCombatState::OnStateEnter()
     {
-        Log()->debug("State enter");
+        Log().Debug("State enter");
         StartWork();
     }
 
@@ -269,7 +269,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
             co_await player->OnAfterUnitPlayAsync(*context, unit, token);
         unit->OnUnitFinishAfter();
-        Log()->debug("UNit Finished {}", unit->Identification());
+        Log().Debug("UNit Finished {}", unit->Identification());
         if (context->Turn != nullptr)
             context->Turn->UnitsAlreadyPlayed += 1;
         source->Dispose();
@@ -282,17 +282,17 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (m_CancelToken != nullptr && !m_CancelToken->IsDisposed())
             m_CancelToken->Cancel();
         m_CancelToken = nullptr;
-        Log()->debug("State exit");
+        Log().Debug("State exit");
     }
 
     void UnitFinishedDecisionCombatState::OnStateEnter()
     {
         m_Finished = false;
-        Log()->debug("State enter");
+        Log().Debug("State enter");
     }
 
     void UnitFinishedDecisionCombatState::OnStateExit()
     {
-        Log()->debug("State exit");
+        Log().Debug("State exit");
     }
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -221,7 +221,7 @@ namespace CombatTests
         auto* rectangular = Make<RectangularHexGridGenerator>();
         rectangular->Settings = {2, 2};
         EXPECT_TRUE(rectangular->GenerateGrid().empty());
-        EXPECT_EQ(capture.Count(spdlog::level::err), 2u);
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u);
         EXPECT_TRUE(capture.Contains("Invalid hexagon prefab provided"));
 
         auto* squares = Make<RectangularSquareGridGenerator>();

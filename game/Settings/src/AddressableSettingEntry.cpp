@@ -1,6 +1,7 @@
 #include "game/Settings/AddressableSettingEntry.h"
 
 #include "engine/reflect/FormatError.h"
+#include "engine/reflect/Json.h"
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/SettingObject.h"
 

@@ -164,7 +164,7 @@ TEST_F(AddressableSettingsCollectionTest, WalksEveryRecordWithNullForOtherClasse
     for (CardRecord* card : *cards)
         walked.push_back(card != nullptr ? card->GetName() : "-");
     EXPECT_EQ(walked, (std::vector<std::string>{"Knight", "Archer", "-", "-"}));
-    EXPECT_EQ(log.Count(spdlog::level::err), 0u) << "an empty reference is no error";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "an empty reference is no error";
     EXPECT_EQ((*cards)[7], nullptr);
     EXPECT_EQ((*cards)[-1], nullptr);
 }

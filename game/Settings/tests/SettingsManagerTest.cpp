@@ -165,6 +165,6 @@ TEST_F(SettingsManagerTest, TheShippedContentLoads)
         ASSERT_NE(row, nullptr);
         EXPECT_FALSE(row->GetGuid().IsEmpty()) << row->GetName();
     }
-    EXPECT_EQ(log.Count(spdlog::level::err), 0u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     BaseSettingsManager::Reset();
 }

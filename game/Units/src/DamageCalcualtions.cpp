@@ -6,7 +6,7 @@
 #include "game/Combat/GameResult.h"
 #include "StackArithmetic.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <optional>
 
@@ -14,9 +14,9 @@ namespace Scripts::Runtime::Units
 {
     namespace
     {
-        const std::shared_ptr<spdlog::logger>& Log()
+        const Engine::Logger& Log()
         {
-            static const auto log = Engine::Log::Get("DamageCalcualtions");
+            static const auto log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<DamageCalcualtions>();
             return log;
         }
     } // namespace
@@ -34,7 +34,7 @@ namespace Scripts::Runtime::Units
                 untouchable = buff->BuffValue();
 
         if (!(stack.Health > 0.0f))
-            Log()->error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
+            Log().Error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
         return StackArithmetic::KillStack(stack, damage, untouchable);
     }
 

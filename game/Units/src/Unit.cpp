@@ -18,9 +18,9 @@
 #include "game/Utils/IntExtensions.h"
 
 #include "engine/async/OperationCanceled.h"
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,7 +60,7 @@ namespace Scripts::Runtime::Units
         }
     } // namespace
 
-    Unit::Unit() : m_Log(Engine::Log::Get("Unit")) {}
+    Unit::Unit() : m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<Unit>()) {}
 
     Unit::Unit(const Unit& other)
         : Engine::Behaviour<Unit>(other), UnitNameBridge(other), View{}, BuffsVisual(other.BuffsVisual),
@@ -591,7 +591,7 @@ namespace Scripts::Runtime::Units
                 cancelled = true;
             }
             if (cancelled)
-                m_Log->info("Cancelled attack operation for unit: {}", Identification());
+                m_Log.Info("Cancelled attack operation for unit: {}", Identification());
         }
         co_await OnUnitFinishedPlay(false, Engine::CancellationToken::None());
         co_return std::make_shared<AttackResult>();

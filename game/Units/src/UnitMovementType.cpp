@@ -6,8 +6,8 @@
 #include "Motion.h"
 #include "Placement.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Vector3.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +169,9 @@ namespace Scripts::Runtime::Units
 
     // --- walking ---
 
-    BasicMovement::BasicMovement() : m_Log(Engine::Log::Get("BasicMovement")) {}
+    BasicMovement::BasicMovement() : m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BasicMovement>())
+    {
+    }
 
     std::shared_ptr<UnitMovementType> BasicMovement::CloneAsset() const
     {
@@ -225,18 +227,18 @@ namespace Scripts::Runtime::Units
         const size_t givenCount = path.size();
         CellList route = givenCount > 0 ? std::move(path) : FindPath(battleContext, destinationCell, myself);
         if (givenCount == 0)
-            log->error("NOT PROBLEM! Path empty please capture screen, from {} to {} original path count {}, "
-                       "Alternative path destination {}, count {}",
-                       CellText(front), CellText(destinationCell), givenCount,
-                       route.empty() ? std::string("Empty") : CellText(route.front()), route.size());
+            log.Error("NOT PROBLEM! Path empty please capture screen, from {} to {} original path count {}, "
+                      "Alternative path destination {}, count {}",
+                      CellText(front), CellText(destinationCell), givenCount,
+                      route.empty() ? std::string("Empty") : CellText(route.front()), route.size());
         if (route.empty())
         {
-            log->error("{} to {} original path count {}, path destination {}, count {}", CellText(front),
-                       CellText(destinationCell), givenCount, CellText(destinationCell), route.size());
+            log.Error("{} to {} original path count {}, path destination {}, count {}", CellText(front),
+                      CellText(destinationCell), givenCount, CellText(destinationCell), route.size());
             route = FindPath(battleContext, destinationCell, myself);
             if (route.empty())
             {
-                log->error("even second attemt to find path to {} failed", CellText(destinationCell));
+                log.Error("even second attemt to find path to {} failed", CellText(destinationCell));
                 co_return;
             }
         }
@@ -286,7 +288,7 @@ namespace Scripts::Runtime::Units
                 FinishedMove(myself, path, !battleContext.GameFinished());
                 co_return;
             }
-            log->debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
+            log.Debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
             myself->OnUnitMoved(myself->FrontCell(), cell, path, myself->IsMoving());
         }
         FinishedMove(myself, path, triggerFinish);

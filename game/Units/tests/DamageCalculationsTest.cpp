@@ -70,7 +70,7 @@ namespace UnitsTests
             Engine::Log::ScopedCapture capture;
             const auto result = plain.CalcResult(target.Self, 1);
             EXPECT_EQ(result->StackDead, 4);
-            EXPECT_EQ(capture.Count(spdlog::level::err), 1u);
+            EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
         }
 
         TEST_F(DamageCalculationsTest, HealsUseTheCasualtyRecord)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <spdlog/spdlog.h>
+#include "engine/log/LogLevel.h"
+#include "engine/log/Logger.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace Engine
 {
     // The engine console: the log every component writes its information, warning and
-    // error lines to when it has no named logger of its own.
+    // error lines to when it has no named logger of its own (its own logger is "Engine.Console").
     namespace Console
     {
         void Info(std::string_view message);
@@ -23,12 +24,15 @@ namespace Engine
 
     namespace Log
     {
-        // The named logger for a class or area; created on first use, shared afterwards.
-        // Every logger writes to the same sinks (stderr, an optional file, test captures).
-        std::shared_ptr<spdlog::logger> Get(const std::string& name);
+        // The named logger for a class or area, named with its dotted full name
+        // ("Engine.Storage.Prefs", "Korvel.Framework.Core.Foo", "Scripts.Runtime.Units.Unit");
+        // created on first use, shared afterwards. Its level is the one the configuration in
+        // force (LogConfig) gives its name. Every logger writes to the same sinks (stderr, an
+        // optional file, test captures).
+        Logger Get(const std::string& name);
 
-        // The lowest level written to stderr (the captures always see everything).
-        void SetConsoleLevel(spdlog::level::level_enum level);
+        // The lowest level written to stderr (the captures see every line a logger lets through).
+        void SetConsoleLevel(LogLevel level);
 
         // Also write every line to a rotating file (the data folder's logs/).
         void AddFileSink(const std::string& path);
@@ -36,7 +40,7 @@ namespace Engine
         struct CapturedLine
         {
             std::string Logger;
-            spdlog::level::level_enum Level;
+            LogLevel Level;
             std::string Message;
         };
 
@@ -55,7 +59,7 @@ namespace Engine
             // Only the messages, in order.
             std::vector<std::string> Messages() const;
             bool Contains(std::string_view text) const;
-            size_t Count(spdlog::level::level_enum level) const;
+            size_t Count(LogLevel level) const;
             void Clear();
 
         private:

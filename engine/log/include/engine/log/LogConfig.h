@@ -1,9 +1,8 @@
 #pragma once
 
-#include <spdlog/spdlog.h>
+#include "engine/log/LogLevel.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,8 +33,8 @@ namespace Engine
     {
     public:
         std::string Pattern;
-        std::optional<spdlog::level::level_enum> DefaultLevel;
-        std::map<std::string, spdlog::level::level_enum, std::less<>> Levels;
+        std::optional<LogLevel> DefaultLevel;
+        std::map<std::string, LogLevel, std::less<>> Levels;
         // Appender name -> the loggers (names or dotted prefixes) it is attached to. The
         // engine only reads them; whoever owns an appender attaches it.
         std::map<std::string, std::vector<std::string>, std::less<>> Appenders;
@@ -44,18 +43,16 @@ namespace Engine
         static LogConfig Parse(std::string_view text);
         static LogConfig Load(const std::string& path);
 
-        spdlog::level::level_enum LevelFor(std::string_view loggerName) const;
+        LogLevel LevelFor(std::string_view loggerName) const;
         // Whether the appender is attached to the logger (by its name or a dotted prefix).
         bool AppenderApplies(std::string_view appender, std::string_view loggerName) const;
 
         // Makes this the configuration in force: sets the pattern of the shared sinks and the
-        // level of every logger handed out by GetLogger, before and after this call.
+        // level of every named logger (Log::Get), those created before and after this call.
         void Apply() const;
 
         static LogConfig Current();
-        // The named logger (Log::Get) with the level of the configuration in force.
-        static std::shared_ptr<spdlog::logger> GetLogger(const std::string& name);
-        // Back to no configuration: the loggers handed out write every level again. For tests.
+        // Back to no configuration: every logger writes every level again. For tests.
         static void Reset();
 
         // True when `name` is `prefix` or starts with `prefix` followed by a dot.

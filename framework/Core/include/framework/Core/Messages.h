@@ -51,10 +51,6 @@ namespace Korvel::Framework::Core
         // each key, stay.
         static void ClearAll();
 
-        // Stored; nothing reads it.
-        static bool EnableDebug();
-        static void SetEnableDebug(bool enabled);
-
         // Drops every signal, as at program start; for test fixtures (never from a callback).
         static void Reset();
 

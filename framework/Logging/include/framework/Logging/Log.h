@@ -4,12 +4,10 @@
 // (Not marked [[deprecated]]: with warnings as errors that would stop every build that
 // still calls it.)
 
-#include "engine/core/Color.h"
-#include "engine/log/Log.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/log/Logger.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Culture.h"
-#include "engine/core/TypeInfo.h"
-#include "engine/core/Vector3.h"
 
 #include <cstddef>
 #include <list>
@@ -135,15 +133,19 @@ namespace Korvel::Framework::Core::Logging
         {
             if (!ENABLED)
                 return;
-            Engine::Console::Info(std::string(PrintPrefix) + GetLogFor(print));
+            Logger().Info("{}{}", PrintPrefix, GetLogFor(print));
         }
 
         static void Error(std::string_view text)
         {
             if (!ENABLED)
                 return;
-            Engine::Console::Error(std::string(ErrorPrefix) + std::string(text));
+            Logger().Error("{}{}", ErrorPrefix, text);
         }
+
+        // The engine logger named after this class ("Korvel.Framework.Core.Logging.Log"), so the
+        // logging file sets its level like any other's.
+        static const Engine::Logger& Logger();
 
         // The text of a simple value; for a described record, "name = value" per field, each
         // ended by a line break.
@@ -188,13 +190,6 @@ namespace Korvel::Framework::Core::Logging
                 return o != nullptr && detail::IsMap<std::remove_cv_t<std::remove_pointer_t<T>>>::value;
             else
                 return detail::IsMap<std::remove_cv_t<T>>::value;
-        }
-
-        // The engine has no debug ray drawing; kept so callers need no change.
-        static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& dir, const Engine::Color& color,
-                            float duration = 0.0f, bool depthTest = true)
-        {
-            (void)start, (void)dir, (void)color, (void)duration, (void)depthTest;
         }
 
         // ENABLED back to its first value (test fixtures).

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
+#include "engine/log/Logger.h"
 
-#include <spdlog/spdlog.h>
-
-#include <memory>
 #include <string>
-#include <string_view>
+#include <typeinfo>
 
 namespace Korvel::Framework::Logging
 {
@@ -24,16 +22,15 @@ namespace Korvel::Framework::Logging
         // unreadable file is reported, and logging then runs unconfigured.
         static void Configure();
 
-        // The logger of a class, named with its full name ("Korvel.Framework.Core.Foo").
-        template <typename T> static std::shared_ptr<spdlog::logger> GetLogger()
-        {
-            return GetLogger(Engine::TypeInfo::Of<T>());
-        }
-        static std::shared_ptr<spdlog::logger> GetLogger(const Engine::TypeInfo& type);
-        static std::shared_ptr<spdlog::logger> GetLogger(const std::string& name);
+        // The logger of a class, named with its full name ("Korvel.Framework.Core.Foo"): the
+        // engine's named logger of that name, with the debug appender when the file attaches it.
+        template <typename T> static Engine::Logger GetLogger() { return GetLogger(Engine::TypeInfo::Of<T>()); }
+        static Engine::Logger GetLogger(const Engine::TypeInfo& type);
+        static Engine::Logger GetLogger(const std::string& name);
 
         // "Korvel::Framework::Core::Foo" -> "Korvel.Framework.Core.Foo".
         static std::string LoggerName(const Engine::TypeInfo& type);
+        static std::string LoggerName(const std::type_info& type);
 
         // Forgets the configuration and the path, so Configure runs again (test fixtures).
         static void Reset();

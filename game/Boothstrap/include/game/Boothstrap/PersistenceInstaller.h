@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/reflect/Describe.h"
 #include "engine/core/Transient.h"
+#include "engine/log/Logger.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
@@ -12,11 +13,6 @@
 
 #include <memory>
 #include <string>
-
-namespace spdlog
-{
-    class logger;
-}
 
 namespace Korvel::Framework::Persistence
 {
@@ -48,7 +44,7 @@ namespace Scripts::Runtime::Boothstrap
     public:
         ENGINE_DECLARE_BASES(PersistenceInstaller, IInitializableContext, Korvel::Framework::Core::IStarteable);
 
-        static std::shared_ptr<spdlog::logger> Log();
+        static Engine::Logger Log();
 
         void RegisterServices(IZelvanGameContext& context) override;
         void Initialize(IZelvanGameContext& context) override;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/log/Logger.h"
 #include "game/Combat/ForeignTypes.h"
 #include "game/Combat/StateMachine.h"
 
 #include <cstdint>
 #include <memory>
-#include <spdlog/logger.h>
 #include <string>
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -37,7 +37,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         BattleContext& Context() const;
         std::shared_ptr<BattleContext> ContextPtr() const;
         const CombatTimingSettings& TimingSettings() const;
-        const std::shared_ptr<spdlog::logger>& Log() const;
+        // The logger named after the phase's own class.
+        const Engine::Logger& Log() const;
 
         // Starts a new visit and returns its generation.
         uint64_t BeginVisit() { return ++m_Visit; }
@@ -57,7 +58,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         Engine::Task<void> RunVisit(Engine::Task<void> work, uint64_t visit);
 
         uint64_t m_Visit = 0;
-        mutable std::shared_ptr<spdlog::logger> m_Log;
+        mutable Engine::Logger m_Log;
     };
 
     // A phase that runs its work on every entry and is finished once that visit's work has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log/Logger.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/CombatTimingSettings.h"
@@ -11,7 +12,6 @@
 #include "framework/Core/IUpdateable.h"
 
 #include <memory>
-#include <spdlog/logger.h>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -131,7 +131,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         void OnCellClicked(Grid::Cell* cell);
         void OnPlayerSpellCast(IZelvanPlayer* player, const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell);
 
-        std::shared_ptr<spdlog::logger> Log;
+        Engine::Logger Log;
 
         Engine::Event<> m_TurnEnded;
         Engine::Event<> m_TurnStarted;

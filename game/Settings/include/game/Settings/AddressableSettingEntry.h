@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetRef.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonFwd.h"
 #include "framework/Settings/ISetting.h"
 
 #include <any>

@@ -3,17 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Logger.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/IUnitMovement.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>
 #include <string>
-
-namespace spdlog
-{
-    class logger;
-}
 
 namespace Scripts::Runtime::Units
 {
@@ -238,7 +234,7 @@ namespace Scripts::Runtime::Units
         bool m_ExtraTurnFinished = false;
         std::shared_ptr<UnitState> m_State;
         Cell* m_PlacedOn = nullptr;
-        std::shared_ptr<spdlog::logger> m_Log;
+        Engine::Logger m_Log;
 
         Engine::Event<IUnit*> m_UnitClicked;
         Engine::Event<IUnit*, const HexCore::AttackEventArgs&> m_UnitHit;

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "engine/log/Logger.h"
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Units/IUnitMovement.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace spdlog
-{
-    class logger;
-}
 
 namespace Scripts::Runtime::Units
 {
@@ -85,10 +81,10 @@ namespace Scripts::Runtime::Units
 
     protected:
         std::shared_ptr<UnitMovementType> CloneAsset() const override;
-        const std::shared_ptr<spdlog::logger>& Log() const { return m_Log; }
+        const Engine::Logger& Log() const { return m_Log; }
 
     private:
-        std::shared_ptr<spdlog::logger> m_Log;
+        Engine::Logger m_Log;
     };
 
     // Flying over other units, straight to the destination.

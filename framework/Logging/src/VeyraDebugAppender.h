@@ -3,6 +3,7 @@
 #include <spdlog/sinks/base_sink.h>
 
 #include <mutex>
+#include <string>
 
 namespace Korvel::Framework::Logging
 {
