@@ -2,34 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <stdexcept>
 
 namespace Engine
 {
-    namespace
-    {
-        struct Entry
-        {
-            DataAssetTypes::Factory Factory;
-            DataAssetTypes::Reader Reader;
-        };
-
-        std::map<std::string, Entry, std::less<>>& Registry()
-        {
-            static std::map<std::string, Entry, std::less<>> registry;
-            return registry;
-        }
-    } // namespace
-
-    void DataAssetTypes::Add(std::string typeName, Factory factory, Reader reader)
-    {
-        Registry()[std::move(typeName)] = Entry{std::move(factory), std::move(reader)};
-    }
-
     bool DataAssetTypes::IsRegistered(std::string_view typeName)
     {
-        return Registry().contains(typeName);
+        return static_cast<bool>(Reflect::TypeRegistry::Find<AssetClass>(typeName));
     }
 
     std::shared_ptr<DataAsset> DataAssetTypes::FromJson(std::string_view text, const std::string& name)
@@ -41,18 +20,13 @@ namespace Engine
         if (type == json.end() || !type->is_string())
             throw std::runtime_error("the asset names no \"$type\"");
         const std::string typeName = type->get<std::string>();
-        const auto found = Registry().find(typeName);
-        if (found == Registry().end())
+        const auto found = Reflect::TypeRegistry::Find<AssetClass>(typeName);
+        if (!found)
             throw std::runtime_error("no data-asset class is registered as \"" + typeName + "\"");
-        auto asset = found->second.Factory();
-        if (found->second.Reader)
-            found->second.Reader(text, *asset);
+        auto asset = found->Create();
+        if (found->Read)
+            found->Read(text, *asset);
         asset->SetName(name);
         return asset;
-    }
-
-    void DataAssetTypes::Reset()
-    {
-        Registry().clear();
     }
 } // namespace Engine

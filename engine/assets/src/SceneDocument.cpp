@@ -5,8 +5,6 @@
 #include "engine/core/Scene.h"
 
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <sstream>
 #include <system_error>
 
@@ -18,23 +16,9 @@ namespace Engine
 
         constexpr std::string_view Suffix = ".scene.json";
 
-        std::map<std::string, SceneDocument::ComponentType, std::less<>>& Types()
-        {
-            static std::map<std::string, SceneDocument::ComponentType, std::less<>> types;
-            return types;
-        }
-
-        std::mutex& TypesMutex()
-        {
-            static std::mutex mutex;
-            return mutex;
-        }
-
         const SceneDocument::ComponentType* FindType(std::string_view name)
         {
-            std::lock_guard lock(TypesMutex());
-            auto found = Types().find(name);
-            return found != Types().end() ? &found->second : nullptr;
+            return Reflect::TypeRegistry::Find<SceneDocument::ComponentType>(name).Facet;
         }
 
         std::string Describe(const Json& object, const std::string& where)
@@ -222,22 +206,9 @@ namespace Engine
         }
     } // namespace detail
 
-    void SceneDocument::AddType(ComponentType type)
-    {
-        std::lock_guard lock(TypesMutex());
-        std::string name = type.Name;
-        Types()[std::move(name)] = std::move(type);
-    }
-
     bool SceneDocument::IsRegistered(std::string_view typeName)
     {
         return FindType(typeName) != nullptr;
-    }
-
-    void SceneDocument::Reset()
-    {
-        std::lock_guard lock(TypesMutex());
-        Types().clear();
     }
 
     SceneDocument SceneDocument::Parse(std::string_view text, std::string source)

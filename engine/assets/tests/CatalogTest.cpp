@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -58,7 +59,7 @@ namespace
         ~CatalogTest() override
         {
             Engine::TemplateRegistry::Reset();
-            Engine::DataAssetTypes::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
         }
 
         Engine::Testing::HeadlessRuntime runtime;

@@ -88,6 +88,14 @@ namespace
         int32_t Reach = 1;
     };
 
+    // Made only with an argument.
+    struct Charge : Ability
+    {
+        ENGINE_DECLARE_BASES(Charge, Ability);
+        explicit Charge(int32_t speed) : Speed(speed) {}
+        int32_t Speed;
+    };
+
     struct Loadout
     {
         std::vector<std::shared_ptr<Ability>> Abilities;
@@ -144,6 +152,11 @@ template <> constexpr auto Engine::Reflect::Describe<Ability>()
 template <> constexpr auto Engine::Reflect::Describe<Melee>()
 {
     return Record<Melee>("Melee").Base<Ability>().Field("Reach", &Melee::Reach);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Charge>()
+{
+    return Record<Charge>("Charge").Base<Ability>().Field("Speed", &Charge::Speed);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Loadout>()
@@ -377,6 +390,63 @@ namespace
         Loadout loadout;
         loadout.Abilities = {std::make_shared<Ranged>()};
         EXPECT_THROW(FieldJson::ToJson(loadout), FormatError);
+    }
+
+    TEST_F(TypeRegistryTest, AClassFiledWithoutTheFieldJsonIsNotReadOrWrittenForType)
+    {
+        Engine::Reflect::TypeRegistry::Reset();
+        Engine::Reflect::TypeRegistry::Register<Melee>("UnitAttackMelee",
+                                                       Engine::Reflect::TypeRegistry::WithoutFieldJson);
+        try
+        {
+            FieldJson::FromJson<Loadout>(R"({"Abilities":[{"$type":"UnitAttackMelee","Reach":3}]})");
+            ADD_FAILURE() << "read a class filed without the field JSON";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_EQ(error.Reason(), "the class \"UnitAttackMelee\" is not registered for \"$type\"");
+        }
+        Loadout loadout;
+        loadout.Abilities = {std::make_shared<Melee>()};
+        EXPECT_THROW(FieldJson::ToJson(loadout), FormatError);
+
+        // Registered for "$type" after all: the one entry gains the field JSON.
+        Engine::Reflect::TypeRegistry::Register<Melee>("UnitAttackMelee");
+        EXPECT_EQ(FieldJson::ToJson(loadout), R"({"Abilities":[{"$type":"UnitAttackMelee","Power":0,"Reach":1}]})");
+        Loadout read = FieldJson::FromJson<Loadout>(R"({"Abilities":[{"$type":"UnitAttackMelee","Reach":3}]})");
+        ASSERT_EQ(read.Abilities.size(), 1u);
+        ASSERT_NE(dynamic_cast<Melee*>(read.Abilities[0].get()), nullptr);
+        EXPECT_EQ(dynamic_cast<Melee*>(read.Abilities[0].get())->Reach, 3);
+    }
+
+    TEST_F(TypeRegistryTest, AClassWithoutADefaultConstructorIsWrittenButNotRead)
+    {
+        Engine::Reflect::TypeRegistry::Register<Charge>("UnitAttackCharge");
+        EXPECT_EQ(Engine::Reflect::TypeRegistry::Create<Ability>("UnitAttackCharge"), nullptr);
+
+        Loadout loadout;
+        loadout.Abilities = {std::make_shared<Charge>(4)};
+        EXPECT_EQ(FieldJson::ToJson(loadout), R"({"Abilities":[{"$type":"UnitAttackCharge","Power":0,"Speed":4}]})");
+        try
+        {
+            FieldJson::FromJson<Loadout>(FieldJson::ToJson(loadout));
+            ADD_FAILURE() << "created a class that has no default constructor";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_EQ(error.Path(), "Abilities[0]");
+            EXPECT_EQ(error.Reason(), "the class \"UnitAttackCharge\" is not created without arguments");
+        }
+        // An unknown name keeps its message.
+        try
+        {
+            FieldJson::FromJson<std::shared_ptr<Ability>>(R"({"$type":"Nothing"})");
+            ADD_FAILURE() << "read an unknown class";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_EQ(error.Reason(), "unknown class \"Nothing\"");
+        }
     }
 
     TEST(EnumTest, NamesAndParsing)

@@ -1,10 +1,10 @@
+#include "ToolkitDemo.h"
 #include "UiFixture.h"
 
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/ToolkitDemo.h"
 
 #include <filesystem>
 

@@ -9,12 +9,12 @@
 
 namespace Korvel::Framework::Core::CanvasScaler
 {
-    std::optional<Engine::Vector3> CanvasScalerCustom::_CanvasScale;
+    std::optional<Engine::Vector3> CanvasScalerCustom::m_CanvasScale;
     Engine::ObjectRef<CanvasScalerCustom> CanvasScalerCustom::Instance;
 
     void CanvasScalerCustom::ResetStatics()
     {
-        _CanvasScale.reset();
+        m_CanvasScale.reset();
         Instance = nullptr;
     }
 
@@ -69,20 +69,20 @@ namespace Korvel::Framework::Core::CanvasScaler
         input.refrenceHeight = settings.RefrenceHeight;
         input.maximumAspectRatio = settings.MaximumAspectRatio;
         input.minimumAspectRatio = settings.MinimumAspectRatio();
-        input.previousShiftX = _ShiftX;
+        input.previousShiftX = m_ShiftX;
 
         if (input.safeArea)
             settings.ShiftYBottom = input.safeArea->y;
-        _ScreenWidth = input.safeArea ? input.safeArea->width : input.screenWidth;
-        _ScreenHeight = input.safeArea ? input.safeArea->height : input.screenHeight;
+        m_ScreenWidth = input.safeArea ? input.safeArea->width : input.screenWidth;
+        m_ScreenHeight = input.safeArea ? input.safeArea->height : input.screenHeight;
 
-        Engine::Render::Camera* camera = _Camera.Get();
+        Engine::Render::Camera* camera = m_Camera.Get();
         if (camera == nullptr)
         {
             Engine::Console::Warning("Camera object not setup");
             return;
         }
-        Engine::Transform* canvas = _Canvas.Get();
+        Engine::Transform* canvas = m_Canvas.Get();
         if (canvas == nullptr)
         {
             Engine::Console::Warning("Canvas object not setup");
@@ -91,22 +91,22 @@ namespace Korvel::Framework::Core::CanvasScaler
 
         const Scaling::Result result = Scaling::Compute(input);
         camera->SetOrthographicSize(result.orthographicSize);
-        _CanvasScaleX = result.canvasScaleX;
-        _CanvasScaleY = result.canvasScaleY;
-        const Engine::Vector3 scale{_CanvasScaleX, _CanvasScaleY, _CanvasScaleY};
+        m_CanvasScaleX = result.canvasScaleX;
+        m_CanvasScaleY = result.canvasScaleY;
+        const Engine::Vector3 scale{m_CanvasScaleX, m_CanvasScaleY, m_CanvasScaleY};
         canvas->SetLocalScale(scale);
-        _CanvasScale = scale;
-        _DefaultOffsetX = result.defaultOffsetX;
-        _DefaultOffsetY = result.defaultOffsetY;
-        _ShiftY = result.shiftY;
+        m_CanvasScale = scale;
+        m_DefaultOffsetX = result.defaultOffsetX;
+        m_DefaultOffsetY = result.defaultOffsetY;
+        m_ShiftY = result.shiftY;
         if (UseScreenSafeArea())
         {
-            _ShiftX = result.shiftX;
-            canvas->SetLocalPosition({_ShiftX, _ShiftY, settings.DefaultZ});
+            m_ShiftX = result.shiftX;
+            canvas->SetLocalPosition({m_ShiftX, m_ShiftY, settings.DefaultZ});
         }
         else
         {
-            canvas->SetLocalPosition({0, _ShiftY, settings.DefaultZ});
+            canvas->SetLocalPosition({0, m_ShiftY, settings.DefaultZ});
         }
 
         if (settings.BlackBorder)
@@ -119,14 +119,14 @@ namespace Korvel::Framework::Core::CanvasScaler
     {
         const CanvasScalerSettings& settings = CurrentSettings();
         Scaling::Result last;
-        last.screenWidth = _ScreenWidth;
-        last.screenHeight = _ScreenHeight;
-        last.canvasScaleX = _CanvasScaleX;
-        last.canvasScaleY = _CanvasScaleY;
-        last.defaultOffsetX = _DefaultOffsetX;
-        last.defaultOffsetY = _DefaultOffsetY;
-        last.shiftX = _ShiftX;
-        last.shiftY = _ShiftY;
+        last.screenWidth = m_ScreenWidth;
+        last.screenHeight = m_ScreenHeight;
+        last.canvasScaleX = m_CanvasScaleX;
+        last.canvasScaleY = m_CanvasScaleY;
+        last.defaultOffsetX = m_DefaultOffsetX;
+        last.defaultOffsetY = m_DefaultOffsetY;
+        last.shiftX = m_ShiftX;
+        last.shiftY = m_ShiftY;
         const auto bars = Scaling::Bars(last, settings.RefrenceWidth, settings.RefrenceHeight, settings.DefaultZ,
                                         iOSUseScreenSafeArea);
         Engine::ObjectRef<Engine::SceneObject>* slots[4] = {&m_Top, &m_Bottom, &m_Left, &m_Right};

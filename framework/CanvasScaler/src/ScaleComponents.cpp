@@ -13,7 +13,7 @@ namespace Korvel::Framework::Core::CanvasScaler
     {
         Engine::Vector3 CanvasScale()
         {
-            return CanvasScalerCustom::_CanvasScale.value_or(Engine::Vector3{1, 1, 1});
+            return CanvasScalerCustom::m_CanvasScale.value_or(Engine::Vector3{1, 1, 1});
         }
     } // namespace
 
@@ -35,8 +35,8 @@ namespace Korvel::Framework::Core::CanvasScaler
         CanvasScalerCustom* scaler = CanvasScalerCustom::Instance.Get();
         if (image == nullptr || scaler == nullptr)
             return;
-        const float sx = scaler->_CanvasScaleX;
-        const float sy = scaler->_CanvasScaleY;
+        const float sx = scaler->m_CanvasScaleX;
+        const float sy = scaler->m_CanvasScaleY;
         if (sx == 0 || sy == 0)
             return;
         const CanvasScalerSettings& settings = scaler->CurrentSettings();
@@ -63,8 +63,8 @@ namespace Korvel::Framework::Core::CanvasScaler
                 rect->SetSizeDelta({screenWidth / sx, screenHeight / sy});
             Owner()->GetTransform()->SetLocalScale({1, 1, 1});
         }
-        const float y = EnabledCanvasShift ? ((settings.ShiftYBottom - settings.ShiftYTop) / 2 - scaler->_ShiftY) / sy
-                                           : -scaler->_ShiftY / sy;
+        const float y = EnabledCanvasShift ? ((settings.ShiftYBottom - settings.ShiftYTop) / 2 - scaler->m_ShiftY) / sy
+                                           : -scaler->m_ShiftY / sy;
         Owner()->GetTransform()->SetLocalPosition({0, y, 0});
     }
 
@@ -78,8 +78,8 @@ namespace Korvel::Framework::Core::CanvasScaler
         CanvasScalerCustom* scaler = CanvasScalerCustom::Instance.Get();
         if (scaler == nullptr)
             return;
-        const float sx = scaler->_CanvasScaleX;
-        const float sy = scaler->_CanvasScaleY;
+        const float sx = scaler->m_CanvasScaleX;
+        const float sy = scaler->m_CanvasScaleY;
         if (sx == 0 || sy == 0)
             return;
         Owner()->GetTransform()->SetLocalScale(sx > sy ? Engine::Vector3{sy / sx, 1, 0}
@@ -115,36 +115,36 @@ namespace Korvel::Framework::Core::CanvasScaler
 
     void CanvasScalerAdvanced::Awake()
     {
-        _CanvasScaler = GetComponent<Engine::UI::CanvasScaler>();
+        m_CanvasScaler = GetComponent<Engine::UI::CanvasScaler>();
         m_Height = Engine::Screen::Height();
     }
 
     void CanvasScalerAdvanced::Refresh()
     {
         // A zero height (no screen yet) would divide by zero; nothing is changed then.
-        if (_CanvasScaler.Get() == nullptr || m_Height <= 0)
+        if (m_CanvasScaler.Get() == nullptr || m_Height <= 0)
             return;
         const float h = static_cast<float>(m_Height);
-        const float a = (h - _ShiftYBottom) / h;
-        const float offset = h > 800 ? a * _ShiftYBottom : _ShiftYBottom;
-        ShrinkItems(_ScrollItems, a, offset);
+        const float a = (h - m_ShiftYBottom) / h;
+        const float offset = h > 800 ? a * m_ShiftYBottom : m_ShiftYBottom;
+        ShrinkItems(m_ScrollItems, a, offset);
     }
 
     void CanvasScalerShiftY::Awake()
     {
-        _CanvasScaler = GetComponent<Engine::UI::CanvasScaler>();
+        m_CanvasScaler = GetComponent<Engine::UI::CanvasScaler>();
         m_Height = Engine::Screen::Height();
     }
 
     void CanvasScalerShiftY::Refresh()
     {
-        if (_CanvasScaler.Get() == nullptr || m_Height <= 0)
+        if (m_CanvasScaler.Get() == nullptr || m_Height <= 0)
             return;
         const float h = static_cast<float>(m_Height);
-        const float a = (h - _ShiftYBottom) / h;
-        _ScaleFactor = a;
+        const float a = (h - m_ShiftYBottom) / h;
+        m_ScaleFactor = a;
         // The items are lifted by offset / 2: the strip's half, or 480 / h of it above 480.
-        const float offset = h <= 480 ? _ShiftYBottom : 480 / h * _ShiftYBottom;
-        ShrinkItems(_ScrollItems, a, offset);
+        const float offset = h <= 480 ? m_ShiftYBottom : 480 / h * m_ShiftYBottom;
+        ShrinkItems(m_ScrollItems, a, offset);
     }
 } // namespace Korvel::Framework::Core::CanvasScaler

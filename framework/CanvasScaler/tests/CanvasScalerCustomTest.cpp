@@ -39,8 +39,8 @@ namespace
             SceneObject* object = SceneObject::Create("Scaler");
             auto* scaler = object->AddComponent<CanvasScalerCustom>();
             scaler->Settings = settings;
-            scaler->_Camera = camera;
-            scaler->_Canvas = canvas->GetTransform();
+            scaler->m_Camera = camera;
+            scaler->m_Canvas = canvas->GetTransform();
             runtime.RunFrames(1);
             return scaler;
         }
@@ -74,14 +74,14 @@ TEST_F(CanvasScalerCustomTest, TheWorkedExamples)
     for (const auto& c : cases)
     {
         CanvasScalerCustom* scaler = MakeScaler(c.width, c.height);
-        EXPECT_NEAR(scaler->_CanvasScaleX, c.sx, 1e-5) << c.width;
-        EXPECT_NEAR(scaler->_CanvasScaleY, c.sy, 1e-5) << c.width;
-        EXPECT_NEAR(scaler->_DefaultOffsetX, c.offsetX, 1e-3) << c.width;
-        EXPECT_NEAR(scaler->_DefaultOffsetY, c.offsetY, 1e-3) << c.width;
+        EXPECT_NEAR(scaler->m_CanvasScaleX, c.sx, 1e-5) << c.width;
+        EXPECT_NEAR(scaler->m_CanvasScaleY, c.sy, 1e-5) << c.width;
+        EXPECT_NEAR(scaler->m_DefaultOffsetX, c.offsetX, 1e-3) << c.width;
+        EXPECT_NEAR(scaler->m_DefaultOffsetY, c.offsetY, 1e-3) << c.width;
         EXPECT_FLOAT_EQ(camera->OrthographicSize(), static_cast<float>(c.height) / 2);
         const Vector3 scale = canvas->GetTransform()->LocalScale();
-        EXPECT_EQ(scale, Vector3(scaler->_CanvasScaleX, scaler->_CanvasScaleY, scaler->_CanvasScaleY));
-        EXPECT_EQ(*CanvasScalerCustom::_CanvasScale, scale);
+        EXPECT_EQ(scale, Vector3(scaler->m_CanvasScaleX, scaler->m_CanvasScaleY, scaler->m_CanvasScaleY));
+        EXPECT_EQ(*CanvasScalerCustom::m_CanvasScale, scale);
         EXPECT_EQ(canvas->GetTransform()->LocalPosition(), Vector3(0, 0, 90));
         EXPECT_EQ(CanvasScalerCustom::Instance.Get(), scaler);
 
@@ -124,9 +124,9 @@ TEST_F(CanvasScalerCustomTest, BarsGoWhenTheBordersAreSwitchedOffAndStripsShiftT
     Screen::SetSize(1920, 1080);
     settings->ShiftYBottom = 100;
     scaler->Refresh();
-    EXPECT_NEAR(scaler->_CanvasScaleY, 980.0f / 1080.0f, 1e-6);
-    EXPECT_NEAR(scaler->_ShiftY, 100 - scaler->_DefaultOffsetY, 1e-3);
-    EXPECT_NEAR(canvas->GetTransform()->LocalPosition().y, scaler->_ShiftY, 1e-6);
+    EXPECT_NEAR(scaler->m_CanvasScaleY, 980.0f / 1080.0f, 1e-6);
+    EXPECT_NEAR(scaler->m_ShiftY, 100 - scaler->m_DefaultOffsetY, 1e-3);
+    EXPECT_NEAR(canvas->GetTransform()->LocalPosition().y, scaler->m_ShiftY, 1e-6);
 }
 
 TEST_F(CanvasScalerCustomTest, TheSafeAreaReplacesTheScreenAndTheBottomStrip)
@@ -137,38 +137,38 @@ TEST_F(CanvasScalerCustomTest, TheSafeAreaReplacesTheScreenAndTheBottomStrip)
     settings->ShiftYBottom = 200; // a banner height written by the game
     scaler->Refresh();
     EXPECT_FLOAT_EQ(settings->ShiftYBottom, 30);
-    EXPECT_FLOAT_EQ(scaler->_ScreenWidth, 1800);
-    EXPECT_FLOAT_EQ(scaler->_ScreenHeight, 1000);
+    EXPECT_FLOAT_EQ(scaler->m_ScreenWidth, 1800);
+    EXPECT_FLOAT_EQ(scaler->m_ScreenHeight, 1000);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 500);
-    EXPECT_EQ(canvas->GetTransform()->LocalPosition(), Vector3(scaler->_ShiftX, scaler->_ShiftY, 90));
+    EXPECT_EQ(canvas->GetTransform()->LocalPosition(), Vector3(scaler->m_ShiftX, scaler->m_ShiftY, 90));
 }
 
 TEST_F(CanvasScalerCustomTest, MissingReferencesAreReported)
 {
     Log::ScopedCapture capture;
     CanvasScalerCustom* scaler = MakeScaler(1920, 1080);
-    scaler->_Camera = nullptr;
+    scaler->m_Camera = nullptr;
     scaler->Refresh();
     EXPECT_TRUE(capture.Contains("Camera object not setup"));
-    scaler->_Camera = camera;
-    scaler->_Canvas = nullptr;
+    scaler->m_Camera = camera;
+    scaler->m_Canvas = nullptr;
     scaler->Refresh();
     EXPECT_TRUE(capture.Contains("Canvas object not setup"));
 
     // Without a settings asset the defaults are used (540 × 960).
-    scaler->_Canvas = canvas->GetTransform();
+    scaler->m_Canvas = canvas->GetTransform();
     scaler->Settings = nullptr;
     Screen::SetSize(540, 960);
     scaler->Refresh();
-    EXPECT_FLOAT_EQ(scaler->_CanvasScaleX, 1);
+    EXPECT_FLOAT_EQ(scaler->m_CanvasScaleX, 1);
 }
 
 TEST_F(CanvasScalerCustomTest, CompanionsRescaleFromTheScaler)
 {
     // 1440 × 1080: sx 0.75, sy ≈ 0.8386.
     CanvasScalerCustom* scaler = MakeScaler(1440, 1080, false);
-    const float sx = scaler->_CanvasScaleX;
-    const float sy = scaler->_CanvasScaleY;
+    const float sx = scaler->m_CanvasScaleX;
+    const float sy = scaler->m_CanvasScaleY;
 
     SceneObject* ratio = SceneObject::Create("Ratio");
     auto* constant = ratio->AddComponent<ScaleConstantRatio>();
@@ -215,11 +215,11 @@ TEST_F(CanvasScalerCustomTest, ScrollItemsMakeRoomForTheBottomStrip)
         SceneObject* other = SceneObject::Create("Other");
         other->GetTransform()->SetLocalPosition({5, 5, 7});
         auto* advanced = holder->AddComponent<CanvasScalerAdvanced>();
-        advanced->_ShiftYBottom = c.strip;
-        advanced->_ScrollItems = {item};
+        advanced->m_ShiftYBottom = c.strip;
+        advanced->m_ScrollItems = {item};
         auto* shift = holder->AddComponent<CanvasScalerShiftY>();
-        shift->_ShiftYBottom = c.strip;
-        shift->_ScrollItems = {other};
+        shift->m_ShiftYBottom = c.strip;
+        shift->m_ScrollItems = {other};
         advanced->Refresh();
         shift->Refresh();
         const float a = (static_cast<float>(c.height) - c.strip) / static_cast<float>(c.height);
@@ -228,6 +228,6 @@ TEST_F(CanvasScalerCustomTest, ScrollItemsMakeRoomForTheBottomStrip)
         EXPECT_EQ(item->GetTransform()->LocalPosition().x, 0);
         EXPECT_EQ(item->GetTransform()->LocalPosition().z, 7);
         EXPECT_EQ(item->GetTransform()->LocalScale(), Vector3(a, a, 1));
-        EXPECT_FLOAT_EQ(shift->_ScaleFactor, a);
+        EXPECT_FLOAT_EQ(shift->m_ScaleFactor, a);
     }
 }

@@ -1,5 +1,6 @@
 #include "framework/CoreSettings/ScreenSettings.h"
 #include "engine/assets/DataAssetTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -15,5 +16,5 @@ TEST(ScreenSettingsTest, ReadsFromADesignerFile)
     EXPECT_EQ(settings->ScreenHeight, 960);
     EXPECT_EQ(settings->ScreenWidth, 540);
     EXPECT_EQ(settings->Name(), "Phone");
-    Engine::DataAssetTypes::Reset();
+    Engine::Reflect::TypeRegistry::Reset();
 }

@@ -25,9 +25,9 @@ namespace Korvel::Framework::Core::Dispatching
     // Each list starts with one callback that does nothing, so it is never empty.
     void VeyraDispatcher::AddEmptyCallbacks()
     {
-        _OnAwake->Add(&Nothing);
-        _OnStart->Add(&Nothing);
-        _OnUpdate->Add(&Nothing);
+        m_OnAwake->Add(&Nothing);
+        m_OnStart->Add(&Nothing);
+        m_OnUpdate->Add(&Nothing);
     }
 
     VeyraDispatcher* VeyraDispatcher::Instance()
@@ -56,16 +56,16 @@ namespace Korvel::Framework::Core::Dispatching
     void VeyraDispatcher::Awake()
     {
         Engine::KeepAcrossSceneLoads(Owner());
-        _OnAwake->Invoke();
+        m_OnAwake->Invoke();
     }
 
     void VeyraDispatcher::Start()
     {
-        _OnStart->Invoke();
+        m_OnStart->Invoke();
     }
 
     void VeyraDispatcher::Update()
     {
-        _OnUpdate->Invoke();
+        m_OnUpdate->Invoke();
     }
 } // namespace Korvel::Framework::Core::Dispatching

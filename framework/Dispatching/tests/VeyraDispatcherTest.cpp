@@ -30,13 +30,13 @@ TEST_F(VeyraDispatcherTest, OneDispatcherKeptAcrossLoadsRunsItsUpdateCallbacksEv
 
     int starts = 0;
     int updates = 0;
-    first->_OnStart->Add([&starts] { ++starts; });
+    first->m_OnStart->Add([&starts] { ++starts; });
     Engine::Delegate<void()> count([&updates] { ++updates; });
-    first->_OnUpdate->Add(count);
+    first->m_OnUpdate->Add(count);
     runtime.RunFrames(3);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(updates, 3);
-    first->_OnUpdate->Remove(count);
+    first->m_OnUpdate->Remove(count);
     runtime.RunFrames(2);
     EXPECT_EQ(updates, 3);
 }

@@ -14,21 +14,21 @@ namespace Korvel::Framework::Core::Events
 
     void AnimationEventTrigger::OnAnimationEvent(int32_t data)
     {
-        _IntCallback.Invoke(data);
+        m_IntCallback.Invoke(data);
     }
 
     void AnimationEventTrigger::OnAnimationEvent(const std::string& data)
     {
-        _StringCallback.Invoke(data);
+        m_StringCallback.Invoke(data);
     }
 
     void AnimationEventTrigger::OnAnimationEvent(float data)
     {
-        _FloatCallback.Invoke(data);
+        m_FloatCallback.Invoke(data);
     }
 
     void AnimationEventTrigger::OnAnimationEvent(const Engine::AnimationEvent& data)
     {
-        _AnEventCallback.Invoke(data);
+        m_AnEventCallback.Invoke(data);
     }
 } // namespace Korvel::Framework::Core::Events

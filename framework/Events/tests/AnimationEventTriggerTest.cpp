@@ -22,10 +22,10 @@ namespace
             trigger = object->AddComponent<AnimationEventTrigger>();
             trigger->IntCallback().AddListener([this](int32_t v) { log.push_back("int A " + std::to_string(v)); });
             trigger->IntCallback().AddListener([this](int32_t v) { log.push_back("int B " + std::to_string(v)); });
-            trigger->_StringCallback.AddListener([this](const std::string& v) { log.push_back("string " + v); });
-            trigger->_FloatCallback.AddListener([this](float v) { log.push_back("float " + std::to_string(v)); });
-            trigger->_AnEventCallback.AddListener([this](const Engine::AnimationEvent& e)
-                                                  { log.push_back("event " + e.FunctionName); });
+            trigger->m_StringCallback.AddListener([this](const std::string& v) { log.push_back("string " + v); });
+            trigger->m_FloatCallback.AddListener([this](float v) { log.push_back("float " + std::to_string(v)); });
+            trigger->m_AnEventCallback.AddListener([this](const Engine::AnimationEvent& e)
+                                                   { log.push_back("event " + e.FunctionName); });
         }
 
         Engine::Testing::HeadlessRuntime runtime;

@@ -89,12 +89,12 @@ TEST(GameEventTest, CopiesOfTheAssetDoNotShareListeners)
 TEST(RuntimeSetTest, WorksOnACopyThatStartsWithTheAuthoredItems)
 {
     auto asset = Engine::DataAsset::Create<GoalSet>();
-    asset->_Objects = {"authored"};
+    asset->m_Objects = {"authored"};
     asset->Add("one");
     asset->Add("one");
     asset->Remove("absent");
     EXPECT_EQ(asset->Get(), (std::vector<std::string>{"authored", "one"}));
-    EXPECT_EQ(asset->_Objects, std::vector<std::string>{"authored"});
+    EXPECT_EQ(asset->m_Objects, std::vector<std::string>{"authored"});
 
     auto& live = asset->Get();
     asset->Add("two");
@@ -102,7 +102,7 @@ TEST(RuntimeSetTest, WorksOnACopyThatStartsWithTheAuthoredItems)
     asset->Remove("authored");
     asset->Clear();
     EXPECT_TRUE(asset->Get().empty());
-    EXPECT_EQ(asset->_Objects, std::vector<std::string>{"authored"});
+    EXPECT_EQ(asset->m_Objects, std::vector<std::string>{"authored"});
 }
 
 TEST(EventAggregatorTest, StartsEmpty)

@@ -6,31 +6,31 @@ namespace Korvel::Framework::Core::Helpers
 {
     void AlignHelper::RefreshPosition()
     {
-        if (!_Enabled || Owner() == nullptr)
+        if (!m_Enabled || Owner() == nullptr)
             return;
         const Engine::Transform* own = Owner()->GetTransform();
         std::vector<Engine::Transform*> items;
         for (Engine::Transform* transform : GetComponentsInChildren<Engine::Transform>(true))
-            if (transform->Parent() == own && IndexOf(_IgnoreListTransforms, transform) < 0)
+            if (transform->Parent() == own && IndexOf(m_IgnoreListTransforms, transform) < 0)
                 items.push_back(transform);
         if (items.empty())
             return;
         // A grid needs at least one item per row.
-        const int32_t perRow = std::max(_ItemsWidth, 1);
+        const int32_t perRow = std::max(m_ItemsWidth, 1);
 
         float offset = 0.0f;
-        if (_CenterX)
+        if (m_CenterX)
         {
             const float n = static_cast<float>(std::min(static_cast<int32_t>(items.size()), perRow));
-            offset = _SpaceWidth * 0.5f - _SpaceWidth * n * 0.5f;
+            offset = m_SpaceWidth * 0.5f - m_SpaceWidth * n * 0.5f;
         }
         for (size_t i = 0; i < items.size(); ++i)
         {
             const int32_t index = static_cast<int32_t>(i);
             const int32_t row = index / perRow;
             const int32_t column = index - row * perRow;
-            items[i]->SetLocalPosition({offset + _StartX + _SpaceWidth * static_cast<float>(column),
-                                        _StartY + _SpaceHeight * static_cast<float>(row), 0.0f});
+            items[i]->SetLocalPosition({offset + m_StartX + m_SpaceWidth * static_cast<float>(column),
+                                        m_StartY + m_SpaceHeight * static_cast<float>(row), 0.0f});
         }
     }
 

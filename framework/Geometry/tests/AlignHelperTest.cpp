@@ -35,10 +35,10 @@ namespace
     {
         Engine::Testing::HeadlessRuntime runtime;
         Grid grid = MakeGrid(2);
-        grid.Helper->_ItemsWidth = 3;
-        grid.Helper->_SpaceWidth = 10;
-        grid.Helper->_CenterX = true;
-        grid.Helper->_StartX = 1;
+        grid.Helper->m_ItemsWidth = 3;
+        grid.Helper->m_SpaceWidth = 10;
+        grid.Helper->m_CenterX = true;
+        grid.Helper->m_StartX = 1;
         grid.Helper->RefreshPosition();
         EXPECT_FLOAT_EQ(PositionOf(grid.Children[0]).x, -4.0f);
         EXPECT_FLOAT_EQ(PositionOf(grid.Children[1]).x, 6.0f);
@@ -50,11 +50,11 @@ namespace
         Grid grid = MakeGrid(5);
         grid.Children[2]->SetActive(false);
         Engine::SceneObject::Create("Nested", grid.Children[0]);
-        grid.Helper->_IgnoreListTransforms = {grid.Children[1]->GetTransform()};
-        grid.Helper->_ItemsWidth = 3;
-        grid.Helper->_SpaceWidth = 2;
-        grid.Helper->_SpaceHeight = -5;
-        grid.Helper->_StartY = 1;
+        grid.Helper->m_IgnoreListTransforms = {grid.Children[1]->GetTransform()};
+        grid.Helper->m_ItemsWidth = 3;
+        grid.Helper->m_SpaceWidth = 2;
+        grid.Helper->m_SpaceHeight = -5;
+        grid.Helper->m_StartY = 1;
         grid.Children[1]->GetTransform()->SetLocalPosition({7, 7, 0});
         grid.Helper->RefreshPosition();
 
@@ -68,8 +68,8 @@ namespace
     {
         Engine::Testing::HeadlessRuntime runtime;
         Grid grid = MakeGrid(1);
-        grid.Helper->_Enabled = false;
-        grid.Helper->_StartX = 5;
+        grid.Helper->m_Enabled = false;
+        grid.Helper->m_StartX = 5;
         grid.Helper->RefreshPosition();
         EXPECT_EQ(PositionOf(grid.Children[0]).x, 0.0f);
     }

@@ -40,6 +40,6 @@ namespace Korvel::Framework::Core::Helpers::ScreenSizeHelper
 
     Engine::Vector3 GetCanvasScale()
     {
-        return CanvasScaler::CanvasScalerCustom::_CanvasScale.value_or(Engine::Vector3{1, 1, 1});
+        return CanvasScaler::CanvasScalerCustom::m_CanvasScale.value_or(Engine::Vector3{1, 1, 1});
     }
 } // namespace Korvel::Framework::Core::Helpers::ScreenSizeHelper

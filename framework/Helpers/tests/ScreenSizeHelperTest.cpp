@@ -39,6 +39,6 @@ TEST_F(ScreenSizeHelperTest, DensityIndependentSizesAndTheCanvasScale)
     EXPECT_FLOAT_EQ(ScreenSizeHelper::GetDPIHeight(480, 960), 480);
 
     EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Engine::Vector3(1, 1, 1));
-    Korvel::Framework::Core::CanvasScaler::CanvasScalerCustom::_CanvasScale = Engine::Vector3(2, 1.5f, 1.5f);
+    Korvel::Framework::Core::CanvasScaler::CanvasScalerCustom::m_CanvasScale = Engine::Vector3(2, 1.5f, 1.5f);
     EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Engine::Vector3(2, 1.5f, 1.5f));
 }

@@ -155,7 +155,7 @@ namespace
     {
         auto asset = Engine::DataAsset::Create<AuthoredInt>();
         asset->DataKey = key;
-        asset->_BaseValue = base;
+        asset->m_BaseValue = base;
         asset->Author(serialized);
         return asset;
     }
@@ -246,7 +246,7 @@ namespace
         // Fields are in place before the asset comes into being, as when it is loaded.
         auto asset = std::make_shared<Assets::PersistentString>();
         asset->DataKey = key;
-        asset->_BaseValue = std::make_shared<Assets::StringWrapper>(base);
+        asset->m_BaseValue = std::make_shared<Assets::StringWrapper>(base);
         asset->BringUp();
         return asset;
     }
@@ -257,12 +257,12 @@ TEST_F(PersistentAssetsTest, AStateWithNothingStoredIsACopyOfItsTemplateAndSaves
     Engine::Log::ScopedCapture capture;
     auto nickname = MakeString("Nickname", "Guest");
     ASSERT_NE(nickname->Value(), nullptr);
-    EXPECT_NE(nickname->Value(), nickname->_BaseValue);
+    EXPECT_NE(nickname->Value(), nickname->m_BaseValue);
     EXPECT_EQ(nickname->Value()->Value, "Guest");
     EXPECT_FALSE(Prefs::HasKey("Nickname"));
 
     nickname->Value()->Set("Ann");
-    EXPECT_EQ(nickname->_BaseValue->Value, "Guest");
+    EXPECT_EQ(nickname->m_BaseValue->Value, "Guest");
     EXPECT_EQ(Prefs::GetString("Nickname"), R"({"Value":"Ann"})");
     EXPECT_TRUE(capture.Contains("change AnnGuest Ann"));
 

@@ -80,9 +80,9 @@ namespace
             context.Locator.Register(&service);
             view = Engine::SceneObject::Create("Wallet")->AddComponent<WalletView>();
             view->Context = &context;
-            view->_Persistent = true;
+            view->m_Persistent = true;
             // The key is also the encryption key text: 16 characters.
-            view->_UniqueDataKey = "Wallet_Data_0001";
+            view->m_UniqueDataKey = "Wallet_Data_0001";
             view->Current = Wallet{12, "Ann"};
         }
 
@@ -144,7 +144,7 @@ TEST_F(PersistentMonoBehaviourTest, TextThatIsNeitherIsOneErrorAndIsKept)
 
 TEST_F(PersistentMonoBehaviourTest, NothingHappensWhileNotPersistentOrWithNothingToLoadOrSave)
 {
-    view->_Persistent = false;
+    view->m_Persistent = false;
     EXPECT_FALSE(view->Save());
     Prefs::SetString("Wallet_Data_0001", R"({"Gold":1})");
     EXPECT_FALSE(view->Load());
@@ -185,9 +185,9 @@ TEST_F(PersistentMonoBehaviourTest, WithoutABackendInTheContextItUsesThePreferen
     TestContext empty;
     auto* other = Engine::SceneObject::Create("Other")->AddComponent<WalletView>();
     other->Context = &empty;
-    other->_Persistent = true;
+    other->m_Persistent = true;
     other->Encrypt = false;
-    other->_UniqueDataKey = "Other_Data";
+    other->m_UniqueDataKey = "Other_Data";
     other->Current = Wallet{3, ""};
     EXPECT_TRUE(other->Save());
     EXPECT_EQ(service.Saves, 0);

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/ScriptableAssets/GraphicLookups.h"
@@ -105,7 +106,7 @@ TEST(ScriptableRepository, AnswersTheFirstMatchingRowOrTheDefault)
     for (const auto& c : cases)
         EXPECT_EQ(names->GetObject(c.Key), c.Expected);
 
-    names->_IdRepository.clear();
+    names->m_IdRepository.clear();
     EXPECT_EQ(names->GetObject(UnitStat::Attack), "?");
 }
 
@@ -149,9 +150,9 @@ TEST(ValueStateScriptableObject, EveryWriteNotifiesAndInitializeDoesNot)
 TEST(GraphicLookups, ProgressStatesAndIdsFallBackAsDesigned)
 {
     ProgressStateBasedColor colors;
-    colors._Unlocked = Engine::Color::White();
-    colors._Locked = Engine::Color::Gray();
-    colors._Completed = Engine::Color::Green();
+    colors.m_Unlocked = Engine::Color::White();
+    colors.m_Locked = Engine::Color::Gray();
+    colors.m_Completed = Engine::Color::Green();
     const struct
     {
         ItemProgressState State;
@@ -166,8 +167,8 @@ TEST(GraphicLookups, ProgressStatesAndIdsFallBackAsDesigned)
         EXPECT_TRUE(colors.GetGraphic(c.State) == c.Expected) << static_cast<int>(c.State);
 
     IdBasedColor byId;
-    byId._Default = Engine::Color::Black();
-    byId._IdColor = {{3, Engine::Color::Red()}, {3, Engine::Color::Blue()}};
+    byId.m_Default = Engine::Color::Black();
+    byId.m_IdColor = {{3, Engine::Color::Red()}, {3, Engine::Color::Blue()}};
     EXPECT_TRUE(byId.GetColor(3) == Engine::Color::Red());
     EXPECT_TRUE(byId.GetColor(4) == Engine::Color::Black());
 }
@@ -186,7 +187,7 @@ namespace
         ~ScriptableAssetsRuntimeTest() override
         {
             ScriptableObjectLoader::ResetInstance();
-            Engine::DataAssetTypes::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
         }
 
         ScriptableObjectLoader* MakeLoader(std::vector<std::shared_ptr<Engine::DataAsset>> assets)
@@ -209,11 +210,11 @@ TEST_F(ScriptableAssetsRuntimeTest, EnumerationAssetsComeFromTheirFolderUnderEnu
     const auto all = Rarity::GetAll("Rarity");
     std::vector<std::string> names;
     for (const auto& rarity : all)
-        names.push_back(rarity->Name() + "=" + std::to_string(rarity->_Id));
+        names.push_back(rarity->Name() + "=" + std::to_string(rarity->m_Id));
     EXPECT_EQ(names, (std::vector<std::string>{"Common=0", "Rare=1"}));
 
-    EXPECT_EQ(Rarity::GetByName("Rare", "Rarity")->_Id, 1);
-    EXPECT_EQ(Rarity::GetByName("Common", "Faction")->_Id, 9);
+    EXPECT_EQ(Rarity::GetByName("Rare", "Rarity")->m_Id, 1);
+    EXPECT_EQ(Rarity::GetByName("Common", "Faction")->m_Id, 9);
     EXPECT_THROW(Rarity::GetByName("rare", "Rarity"), Korvel::Framework::Core::InvalidOperationError);
     EXPECT_THROW(Rarity::GetByName("Epic", "Rarity"), Korvel::Framework::Core::InvalidOperationError);
 }

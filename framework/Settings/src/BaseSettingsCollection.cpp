@@ -109,7 +109,7 @@ namespace Korvel::Framework::Settings
     std::vector<Guid> BaseSettingsCollection::GetChildKeys() const
     {
         std::vector<Guid> keys;
-        keys.reserve(m_Children.Size());
+        keys.reserve(m_Children.Count());
         for (const auto& [id, child] : m_Children)
             keys.push_back(id);
         return keys;
@@ -117,7 +117,7 @@ namespace Korvel::Framework::Settings
 
     ISettingObject* BaseSettingsCollection::GetChild(const Guid& id)
     {
-        if (const auto* child = m_Children.Find(id))
+        if (const auto* child = m_Children.TryGet(id))
             return child->get();
         Engine::Console::Error("Missing settings child: id:" + id.ToString() + " in " +
                                TypeNames::Simple(GetSettingType()));
@@ -126,11 +126,11 @@ namespace Korvel::Framework::Settings
 
     ISettingObject* BaseSettingsCollection::operator[](int index)
     {
-        if (index < 0 || static_cast<size_t>(index) >= m_Children.Size())
+        if (index < 0 || static_cast<size_t>(index) >= m_Children.Count())
             throw std::out_of_range(
                 "Index was out of range. Must be non-negative and less than the size of the collection. "
                 "(Parameter 'index')");
-        return m_Children.At(static_cast<size_t>(index)).second.get();
+        return m_Children.EntryAt(static_cast<size_t>(index)).second.get();
     }
 
     void BaseSettingsCollection::ValidateData()

@@ -93,9 +93,9 @@ namespace Korvel::Framework::Settings
             auto found = m_SettingMap.find(filing.Type->Id());
             if (found == m_SettingMap.end())
                 continue;
-            ISettingObject* const* filed = found->second.Find(id);
+            ISettingObject* const* filed = found->second.TryGet(id);
             if (filed != nullptr && *filed == settings)
-                found->second.Erase(id);
+                found->second.Remove(id);
             if (found->second.Empty())
                 m_SettingMap.erase(found);
         }
@@ -104,7 +104,7 @@ namespace Korvel::Framework::Settings
             bool stillFiled = false;
             for (const auto& filing : FilingTypes(*settings))
                 if (auto found = m_SettingMap.find(filing.Type->Id()); found != m_SettingMap.end())
-                    stillFiled = stillFiled || found->second.Contains(id);
+                    stillFiled = stillFiled || found->second.ContainsKey(id);
             if (!stillFiled)
                 m_SettingParentMap.erase(parent);
         }
@@ -136,7 +136,7 @@ namespace Korvel::Framework::Settings
         const auto* filed = Filed(type);
         if (filed == nullptr)
             return false;
-        settings = LoadLazily(filed->At(0).second);
+        settings = LoadLazily(filed->EntryAt(0).second);
         return true;
     }
 
@@ -148,7 +148,7 @@ namespace Korvel::Framework::Settings
             return false;
         if (id.IsEmpty())
             throw InvalidSettingIdException(type);
-        ISettingObject* const* found = filed->Find(id);
+        ISettingObject* const* found = filed->TryGet(id);
         if (found == nullptr)
             return false;
         settings = LoadLazily(*found);

@@ -187,16 +187,16 @@ namespace Korvel::Framework::Settings
                     Fail(at.Address, setting, "$type", "expected the name of a settings class");
                 typeName = named->get<std::string>();
             }
-            else if (const auto* implied = type != nullptr ? SettingsTypes::Find(*type) : nullptr)
+            else if (const auto implied = type != nullptr ? SettingsTypes::Find(*type) : SettingsTypes::Entry{})
             {
-                typeName = implied->Name;
+                typeName = implied.Name();
             }
             else
             {
                 Fail(at.Address, setting, "$type", "the record names no settings class");
             }
-            const SettingsTypes::Entry* entry = SettingsTypes::Find(typeName);
-            if (entry == nullptr)
+            const SettingsTypes::Entry entry = SettingsTypes::Find(typeName);
+            if (!entry)
                 Fail(at.Address, setting, "$type", "no settings class is registered as \"" + typeName + "\"");
             if (variant && node.contains("$children"))
                 Fail(at.Address, setting, "$children",

@@ -4,6 +4,7 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Enum.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/EnumSettingsCollection.h"
@@ -179,8 +180,7 @@ namespace Fixtures
     {
         BaseSettingsManager::Reset();
         SettingsAssets::Reset();
-        SettingsTypes::Reset();
-        Engine::DataAssetTypes::Reset();
+        Engine::Reflect::TypeRegistry::Reset();
     }
 
     // Settings statics cleared before and after, the fixture classes registered.

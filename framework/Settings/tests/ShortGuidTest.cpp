@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
 using namespace Korvel::Framework::Settings;
 
 TEST(ShortGuid, EncodesThePlatformLayoutAndDecodesBack)
@@ -100,4 +104,19 @@ TEST(Guid, ParsesOnlyTheHyphenatedForm)
                              "00112233-4455-6677-8899_aabbccddeeff", "{00112233-4455-6677-8899-aabbccddeeff}"})
         EXPECT_FALSE(Guid::TryParse(text).has_value()) << text;
     EXPECT_THROW(Guid::Parse("nope"), std::invalid_argument);
+}
+
+// Download ids and other logged ids are NewGuid's text: random version 4, RFC variant.
+TEST(Guid, NewGuidsAreRandomVersionFourInTheHyphenatedForm)
+{
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i)
+    {
+        const std::string text = Guid::NewGuid().ToString();
+        EXPECT_TRUE(std::regex_match(text, form)) << text;
+        EXPECT_EQ(Guid::Parse(text).ToString(), text);
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 50u);
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization/TextReference.h"
 #include "framework/Settings/BaseSettingsManager.h"
-#include "framework/Settings/SettingsTypes.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
@@ -273,9 +273,7 @@ namespace Scripts::Runtime::Boothstrap
     void ResetGameContent()
     {
         Korvel::Framework::Settings::BaseSettingsManager::Reset();
-        Korvel::Framework::Settings::SettingsTypes::Reset();
-        Engine::SceneDocument::Reset();
-        Engine::DataAssetTypes::Reset();
+        Engine::Reflect::TypeRegistry::Reset();
         Engine::TemplateRegistry::Reset();
         ServiceComponents::Reset();
     }

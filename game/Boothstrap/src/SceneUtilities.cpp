@@ -120,7 +120,7 @@ namespace Scripts::Runtime::Boothstrap
         for (auto* canvas : GetComponents<Engine::UI::Canvas>())
             canvas->SetWorldCamera(camera);
         for (auto* scaler : GetComponents<Korvel::Framework::Core::CanvasScaler::CanvasScalerCustom>())
-            scaler->_Camera = camera;
+            scaler->m_Camera = camera;
     }
 
     void CameraInjector::Awake()

@@ -2,7 +2,6 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/crypto/SecureRandom.h"
 #include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
 #include "engine/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "framework/Logging/Log.h"
 #include "framework/Core/Messages.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/Guid.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Analytics/GoogleConsentService.h"
@@ -44,7 +44,6 @@
 #include "game/Utils/SizeFormatter.h"
 #include "game/Utils/TaskExtension.h"
 
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
@@ -62,30 +61,6 @@ namespace Scripts::Runtime::Boothstrap
     namespace
     {
         ZelvanGameContext* s_Instance = nullptr;
-
-        // A wait of the start flow: it ends the moment the application quits.
-        template <typename T> Engine::Task<T> UntilQuit(Engine::Task<T> task, const Engine::CancellationToken& token)
-        {
-            return task.WithCancellation(token);
-        }
-
-        // A new GUID in its 36-character form.
-        std::string NewGuid()
-        {
-            Engine::Crypto::Bytes bytes = Engine::Crypto::SecureRandom::Generate(16);
-            bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-            bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-            std::string text;
-            char digits[3];
-            for (size_t i = 0; i < bytes.size(); ++i)
-            {
-                if (i == 4 || i == 6 || i == 8 || i == 10)
-                    text += '-';
-                std::snprintf(digits, sizeof(digits), "%02x", static_cast<unsigned>(bytes[i]));
-                text += digits;
-            }
-            return text;
-        }
 
         // How long the flow waits for a service that registers late before it gives up.
         constexpr double LateServiceSeconds = 10.0;
@@ -420,21 +395,21 @@ namespace Scripts::Runtime::Boothstrap
         container.Register(Descriptor(running.PlayerIdentity.get()));
         Engine::Console::Info("Start game flow");
         bar->SetProgress("Initializing...", 0);
-        co_await UntilQuit(bar->SetHintDetailsAsync(token), token);
+        co_await bar->SetHintDetailsAsync(token).WithCancellation(token);
 
-        co_await UntilQuit(ShowCmpDialogAsync(token), token);
+        co_await ShowCmpDialogAsync(token).WithCancellation(token);
 
-        co_await UntilQuit(GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()), token);
+        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
 
         Firebase::FirebaseBoothstrap* bootstrap = m_FirebaseBootstrap.Get();
         if (bootstrap == nullptr)
             throw std::logic_error("The game context has no cloud SDK bootstrap.");
-        co_await UntilQuit(bootstrap->InitializeAsync(token), token);
+        co_await bootstrap->InitializeAsync(token).WithCancellation(token);
 
-        co_await UntilQuit(GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()), token);
+        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
 
         running.RemoteConfig = std::make_unique<RemoteConfig::ZelvanRemoteConfigService>(m_DefaultConfig);
-        co_await UntilQuit(running.RemoteConfig->InitializeAsync(*bootstrap->RemoteConfig(), token), token);
+        co_await running.RemoteConfig->InitializeAsync(*bootstrap->RemoteConfig(), token).WithCancellation(token);
         container.Register(Descriptor(running.RemoteConfig.get()));
         const RemoteConfig::RemoteConfiguration& config = *running.RemoteConfig->Config();
 
@@ -447,7 +422,7 @@ namespace Scripts::Runtime::Boothstrap
             throw std::runtime_error("The attribution settings reference '" + m_AppsFlyerSettings.Key() +
                                      "' names no asset.");
         const auto load = m_AppsFlyerSettings.LoadAssetAsync<Analytics::AppsFlyerSettings>();
-        co_await UntilQuit(load.Completion(), token);
+        co_await load.Completion().WithCancellation(token);
         running.AppsFlyerSettings = load.Result();
         if (!running.AppsFlyerSettings)
             throw std::runtime_error("The attribution settings '" + m_AppsFlyerSettings.Key() +
@@ -474,14 +449,15 @@ namespace Scripts::Runtime::Boothstrap
             appStart.Track();
         }
 
-        auto* found = co_await UntilQuit(
-            LateService<AssetDelivery::IZelvanAssetDeliveryService>(container, token, "asset-delivery service"), token);
+        auto* found =
+            co_await LateService<AssetDelivery::IZelvanAssetDeliveryService>(container, token, "asset-delivery service")
+                .WithCancellation(token);
         auto* delivery = dynamic_cast<AssetDelivery::ZelvanAssetDeliveryService*>(found);
         if (delivery == nullptr)
             throw std::logic_error("The asset-delivery service is not a ZelvanAssetDeliveryService.");
-        co_await UntilQuit(delivery->SetupAsync(*this), token);
+        co_await delivery->SetupAsync(*this).WithCancellation(token);
 
-        const std::string downloadId = NewGuid();
+        const std::string downloadId = Korvel::Framework::Settings::Guid::NewGuid().ToString();
         const double downloadStart = Engine::Time::RealtimeAsDouble();
         uint64_t fastFollowSize = 0;
         uint64_t onDemandSize = 0;
@@ -538,17 +514,18 @@ namespace Scripts::Runtime::Boothstrap
         };
         try
         {
-            co_await UntilQuit(delivery->DownloadBundlesAsync(fastFollow, onFastFollow, token), token);
-            co_await UntilQuit(delivery->DownloadBundlesAsync(firstOnDemand, onFirstOnDemand, token), token);
+            co_await delivery->DownloadBundlesAsync(fastFollow, onFastFollow, token).WithCancellation(token);
+            co_await delivery->DownloadBundlesAsync(firstOnDemand, onFirstOnDemand, token).WithCancellation(token);
             Engine::SceneObject* soundManager =
-                co_await UntilQuit(delivery->TryInstantiateAssetAsync(m_SoundManager, onSoundManager, token), token);
+                co_await delivery->TryInstantiateAssetAsync(m_SoundManager, onSoundManager, token)
+                    .WithCancellation(token);
             if (soundManager == nullptr)
                 Engine::Console::Warning("No sound manager could be made from '" + m_SoundManager.Key() +
                                          "'; the game runs without sound.");
             SceneLoader* loader = m_SceneLoader.Get();
             if (loader == nullptr)
                 throw std::logic_error("The game context has no scene loader.");
-            roots = co_await UntilQuit(loader->LoadScenesAsync(*delivery, onScenes, token), token);
+            roots = co_await loader->LoadScenesAsync(*delivery, onScenes, token).WithCancellation(token);
         }
         catch (const Engine::OperationCanceled&)
         {
@@ -587,14 +564,14 @@ namespace Scripts::Runtime::Boothstrap
         InitializeSceneServices(roots);
         running.GameState->Initialised();
 
-        co_await UntilQuit(running.PlayerIdentity->SignInAsync(token), token);
+        co_await running.PlayerIdentity->SignInAsync(token).WithCancellation(token);
 
         StartScenes(roots);
         SetupUpdates(roots);
 
-        auto* campaigns =
-            co_await UntilQuit(LateService<Campaing::ICampaignService>(container, token, "campaign service"), token);
-        auto* maps = co_await UntilQuit(LateService<Map::IMapService>(container, token, "map service"), token);
+        auto* campaigns = co_await LateService<Campaing::ICampaignService>(container, token, "campaign service")
+                              .WithCancellation(token);
+        auto* maps = co_await LateService<Map::IMapService>(container, token, "map service").WithCancellation(token);
         const int32_t highestRank = Campaing::CampaignServiceExtension::FindHighestUnlockedMapRank(campaigns, maps);
         const AssetDelivery::ZelvanAssetDeliveryService::Match unlockedMaps =
             [highestRank](const AssetDelivery::ZelvanAssetDeliveryProvider& pack)
@@ -608,16 +585,16 @@ namespace Scripts::Runtime::Boothstrap
             if (bar)
                 bar->SetProgress(DownloadText(operation), 0.99f, operation.Progress());
         };
-        co_await UntilQuit(delivery->DownloadBundlesAsync(unlockedMaps, onUnlockedMaps, token), token);
+        co_await delivery->DownloadBundlesAsync(unlockedMaps, onUnlockedMaps, token).WithCancellation(token);
 
         bar->SetProgress("Starting the Game...", 1);
         auto* commands = container.Get<Commands::ICommandService>();
         if (commands == nullptr)
             throw std::logic_error("The command service is not registered.");
         commands->BeforeGameStarted();
-        co_await UntilQuit(LoadFirstScreenAsync(token), token);
+        co_await LoadFirstScreenAsync(token).WithCancellation(token);
         commands->GameStarted();
-        co_await UntilQuit(TurnOffLoadingAsync(token), token);
+        co_await TurnOffLoadingAsync(token).WithCancellation(token);
 
         if (auto* camera = m_MainCamera.Get())
             camera->SetCullingMask(0);
@@ -631,7 +608,7 @@ namespace Scripts::Runtime::Boothstrap
         while (*m_Running && (*m_Running)->Connectivity)
         {
             ConnectivityService& connectivity = *(*m_Running)->Connectivity;
-            co_await UntilQuit(connectivity.CheckAsync(token), token);
+            co_await connectivity.CheckAsync(token).WithCancellation(token);
             if (!*m_Running || !(*m_Running)->Connectivity)
                 break;
             ConnectivityIconState state = ConnectivityIconState::Hidden;
@@ -653,7 +630,7 @@ namespace Scripts::Runtime::Boothstrap
             }
             if (auto* icon = m_ConnectivityStatusIcon.Get())
                 icon->SetState(state);
-            co_await UntilQuit(Engine::NextFrame(token), token);
+            co_await Engine::NextFrame(token).WithCancellation(token);
         }
     }
 } // namespace Scripts::Runtime::Boothstrap

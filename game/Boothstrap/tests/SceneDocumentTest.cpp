@@ -1,6 +1,7 @@
 // The scene documents of the engine, read the way the game's scenes use them.
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
 
@@ -73,7 +74,7 @@ namespace
     protected:
         void SetUp() override
         {
-            Engine::SceneDocument::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
             Engine::TemplateRegistry::Reset();
             Engine::SceneDocument::RegisterComponent<Target>("Target");
             Engine::SceneDocument::RegisterComponent<Holder>("Holder");
@@ -88,7 +89,7 @@ namespace
         }
         void TearDown() override
         {
-            Engine::SceneDocument::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
             Engine::TemplateRegistry::Reset();
         }
 

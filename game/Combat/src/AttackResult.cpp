@@ -1,13 +1,12 @@
 #include "game/Combat/AttackResult.h"
 
-#include "TextFormat.h"
+#include "engine/text/NumberFormat.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
     std::string AttackResult::ToString() const
     {
-        std::string text = "Damage " + detail::FormatFloat(Damage) + ", Dead " + std::to_string(StackDead) +
-                           " counter " + (IsCounter ? "True" : "False") + " ";
+        std::string text = Engine::Text::Format("Damage {0}, Dead {1} counter {2} ", {Damage, StackDead, IsCounter});
         if (IsCriticalHit)
             text += "CRITICAL";
         return text;

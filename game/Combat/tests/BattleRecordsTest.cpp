@@ -1,6 +1,7 @@
 #include "CombatFakes.h"
 
 #include "engine/log/Log.h"
+#include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/GameResult.h"
@@ -200,6 +201,32 @@ namespace CombatTests
         FakeUnit late("L", 0, 1, 2);
         result.AddCasualty(&late, 2);
         EXPECT_EQ(result.GetUnitsKilled(), 1);
+    }
+
+    TEST(AttackResultTest, TextFormWritesTheDamageAsAFloat)
+    {
+        struct Case
+        {
+            float Damage;
+            int32_t Dead;
+            bool Counter;
+            bool Critical;
+            const char* Expected;
+        };
+        const Case cases[] = {
+            {12.0f, 2, false, false, "Damage 12, Dead 2 counter False "},
+            {0.1f, 0, true, true, "Damage 0.1, Dead 0 counter True CRITICAL"},
+            {2.75f, 1, false, false, "Damage 2.75, Dead 1 counter False "},
+        };
+        for (const auto& c : cases)
+        {
+            AttackResult result;
+            result.Damage = c.Damage;
+            result.StackDead = c.Dead;
+            result.IsCounter = c.Counter;
+            result.IsCriticalHit = c.Critical;
+            EXPECT_EQ(result.ToString(), c.Expected);
+        }
     }
 
     TEST(TurnOrderTest, FasterFirstAndTheSidesAlternateAcrossSpeeds)

@@ -227,6 +227,11 @@ namespace CombatTests
         PlainHexagon origin = MakeHexagon(0, 0, HexGridType::even_r);
         origin.Debug();
         EXPECT_EQ(origin.Text, "Offset [0,0] \n Cube:[0,0,0]");
+        // Cube (1.5, -2.5, 1): "0" rounds halves away from zero; "{0}" is the float's default text.
+        PlainHexagon between = MakeHexagon(2.5f, 1, HexGridType::even_r);
+        between.Debug();
+        EXPECT_EQ(between.Text, "Offset [2,1] \n Cube:[2,-3,1]");
+        EXPECT_EQ(between.ToString(), "[2.5, 1]");
     }
 
     TEST(HexagonTest, ColumnLayoutsHaveAGeometryToo)

@@ -23,13 +23,13 @@ namespace CombatTests
         void SetUp() override
         {
             m_Graphics = std::make_shared<IdBasedGraphic>();
-            m_Graphics->_Default = Sprite("default");
+            m_Graphics->m_Default = Sprite("default");
             for (int id : {0, 1, 3, 5})
-                m_Graphics->_IdGraphics.push_back({id, Sprite("sprite " + std::to_string(id))});
+                m_Graphics->m_IdGraphics.push_back({id, Sprite("sprite " + std::to_string(id))});
             m_Colors = std::make_shared<IdBasedColor>();
-            m_Colors->_Default = Color(0.1f, 0.1f, 0.1f, 1.0f);
+            m_Colors->m_Default = Color(0.1f, 0.1f, 0.1f, 1.0f);
             for (int id = 0; id < 6; ++id)
-                m_Colors->_IdColor.push_back({id, Color(0.1f * float(id), 0.5f, 0.5f, 1.0f)});
+                m_Colors->m_IdColor.push_back({id, Color(0.1f * float(id), 0.5f, 0.5f, 1.0f)});
 
             m_Marker = Engine::SceneObject::CreateTemplate("marker");
             m_Marker->AddComponent<Image>()->SetSprite(Sprite("marker"));
@@ -122,7 +122,7 @@ namespace CombatTests
         EXPECT_EQ(m_Cell->AttackPosition(), nullptr);
         EXPECT_EQ(FillSprite(), "default");
         EXPECT_EQ(Filler()->GetColor(), Color(0, 0, 0, 0));
-        EXPECT_EQ(m_Cell->Outline.Get()->GetColor(), m_Colors->_Default);
+        EXPECT_EQ(m_Cell->Outline.Get()->GetColor(), m_Colors->m_Default);
 
         m_Cell->MarkAsTarget();
         Image* marker = m_Cell->AttackPosition();
@@ -165,6 +165,8 @@ namespace CombatTests
         m_Cell->Debug();
         EXPECT_TRUE(m_Cell->DebugLabel.Get()->Owner()->ActiveSelf());
         EXPECT_EQ(m_Cell->DebugLabel.Get()->GetText(), "Off [3,1]\n Cub [2,-3,1]");
+        // The origin's middle component is -0, and a float's default text keeps that sign.
+        EXPECT_EQ(MakeCell({0, 0}, {0, 0})->ToString(), "Off [0,0]\n Cub [0,-0,0]");
 
         int clicks = 0;
         m_Cell->CellClicked += [&clicks](Cell*) { ++clicks; };

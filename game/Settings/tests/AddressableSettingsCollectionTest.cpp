@@ -3,6 +3,7 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsTypes.h"
@@ -104,8 +105,7 @@ namespace
         ~AddressableSettingsCollectionTest() override
         {
             cards->DeInitialize();
-            SettingsTypes::Reset();
-            Engine::DataAssetTypes::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
         }
 
         Engine::Testing::HeadlessRuntime runtime;

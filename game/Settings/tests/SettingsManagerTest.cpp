@@ -3,6 +3,7 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsCollection.h"
@@ -20,8 +21,7 @@ namespace
         BaseSettingsManager::Reset();
         SettingsManager::ResetRegistry();
         SettingsAssets::Reset();
-        SettingsTypes::Reset();
-        Engine::DataAssetTypes::Reset();
+        Engine::Reflect::TypeRegistry::Reset();
     }
 
     class SettingsManagerTest : public ::testing::Test

@@ -10,12 +10,12 @@
 #include "game/Units/UnitType.h"
 #include "game/Units/UnitsHelper.h"
 
+#include "Placement.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
-#include "Placement.h"
-#include "TextFormat.h"
+#include "game/Utils/IntExtensions.h"
 
 #include "engine/async/OperationCanceled.h"
 #include "engine/log/Log.h"
@@ -291,7 +291,7 @@ namespace Scripts::Runtime::Units
 
     void Unit::ShowStackCount()
     {
-        View.StackCount = TextFormat::WhiteSpaceFormat(m_Stack != nullptr ? m_Stack->Count() : 0);
+        View.StackCount = Utils::IntExtensions::WhiteSpaceFormat(m_Stack != nullptr ? m_Stack->Count() : 0);
     }
 
     void Unit::RebuildBuffIcons()

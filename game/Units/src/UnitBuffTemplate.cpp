@@ -1,9 +1,9 @@
 #include "game/Units/UnitBuffTemplate.h"
 
 #include "BuffTypeRegistry.h"
-#include "TextFormat.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/text/NumberFormat.h"
 
 #include <functional>
 #include <stdexcept>
@@ -19,7 +19,7 @@ namespace Scripts::Runtime::Units
 
         std::string Caption(const std::string& format, float value, Engine::Color color)
         {
-            const std::string text = value != 0.0f ? TextFormat::Format(format, {TextFormat::Float(value)}) : format;
+            const std::string text = value != 0.0f ? Engine::Text::Format(format, {value}) : format;
             return Coloured(text, color);
         }
     } // namespace
@@ -58,14 +58,14 @@ namespace Scripts::Runtime::Units
 
     const Engine::TypeInfo* UnitBuffTemplate::BuffType() const
     {
-        const auto* entry = BuffTypeRegistry::Find(m_BuffTypeReference);
-        return entry != nullptr ? entry->Type : nullptr;
+        const auto entry = BuffTypeRegistry::Find(m_BuffTypeReference);
+        return entry ? &entry.Type() : nullptr;
     }
 
     std::shared_ptr<IUnitBuff> UnitBuffTemplate::CreateBuff(int32_t duration, int32_t value, float chance)
     {
-        const auto* entry = BuffTypeRegistry::Find(m_BuffTypeReference);
-        if (entry == nullptr)
+        const auto entry = BuffTypeRegistry::Find(m_BuffTypeReference);
+        if (!entry)
             throw std::invalid_argument("The buff class reference '" + m_BuffTypeReference + "' of template '" + Name +
                                         "' names no buff class");
         return entry->Create(duration, value, chance, this);
@@ -84,8 +84,7 @@ namespace Scripts::Runtime::Units
     std::string UnitBuffTemplate::GetDescription(const IUnitBuff& instance) const
     {
         if (instance.BuffValue() != 0)
-            return TextFormat::Format(m_Description,
-                                      {std::to_string(instance.BuffValue()), std::to_string(instance.Duration())});
-        return TextFormat::Format(m_Description, {std::to_string(instance.Duration())});
+            return Engine::Text::Format(m_Description, {instance.BuffValue(), instance.Duration()});
+        return Engine::Text::Format(m_Description, {instance.Duration()});
     }
 } // namespace Scripts::Runtime::Units

@@ -148,6 +148,35 @@ namespace UnitsTests
             EXPECT_EQ(ToHexString({-1.0f, 0.999f, 0.0039f}), "#00FE00");
         }
 
+        // Designer captions are .NET composite formats: "{0}" is a float's default text and
+        // format items round half away from zero.
+        TEST(UnitBuffTemplateTest, CaptionsTakeTheFormatItemsOfTheirPlaceholders)
+        {
+            struct Case
+            {
+                const char* Caption;
+                float Value;
+                const char* Expected;
+            };
+            const Case cases[] = {
+                {"+{0}", 0.1f, "+0.1"},
+                {"+{0}", 1e7f, "+1E+07"},
+                {"+{0:F1}% crit", 12.25f, "+12.3% crit"},
+                {"+{0:F1}", 3.0f, "+3.0"},
+                {"{0:0} hp", -2.5f, "-3 hp"},
+                {"[{0,4}]", 7.0f, "[   7]"},
+                {"{0:F1} of {1}", 1.5f, "1.5 of {1}"},
+            };
+            UnitBuffTemplate buffTemplate;
+            buffTemplate.Color = {1.0f, 1.0f, 1.0f, 1.0f};
+            for (const auto& c : cases)
+            {
+                buffTemplate.m_Caption = c.Caption;
+                EXPECT_EQ(buffTemplate.GetCaption(c.Value), std::string("<color=#FFFFFF>") + c.Expected + "</color>")
+                    << c.Caption;
+            }
+        }
+
         TEST(UnitBuffTemplateTest, TheClassReferenceMakesBuffs)
         {
             UnitBuffTemplate stun;

@@ -1,7 +1,7 @@
 #include "game/Combat/Grid/Cell.h"
 
 #include "engine/core/MathCs.h"
-#include "TextFormat.h"
+#include "engine/text/NumberFormat.h"
 
 #include <cstdint>
 
@@ -43,7 +43,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     std::string Cell::ToString() const
     {
-        return "[" + detail::FormatFloat(_offsetCoord.x) + ", " + detail::FormatFloat(_offsetCoord.y) + "]";
+        return Engine::Text::Format("[{0}, {1}]", {_offsetCoord.x, _offsetCoord.y});
     }
 
     void Cell::OnPointerClick(bool pointerOverUi)

@@ -1,7 +1,7 @@
 #include "game/Combat/Grid/Hexagon.h"
 
 #include "engine/core/MathCs.h"
-#include "TextFormat.h"
+#include "engine/text/NumberFormat.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -143,8 +143,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     void Hexagon::Debug()
     {
         const Engine::Vector3 cube = CubeCoord();
-        Text = "Offset [" + std::to_string(Column()) + "," + std::to_string(Row()) + "] \n Cube:[" +
-               detail::FormatWhole(cube.x) + "," + detail::FormatWhole(cube.y) + "," + detail::FormatWhole(cube.z) +
-               "]";
+        Text = Engine::Text::Format("Offset [{0:0},{1:0}] \n Cube:[{2:0},{3:0},{4:0}]",
+                                    {Column(), Row(), cube.x, cube.y, cube.z});
     }
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "TextFormat.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,7 +41,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     void SquashedHexagon::Awake()
     {
         RectTransform();
-        deafultFill = GridGraphics != nullptr ? GridGraphics->_Default : nullptr;
+        deafultFill = GridGraphics != nullptr ? GridGraphics->m_Default : nullptr;
         cellButton = GetComponent<Engine::UI::Button>();
         if (cellButton != nullptr)
             cellButton->onClick.AddListener({static_cast<Cell*>(this), &Cell::ForceClick});
@@ -190,15 +190,13 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             filler->SetColor(Clear);
         }
         if (Engine::UI::Image* outline = Outline.Get())
-            outline->SetColor(GridColors != nullptr ? GridColors->_Default : Engine::Color{});
+            outline->SetColor(GridColors != nullptr ? GridColors->m_Default : Engine::Color{});
     }
 
     std::string SquashedHexagon::ToString() const
     {
         const Engine::Vector3 cube = CubeCoord();
-        return "Off [" + std::to_string(Column()) + "," + std::to_string(Row()) + "]\n Cub [" +
-               detail::FormatFloat(cube.x) + "," + detail::FormatFloat(cube.y) + "," + detail::FormatFloat(cube.z) +
-               "]";
+        return Engine::Text::Format("Off [{0},{1}]\n Cub [{2},{3},{4}]", {Column(), Row(), cube.x, cube.y, cube.z});
     }
 
     void SquashedHexagon::Debug()

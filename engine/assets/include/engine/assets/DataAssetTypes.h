@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -14,23 +15,35 @@ namespace Engine
 {
     // The data-asset classes a content file may name in "$type". A registered class is
     // created without arguments and its described fields are read from the file with the
-    // field-based JSON (keys it does not know are ignored). Process-wide; Reset() for tests.
+    // field-based JSON (keys it does not know are ignored). The classes are filed in the one
+    // Reflect::TypeRegistry (so a name is one class's, whatever registers it) with an
+    // AssetClass facet; Reflect::TypeRegistry::Reset() forgets them (tests).
     class DataAssetTypes
     {
     public:
         using Reader = std::function<void(std::string_view text, DataAsset& asset)>;
         using Factory = std::function<std::shared_ptr<DataAsset>()>;
 
+        // What a data-asset class has in the registry.
+        struct AssetClass
+        {
+            Factory Create;
+            // Null for a class without described fields.
+            Reader Read;
+        };
+
+        // Throws std::invalid_argument for a name taken by another class, or a class
+        // registered under another name (see Reflect::TypeRegistry::Register).
         template <typename T> static void Register(std::string typeName)
         {
             static_assert(std::is_base_of_v<DataAsset, T>, "a data-asset class derives from DataAsset");
-            Reader reader;
+            AssetClass type;
+            type.Create = [] { return std::static_pointer_cast<DataAsset>(std::make_shared<T>()); };
             if constexpr (Reflect::Described<T>)
-                reader = [](std::string_view text, DataAsset& asset)
+                type.Read = [](std::string_view text, DataAsset& asset)
                 { Reflect::FieldJson::Populate(text, static_cast<T&>(asset)); };
-            Add(
-                std::move(typeName), [] { return std::static_pointer_cast<DataAsset>(std::make_shared<T>()); },
-                std::move(reader));
+            Reflect::TypeRegistry::Register<T>(std::move(typeName), Reflect::TypeRegistry::WithoutFieldJson);
+            Reflect::TypeRegistry::Attach<T>(std::move(type));
         }
 
         static bool IsRegistered(std::string_view typeName);
@@ -39,10 +52,5 @@ namespace Engine
         // name set; Awake and OnEnable have not run yet. Throws std::runtime_error (with
         // the reason) for text that is not an object, an unknown class or a field error.
         static std::shared_ptr<DataAsset> FromJson(std::string_view text, const std::string& name);
-
-        static void Reset();
-
-    private:
-        static void Add(std::string typeName, Factory factory, Reader reader);
     };
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 
 #include <cstddef>
@@ -284,9 +285,8 @@ namespace Engine
                    { read(static_cast<T&>(component), fields); });
         }
 
+        // A component class registered here (Reflect::TypeRegistry::Reset() forgets them).
         static bool IsRegistered(std::string_view typeName);
-        // Forgets every registered class (test fixtures).
-        static void Reset();
 
         // Throws SceneDocumentError for text that is not a scene document.
         static SceneDocument Parse(std::string_view text, std::string source);
@@ -303,9 +303,10 @@ namespace Engine
         // ("scenes/Startup"); returns how many. The file is read when its scene is loaded.
         static size_t RegisterScenes(SceneManager& scenes, const std::filesystem::path& contentRoot);
 
+        // What a component class has in Reflect::TypeRegistry, where it is filed under its
+        // name (one class's, whatever registers it).
         struct ComponentType
         {
-            std::string Name;
             std::function<Component*(SceneObject&)> Create;
             std::function<Component*(SceneObject&)> Find;
             Reader Read;
@@ -316,14 +317,12 @@ namespace Engine
         {
             static_assert(std::is_base_of_v<Component, T>, "a scene document places components");
             ComponentType type;
-            type.Name = std::move(typeName);
             type.Create = [](SceneObject& object) -> Component* { return object.AddComponent<T>(); };
             type.Find = [](SceneObject& object) -> Component* { return object.GetComponent<T>(); };
             type.Read = std::move(reader);
-            AddType(std::move(type));
+            Reflect::TypeRegistry::Register<T>(std::move(typeName), Reflect::TypeRegistry::WithoutFieldJson);
+            Reflect::TypeRegistry::Attach<T>(std::move(type));
         }
-
-        static void AddType(ComponentType type);
 
         SceneDocument() = default;
 

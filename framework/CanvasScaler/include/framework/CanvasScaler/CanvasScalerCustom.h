@@ -23,15 +23,15 @@ namespace Korvel::Framework::Core::CanvasScaler
     {
     public:
         // The last scale applied to the canvas (x, y, y); empty until the first refresh.
-        static std::optional<Engine::Vector3> _CanvasScale;
+        static std::optional<Engine::Vector3> m_CanvasScale;
         // The most recently created scaler.
         static Engine::ObjectRef<CanvasScalerCustom> Instance;
         // Clears both (test fixtures).
         static void ResetStatics();
 
         // Designer references.
-        Engine::ObjectRef<Engine::Transform> _Canvas;
-        Engine::ObjectRef<Engine::Render::Camera> _Camera;
+        Engine::ObjectRef<Engine::Transform> m_Canvas;
+        Engine::ObjectRef<Engine::Render::Camera> m_Camera;
         std::shared_ptr<CanvasScalerSettings> Settings;
         bool AndroidScreenSafeArea = false;
         bool iOSUseScreenSafeArea = true;
@@ -39,14 +39,14 @@ namespace Korvel::Framework::Core::CanvasScaler
         bool UseScreenSafeArea() const { return AndroidScreenSafeArea; }
 
         // Results of the last refresh.
-        float _DefaultOffsetX = 0;
-        float _DefaultOffsetY = 0;
-        float _ShiftX = 0;
-        float _ShiftY = 0;
-        float _CanvasScaleX = 1;
-        float _CanvasScaleY = 1;
-        float _ScreenWidth = 0;
-        float _ScreenHeight = 0;
+        float m_DefaultOffsetX = 0;
+        float m_DefaultOffsetY = 0;
+        float m_ShiftX = 0;
+        float m_ShiftY = 0;
+        float m_CanvasScaleX = 1;
+        float m_CanvasScaleY = 1;
+        float m_ScreenWidth = 0;
+        float m_ScreenHeight = 0;
 
         // Recomputes and applies everything; called before the first frame and by the game
         // when the reserved bottom strip changes.

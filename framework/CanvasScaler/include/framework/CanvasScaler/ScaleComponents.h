@@ -52,8 +52,8 @@ namespace Korvel::Framework::Core::CanvasScaler
     class CanvasScalerAdvanced : public Engine::Behaviour<CanvasScalerAdvanced>
     {
     public:
-        float _ShiftYBottom = 0;
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> _ScrollItems;
+        float m_ShiftYBottom = 0;
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_ScrollItems;
 
         void Refresh();
 
@@ -61,7 +61,7 @@ namespace Korvel::Framework::Core::CanvasScaler
         void Awake() override;
 
     private:
-        Engine::ObjectRef<Engine::UI::CanvasScaler> _CanvasScaler;
+        Engine::ObjectRef<Engine::UI::CanvasScaler> m_CanvasScaler;
         int m_Height = 0;
     };
 
@@ -69,9 +69,9 @@ namespace Korvel::Framework::Core::CanvasScaler
     class CanvasScalerShiftY : public Engine::Behaviour<CanvasScalerShiftY>
     {
     public:
-        float _ShiftYBottom = 0;
-        float _ScaleFactor = 0;
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> _ScrollItems;
+        float m_ShiftYBottom = 0;
+        float m_ScaleFactor = 0;
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_ScrollItems;
 
         void Refresh();
 
@@ -79,7 +79,7 @@ namespace Korvel::Framework::Core::CanvasScaler
         void Awake() override;
 
     private:
-        Engine::ObjectRef<Engine::UI::CanvasScaler> _CanvasScaler;
+        Engine::ObjectRef<Engine::UI::CanvasScaler> m_CanvasScaler;
         int m_Height = 0;
     };
 } // namespace Korvel::Framework::Core::CanvasScaler

@@ -22,9 +22,9 @@ namespace Korvel::Framework::Core::Dispatching
         static void InstantiateAndInitialize();
         static void Reset();
 
-        Engine::Transient<Engine::Event<>> _OnAwake;
-        Engine::Transient<Engine::Event<>> _OnStart;
-        Engine::Transient<Engine::Event<>> _OnUpdate;
+        Engine::Transient<Engine::Event<>> m_OnAwake;
+        Engine::Transient<Engine::Event<>> m_OnStart;
+        Engine::Transient<Engine::Event<>> m_OnUpdate;
 
     protected:
         void Awake() override;

@@ -11,7 +11,7 @@ namespace Korvel::Framework::Core::Events
 {
     // Turns the animation events named "OnAnimationEvent" into template-bound events:
     // an event with an int, string or float argument raises the event of that type, one
-    // without an argument raises _AnEventCallback with the whole event.
+    // without an argument raises m_AnEventCallback with the whole event.
     class AnimationEventTrigger : public Engine::Behaviour<AnimationEventTrigger>,
                                   public Engine::ReceivesAnimationEvents<AnimationEventTrigger>
     {
@@ -24,13 +24,13 @@ namespace Korvel::Framework::Core::Events
         void OnAnimationEvent(const Engine::AnimationEvent& data);
 
         // For the template builders that bind its listeners.
-        IntVeyraEvent& IntCallback() { return _IntCallback; }
+        IntVeyraEvent& IntCallback() { return m_IntCallback; }
 
-        StringVeyraEvent _StringCallback;
-        FloatVeyraEvent _FloatCallback;
-        AnimationEventCallback _AnEventCallback;
+        StringVeyraEvent m_StringCallback;
+        FloatVeyraEvent m_FloatCallback;
+        AnimationEventCallback m_AnEventCallback;
 
     private:
-        IntVeyraEvent _IntCallback;
+        IntVeyraEvent m_IntCallback;
     };
 } // namespace Korvel::Framework::Core::Events

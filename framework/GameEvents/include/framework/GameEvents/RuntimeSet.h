@@ -31,26 +31,26 @@ namespace Korvel::Framework::GameEvents::ScriptableObjects
         // Appends the item unless the list holds it already.
         void Add(T item)
         {
-            auto& items = Copy()._Objects;
+            auto& items = Copy().m_Objects;
             if (std::find(items.begin(), items.end(), item) == items.end())
                 items.push_back(std::move(item));
         }
 
         void Remove(const T& item)
         {
-            auto& items = Copy()._Objects;
+            auto& items = Copy().m_Objects;
             auto found = std::find(items.begin(), items.end(), item);
             if (found != items.end())
                 items.erase(found);
         }
 
         // The copy's list itself: later changes show through.
-        std::vector<T>& Get() { return Copy()._Objects; }
+        std::vector<T>& Get() { return Copy().m_Objects; }
 
-        void Clear() { Copy()._Objects.clear(); }
+        void Clear() { Copy().m_Objects.clear(); }
 
         // The items authored into the asset (saved with it).
-        std::vector<T> _Objects;
+        std::vector<T> m_Objects;
 
     private:
         RuntimeSet& Copy()

@@ -9,19 +9,19 @@
 
 namespace Korvel::Framework::Core::Helpers
 {
-    // Arranges the direct children of its object in a grid _ItemsWidth items wide.
+    // Arranges the direct children of its object in a grid m_ItemsWidth items wide.
     class AlignHelper : public Engine::Behaviour<AlignHelper>
     {
     public:
         // Children left where they are.
-        std::vector<Engine::ObjectRef<Engine::Transform>> _IgnoreListTransforms;
-        int32_t _ItemsWidth = 1;
-        float _SpaceWidth = 0.0f;
-        float _SpaceHeight = 0.0f;
-        float _StartX = 0.0f;
-        float _StartY = 0.0f;
-        bool _Enabled = true;
-        bool _CenterX = false;
+        std::vector<Engine::ObjectRef<Engine::Transform>> m_IgnoreListTransforms;
+        int32_t m_ItemsWidth = 1;
+        float m_SpaceWidth = 0.0f;
+        float m_SpaceHeight = 0.0f;
+        float m_StartX = 0.0f;
+        float m_StartY = 0.0f;
+        bool m_Enabled = true;
+        bool m_CenterX = false;
 
         void RefreshPosition();
 

@@ -28,26 +28,26 @@ namespace Korvel::Framework::Persistence
     // A component that keeps one record of type T under a key of its own, straight
     // through the storage backend, as field-based JSON, encrypted when Encrypt is set. It
     // never loads by itself (subclasses call Load); it saves when the application pauses
-    // and when it quits. Nothing happens while _Persistent is clear.
+    // and when it quits. Nothing happens while m_Persistent is clear.
     //
     // Load reads either form whatever Encrypt says: plain JSON first, then the encrypted
     // text. Failures are one error line and the result false.
     template <typename T> class PersistentMonoBehaviour : public Engine::Component
     {
     public:
-        bool _Persistent = false;
+        bool m_Persistent = false;
         // Persistence Settings
         bool Encrypt = true;
-        std::string _UniqueDataKey;
+        std::string m_UniqueDataKey;
 
         virtual bool Load()
         {
-            if (!_Persistent)
+            if (!m_Persistent)
                 return false;
             IPersistentService* service = Service();
-            if (service == nullptr || !service->HasKey(_UniqueDataKey))
+            if (service == nullptr || !service->HasKey(m_UniqueDataKey))
                 return false;
-            const std::string text = service->GetData(_UniqueDataKey);
+            const std::string text = service->GetData(m_UniqueDataKey);
             try
             {
                 OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(text));
@@ -59,21 +59,21 @@ namespace Korvel::Framework::Persistence
             try
             {
                 const std::string plain =
-                    Core::Encryption::Crypto::Decrypt(text, Core::Encryption::Crypto::KeyTextFor(_UniqueDataKey));
+                    Core::Encryption::Crypto::Decrypt(text, Core::Encryption::Crypto::KeyTextFor(m_UniqueDataKey));
                 OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(plain));
                 return true;
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse from " + _UniqueDataKey + " Stack : " + error.what());
+                Engine::Console::Error("Cannot parse from " + m_UniqueDataKey + " Stack : " + error.what());
             }
-            detail::KeepUnreadableStoredText(*service, _UniqueDataKey, text);
+            detail::KeepUnreadableStoredText(*service, m_UniqueDataKey, text);
             return false;
         }
 
         virtual bool Save()
         {
-            if (!_Persistent)
+            if (!m_Persistent)
                 return false;
             try
             {
@@ -83,16 +83,16 @@ namespace Korvel::Framework::Persistence
                 std::string text = Engine::Reflect::FieldJson::ToJson(*record);
                 if (Encrypt)
                     text =
-                        Core::Encryption::Crypto::Encrypt(text, Core::Encryption::Crypto::KeyTextFor(_UniqueDataKey));
+                        Core::Encryption::Crypto::Encrypt(text, Core::Encryption::Crypto::KeyTextFor(m_UniqueDataKey));
                 IPersistentService* service = Service();
                 if (service == nullptr)
                     return false;
-                service->SaveData(_UniqueDataKey, text);
+                service->SaveData(m_UniqueDataKey, text);
                 return true;
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse to " + _UniqueDataKey + " Stack : " + error.what());
+                Engine::Console::Error("Cannot parse to " + m_UniqueDataKey + " Stack : " + error.what());
                 return false;
             }
         }

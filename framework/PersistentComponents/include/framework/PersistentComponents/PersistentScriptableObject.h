@@ -19,7 +19,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
         Engine::Event<const Engine::DataAsset*, const SerializedModels::PersistentStateChangedEventArgs&>;
 
     // A data asset holding one value of a value type, persisted through the persistence
-    // manager under DataKey, with _BaseValue for first use. Initialize registers it, OnStart
+    // manager under DataKey, with m_BaseValue for first use. Initialize registers it, OnStart
     // loads it, DeInitialize saves it; every Value set saves at once and raises
     // OnStateChanged (also when the value did not change). An asset with an empty
     // DataKey never loads or saves.
@@ -31,7 +31,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
     {
     public:
         std::string DataKey;
-        T _BaseValue{};
+        T m_BaseValue{};
 
         std::string Key() const override { return DataKey; }
 
@@ -76,7 +76,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
             m_persistenceManager->template Save<T>(*this);
         }
 
-        void OnLoadUnSuccessful() override { SetValue(_BaseValue); }
+        void OnLoadUnSuccessful() override { SetValue(m_BaseValue); }
 
         const T& Value() const { return _value; }
         void SetValue(T value)
@@ -96,7 +96,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
     protected:
         PersistentScriptableObject() { OnStateChanged.Add(&Nothing); }
         PersistentScriptableObject(const PersistentScriptableObject& other)
-            : Engine::DataAsset(other), DataKey(other.DataKey), _BaseValue(other._BaseValue), _value(other._value)
+            : Engine::DataAsset(other), DataKey(other.DataKey), m_BaseValue(other.m_BaseValue), _value(other._value)
         {
             OnStateChanged.Add(&Nothing);
         }

@@ -23,7 +23,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
     // A data asset holding a state object that announces its own changes; every change,
     // and every Value set, is saved at once as field-based JSON straight in the platform
     // preferences store under DataKey. When the asset comes into being, and each time it
-    // is enabled, it loads its state, or takes a copy of _BaseValue (so the template never
+    // is enabled, it loads its state, or takes a copy of m_BaseValue (so the template never
     // changes), and listens to it. A state set through Value is not listened to until then.
     template <typename T> class PersistentStateScriptableObject : public Engine::DataAsset
     {
@@ -31,7 +31,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
 
     public:
         std::string DataKey;
-        std::shared_ptr<T> _BaseValue;
+        std::shared_ptr<T> m_BaseValue;
 
         const std::shared_ptr<T>& Value() const { return _value; }
         void SetValue(std::shared_ptr<T> value)
@@ -82,7 +82,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
     protected:
         PersistentStateScriptableObject() = default;
         PersistentStateScriptableObject(const PersistentStateScriptableObject& other)
-            : Engine::DataAsset(other), DataKey(other.DataKey), _BaseValue(other._BaseValue), _value(other._value)
+            : Engine::DataAsset(other), DataKey(other.DataKey), m_BaseValue(other.m_BaseValue), _value(other._value)
         {
         }
 
@@ -91,8 +91,8 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
 
         virtual void Init()
         {
-            if (!Load() && _BaseValue)
-                _value = std::dynamic_pointer_cast<T>(_BaseValue->Clone());
+            if (!Load() && m_BaseValue)
+                _value = std::dynamic_pointer_cast<T>(m_BaseValue->Clone());
             if (_value)
                 _value->OnStateChanged().Add(
                     StateChangedEvent::Handler(this, &PersistentStateScriptableObject::OnChanged));

@@ -24,29 +24,29 @@ namespace Korvel::Framework::ScriptableAssets
     class BoolBasedGraphic final : public Engine::DataAssetOf<BoolBasedGraphic>
     {
     public:
-        SpriteRef _TrueGaphic;
-        SpriteRef _FalseGaphic;
+        SpriteRef m_TrueGaphic;
+        SpriteRef m_FalseGaphic;
 
-        const SpriteRef& GetGraphic(bool state) const { return state ? _TrueGaphic : _FalseGaphic; }
+        const SpriteRef& GetGraphic(bool state) const { return state ? m_TrueGaphic : m_FalseGaphic; }
     };
 
     // Locked and Completed have their own; every other state is Unlocked.
     template <typename T> struct ProgressStateLookup
     {
-        T _Unlocked{};
-        T _Locked{};
-        T _Completed{};
+        T m_Unlocked{};
+        T m_Locked{};
+        T m_Completed{};
 
         const T& Get(ItemProgressState state) const
         {
             switch (state)
             {
             case ItemProgressState::Locked:
-                return _Locked;
+                return m_Locked;
             case ItemProgressState::Completed:
-                return _Completed;
+                return m_Completed;
             default:
-                return _Unlocked;
+                return m_Unlocked;
             }
         }
     };
@@ -82,30 +82,30 @@ namespace Korvel::Framework::ScriptableAssets
     class IdBasedGraphic final : public Engine::DataAssetOf<IdBasedGraphic>
     {
     public:
-        SpriteRef _Default;
-        std::vector<GraphicForId> _IdGraphics;
+        SpriteRef m_Default;
+        std::vector<GraphicForId> m_IdGraphics;
 
         const SpriteRef& GetGraphic(int32_t id) const
         {
-            for (const auto& entry : _IdGraphics)
+            for (const auto& entry : m_IdGraphics)
                 if (entry.Id == id)
                     return entry.Graphic;
-            return _Default;
+            return m_Default;
         }
     };
 
     class IdBasedColor final : public Engine::DataAssetOf<IdBasedColor>
     {
     public:
-        Engine::Color _Default;
-        std::vector<ColorForId> _IdColor;
+        Engine::Color m_Default;
+        std::vector<ColorForId> m_IdColor;
 
         const Engine::Color& GetColor(int32_t id) const
         {
-            for (const auto& entry : _IdColor)
+            for (const auto& entry : m_IdColor)
                 if (entry.Id == id)
                     return entry.Color;
-            return _Default;
+            return m_Default;
         }
     };
 } // namespace Korvel::Framework::ScriptableAssets

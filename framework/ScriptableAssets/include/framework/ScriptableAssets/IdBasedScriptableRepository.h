@@ -17,16 +17,16 @@ namespace Korvel::Framework::ScriptableAssets
                       "a row is an ObjectForId of the object type");
 
     public:
-        T _Default{};
-        std::vector<TO> _IdRepository;
+        T m_Default{};
+        std::vector<TO> m_IdRepository;
 
         // The object of the first row with the id; the default when none has it.
         T GetObject(int32_t id) const
         {
-            for (const TO& row : _IdRepository)
+            for (const TO& row : m_IdRepository)
                 if (row.Id == id)
                     return row.Object;
-            return _Default;
+            return m_Default;
         }
 
     protected:
@@ -35,11 +35,12 @@ namespace Korvel::Framework::ScriptableAssets
 
     private:
         friend struct Engine::Reflect::Access;
+        // The asset files keep the designers' key names.
         static constexpr auto Describe()
         {
             return Engine::Reflect::Record<IdBasedScriptableRepository>("IdBasedScriptableRepository")
-                .Field("_Default", &IdBasedScriptableRepository::_Default)
-                .Field("_IdRepository", &IdBasedScriptableRepository::_IdRepository);
+                .Field("_Default", &IdBasedScriptableRepository::m_Default)
+                .Field("_IdRepository", &IdBasedScriptableRepository::m_IdRepository);
         }
     };
 } // namespace Korvel::Framework::ScriptableAssets

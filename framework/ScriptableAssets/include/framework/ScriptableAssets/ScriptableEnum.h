@@ -18,7 +18,7 @@ namespace Korvel::Framework::ScriptableAssets
     {
     public:
         // Read-only for the designers; -1 until set.
-        int32_t _Id = -1;
+        int32_t m_Id = -1;
 
         // Every T under "Enums/" + path.
         static std::vector<std::shared_ptr<T>> GetAll(const std::string& path)
@@ -41,9 +41,10 @@ namespace Korvel::Framework::ScriptableAssets
 
     private:
         friend struct Engine::Reflect::Access;
+        // The asset files keep the designers' key names.
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<ScriptableEnum>("ScriptableEnum").Field("_Id", &ScriptableEnum::_Id);
+            return Engine::Reflect::Record<ScriptableEnum>("ScriptableEnum").Field("_Id", &ScriptableEnum::m_Id);
         }
     };
 } // namespace Korvel::Framework::ScriptableAssets

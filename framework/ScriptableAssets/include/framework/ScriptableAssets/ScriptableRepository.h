@@ -17,16 +17,16 @@ namespace Korvel::Framework::ScriptableAssets
                       "a repository row is a KeyValueObject of the key and value types");
 
     public:
-        V _Default{};
-        std::vector<P> _IdRepository;
+        V m_Default{};
+        std::vector<P> m_IdRepository;
 
         // The value of the first row whose key equals the id; the default when none does.
         virtual V GetObject(const K& id) const
         {
-            for (const P& row : _IdRepository)
+            for (const P& row : m_IdRepository)
                 if (row.Key == id)
                     return row.Value;
-            return _Default;
+            return m_Default;
         }
 
     protected:
@@ -35,11 +35,12 @@ namespace Korvel::Framework::ScriptableAssets
 
     private:
         friend struct Engine::Reflect::Access;
+        // The asset files keep the designers' key names.
         static constexpr auto Describe()
         {
             return Engine::Reflect::Record<ScriptableRepository>("ScriptableRepository")
-                .Field("_Default", &ScriptableRepository::_Default)
-                .Field("_IdRepository", &ScriptableRepository::_IdRepository);
+                .Field("_Default", &ScriptableRepository::m_Default)
+                .Field("_IdRepository", &ScriptableRepository::m_IdRepository);
         }
     };
 } // namespace Korvel::Framework::ScriptableAssets

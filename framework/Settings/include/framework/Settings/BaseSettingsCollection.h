@@ -4,7 +4,8 @@
 #include "framework/Settings/SettingContext.h"
 #include "framework/Settings/SettingObject.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "framework/Settings/detail/InsertionOrderedMap.h"
+
+#include "engine/core/InsertionOrderedMap.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ namespace Korvel::Framework::Settings
     public:
         KORVEL_ABSTRACT_SETTING(BaseSettingsCollection, SettingObject, ISettingsCollection, ISubChildCollection);
 
-        using Children = detail::InsertionOrderedMap<Guid, std::shared_ptr<ISettingObject>>;
+        using Children = Engine::InsertionOrderedMap<Guid, std::shared_ptr<ISettingObject>>;
 
         // The child file names, in order.
         std::vector<SettingKey> K;
@@ -46,7 +47,7 @@ namespace Korvel::Framework::Settings
         // DeInitialize of every child; the children are let go and the context dropped.
         void DeInitialize() override;
 
-        int GetChildCount() const override { return static_cast<int>(m_Children.Size()); }
+        int GetChildCount() const override { return static_cast<int>(m_Children.Count()); }
         std::vector<Guid> GetChildKeys() const override;
         // The child with the id; a miss is logged ("Missing settings child: ...") and gives null.
         ISettingObject* GetChild(const Guid& id) override;

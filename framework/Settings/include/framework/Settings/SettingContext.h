@@ -2,7 +2,8 @@
 
 #include "framework/Settings/ISettingsCollection.h"
 #include "framework/Settings/SettingsID.h"
-#include "framework/Settings/detail/InsertionOrderedMap.h"
+
+#include "engine/core/InsertionOrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -73,7 +74,7 @@ namespace Korvel::Framework::Settings
             if (filed == nullptr)
                 return std::nullopt;
             std::vector<ISettingObject*> snapshot;
-            snapshot.reserve(filed->Size());
+            snapshot.reserve(filed->Count());
             for (const auto& [id, settings] : *filed)
                 snapshot.push_back(settings);
             std::vector<TSetting*> all;
@@ -103,7 +104,7 @@ namespace Korvel::Framework::Settings
         }
 
     private:
-        using SettingsById = detail::InsertionOrderedMap<Guid, ISettingObject*>;
+        using SettingsById = Engine::InsertionOrderedMap<Guid, ISettingObject*>;
 
         const SettingsById* Filed(const std::type_info& type) const;
         bool TryGetParent(const Guid& id, const std::type_info& type, ISettingsCollection*& settings) const;

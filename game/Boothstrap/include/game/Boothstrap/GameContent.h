@@ -9,8 +9,8 @@ namespace Scripts::Runtime::Boothstrap
     // popup canvas, the screens canvas and the screens that exist).
     void RegisterGameContent();
 
-    // Undoes it (test fixtures): the registries of scene components, settings and asset
-    // classes, service components and templates are emptied, and loaded settings forgotten.
+    // Undoes it (test fixtures): the type registry (scene components, settings and asset
+    // classes), service components and templates are emptied, and loaded settings forgotten.
     void ResetGameContent();
 
     // Template addresses.

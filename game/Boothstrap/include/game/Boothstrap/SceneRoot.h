@@ -31,6 +31,8 @@ namespace Scripts::Runtime::Boothstrap
     class SceneRoot : public Engine::Behaviour<SceneRoot>, public ISceneRoot, public IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(SceneRoot, ISceneRoot, IInitializableContext);
+
         // Scans SceneObjects (every other root object of the scene when it is empty): services,
         // initializables that are not services, and installers, in object and component order.
         void ProcessObjects() override;
@@ -65,6 +67,9 @@ namespace Scripts::Runtime::Boothstrap
                                     public Korvel::Framework::Core::IUpdateable
     {
     public:
+        ENGINE_DECLARE_BASES(MonoBoothstrapSceneRoot, SceneRoot, Korvel::Framework::Core::IStarteable,
+                             Korvel::Framework::Core::IUpdateable);
+
         std::vector<Descriptor> RegisteringServices() override;
         void Initialize(IZelvanGameContext& context) override;
         void OnStart() override;
@@ -86,6 +91,8 @@ namespace Scripts::Runtime::Boothstrap
                                           public Korvel::Framework::Core::IStarteable
     {
     public:
+        ENGINE_DECLARE_BASES(ScriptableBoothstrapSceneRoot, SceneRoot, Korvel::Framework::Core::IStarteable);
+
         std::vector<Descriptor> RegisteringServices() override;
         void Initialize(IZelvanGameContext& context) override;
         void DeInitialize() override;

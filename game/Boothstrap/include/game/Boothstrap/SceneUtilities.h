@@ -25,6 +25,8 @@ namespace Scripts::Runtime::Boothstrap
     class Initializer : public Engine::Behaviour<Initializer>, public IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(Initializer, IInitializableContext);
+
         void Initialize(IZelvanGameContext& context) override;
         void DeInitialize() override;
 
@@ -118,6 +120,8 @@ namespace Scripts::Runtime::Boothstrap
     class CanvasScalerRefresher : public Engine::Behaviour<CanvasScalerRefresher>, public IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(CanvasScalerRefresher, IInitializableContext);
+
         void Initialize(IZelvanGameContext& context) override;
         void DeInitialize() override;
         void OnBannerViewChanged(float height);

@@ -42,6 +42,8 @@ namespace Scripts::Runtime::Boothstrap
     class ZelvanGameContext final : public Engine::Behaviour<ZelvanGameContext>, public IZelvanGameContext
     {
     public:
+        ENGINE_DECLARE_BASES(ZelvanGameContext, IZelvanGameContext);
+
         using Container = Korvel::Framework::Services::PrioritizedDependencyManager<Korvel::Framework::Core::IService,
                                                                                     IZelvanGameContext>;
 

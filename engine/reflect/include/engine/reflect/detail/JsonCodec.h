@@ -82,14 +82,15 @@ namespace Engine::Reflect::detail
     int64_t ReadSigned(const JsonValue& in, const JsonPath& path, int64_t min, int64_t max);
     uint64_t ReadUnsigned(const JsonValue& in, const JsonPath& path, uint64_t max);
 
-    // Classes registered for "$type" (see TypeRegistry.h).
+    // A class filed in the TypeRegistry (see TypeRegistry.h). Create is set for a class that
+    // is created without arguments; Write and Read for one whose described fields "$type"
+    // pointer fields read and write.
     struct RegisteredType
     {
         std::string Name;
         const std::type_info* Id = nullptr;
         const Engine::TypeInfo* Type = nullptr;
         void* (*Create)() = nullptr;
-        void (*Destroy)(void*) = nullptr;
         void (*Write)(const void* object, JsonValue& out, const JsonOptions& options) = nullptr;
         void (*Read)(const JsonValue& in, void* object, const JsonOptions& options, const JsonPath& path) = nullptr;
     };
@@ -195,7 +196,7 @@ namespace Engine::Reflect::detail
             if (actual != typeid(Base))
             {
                 const RegisteredType* entry = FindRegistered(actual);
-                if (entry == nullptr)
+                if (entry == nullptr || entry->Write == nullptr)
                     throw FormatError({}, "the class " + Engine::DemangledName(actual) +
                                               " is not registered for \"$type\" and cannot be written");
                 JsonValue fields;
@@ -235,17 +236,17 @@ namespace Engine::Reflect::detail
                     const RegisteredType* entry = FindRegistered(name);
                     if (entry == nullptr)
                         ThrowAt(path, "unknown class \"" + name + "\"");
-                    Base* typed = nullptr;
-                    void* made = entry->Create();
-                    if (entry->Type == &Engine::TypeInfo::Of<Base>())
-                        typed = static_cast<Base*>(made);
-                    else if (const auto* base = entry->Type->FindBase(Engine::TypeInfo::Of<Base>()))
-                        typed = static_cast<Base*>(base->Cast(made));
-                    if (typed == nullptr)
-                    {
-                        entry->Destroy(made);
+                    if (entry->Read == nullptr)
+                        ThrowAt(path, "the class \"" + name + "\" is not registered for \"$type\"");
+                    const Engine::TypeInfo& wanted = Engine::TypeInfo::Of<Base>();
+                    const Engine::TypeInfo::BaseEntry* base =
+                        entry->Type == &wanted ? nullptr : entry->Type->FindBase(wanted);
+                    if (entry->Type != &wanted && base == nullptr)
                         ThrowAt(path, "the class \"" + name + "\" is not a " + Engine::DemangledName(typeid(Base)));
-                    }
+                    if (entry->Create == nullptr)
+                        ThrowAt(path, "the class \"" + name + "\" is not created without arguments");
+                    void* made = entry->Create();
+                    Base* typed = base == nullptr ? static_cast<Base*>(made) : static_cast<Base*>(base->Cast(made));
                     P owned(typed);
                     entry->Read(in, made, options, path);
                     pointer = std::move(owned);

@@ -21,16 +21,16 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             std::shared_ptr<Engine::Render::Sprite> Graphic;
         };
 
-        std::shared_ptr<Engine::Render::Sprite> _Default;
-        std::vector<Entry> _IdGraphics;
+        std::shared_ptr<Engine::Render::Sprite> m_Default;
+        std::vector<Entry> m_IdGraphics;
 
         // The sprite of the first entry with that id, otherwise the default.
         const std::shared_ptr<Engine::Render::Sprite>& GetGraphic(int id) const
         {
-            for (const auto& entry : _IdGraphics)
+            for (const auto& entry : m_IdGraphics)
                 if (entry.Id == id)
                     return entry.Graphic;
-            return _Default;
+            return m_Default;
         }
     };
 
@@ -43,15 +43,15 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             Engine::Color Color;
         };
 
-        Engine::Color _Default;
-        std::vector<Entry> _IdColor;
+        Engine::Color m_Default;
+        std::vector<Entry> m_IdColor;
 
         Engine::Color GetColor(int id) const
         {
-            for (const auto& entry : _IdColor)
+            for (const auto& entry : m_IdColor)
                 if (entry.Id == id)
                     return entry.Color;
-            return _Default;
+            return m_Default;
         }
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

@@ -1,4 +1,4 @@
-#include "engine/ui/ToolkitDemo.h"
+#include "ToolkitDemo.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
