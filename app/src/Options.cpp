@@ -33,6 +33,11 @@ namespace Zelvan
             height = h;
             return true;
         }
+
+        bool IsOption(std::string_view text)
+        {
+            return text.starts_with("--") || text == "-h";
+        }
     } // namespace
 
     ParseResult ParseOptions(const std::vector<std::string>& arguments)
@@ -41,14 +46,22 @@ namespace Zelvan
         for (size_t i = 0; i < arguments.size(); ++i)
         {
             const std::string& option = arguments[i];
+            // A missing value, or another option where the value should be, is an error
+            // rather than a value ("--screenshot --headless").
             auto value = [&](std::string& out) -> bool
             {
-                if (i + 1 >= arguments.size())
+                if (i + 1 >= arguments.size() || IsOption(arguments[i + 1]))
                     return false;
                 out = arguments[++i];
                 return true;
             };
             std::string text;
+            if (option == "--help" || option == "-h")
+            {
+                ParseResult help;
+                help.ShowHelp = true;
+                return help;
+            }
             if (option == "--headless")
             {
                 options.Headless = true;
@@ -104,6 +117,7 @@ namespace Zelvan
                "  --data-dir DIR      the persistent data folder\n"
                "  --content DIR       the content folder (default: content)\n"
                "  --seed N            seed of the global random source\n"
-               "  --size WxH          window size in pixels (default: 540x960)\n";
+               "  --size WxH          window size in pixels (default: 540x960)\n"
+               "  -h, --help          print this text and exit\n";
     }
 } // namespace Zelvan

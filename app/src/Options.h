@@ -24,6 +24,8 @@ namespace Zelvan
     struct ParseResult
     {
         std::optional<Options> Parsed;
+        // --help or -h: print the usage and exit successfully.
+        bool ShowHelp = false;
         // Why the command line was refused (empty when it was not).
         std::string Error;
     };

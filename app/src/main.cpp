@@ -65,6 +65,11 @@ int main(int argc, char** argv)
     const auto processStart = std::chrono::steady_clock::now();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Zelvan::ParseResult parsed = Zelvan::ParseOptions(arguments);
+    if (parsed.ShowHelp)
+    {
+        std::fputs(Zelvan::UsageText().c_str(), stdout);
+        return 0;
+    }
     if (!parsed.Parsed)
     {
         std::fprintf(stderr, "%s\n%s", parsed.Error.c_str(), Zelvan::UsageText().c_str());
@@ -104,10 +109,10 @@ int main(int argc, char** argv)
             Engine::Console::Warning("No display available (" + error + "); running headless.");
     }
     if (window)
-    {
         runtime.AttachWindow(window.get());
-        runtime.SetPacing(true);
-    }
+    // A window and an open-ended headless run go at 60 frames a second; a --frames run goes
+    // as fast as it can, and its virtual clock makes the result the same on every machine.
+    runtime.SetPacing(window != nullptr || !options.Frames);
     // Declared after the runtime and the window so it goes first: it draws into both.
     Engine::Render::RenderPipeline pipeline(
         runtime,
@@ -160,7 +165,12 @@ int main(int argc, char** argv)
     if (options.Frames && *options.Frames == 0)
         runtime.RequestQuit();
 
-    Engine::Console::Info(window ? "Frame loop running in a window." : "Frame loop running headless.");
+    if (window)
+        Engine::Console::Info("Frame loop running in a window.");
+    else if (options.Frames)
+        Engine::Console::Info("Frame loop running headless.");
+    else
+        Engine::Console::Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
     const auto loopStart = std::chrono::steady_clock::now();
     Engine::Console::Info(
         "Started in " +

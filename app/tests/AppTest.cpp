@@ -27,8 +27,9 @@ namespace
         int Stderr = -1;
     };
 
-    // Starts the game with its stderr on a pipe; extra environment entries first.
-    Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
+    // Starts the game with its stderr (or stdout) on a pipe; extra environment entries first.
+    Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                int stream = STDERR_FILENO)
     {
         std::vector<std::string> args{ZELVAN_BINARY};
         args.insert(args.end(), arguments.begin(), arguments.end());
@@ -49,7 +50,7 @@ namespace
         EXPECT_EQ(pipe(pipeFds), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], stream);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         Child child;
         EXPECT_EQ(posix_spawn(&child.Pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
@@ -118,6 +119,8 @@ TEST(Options, RefusesWhatItCannotUse)
         {"--bogus"},        {"--frames"},      {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
         {"--size", "540"},  {"--size", "0x5"}, {"--size", "axb"},   {"--seed", "-3"},   {"--screenshot"},
         {"--data-dir", ""}, {"--content"},     {"headless"},
+        // An option where a value belongs is not taken as the value.
+        {"--screenshot", "--headless"}, {"--content", "-h"}, {"--data-dir", "--frames", "3"},
     };
     for (const auto& arguments : bad)
     {
@@ -168,6 +171,19 @@ TEST(Game, UnknownOptionPrintsUsageAndExitsTwo)
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 2);
     EXPECT_NE(seen.find("Usage: zelvan"), std::string::npos) << seen;
+}
+
+TEST(Game, HelpPrintsTheUsageToStandardOutputAndExitsZero)
+{
+    for (const char* flag : {"--help", "-h"})
+    {
+        Child child = Spawn({"--headless", flag}, {}, STDOUT_FILENO);
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << flag;
+        EXPECT_NE(seen.find("Usage: zelvan"), std::string::npos) << flag << ": " << seen;
+        EXPECT_NE(seen.find("--screenshot FILE"), std::string::npos) << seen;
+    }
 }
 
 TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)

@@ -357,7 +357,7 @@ namespace Engine
 
     void Runtime::Pace()
     {
-        if (!m_Options.Pacing || m_Options.VirtualClock)
+        if (!m_Options.Pacing)
             return;
         const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / m_Options.TargetFrameRate));

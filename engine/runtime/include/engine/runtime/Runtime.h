@@ -24,7 +24,8 @@ namespace Engine
         // simulations); otherwise real time comes from the steady clock.
         bool VirtualClock = false;
         double FixedStep = 1.0 / 60.0;
-        // Pacing sleeps to the target frame rate at the end of each frame (windowed runs).
+        // Pacing sleeps to the target frame rate at the end of each frame (windowed and
+        // open-ended headless runs; with a virtual clock too, which then keeps step with real time).
         bool Pacing = false;
         int TargetFrameRate = 60;
     };
