@@ -24,10 +24,10 @@ namespace Zelvan
     struct ParseResult
     {
         std::optional<Options> Parsed;
-        // --help or -h: print the usage and exit successfully.
-        bool ShowHelp = false;
         // Why the command line was refused (empty when it was not).
         std::string Error;
+        // --help or -h: print the usage and exit successfully.
+        bool ShowHelp = false;
     };
 
     ParseResult ParseOptions(const std::vector<std::string>& arguments);
