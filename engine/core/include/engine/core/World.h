@@ -39,7 +39,9 @@ namespace Engine
         Scene* CreateScene(std::string name, bool activated = true);
         // Activates the scene: Awake and OnEnable run for its active objects, roots in order.
         void ActivateScene(Scene* scene);
-        // Destroys the scene's objects at once (hooks run) and removes the scene.
+        // Destroys the scene's objects at once (hooks run) and removes the scene. Hooks may
+        // unload or load scenes meanwhile, this one included; a removed scene stays in
+        // memory until ReleaseDestroyed, as destroyed objects do.
         void UnloadScene(Scene* scene);
         // Unloads every regular scene (a single load); the keep-across-loads scene stays.
         void UnloadRegularScenes();
@@ -48,6 +50,8 @@ namespace Engine
         // never the templates).
         std::vector<Scene*> Scenes() const;
         Scene* FindScene(std::string_view name) const;
+        // Any scene of this world by its handle (activated or not); null once unloaded.
+        Scene* FindSceneByHandle(int handle) const;
         Scene* ActiveScene() const { return m_ActiveScene; }
         void SetActiveScene(Scene* scene);
         Scene* KeepScene();
@@ -149,6 +153,8 @@ namespace Engine
 
         int m_NextSceneHandle = 1;
         std::vector<std::unique_ptr<Scene>> m_Scenes;
+        // Unloaded scenes: a hook further up the stack may still be walking one.
+        std::vector<std::unique_ptr<Scene>> m_UnloadedScenes;
         Scene* m_ActiveScene = nullptr;
         Scene* m_KeepScene = nullptr;
         Scene* m_TemplateScene = nullptr;
