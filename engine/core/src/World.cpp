@@ -13,6 +13,13 @@ namespace Engine
     namespace
     {
         World* s_Current = nullptr;
+        // Every world alive, oldest first.
+        std::vector<World*> s_Live;
+
+        World* NewestLive()
+        {
+            return s_Live.empty() ? nullptr : s_Live.back();
+        }
 
         // Objects made by hooks while a scene is torn down are torn down in further
         // rounds; a scene that keeps refilling itself is dropped after this many.
@@ -104,8 +111,9 @@ namespace Engine
 
     // --- the world ---
 
-    World::World() : m_Previous(s_Current)
+    World::World()
     {
+        s_Live.push_back(this);
         s_Current = this;
     }
 
@@ -118,8 +126,9 @@ namespace Engine
         m_Released.clear();
         m_Scenes.clear();
         m_UnloadedScenes.clear();
+        std::erase(s_Live, this);
         if (s_Current == this)
-            s_Current = m_Previous;
+            s_Current = NewestLive();
     }
 
     World* World::Current()
@@ -130,7 +139,8 @@ namespace Engine
     World* World::SetCurrent(World* world)
     {
         World* previous = s_Current;
-        s_Current = world;
+        const bool live = world == nullptr || std::find(s_Live.begin(), s_Live.end(), world) != s_Live.end();
+        s_Current = live ? world : NewestLive();
         return previous;
     }
 

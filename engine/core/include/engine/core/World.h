@@ -27,8 +27,11 @@ namespace Engine
         World(const World&) = delete;
         World& operator=(const World&) = delete;
 
+        // The current world: the newest one still alive unless SetCurrent chose another;
+        // null when none is alive. Worlds may go in any order.
         static World* Current();
-        // Makes `world` current (null allowed) and returns the previous one.
+        // Makes `world` current (null allowed) and returns the previous one. A world that is
+        // gone is never made current: the newest live one is, then.
         static World* SetCurrent(World* world);
 
         // --- scenes ---
@@ -168,7 +171,6 @@ namespace Engine
         std::vector<std::shared_ptr<Object>> m_Released;
         // Stands in for the sibling list of an object that has no scene any more.
         std::vector<std::shared_ptr<SceneObject>> m_Orphans;
-        World* m_Previous = nullptr;
         bool m_TearingDown = false;
     };
 } // namespace Engine
