@@ -13,6 +13,13 @@ namespace Engine
     namespace
     {
         World* s_Current = nullptr;
+        // Every world alive, oldest first.
+        std::vector<World*> s_Live;
+
+        World* NewestLive()
+        {
+            return s_Live.empty() ? nullptr : s_Live.back();
+        }
 
         // Objects made by hooks while a scene is torn down are torn down in further
         // rounds; a scene that keeps refilling itself is dropped after this many.
@@ -104,8 +111,9 @@ namespace Engine
 
     // --- the world ---
 
-    World::World() : m_Previous(s_Current)
+    World::World()
     {
+        s_Live.push_back(this);
         s_Current = this;
     }
 
@@ -117,8 +125,10 @@ namespace Engine
         m_PendingDestroy.clear();
         m_Released.clear();
         m_Scenes.clear();
+        m_UnloadedScenes.clear();
+        std::erase(s_Live, this);
         if (s_Current == this)
-            s_Current = m_Previous;
+            s_Current = NewestLive();
     }
 
     World* World::Current()
@@ -129,7 +139,8 @@ namespace Engine
     World* World::SetCurrent(World* world)
     {
         World* previous = s_Current;
-        s_Current = world;
+        const bool live = world == nullptr || std::find(s_Live.begin(), s_Live.end(), world) != s_Live.end();
+        s_Current = live ? world : NewestLive();
         return previous;
     }
 
@@ -151,7 +162,7 @@ namespace Engine
 
     void World::ActivateScene(Scene* scene)
     {
-        if (scene == nullptr || scene->m_Activated || scene->m_Kind == Scene::Kind::Templates)
+        if (scene == nullptr || scene->m_Activated || scene->m_Unloading || scene->m_Kind == Scene::Kind::Templates)
             return;
         scene->m_Activated = true;
         for (SceneObject* root : scene->GetRootObjects())
@@ -163,25 +174,41 @@ namespace Engine
     {
         auto found =
             std::find_if(m_Scenes.begin(), m_Scenes.end(), [scene](const auto& s) { return s.get() == scene; });
-        if (found == m_Scenes.end())
+        // A hook that unloads the scene being unloaded leaves it to the unload under way.
+        if (found == m_Scenes.end() || scene->m_Unloading)
             return;
-        for (int round = 0; round < MaxTeardownRounds && !scene->m_Roots.empty(); ++round)
+        scene->m_Unloading = true;
+
+        // Roots whose destruction is already under way further up the stack finish there.
+        const auto waiting = [scene]
+        {
+            return std::any_of(scene->m_Roots.begin(), scene->m_Roots.end(),
+                               [](const auto& root) { return !root->m_Destroying; });
+        };
+        for (int round = 0; round < MaxTeardownRounds && waiting(); ++round)
             for (SceneObject* root : scene->GetRootObjects())
-                DestroySceneObject(root);
-        if (!scene->m_Roots.empty())
+                if (root->m_Scene == scene) // a hook may have moved it elsewhere
+                    DestroySceneObject(root);
+        if (waiting())
         {
             Diagnostics::Write(Diagnostics::Level::Warning,
                                "Scene '" + scene->m_Name + "' kept creating objects while being unloaded.");
-            for (auto& root : scene->m_Roots)
-                MoveToScene(root.get(), nullptr);
-            m_Released.insert(m_Released.end(), scene->m_Roots.begin(), scene->m_Roots.end());
-            scene->m_Roots.clear();
+            auto stay = std::stable_partition(scene->m_Roots.begin(), scene->m_Roots.end(),
+                                              [](const auto& root) { return root->m_Destroying; });
+            for (auto root = stay; root != scene->m_Roots.end(); ++root)
+                MoveToScene(root->get(), nullptr);
+            m_Released.insert(m_Released.end(), stay, scene->m_Roots.end());
+            scene->m_Roots.erase(stay, scene->m_Roots.end());
         }
 
-        // Hooks may have created or removed scenes meanwhile: look the scene up again.
+        // Hooks may have created or removed other scenes meanwhile: look the scene up again.
+        // It is kept until the frame ends, as a walk further up the stack may still hold it.
         found = std::find_if(m_Scenes.begin(), m_Scenes.end(), [scene](const auto& s) { return s.get() == scene; });
-        std::unique_ptr<Scene> removed = std::move(*found);
-        m_Scenes.erase(found);
+        if (found != m_Scenes.end())
+        {
+            m_UnloadedScenes.push_back(std::move(*found));
+            m_Scenes.erase(found);
+        }
         if (m_KeepScene == scene)
             m_KeepScene = nullptr;
         if (m_TemplateScene == scene)
@@ -222,9 +249,17 @@ namespace Engine
         return nullptr;
     }
 
+    Scene* World::FindSceneByHandle(int handle) const
+    {
+        for (const auto& scene : m_Scenes)
+            if (scene->m_Handle == handle)
+                return scene.get();
+        return nullptr;
+    }
+
     void World::SetActiveScene(Scene* scene)
     {
-        if (scene != nullptr && scene->m_Kind == Scene::Kind::Regular)
+        if (scene != nullptr && scene->m_Kind == Scene::Kind::Regular && !scene->m_Unloading)
             m_ActiveScene = scene;
     }
 
@@ -458,6 +493,9 @@ namespace Engine
         auto released = std::move(m_Released);
         m_Released.clear();
         released.clear();
+        auto unloaded = std::move(m_UnloadedScenes);
+        m_UnloadedScenes.clear();
+        unloaded.clear();
     }
 
     void World::SendApplicationPause(bool paused)

@@ -65,6 +65,8 @@ namespace Engine::Net
         char ErrorBuffer[CURL_ERROR_SIZE] = {};
         bool CompleteAtHeaders = false;
         bool Redirects = true;
+        size_t MaxBodyBytes = CurlTransport::DefaultMaxBodyBytes;
+        bool BodyTooLarge = false;
         // Set once the final header block has ended; later lines are trailers.
         bool HeadersDone = false;
         bool Finished = false;
@@ -147,6 +149,11 @@ namespace Engine::Net
             auto* transfer = static_cast<CurlTransfer*>(self);
             if (transfer->CompleteAtHeaders && transfer->HeadersDone)
                 return size * count; // the body is not wanted
+            if (size * count > transfer->MaxBodyBytes - transfer->Response.Body.size())
+            {
+                transfer->BodyTooLarge = true;
+                return 0; // libcurl stops the transfer
+            }
             transfer->Response.Body.append(data, size * count);
             return size * count;
         }
@@ -170,6 +177,12 @@ namespace Engine::Net
             }
             result.Result = TransferResult::Outcome::Failed;
             result.Code = static_cast<int>(code);
+            if (transfer.BodyTooLarge)
+            {
+                result.Error = "The response body is larger than the limit of " +
+                               std::to_string(transfer.MaxBodyBytes) + " bytes.";
+                return result;
+            }
             result.Error = curl_easy_strerror(code);
             if (transfer.ErrorBuffer[0] != '\0')
                 result.Error += std::string(": ") + transfer.ErrorBuffer;
@@ -177,10 +190,11 @@ namespace Engine::Net
         }
 
         void Configure(CurlTransfer& transfer, const HttpRequest& request, const std::string& url,
-                       double timeoutSeconds)
+                       double timeoutSeconds, size_t maxBodyBytes)
         {
             CURL* easy = transfer.Easy;
             transfer.CompleteAtHeaders = request.CompleteAtHeaders;
+            transfer.MaxBodyBytes = maxBodyBytes;
 
             curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
             curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -352,7 +366,7 @@ namespace Engine::Net
     }
 
     CurlTransport::Started CurlTransport::Start(const HttpRequest& request, const std::string& url,
-                                                double timeoutSeconds)
+                                                double timeoutSeconds, size_t maxBodyBytes)
     {
         auto transfer = std::make_shared<CurlTransfer>();
         transfer->Owner = m_Impl;
@@ -370,7 +384,7 @@ namespace Engine::Net
             return Started{transfer, completion};
         }
         transfer->Easy = easy;
-        Configure(*transfer, request, url, timeoutSeconds);
+        Configure(*transfer, request, url, timeoutSeconds, maxBodyBytes);
 
         const uint64_t id = m_Impl->NextId++;
         m_Impl->Active.emplace(id, transfer);
@@ -409,7 +423,8 @@ namespace Engine::Net
             owner->Abandon(transfer);
     }
 
-    TransferResult CurlTransport::Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds)
+    TransferResult CurlTransport::Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds,
+                                          size_t maxBodyBytes)
     {
         GlobalInit();
         CurlTransfer transfer;
@@ -420,7 +435,7 @@ namespace Engine::Net
             failed.Error = "libcurl could not create a transfer";
             return failed;
         }
-        Configure(transfer, request, url, timeoutSeconds);
+        Configure(transfer, request, url, timeoutSeconds, maxBodyBytes);
         return Outcome(transfer, curl_easy_perform(transfer.Easy));
     }
 

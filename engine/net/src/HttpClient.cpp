@@ -39,12 +39,12 @@ namespace Engine::Net
         }
 
         Task<HttpResponse> Run(std::shared_ptr<HttpClient::Pending> pending, HttpRequest request, std::string url,
-                               double timeoutSeconds, CancellationToken token);
+                               double timeoutSeconds, size_t maxBodyBytes, CancellationToken token);
     } // namespace
 
     HttpClient::HttpClient(std::string baseAddress, double timeoutSeconds)
         : m_BaseAddress(std::move(baseAddress)), m_TimeoutSeconds(timeoutSeconds),
-          m_Pending(std::make_shared<Pending>())
+          m_MaxResponseBytes(CurlTransport::DefaultMaxBodyBytes), m_Pending(std::make_shared<Pending>())
     {
     }
 
@@ -96,13 +96,14 @@ namespace Engine::Net
             return Task<HttpResponse>::FromException(std::current_exception());
         }
         const double timeout = request.TimeoutSeconds.value_or(m_TimeoutSeconds);
-        return Run(m_Pending, std::move(request), std::move(url), timeout, std::move(token));
+        return Run(m_Pending, std::move(request), std::move(url), timeout, m_MaxResponseBytes, std::move(token));
     }
 
     HttpResponse HttpClient::SendBlocking(const HttpRequest& request) const
     {
         const std::string url = Resolve(request.Url);
-        TransferResult result = CurlTransport::Perform(request, url, request.TimeoutSeconds.value_or(m_TimeoutSeconds));
+        TransferResult result =
+            CurlTransport::Perform(request, url, request.TimeoutSeconds.value_or(m_TimeoutSeconds), m_MaxResponseBytes);
         switch (result.Result)
         {
         case TransferResult::Outcome::Completed:
@@ -120,10 +121,10 @@ namespace Engine::Net
     namespace
     {
         Task<HttpResponse> Run(std::shared_ptr<HttpClient::Pending> pending, HttpRequest request, std::string url,
-                               double timeoutSeconds, CancellationToken token)
+                               double timeoutSeconds, size_t maxBodyBytes, CancellationToken token)
         {
             token.ThrowIfCancellationRequested();
-            auto started = CurlTransport::Current().Start(request, url, timeoutSeconds);
+            auto started = CurlTransport::Current().Start(request, url, timeoutSeconds, maxBodyBytes);
             pending->Add(started.Handle);
             pending.reset();
 

@@ -301,3 +301,62 @@ TEST(HttpClient, TheBlockingFormNeedsNoFrameLoop)
     head.CompleteAtHeaders = true;
     EXPECT_EQ(client.SendBlocking(head).StatusCode, 200);
 }
+
+TEST(HttpClient, ABodyPastTheLimitFailsNamingTheLimit)
+{
+    HeadlessRuntime runtime;
+    LocalHttpServer server(
+        [](httplib::Server& s)
+        {
+            // /sized/N answers N bytes with their length; /chunked/N the same in chunks of 100.
+            s.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res)
+                  { res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain"); });
+            s.Get(R"(/chunked/(\d+))",
+                  [](const httplib::Request& req, httplib::Response& res)
+                  {
+                      const size_t total = std::stoul(req.matches[1]);
+                      res.set_chunked_content_provider("text/plain",
+                                                       [total](size_t offset, httplib::DataSink& sink)
+                                                       {
+                                                           if (offset >= total)
+                                                           {
+                                                               sink.done();
+                                                               return true;
+                                                           }
+                                                           const std::string chunk(
+                                                               std::min<size_t>(100, total - offset), 'x');
+                                                           return sink.write(chunk.data(), chunk.size());
+                                                       });
+                  });
+        });
+    HttpClient client(server.BaseUrl());
+    EXPECT_EQ(client.MaxResponseBytes(), size_t{64} * 1024 * 1024);
+    client.SetMaxResponseBytes(1000);
+    const std::string tooLarge = "The response body is larger than the limit of 1000 bytes.";
+    for (const std::string route : {"/sized/", "/chunked/"})
+    {
+        EXPECT_EQ(runtime.Await(client.Send(HttpRequest::Get(route + "1000"))).Body.size(), 1000u) << route;
+        EXPECT_EQ(client.SendBlocking(HttpRequest::Get(route + "1000")).Body.size(), 1000u) << route;
+
+        const auto failure = FailureOf(runtime, client.Send(HttpRequest::Get(route + "1001")));
+        EXPECT_TRUE(Holds<Engine::Net::HttpError>(failure)) << route;
+        try
+        {
+            client.SendBlocking(HttpRequest::Get(route + "5000"));
+            ADD_FAILURE() << route << ": no error";
+        }
+        catch (const Engine::Net::HttpError& error)
+        {
+            EXPECT_EQ(error.what(), tooLarge) << route;
+        }
+        try
+        {
+            if (failure)
+                std::rethrow_exception(failure);
+        }
+        catch (const std::exception& error)
+        {
+            EXPECT_EQ(error.what(), tooLarge) << route;
+        }
+    }
+}

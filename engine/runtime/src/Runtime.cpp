@@ -8,12 +8,25 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
     namespace
     {
         Runtime* s_Current = nullptr;
+        // Every runtime alive, oldest first.
+        std::vector<Runtime*> s_Live;
+
+        bool IsLive(const Runtime* runtime)
+        {
+            return std::find(s_Live.begin(), s_Live.end(), runtime) != s_Live.end();
+        }
+
+        Runtime* NewestLive()
+        {
+            return s_Live.empty() ? nullptr : s_Live.back();
+        }
 
         void RouteDiagnostics()
         {
@@ -54,7 +67,8 @@ namespace Engine
             }
             ~CurrentScope()
             {
-                Slot = PreviousRuntime;
+                // The one current before may have gone meanwhile.
+                Slot = PreviousRuntime == nullptr || IsLive(PreviousRuntime) ? PreviousRuntime : NewestLive();
                 World::SetCurrent(PreviousWorld);
             }
             Runtime*& Slot;
@@ -63,12 +77,13 @@ namespace Engine
 
     Runtime::Runtime(RuntimeOptions options)
         : m_Options(options), m_Start(std::chrono::steady_clock::now()), m_FrameBegin(m_Start),
-          m_MainThread(std::this_thread::get_id()), m_Previous(s_Current)
+          m_MainThread(std::this_thread::get_id())
     {
         if (!(m_Options.FixedStep > 0.0) || !std::isfinite(m_Options.FixedStep))
             m_Options.FixedStep = 1.0 / 60.0;
         if (m_Options.TargetFrameRate <= 0)
             m_Options.TargetFrameRate = 60;
+        s_Live.push_back(this);
         s_Current = this;
         RouteDiagnostics();
         m_Scenes = std::make_unique<SceneManager>(*this);
@@ -93,7 +108,10 @@ namespace Engine
         m_World.ReleaseDestroyed();
         m_Scenes.reset();
 
-        s_Current = outerRuntime == this ? m_Previous : outerRuntime;
+        std::erase(s_Live, this);
+        // Hooks run above may have ended the runtime that was current.
+        const bool outerGone = outerRuntime == this || (outerRuntime != nullptr && !IsLive(outerRuntime));
+        s_Current = outerGone ? NewestLive() : outerRuntime;
         World::SetCurrent(outerWorld == &m_World ? nullptr : outerWorld);
         if (s_Current != nullptr && World::Current() == nullptr)
             World::SetCurrent(&s_Current->m_World);

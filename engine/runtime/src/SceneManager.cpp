@@ -102,14 +102,30 @@ namespace Engine
         if (scene != nullptr)
         {
             if (operation.m_Mode == LoadSceneMode::Single)
+            {
+                // Unload hooks may unload or load scenes themselves: each scene is looked up
+                // again by its handle before it is touched.
+                std::vector<int> others;
                 for (Scene* other : world.Scenes())
                     if (other != scene && other->GetKind() == Scene::Kind::Regular)
+                        others.push_back(other->Handle());
+                for (int handle : others)
+                    if (Scene* other = world.FindSceneByHandle(handle))
                         world.UnloadScene(other);
-            // Unactivated scenes of other pending loads are not in Scenes(); a single load
-            // leaves them to their own activation.
-            if (operation.m_Mode == LoadSceneMode::Single || world.ActiveScene() == nullptr)
-                world.SetActiveScene(scene);
-            world.ActivateScene(scene);
+            }
+            if (world.FindSceneByHandle(scene->Handle()) != scene)
+            {
+                // A hook unloaded the new scene itself.
+                operation.m_Scene = nullptr;
+            }
+            else
+            {
+                // Unactivated scenes of other pending loads are not in Scenes(); a single load
+                // leaves them to their own activation.
+                if (operation.m_Mode == LoadSceneMode::Single || world.ActiveScene() == nullptr)
+                    world.SetActiveScene(scene);
+                world.ActivateScene(scene);
+            }
         }
         operation.m_Progress = 1.0f;
         operation.m_Done = true;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -284,4 +285,45 @@ TEST_F(FrameLoopTest, LoadsCompleteByPriorityAndReportMissingBuilders)
     EXPECT_TRUE(capture.Contains("No scene builder is registered for 'Nowhere'."));
     EXPECT_EQ(runtime.Scenes().ActiveSceneName(), "Main") << "a failed single load changes nothing";
     EXPECT_THROW(runtime.Scenes().LoadNow("Nowhere"), std::invalid_argument);
+}
+
+TEST(RuntimeCurrent, RuntimesMayGoInAnyOrder)
+{
+    // Runtimes a, b, c made in that order, then ended in the given order; after each end the
+    // current one is the newest left.
+    struct Case
+    {
+        std::vector<int> Order;
+        std::vector<int> CurrentAfter; // -1: none
+    };
+    const Case cases[] = {
+        {{2, 1, 0}, {1, 0, -1}},
+        {{0, 1, 2}, {2, 2, -1}},
+        {{1, 2, 0}, {2, 0, -1}},
+        {{0, 2, 1}, {2, 1, -1}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::unique_ptr<Runtime>> runtimes;
+        for (int i = 0; i < 3; ++i)
+        {
+            runtimes.push_back(std::make_unique<Runtime>(Virtual()));
+            runtimes.back()->Scenes().CreateScene("Main");
+        }
+        for (size_t step = 0; step < c.Order.size(); ++step)
+        {
+            runtimes[static_cast<size_t>(c.Order[step])].reset();
+            const int expected = c.CurrentAfter[step];
+            Runtime* current = expected < 0 ? nullptr : runtimes[static_cast<size_t>(expected)].get();
+            EXPECT_EQ(Runtime::Current(), current) << "case " << &c - cases << ", step " << step;
+            EXPECT_EQ(World::Current(), current != nullptr ? &current->GetWorld() : nullptr)
+                << "case " << &c - cases << ", step " << step;
+            if (current == nullptr)
+                continue;
+            // The one left works as the current one.
+            SceneObject* made = SceneObject::Create("Made");
+            EXPECT_EQ(made->GetScene(), current->Scenes().ActiveScene());
+            current->Frame();
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "engine/text/NumberFormat.h"
+#include "engine/text/Utf16.h"
 
 #include "DecimalDigits.h"
 
@@ -665,12 +666,14 @@ namespace Engine::Text
                 out.append(whole);
                 continue;
             }
+            // The width counts UTF-16 units, as .NET strings do.
             const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-            if (text.size() < width && alignment > 0)
-                out.append(width - text.size(), ' ');
+            const size_t length = static_cast<size_t>(Utf16::Length(text));
+            if (length < width && alignment > 0)
+                out.append(width - length, ' ');
             out += text;
-            if (text.size() < width && alignment < 0)
-                out.append(width - text.size(), ' ');
+            if (length < width && alignment < 0)
+                out.append(width - length, ' ');
         }
         return out;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -114,5 +115,21 @@ namespace
         EXPECT_EQ(Format(invariant, "a}b", {}), "a}b");
         EXPECT_EQ(Format(Culture::Get("cs-CZ"), "{0:F1}s", {1.5}), "1,5s");
         EXPECT_EQ(Format("{0:F1}s", {1.5}), "1.5s"); // the current culture
+    }
+
+    TEST(NumberFormat, AlignmentCountsUtf16Units)
+    {
+        // The no-break space and the infinity sign are one UTF-16 unit each (two and three bytes).
+        const double infinity = std::numeric_limits<double>::infinity();
+        const Case cases[] = {
+            {"cs-CZ", 1234.0, "[{0,7:N0}]", "[  1\u00A0234]"},  // right-aligned
+            {"cs-CZ", 1234.0, "[{0,-7:N0}]", "[1\u00A0234  ]"}, // left-aligned
+            {"cs-CZ", 0.5, "[{0,6:P0}]", "[  50\u00A0%]"},      // the percent pattern's space
+            {"en-US", infinity, "[{0,3}]", "[  \u221E]"},       // right-aligned
+            {"cs-CZ", -infinity, "[{0,-4}]", "[-\u221E  ]"},    // left-aligned
+            {"en-US", infinity, "[{0,1}]", "[\u221E]"},         // exactly the width: no padding
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(Format(Culture::Get(c.Culture), c.Format, {c.Value}), c.Expected) << c.Culture << " " << c.Format;
     }
 } // namespace

@@ -60,7 +60,8 @@ TEST_F(ButtonTest, BoundListenersAreCopiedWithTheTemplateAndCodeListenersAreNot)
     // A bound listener whose target is gone is skipped.
     DestroyNow(counter);
     button->Press();
-    SUCCEED();
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_EQ(codeCalls, 1);
 }
 
 TEST_F(ButtonTest, TintFollowsTheStateAndTogglesFlip)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace ext = Korvel::Framework::Core::Extensions;
@@ -132,6 +133,44 @@ TEST(ArrayExtension, SearchesOverRanges)
     EXPECT_THROW(ArrayExtension::LastIndexOf(&values, 5, 1, 3), ext::ArgumentOutOfRangeError);
     EXPECT_THROW(ArrayExtension::FindLastIndex(&empty, 0, IsEven), ext::ArgumentOutOfRangeError);
     EXPECT_EQ(ArrayExtension::FindLastIndex(&empty, -1, 0, IsEven), -1);
+}
+
+TEST(ArrayExtension, ExtremeStartIndicesAreOutOfRangeWithoutOverflow)
+{
+    const Ints values{5, 6, 5};
+    const Ints empty;
+    struct Case
+    {
+        const char* Name;
+        std::function<void(int32_t)> Call;
+    };
+    const Case cases[] = {
+        {"IndexOf", [&](int32_t start) { ArrayExtension::IndexOf(&values, 5, start); }},
+        {"LastIndexOf", [&](int32_t start) { ArrayExtension::LastIndexOf(&values, 5, start); }},
+        {"FindIndex", [&](int32_t start) { ArrayExtension::FindIndex(&values, start, IsEven); }},
+        {"FindLastIndex", [&](int32_t start) { ArrayExtension::FindLastIndex(&values, start, IsEven); }},
+        {"FindLastIndex of empty", [&](int32_t start) { ArrayExtension::FindLastIndex(&empty, start, IsEven); }},
+    };
+    for (const int32_t start : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()})
+        for (const auto& c : cases)
+        {
+            try
+            {
+                c.Call(start);
+                ADD_FAILURE() << c.Name << " at " << start << ": no error";
+            }
+            catch (const ext::ArgumentOutOfRangeError& error)
+            {
+                EXPECT_NE(std::string(error.what()).find("(Parameter 'startIndex')"), std::string::npos)
+                    << c.Name << " at " << start << ": " << error.what();
+            }
+        }
+
+    // An empty array has nothing to search from anywhere; Clear names no parameter.
+    EXPECT_EQ(ArrayExtension::LastIndexOf(&empty, 5, std::numeric_limits<int32_t>::max()), -1);
+    Ints cleared{1, 2};
+    EXPECT_THROW(ArrayExtension::Clear(&cleared, std::numeric_limits<int32_t>::min()), ext::IndexOutOfRangeError);
+    EXPECT_EQ(cleared, (Ints{1, 2}));
 }
 
 TEST(ArrayExtension, IterationVisitsInOrderWithOwnIndices)

@@ -1,6 +1,7 @@
 #include "MappingFixtures.h"
 
 #include "framework/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/PropertyMappingException.h"
 
 #include "engine/log/Log.h"
 
@@ -269,7 +270,8 @@ namespace
         EXPECT_EQ(row, (Row{"3", "8", "Spear", "2", "Epic"}));
 
         EXPECT_THROW(mapper.Map(Unit{}), std::invalid_argument);
-        EXPECT_ANY_THROW(mapper.Map(row));
+        // A row makes a plain Unit, which has no Weapon to fill.
+        EXPECT_THROW(mapper.Map(row), Korvel::Framework::Core::Helpers::PropertyMappingException);
     }
 
     TEST(NestedMapperTest, ConvertsBetweenTheNestedRecordAndTheMember)

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "framework/ObjectPooling/PoolableGameObjectFactory.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Korvel::Framework::Core::ObjectPooling
@@ -48,6 +49,20 @@ namespace Korvel::Framework::Core::ObjectPooling
         PoolableGameObject* first = list.front().Get();
         list.erase(list.begin());
         return first;
+    }
+
+    PoolableGameObject* GameObjectPool::_pop(const std::string& type,
+                                             const std::function<bool(const PoolableGameObject&)>& accepts)
+    {
+        auto& list = (*m_poolDict)[type];
+        std::erase_if(list, [](const auto& entry) { return entry.Get() == nullptr; });
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const auto& entry) { return accepts(*entry.Get()); });
+        if (found == list.end())
+            return nullptr;
+        PoolableGameObject* taken = found->Get();
+        list.erase(found);
+        return taken;
     }
 
     void PoolableGameObject::_destroy()

@@ -375,3 +375,51 @@ TEST_F(PoolsTest, TheFactoryLoadsWhenThePoolHasNoneAndReusesWhatCameBack)
     EXPECT_TRUE(fresh->Owner()->ActiveInHierarchy());
     EXPECT_EQ(builds, 1);
 }
+
+namespace
+{
+    class Gem : public Engine::Behaviour<Gem, PoolableGameObject>
+    {
+    };
+} // namespace
+
+TEST_F(PoolsTest, TheFactoryLeavesObjectsOfAnotherTypeInThePool)
+{
+    Engine::TemplateRegistry::Register("resources/icons/Coin",
+                                       []
+                                       {
+                                           auto* coin = Engine::SceneObject::CreateTemplate("Coin");
+                                           coin->AddComponent<Coin>();
+                                           return coin;
+                                       });
+    auto* pool = Engine::SceneObject::Create("Icons")->AddComponent<GameObjectPool>();
+    runtime.RunFrames(1);
+    // Filed under the coin's id by mistake.
+    auto* gem = Engine::SceneObject::Create("Gem")->AddComponent<Gem>();
+    gem->_init("icons/Coin");
+    gem->_destroy();
+    Coin* coin = Engine::SceneObject::Create("Coin")->AddComponent<Coin>();
+    coin->_init("icons/Coin");
+    coin->_destroy();
+
+    EXPECT_EQ(PoolableGameObjectFactory::GetInstance<Coin>("icons/Coin", holder, {}), coin);
+    Coin* fresh = PoolableGameObjectFactory::GetInstance<Coin>("icons/Coin", holder, {});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, coin);
+    EXPECT_TRUE(pool->_hasType("icons/Coin"));
+    EXPECT_EQ(pool->_pop("icons/Coin"), gem);
+    EXPECT_EQ(gem->Owner()->Parent(), pool->Owner());
+}
+
+TEST_F(PoolsTest, TheFactoryDestroysANewCopyWithoutTheWantedComponent)
+{
+    Engine::TemplateRegistry::Register("resources/icons/Plain",
+                                       [] { return Engine::SceneObject::CreateTemplate("Plain"); });
+    Engine::SceneObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
+    runtime.RunFrames(1);
+    const size_t roots = runtime.MainScene().RootCount();
+
+    EXPECT_EQ(PoolableGameObjectFactory::GetInstance<Coin>("icons/Plain"), nullptr);
+    EXPECT_EQ(PoolableGameObjectFactory::GetInstance<Coin>("icons/Plain", holder, {}), nullptr);
+    EXPECT_EQ(runtime.MainScene().RootCount(), roots) << "the copies are gone at once";
+}

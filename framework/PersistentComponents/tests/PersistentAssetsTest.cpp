@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,12 +231,21 @@ TEST_F(PersistentAssetsTest, InitializeWithoutAManagerRaisesTheMissingServiceErr
     }
     catch (const Korvel::Framework::Core::ArgumentNullError& error)
     {
+        // The text names the member, and the header and line of the check that failed.
+        const std::string header = "framework/PersistentComponents/PersistentScriptableObject.h";
+        std::ifstream source(std::string(ZELVAN_TEST_DIR) + "/../include/" + header);
+        int checkLine = 0;
+        std::string line;
+        for (int number = 1; checkLine == 0 && std::getline(source, line); ++number)
+            if (line.find("Guard::ThrowIfNull(m_persistenceManager)") != std::string::npos)
+                checkLine = number;
+        ASSERT_GT(checkLine, 0);
+
         const std::string text = error.what();
-        EXPECT_NE(text.find("Initialize"), std::string::npos) << text;
-        EXPECT_NE(text.find("./Packages/Korvel.Framework.ScriptableAssets/Persistence/PersistentScriptableObject"),
-                  std::string::npos)
+        EXPECT_EQ(text.rfind("Initialize service not registered in game context locator!! while calling ", 0), 0u)
             << text;
-        EXPECT_NE(text.find("38"), std::string::npos) << text;
+        const std::string end = header + " at " + std::to_string(checkLine);
+        EXPECT_TRUE(text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0) << text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -182,9 +183,18 @@ namespace Korvel::Framework::Core::Utils::Storage
         _data.clear();
         _index.clear();
         _isLoaded = true;
+        _mainUnreadable = false;
 
         std::vector<std::pair<std::string, std::string>> entries;
-        const bool loaded = TryLoadFile(_mainPath, entries) || TryLoadFile(_backupPath, entries);
+        bool loaded = TryLoadFile(_mainPath, entries);
+        if (!loaded && _storage->Exists(_mainPath))
+            _mainUnreadable = !SetAside(_mainPath);
+        if (!loaded)
+        {
+            loaded = TryLoadFile(_backupPath, entries);
+            if (!loaded && _storage->Exists(_backupPath))
+                SetAside(_backupPath);
+        }
         if (!loaded)
             return;
         for (auto& [key, value] : entries)
@@ -236,10 +246,41 @@ namespace Korvel::Framework::Core::Utils::Storage
         }
     }
 
+    bool LocalPrefsStore::SetAside(const std::string& path)
+    {
+        const std::string stamp =
+            Engine::DateTime::UtcNow().ToString("yyyyMMdd'T'HHmmss'Z'", Engine::Text::Culture::Invariant());
+        std::string aside = path + ".corrupt-" + stamp;
+        bool kept = false;
+        std::string outcome;
+        try
+        {
+            for (int n = 2; _storage->Exists(aside); ++n)
+                aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+            _storage->Move(path, aside);
+            kept = true;
+            outcome = "kept as " + aside;
+        }
+        catch (const std::exception& error)
+        {
+            outcome = std::string("could not be set aside: ") + error.what();
+        }
+        Engine::Console::Warning("[LocalPrefs] " + path + " could not be read; " + outcome);
+        return kept;
+    }
+
     void LocalPrefsStore::WriteToDisk()
     {
         try
         {
+            // Never rotate an unreadable main file over the backup.
+            if (_mainUnreadable && _storage->Exists(_mainPath))
+            {
+                if (!SetAside(_mainPath))
+                    throw StorageIOError("the unreadable " + _mainPath + " is still in the way");
+            }
+            _mainUnreadable = false;
+
             Container container;
             container.k.reserve(_data.size());
             container.v.reserve(_data.size());

@@ -3,6 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/text/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,17 @@ template <> constexpr auto Engine::Reflect::Describe<Identity>()
 namespace
 {
     const std::string Bom = "\xEF\xBB\xBF";
+
+    // Pins the clock that names the files set aside: 2026-12-27 20:30:00 UTC.
+    struct PinnedClock
+    {
+        PinnedClock()
+        {
+            Engine::DateTime::SetClockForTests([] { return Engine::DateTime(2026, 12, 27, 20, 30, 0).Ticks(); });
+        }
+        ~PinnedClock() { Engine::DateTime::ResetClock(); }
+    };
+    const std::string Stamp = ".corrupt-20261227T203000Z";
 
     class LocalPrefsInMemory : public ::testing::Test
     {
@@ -91,8 +103,9 @@ TEST_F(LocalPrefsInMemory, FreshInstallAnswersFallbacksAndWritesNothing)
     EXPECT_TRUE(backend.Files().empty());
 }
 
-TEST_F(LocalPrefsInMemory, RecoversFromTheBackup)
+TEST_F(LocalPrefsInMemory, RecoversFromTheBackupAndKeepsTheUnreadableFileAside)
 {
+    PinnedClock clock;
     const std::string good = FileFor({{"playerId"}, {"p-1"}, ""});
     struct Case
     {
@@ -116,36 +129,58 @@ TEST_F(LocalPrefsInMemory, RecoversFromTheBackup)
         backend.Files()[backup] = good;
         c.Damage(backend.Files());
         const bool mainGone = backend.Files().count(main) == 0;
+        const std::string damaged = mainGone ? "" : backend.Files().at(main);
 
+        Engine::Log::ScopedCapture capture;
         auto store = Open();
         EXPECT_EQ(store->Get("playerId", "none"), "p-1") << c.Name;
+        // The main file is made again at once from the backup.
+        EXPECT_EQ(backend.Files().at(main), good) << c.Name;
+        EXPECT_EQ(backend.WriteCount(), 1) << c.Name;
         if (mainGone)
         {
-            // Recreated at once from the backup.
-            EXPECT_EQ(backend.Files().at(main), good) << c.Name;
-            EXPECT_EQ(backend.WriteCount(), 1) << c.Name;
+            EXPECT_EQ(capture.Lines(), std::vector<std::string>{}) << c.Name;
         }
         else
         {
-            const std::string damaged = backend.Files().at(main);
-            EXPECT_EQ(backend.WriteCount(), 0) << c.Name;
-            // The next write keeps the good entries and turns the damaged file into the backup.
-            store->Set("deviceId", "d");
-            EXPECT_EQ(backend.Files().at(backup), damaged) << c.Name;
-            EXPECT_EQ(Open()->Get("playerId", "none"), "p-1") << c.Name;
+            EXPECT_EQ(backend.Files().at(main + Stamp), damaged) << c.Name;
+            EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"warning: [LocalPrefs] " + main +
+                                                                 " could not be read; kept as " + main + Stamp}))
+                << c.Name;
         }
+
+        // The next write keeps the good entries, and the backup stays a readable copy.
+        store->Set("deviceId", "d");
+        EXPECT_EQ(backend.Files().at(backup), good) << c.Name;
+        EXPECT_EQ(Open()->Get("playerId", "none"), "p-1") << c.Name;
+        EXPECT_EQ(backend.Files().count(main + Stamp), mainGone ? 0u : 1u) << c.Name;
     }
 }
 
-TEST_F(LocalPrefsInMemory, BothFilesBadGivesAnEmptyStoreSilently)
+TEST_F(LocalPrefsInMemory, BothFilesUnreadableAreKeptAsideAndTheStoreStartsEmpty)
 {
+    PinnedClock clock;
     backend.Files()[main] = "garbage";
     backend.Files()[backup] = "garbage too";
+    // Set aside earlier in the same second: never replaced.
+    backend.Files()[main + Stamp] = "older garbage";
+
     Engine::Log::ScopedCapture capture;
     auto store = Open();
     EXPECT_FALSE(store->Has("anything"));
     EXPECT_EQ(backend.WriteCount(), 0);
-    EXPECT_TRUE(capture.Lines().empty());
+    const std::map<std::string, std::string> aside{
+        {main + Stamp, "older garbage"}, {main + Stamp + "-2", "garbage"}, {backup + Stamp, "garbage too"}};
+    EXPECT_EQ(backend.Files(), aside);
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<std::string>{
+                  "warning: [LocalPrefs] " + main + " could not be read; kept as " + main + Stamp + "-2",
+                  "warning: [LocalPrefs] " + backup + " could not be read; kept as " + backup + Stamp}));
+
+    store->Set("a", "1");
+    EXPECT_EQ(Open()->Get("a", ""), "1");
+    for (const auto& [path, content] : aside)
+        EXPECT_EQ(backend.Files().at(path), content) << path;
 }
 
 TEST_F(LocalPrefsInMemory, MoreKeysThanValuesLoadsThePairsOnly)
@@ -396,6 +431,37 @@ TEST_F(LocalPrefsFiles, AnInterruptedWriteLeavesAValidCopy)
         reader.Set("token", "newest");
         EXPECT_EQ(LocalPrefsStore("prefs.dat", nullptr, folder).Get("token", ""), "newest") << c.Name;
     }
+}
+
+TEST_F(LocalPrefsFiles, AnUnreadableMainFileThatCannotBeSetAsideNeverBecomesTheBackup)
+{
+    PinnedClock clock;
+    InterruptingBackend backend;
+    {
+        LocalPrefsStore writer("prefs.dat", &backend, folder);
+        writer.Set("token", "old");
+        writer.Set("token", "older"); // now main = older, backup = old
+    }
+    std::ofstream(Main(), std::ios::binary | std::ios::trunc) << "garbage";
+
+    Engine::Log::ScopedCapture capture;
+    backend.StopAt = [&](const std::string& op, const std::string& path) { return op == "move" && path == Main(); };
+    LocalPrefsStore store("prefs.dat", &backend, folder);
+    EXPECT_EQ(store.Get("token", ""), "old");
+    store.Set("token", "secret new");
+    EXPECT_TRUE(capture.Contains("[LocalPrefs] " + Main() + " could not be read; could not be set aside: interrupted"));
+    EXPECT_TRUE(capture.Contains("[LocalPrefs] Write failed: "));
+    EXPECT_FALSE(capture.Contains("secret"));
+    EXPECT_EQ(ReadRaw(Main()), "garbage");
+    EXPECT_EQ(LocalPrefsStore("prefs.dat", &backend, folder).Get("token", ""), "old") << "the backup is untouched";
+
+    // Once the file can be moved, the next write sets it aside and goes through.
+    backend.StopAt = nullptr;
+    store.Set("token", "newest");
+    EXPECT_EQ(ReadRaw(Main() + Stamp), "garbage");
+    EXPECT_EQ(LocalPrefsStore("prefs.dat", nullptr, folder).Get("token", ""), "newest");
+    std::filesystem::remove(Main());
+    EXPECT_EQ(LocalPrefsStore("prefs.dat", nullptr, folder).Get("token", ""), "old") << "the backup is still old";
 }
 
 TEST_F(LocalPrefsFiles, TheFileBackendRefusesToMoveOverAFile)

@@ -65,7 +65,11 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
     }
 
-    CombatStateMachine::~CombatStateMachine() = default;
+    CombatStateMachine::~CombatStateMachine()
+    {
+        // The bus is static and outlives every controller, DeInitialize or not.
+        Messages::Unsubscribe(CombatChannel::SWAP_BRAIN, {this, &CombatStateMachine::OnPlayerControllerSwap});
+    }
 
     void CombatStateMachine::Initialize(GameContext& context)
     {

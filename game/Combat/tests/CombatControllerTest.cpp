@@ -477,6 +477,24 @@ namespace CombatTests
                      std::logic_error);
     }
 
+    TEST_F(CombatControllerTest, AControllerGoneWithoutDeInitializeHearsNoMoreMessages)
+    {
+        AddUnit("A", 0, 6, 1);
+        AddUnit("C", 1, 5, 1);
+        Sides({KeepPlaying()}, {Finish()});
+        Begin();
+        ASSERT_TRUE(TickUntil("PlayingUnitPlayCombatState"));
+
+        auto gone = std::make_unique<CombatStateMachine>(m_Grid.get(), &m_Generator, &m_Generator,
+                                                         CombatTimingSettings{0, 0, 0, 0, 0, 0});
+        gone->Initialize(m_GameContext);
+        gone.reset();
+
+        auto other = std::make_shared<ScriptedBrain>("other");
+        Messages::Publish(CombatChannel::SWAP_BRAIN, std::shared_ptr<IPlayerBrain>(other), 1);
+        EXPECT_EQ(m_Side1->SwappedIn, (std::vector<std::shared_ptr<IPlayerBrain>>{other}));
+    }
+
     TEST_F(CombatControllerTest, UnitsJoiningAndDyingKeepTheTurnBookkeeping)
     {
         FakeUnit* a = AddUnit("A", 0, 6, 3);

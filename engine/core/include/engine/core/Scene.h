@@ -52,6 +52,9 @@ namespace Engine
         int m_Handle;
         Kind m_Kind;
         bool m_Activated = false;
+        // Set for good once an unload begins: the scene is then never activated, made
+        // active or unloaded a second time.
+        bool m_Unloading = false;
         std::vector<std::shared_ptr<SceneObject>> m_Roots;
     };
 } // namespace Engine

@@ -27,8 +27,11 @@ namespace Engine
         World(const World&) = delete;
         World& operator=(const World&) = delete;
 
+        // The current world: the newest one still alive unless SetCurrent chose another;
+        // null when none is alive. Worlds may go in any order.
         static World* Current();
-        // Makes `world` current (null allowed) and returns the previous one.
+        // Makes `world` current (null allowed) and returns the previous one. A world that is
+        // gone is never made current: the newest live one is, then.
         static World* SetCurrent(World* world);
 
         // --- scenes ---
@@ -39,7 +42,9 @@ namespace Engine
         Scene* CreateScene(std::string name, bool activated = true);
         // Activates the scene: Awake and OnEnable run for its active objects, roots in order.
         void ActivateScene(Scene* scene);
-        // Destroys the scene's objects at once (hooks run) and removes the scene.
+        // Destroys the scene's objects at once (hooks run) and removes the scene. Hooks may
+        // unload or load scenes meanwhile, this one included; a removed scene stays in
+        // memory until ReleaseDestroyed, as destroyed objects do.
         void UnloadScene(Scene* scene);
         // Unloads every regular scene (a single load); the keep-across-loads scene stays.
         void UnloadRegularScenes();
@@ -48,6 +53,8 @@ namespace Engine
         // never the templates).
         std::vector<Scene*> Scenes() const;
         Scene* FindScene(std::string_view name) const;
+        // Any scene of this world by its handle (activated or not); null once unloaded.
+        Scene* FindSceneByHandle(int handle) const;
         Scene* ActiveScene() const { return m_ActiveScene; }
         void SetActiveScene(Scene* scene);
         Scene* KeepScene();
@@ -149,6 +156,8 @@ namespace Engine
 
         int m_NextSceneHandle = 1;
         std::vector<std::unique_ptr<Scene>> m_Scenes;
+        // Unloaded scenes: a hook further up the stack may still be walking one.
+        std::vector<std::unique_ptr<Scene>> m_UnloadedScenes;
         Scene* m_ActiveScene = nullptr;
         Scene* m_KeepScene = nullptr;
         Scene* m_TemplateScene = nullptr;
@@ -162,7 +171,6 @@ namespace Engine
         std::vector<std::shared_ptr<Object>> m_Released;
         // Stands in for the sibling list of an object that has no scene any more.
         std::vector<std::shared_ptr<SceneObject>> m_Orphans;
-        World* m_Previous = nullptr;
         bool m_TearingDown = false;
     };
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ namespace Engine::Net
 
         Outcome Result = Outcome::Failed;
         HttpResponse Response;
-        // For Failed: what went wrong, and libcurl's code.
+        // For Failed: what went wrong, and libcurl's code (a body past the limit fails too).
         std::string Error;
         int Code = 0;
     };
@@ -53,6 +54,10 @@ namespace Engine::Net
         // The transport of the current runtime; std::logic_error when there is none.
         static CurlTransport& Current();
 
+        // The largest response body a transfer takes unless told otherwise; far above any
+        // reply the game expects, so only a broken or hostile server reaches it.
+        static constexpr size_t DefaultMaxBodyBytes = size_t{64} * 1024 * 1024;
+
         struct Started
         {
             std::shared_ptr<CurlTransfer> Handle;
@@ -60,8 +65,10 @@ namespace Engine::Net
             Task<TransferResult> Completion;
         };
 
-        // `url` is absolute. The transfer begins at the next pump.
-        Started Start(const HttpRequest& request, const std::string& url, double timeoutSeconds);
+        // `url` is absolute. The transfer begins at the next pump. A body longer than
+        // maxBodyBytes fails the transfer.
+        Started Start(const HttpRequest& request, const std::string& url, double timeoutSeconds,
+                      size_t maxBodyBytes = DefaultMaxBodyBytes);
 
         // Stops a running transfer: its task completes as Canceled. Safe from any thread
         // (off the main thread the stop is posted to it); nothing when it already ended.
@@ -71,7 +78,8 @@ namespace Engine::Net
 
         // One transfer on the calling thread, blocking it until the transfer ends; no runtime
         // is needed. For the few callers that must wait where they stand.
-        static TransferResult Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds);
+        static TransferResult Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds,
+                                      size_t maxBodyBytes = DefaultMaxBodyBytes);
 
         // Moves every transfer on as far as it can go without blocking, and completes the
         // finished ones. The frame loop calls it.

@@ -6,6 +6,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace Engine::Net
     //
     // Send completes on the main thread, at the I/O-completions phase of a later frame:
     //   - with the response, whatever its status;
-    //   - with HttpError when the transfer failed (refused, name lookup, TLS, dropped);
+    //   - with HttpError when the transfer failed (refused, name lookup, TLS, dropped, or a
+    //     response body longer than MaxResponseBytes);
     //   - with HttpTimeout (an OperationCanceled whose token is not cancelled) when the
     //     time-out passed;
     //   - with OperationCanceled when the token was cancelled; the transfer is aborted.
@@ -34,6 +36,8 @@ namespace Engine::Net
         const std::string& BaseAddress() const { return m_BaseAddress; }
         double TimeoutSeconds() const { return m_TimeoutSeconds; }
         void SetTimeoutSeconds(double seconds) { m_TimeoutSeconds = seconds; }
+        size_t MaxResponseBytes() const { return m_MaxResponseBytes; }
+        void SetMaxResponseBytes(size_t bytes) { m_MaxResponseBytes = bytes; }
 
         Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 
@@ -53,6 +57,7 @@ namespace Engine::Net
     private:
         std::string m_BaseAddress;
         double m_TimeoutSeconds;
+        size_t m_MaxResponseBytes;
         std::shared_ptr<Pending> m_Pending;
     };
 } // namespace Engine::Net

@@ -31,8 +31,9 @@ namespace Engine
     };
 
     // Owns the world (scenes, objects), the clocks, the scene manager and the frame loop.
-    // The most recently constructed runtime that is still alive is the current one;
-    // the static facades (Time, Application) read it. Main thread only.
+    // The most recently constructed runtime that is still alive is the current one (null
+    // when none is), whatever order runtimes go in; the static facades (Time, Application)
+    // read it. Main thread only.
     class Runtime
     {
     public:
@@ -189,6 +190,5 @@ namespace Engine
         bool m_Focused = true;
         Window* m_Window = nullptr;
         std::thread::id m_MainThread;
-        Runtime* m_Previous = nullptr;
     };
 } // namespace Engine

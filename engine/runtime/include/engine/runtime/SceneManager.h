@@ -76,7 +76,8 @@ namespace Engine
         std::shared_ptr<SceneLoadOperation> LoadAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Single,
                                                       bool activateOnLoad = true, int priority = 0);
         // Builds and activates the scene now; throws std::invalid_argument for an unknown
-        // key. For the first scene of the app and for tests.
+        // key. For the first scene of the app and for tests. Null when an unload hook of the
+        // scenes it replaces unloaded the new scene too.
         Scene* LoadNow(std::string key, LoadSceneMode mode = LoadSceneMode::Single);
         // An empty, activated scene added now (made the active scene when none is).
         Scene* CreateScene(std::string name);

@@ -51,8 +51,9 @@ namespace ArrayExtension
             return *array;
         }
 
-        // A forward range [startIndex, startIndex + count) that must lie inside the array.
-        inline void CheckForwardRange(int32_t length, int32_t startIndex, int32_t count)
+        // A forward range [startIndex, startIndex + count) that must lie inside the array. In
+        // 64 bits, so a count derived from an extreme index is refused, never overflowed.
+        inline void CheckForwardRange(int64_t length, int64_t startIndex, int64_t count)
         {
             if (startIndex < 0 || startIndex > length)
                 throw ext::ArgumentOutOfRangeError("startIndex");
@@ -61,7 +62,7 @@ namespace ArrayExtension
         }
 
         // A backward range of `count` elements ending at startIndex; an empty array takes -1.
-        inline void CheckBackwardRange(int32_t length, int32_t startIndex, int32_t count)
+        inline void CheckBackwardRange(int64_t length, int64_t startIndex, int64_t count)
         {
             if (length == 0 ? startIndex != -1 : (startIndex < 0 || startIndex >= length))
                 throw ext::ArgumentOutOfRangeError("startIndex");
@@ -132,7 +133,9 @@ namespace ArrayExtension
     template <typename T> int32_t IndexOf(const std::vector<T>* array, const T& item, int32_t startIndex)
     {
         const auto& a = detail::RequireArgument(array);
-        return IndexOf(array, item, startIndex, detail::Length(a) - startIndex);
+        const int64_t count = int64_t{detail::Length(a)} - startIndex;
+        detail::CheckForwardRange(detail::Length(a), startIndex, count);
+        return IndexOf(array, item, startIndex, static_cast<int32_t>(count));
     }
 
     template <typename T>
@@ -150,8 +153,12 @@ namespace ArrayExtension
 
     template <typename T> int32_t LastIndexOf(const std::vector<T>* array, const T& item, int32_t startIndex)
     {
-        detail::RequireArgument(array);
-        return LastIndexOf(array, item, startIndex, startIndex + 1);
+        const auto& a = detail::RequireArgument(array);
+        if (a.empty())
+            return -1;
+        const int64_t count = int64_t{startIndex} + 1;
+        detail::CheckBackwardRange(detail::Length(a), startIndex, count);
+        return LastIndexOf(array, item, startIndex, static_cast<int32_t>(count));
     }
 
     template <typename T, typename Match> int32_t FindIndex(const std::vector<T>* array, const Match& match)
@@ -190,7 +197,9 @@ namespace ArrayExtension
     int32_t FindIndex(const std::vector<T>* array, int32_t startIndex, const Match& match)
     {
         const auto& a = detail::RequireArgument(array);
-        return FindIndex(array, startIndex, detail::Length(a) - startIndex, match);
+        const int64_t count = int64_t{detail::Length(a)} - startIndex;
+        detail::CheckForwardRange(detail::Length(a), startIndex, count);
+        return FindIndex(array, startIndex, static_cast<int32_t>(count), match);
     }
 
     template <typename T, typename Match>
@@ -208,8 +217,11 @@ namespace ArrayExtension
     template <typename T, typename Match>
     int32_t FindLastIndex(const std::vector<T>* array, int32_t startIndex, const Match& match)
     {
-        detail::RequireArgument(array);
-        return FindLastIndex(array, startIndex, startIndex + 1, match);
+        const auto& a = detail::RequireArgument(array);
+        detail::RequireCallback(match, "match");
+        const int64_t count = int64_t{startIndex} + 1;
+        detail::CheckBackwardRange(detail::Length(a), startIndex, count);
+        return FindLastIndex(array, startIndex, static_cast<int32_t>(count), match);
     }
 
     template <typename T, typename Match> T Find(const std::vector<T>* array, const Match& match)
@@ -487,6 +499,8 @@ namespace ArrayExtension
     template <typename T> std::vector<T>* Clear(std::vector<T>* array, int32_t index)
     {
         auto& a = detail::Require(array);
+        if (index < 0)
+            throw Korvel::Framework::Core::Extensions::IndexOutOfRangeError();
         return Clear(array, index, detail::Length(a) - index);
     }
 

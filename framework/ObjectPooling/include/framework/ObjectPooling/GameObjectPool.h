@@ -4,6 +4,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transient.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ namespace Korvel::Framework::Core::ObjectPooling
         // Takes the first free object of the type; std::out_of_range when there is none
         // (test _hasType first).
         PoolableGameObject* _pop(const std::string& type);
+        // Takes the first free object of the type that `accepts` takes; the others stay where
+        // they are. Null when none does.
+        PoolableGameObject* _pop(const std::string& type,
+                                 const std::function<bool(const PoolableGameObject&)>& accepts);
 
     protected:
         void Awake() override;

@@ -46,7 +46,12 @@ namespace Korvel::Framework::Core::ObjectPooling
         {
             static_assert(std::is_base_of_v<PoolableGameObject, T>, "pooled objects are PoolableGameObjects");
             if (GameObjectPool* pool = GameObjectPool::Instance(); pool != nullptr && pool->_hasType(identifier))
-                return dynamic_cast<T*>(pool->_pop(identifier));
+            {
+                // An object of another type filed under the id stays in the pool.
+                const auto isT = [](const PoolableGameObject& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+                if (PoolableGameObject* pooled = pool->_pop(identifier, isT))
+                    return static_cast<T*>(pooled);
+            }
             Engine::SceneObject* copy =
                 Cashe::LoadResourcesCache::Instance().LoadAndInit<Engine::SceneObject>(identifier);
             if (copy == nullptr)
@@ -54,8 +59,13 @@ namespace Korvel::Framework::Core::ObjectPooling
             if (inactiveCopy)
                 copy->SetActive(false);
             T* item = copy->GetComponent<T>();
-            if (item != nullptr)
-                item->_init(identifier);
+            if (item == nullptr)
+            {
+                // Nobody would ever hold or release it.
+                Engine::DestroyNow(copy);
+                return nullptr;
+            }
+            item->_init(identifier);
             return item;
         }
 

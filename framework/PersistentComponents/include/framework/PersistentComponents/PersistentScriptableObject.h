@@ -42,9 +42,7 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
                                        ? static_cast<Framework::Persistence::IPersistenceManager*>(
                                              locator->template Get<Framework::Persistence::IPersistenceManager>())
                                        : nullptr;
-            Core::Guard::ThrowIfNull(
-                m_persistenceManager, "Initialize",
-                "./Packages/Korvel.Framework.ScriptableAssets/Persistence/PersistentScriptableObject", 38);
+            Core::Guard::ThrowIfNull(m_persistenceManager);
             RegisterToManager(*m_persistenceManager);
         }
 

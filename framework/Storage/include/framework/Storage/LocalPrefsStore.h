@@ -31,7 +31,9 @@ namespace Korvel::Framework::Core::Utils::Storage
     // ".tmp" and ".bak" companions, loaded on first use and rewritten after every change
     // (or once per batch). The main file always holds the latest successful write and the
     // backup the one before, so an interrupted write never leaves the store without a valid
-    // copy. Main thread only.
+    // copy. A file that cannot be read is renamed aside to "<file>.corrupt-<UTC time>"
+    // (e.g. "prefs.dat.corrupt-20261227T203000Z", never over an earlier one) with a warning,
+    // so it never replaces the last readable copy. Main thread only.
     //
     // The values include the sign-in token: they are never logged.
     class LocalPrefsStore
@@ -113,6 +115,8 @@ namespace Korvel::Framework::Core::Utils::Storage
     private:
         void EnsureLoaded();
         bool TryLoadFile(const std::string& path, std::vector<std::pair<std::string, std::string>>& entries);
+        // Renames an unreadable file aside; false when it is still in place.
+        bool SetAside(const std::string& path);
         void WriteToDisk();
         void Changed();
         const std::string* Find(const std::string& key);
@@ -126,6 +130,8 @@ namespace Korvel::Framework::Core::Utils::Storage
         std::vector<std::pair<std::string, std::string>> _data;
         std::unordered_map<std::string, size_t> _index;
         bool _isLoaded = false;
+        // The main file could not be read nor set aside: it must not become the backup.
+        bool _mainUnreadable = false;
         int32_t _batchDepth = 0;
     };
 } // namespace Korvel::Framework::Core::Utils::Storage
