@@ -145,7 +145,7 @@ TEST(Game, TerminationSignalsEndTheRunCleanly)
     {
         Child child = Spawn({"--headless"});
         std::string seen;
-        ASSERT_TRUE(ReadUntil(child, "Frame loop running headless.", seen)) << seen;
+        ASSERT_TRUE(ReadUntil(child, "Ctrl+C stops it.", seen)) << seen;
         ASSERT_EQ(kill(child.Pid, signal), 0);
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << strsignal(signal) << "\n" << seen;
