@@ -38,6 +38,7 @@ namespace Scripts::Runtime::Firebase
             return Engine::Task<bool>::FromResult(false);
         }
         m_Activated["server_config"] = text.str();
+        m_FetchedFile = file;
         Engine::Console::Info("remote config: using the values of " + file.string() + " (stand-in)");
         return Engine::Task<bool>::FromResult(true);
     }
