@@ -243,7 +243,7 @@ namespace Engine
     {
         std::ifstream in(file, std::ios::binary);
         if (!in)
-            throw SceneDocumentError(source + ": cannot read " + file.string());
+            throw SceneDocumentError(file.string() + ": cannot be read");
         std::ostringstream text;
         text << in.rdbuf();
         return Parse(text.str(), std::move(source));
@@ -281,8 +281,9 @@ namespace Engine
         }
         for (const auto& [address, file] : found)
         {
+            // Errors name the file, which is what the designer opens to fix them.
             scenes.RegisterBuilder(address,
-                                   [address, file](Scene& scene) { SceneDocument::Load(file, address).Build(scene); });
+                                   [file](Scene& scene) { SceneDocument::Load(file, file.string()).Build(scene); });
         }
         return found.size();
     }
