@@ -1,5 +1,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 
+#include "ReportStartFailure.h"
+
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Log.h"
@@ -190,7 +192,7 @@ namespace Scripts::Runtime::Boothstrap
         running.Watch = ConnectivityWatchAsync(token);
         running.Watch.Forget();
         running.Flow = StartGameFlowAsync(token);
-        running.Flow.Forget();
+        ReportStartFailureAsync(running.Flow).Forget();
     }
 
     void ZelvanGameContext::Update()

@@ -285,6 +285,7 @@ TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
     EXPECT_TRUE(watch.IsCanceled());
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    EXPECT_FALSE(Engine::StartFailure::Happened()) << "a quit is no failure";
     EXPECT_EQ(Log().Count(spdlog::level::err), 0u);
 }
 
@@ -332,7 +333,8 @@ TEST_F(StartFlowTest, AFailedDownloadIsReportedAndTheGameDoesNotStart)
     EXPECT_FALSE(Running());
     EXPECT_TRUE(LogLines("analytics: game_start").empty());
     EXPECT_NE(Find<SceneLoadingBar>(), nullptr) << "the loading screen stays";
-    EXPECT_EQ(Engine::UnobservedErrors::Count(), 1u);
+    EXPECT_EQ(Engine::StartFailure::Reason(), "The download of pack 'fast' failed.");
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
 TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
@@ -408,7 +410,6 @@ TEST_F(StartFlowTest, AServiceThatNeverRegistersEndsTheFlowWithAnError)
     const Engine::Task<> flow = Context()->StartFlow();
     ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
     EXPECT_TRUE(flow.IsFaulted());
-    EXPECT_THAT(Engine::UnobservedErrors::LastMessage(),
-                HasSubstr("The asset-delivery service was not registered within 10 s"));
+    EXPECT_THAT(Engine::StartFailure::Reason(), HasSubstr("The asset-delivery service was not registered within 10 s"));
     EXPECT_FALSE(Running());
 }
