@@ -222,7 +222,11 @@ namespace Engine
         }
         catch (const std::exception& error)
         {
-            throw SceneDocumentError(document.m_Source + ": not valid JSON: " + error.what());
+            // "[json.exception.parse_error.101] parse error at line 2, column 1: ..." without the tag.
+            std::string reason = error.what();
+            if (reason.starts_with("[json.exception.") && reason.find("] ") != std::string::npos)
+                reason.erase(0, reason.find("] ") + 2);
+            throw SceneDocumentError(document.m_Source + ": not valid JSON: " + reason);
         }
         if (!json.is_object())
             throw SceneDocumentError(document.m_Source + ": a scene document is a JSON object");
