@@ -60,8 +60,13 @@ namespace Scripts::Runtime::Boothstrap
         ZelvanStandAloneErrorPopup* popup = FindPopup();
         if (popup == nullptr)
             popup = MakePopup();
-        if (popup != nullptr)
-            popup->Push(&s_Instigator, StartFailurePriority, Literal("The game cannot start"), Literal(reason));
+        if (popup == nullptr)
+            return nullptr;
+        // A reason may be written to follow "cannot start: "; on its own it begins a sentence.
+        std::string message = reason;
+        if (!message.empty() && message.front() >= 'a' && message.front() <= 'z')
+            message.front() = static_cast<char>(message.front() - 'a' + 'A');
+        popup->Push(&s_Instigator, StartFailurePriority, Literal("The game cannot start"), Literal(message));
         return popup;
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -65,10 +65,10 @@ TEST_F(StartFailureTest, ABrokenRemoteConfigFileInTheDataFolderStopsTheStartNami
 TEST_F(StartFailureTest, BeforeAnySceneThePopupIsMadeFromTheTemplate)
 {
     Engine::Testing::HeadlessRuntime runtime;
-    ZelvanStandAloneErrorPopup* popup = ShowStartFailure("The data folder '/x' cannot be used.");
+    ZelvanStandAloneErrorPopup* popup = ShowStartFailure("the data folder '/x' cannot be used");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Owner()->ActiveInHierarchy());
-    EXPECT_EQ(popup->m_MessageLabel.Get()->GetText(), "The data folder '/x' cannot be used.");
+    EXPECT_EQ(popup->m_MessageLabel.Get()->GetText(), "The data folder '/x' cannot be used");
     EXPECT_NE(popup->Owner()->GetScene(), nullptr);
     runtime.RunFrames(2);
     EXPECT_TRUE(popup->Owner()->ActiveInHierarchy()) << "it stays up";
