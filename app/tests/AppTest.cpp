@@ -288,7 +288,10 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     ReadAll(child, seen);
     ASSERT_EQ(ExitStatus(child), 0) << seen;
     EXPECT_NE(seen.find("Start game flow"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("analytics: game_start"), std::string::npos) << seen;
+    // The stand-ins' own lines are at debug level; the start names them once.
+    EXPECT_EQ(seen.find("analytics: game_start"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
+    EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
     const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
     std::remove(path.c_str());

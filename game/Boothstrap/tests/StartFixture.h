@@ -23,6 +23,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
 #include "game/Tutorials/ITutorialManager.h"
@@ -247,6 +248,7 @@ namespace StartTesting
             Korvel::Framework::Core::Messages::Reset();
             ZelvanGameState::ResetStatics();
             Engine::StartFailure::Reset();
+            StandIns::Reset();
             Journal().clear();
             ResetGameContent();
             RegisterGameContent();

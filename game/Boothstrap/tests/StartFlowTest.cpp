@@ -413,3 +413,22 @@ TEST_F(StartFlowTest, AServiceThatNeverRegistersEndsTheFlowWithAnError)
     EXPECT_THAT(Engine::StartFailure::Reason(), HasSubstr("The asset-delivery service was not registered within 10 s"));
     EXPECT_FALSE(Running());
 }
+
+TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
+{
+    Start();
+    ASSERT_TRUE(RunUntilRunning());
+    std::vector<std::string> info;
+    for (const auto& entry : Log().Entries())
+    {
+        if (entry.Logger == "StandIns")
+            EXPECT_EQ(entry.Level, spdlog::level::debug) << entry.Message;
+        else if (entry.Level == spdlog::level::info)
+            info.push_back(entry.Message);
+    }
+    EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
+                                  "#### ROI360: False",
+                                  "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
+                                  "cloud save, map, campaigns, player identity, battle progress, commands, screens."));
+    EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
+}

@@ -1,6 +1,7 @@
 #include "game/Firebase/FirebaseRemoteConfig.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <fstream>
 #include <sstream>
@@ -39,7 +40,7 @@ namespace Scripts::Runtime::Firebase
         }
         m_Activated["server_config"] = text.str();
         m_FetchedFile = file;
-        Engine::Console::Info("remote config: using the values of " + file.string() + " (stand-in)");
+        Boothstrap::StandIns::Say("remote config", "using the values of " + file.string() + " (stand-in)");
         return Engine::Task<bool>::FromResult(true);
     }
 
