@@ -214,9 +214,10 @@ int main(int argc, char** argv)
     if (options.Frames && *options.Frames == 0)
         runtime.RequestQuit();
 
+    // Headless, a start that failed before the loop ends at its first frame: no Ctrl+C hint.
     if (window)
         Engine::Console::Info("Frame loop running in a window.");
-    else if (options.Frames)
+    else if (options.Frames || Engine::StartFailure::Happened())
         Engine::Console::Info("Frame loop running headless.");
     else
         Engine::Console::Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
