@@ -227,6 +227,8 @@ int main(int argc, char** argv)
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count()) +
         " ms.");
     int status = runtime.Run();
+    // The handler holds the runtime, which goes at the end of main.
+    Engine::StartFailure::SetHandler({});
     if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())
     {
         Engine::Console::Error("Could not write the screenshot '" + options.Screenshot + "'.");
