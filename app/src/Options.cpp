@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace Zelvan
 {
@@ -32,6 +33,13 @@ namespace Zelvan
             width = w;
             height = h;
             return true;
+        }
+
+        ParseResult Refused(std::string error)
+        {
+            ParseResult result;
+            result.Error = std::move(error);
+            return result;
         }
 
         bool IsOption(std::string_view text)
@@ -70,42 +78,44 @@ namespace Zelvan
             {
                 int64_t frames = 0;
                 if (!value(text) || !ParseNumber(text, frames) || frames < 0)
-                    return {std::nullopt, "--frames needs a number of frames (0 or more)."};
+                    return Refused("--frames needs a number of frames (0 or more).");
                 options.Frames = frames;
             }
             else if (option == "--screenshot")
             {
                 if (!value(options.Screenshot) || options.Screenshot.empty())
-                    return {std::nullopt, "--screenshot needs a file name."};
+                    return Refused("--screenshot needs a file name.");
             }
             else if (option == "--data-dir")
             {
                 if (!value(options.DataDir) || options.DataDir.empty())
-                    return {std::nullopt, "--data-dir needs a folder."};
+                    return Refused("--data-dir needs a folder.");
             }
             else if (option == "--content")
             {
                 if (!value(options.ContentDir) || options.ContentDir.empty())
-                    return {std::nullopt, "--content needs a folder."};
+                    return Refused("--content needs a folder.");
             }
             else if (option == "--seed")
             {
                 uint64_t seed = 0;
                 if (!value(text) || !ParseNumber(text, seed))
-                    return {std::nullopt, "--seed needs a non-negative whole number."};
+                    return Refused("--seed needs a non-negative whole number.");
                 options.Seed = seed;
             }
             else if (option == "--size")
             {
                 if (!value(text) || !ParseSize(text, options.Width, options.Height))
-                    return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, for example 540x960."};
+                    return Refused("--size needs WIDTHxHEIGHT in pixels, for example 540x960.");
             }
             else
             {
-                return {std::nullopt, "Unknown option: " + option};
+                return Refused("Unknown option: " + option);
             }
         }
-        return {options, {}};
+        ParseResult result;
+        result.Parsed = options;
+        return result;
     }
 
     std::string UsageText()

@@ -11,12 +11,15 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/StartFailure.h"
 #include "engine/runtime/Window.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFrameCommit.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/StartFailurePopup.h"
 
 #include <chrono>
 #include <csignal>
@@ -57,6 +60,63 @@ namespace
             Engine::Application::SetPersistentDataPath(options.DataDir);
             Engine::Storage::DataPaths::SetPersistent(options.DataDir);
         }
+    }
+
+    // Opened before anything reads or writes it, so that a folder the game cannot use (a file
+    // in its place, no write access, held by another running game) stops the start here, named.
+    void OpenDataFolder()
+    {
+        std::filesystem::path folder;
+        try
+        {
+            folder = Engine::Storage::DataPaths::Persistent();
+            Engine::Storage::Prefs::Open(folder);
+        }
+        catch (const std::filesystem::filesystem_error& error)
+        {
+            Engine::StartFailure::Report("the data folder '" + error.path1().string() +
+                                         "' cannot be used: " + error.code().message());
+        }
+        catch (const std::exception& error)
+        {
+            Engine::StartFailure::Report("the data folder '" + folder.string() + "' cannot be used: " + error.what());
+        }
+    }
+
+    void LoadFirstScene(Engine::Runtime& runtime, const std::string& contentDir)
+    {
+        if (!runtime.Scenes().HasBuilder(FirstSceneKey))
+        {
+            Engine::StartFailure::Report("the content folder '" + contentDir + "' has no " + FirstSceneKey +
+                                         ".scene.json");
+            return;
+        }
+        try
+        {
+            runtime.Scenes().LoadNow(FirstSceneKey);
+        }
+        catch (const std::exception& error)
+        {
+            Engine::StartFailure::Report(error.what());
+        }
+    }
+
+    // In a window the player reads the reason on the error popup and closes the window; without
+    // one, or in a run of a fixed number of frames, a script reads one line and the exit status.
+    void HandleStartFailures(Engine::Runtime& runtime, bool onPopup)
+    {
+        Engine::StartFailure::SetHandler(
+            [&runtime, onPopup](const std::string& reason)
+            {
+                runtime.SetExitStatus(1);
+                if (onPopup && Scripts::Runtime::Boothstrap::ShowStartFailure(reason) != nullptr)
+                {
+                    Engine::Console::Error("The game cannot start: " + reason);
+                    return;
+                }
+                std::fprintf(stderr, "zelvan: cannot start: %s\n", reason.c_str());
+                runtime.RequestQuit();
+            });
     }
 } // namespace
 
@@ -124,27 +184,16 @@ int main(int argc, char** argv)
     (void)Engine::Input::EventSystem::Current();
 
     Scripts::Runtime::Boothstrap::RegisterGameContent();
+    HandleStartFailures(runtime, window != nullptr && !options.Frames);
+    OpenDataFolder();
     if (hasContent)
     {
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
     }
-    if (runtime.Scenes().HasBuilder(FirstSceneKey))
-    {
-        try
-        {
-            runtime.Scenes().LoadNow(FirstSceneKey);
-        }
-        catch (const std::exception& error)
-        {
-            Engine::Console::Error(std::string("The first scene cannot be loaded: ") + error.what());
-        }
-    }
-    else
-    {
-        Engine::Console::Error("No first scene: '" + options.ContentDir + "' has no " + FirstSceneKey +
-                               ".scene.json; the frame loop runs empty.");
-    }
+    // Nothing is started on a data folder the game cannot use.
+    if (!Engine::StartFailure::Happened())
+        LoadFirstScene(runtime, options.ContentDir);
 
     int64_t framesRun = 0;
     runtime.AddPhaseHook(
@@ -165,9 +214,10 @@ int main(int argc, char** argv)
     if (options.Frames && *options.Frames == 0)
         runtime.RequestQuit();
 
+    // Headless, a start that failed before the loop ends at its first frame: no Ctrl+C hint.
     if (window)
         Engine::Console::Info("Frame loop running in a window.");
-    else if (options.Frames)
+    else if (options.Frames || Engine::StartFailure::Happened())
         Engine::Console::Info("Frame loop running headless.");
     else
         Engine::Console::Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
@@ -177,6 +227,8 @@ int main(int argc, char** argv)
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count()) +
         " ms.");
     int status = runtime.Run();
+    // The handler holds the runtime, which goes at the end of main.
+    Engine::StartFailure::SetHandler({});
     if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())
     {
         Engine::Console::Error("Could not write the screenshot '" + options.Screenshot + "'.");

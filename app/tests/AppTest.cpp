@@ -5,13 +5,17 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/LocalHttpServer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +92,76 @@ namespace
             return -1000 - (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         return WEXITSTATUS(status);
     }
+
+    struct Outcome
+    {
+        int Status;
+        std::string Seen;
+    };
+
+    Outcome RunToTheEnd(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
+    {
+        Child child = Spawn(arguments, environment);
+        Outcome outcome;
+        ReadAll(child, outcome.Seen);
+        outcome.Status = ExitStatus(child);
+        return outcome;
+    }
+
+    std::vector<std::string> LinesStartingWith(const std::string& seen, const std::string& start)
+    {
+        std::vector<std::string> found;
+        std::istringstream lines(seen);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(start, 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+
+    // From "Quit after N frames."; -1 without that line.
+    int64_t FramesRun(const std::string& seen)
+    {
+        const std::string marker = "Quit after ";
+        const size_t at = seen.rfind(marker);
+        return at == std::string::npos ? -1 : std::stoll(seen.substr(at + marker.size()));
+    }
+
+    size_t Occurrences(const std::string& text, const std::string& part)
+    {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    std::string ReadText(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A content folder whose first scene is empty, so the frame loop runs with nothing that
+    // reaches the network, and a data folder of the run's own.
+    struct QuietGame
+    {
+        Engine::Storage::Testing::TemporaryFolder Content;
+        Engine::Storage::Testing::TemporaryFolder Data;
+
+        QuietGame()
+        {
+            std::filesystem::create_directories(Content.Path() / "scenes");
+            std::ofstream(Content.Path() / "scenes" / "Boot.scene.json") << R"({ "name": "Boot", "objects": [] })";
+        }
+
+        std::vector<std::string> Arguments(std::vector<std::string> arguments) const
+        {
+            arguments.insert(arguments.end(),
+                             {"--content", Content.Path().string(), "--data-dir", Data.Path().string()});
+            return arguments;
+        }
+    };
 } // namespace
 
 TEST(Options, ParsesTheKnownOptions)
@@ -116,11 +190,23 @@ TEST(Options, ParsesTheKnownOptions)
 TEST(Options, RefusesWhatItCannotUse)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},        {"--frames"},      {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
-        {"--size", "540"},  {"--size", "0x5"}, {"--size", "axb"},   {"--seed", "-3"},   {"--screenshot"},
-        {"--data-dir", ""}, {"--content"},     {"headless"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--size", "540"},
+        {"--size", "0x5"},
+        {"--size", "axb"},
+        {"--seed", "-3"},
+        {"--screenshot"},
+        {"--data-dir", ""},
+        {"--content"},
+        {"headless"},
         // An option where a value belongs is not taken as the value.
-        {"--screenshot", "--headless"}, {"--content", "-h"}, {"--data-dir", "--frames", "3"},
+        {"--screenshot", "--headless"},
+        {"--content", "-h"},
+        {"--data-dir", "--frames", "3"},
     };
     for (const auto& arguments : bad)
     {
@@ -132,7 +218,8 @@ TEST(Options, RefusesWhatItCannotUse)
 
 TEST(Game, HeadlessRunForAFixedNumberOfFramesExitsZero)
 {
-    Child child = Spawn({"--headless", "--frames", "120"});
+    QuietGame game;
+    Child child = Spawn(game.Arguments({"--headless", "--frames", "120"}));
     std::string seen;
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 0) << seen;
@@ -143,9 +230,10 @@ TEST(Game, TerminationSignalsEndTheRunCleanly)
 {
     for (int signal : {SIGTERM, SIGINT})
     {
-        Child child = Spawn({"--headless"});
+        QuietGame game;
+        Child child = Spawn(game.Arguments({"--headless"}));
         std::string seen;
-        ASSERT_TRUE(ReadUntil(child, "Frame loop running headless at 60 frames a second; Ctrl+C stops it.", seen)) << seen;
+        ASSERT_TRUE(ReadUntil(child, "Ctrl+C stops it.", seen)) << seen;
         ASSERT_EQ(kill(child.Pid, signal), 0);
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << strsignal(signal) << "\n" << seen;
@@ -154,7 +242,8 @@ TEST(Game, TerminationSignalsEndTheRunCleanly)
 
 TEST(Game, FallsBackToHeadlessWithOneLineWhenThereIsNoDisplay)
 {
-    Child child = Spawn({"--frames", "3"}, {"SDL_VIDEODRIVER=dummy"});
+    QuietGame game;
+    Child child = Spawn(game.Arguments({"--frames", "3"}), {"SDL_VIDEODRIVER=dummy"});
     std::string seen;
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 0) << seen;
@@ -199,7 +288,10 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     ReadAll(child, seen);
     ASSERT_EQ(ExitStatus(child), 0) << seen;
     EXPECT_NE(seen.find("Start game flow"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("analytics: game_start"), std::string::npos) << seen;
+    // The stand-ins' own lines are at debug level; the start names them once.
+    EXPECT_EQ(seen.find("analytics: game_start"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
+    EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
     const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
     std::remove(path.c_str());
@@ -224,8 +316,139 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
 
 TEST(Game, AScreenshotThatCannotBeWrittenFails)
 {
-    Child child = Spawn({"--headless", "--frames", "2", "--screenshot", "/nonexistent-folder/shot.png"});
+    QuietGame game;
+    Child child =
+        Spawn(game.Arguments({"--headless", "--frames", "2", "--screenshot", "/nonexistent-folder/shot.png"}));
     std::string seen;
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 1) << seen;
+}
+
+// Headless, without a display or with --frames, a start that fails ends within a few frames with
+// status 1 and one line that names the file or the step.
+TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
+{
+    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
+    Engine::Storage::Testing::TemporaryFolder scratch;
+    int folders = 0;
+    const auto folder = [&] { return (scratch.Path() / ("f" + std::to_string(++folders))).string(); };
+    // A copy of the shipped content with one scene file replaced.
+    const auto contentWith = [&](const std::string& scene, const std::string& text)
+    {
+        const std::string copy = folder();
+        std::filesystem::copy(ZELVAN_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+        std::ofstream(copy + "/scenes/" + scene + ".scene.json", std::ios::trunc) << text;
+        return copy;
+    };
+    const std::string startup = ReadText(std::string(ZELVAN_CONTENT_DIR) + "/scenes/Startup.scene.json");
+    const std::string barField = R"("m_LoadingBar": "#/LoadingCanvas/Bar:SceneLoadingBar",)";
+    ASSERT_NE(startup.find(barField), std::string::npos);
+    const std::string startupWithoutBar = std::string(startup).erase(startup.find(barField), barField.size());
+
+    const std::string brokenBoot = contentWith("Boot", "{ \"name\": \"Boot\", \"objects\": [ {");
+    const std::string brokenStartup = contentWith("Startup", "{ \"name\": \"Startup\",\n  \"objects\": [ ");
+    const std::string noLoadingBar = contentWith("Startup", startupWithoutBar);
+    const std::string plainFile = folder();
+    std::ofstream(plainFile) << "not a folder";
+    const std::string brokenRemoteConfig = folder();
+    std::filesystem::create_directories(brokenRemoteConfig);
+    std::ofstream(brokenRemoteConfig + "/remote_config.json") << "{ \"Version\": 2,\n  \"TestingGroup\": x }\n";
+
+    struct Case
+    {
+        const char* What;
+        std::vector<std::string> Arguments;
+        std::string Expected;
+        // A text that must appear exactly once in the output (an error not repeated).
+        std::string Once;
+    };
+    const std::string headless[] = {"--headless", "--frames", "3000"};
+    const auto run = [&](std::vector<std::string> arguments, bool open = false)
+    {
+        if (!open)
+            arguments.insert(arguments.begin(), std::begin(headless), std::end(headless));
+        return arguments;
+    };
+    const std::string content = ZELVAN_CONTENT_DIR;
+    const std::vector<Case> cases = {
+        // Open-ended and without a display: the same line and exit.
+        {"no content folder",
+         run({"--content", "/nonexistent", "--data-dir", folder()}, true),
+         "zelvan: cannot start: the content folder '/nonexistent' has no scenes/Boot.scene.json",
+         {}},
+        {"a broken first scene",
+         run({"--content", brokenBoot, "--data-dir", folder()}),
+         brokenBoot + "/scenes/Boot.scene.json: not valid JSON: parse error at line 1, column",
+         {}},
+        {"a broken start-up scene", run({"--content", brokenStartup, "--data-dir", folder()}),
+         "The start-up scene 'scenes/Startup' cannot be loaded", "parse error at line 2"},
+        {"a start component without its loading bar",
+         run({"--content", noLoadingBar, "--data-dir", folder()}),
+         "The game context has no loading bar.",
+         {}},
+        {"a file where the data folder should be",
+         run({"--content", content, "--data-dir", plainFile}),
+         "the data folder '" + plainFile + "' cannot be used: Not a directory",
+         {}},
+        {"a data folder that cannot be made",
+         run({"--content", content, "--data-dir", "/proc/zelvan-data"}),
+         "the data folder '/proc/zelvan-data' cannot be used",
+         {}},
+        {"a broken remote_config.json",
+         run({"--content", content, "--data-dir", brokenRemoteConfig}),
+         "remote config '" + brokenRemoteConfig + "/remote_config.json': parse error at line 2, column 19",
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome outcome = RunToTheEnd(
+            c.Arguments, {"SDL_VIDEODRIVER=dummy", "ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204"});
+        EXPECT_EQ(outcome.Status, 1) << c.What << "\n" << outcome.Seen;
+        const auto lines = LinesStartingWith(outcome.Seen, "zelvan: cannot start: ");
+        ASSERT_EQ(lines.size(), 1u) << c.What << "\n" << outcome.Seen;
+        EXPECT_THAT(lines[0], ::testing::HasSubstr(c.Expected)) << c.What;
+        EXPECT_GE(FramesRun(outcome.Seen), 0) << c.What << "\n" << outcome.Seen;
+        EXPECT_LT(FramesRun(outcome.Seen), 60) << c.What << "\n" << outcome.Seen;
+        EXPECT_EQ(outcome.Seen.find("Unobserved task exception"), std::string::npos) << c.What << "\n" << outcome.Seen;
+        if (!c.Once.empty())
+        {
+            EXPECT_EQ(Occurrences(outcome.Seen, c.Once), 1u) << c.What << "\n" << outcome.Seen;
+        }
+    }
+}
+
+TEST(StartFailure, AReadOnlyDataFolderEndsTheRun)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder; the folder under /proc stands in for it above";
+    QuietGame game;
+    std::filesystem::permissions(game.Data.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::replace);
+    const Outcome outcome = RunToTheEnd(game.Arguments({"--headless", "--frames", "3000"}));
+    std::filesystem::permissions(game.Data.Path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    EXPECT_EQ(outcome.Status, 1) << outcome.Seen;
+    const auto lines = LinesStartingWith(outcome.Seen, "zelvan: cannot start: ");
+    ASSERT_EQ(lines.size(), 1u) << outcome.Seen;
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("the data folder '" + game.Data.Path().string() + "' cannot be used"));
+}
+
+TEST(StartFailure, ADataFolderInUseByAnotherRunningGameEndsTheSecondRun)
+{
+    QuietGame game;
+    Child first = Spawn(game.Arguments({"--headless"}));
+    std::string firstSeen;
+    ASSERT_TRUE(ReadUntil(first, "Ctrl+C stops it.", firstSeen)) << firstSeen;
+
+    const Outcome second = RunToTheEnd(game.Arguments({"--headless", "--frames", "3000"}));
+    EXPECT_EQ(second.Status, 1) << second.Seen;
+    const auto lines = LinesStartingWith(second.Seen, "zelvan: cannot start: ");
+    ASSERT_EQ(lines.size(), 1u) << second.Seen;
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("the data folder '" + game.Data.Path().string() + "' cannot be used"));
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("in use by another process"));
+
+    ASSERT_EQ(kill(first.Pid, SIGTERM), 0);
+    ReadAll(first, firstSeen);
+    EXPECT_EQ(ExitStatus(first), 0) << "the first game runs on unharmed\n" << firstSeen;
 }

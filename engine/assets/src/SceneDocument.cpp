@@ -222,7 +222,11 @@ namespace Engine
         }
         catch (const std::exception& error)
         {
-            throw SceneDocumentError(document.m_Source + ": not valid JSON: " + error.what());
+            // "[json.exception.parse_error.101] parse error at line 2, column 1: ..." without the tag.
+            std::string reason = error.what();
+            if (reason.starts_with("[json.exception.") && reason.find("] ") != std::string::npos)
+                reason.erase(0, reason.find("] ") + 2);
+            throw SceneDocumentError(document.m_Source + ": not valid JSON: " + reason);
         }
         if (!json.is_object())
             throw SceneDocumentError(document.m_Source + ": a scene document is a JSON object");
@@ -243,7 +247,7 @@ namespace Engine
     {
         std::ifstream in(file, std::ios::binary);
         if (!in)
-            throw SceneDocumentError(source + ": cannot read " + file.string());
+            throw SceneDocumentError(file.string() + ": cannot be read");
         std::ostringstream text;
         text << in.rdbuf();
         return Parse(text.str(), std::move(source));
@@ -281,8 +285,9 @@ namespace Engine
         }
         for (const auto& [address, file] : found)
         {
+            // Errors name the file, which is what the designer opens to fix them.
             scenes.RegisterBuilder(address,
-                                   [address, file](Scene& scene) { SceneDocument::Load(file, address).Build(scene); });
+                                   [file](Scene& scene) { SceneDocument::Load(file, file.string()).Build(scene); });
         }
         return found.size();
     }

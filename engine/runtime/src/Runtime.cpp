@@ -277,7 +277,7 @@ namespace Engine
     {
         while (!m_HasQuit)
             Frame();
-        return 0;
+        return m_ExitStatus;
     }
 
     void Runtime::SetVirtualStep(double seconds)

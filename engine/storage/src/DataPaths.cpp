@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <system_error>
 #include <mutex>
 #include <optional>
 
@@ -36,8 +37,12 @@ namespace Engine::Storage
 
         void EnsureOwnerOnlyFolder(const std::filesystem::path& folder)
         {
-            if (std::filesystem::exists(folder))
+            if (std::filesystem::is_directory(folder))
                 return;
+            // A file in its place: say so, rather than fail later on a path under it.
+            if (std::filesystem::exists(folder))
+                throw std::filesystem::filesystem_error("the data folder is not a folder", folder,
+                                                        std::make_error_code(std::errc::not_a_directory));
             std::filesystem::create_directories(folder);
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::replace);

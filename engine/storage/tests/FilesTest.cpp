@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace
@@ -87,6 +88,10 @@ namespace
         DataPaths::SetPersistent(folder.Path() / "chosen");
         EXPECT_EQ(DataPaths::Persistent(), folder.Path() / "chosen");
         EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "chosen"));
+
+        std::ofstream(folder.Path() / "plain") << "not a folder";
+        DataPaths::SetPersistent(folder.Path() / "plain");
+        EXPECT_THROW(DataPaths::Persistent(), std::filesystem::filesystem_error);
 
         DataPaths::SetStreaming("/some/content");
         EXPECT_EQ(DataPaths::Streaming(), std::filesystem::path("/some/content"));

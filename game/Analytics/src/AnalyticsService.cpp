@@ -6,6 +6,7 @@
 #include "engine/text/Culture.h"
 #include "framework/Connectivity/ConnectivityService.h"
 #include "framework/Connectivity/IConnectivityService.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <sys/utsname.h>
 
@@ -33,7 +34,7 @@ namespace Scripts::Runtime::Analytics
         public:
             void Send(const AnalyticsEvent& analyticsEvent) override
             {
-                Engine::Console::Info("analytics: " + analyticsEvent.ToString());
+                Boothstrap::StandIns::Say("analytics", analyticsEvent.ToString());
             }
         };
     } // namespace

@@ -1,13 +1,14 @@
 #include "game/Analytics/GoogleConsentService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Analytics
 {
     Engine::Task<> GoogleConsentService::InitializeAsync()
     {
-        Engine::Console::Info("consent: the real service would request the consent information; it counts as "
-                              "answered on the desktop (stand-in)");
+        Boothstrap::StandIns::Say("consent", "the real service would request the consent information; it counts as "
+                                             "answered on the desktop (stand-in)");
         m_Initialized = true;
         return Engine::Task<>::CompletedTask();
     }

@@ -1,6 +1,7 @@
 #include "game/Arena/BattleProgressService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Arena
 {
@@ -14,7 +15,7 @@ namespace Scripts::Runtime::Arena
 
     void BattleProgressService::OnStart()
     {
-        Engine::Console::Info("battle progress: the real service would load 'Battle_Progress' through the "
-                              "persistence manager; starting with a new record (stand-in)");
+        Boothstrap::StandIns::Say("battle progress", "the real service would load 'Battle_Progress' through the "
+                                                     "persistence manager; starting with a new record (stand-in)");
     }
 } // namespace Scripts::Runtime::Arena

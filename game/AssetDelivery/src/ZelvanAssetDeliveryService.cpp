@@ -10,6 +10,7 @@
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/IContext.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <algorithm>
 
@@ -79,9 +80,10 @@ namespace Scripts::Runtime::AssetDelivery
         if (locator.Get<Korvel::Framework::Core::IConnectivityService>() == nullptr)
             return Engine::Task<>::FromException(std::make_exception_ptr(
                 std::logic_error("The asset delivery needs the connectivity service, which is not registered.")));
-        Engine::Console::Info("asset delivery: the real service would read the bundle manifest and fetch the asset "
-                              "packs from the store; " +
-                              std::to_string(m_Packs.size()) + " packs ship with the game (stand-in)");
+        Boothstrap::StandIns::Say("asset delivery",
+                                  "the real service would read the bundle manifest and fetch the asset "
+                                  "packs from the store; " +
+                                      std::to_string(m_Packs.size()) + " packs ship with the game (stand-in)");
         m_SetUp = true;
         return Engine::Task<>::CompletedTask();
     }
@@ -160,8 +162,9 @@ namespace Scripts::Runtime::AssetDelivery
 
     void ZelvanAssetDeliveryService::StartDownloadMapBundles()
     {
-        Engine::Console::Info("asset delivery: the real service would now download the bundles of the unlocked maps "
-                              "in the background; nothing to fetch (stand-in)");
+        Boothstrap::StandIns::Say("asset delivery",
+                                  "the real service would now download the bundles of the unlocked maps "
+                                  "in the background; nothing to fetch (stand-in)");
     }
 
     void ZelvanAssetDeliveryService::Dispose()

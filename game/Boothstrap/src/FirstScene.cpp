@@ -1,5 +1,7 @@
 #include "game/Boothstrap/FirstScene.h"
 
+#include "ReportStartFailure.h"
+
 #include "engine/assets/Catalog.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
@@ -16,8 +18,8 @@ namespace Scripts::Runtime::Boothstrap
 
     void FirstScene::Start()
     {
-        // A failure stays in the log, and the application stays in this scene.
-        RunAsync().Forget();
+        // A failure is the start failure; the application stays in this scene.
+        ReportStartFailureAsync(RunAsync()).Forget();
     }
 
     Engine::Task<> FirstScene::RunAsync()
@@ -48,7 +50,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TaskCompletionSource<> loaded;
         load->OnCompleted([loaded](Engine::SceneLoadOperation&) mutable { loaded.TrySetResult(); });
         co_await loaded.GetTask();
+        // The scene manager has logged the builder's error; it is not repeated here.
         if (load->Failed())
-            throw std::runtime_error(load->Error());
+            throw std::runtime_error("The start-up scene '" + m_LoadingScene.Key() +
+                                     "' cannot be loaded (see the log).");
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -146,6 +146,10 @@ namespace Scripts::Runtime::Boothstrap
             auto* caption = Label(panel, "Caption", 32, {0, 0.7f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
             caption->SetFontStyle(UI::FontStyle::Bold);
             auto* message = Label(panel, "Message", 22, {0.05f, 0.3f}, {0.95f, 0.7f});
+            // A start failure's reason can name a long path.
+            message->SetResizeTextForBestFit(true);
+            message->SetResizeTextMinSize(12);
+            message->SetResizeTextMaxSize(22);
             SceneObject* retryObject = SceneObject::Create("Retry", panel);
             Place(retryObject, {0.3f, 0.05f}, {0.7f, 0.27f});
             retryObject->AddComponent<UI::Image>()->SetColor({0.8f, 0.25f, 0.2f, 1});

@@ -80,10 +80,11 @@ namespace Scripts::Runtime::Boothstrap
         }
         if (!state->Operation || !state->Operation->IsSucceeded())
         {
-            Engine::Console::Error("Scene loader: the scene '" + state->SceneReference.Key() + "' failed to load" +
-                                   (state->Operation && state->Operation->SceneLoad
-                                        ? ": " + state->Operation->SceneLoad->Error()
-                                        : std::string(".")));
+            // A scene whose builder failed has its error in the log already, from the scene manager.
+            const bool logged =
+                state->Operation && state->Operation->SceneLoad && state->Operation->SceneLoad->Failed();
+            if (!logged)
+                Engine::Console::Error("Scene loader: the scene '" + state->SceneReference.Key() + "' failed to load.");
             co_return nullptr;
         }
         ISceneRoot* sceneRoot = nullptr;

@@ -1,5 +1,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 
+#include "ReportStartFailure.h"
+
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Log.h"
@@ -23,6 +25,7 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/SceneLoader.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
@@ -190,7 +193,7 @@ namespace Scripts::Runtime::Boothstrap
         running.Watch = ConnectivityWatchAsync(token);
         running.Watch.Forget();
         running.Flow = StartGameFlowAsync(token);
-        running.Flow.Forget();
+        ReportStartFailureAsync(running.Flow).Forget();
     }
 
     void ZelvanGameContext::Update()
@@ -601,6 +604,16 @@ namespace Scripts::Runtime::Boothstrap
         running.GameState->Start();
         delivery->StartDownloadMapBundles();
         running.Analytics->Event("game_start").Track();
+
+        // Their own lines are at debug level; this one says what is not real in this run.
+        const std::vector<std::string> standIns = StandIns::InUse();
+        if (!standIns.empty())
+        {
+            std::string names;
+            for (const std::string& name : standIns)
+                names += (names.empty() ? "" : ", ") + name;
+            Engine::Console::Info("Local stand-ins in use: " + names + ".");
+        }
     }
 
     Engine::Task<> ZelvanGameContext::ConnectivityWatchAsync(Engine::CancellationToken token)

@@ -3,10 +3,14 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using ::testing::HasSubstr;
 
@@ -204,4 +208,22 @@ TEST_F(SceneDocumentTest, EveryDocumentUnderTheContentFolderBecomesAScene)
     EXPECT_GE(count, 4u);
     for (const char* key : {"scenes/Boot", "scenes/Startup", "scenes/Screens", "scenes/Battle"})
         EXPECT_TRUE(m_Runtime->Scenes().HasBuilder(key)) << key;
+}
+
+TEST_F(SceneDocumentTest, ASceneFileThatFailsToBuildNamesTheFile)
+{
+    Engine::Storage::Testing::TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    const std::filesystem::path file = content.Path() / "scenes" / "Broken.scene.json";
+    std::ofstream(file) << "{ \"objects\": [ { \"name\": \"A\", \"template\": \"x\" } ] }";
+    Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), content.Path());
+    try
+    {
+        m_Runtime->Scenes().LoadNow("scenes/Broken");
+        ADD_FAILURE() << "the load should fail";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_THAT(error.what(), HasSubstr(file.string() + ": objects[0] 'A': no template is registered under 'x'"));
+    }
 }

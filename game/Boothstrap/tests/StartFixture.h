@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/StartFailure.h"
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
@@ -22,6 +23,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
 #include "game/Tutorials/ITutorialManager.h"
@@ -245,6 +247,8 @@ namespace StartTesting
             Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
             Korvel::Framework::Core::Messages::Reset();
             ZelvanGameState::ResetStatics();
+            Engine::StartFailure::Reset();
+            StandIns::Reset();
             Journal().clear();
             ResetGameContent();
             RegisterGameContent();
@@ -285,6 +289,7 @@ namespace StartTesting
             ResetGameContent();
             Korvel::Framework::Core::Messages::Reset();
             ZelvanGameState::ResetStatics();
+            Engine::StartFailure::Reset();
         }
 
         // Changes the platform settings the next start reads.
@@ -344,6 +349,7 @@ namespace StartTesting
         }
 
         Engine::Testing::HeadlessRuntime& Runtime() { return *m_Runtime; }
+        const std::filesystem::path& DataFolder() const { return m_Prefs.Folder(); }
         Engine::Log::ScopedCapture& Log() { return *m_Log; }
 
     private:

@@ -285,6 +285,7 @@ TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
     EXPECT_TRUE(watch.IsCanceled());
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    EXPECT_FALSE(Engine::StartFailure::Happened()) << "a quit is no failure";
     EXPECT_EQ(Log().Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -332,7 +333,8 @@ TEST_F(StartFlowTest, AFailedDownloadIsReportedAndTheGameDoesNotStart)
     EXPECT_FALSE(Running());
     EXPECT_TRUE(LogLines("analytics: game_start").empty());
     EXPECT_NE(Find<SceneLoadingBar>(), nullptr) << "the loading screen stays";
-    EXPECT_EQ(Engine::UnobservedErrors::Count(), 1u);
+    EXPECT_EQ(Engine::StartFailure::Reason(), "The download of pack 'fast' failed.");
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
 TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
@@ -408,7 +410,25 @@ TEST_F(StartFlowTest, AServiceThatNeverRegistersEndsTheFlowWithAnError)
     const Engine::Task<> flow = Context()->StartFlow();
     ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
     EXPECT_TRUE(flow.IsFaulted());
-    EXPECT_THAT(Engine::UnobservedErrors::LastMessage(),
-                HasSubstr("The asset-delivery service was not registered within 10 s"));
+    EXPECT_THAT(Engine::StartFailure::Reason(), HasSubstr("The asset-delivery service was not registered within 10 s"));
     EXPECT_FALSE(Running());
+}
+
+TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
+{
+    Start();
+    ASSERT_TRUE(RunUntilRunning());
+    std::vector<std::string> info;
+    for (const auto& entry : Log().Entries())
+    {
+        if (entry.Logger == "Scripts.Runtime.Boothstrap.StandIns")
+            EXPECT_EQ(entry.Level, Engine::LogLevel::Debug) << entry.Message;
+        else if (entry.Level == Engine::LogLevel::Info)
+            info.push_back(entry.Message);
+    }
+    EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
+                                  "#### ROI360: False",
+                                  "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
+                                  "cloud save, map, campaigns, player identity, battle progress, commands, screens."));
+    EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -1,6 +1,7 @@
 #include "game/Campaing/CampaignService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <algorithm>
 
@@ -8,8 +9,8 @@ namespace Scripts::Runtime::Campaing
 {
     void CampaignService::Initialize(Boothstrap::IZelvanGameContext&)
     {
-        Engine::Console::Info("campaigns: the real service would load the campaigns and their saved states; "
-                              "no campaigns yet (stand-in)");
+        Boothstrap::StandIns::Say("campaigns", "the real service would load the campaigns and their saved states; "
+                                               "no campaigns yet (stand-in)");
     }
 
     int32_t CampaignServiceExtension::FindHighestUnlockedMapRank(const ICampaignService* campaigns,

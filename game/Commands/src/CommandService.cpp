@@ -1,6 +1,7 @@
 #include "game/Commands/CommandService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Commands
 {
@@ -8,13 +9,14 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::BeforeGameStarted()
     {
-        Engine::Console::Info("commands: the real service would run the commands of category PreApplicationStart; "
-                              "none exist yet (stand-in)");
+        Boothstrap::StandIns::Say("commands",
+                                  "the real service would run the commands of category PreApplicationStart; "
+                                  "none exist yet (stand-in)");
     }
 
     void CommandService::GameStarted()
     {
-        Engine::Console::Info("commands: the real service would run the commands of category ApplicationStarted; "
-                              "none exist yet (stand-in)");
+        Boothstrap::StandIns::Say("commands", "the real service would run the commands of category ApplicationStarted; "
+                                              "none exist yet (stand-in)");
     }
 } // namespace Scripts::Runtime::Commands

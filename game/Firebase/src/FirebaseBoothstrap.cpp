@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 #include "game/Firebase/FirebaseService.h"
 
@@ -34,8 +35,8 @@ namespace Scripts::Runtime::Firebase
         token.ThrowIfCancellationRequested();
         if (!*m_Initialized)
         {
-            Engine::Console::Info("cloud SDK: the real bootstrap would check the SDK's dependencies and start "
-                                  "analytics, remote configuration and the cloud database (stand-in)");
+            Boothstrap::StandIns::Say("cloud SDK", "the real bootstrap would check the SDK's dependencies and start "
+                                                   "analytics, remote configuration and the cloud database (stand-in)");
             std::optional<std::filesystem::path> folder;
             try
             {

@@ -1,6 +1,7 @@
 #include "game/Firebase/FirebaseRemoteConfig.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,8 @@ namespace Scripts::Runtime::Firebase
             return Engine::Task<bool>::FromResult(false);
         }
         m_Activated["server_config"] = text.str();
-        Engine::Console::Info("remote config: using the values of " + file.string() + " (stand-in)");
+        m_FetchedFile = file;
+        Boothstrap::StandIns::Say("remote config", "using the values of " + file.string() + " (stand-in)");
         return Engine::Task<bool>::FromResult(true);
     }
 

@@ -4,6 +4,7 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <algorithm>
 
@@ -20,8 +21,8 @@ namespace Scripts::Runtime::Firebase
         if (m_Initialized)
             return;
         m_Initialized = true;
-        Engine::Console::Info("cloud save: the real service would sign in to the cloud database and mirror the "
-                              "saved keys there; keys stay in the preferences store (stand-in)");
+        Boothstrap::StandIns::Say("cloud save", "the real service would sign in to the cloud database and mirror the "
+                                                "saved keys there; keys stay in the preferences store (stand-in)");
     }
 
     void FirebaseService::DeInitialize() {}
@@ -54,8 +55,9 @@ namespace Scripts::Runtime::Firebase
 
     Engine::Task<> FirebaseService::WriteToServerAsync(bool force)
     {
-        Engine::Console::Info("cloud save: the real service would upload " + std::to_string(m_Mirrored.size()) +
-                              " mirrored keys" + (force ? " (forced)" : "") + " for '" + DataId() + "' (stand-in)");
+        Boothstrap::StandIns::Say("cloud save", "the real service would upload " + std::to_string(m_Mirrored.size()) +
+                                                    " mirrored keys" + (force ? " (forced)" : "") + " for '" +
+                                                    DataId() + "' (stand-in)");
         return Engine::Task<>::CompletedTask();
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Notifications
 {
@@ -40,8 +41,8 @@ namespace Scripts::Runtime::Notifications
 
     PermissionStatus NotificationPermission::Request()
     {
-        Engine::Console::Info("notifications: the real platform would ask the player for the notification "
-                              "permission; allowed (stand-in)");
+        Boothstrap::StandIns::Say("notifications", "the real platform would ask the player for the notification "
+                                                   "permission; allowed (stand-in)");
         Engine::Storage::Prefs::SetInt(StatusKey, static_cast<int32_t>(PermissionStatus::Allowed));
         return PermissionStatus::Allowed;
     }

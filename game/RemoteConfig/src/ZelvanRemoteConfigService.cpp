@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/FormatError.h"
 #include "engine/text/Culture.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 #include "game/Utils/TaskExtension.h"
@@ -45,7 +46,18 @@ namespace Scripts::Runtime::RemoteConfig
 
     RemoteConfiguration ZelvanRemoteConfigService::CreateConfig(const Firebase::FirebaseRemoteConfig& remoteConfig)
     {
-        return Engine::Reflect::FieldJson::FromJson<RemoteConfiguration>(remoteConfig.GetString(ServerConfigKey));
+        try
+        {
+            return Engine::Reflect::FieldJson::FromJson<RemoteConfiguration>(remoteConfig.GetString(ServerConfigKey));
+        }
+        catch (const Engine::Reflect::FormatError& error)
+        {
+            // A hand-edited file is the likely culprit: name it beside the parser's line and column.
+            if (!remoteConfig.FetchedFile())
+                throw;
+            throw Engine::Reflect::FormatError({}, "remote config '" + remoteConfig.FetchedFile()->string() +
+                                                       "': " + error.what());
+        }
     }
 
     Engine::Task<> ZelvanRemoteConfigService::InitializeAsync(Firebase::FirebaseRemoteConfig& remoteConfig,

@@ -69,10 +69,28 @@ TEST_F(RemoteConfigTest, KeysTheFetchedRecordLeavesOutTakeTheRecordsOwnValues)
     EXPECT_EQ(some.MapBattlesPowerOverrides.Overrides[0].MapId, 4);
 }
 
-TEST_F(RemoteConfigTest, AFetchedValueThatIsNoRecordFailsTheInitialization)
+TEST_F(RemoteConfigTest, AFetchedValueThatIsNoRecordFailsTheInitializationNamingTheFile)
 {
-    std::ofstream(m_Folder.Path() / FirebaseRemoteConfig::FileName) << "{ not json";
-    FirebaseRemoteConfig remote(m_Folder.Path());
-    ZelvanRemoteConfigService service{RemoteConfiguration()};
-    EXPECT_THROW(m_Runtime.Await(service.InitializeAsync(remote, {})), Engine::Reflect::FormatError);
+    const std::string file = (m_Folder.Path() / FirebaseRemoteConfig::FileName).string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"{ not json", "remote config '" + file + "': parse error at line 1, column 4"},
+        {"{ \"Version\": 2,\n  \"TestingGroup\": x }", "remote config '" + file + "': parse error at line 2, column"},
+        {"{ \"Version\": \"two\" }", "remote config '" + file + "': Version: expected an integer"},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        std::ofstream(file) << text;
+        FirebaseRemoteConfig remote(m_Folder.Path());
+        ZelvanRemoteConfigService service{RemoteConfiguration()};
+        std::string message;
+        try
+        {
+            m_Runtime.Await(service.InitializeAsync(remote, {}));
+        }
+        catch (const Engine::Reflect::FormatError& error)
+        {
+            message = error.what();
+        }
+        EXPECT_EQ(message.rfind(expected, 0), 0u) << text << "\n" << message;
+    }
 }

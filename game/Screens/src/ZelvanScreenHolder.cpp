@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "engine/core/World.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -31,8 +32,9 @@ namespace Scripts::Runtime::Screens
                                             Engine::CancellationToken token)
     {
         token.ThrowIfCancellationRequested();
-        Engine::Console::Info("screens: the real screen holder would show '" + id + "'" +
-                              (addOnTop ? " on top of the stack" : "") + "; the screen does not exist yet (stand-in)");
+        Boothstrap::StandIns::Say("screens", "the real screen holder would show '" + id + "'" +
+                                                 (addOnTop ? " on top of the stack" : "") +
+                                                 "; the screen does not exist yet (stand-in)");
         return Engine::Task<>::CompletedTask();
     }
 

@@ -1,6 +1,7 @@
 #include "game/SignIn/PlayerIdentityService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::SignIn
 {
@@ -10,8 +11,8 @@ namespace Scripts::Runtime::SignIn
     {
         if (cancellationToken.IsCancellationRequested())
             return Engine::Task<>::FromCanceled(cancellationToken);
-        Engine::Console::Info("player identity: the real service would sign in through the backend's "
-                              "authentication route; no backend yet (stand-in)");
+        Boothstrap::StandIns::Say("player identity", "the real service would sign in through the backend's "
+                                                     "authentication route; no backend yet (stand-in)");
         return Engine::Task<>::CompletedTask();
     }
 } // namespace Scripts::Runtime::SignIn

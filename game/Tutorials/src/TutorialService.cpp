@@ -1,13 +1,14 @@
 #include "game/Tutorials/TutorialService.h"
 
 #include "engine/log/Log.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 namespace Scripts::Runtime::Tutorials
 {
     void TutorialService::Initialize(Boothstrap::IZelvanGameContext&)
     {
-        Engine::Console::Info("tutorials: the real service would load the saved tutorial progress and run the "
-                              "tutorial steps; starting with no progress (stand-in)");
+        Boothstrap::StandIns::Say("tutorials", "the real service would load the saved tutorial progress and run the "
+                                               "tutorial steps; starting with no progress (stand-in)");
     }
 
     const TutorialData* TutorialService::GetTutorialData(const std::string& tutorialId) const

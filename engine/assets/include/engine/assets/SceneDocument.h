@@ -300,7 +300,8 @@ namespace Engine
         void Build(Scene& scene) const;
 
         // Registers a builder for every "*.scene.json" under the folder, under its address
-        // ("scenes/Startup"); returns how many. The file is read when its scene is loaded.
+        // ("scenes/Startup"); returns how many. The file is read when its scene is loaded, and
+        // its errors name the file.
         static size_t RegisterScenes(SceneManager& scenes, const std::filesystem::path& contentRoot);
 
         // What a component class has in Reflect::TypeRegistry, where it is filed under its

@@ -46,7 +46,7 @@ namespace Engine
 
         // One frame: the twelve phases of FramePhase.h, in order.
         void Frame();
-        // Frames until the quit sequence has run; returns the exit status (0).
+        // Frames until the quit sequence has run; returns the exit status.
         int Run();
 
         // True once the quit sequence has run; Frame() then does nothing.
@@ -117,6 +117,9 @@ namespace Engine
         // --- application state (read through Application) ---
 
         void RequestQuit() { m_QuitRequested = true; }
+        // What Run returns: 0 unless something set another (a start that failed).
+        int ExitStatus() const { return m_ExitStatus; }
+        void SetExitStatus(int status) { m_ExitStatus = status; }
         // Delivered at once: the hooks run in creation order.
         void SetPaused(bool paused);
         void SetFocused(bool focused);
@@ -185,6 +188,7 @@ namespace Engine
         FramePhase m_Phase = FramePhase::Clock;
         bool m_InFrame = false;
         bool m_QuitRequested = false;
+        int m_ExitStatus = 0;
         bool m_HasQuit = false;
         bool m_Paused = false;
         bool m_Focused = true;

@@ -13,7 +13,7 @@ namespace Engine::Storage
         // The persistent data folder: the one set with SetPersistent (--data-dir), else
         // $XDG_DATA_HOME/zelvan, else ~/.local/share/zelvan. Created owner-only (0700) on
         // first use when it does not exist. Throws std::filesystem::filesystem_error when
-        // it cannot be created.
+        // it cannot be created or something that is not a folder has its name.
         static std::filesystem::path Persistent();
         static void SetPersistent(std::filesystem::path folder);
 

@@ -33,6 +33,9 @@ namespace Scripts::Runtime::Firebase
         Engine::Task<bool> FetchAndActivateAsync();
         // The activated value, else the default, else the empty text.
         std::string GetString(const std::string& key) const;
+        // The file the activated values were read from (none: nothing was fetched), so that a
+        // value that cannot be read can name it.
+        const std::optional<std::filesystem::path>& FetchedFile() const { return m_FetchedFile; }
         FirebaseFetchStatus LastFetchStatus() const { return m_LastFetchStatus; }
 
         double FetchTimeoutSeconds = 0;
@@ -42,6 +45,7 @@ namespace Scripts::Runtime::Firebase
         std::optional<std::filesystem::path> m_Folder;
         std::map<std::string, std::string> m_Defaults;
         std::map<std::string, std::string> m_Activated;
+        std::optional<std::filesystem::path> m_FetchedFile;
         FirebaseFetchStatus m_LastFetchStatus = FirebaseFetchStatus::Pending;
     };
 } // namespace Scripts::Runtime::Firebase

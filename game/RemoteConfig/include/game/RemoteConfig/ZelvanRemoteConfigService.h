@@ -42,7 +42,8 @@ namespace Scripts::Runtime::RemoteConfig
         const RemoteConfiguration* Config() const override { return m_Config.get(); }
 
         // A new record read from the value of "server_config"; keys the JSON leaves out keep
-        // the record's own initial values. Throws Engine::Reflect::FormatError for bad JSON.
+        // the record's own initial values. Throws Engine::Reflect::FormatError for bad JSON,
+        // naming the file it was fetched from.
         static RemoteConfiguration CreateConfig(const Firebase::FirebaseRemoteConfig& remoteConfig);
         std::map<std::string, std::string> CreateDefaults() const;
 
