@@ -3,7 +3,6 @@
 // time the start or the frames after it. A program that includes this links:
 //     zelvan_boothstrap engine_testing engine_render engine_storage engine_net
 //     zelvan_devserver_routes httplib::httplib
-#include "tools/devserver/Routes.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
@@ -11,14 +10,15 @@
 #include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "tools/devserver/Routes.h"
 
 #include <chrono>
 #include <filesystem>
