@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Engine::Render
 {
@@ -102,10 +103,55 @@ namespace Engine::Render
         m_BatchBlend = blend;
     }
 
+    bool Painter::MayShow(std::span<const PointF> points) const
+    {
+        float x0 = points[0].x;
+        float x1 = points[0].x;
+        float y0 = points[0].y;
+        float y1 = points[0].y;
+        for (const PointF& p : points)
+        {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        if (!(x0 <= x1 && y0 <= y1))
+            return true;
+        float left = -std::numeric_limits<float>::infinity();
+        float bottom = left;
+        float right = std::numeric_limits<float>::infinity();
+        float top = right;
+        const SizeI target =
+            m_Renderer.Target() == NoTexture ? m_Renderer.OutputSize() : m_Renderer.TextureSize(m_Renderer.Target());
+        if (target.width > 0 && target.height > 0)
+        {
+            left = 0;
+            bottom = 0;
+            right = static_cast<float>(target.width);
+            top = static_cast<float>(target.height);
+        }
+        if (m_Clip)
+        {
+            left = std::max(left, static_cast<float>(m_Clip->x));
+            bottom = std::max(bottom, static_cast<float>(m_Clip->y));
+            right = std::min(right, static_cast<float>(m_Clip->x + m_Clip->width));
+            top = std::min(top, static_cast<float>(m_Clip->y + m_Clip->height));
+        }
+        // The renderer rounds edges to pixels its own way; two pixels of margin cover any of them.
+        constexpr float Margin = 2;
+        return x1 + Margin > left && x0 - Margin < right && y1 + Margin > bottom && y0 - Margin < top;
+    }
+
     void Painter::Triangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             BlendMode blend)
     {
         if (vertices.size() < 3)
+            return;
+        m_Points.clear();
+        for (const Vertex& vertex : vertices)
+            m_Points.push_back(vertex.position);
+        if (!MayShow(m_Points))
             return;
         Begin(texture, blend);
         const int base = static_cast<int>(m_Vertices.size());
@@ -130,6 +176,8 @@ namespace Engine::Render
                        BlendMode blend)
     {
         if (color.a == 0 && blend == BlendMode::Alpha)
+            return;
+        if (!MayShow(corners))
             return;
         Begin(texture, blend);
         const int base = static_cast<int>(m_Vertices.size());
@@ -174,10 +222,15 @@ namespace Engine::Render
     {
         if (points.size() < 3 || color.a == 0)
             return;
+        m_Points.clear();
+        for (const PointF& p : points)
+            m_Points.push_back(transform.Apply(p));
+        if (!MayShow(m_Points))
+            return;
         Begin(NoTexture, BlendMode::Alpha);
         const int base = static_cast<int>(m_Vertices.size());
-        for (const PointF& p : points)
-            m_Vertices.push_back({transform.Apply(p), {0, 0}, color});
+        for (const PointF& p : m_Points)
+            m_Vertices.push_back({p, {0, 0}, color});
         for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         {
             m_Indices.push_back(base);
@@ -238,12 +291,18 @@ namespace Engine::Render
         const float ny = dx / length;
         const float ha = fromWidth * scale / 2;
         const float hb = toWidth * scale / 2;
+        const PointF corners[4] = {{a.x + nx * ha, a.y + ny * ha},
+                                   {b.x + nx * hb, b.y + ny * hb},
+                                   {b.x - nx * hb, b.y - ny * hb},
+                                   {a.x - nx * ha, a.y - ny * ha}};
+        if (!MayShow(corners))
+            return;
         Begin(NoTexture, BlendMode::Alpha);
         const int base = static_cast<int>(m_Vertices.size());
-        m_Vertices.push_back({{a.x + nx * ha, a.y + ny * ha}, {0, 0}, fromColor});
-        m_Vertices.push_back({{b.x + nx * hb, b.y + ny * hb}, {0, 0}, toColor});
-        m_Vertices.push_back({{b.x - nx * hb, b.y - ny * hb}, {0, 0}, toColor});
-        m_Vertices.push_back({{a.x - nx * ha, a.y - ny * ha}, {0, 0}, fromColor});
+        m_Vertices.push_back({corners[0], {0, 0}, fromColor});
+        m_Vertices.push_back({corners[1], {0, 0}, toColor});
+        m_Vertices.push_back({corners[2], {0, 0}, toColor});
+        m_Vertices.push_back({corners[3], {0, 0}, fromColor});
         for (int i : {0, 1, 2, 0, 2, 3})
             m_Indices.push_back(base + i);
     }

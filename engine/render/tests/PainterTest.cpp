@@ -120,3 +120,46 @@ TEST(Painter, TextRunsAreCachedAndEvictedWhenUnused)
     }
     EXPECT_EQ(painter.CachedRunCount(), 1) << "only the run still drawn stays";
 }
+
+TEST(Painter, WhatLiesWhollyOutsideTheClipOrTheTargetIsNotSent)
+{
+    NullRenderer renderer({200, 100});
+    Painter painter(renderer);
+    auto texture = std::make_shared<Texture2D>(4, 4, Rgba32{255, 255, 255, 255});
+    const PointF hexagon[6] = {{0, 10}, {8, 14}, {16, 10}, {16, 2}, {8, -2}, {0, 2}};
+    // Everything drawn at an offset: the offset decides where.
+    auto drawAll = [&](float x, float y)
+    {
+        const Affine2D at = Affine2D::Translation(x, y);
+        painter.FillRect({0, 0, 20, 12}, {255, 0, 0, 255}, at);
+        painter.DrawTexture(texture, {0, 0, 20, 12}, {0, 0, 1, 1}, {255, 255, 255, 255}, at);
+        painter.DrawText("Go", 12, FontStyle::Normal, {255, 255, 255, 255}, {0, 12}, at);
+        painter.DrawLine({0, 6}, {20, 6}, 2, {0, 255, 0, 255}, at);
+        painter.FillPolygon(hexagon, {0, 0, 255, 255}, at);
+        painter.Flush();
+    };
+    struct Case
+    {
+        const char* name;
+        std::optional<RectI> clip;
+        PointF at;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"inside the target", std::nullopt, {90, 40}, true},
+        {"across the target's corner", std::nullopt, {190, 95}, true},
+        {"left of the target", std::nullopt, {-40, 40}, false},
+        {"above the target", std::nullopt, {90, 110}, false},
+        {"inside the clip", RectI{80, 30, 40, 30}, {90, 40}, true},
+        {"across the clip's edge", RectI{80, 30, 40, 30}, {70, 25}, true},
+        {"below the clip", RectI{80, 30, 40, 30}, {90, 5}, false},
+        {"right of the clip", RectI{80, 30, 40, 30}, {125, 40}, false},
+    };
+    for (const auto& c : cases)
+    {
+        painter.SetClip(c.clip);
+        const int before = renderer.DrawCallCount();
+        drawAll(c.at.x, c.at.y);
+        EXPECT_EQ(renderer.DrawCallCount() - before, c.sent ? 4 : 0) << c.name;
+    }
+}

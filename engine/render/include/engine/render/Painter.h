@@ -17,7 +17,8 @@ namespace Engine::Render
     // Draws shapes, textures, sprites (with their placeholders) and text runs through a
     // renderer, batching consecutive triangles that share a texture, blend and clip.
     // Textures and text runs are uploaded on first use and cached per painter. Every
-    // call takes a local rectangle or points and a local-to-screen map.
+    // call takes a local rectangle or points and a local-to-screen map. What lies wholly
+    // outside the clip or the target is not sent to the renderer.
     class Painter
     {
     public:
@@ -123,6 +124,8 @@ namespace Engine::Render
 
         void Begin(TextureHandle texture, BlendMode blend);
         void Quad(TextureHandle texture, const PointF (&corners)[4], const RectF& uv, Rgba32 color, BlendMode blend);
+        // False when points (screen) cannot touch a pixel of the clip or the target.
+        bool MayShow(std::span<const PointF> points) const;
 
         IRenderer& m_Renderer;
         std::shared_ptr<Font> m_Font;
@@ -134,5 +137,6 @@ namespace Engine::Render
         std::unordered_map<RunKey, RunEntry, RunKeyHash> m_Runs;
         std::unordered_map<const Texture2D*, UploadEntry> m_Uploads;
         uint64_t m_Frame = 0;
+        std::vector<PointF> m_Points;
     };
 } // namespace Engine::Render
