@@ -40,7 +40,7 @@ namespace Engine::Render
     Painter::~Painter()
     {
         for (auto& [key, entry] : m_Runs)
-            m_Renderer.DestroyTexture(entry.Run.Texture);
+            DestroyRun(entry);
         for (auto& [key, entry] : m_Uploads)
             m_Renderer.DestroyTexture(entry.Handle);
     }
@@ -62,15 +62,22 @@ namespace Engine::Render
         ++m_Frame;
         for (auto it = m_Runs.begin(); it != m_Runs.end();)
         {
-            if (m_Frame - it->second.LastUsed > RunLifetimeFrames)
+            RunEntry& entry = it->second;
+            if (m_Frame - entry.LastUsed > RunLifetimeFrames)
             {
-                m_Renderer.DestroyTexture(it->second.Run.Texture);
+                DestroyRun(entry);
                 it = m_Runs.erase(it);
+                continue;
             }
-            else
-            {
-                ++it;
-            }
+            std::erase_if(entry.Colors,
+                          [&](const RunColor& color)
+                          {
+                              if (m_Frame - color.LastUsed <= RunLifetimeFrames)
+                                  return false;
+                              m_Renderer.DestroyTexture(color.Texture);
+                              return true;
+                          });
+            ++it;
         }
         for (auto it = m_Uploads.begin(); it != m_Uploads.end();)
         {
@@ -425,15 +432,15 @@ namespace Engine::Render
             --size;
         if (size < 6)
             return;
-        const TextRun run = Run(label, size, FontStyle::Normal);
-        if (run.Texture == NoTexture)
-            return;
         Rgba32 color = LabelColorOn(fill);
         color.a = fill.a;
+        const TextRun run = Run(label, size, FontStyle::Normal, color);
+        if (run.Texture == NoTexture)
+            return;
         const float w = static_cast<float>(run.Width) / scale;
         const float h = static_cast<float>(run.Height) / scale;
         DrawTexture(run.Texture, {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h}, {0, 0, 1, 1},
-                    color, transform);
+                    {255, 255, 255, 255}, transform);
     }
 
     void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, Rgba32 tint, const Affine2D& transform,
@@ -468,43 +475,102 @@ namespace Engine::Render
                    blend);
     }
 
-    Painter::TextRun Painter::Run(std::string_view text, int size, FontStyle style)
+    int Painter::RunTextureCount() const
+    {
+        int count = 0;
+        for (const auto& [key, entry] : m_Runs)
+            count += static_cast<int>(entry.Colors.size());
+        return count;
+    }
+
+    void Painter::DestroyRun(RunEntry& entry)
+    {
+        for (const RunColor& color : entry.Colors)
+            m_Renderer.DestroyTexture(color.Texture);
+        entry.Colors.clear();
+    }
+
+    TextureHandle Painter::Bake(const PixelImage& glyphs, Rgba32 color, TextureHandle into)
+    {
+        // The tint a renderer would apply to white glyphs, done once: each channel times the
+        // colour's, divided by 255 and truncated.
+        m_Baking = glyphs;
+        uint8_t* pixel = m_Baking.Data();
+        const size_t count = static_cast<size_t>(m_Baking.Width()) * static_cast<size_t>(m_Baking.Height());
+        const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
+        for (size_t i = 0; i < count; ++i, pixel += 4)
+            for (int c = 0; c < 4; ++c)
+                pixel[c] = static_cast<uint8_t>(pixel[c] * tint[c] / 255);
+        ++m_Baked;
+        if (into == NoTexture)
+            return m_Renderer.CreateTexture(m_Baking.Width(), m_Baking.Height(), PixelFormat::Rgba32, m_Baking.Data());
+        if (into == m_BatchTexture)
+            Flush();
+        m_Renderer.UpdateTexture(into, m_Baking.Data());
+        return into;
+    }
+
+    Painter::TextRun Painter::Run(std::string_view text, int size, FontStyle style, Rgba32 color)
     {
         if (text.empty())
             return {};
         RunKey key{std::string(text), size, style};
         auto found = m_Runs.find(key);
-        if (found != m_Runs.end())
+        if (found == m_Runs.end())
         {
-            found->second.LastUsed = m_Frame;
-            return found->second.Run;
+            RunEntry entry;
+            entry.Glyphs = m_Font->Rasterize(text, size, style);
+            ++m_Rasterized;
+            found = m_Runs.emplace(std::move(key), std::move(entry)).first;
         }
-        const PixelImage image = m_Font->Rasterize(text, size, style);
-        TextRun run;
-        if (!image.Empty())
+        RunEntry& entry = found->second;
+        entry.LastUsed = m_Frame;
+        if (entry.Glyphs.Empty())
+            return {};
+        const TextRun run{NoTexture, entry.Glyphs.Width(), entry.Glyphs.Height()};
+
+        RunColor* spare = nullptr;
+        for (RunColor& variant : entry.Colors)
         {
-            run.Texture = m_Renderer.CreateTexture(image.Width(), image.Height(), PixelFormat::Rgba32, image.Data());
-            run.Width = image.Width();
-            run.Height = image.Height();
+            if (variant.Color == color)
+            {
+                variant.LastUsed = m_Frame;
+                return {variant.Texture, run.Width, run.Height};
+            }
+            if (variant.LastUsed != m_Frame && (spare == nullptr || variant.LastUsed < spare->LastUsed))
+                spare = &variant;
         }
-        m_Runs.emplace(std::move(key), RunEntry{run, m_Frame});
-        return run;
+        // A fading or recoloured run refills the texture of a colour it no longer draws.
+        if (spare != nullptr)
+        {
+            spare->Color = color;
+            spare->LastUsed = m_Frame;
+            Bake(entry.Glyphs, color, spare->Texture);
+            return {spare->Texture, run.Width, run.Height};
+        }
+        const TextureHandle texture = Bake(entry.Glyphs, color, NoTexture);
+        if (texture == NoTexture)
+            return {};
+        entry.Colors.push_back({color, texture, m_Frame});
+        return {texture, run.Width, run.Height};
     }
 
     void Painter::DrawText(std::string_view text, int size, FontStyle style, Rgba32 color, PointF topLeft,
                            const Affine2D& transform)
     {
+        if (color.a == 0)
+            return;
         // Rasterised at the size it covers on the screen, so scaled canvases stay sharp.
         const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
         if (!(scale > 0) || !std::isfinite(scale))
             return;
         const int pixelSize = std::max(1, MathCs::RoundToInt(static_cast<float>(size) * scale));
-        const TextRun run = Run(text, pixelSize, style);
+        const TextRun run = Run(text, pixelSize, style, color);
         if (run.Texture == NoTexture)
             return;
         const float k = static_cast<float>(size) / static_cast<float>(pixelSize);
         const float w = static_cast<float>(run.Width) * k;
         const float h = static_cast<float>(run.Height) * k;
-        DrawTexture(run.Texture, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, color, transform);
+        DrawTexture(run.Texture, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, {255, 255, 255, 255}, transform);
     }
 } // namespace Engine::Render

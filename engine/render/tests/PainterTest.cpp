@@ -121,6 +121,55 @@ TEST(Painter, TextRunsAreCachedAndEvictedWhenUnused)
     EXPECT_EQ(painter.CachedRunCount(), 1) << "only the run still drawn stays";
 }
 
+TEST(Painter, TextIsOneQuadInItsOwnColourFilledAgainOnlyWhenTheColourChanges)
+{
+    auto renderer = SdlRenderer::CreateHeadless({120, 40});
+    ASSERT_NE(renderer, nullptr);
+    Painter painter(*renderer);
+    // The brightest pixel of a frame: a glyph's inside, fully covered.
+    auto brightest = [&]
+    {
+        const PixelImage frame = renderer->ReadPixels({0, 0, 120, 40});
+        Rgba32 best{0, 0, 0, 255};
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+            {
+                const Rgba32 p = frame.Pixel(x, y);
+                if (p.r + p.g + p.b > best.r + best.g + best.b)
+                    best = p;
+            }
+        return best;
+    };
+    auto frame = [&](std::initializer_list<Rgba32> colors)
+    {
+        renderer->Clear({0, 0, 0, 255});
+        for (const Rgba32 color : colors)
+            painter.DrawText("HH", 30, FontStyle::Bold, color, {10, 38});
+        painter.EndFrame();
+    };
+    constexpr Rgba32 Red{255, 0, 0, 255};
+    constexpr Rgba32 Blue{0, 0, 255, 255};
+
+    frame({Red});
+    EXPECT_EQ(brightest(), Red);
+    EXPECT_EQ(renderer->DrawCallCount(), 1);
+    EXPECT_EQ(renderer->DirectWriteCount(), 1) << "one rectangle, copied without a tint";
+    renderer->Present();
+    frame({Red});
+    EXPECT_EQ(painter.BakedRunCount(), 1) << "the same colour again draws the same texture";
+
+    frame({Blue});
+    EXPECT_EQ(brightest(), Blue);
+    EXPECT_EQ(painter.RasterizedRunCount(), 1) << "a new colour does not rasterise the glyphs again";
+    EXPECT_EQ(painter.BakedRunCount(), 2);
+    EXPECT_EQ(painter.RunTextureCount(), 1) << "red was not drawn this frame: its texture took blue";
+
+    frame({Blue, Red});
+    EXPECT_EQ(painter.RunTextureCount(), 2) << "both colours in one frame";
+    EXPECT_EQ(painter.BakedRunCount(), 3);
+    EXPECT_EQ(painter.CachedRunCount(), 1);
+}
+
 TEST(Painter, WhatLiesWhollyOutsideTheClipOrTheTargetIsNotSent)
 {
     NullRenderer renderer({200, 100});
