@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine::Render::Raster
 {
     namespace
@@ -25,7 +29,39 @@ namespace Engine::Render::Raster
         // An unmodulated copy: SDL scales both terms by 256 (and copies opaque pixels as they are).
         void CopyRowUntinted(uint32_t* out, const uint32_t* in, int count)
         {
-            for (int i = 0; i < count; ++i)
+            int i = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, each channel in 16 bits (no product exceeds 255 × 255).
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const __m128i full = _mm_set1_epi16(255);
+            // The alpha channel blends as if its source were 255.
+            const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+            auto mix = [&](__m128i source, __m128i target)
+            {
+                __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+                alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+                const __m128i in = _mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(source, alphaLanes), alpha), 8);
+                const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(target, _mm_sub_epi16(full, alpha)), 8);
+                return _mm_add_epi16(in, kept);
+            };
+            for (; i + 4 <= count; i += 4)
+            {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+                const __m128i alpha = _mm_and_si128(s, alphaBits);
+                const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+                if (_mm_movemask_epi8(clear) == 0xFFFF)
+                    continue;
+                const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                                       mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+                const __m128i result = _mm_or_si128(_mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)),
+                                                    _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+            }
+#endif
+            for (; i < count; ++i)
             {
                 const uint32_t s = in[i];
                 const uint32_t a = s >> 24;
