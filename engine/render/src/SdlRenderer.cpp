@@ -195,6 +195,7 @@ namespace Engine::Render
         entry.Size = {width, height};
         entry.IsTarget = true;
         // A new target starts transparent.
+        LandClear();
         m_SdlPending = true;
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, texture);
@@ -206,6 +207,7 @@ namespace Engine::Render
 
     void SdlRenderer::SetTarget(TextureHandle target)
     {
+        LandClear();
         m_SdlPending = true;
         auto found = m_Textures.find(target);
         if (found == m_Textures.end() || !found->second.IsTarget)
@@ -253,16 +255,33 @@ namespace Engine::Render
         m_SdlPending = false;
     }
 
+    void SdlRenderer::SetDirectWrites(bool enabled)
+    {
+        LandClear();
+        m_DirectWrites = enabled;
+    }
+
+    void SdlRenderer::LandClear()
+    {
+        if (!m_PendingClear)
+            return;
+        const uint32_t value = *m_PendingClear;
+        m_PendingClear.reset();
+        FlushSdl();
+        const Raster::Pixels screen{static_cast<uint32_t*>(m_Surface->pixels), m_Surface->w, m_Surface->h,
+                                    m_Surface->pitch / 4};
+        Raster::Fill(screen, {0, 0, m_Surface->w, m_Surface->h}, value);
+    }
+
     void SdlRenderer::Clear(Rgba32 color)
     {
         if (CanWriteDirectly())
         {
             FlushSdl();
-            const Raster::Pixels screen{static_cast<uint32_t*>(m_Surface->pixels), m_Surface->w, m_Surface->h,
-                                        m_Surface->pitch / 4};
-            Raster::Fill(screen, {0, 0, m_Surface->w, m_Surface->h}, Raster::ToArgb(color));
+            m_PendingClear = Raster::ToArgb(color);
             return;
         }
+        LandClear();
         m_SdlPending = true;
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
@@ -383,6 +402,7 @@ namespace Engine::Render
     {
         if (count <= 0)
             return;
+        LandClear();
         static_assert(sizeof(Rgba32) == sizeof(SDL_Color));
         // One stride for all three arrays: the software path steps through them alike.
         const int stride = static_cast<int>(sizeof(NativeVertex));
@@ -466,6 +486,12 @@ namespace Engine::Render
                 Raster::Intersect(area, {clip->x, m_Surface->h - (clip->y + clip->height), clip->width, clip->height});
         if (area.Empty())
             return;
+        const bool coversScreen = texture == nullptr && a.color.a == 255 && area.x == 0 && area.y == 0 &&
+                                  area.w == screen.Width && area.h == screen.Height;
+        if (coversScreen)
+            m_PendingClear.reset();
+        else
+            LandClear();
         if (texture == nullptr)
         {
             Raster::BlendFill(screen, area, a.color);
@@ -485,6 +511,7 @@ namespace Engine::Render
         PixelImage image(x1 - x0, y1 - y0);
         if (image.Empty())
             return image;
+        LandClear();
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         const SDL_Rect area{x0, size.height - y1, x1 - x0, y1 - y0};
         if (SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0)
@@ -494,6 +521,7 @@ namespace Engine::Render
 
     void SdlRenderer::Present()
     {
+        LandClear();
         if (m_Window != nullptr)
             SDL_RenderPresent(m_Renderer);
         else

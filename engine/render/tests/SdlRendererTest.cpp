@@ -384,6 +384,60 @@ TEST(SdlRendererDirectWrites, CopiesBlendByTheirTintAndStayInTheirClip)
         }
 }
 
+TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScreen)
+{
+    auto texture = std::make_shared<Texture2D>(4, 4, White);
+    struct Case
+    {
+        const char* name;
+        std::function<void(Painter&)> draw;
+        Rgba32 corner;
+    };
+    const Case cases[] = {
+        {"nothing drawn", [](Painter&) {}, Red},
+        {"a fill over a part",
+         [](Painter& p) {
+             p.FillRect({0, 0, 8, 8}, Blue);
+         },
+         Red},
+        {"a turned copy, drawn by SDL",
+         [&](Painter& p) {
+             p.DrawTexture(texture, {0, 0, 8, 8}, {0, 0, 1, 1}, White, {0, 1, -1, 0, 8, 0});
+         },
+         Red},
+        {"a fill over everything but the clip's outside",
+         [](Painter& p)
+         {
+             p.SetClip(RectI{0, 0, 16, 12});
+             p.FillRect({0, 0, 32, 24}, Blue);
+         },
+         Red},
+        {"a half-transparent fill over the screen",
+         [](Painter& p) {
+             p.FillRect({0, 0, 32, 24}, {0, 0, 255, 128});
+         },
+         {127, 0, 128, 255}},
+        {"an opaque fill over the screen",
+         [](Painter& p) {
+             p.FillRect({-1, -1, 40, 30}, Blue);
+         },
+         Blue},
+    };
+    for (const auto& c : cases)
+    {
+        auto renderer = SdlRenderer::CreateHeadless({32, 24});
+        ASSERT_NE(renderer, nullptr);
+        // The last frame's pixels, which a clear that never landed would leave.
+        renderer->Clear(Green);
+        renderer->Present();
+        renderer->Clear(Red);
+        Painter painter(*renderer);
+        c.draw(painter);
+        painter.Flush();
+        EXPECT_EQ(renderer->ReadPixels({30, 22, 1, 1}).Pixel(0, 0), c.corner) << c.name;
+    }
+}
+
 TEST(SdlRendererWindow, RectanglesAreCopiesAndFillsInTheirOwnTint)
 {
     // SDL's dummy video driver gives a window with a software framebuffer.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ namespace Engine::Render
 
         // Headless: whether rectangles are written into the surface directly (the default).
         // Off, SDL draws everything; tests compare the two.
-        void SetDirectWrites(bool enabled) { m_DirectWrites = enabled; }
+        void SetDirectWrites(bool enabled);
         bool DirectWrites() const { return m_DirectWrites; }
         // Rectangles written directly since the last Present (tests and the benchmark).
         int DirectWriteCount() const { return m_DirectWriteCount; }
@@ -101,6 +102,8 @@ namespace Engine::Render
         bool TakesRect(const TextureEntry* texture, NativeRect& rect, BlendMode blend) const;
         void DrawRect(TextureEntry* texture, const NativeRect& rect, const RectI* clip);
         void FlushSdl();
+        // Writes the screen's clear when it is still owed.
+        void LandClear();
 
         SDL_Window* m_Window = nullptr;
         SDL_Surface* m_Surface = nullptr;
@@ -114,6 +117,8 @@ namespace Engine::Render
         int m_DirectWriteCount = 0;
         // SDL has drawing queued that must land before the surface is written directly.
         bool m_SdlPending = false;
+        // A clear of the screen not written yet: a first fill that covers the screen makes it moot.
+        std::optional<uint32_t> m_PendingClear;
         std::vector<NativeVertex> m_Vertices;
         std::vector<int> m_Indices;
         std::vector<uint8_t> m_Scratch;
