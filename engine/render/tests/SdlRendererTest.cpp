@@ -286,7 +286,7 @@ TEST(SdlRendererDirectWrites, RectanglesGiveTheSamePixelsAsSdlItself)
             break;
         case 5:
         {
-            // A part of the texture on whole texels, at its own size.
+            // A block of whole texels of the texture, at its own size.
             const int left = static_cast<int>(random() % texture->Width());
             const int bottom = static_cast<int>(random() % texture->Height());
             const int width = 1 + static_cast<int>(random() % (texture->Width() - left));
@@ -395,7 +395,7 @@ TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScree
     };
     const Case cases[] = {
         {"nothing drawn", [](Painter&) {}, Red},
-        {"a fill over a part",
+        {"a fill over a corner",
          [](Painter& p) {
              p.FillRect({0, 0, 8, 8}, Blue);
          },
