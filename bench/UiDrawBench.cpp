@@ -1,14 +1,21 @@
 // links: engine_ui engine_render engine_input engine_testing
+// links: zelvan_boothstrap engine_storage engine_net zelvan_devserver_routes httplib::httplib
 //
 // A screen of 500 interface elements (250 images, 250 rich texts in a grid inside a scroll
 // view) run as whole frames through the headless renderer: layout, hit-testing and drawing.
 // Google Benchmark reports the CPU time per frame; the null-renderer run shows what is
 // left without drawing pixels.
+//
+// The yardstick is a bare frame of the same size on the same headless software renderer:
+// SDL_RenderClear and the flush our renderer presents with. The ratio benchmarks time a
+// frame of the grid, or of the game's battle hub, and a bare frame in turn in one run, and
+// report both in milliseconds and their ratio.
+#include "HeadlessGame.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,8 +26,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -80,31 +89,119 @@ namespace
         }
     }
 
-    void Frames(benchmark::State& state, std::unique_ptr<Render::IRenderer> renderer)
+    // The grid screen with its caches warm, the pointer over the grid so every frame hit-tests.
+    class GridScreen
     {
-        Testing::HeadlessRuntime runtime;
-        Render::RenderPipeline pipeline(runtime.Get(), std::move(renderer));
-        BuildScreen();
-        // Warm the text and layout caches; then hover over the grid so every frame hit-tests.
-        runtime.RunFrames(3);
-        Input::InputInjector input;
-        input.MoveMouse({270, 480});
+    public:
+        explicit GridScreen(std::unique_ptr<Render::IRenderer> renderer)
+            : m_Pipeline(m_Runtime.Get(), std::move(renderer))
+        {
+            BuildScreen();
+            m_Runtime.RunFrames(3);
+            m_Input.MoveMouse({270, 480});
+        }
+        ~GridScreen() { Screen::Reset(); }
+        GridScreen(const GridScreen&) = delete;
+        GridScreen& operator=(const GridScreen&) = delete;
+
+        void Frame() { m_Runtime.Get().Frame(); }
+        int DrawCalls() const { return m_Pipeline.LastDrawCalls(); }
+
+    private:
+        Testing::HeadlessRuntime m_Runtime;
+        Render::RenderPipeline m_Pipeline;
+        Input::InputInjector m_Input;
+    };
+
+    // A frame with nothing in it: the software renderer's clear and the flush of a present.
+    class BareFrame
+    {
+    public:
+        BareFrame() : m_Renderer(Render::SdlRenderer::CreateHeadless({540, 960})) {}
+
+        void Frame()
+        {
+            SDL_SetRenderDrawColor(m_Renderer->Native(), 0, 0, 0, 255);
+            SDL_RenderClear(m_Renderer->Native());
+            m_Renderer->Present();
+        }
+
+    private:
+        std::unique_ptr<Render::SdlRenderer> m_Renderer;
+    };
+
+    // A frame of the screen and a bare frame in turn, so that both see the same load.
+    template <typename FrameFn> void CompareWithBareFrame(benchmark::State& state, FrameFn frame)
+    {
+        using Clock = std::chrono::steady_clock;
+        BareFrame bare;
+        double frameSeconds = 0;
+        double bareSeconds = 0;
+        int64_t rounds = 0;
         for (auto _ : state)
-            runtime.Get().Frame();
-        state.counters["draw calls"] = static_cast<double>(pipeline.LastDrawCalls());
-        Screen::Reset();
+        {
+            const auto start = Clock::now();
+            frame();
+            const auto middle = Clock::now();
+            bare.Frame();
+            const auto end = Clock::now();
+            frameSeconds += std::chrono::duration<double>(middle - start).count();
+            bareSeconds += std::chrono::duration<double>(end - middle).count();
+            ++rounds;
+        }
+        state.counters["frame_ms"] = frameSeconds * 1e3 / static_cast<double>(rounds);
+        state.counters["bare_ms"] = bareSeconds * 1e3 / static_cast<double>(rounds);
+        state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0.0;
     }
 
     void UiFramesHeadless(benchmark::State& state)
     {
-        Frames(state, Render::SdlRenderer::CreateHeadless({540, 960}));
+        GridScreen screen(Render::SdlRenderer::CreateHeadless({540, 960}));
+        for (auto _ : state)
+            screen.Frame();
+        state.counters["draw calls"] = static_cast<double>(screen.DrawCalls());
     }
 
     void UiFramesNullRenderer(benchmark::State& state)
     {
-        Frames(state, std::make_unique<Render::NullRenderer>(Render::SizeI{540, 960}));
+        GridScreen screen(std::make_unique<Render::NullRenderer>(Render::SizeI{540, 960}));
+        for (auto _ : state)
+            screen.Frame();
+        state.counters["draw calls"] = static_cast<double>(screen.DrawCalls());
+    }
+
+    void BareFrames(benchmark::State& state)
+    {
+        BareFrame bare;
+        for (auto _ : state)
+            bare.Frame();
+    }
+
+    void UiFrameToBareFrame(benchmark::State& state)
+    {
+        GridScreen screen(Render::SdlRenderer::CreateHeadless({540, 960}));
+        CompareWithBareFrame(state, [&] { screen.Frame(); });
+        state.counters["draw calls"] = static_cast<double>(screen.DrawCalls());
+    }
+
+    void HubFrameToBareFrame(benchmark::State& state)
+    {
+        const Bench::GameServices services;
+        Bench::HeadlessGame game(services);
+        if (!game.RunToFirstScreen())
+        {
+            state.SkipWithError("The first screen did not appear within 30 s.");
+            return;
+        }
+        // Two seconds for the opening animations to finish.
+        game.Runtime().RunFrames(120);
+        CompareWithBareFrame(state, [&] { game.Runtime()->Frame(); });
+        state.counters["draw calls"] = static_cast<double>(game.Pipeline().LastDrawCalls());
     }
 } // namespace
 
 BENCHMARK(UiFramesHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiFramesNullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiFrameToBareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(HubFrameToBareFrame)->Unit(benchmark::kMillisecond);

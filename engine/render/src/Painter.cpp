@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Engine::Render
 {
@@ -39,7 +40,7 @@ namespace Engine::Render
     Painter::~Painter()
     {
         for (auto& [key, entry] : m_Runs)
-            m_Renderer.DestroyTexture(entry.Run.Texture);
+            DestroyRun(entry);
         for (auto& [key, entry] : m_Uploads)
             m_Renderer.DestroyTexture(entry.Handle);
     }
@@ -61,15 +62,22 @@ namespace Engine::Render
         ++m_Frame;
         for (auto it = m_Runs.begin(); it != m_Runs.end();)
         {
-            if (m_Frame - it->second.LastUsed > RunLifetimeFrames)
+            RunEntry& entry = it->second;
+            if (m_Frame - entry.LastUsed > RunLifetimeFrames)
             {
-                m_Renderer.DestroyTexture(it->second.Run.Texture);
+                DestroyRun(entry);
                 it = m_Runs.erase(it);
+                continue;
             }
-            else
-            {
-                ++it;
-            }
+            std::erase_if(entry.Colors,
+                          [&](const RunColor& color)
+                          {
+                              if (m_Frame - color.LastUsed <= RunLifetimeFrames)
+                                  return false;
+                              m_Renderer.DestroyTexture(color.Texture);
+                              return true;
+                          });
+            ++it;
         }
         for (auto it = m_Uploads.begin(); it != m_Uploads.end();)
         {
@@ -102,10 +110,55 @@ namespace Engine::Render
         m_BatchBlend = blend;
     }
 
+    bool Painter::MayShow(std::span<const PointF> points) const
+    {
+        float x0 = points[0].x;
+        float x1 = points[0].x;
+        float y0 = points[0].y;
+        float y1 = points[0].y;
+        for (const PointF& p : points)
+        {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        if (!(x0 <= x1 && y0 <= y1))
+            return true;
+        float left = -std::numeric_limits<float>::infinity();
+        float bottom = left;
+        float right = std::numeric_limits<float>::infinity();
+        float top = right;
+        const SizeI target =
+            m_Renderer.Target() == NoTexture ? m_Renderer.OutputSize() : m_Renderer.TextureSize(m_Renderer.Target());
+        if (target.width > 0 && target.height > 0)
+        {
+            left = 0;
+            bottom = 0;
+            right = static_cast<float>(target.width);
+            top = static_cast<float>(target.height);
+        }
+        if (m_Clip)
+        {
+            left = std::max(left, static_cast<float>(m_Clip->x));
+            bottom = std::max(bottom, static_cast<float>(m_Clip->y));
+            right = std::min(right, static_cast<float>(m_Clip->x + m_Clip->width));
+            top = std::min(top, static_cast<float>(m_Clip->y + m_Clip->height));
+        }
+        // The renderer rounds edges to pixels its own way; two pixels of margin cover any of them.
+        constexpr float Margin = 2;
+        return x1 + Margin > left && x0 - Margin < right && y1 + Margin > bottom && y0 - Margin < top;
+    }
+
     void Painter::Triangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             BlendMode blend)
     {
         if (vertices.size() < 3)
+            return;
+        m_Points.clear();
+        for (const Vertex& vertex : vertices)
+            m_Points.push_back(vertex.position);
+        if (!MayShow(m_Points))
             return;
         Begin(texture, blend);
         const int base = static_cast<int>(m_Vertices.size());
@@ -130,6 +183,8 @@ namespace Engine::Render
                        BlendMode blend)
     {
         if (color.a == 0 && blend == BlendMode::Alpha)
+            return;
+        if (!MayShow(corners))
             return;
         Begin(texture, blend);
         const int base = static_cast<int>(m_Vertices.size());
@@ -174,10 +229,15 @@ namespace Engine::Render
     {
         if (points.size() < 3 || color.a == 0)
             return;
+        m_Points.clear();
+        for (const PointF& p : points)
+            m_Points.push_back(transform.Apply(p));
+        if (!MayShow(m_Points))
+            return;
         Begin(NoTexture, BlendMode::Alpha);
         const int base = static_cast<int>(m_Vertices.size());
-        for (const PointF& p : points)
-            m_Vertices.push_back({transform.Apply(p), {0, 0}, color});
+        for (const PointF& p : m_Points)
+            m_Vertices.push_back({p, {0, 0}, color});
         for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         {
             m_Indices.push_back(base);
@@ -238,12 +298,18 @@ namespace Engine::Render
         const float ny = dx / length;
         const float ha = fromWidth * scale / 2;
         const float hb = toWidth * scale / 2;
+        const PointF corners[4] = {{a.x + nx * ha, a.y + ny * ha},
+                                   {b.x + nx * hb, b.y + ny * hb},
+                                   {b.x - nx * hb, b.y - ny * hb},
+                                   {a.x - nx * ha, a.y - ny * ha}};
+        if (!MayShow(corners))
+            return;
         Begin(NoTexture, BlendMode::Alpha);
         const int base = static_cast<int>(m_Vertices.size());
-        m_Vertices.push_back({{a.x + nx * ha, a.y + ny * ha}, {0, 0}, fromColor});
-        m_Vertices.push_back({{b.x + nx * hb, b.y + ny * hb}, {0, 0}, toColor});
-        m_Vertices.push_back({{b.x - nx * hb, b.y - ny * hb}, {0, 0}, toColor});
-        m_Vertices.push_back({{a.x - nx * ha, a.y - ny * ha}, {0, 0}, fromColor});
+        m_Vertices.push_back({corners[0], {0, 0}, fromColor});
+        m_Vertices.push_back({corners[1], {0, 0}, toColor});
+        m_Vertices.push_back({corners[2], {0, 0}, toColor});
+        m_Vertices.push_back({corners[3], {0, 0}, fromColor});
         for (int i : {0, 1, 2, 0, 2, 3})
             m_Indices.push_back(base + i);
     }
@@ -366,15 +432,15 @@ namespace Engine::Render
             --size;
         if (size < 6)
             return;
-        const TextRun run = Run(label, size, FontStyle::Normal);
-        if (run.Texture == NoTexture)
-            return;
         Rgba32 color = LabelColorOn(fill);
         color.a = fill.a;
+        const TextRun run = Run(label, size, FontStyle::Normal, color);
+        if (run.Texture == NoTexture)
+            return;
         const float w = static_cast<float>(run.Width) / scale;
         const float h = static_cast<float>(run.Height) / scale;
         DrawTexture(run.Texture, {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h}, {0, 0, 1, 1},
-                    color, transform);
+                    {255, 255, 255, 255}, transform);
     }
 
     void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, Rgba32 tint, const Affine2D& transform,
@@ -409,43 +475,102 @@ namespace Engine::Render
                    blend);
     }
 
-    Painter::TextRun Painter::Run(std::string_view text, int size, FontStyle style)
+    int Painter::RunTextureCount() const
+    {
+        int count = 0;
+        for (const auto& [key, entry] : m_Runs)
+            count += static_cast<int>(entry.Colors.size());
+        return count;
+    }
+
+    void Painter::DestroyRun(RunEntry& entry)
+    {
+        for (const RunColor& color : entry.Colors)
+            m_Renderer.DestroyTexture(color.Texture);
+        entry.Colors.clear();
+    }
+
+    TextureHandle Painter::Bake(const PixelImage& glyphs, Rgba32 color, TextureHandle into)
+    {
+        // The tint a renderer would apply to white glyphs, done once: each channel times the
+        // colour's, divided by 255 and truncated.
+        m_Baking = glyphs;
+        uint8_t* pixel = m_Baking.Data();
+        const size_t count = static_cast<size_t>(m_Baking.Width()) * static_cast<size_t>(m_Baking.Height());
+        const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
+        for (size_t i = 0; i < count; ++i, pixel += 4)
+            for (int c = 0; c < 4; ++c)
+                pixel[c] = static_cast<uint8_t>(pixel[c] * tint[c] / 255);
+        ++m_Baked;
+        if (into == NoTexture)
+            return m_Renderer.CreateTexture(m_Baking.Width(), m_Baking.Height(), PixelFormat::Rgba32, m_Baking.Data());
+        if (into == m_BatchTexture)
+            Flush();
+        m_Renderer.UpdateTexture(into, m_Baking.Data());
+        return into;
+    }
+
+    Painter::TextRun Painter::Run(std::string_view text, int size, FontStyle style, Rgba32 color)
     {
         if (text.empty())
             return {};
         RunKey key{std::string(text), size, style};
         auto found = m_Runs.find(key);
-        if (found != m_Runs.end())
+        if (found == m_Runs.end())
         {
-            found->second.LastUsed = m_Frame;
-            return found->second.Run;
+            RunEntry entry;
+            entry.Glyphs = m_Font->Rasterize(text, size, style);
+            ++m_Rasterized;
+            found = m_Runs.emplace(std::move(key), std::move(entry)).first;
         }
-        const PixelImage image = m_Font->Rasterize(text, size, style);
-        TextRun run;
-        if (!image.Empty())
+        RunEntry& entry = found->second;
+        entry.LastUsed = m_Frame;
+        if (entry.Glyphs.Empty())
+            return {};
+        const TextRun run{NoTexture, entry.Glyphs.Width(), entry.Glyphs.Height()};
+
+        RunColor* spare = nullptr;
+        for (RunColor& variant : entry.Colors)
         {
-            run.Texture = m_Renderer.CreateTexture(image.Width(), image.Height(), PixelFormat::Rgba32, image.Data());
-            run.Width = image.Width();
-            run.Height = image.Height();
+            if (variant.Color == color)
+            {
+                variant.LastUsed = m_Frame;
+                return {variant.Texture, run.Width, run.Height};
+            }
+            if (variant.LastUsed != m_Frame && (spare == nullptr || variant.LastUsed < spare->LastUsed))
+                spare = &variant;
         }
-        m_Runs.emplace(std::move(key), RunEntry{run, m_Frame});
-        return run;
+        // A fading or recoloured run refills the texture of a colour it no longer draws.
+        if (spare != nullptr)
+        {
+            spare->Color = color;
+            spare->LastUsed = m_Frame;
+            Bake(entry.Glyphs, color, spare->Texture);
+            return {spare->Texture, run.Width, run.Height};
+        }
+        const TextureHandle texture = Bake(entry.Glyphs, color, NoTexture);
+        if (texture == NoTexture)
+            return {};
+        entry.Colors.push_back({color, texture, m_Frame});
+        return {texture, run.Width, run.Height};
     }
 
     void Painter::DrawText(std::string_view text, int size, FontStyle style, Rgba32 color, PointF topLeft,
                            const Affine2D& transform)
     {
+        if (color.a == 0)
+            return;
         // Rasterised at the size it covers on the screen, so scaled canvases stay sharp.
         const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
         if (!(scale > 0) || !std::isfinite(scale))
             return;
         const int pixelSize = std::max(1, MathCs::RoundToInt(static_cast<float>(size) * scale));
-        const TextRun run = Run(text, pixelSize, style);
+        const TextRun run = Run(text, pixelSize, style, color);
         if (run.Texture == NoTexture)
             return;
         const float k = static_cast<float>(size) / static_cast<float>(pixelSize);
         const float w = static_cast<float>(run.Width) * k;
         const float h = static_cast<float>(run.Height) * k;
-        DrawTexture(run.Texture, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, color, transform);
+        DrawTexture(run.Texture, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, {255, 255, 255, 255}, transform);
     }
 } // namespace Engine::Render

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "SoftwareRaster.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -31,12 +32,9 @@ namespace Engine::Render
         // triangle path mis-draws RGBA-ordered textures.
         constexpr Uint32 NativeFormat = SDL_PIXELFORMAT_ARGB8888;
 
-        void Upload(SDL_Texture* texture, int width, int height, const void* pixels, std::vector<uint8_t>& scratch)
+        bool SameVertex(const auto& a, const auto& b)
         {
-            scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, NativeFormat, scratch.data(),
-                              width * 4);
-            SDL_UpdateTexture(texture, nullptr, scratch.data(), width * 4);
+            return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
         }
 
         void LogSdlError(std::string_view what)
@@ -118,18 +116,41 @@ namespace Engine::Render
             return NoTexture;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const TextureHandle handle = m_Next++;
+        TextureEntry& entry = m_Textures[handle];
+        entry.Texture = texture;
+        entry.Size = {width, height};
         if (pixels != nullptr)
         {
-            Upload(texture, width, height, pixels, m_Scratch);
+            Upload(entry, pixels);
         }
         else
         {
             m_Scratch.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
             SDL_UpdateTexture(texture, nullptr, m_Scratch.data(), width * 4);
+            if (m_Surface != nullptr)
+                entry.Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
         }
-        const TextureHandle handle = m_Next++;
-        m_Textures[handle] = {texture, {width, height}, false};
         return handle;
+    }
+
+    void SdlRenderer::Upload(TextureEntry& entry, const void* pixels)
+    {
+        const int width = entry.Size.width;
+        const int height = entry.Size.height;
+        void* native = nullptr;
+        if (m_Surface != nullptr)
+        {
+            entry.Pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            native = entry.Pixels.data();
+        }
+        else
+        {
+            m_Scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+            native = m_Scratch.data();
+        }
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, NativeFormat, native, width * 4);
+        SDL_UpdateTexture(entry.Texture, nullptr, native, width * 4);
     }
 
     void SdlRenderer::UpdateTexture(TextureHandle texture, const void* pixels)
@@ -137,7 +158,7 @@ namespace Engine::Render
         auto found = m_Textures.find(texture);
         if (found == m_Textures.end() || pixels == nullptr || found->second.IsTarget)
             return;
-        Upload(found->second.Texture, found->second.Size.width, found->second.Size.height, pixels, m_Scratch);
+        Upload(found->second, pixels);
     }
 
     void SdlRenderer::DestroyTexture(TextureHandle texture)
@@ -169,8 +190,13 @@ namespace Engine::Render
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         const TextureHandle handle = m_Next++;
-        m_Textures[handle] = {texture, {width, height}, true};
+        TextureEntry& entry = m_Textures[handle];
+        entry.Texture = texture;
+        entry.Size = {width, height};
+        entry.IsTarget = true;
         // A new target starts transparent.
+        LandClear();
+        m_SdlPending = true;
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, texture);
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
@@ -181,6 +207,8 @@ namespace Engine::Render
 
     void SdlRenderer::SetTarget(TextureHandle target)
     {
+        LandClear();
+        m_SdlPending = true;
         auto found = m_Textures.find(target);
         if (found == m_Textures.end() || !found->second.IsTarget)
         {
@@ -215,8 +243,46 @@ namespace Engine::Render
         return TextureSize(m_Target);
     }
 
+    bool SdlRenderer::CanWriteDirectly() const
+    {
+        return m_DirectWrites && m_Surface != nullptr && m_Target == NoTexture && !SDL_MUSTLOCK(m_Surface);
+    }
+
+    void SdlRenderer::FlushSdl()
+    {
+        if (m_SdlPending)
+            SDL_RenderFlush(m_Renderer);
+        m_SdlPending = false;
+    }
+
+    void SdlRenderer::SetDirectWrites(bool enabled)
+    {
+        LandClear();
+        m_DirectWrites = enabled;
+    }
+
+    void SdlRenderer::LandClear()
+    {
+        if (!m_PendingClear)
+            return;
+        const uint32_t value = *m_PendingClear;
+        m_PendingClear.reset();
+        FlushSdl();
+        const Raster::Pixels screen{static_cast<uint32_t*>(m_Surface->pixels), m_Surface->w, m_Surface->h,
+                                    m_Surface->pitch / 4};
+        Raster::Fill(screen, {0, 0, m_Surface->w, m_Surface->h}, value);
+    }
+
     void SdlRenderer::Clear(Rgba32 color)
     {
+        if (CanWriteDirectly())
+        {
+            FlushSdl();
+            m_PendingClear = Raster::ToArgb(color);
+            return;
+        }
+        LandClear();
+        m_SdlPending = true;
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
         SDL_RenderClear(m_Renderer);
@@ -227,14 +293,15 @@ namespace Engine::Render
     {
         if (vertices.size() < 3)
             return;
-        SDL_Texture* native = nullptr;
+        TextureEntry* entry = nullptr;
         if (texture != NoTexture)
         {
             auto found = m_Textures.find(texture);
             if (found == m_Textures.end())
                 return;
-            native = found->second.Texture;
+            entry = &found->second;
         }
+        SDL_Texture* native = entry != nullptr ? entry->Texture : nullptr;
         const int height = TargetSize().height;
         if (clip != nullptr)
         {
@@ -259,11 +326,10 @@ namespace Engine::Render
         // keeps texture coordinates on texel edges from falling one short.
         float nudgeU = 0;
         float nudgeV = 0;
-        if (native != nullptr)
+        if (entry != nullptr)
         {
-            const SizeI size = m_Textures.find(texture)->second.Size;
-            nudgeU = 1.0f / (256.0f * static_cast<float>(size.width));
-            nudgeV = 1.0f / (256.0f * static_cast<float>(size.height));
+            nudgeU = 1.0f / (256.0f * static_cast<float>(entry->Size.width));
+            nudgeV = 1.0f / (256.0f * static_cast<float>(entry->Size.height));
         }
         m_Vertices.resize(vertices.size());
         const float flip = static_cast<float>(height);
@@ -276,17 +342,163 @@ namespace Engine::Render
             out.u = std::clamp(vertices[i].uv.x + nudgeU, 0.0f, 1.0f);
             out.v = std::clamp(1.0f - vertices[i].uv.y + nudgeV, 0.0f, 1.0f);
         }
+        m_Indices.clear();
+        if (indices.empty())
+        {
+            for (int i = 0; i + 2 < static_cast<int>(vertices.size()); ++i)
+                m_Indices.push_back(i);
+            m_Indices.resize(m_Indices.size() - m_Indices.size() % 3);
+        }
+        else
+        {
+            m_Indices.assign(indices.begin(), indices.end());
+        }
+
+        // Triangles are taken in order; a pair that makes an upright rectangle of one colour
+        // is drawn as a rectangle when that can be done the way SDL would, and the triangles
+        // between such pairs go to SDL as they came (SDL pairs them up the same way).
+        const int count = static_cast<int>(m_Indices.size()) / 3;
+        const int vertexCount = static_cast<int>(m_Vertices.size());
+        // Bad indices are SDL's to refuse.
+        const bool valid = std::all_of(m_Indices.begin(), m_Indices.end(),
+                                       [&](int index) { return index >= 0 && index < vertexCount; });
+        int pending = 0;
+        int at = 0;
+        while (at < count)
+        {
+            if (valid && at + 1 < count)
+            {
+                const int* k = &m_Indices[static_cast<size_t>(at) * 3];
+                const NativeVertex& topLeft = m_Vertices[static_cast<size_t>(k[0])];
+                const NativeVertex& topRight = m_Vertices[static_cast<size_t>(k[1])];
+                const NativeVertex& bottomRight = m_Vertices[static_cast<size_t>(k[2])];
+                const NativeVertex& bottomLeft = m_Vertices[static_cast<size_t>(k[5])];
+                const bool upright =
+                    SameVertex(topLeft, m_Vertices[static_cast<size_t>(k[3])]) &&
+                    SameVertex(bottomRight, m_Vertices[static_cast<size_t>(k[4])]) && topLeft.y == topRight.y &&
+                    topRight.x == bottomRight.x && bottomRight.y == bottomLeft.y && bottomLeft.x == topLeft.x &&
+                    topLeft.x < topRight.x && topLeft.y < bottomLeft.y && topLeft.color == topRight.color &&
+                    topLeft.color == bottomRight.color && topLeft.color == bottomLeft.color &&
+                    (entry == nullptr ||
+                     (topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.v == topRight.v &&
+                      bottomLeft.v == bottomRight.v && topLeft.u < topRight.u && topLeft.v < bottomLeft.v));
+                NativeRect rect{&topLeft, &bottomRight};
+                if (upright && TakesRect(entry, rect, blend))
+                {
+                    SubmitGeometry(native, &m_Indices[static_cast<size_t>(pending) * 3], (at - pending) * 3);
+                    DrawRect(entry, rect, clip);
+                    at += 2;
+                    pending = at;
+                    continue;
+                }
+            }
+            ++at;
+        }
+        SubmitGeometry(native, &m_Indices[static_cast<size_t>(pending) * 3], (count - pending) * 3);
+        ++m_DrawCalls;
+    }
+
+    void SdlRenderer::SubmitGeometry(SDL_Texture* texture, const int* indices, int count)
+    {
+        if (count <= 0)
+            return;
+        LandClear();
         static_assert(sizeof(Rgba32) == sizeof(SDL_Color));
         // One stride for all three arrays: the software path steps through them alike.
         const int stride = static_cast<int>(sizeof(NativeVertex));
-        const int count = static_cast<int>(vertices.size());
-        const int result = SDL_RenderGeometryRaw(
-            m_Renderer, native, &m_Vertices[0].x, stride, reinterpret_cast<const SDL_Color*>(&m_Vertices[0].color),
-            stride, native != nullptr ? &m_Vertices[0].u : nullptr, stride, count,
-            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()), sizeof(int));
+        const int result = SDL_RenderGeometryRaw(m_Renderer, texture, &m_Vertices[0].x, stride,
+                                                 reinterpret_cast<const SDL_Color*>(&m_Vertices[0].color), stride,
+                                                 texture != nullptr ? &m_Vertices[0].u : nullptr, stride,
+                                                 static_cast<int>(m_Vertices.size()), indices, count, sizeof(int));
         if (result != 0)
             LogSdlError("Drawing triangles failed");
-        ++m_DrawCalls;
+        m_SdlPending = true;
+    }
+
+    namespace
+    {
+        // The pixels SDL covers with an upright rectangle: the corner and the size truncated.
+        Raster::Box CoveredBox(const auto& topLeft, const auto& bottomRight)
+        {
+            return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                    std::max(static_cast<int>(bottomRight.x - topLeft.x), 1),
+                    std::max(static_cast<int>(bottomRight.y - topLeft.y), 1)};
+        }
+    } // namespace
+
+    bool SdlRenderer::TakesRect(const TextureEntry* texture, NativeRect& rect, BlendMode blend) const
+    {
+        if (texture != nullptr)
+        {
+            const float width = static_cast<float>(texture->Size.width);
+            const float height = static_cast<float>(texture->Size.height);
+            rect.SourceX = static_cast<int>(rect.TopLeft->u * width);
+            rect.SourceY = static_cast<int>(rect.TopLeft->v * height);
+            rect.SourceWidth = static_cast<int>(rect.BottomRight->u * width) - rect.SourceX;
+            rect.SourceHeight = static_cast<int>(rect.BottomRight->v * height) - rect.SourceY;
+            if (rect.SourceWidth <= 0 || rect.SourceHeight <= 0)
+                return false;
+        }
+        if (m_Window != nullptr)
+            return true;
+        // Only alpha blending: SDL's other modes have rules of their own.
+        if (!CanWriteDirectly() || blend != BlendMode::Alpha)
+            return false;
+        if (texture == nullptr)
+            return true;
+        // Copies only at their own size: SDL scales the others by its own sampling.
+        const Raster::Box box = CoveredBox(*rect.TopLeft, *rect.BottomRight);
+        return !texture->Pixels.empty() && rect.SourceWidth == box.w && rect.SourceHeight == box.h;
+    }
+
+    void SdlRenderer::DrawRect(TextureEntry* texture, const NativeRect& rect, const RectI* clip)
+    {
+        const NativeVertex& a = *rect.TopLeft;
+        const NativeVertex& b = *rect.BottomRight;
+        if (m_Window != nullptr)
+        {
+            const SDL_FRect target{a.x, a.y, b.x - a.x, b.y - a.y};
+            if (texture == nullptr)
+            {
+                SDL_SetRenderDrawColor(m_Renderer, a.color.r, a.color.g, a.color.b, a.color.a);
+                SDL_RenderFillRectF(m_Renderer, &target);
+                return;
+            }
+            if (texture->Mod != a.color)
+            {
+                SDL_SetTextureColorMod(texture->Texture, a.color.r, a.color.g, a.color.b);
+                SDL_SetTextureAlphaMod(texture->Texture, a.color.a);
+                texture->Mod = a.color;
+            }
+            const SDL_Rect source{rect.SourceX, rect.SourceY, rect.SourceWidth, rect.SourceHeight};
+            SDL_RenderCopyF(m_Renderer, texture->Texture, &source, &target);
+            return;
+        }
+
+        FlushSdl();
+        ++m_DirectWriteCount;
+        const Raster::Pixels screen{static_cast<uint32_t*>(m_Surface->pixels), m_Surface->w, m_Surface->h,
+                                    m_Surface->pitch / 4};
+        const Raster::Box box = CoveredBox(a, b);
+        Raster::Box area = Raster::Intersect(box, {0, 0, screen.Width, screen.Height});
+        if (clip != nullptr)
+            area =
+                Raster::Intersect(area, {clip->x, m_Surface->h - (clip->y + clip->height), clip->width, clip->height});
+        if (area.Empty())
+            return;
+        const bool coversScreen = texture == nullptr && a.color.a == 255 && area.x == 0 && area.y == 0 &&
+                                  area.w == screen.Width && area.h == screen.Height;
+        if (coversScreen)
+            m_PendingClear.reset();
+        else
+            LandClear();
+        if (texture == nullptr)
+        {
+            Raster::BlendFill(screen, area, a.color);
+            return;
+        }
+        Raster::BlendCopy(screen, area, texture->Pixels.data(), texture->Size.width, rect.SourceX + (area.x - box.x),
+                          rect.SourceY + (area.y - box.y), a.color);
     }
 
     PixelImage SdlRenderer::ReadPixels(const RectI& rect)
@@ -299,6 +511,7 @@ namespace Engine::Render
         PixelImage image(x1 - x0, y1 - y0);
         if (image.Empty())
             return image;
+        LandClear();
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         const SDL_Rect area{x0, size.height - y1, x1 - x0, y1 - y0};
         if (SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0)
@@ -308,10 +521,13 @@ namespace Engine::Render
 
     void SdlRenderer::Present()
     {
+        LandClear();
         if (m_Window != nullptr)
             SDL_RenderPresent(m_Renderer);
         else
             SDL_RenderFlush(m_Renderer);
+        m_SdlPending = false;
         m_DrawCalls = 0;
+        m_DirectWriteCount = 0;
     }
 } // namespace Engine::Render

@@ -120,3 +120,95 @@ TEST(Painter, TextRunsAreCachedAndEvictedWhenUnused)
     }
     EXPECT_EQ(painter.CachedRunCount(), 1) << "only the run still drawn stays";
 }
+
+TEST(Painter, TextIsOneQuadInItsOwnColourFilledAgainOnlyWhenTheColourChanges)
+{
+    auto renderer = SdlRenderer::CreateHeadless({120, 40});
+    ASSERT_NE(renderer, nullptr);
+    Painter painter(*renderer);
+    // The brightest pixel of a frame: a glyph's inside, fully covered.
+    auto brightest = [&]
+    {
+        const PixelImage frame = renderer->ReadPixels({0, 0, 120, 40});
+        Rgba32 best{0, 0, 0, 255};
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+            {
+                const Rgba32 p = frame.Pixel(x, y);
+                if (p.r + p.g + p.b > best.r + best.g + best.b)
+                    best = p;
+            }
+        return best;
+    };
+    auto frame = [&](std::initializer_list<Rgba32> colors)
+    {
+        renderer->Clear({0, 0, 0, 255});
+        for (const Rgba32 color : colors)
+            painter.DrawText("HH", 30, FontStyle::Bold, color, {10, 38});
+        painter.EndFrame();
+    };
+    constexpr Rgba32 Red{255, 0, 0, 255};
+    constexpr Rgba32 Blue{0, 0, 255, 255};
+
+    frame({Red});
+    EXPECT_EQ(brightest(), Red);
+    EXPECT_EQ(renderer->DrawCallCount(), 1);
+    EXPECT_EQ(renderer->DirectWriteCount(), 1) << "one rectangle, copied without a tint";
+    renderer->Present();
+    frame({Red});
+    EXPECT_EQ(painter.BakedRunCount(), 1) << "the same colour again draws the same texture";
+
+    frame({Blue});
+    EXPECT_EQ(brightest(), Blue);
+    EXPECT_EQ(painter.RasterizedRunCount(), 1) << "a new colour does not rasterise the glyphs again";
+    EXPECT_EQ(painter.BakedRunCount(), 2);
+    EXPECT_EQ(painter.RunTextureCount(), 1) << "red was not drawn this frame: its texture took blue";
+
+    frame({Blue, Red});
+    EXPECT_EQ(painter.RunTextureCount(), 2) << "both colours in one frame";
+    EXPECT_EQ(painter.BakedRunCount(), 3);
+    EXPECT_EQ(painter.CachedRunCount(), 1);
+}
+
+TEST(Painter, WhatLiesWhollyOutsideTheClipOrTheTargetIsNotSent)
+{
+    NullRenderer renderer({200, 100});
+    Painter painter(renderer);
+    auto texture = std::make_shared<Texture2D>(4, 4, Rgba32{255, 255, 255, 255});
+    const PointF hexagon[6] = {{0, 10}, {8, 14}, {16, 10}, {16, 2}, {8, -2}, {0, 2}};
+    // Everything drawn at an offset: the offset decides where.
+    auto drawAll = [&](float x, float y)
+    {
+        const Affine2D at = Affine2D::Translation(x, y);
+        painter.FillRect({0, 0, 20, 12}, {255, 0, 0, 255}, at);
+        painter.DrawTexture(texture, {0, 0, 20, 12}, {0, 0, 1, 1}, {255, 255, 255, 255}, at);
+        painter.DrawText("Go", 12, FontStyle::Normal, {255, 255, 255, 255}, {0, 12}, at);
+        painter.DrawLine({0, 6}, {20, 6}, 2, {0, 255, 0, 255}, at);
+        painter.FillPolygon(hexagon, {0, 0, 255, 255}, at);
+        painter.Flush();
+    };
+    struct Case
+    {
+        const char* name;
+        std::optional<RectI> clip;
+        PointF at;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"inside the target", std::nullopt, {90, 40}, true},
+        {"across the target's corner", std::nullopt, {190, 95}, true},
+        {"left of the target", std::nullopt, {-40, 40}, false},
+        {"above the target", std::nullopt, {90, 110}, false},
+        {"inside the clip", RectI{80, 30, 40, 30}, {90, 40}, true},
+        {"across the clip's edge", RectI{80, 30, 40, 30}, {70, 25}, true},
+        {"below the clip", RectI{80, 30, 40, 30}, {90, 5}, false},
+        {"right of the clip", RectI{80, 30, 40, 30}, {125, 40}, false},
+    };
+    for (const auto& c : cases)
+    {
+        painter.SetClip(c.clip);
+        const int before = renderer.DrawCallCount();
+        drawAll(c.at.x, c.at.y);
+        EXPECT_EQ(renderer.DrawCallCount() - before, c.sent ? 4 : 0) << c.name;
+    }
+}

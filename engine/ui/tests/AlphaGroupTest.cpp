@@ -103,3 +103,29 @@ TEST_F(AlphaGroupTest, TextDrawsItsColourRuns)
     EXPECT_GT(green, 50) << "the tagged run in the tag's colour";
     EXPECT_GT(red, 50) << "the rest in the text's colour";
 }
+
+TEST_F(AlphaGroupTest, WhatAMaskHidesWhollyIsNotDrawn)
+{
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* window = MakeRect(canvas, "Window", 100, 100, 50, 50);
+    window->AddComponent<RectMask>();
+    WhiteSquare(window, "Inside", 5, 5);
+    runtime.RunFrames(1);
+    const int shown = pipeline->LastDrawCalls();
+    ASSERT_GT(shown, 0);
+
+    // Scrolled out below the window: a square and a label.
+    Image* hidden = WhiteSquare(window, "Below", 5, -200);
+    auto* label = MakeRect(window, "Label", 0, -100, 50, 30)->AddComponent<Text>();
+    label->SetText("Hidden");
+    runtime.RunFrames(1);
+    EXPECT_EQ(pipeline->LastDrawCalls(), shown) << "nothing more is sent";
+    EXPECT_EQ(Pixel(120, 120), (Render::Rgba32{255, 255, 255, 255}));
+
+    // Back across the window's bottom edge.
+    RectOf(hidden->Owner())->SetAnchoredPosition({5, -30});
+    RectOf(label->Owner())->SetAnchoredPosition({0, -20});
+    runtime.RunFrames(1);
+    EXPECT_EQ(pipeline->LastDrawCalls(), shown + 1) << "the label's run";
+    EXPECT_EQ(Pixel(110, 102), (Render::Rgba32{255, 255, 255, 255})) << "the square's top";
+}

@@ -17,7 +17,8 @@ namespace Engine::Render
     // Draws shapes, textures, sprites (with their placeholders) and text runs through a
     // renderer, batching consecutive triangles that share a texture, blend and clip.
     // Textures and text runs are uploaded on first use and cached per painter. Every
-    // call takes a local rectangle or points and a local-to-screen map.
+    // call takes a local rectangle or points and a local-to-screen map. What lies wholly
+    // outside the clip or the target is not sent to the renderer.
     class Painter
     {
     public:
@@ -80,11 +81,15 @@ namespace Engine::Render
 
         // One line of text at size (in local units), the top-left corner of its run at
         // topLeft (the run is the font's height tall: ascent plus descent). It is
-        // rasterised at the size it covers on the screen.
+        // rasterised at the size it covers on the screen, in its colour, and drawn as one
+        // untinted quad.
         void DrawText(std::string_view text, int size, FontStyle style, Rgba32 color, PointF topLeft,
                       const Affine2D& transform = {});
-        // The cached run texture (white glyphs) for text; Texture is NoTexture for empty text.
-        TextRun Run(std::string_view text, int size, FontStyle style);
+        // The cached run texture for text, its glyphs in color (tinted as a texture is by a
+        // vertex colour); Texture is NoTexture for empty text. The glyphs are rasterised once
+        // per text, size and style; each colour is a texture of its own, and a colour not
+        // drawn this frame gives its texture to the next new colour of the same run.
+        TextRun Run(std::string_view text, int size, FontStyle style, Rgba32 color = {255, 255, 255, 255});
 
         // Generic triangles (indices may be empty), batched like everything else.
         void Triangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -95,6 +100,11 @@ namespace Engine::Render
 
         // Counters for tests and the benchmark.
         int CachedRunCount() const { return static_cast<int>(m_Runs.size()); }
+        // Run textures (one per run and colour) alive.
+        int RunTextureCount() const;
+        // Times a run's glyphs were rasterised, and a run's texture filled in a colour.
+        int RasterizedRunCount() const { return m_Rasterized; }
+        int BakedRunCount() const { return m_Baked; }
         int UploadedTextureCount() const { return static_cast<int>(m_Uploads.size()); }
 
     private:
@@ -109,9 +119,17 @@ namespace Engine::Render
         {
             size_t operator()(const RunKey& key) const;
         };
+        struct RunColor
+        {
+            Rgba32 Color;
+            TextureHandle Texture = NoTexture;
+            uint64_t LastUsed = 0;
+        };
         struct RunEntry
         {
-            TextRun Run;
+            // White glyphs with alpha coverage, kept to fill new colours from.
+            PixelImage Glyphs;
+            std::vector<RunColor> Colors;
             uint64_t LastUsed = 0;
         };
         struct UploadEntry
@@ -123,6 +141,11 @@ namespace Engine::Render
 
         void Begin(TextureHandle texture, BlendMode blend);
         void Quad(TextureHandle texture, const PointF (&corners)[4], const RectF& uv, Rgba32 color, BlendMode blend);
+        // False when points (screen) cannot touch a pixel of the clip or the target.
+        bool MayShow(std::span<const PointF> points) const;
+        // Glyphs tinted by color into a new texture (into is NoTexture) or into an existing one.
+        TextureHandle Bake(const PixelImage& glyphs, Rgba32 color, TextureHandle into);
+        void DestroyRun(RunEntry& entry);
 
         IRenderer& m_Renderer;
         std::shared_ptr<Font> m_Font;
@@ -134,5 +157,9 @@ namespace Engine::Render
         std::unordered_map<RunKey, RunEntry, RunKeyHash> m_Runs;
         std::unordered_map<const Texture2D*, UploadEntry> m_Uploads;
         uint64_t m_Frame = 0;
+        int m_Rasterized = 0;
+        int m_Baked = 0;
+        PixelImage m_Baking;
+        std::vector<PointF> m_Points;
     };
 } // namespace Engine::Render

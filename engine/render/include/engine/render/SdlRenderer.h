@@ -2,9 +2,12 @@
 
 #include "engine/render/IRenderer.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,6 +18,11 @@ namespace Engine::Render
 {
     // SDL2 drawing through SDL_RenderGeometry, into a window or into an off-screen
     // surface (the headless mode: a software renderer that needs no video device).
+    //
+    // An upright quad of one colour (two triangles cut along the top-left to bottom-right
+    // diagonal, as Painter cuts them) is drawn as a rectangle: into a window as a copy or a
+    // fill; on the off-screen surface by writing its rows directly, with the pixels SDL's
+    // software renderer would give, when it is a fill or an unscaled alpha-blended copy.
     class SdlRenderer final : public IRenderer
     {
     public:
@@ -48,6 +56,13 @@ namespace Engine::Render
         bool IsHeadless() const { return m_Window == nullptr; }
         SDL_Renderer* Native() const { return m_Renderer; }
 
+        // Headless: whether rectangles are written into the surface directly (the default).
+        // Off, SDL draws everything; tests compare the two.
+        void SetDirectWrites(bool enabled);
+        bool DirectWrites() const { return m_DirectWrites; }
+        // Rectangles written directly since the last Present (tests and the benchmark).
+        int DirectWriteCount() const { return m_DirectWriteCount; }
+
     private:
         SdlRenderer() = default;
 
@@ -56,9 +71,39 @@ namespace Engine::Render
             SDL_Texture* Texture = nullptr;
             SizeI Size;
             bool IsTarget = false;
+            // Headless: the pixels in the surface's order, which direct copies read.
+            std::vector<uint32_t> Pixels;
+            // Window: the modulation last set for a copy.
+            Rgba32 Mod{255, 255, 255, 255};
+        };
+        struct NativeVertex
+        {
+            float x, y;
+            Rgba32 color;
+            float u, v;
+        };
+        // An upright rectangle of one colour in the renderer's coordinates (top-left origin).
+        struct NativeRect
+        {
+            const NativeVertex* TopLeft = nullptr;
+            const NativeVertex* BottomRight = nullptr;
+            // The texels it shows: SDL truncates each edge to a whole texel.
+            int SourceX = 0;
+            int SourceY = 0;
+            int SourceWidth = 0;
+            int SourceHeight = 0;
         };
 
         SizeI TargetSize() const;
+        void Upload(TextureEntry& entry, const void* pixels);
+        bool CanWriteDirectly() const;
+        void SubmitGeometry(SDL_Texture* texture, const int* indices, int count);
+        // Whether the rectangle is drawn as one (by DrawRect) rather than as its triangles.
+        bool TakesRect(const TextureEntry* texture, NativeRect& rect, BlendMode blend) const;
+        void DrawRect(TextureEntry* texture, const NativeRect& rect, const RectI* clip);
+        void FlushSdl();
+        // Writes the screen's clear when it is still owed.
+        void LandClear();
 
         SDL_Window* m_Window = nullptr;
         SDL_Surface* m_Surface = nullptr;
@@ -68,13 +113,14 @@ namespace Engine::Render
         TextureHandle m_Next = 1;
         TextureHandle m_Target = NoTexture;
         int m_DrawCalls = 0;
-        struct NativeVertex
-        {
-            float x, y;
-            Rgba32 color;
-            float u, v;
-        };
+        bool m_DirectWrites = true;
+        int m_DirectWriteCount = 0;
+        // SDL has drawing queued that must land before the surface is written directly.
+        bool m_SdlPending = false;
+        // A clear of the screen not written yet: a first fill that covers the screen makes it moot.
+        std::optional<uint32_t> m_PendingClear;
         std::vector<NativeVertex> m_Vertices;
+        std::vector<int> m_Indices;
         std::vector<uint8_t> m_Scratch;
     };
 } // namespace Engine::Render

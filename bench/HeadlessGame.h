@@ -1,0 +1,120 @@
+#pragma once
+// The game started headless to its first screen (the battle hub), for the benchmarks that
+// time the start or the frames after it. A program that includes this links:
+//     zelvan_boothstrap engine_testing engine_render engine_storage engine_net
+//     zelvan_devserver_routes httplib::httplib
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/async/MainThread.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+#include "game/Boothstrap/GameContent.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Screens/ZelvanScreenHolder.h"
+#include "tools/devserver/Routes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace Bench
+{
+    inline const std::filesystem::path ContentFolder = ZELVAN_CONTENT_DIR;
+
+    // What every start shares: the connectivity probes answered by the development
+    // server's routes on 127.0.0.1, and quiet logs.
+    class GameServices
+    {
+    public:
+        GameServices()
+        {
+            Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+            Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        }
+        ~GameServices() { Engine::Net::Reachability::Reset(); }
+        GameServices(const GameServices&) = delete;
+        GameServices& operator=(const GameServices&) = delete;
+
+        std::string ProbeUrl() const { return m_Probes.BaseUrl() + "/generate_204"; }
+
+    private:
+        Engine::Testing::LocalHttpServer m_Probes{[](httplib::Server& server)
+                                                  { DevServer::RegisterAllRoutes(server); }};
+    };
+
+    // One start of the game with a fresh runtime and an empty data folder, drawn headless at
+    // 540 x 960. The virtual clock steps 1/60 s a frame, as the game's frame rate would.
+    class HeadlessGame
+    {
+    public:
+        explicit HeadlessGame(const GameServices& services) : m_Platform(services)
+        {
+            Engine::MainThread::Install();
+            m_Pipeline = std::make_unique<Engine::Render::RenderPipeline>(
+                m_Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+            Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::Catalog::Current().SetContentRoot(ContentFolder);
+            Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), ContentFolder);
+        }
+
+        ~HeadlessGame()
+        {
+            Scripts::Runtime::Boothstrap::ResetGameContent();
+            Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Engine::Screen::Reset();
+        }
+
+        HeadlessGame(const HeadlessGame&) = delete;
+        HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+        // Loads the boot scene and runs frames until the first screen is up; false when it
+        // did not come within 30 s.
+        bool RunToFirstScreen()
+        {
+            m_Runtime->Scenes().LoadNow("scenes/Boot");
+            const uint64_t first = m_Runtime->FrameCount();
+            const bool shown = m_Runtime.RunUntil(FirstScreenShown, std::chrono::seconds(30));
+            m_StartFrames = static_cast<int64_t>(m_Runtime->FrameCount() - first);
+            return shown;
+        }
+
+        int64_t StartFrames() const { return m_StartFrames; }
+        Engine::Testing::HeadlessRuntime& Runtime() { return m_Runtime; }
+        Engine::Render::RenderPipeline& Pipeline() { return *m_Pipeline; }
+
+    private:
+        static bool FirstScreenShown()
+        {
+            auto* world = Engine::World::Current();
+            auto* holder =
+                world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>() : nullptr;
+            return holder != nullptr && !holder->TopScreen().empty();
+        }
+
+        // The platform settings with the probes pointed at the local server, set before the
+        // runtime exists.
+        struct Platform
+        {
+            explicit Platform(const GameServices& services)
+            {
+                using Scripts::Runtime::Boothstrap::PlatformSettings;
+                PlatformSettings platform = PlatformSettings::Load(ContentFolder / "platform.json");
+                platform.ProbeAddresses = {services.ProbeUrl()};
+                PlatformSettings::Set(platform);
+            }
+        };
+
+        Engine::Storage::Testing::ScopedPrefs m_Prefs;
+        Platform m_Platform;
+        Engine::Testing::HeadlessRuntime m_Runtime;
+        std::unique_ptr<Engine::Render::RenderPipeline> m_Pipeline;
+        int64_t m_StartFrames = 0;
+    };
+} // namespace Bench

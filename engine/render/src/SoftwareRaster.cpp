@@ -1,0 +1,160 @@
+#include "SoftwareRaster.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine::Render::Raster
+{
+    namespace
+    {
+        uint32_t* Row(const Pixels& pixels, int y)
+        {
+            return pixels.Data + static_cast<ptrdiff_t>(y) * pixels.Stride;
+        }
+
+        uint32_t Channel(uint32_t pixel, int shift)
+        {
+            return (pixel >> shift) & 0xFF;
+        }
+
+        uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
+        {
+            return a << 24 | r << 16 | g << 8 | b;
+        }
+
+        // An unmodulated copy: SDL scales both terms by 256 (and copies opaque pixels as they are).
+        void CopyRowUntinted(uint32_t* out, const uint32_t* in, int count)
+        {
+            int i = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, each channel in 16 bits (no product exceeds 255 × 255).
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const __m128i full = _mm_set1_epi16(255);
+            // The alpha channel blends as if its source were 255.
+            const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+            auto mix = [&](__m128i source, __m128i target)
+            {
+                __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+                alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+                const __m128i in = _mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(source, alphaLanes), alpha), 8);
+                const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(target, _mm_sub_epi16(full, alpha)), 8);
+                return _mm_add_epi16(in, kept);
+            };
+            for (; i + 4 <= count; i += 4)
+            {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+                const __m128i alpha = _mm_and_si128(s, alphaBits);
+                const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+                if (_mm_movemask_epi8(clear) == 0xFFFF)
+                    continue;
+                const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                                       mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+                const __m128i result = _mm_or_si128(_mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)),
+                                                    _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+            }
+#endif
+            for (; i < count; ++i)
+            {
+                const uint32_t s = in[i];
+                const uint32_t a = s >> 24;
+                if (a == 0)
+                    continue;
+                if (a == 255)
+                {
+                    out[i] = s;
+                    continue;
+                }
+                const uint32_t d = out[i];
+                const uint32_t keep = 255 - a;
+                auto mix = [&](uint32_t source, int shift)
+                { return ((source * a) >> 8) + ((Channel(d, shift) * keep) >> 8); };
+                out[i] = Pack(mix(255, 24), mix(Channel(s, 16), 16), mix(Channel(s, 8), 8), mix(Channel(s, 0), 0));
+            }
+        }
+
+        // A modulated copy: the tint and the alpha applied by exact division, then blended.
+        void CopyRowTinted(uint32_t* out, const uint32_t* in, int count, Rgba32 tint)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                const uint32_t s = in[i];
+                const uint32_t a = Channel(s, 24) * tint.a / 255;
+                uint32_t r = Channel(s, 16) * tint.r / 255;
+                uint32_t g = Channel(s, 8) * tint.g / 255;
+                uint32_t b = Channel(s, 0) * tint.b / 255;
+                if (a < 255)
+                {
+                    r = r * a / 255;
+                    g = g * a / 255;
+                    b = b * a / 255;
+                }
+                const uint32_t d = out[i];
+                const uint32_t keep = 255 - a;
+                out[i] = Pack(a + keep * Channel(d, 24) / 255, r + keep * Channel(d, 16) / 255,
+                              g + keep * Channel(d, 8) / 255, b + keep * Channel(d, 0) / 255);
+            }
+        }
+    } // namespace
+
+    Box Intersect(const Box& a, const Box& b)
+    {
+        const int x0 = std::max(a.x, b.x);
+        const int y0 = std::max(a.y, b.y);
+        const int x1 = std::min(a.x + a.w, b.x + b.w);
+        const int y1 = std::min(a.y + a.h, b.y + b.h);
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    void Fill(const Pixels& target, const Box& area, uint32_t value)
+    {
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::fill_n(Row(target, y) + area.x, area.w, value);
+    }
+
+    void BlendFill(const Pixels& target, const Box& area, Rgba32 color)
+    {
+        const uint32_t a = color.a;
+        if (a == 255)
+        {
+            Fill(target, area, ToArgb(color));
+            return;
+        }
+        const uint32_t keep = 255 - a;
+        const uint32_t r = color.r * a / 255;
+        const uint32_t g = color.g * a / 255;
+        const uint32_t b = color.b * a / 255;
+        for (int y = area.y; y < area.y + area.h; ++y)
+        {
+            uint32_t* row = Row(target, y) + area.x;
+            for (int i = 0; i < area.w; ++i)
+            {
+                const uint32_t d = row[i];
+                row[i] = Pack(a + keep * Channel(d, 24) / 255, r + keep * Channel(d, 16) / 255,
+                              g + keep * Channel(d, 8) / 255, b + keep * Channel(d, 0) / 255);
+            }
+        }
+    }
+
+    void BlendCopy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX,
+                   int sourceY, Rgba32 tint)
+    {
+        const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        for (int y = 0; y < area.h; ++y)
+        {
+            uint32_t* out = Row(target, area.y + y) + area.x;
+            const uint32_t* in = source + static_cast<ptrdiff_t>(sourceY + y) * sourceStride + sourceX;
+            if (untinted)
+                CopyRowUntinted(out, in, area.w);
+            else
+                CopyRowTinted(out, in, area.w, tint);
+        }
+    }
+} // namespace Engine::Render::Raster
