@@ -6,9 +6,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     {
         if (++m_Generation == 0)
         {
-            // Stamps from the last round of the counter would read as set again.
+            // Stamps from the last round of the counter would read as set again. (Relaxed is
+            // only read once Reach has cleared it.)
             for (NodeMark& mark : m_Nodes)
-                mark.Stamp = mark.Relaxed = 0;
+                mark.Stamp = 0;
             for (PriorityMark& mark : m_Priorities)
                 mark.Stamp = 0;
             m_Generation = 1;
