@@ -1,11 +1,14 @@
 #pragma once
 
 #include "game/Combat/Grid/GraphEdges.h"
-#include "game/Combat/Grid/PriorityQueue.h"
+#include "game/Combat/Grid/IndexedGraph.h"
+#include "game/Combat/Grid/PathTree.h"
+#include "game/Combat/Grid/SearchSpace.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
@@ -19,66 +22,164 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
         }
 
-        // Destination back to the node after the origin; empty when the destination was
-        // never reached or is the origin.
-        template <typename T>
-        std::vector<T> BuildPath(const OrderedMap<T, T>& cameFrom, const T& origin, const T& destination)
+        // The calling thread's index of the last graph given as edges; searching a graph
+        // once indexes it once.
+        template <typename T> const IndexedGraph<T>& IndexForThisThread(const GraphEdges<T>& edges)
         {
-            std::vector<T> path;
-            if (!cameFrom.ContainsKey(destination) || NodeTraits<T>::Equal(destination, origin))
-                return path;
-            path.push_back(destination);
-            while (!NodeTraits<T>::Equal(cameFrom.At(path.back()), origin))
-                path.push_back(cameFrom.At(path.back()));
-            return path;
+            thread_local IndexedGraph<T> graph;
+            graph.Assign(edges);
+            return graph;
         }
 
-        // A search by path cost, started at the origin: the frontier, and each reached node's
-        // predecessor and cost so far.
-        template <typename T> struct CostSearch
+        // One search from an origin over an indexed graph. The origin is reached first; when
+        // the graph does not hold it, it takes the slot after the last node, and when the
+        // graph holds an equal but other object, it keeps an instance number of its own.
+        template <typename T> class GraphSearch
         {
-            explicit CostSearch(const T& origin)
+        public:
+            GraphSearch(const IndexedGraph<T>& graph, SearchSpace& space, const T& origin)
+                : Graph(graph), Space(space), Origin(origin), m_Nodes(static_cast<int>(graph.NodeCount()))
             {
-                Frontier.Enqueue(origin, 0);
-                CameFrom.Set(origin, T{});
-                CostSoFar.Set(origin, 0);
+                const int found = graph.IndexOf(origin);
+                OriginNode = found >= 0 ? found : m_Nodes;
+                OriginInstance = found >= 0 && IndexedGraph<T>::SameInstance(origin, graph.Node(found))
+                                     ? found
+                                     : static_cast<int>(graph.InstanceCount());
+                space.Begin(graph.NodeCount() + 1, graph.InstanceCount() + 1);
+                SearchSpace::NodeMark& mark = space.Reach(OriginNode, OriginInstance);
+                mark.Cost = 0;
+                mark.Previous = -1;
+            }
+
+            int NodeOf(int instance) const
+            {
+                if (instance < m_Nodes)
+                    return instance;
+                return instance == OriginInstance ? OriginNode : Graph.NodeOfInstance(instance);
+            }
+
+            const T& Value(int instance) const
+            {
+                return instance == OriginInstance ? Origin : Graph.Instance(instance);
+            }
+
+            // The destination's node; -1 when no search from this origin can reach it.
+            int NodeOfDestination(const T& destination) const
+            {
+                if (NodeTraits<T>::Equal(destination, Origin))
+                    return OriginNode;
+                return Graph.IndexOf(destination);
             }
 
             // Lowers the cost of each neighbour of `current` that it reaches more cheaply and
-            // queues it at `priority(neighbour, cost)`.
-            template <typename Priority> void Relax(const GraphEdges<T>& edges, const T& current, Priority&& priority)
+            // queues it at `priority(instance, cost)`.
+            template <typename Priority> void Relax(int current, Priority&& priority)
             {
-                const auto* inner = edges.TryGet(current);
-                if (inner == nullptr)
+                const uint32_t generation = Space.Generation();
+                const int node = NodeOf(current);
+                SearchSpace::NodeMark& from = Space.Mark(node);
+                // A stale frontier entry: its edges were followed at this cost and would lower
+                // nothing again.
+                if (from.Relaxed == generation)
                     return;
-                const int currentCost = CostSoFar.At(current);
-                for (const auto& [next, stepCost] : *inner)
+                from.Relaxed = generation;
+                const int currentCost = from.Cost;
+                for (const auto& arc : Graph.Arcs(node))
                 {
-                    const int newCost = WrappingAdd(currentCost, stepCost);
-                    const int* known = CostSoFar.TryGet(next);
-                    if (known != nullptr && newCost >= *known)
+                    const int next = arc.To;
+                    const int newCost = WrappingAdd(currentCost, arc.Cost);
+                    SearchSpace::NodeMark& mark = Space.Mark(next);
+                    const bool reached = mark.Stamp == generation;
+                    if (reached && newCost >= mark.Cost)
                         continue;
-                    CostSoFar.Set(next, newCost);
-                    CameFrom.Set(next, current);
-                    Frontier.Enqueue(next, priority(next, newCost));
+                    const int instance = Graph.ArcInstance(arc);
+                    if (!reached)
+                        Space.Reach(next, instance);
+                    mark.Cost = newCost;
+                    mark.Previous = current;
+                    mark.Relaxed = 0;
+                    Space.Frontier.Enqueue(instance, priority(instance, newCost));
                 }
             }
 
-            HeapPriorityQueue<T> Frontier;
-            OrderedMap<T, T> CameFrom;
-            OrderedMap<T, int> CostSoFar;
+            // Queues each neighbour of `current` not reached before at `priority(instance)`.
+            template <typename Queue> void Discover(int current, Queue&& queue)
+            {
+                for (const auto& arc : Graph.Arcs(NodeOf(current)))
+                {
+                    if (Space.Reached(arc.To))
+                        continue;
+                    const int instance = Graph.ArcInstance(arc);
+                    Space.Reach(arc.To, instance).Previous = current;
+                    queue(instance);
+                }
+            }
+
+            // Destination back to the node after the origin, by the instances the search came
+            // from; empty when the destination was never reached or is the origin.
+            std::vector<T> PathTo(const T& destination, int destinationNode) const
+            {
+                std::vector<T> path;
+                if (destinationNode < 0 || destinationNode == OriginNode || !Space.Reached(destinationNode))
+                    return path;
+                size_t length = 1;
+                for (int at = Space.Mark(destinationNode).Previous; NodeOf(at) != OriginNode;
+                     at = Space.Mark(NodeOf(at)).Previous)
+                    if (++length > Space.Order().size())
+                        ThrowPathLoop();
+                path.reserve(length);
+                path.push_back(destination);
+                for (int at = Space.Mark(destinationNode).Previous; NodeOf(at) != OriginNode;
+                     at = Space.Mark(NodeOf(at)).Previous)
+                    path.push_back(Value(at));
+                return path;
+            }
+
+            // Every reached node by the instance that first reached it, with its cost and the
+            // slot of the node its path comes from.
+            PathTree<T> Tree() const
+            {
+                const std::vector<int>& order = Space.Order();
+                std::vector<T> nodes;
+                std::vector<int> costs;
+                std::vector<int> previous;
+                std::vector<int> slotOfNode(static_cast<size_t>(m_Nodes) + 1, -1);
+                nodes.reserve(order.size());
+                costs.reserve(order.size());
+                previous.reserve(order.size());
+                for (size_t slot = 0; slot < order.size(); ++slot)
+                {
+                    const SearchSpace::NodeMark& mark = Space.Mark(order[slot]);
+                    nodes.push_back(Value(Space.First(order[slot])));
+                    costs.push_back(mark.Cost);
+                    previous.push_back(slot == 0 ? -1 : Space.Slot(NodeOf(mark.Previous)));
+                    slotOfNode[static_cast<size_t>(order[slot])] = static_cast<int>(slot);
+                }
+                return PathTree<T>(std::move(nodes), std::move(costs), std::move(previous), std::move(slotOfNode));
+            }
+
+            const IndexedGraph<T>& Graph;
+            SearchSpace& Space;
+            const T& Origin;
+            int OriginNode = 0;
+            int OriginInstance = 0;
+
+        private:
+            int m_Nodes = 0;
         };
 
         // Dijkstra's order: the cost so far alone.
-        template <typename T> int CostOnly(const T&, int cost)
+        inline int CostOnly(int, int cost)
         {
             return cost;
         }
     } // namespace detail
 
-    // The finders are stateless: one instance serves any number of searches. FindPath is
-    // a member template of each finder (generic over the node type); nothing dispatches it
-    // through the base.
+    // The finders keep no state of their own: one instance serves any number of searches.
+    // FindPath is a member template of each finder (generic over the node type); nothing
+    // dispatches it through the base. Each finder searches either edges, which it indexes
+    // for that search, or a graph indexed once for many searches; the marks of a search
+    // live in a SearchSpace, the calling thread's unless one is given.
     class PathfindingBase
     {
     public:
@@ -114,24 +215,26 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     public:
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            std::deque<T> frontier{originNode};
-            OrderedMap<T, T> cameFrom;
-            cameFrom.Set(originNode, T{});
-            while (!frontier.empty())
+            return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
+        }
+
+        template <typename T>
+        std::vector<T> FindPath(const IndexedGraph<T>& graph, T originNode, T destinationNode,
+                                SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            const int destination = search.NodeOfDestination(destinationNode);
+            if (destination < 0 || destination == search.OriginNode)
+                return {};
+            space.Queue.push_back(search.OriginInstance);
+            while (space.Head < space.Queue.size())
             {
-                T current = frontier.front();
-                frontier.pop_front();
-                if (NodeTraits<T>::Equal(current, destinationNode))
+                const int current = space.Queue[space.Head++];
+                if (search.NodeOf(current) == destination)
                     break;
-                for (const T& next : GetNeigbours(edges, current))
-                {
-                    if (cameFrom.ContainsKey(next))
-                        continue;
-                    cameFrom.Set(next, current);
-                    frontier.push_back(next);
-                }
+                search.Discover(current, [&](int next) { space.Queue.push_back(next); });
             }
-            return detail::BuildPath(cameFrom, originNode, destinationNode);
+            return search.PathTo(destinationNode, destination);
         }
     };
 
@@ -140,15 +243,26 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     public:
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            detail::CostSearch<T> search(originNode);
-            while (search.Frontier.Count() > 0)
+            return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
+        }
+
+        template <typename T>
+        std::vector<T> FindPath(const IndexedGraph<T>& graph, T originNode, T destinationNode,
+                                SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            const int destination = search.NodeOfDestination(destinationNode);
+            if (destination < 0 || destination == search.OriginNode)
+                return {};
+            space.Frontier.Enqueue(search.OriginInstance, 0);
+            while (space.Frontier.Count() > 0)
             {
-                T current = search.Frontier.Dequeue();
-                search.Relax(edges, current, detail::CostOnly<T>);
-                if (NodeTraits<T>::Equal(current, destinationNode))
+                const int current = space.Frontier.Dequeue();
+                search.Relax(current, detail::CostOnly);
+                if (search.NodeOf(current) == destination)
                     break;
             }
-            return detail::BuildPath(search.CameFrom, originNode, destinationNode);
+            return search.PathTo(destinationNode, destination);
         }
 
         // Every reached node with its path (destination back to the node after the
@@ -156,33 +270,27 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // empty path.
         template <typename T> OrderedMap<T, std::vector<T>> findAllPaths(const GraphEdges<T>& edges, T originNode) const
         {
-            detail::CostSearch<T> search(originNode);
-            while (search.Frontier.Count() > 0)
-            {
-                T current = search.Frontier.Dequeue();
-                search.Relax(edges, current, detail::CostOnly<T>);
-            }
-            const OrderedMap<T, T>& cameFrom = search.CameFrom;
+            return findAllPaths(detail::IndexForThisThread(edges), originNode);
+        }
 
-            // Walk the predecessors by position rather than by look-up.
-            std::vector<size_t> previous;
-            previous.reserve(cameFrom.Count());
-            for (const auto& entry : cameFrom)
-                previous.push_back(cameFrom.IndexOf(entry.second));
-            const size_t origin = cameFrom.IndexOf(originNode);
+        template <typename T>
+        OrderedMap<T, std::vector<T>> findAllPaths(const IndexedGraph<T>& graph, T originNode,
+                                                   SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            return FindReachable(graph, originNode, space).AllPaths();
+        }
 
-            OrderedMap<T, std::vector<T>> paths;
-            paths.Reserve(cameFrom.Count());
-            size_t index = 0;
-            for (const auto& entry : cameFrom)
-            {
-                std::vector<T> path;
-                for (size_t step = index; step != origin && step < previous.size(); step = previous[step])
-                    path.push_back((cameFrom.begin() + static_cast<long>(step))->first);
-                paths.Set(entry.first, std::move(path));
-                ++index;
-            }
-            return paths;
+        // The same search, answered as the tree of every reached node with its cost; a path
+        // is built only when asked for.
+        template <typename T>
+        PathTree<T> FindReachable(const IndexedGraph<T>& graph, T originNode,
+                                  SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            space.Frontier.Enqueue(search.OriginInstance, 0);
+            while (space.Frontier.Count() > 0)
+                search.Relax(space.Frontier.Dequeue(), detail::CostOnly);
+            return search.Tree();
         }
     };
 
@@ -193,24 +301,27 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            HeapPriorityQueue<T> frontier;
-            frontier.Enqueue(originNode, 0);
-            OrderedMap<T, T> cameFrom;
-            cameFrom.Set(originNode, T{});
-            while (frontier.Count() > 0)
+            return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
+        }
+
+        template <typename T>
+        std::vector<T> FindPath(const IndexedGraph<T>& graph, T originNode, T destinationNode,
+                                SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            const int destination = search.NodeOfDestination(destinationNode);
+            if (destination < 0 || destination == search.OriginNode)
+                return {};
+            space.Frontier.Enqueue(search.OriginInstance, 0);
+            while (space.Frontier.Count() > 0)
             {
-                T current = frontier.Dequeue();
-                if (NodeTraits<T>::Equal(current, destinationNode))
+                const int current = space.Frontier.Dequeue();
+                if (search.NodeOf(current) == destination)
                     break;
-                for (const T& next : GetNeigbours(edges, current))
-                {
-                    if (cameFrom.ContainsKey(next))
-                        continue;
-                    cameFrom.Set(next, current);
-                    frontier.Enqueue(next, Heuristic(destinationNode, next));
-                }
+                search.Discover(current, [&](int next)
+                                { space.Frontier.Enqueue(next, Heuristic(destinationNode, search.Value(next))); });
             }
-            return detail::BuildPath(cameFrom, originNode, destinationNode);
+            return search.PathTo(destinationNode, destination);
         }
     };
 
@@ -226,17 +337,32 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
-            detail::CostSearch<T> search(originNode);
-            while (search.Frontier.Count() > 0)
+            return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
+        }
+
+        template <typename T>
+        std::vector<T> FindPath(const IndexedGraph<T>& graph, T originNode, T destinationNode,
+                                SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            const int destination = search.NodeOfDestination(destinationNode);
+            if (destination < 0 || destination == search.OriginNode)
+                return {};
+            space.Frontier.Enqueue(search.OriginInstance, 0);
+            while (space.Frontier.Count() > 0)
             {
-                T current = search.Frontier.Dequeue();
-                if (NodeTraits<T>::Equal(current, destinationNode))
+                const int current = space.Frontier.Dequeue();
+                if (search.NodeOf(current) == destination)
                     break;
-                search.Relax(edges, current,
-                             [&](const T& next, int cost)
-                             { return detail::WrappingAdd(cost, Heuristic(destinationNode, next)); });
+                search.Relax(current,
+                             [&](int next, int cost)
+                             {
+                                 const int estimate = space.CachedPriority(
+                                     next, [&] { return Heuristic(destinationNode, search.Value(next)); });
+                                 return detail::WrappingAdd(cost, estimate);
+                             });
             }
-            return detail::BuildPath(search.CameFrom, originNode, destinationNode);
+            return search.PathTo(destinationNode, destination);
         }
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

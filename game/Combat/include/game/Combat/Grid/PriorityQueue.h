@@ -35,48 +35,57 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     };
 
     // A binary min-heap in array form. The order among equal priorities is whatever
-    // these exact sift steps produce; the path finders' tie-breaks depend on it.
+    // these exact sift steps produce; the path finders' tie-breaks depend on it. A sift
+    // holds the moving node aside and writes it once where it stops, which leaves every
+    // node where swapping it along step by step would.
     template <typename T> class HeapPriorityQueue final : public IPriorityQueue<T>
     {
     public:
         int Count() const override { return static_cast<int>(_queue.size()); }
 
+        // Empties the queue and keeps its room for the next use.
+        void Clear() { _queue.clear(); }
+
         void Enqueue(T item, int priority) override
         {
             _queue.emplace_back(std::move(item), static_cast<float>(priority));
             size_t i = _queue.size() - 1;
+            PriorityQueueNode<T> node = std::move(_queue[i]);
             while (i > 0)
             {
                 const size_t parent = (i - 1) / 2;
-                if (_queue[i].CompareTo(_queue[parent]) >= 0)
+                if (node.CompareTo(_queue[parent]) >= 0)
                     break;
-                std::swap(_queue[i], _queue[parent]);
+                _queue[i] = std::move(_queue[parent]);
                 i = parent;
             }
+            _queue[i] = std::move(node);
         }
 
         T Dequeue() override
         {
             if (_queue.empty())
                 throw std::out_of_range("Index was out of range.");
-            const long n = static_cast<long>(_queue.size());
             T result = std::move(_queue[0].Item);
-            _queue[0] = std::move(_queue[static_cast<size_t>(n - 1)]);
+            PriorityQueueNode<T> node = std::move(_queue.back());
             _queue.pop_back();
+            const size_t count = _queue.size();
+            if (count == 0)
+                return result;
 
-            const long last = n - 2;
-            long p = 0;
-            long c = 1;
-            while (c <= last)
+            size_t p = 0;
+            size_t c = 1;
+            while (c < count)
             {
-                if (c + 1 <= last && _queue[static_cast<size_t>(c + 1)].CompareTo(_queue[static_cast<size_t>(c)]) < 0)
-                    c = c + 1;
-                if (_queue[static_cast<size_t>(p)].CompareTo(_queue[static_cast<size_t>(c)]) <= 0)
+                if (c + 1 < count)
+                    c += _queue[c + 1].CompareTo(_queue[c]) < 0 ? 1 : 0;
+                if (node.CompareTo(_queue[c]) <= 0)
                     break;
-                std::swap(_queue[static_cast<size_t>(p)], _queue[static_cast<size_t>(c)]);
+                _queue[p] = std::move(_queue[c]);
                 p = c;
                 c = 2 * p + 1;
             }
+            _queue[p] = std::move(node);
             return result;
         }
 

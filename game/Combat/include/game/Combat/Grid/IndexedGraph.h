@@ -1,0 +1,269 @@
+#pragma once
+
+#include "game/Combat/Grid/GraphEdges.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    // A graph's nodes numbered densely once, with its edges in one flat array, so that a search
+    // marks nodes by number instead of looking them up in maps. Nodes are numbered in the
+    // graph's insertion order; a node that only appears as a neighbour follows, in the order it
+    // is first named. The graph is copied: after the edges change, Assign them again.
+    //
+    // The finders return the node values they walked through, and equal nodes need not be the
+    // same object (two cells at one offset), so every value that names a node is kept as an
+    // instance: instances below NodeCount() are the nodes as first named, and an edge that
+    // names its target by another, equal object gets an instance of its own after them.
+    template <typename T> class IndexedGraph
+    {
+    public:
+        struct Arc
+        {
+            int To;
+            int Cost;
+        };
+
+        IndexedGraph() = default;
+        explicit IndexedGraph(const GraphEdges<T>& edges) { Assign(edges); }
+
+        void Assign(const GraphEdges<T>& edges)
+        {
+            m_Instances.clear();
+            m_InstanceNode.clear();
+            m_FirstArc.clear();
+            m_ArcInstance.clear();
+            m_Extra.clear();
+
+            size_t arcs = 0;
+            for (const auto& entry : edges)
+                arcs += entry.second.Count();
+            m_Instances.reserve(edges.Count());
+            m_FirstArc.reserve(edges.Count() + 2);
+            m_Arcs.resize(arcs);
+            ResetLookup(edges.Count());
+
+            // The outer keys are distinct nodes already.
+            for (const auto& entry : edges)
+                AddNode(entry.first);
+            size_t arc = 0;
+            for (const auto& [node, inner] : edges)
+            {
+                m_FirstArc.push_back(static_cast<int>(arc));
+                for (const auto& [next, cost] : inner)
+                {
+                    Arc& added = m_Arcs[arc];
+                    added.Cost = cost;
+                    added.To = FindSame(next);
+                    if (added.To < 0)
+                    {
+                        added.To = FindEqual(next);
+                        if (added.To < 0)
+                            added.To = AddNode(next);
+                        else
+                            AddOtherInstance(arc, next);
+                    }
+                    if (!m_ArcInstance.empty() && m_ArcInstance.size() == arc)
+                        m_ArcInstance.push_back(added.To);
+                    ++arc;
+                }
+            }
+            m_Nodes = m_Instances.size();
+            for (const auto& [value, node] : m_Extra)
+            {
+                m_Instances.push_back(value);
+                m_InstanceNode.push_back(node);
+            }
+            for (int& instance : m_ArcInstance)
+                if (instance < 0)
+                    instance = static_cast<int>(m_Nodes) - 1 - instance;
+            // Nodes named only as neighbours have no edges, and neither has the slot a search
+            // gives an origin that is not in the graph.
+            m_FirstArc.resize(m_Nodes + 2, static_cast<int>(arcs));
+        }
+
+        size_t NodeCount() const { return m_Nodes; }
+        size_t InstanceCount() const { return m_Instances.size(); }
+
+        // The node's number, or -1 when the graph does not hold it.
+        int IndexOf(const T& node) const
+        {
+            const int same = FindSame(node);
+            return same >= 0 ? same : FindEqual(node);
+        }
+
+        const T& Node(int node) const { return m_Instances[static_cast<size_t>(node)]; }
+        const T& Instance(int instance) const { return m_Instances[static_cast<size_t>(instance)]; }
+        int NodeOfInstance(int instance) const { return m_InstanceNode[static_cast<size_t>(instance)]; }
+
+        // The node's edges in the order of its inner map; node may be NodeCount() (none).
+        std::span<const Arc> Arcs(int node) const
+        {
+            const auto first = static_cast<size_t>(m_FirstArc[static_cast<size_t>(node)]);
+            const auto last = static_cast<size_t>(m_FirstArc[static_cast<size_t>(node) + 1]);
+            return {m_Arcs.data() + first, last - first};
+        }
+
+        // The instance an edge names its target by (one of the arcs of Arcs).
+        int ArcInstance(const Arc& arc) const
+        {
+            if (m_ArcInstance.empty())
+                return arc.To;
+            return m_ArcInstance[static_cast<size_t>(&arc - m_Arcs.data())];
+        }
+
+        // Pointers are the same instance when they are the same object; other values when equal.
+        static bool SameInstance(const T& a, const T& b)
+        {
+            if constexpr (std::is_pointer_v<T>)
+                return a == b;
+            else
+                return NodeTraits<T>::Equal(a, b);
+        }
+
+    private:
+        struct ExtraInstance
+        {
+            T Value;
+            int Node;
+        };
+
+        struct SameSlot
+        {
+            T Key{};
+            int Node = -1;
+        };
+
+        // An edge names its target by an equal but other object: from then on every edge
+        // keeps its instance, and this one is numbered after the last node once all are known.
+        void AddOtherInstance(size_t arc, const T& value)
+        {
+            if (m_ArcInstance.empty())
+            {
+                m_ArcInstance.reserve(m_Arcs.size());
+                for (size_t i = 0; i < arc; ++i)
+                    m_ArcInstance.push_back(m_Arcs[i].To);
+            }
+            m_ArcInstance.push_back(-1 - static_cast<int>(m_Extra.size()));
+            m_Extra.push_back({value, m_Arcs[arc].To});
+        }
+
+        int AddNode(const T& node)
+        {
+            const int index = static_cast<int>(m_Instances.size());
+            m_Instances.push_back(node);
+            m_InstanceNode.push_back(index);
+            if (m_Instances.size() * 2 > m_Equal.size())
+            {
+                // More neighbour-only nodes than there was room for: grow and place all again.
+                ResetLookup(m_Instances.size() * 2);
+                for (size_t i = 0; i < m_Instances.size(); ++i)
+                    Place(static_cast<int>(i));
+            }
+            else
+            {
+                Place(index);
+            }
+            return index;
+        }
+
+        // Two open-addressing tables over node numbers, each at most half full: one by the
+        // nodes' own hash and equality, and for pointers one by address, which answers the
+        // usual case (a graph names each cell by one object) without hashing the cell. The
+        // nodes' own hashes can be weak (cells hash to 37 x column + row), so they are spread.
+        static size_t Spread(uint64_t hash, int shift)
+        {
+            return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);
+        }
+
+        size_t EqualSlot(const T& node) const
+        {
+            return Spread(static_cast<uint64_t>(NodeTraits<T>::Hash(node)), m_Shift);
+        }
+
+        size_t SameSlotOf(const T& node) const
+        {
+            return Spread(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)), m_Shift);
+        }
+
+        void ResetLookup(size_t expected)
+        {
+            const size_t wanted = std::bit_ceil(expected * 2 + 2);
+            m_Equal.assign(wanted, -1);
+            if constexpr (std::is_pointer_v<T>)
+                m_Same.assign(wanted, SameSlot{});
+            m_Shift = 64 - std::countr_zero(wanted);
+        }
+
+        void Place(int index)
+        {
+            const size_t mask = m_Equal.size() - 1;
+            const T& node = m_Instances[static_cast<size_t>(index)];
+            size_t slot = EqualSlot(node);
+            while (m_Equal[slot] >= 0)
+                slot = (slot + 1) & mask;
+            m_Equal[slot] = index;
+            if constexpr (std::is_pointer_v<T>)
+            {
+                slot = SameSlotOf(node);
+                while (m_Same[slot].Node >= 0)
+                    slot = (slot + 1) & mask;
+                m_Same[slot] = {node, index};
+            }
+        }
+
+        // The node held by this very object; for other values, as FindEqual.
+        int FindSame(const T& node) const
+        {
+            if constexpr (std::is_pointer_v<T>)
+            {
+                if (m_Same.empty())
+                    return -1;
+                const size_t mask = m_Same.size() - 1;
+                for (size_t slot = SameSlotOf(node);; slot = (slot + 1) & mask)
+                {
+                    const SameSlot& held = m_Same[slot];
+                    if (held.Node < 0 || held.Key == node)
+                        return held.Node;
+                }
+            }
+            else
+            {
+                return FindEqual(node);
+            }
+        }
+
+        int FindEqual(const T& node) const
+        {
+            if (m_Equal.empty())
+                return -1;
+            const size_t mask = m_Equal.size() - 1;
+            for (size_t slot = EqualSlot(node);; slot = (slot + 1) & mask)
+            {
+                const int index = m_Equal[slot];
+                if (index < 0)
+                    return -1;
+                if (NodeTraits<T>::Equal(m_Instances[static_cast<size_t>(index)], node))
+                    return index;
+            }
+        }
+
+        size_t m_Nodes = 0;
+        // The nodes, then the other instances.
+        std::vector<T> m_Instances;
+        std::vector<int> m_InstanceNode;
+        std::vector<int> m_FirstArc;
+        std::vector<Arc> m_Arcs;
+        // Each edge's instance, kept only once some edge names another object than its node's.
+        std::vector<int> m_ArcInstance;
+        std::vector<ExtraInstance> m_Extra;
+        std::vector<int> m_Equal;
+        std::vector<SameSlot> m_Same;
+        int m_Shift = 64;
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core::Grid
