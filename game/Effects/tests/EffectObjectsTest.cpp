@@ -79,9 +79,14 @@ namespace EffectsTests
             holder->Owner()->SetActive(true);
             UnitEffectPrefab* orphan = effects->GetEffect(prefab, holder);
             EXPECT_EQ(orphan, effect);
+            auto* brief = Template<UnitEffectPrefab>("Flash");
+            const Engine::ObjectRef<UnitEffectPrefab> finished(effects->GetEffect(brief, holder));
             const Engine::ObjectRef<UnitEffectPrefab> left(orphan);
             Engine::DestroyNow(effects->Owner());
             EXPECT_EQ(UnitEffectsPool::Instance(), nullptr);
+            // With no pool to go back to, an effect that ends its life is destroyed too.
+            runtime.RunFrames(1);
+            EXPECT_EQ(finished.Get(), nullptr);
             holder->Owner()->SetActive(false);
             runtime.RunFrames(1);
             EXPECT_EQ(left.Get(), nullptr);
@@ -118,6 +123,22 @@ namespace EffectsTests
             lifted->Trigger(holder, Place("Above", {0, 20, 0}));
             EXPECT_FLOAT_EQ(lifted->reachTime, 1.0f);
             EXPECT_NEAR(lifted->Owner()->GetTransform()->EulerAngles().z, 90.0f, 1e-3f);
+        }
+
+        TEST_F(EffectObjectsTest, ANewTriggerReplacesAFlightStillUnderWay)
+        {
+            auto* prefab = Template<TargettedEffectPrefab>("Slow");
+            prefab->Lenght = 5.0f;
+            prefab->DurationXDistance = 0.1f;
+            auto* effect = dynamic_cast<TargettedEffectPrefab*>(effects->GetEffect(prefab, holder));
+            int reached = 0;
+            effect->OnReachTarget.AddListener([&reached] { ++reached; });
+            effect->Trigger(holder, Place("Far", {10, 0, 0}));
+            runtime.RunFrames(2);
+            effect->Trigger(holder, Place("Near", {0, 1, 0}));
+            runtime.RunFrames(70);
+            EXPECT_EQ(reached, 1);
+            EXPECT_EQ(effect->Owner()->GetTransform()->Position(), Engine::Vector3(0, 1, 0));
         }
 
         TEST_F(EffectObjectsTest, AMirroredProjectileArcsToItsTargetAndGoesBackToItsOwnPoolOnce)

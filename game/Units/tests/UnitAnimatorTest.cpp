@@ -201,6 +201,10 @@ namespace UnitsTests
             animator->SetMoving(false, 0.2f);
             EXPECT_FLOAT_EQ(machine->GetFloat("Speed"), 1.0f);
             EXPECT_FALSE(machine->GetBool("Move"));
+            // No time per cell would stretch the clip without end.
+            animator->SetMoving(true, 0.0f);
+            EXPECT_FLOAT_EQ(machine->GetFloat("Speed"), 1.0f);
+            EXPECT_TRUE(machine->GetBool("Move"));
 
             UnitAnimator* plain = Animate(target, {});
             plain->SetMoving(true, 0.2f);
