@@ -1,6 +1,5 @@
 #include "engine/anim/AnimationEvents.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -25,12 +24,5 @@ namespace Engine
             }
         }
         return received;
-    }
-
-    size_t Animator::SendEvent(const AnimationEvent& event)
-    {
-        if (IsDestroyed() || Owner() == nullptr)
-            return 0;
-        return SendAnimationEvent(*Owner(), event);
     }
 } // namespace Engine

@@ -1,12 +1,13 @@
 #include "engine/assets/Catalog.h"
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <atomic>
@@ -207,6 +208,8 @@ namespace Engine
                 asset->BringUp();
                 return asset;
             }
+            if (entry.Suffix == ".controller.json")
+                return AnimatorController::FromJson(text.str(), LastSegment(entry.Address));
             if (entry.Suffix == ".json" || entry.Suffix == ".txt")
                 return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text.str());
         }

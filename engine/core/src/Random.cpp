@@ -1,7 +1,11 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
 #include <mutex>
 #include <random>
+#include <utility>
 
 namespace Engine
 {
@@ -30,6 +34,33 @@ namespace Engine
         {
             static RandomGenerator generator = RandomGenerator::FromEntropy();
             return generator;
+        }
+
+        std::deque<float>& Script()
+        {
+            static std::deque<float> script;
+            return script;
+        }
+
+        // The next scripted fraction, when there is one; the caller holds the lock.
+        bool TakeScripted(float& fraction)
+        {
+            auto& script = Script();
+            if (script.empty())
+                return false;
+            fraction = script.front();
+            script.pop_front();
+            return true;
+        }
+
+        int32_t ScriptedRange(float fraction, int32_t from, int32_t to)
+        {
+            if (to <= from)
+                return from;
+            const int64_t span = static_cast<int64_t>(to) - from;
+            const auto step =
+                static_cast<int64_t>(std::floor(static_cast<double>(fraction) * static_cast<double>(span)));
+            return static_cast<int32_t>(from + std::clamp<int64_t>(step, 0, span - 1));
         }
     } // namespace
 
@@ -103,11 +134,29 @@ namespace Engine
         {
             std::lock_guard lock(GlobalMutex());
             Global() = RandomGenerator::FromEntropy();
+            Script().clear();
+        }
+
+        void ScriptDraws(std::vector<float> fractions)
+        {
+            std::lock_guard lock(GlobalMutex());
+            auto& script = Script();
+            for (float fraction : fractions)
+                script.push_back(std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f));
+        }
+
+        size_t ScriptedDrawsLeft()
+        {
+            std::lock_guard lock(GlobalMutex());
+            return Script().size();
         }
 
         float Value()
         {
             std::lock_guard lock(GlobalMutex());
+            float fraction = 0.0f;
+            if (TakeScripted(fraction))
+                return fraction;
             return Global().NextFloat();
         }
 
@@ -115,7 +164,10 @@ namespace Engine
         {
             std::lock_guard lock(GlobalMutex());
             if (maxExclusive < minInclusive)
-                return Global().Range(maxExclusive, minInclusive);
+                std::swap(minInclusive, maxExclusive);
+            float fraction = 0.0f;
+            if (TakeScripted(fraction))
+                return ScriptedRange(fraction, minInclusive, maxExclusive);
             return Global().Range(minInclusive, maxExclusive);
         }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -37,5 +38,26 @@ namespace
         }
         EXPECT_EQ(Engine::Random::Range(4, 4), 4);
         Engine::Random::Reset();
+    }
+
+    TEST(Random, ScriptedDrawsComeFirstThenTheGeneratorGoesOn)
+    {
+        Engine::Random::InitState(3);
+        const float unscripted = Engine::Random::Value();
+        Engine::Random::InitState(3);
+        Engine::Random::ScriptDraws({0.0f, 1.0f, 0.5f, 0.25f, 1.0f, 0.0f});
+        EXPECT_EQ(Engine::Random::Value(), 0.0f);
+        EXPECT_EQ(Engine::Random::Value(), 1.0f);
+        EXPECT_EQ(Engine::Random::Range(2.0f, 4.0f), 3.0f);
+        EXPECT_EQ(Engine::Random::Range(0, 8), 2);
+        // An integer range stays short of its upper end, the whole int range included.
+        EXPECT_EQ(Engine::Random::Range(INT32_MIN, INT32_MAX), INT32_MAX - 1);
+        EXPECT_EQ(Engine::Random::Range(INT32_MIN, INT32_MAX), INT32_MIN);
+        EXPECT_EQ(Engine::Random::ScriptedDrawsLeft(), 0u);
+        EXPECT_EQ(Engine::Random::Value(), unscripted);
+
+        Engine::Random::ScriptDraws({0.5f});
+        Engine::Random::Reset();
+        EXPECT_EQ(Engine::Random::ScriptedDrawsLeft(), 0u);
     }
 } // namespace

@@ -28,6 +28,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
@@ -265,6 +266,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
+        Effects::RegisterEffectTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

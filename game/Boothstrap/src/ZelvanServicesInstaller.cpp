@@ -10,6 +10,7 @@
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
+#include "game/Utils/VeyraRandom.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -24,6 +25,7 @@ namespace Scripts::Runtime::Boothstrap
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
+        Utils::VeyraRandomService Random;
         Screens::ScreenHolderLocator ScreenHolderLocator;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
     };
@@ -38,7 +40,8 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands), Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

@@ -38,6 +38,7 @@ namespace
         EXPECT_TRUE(Engine::SceneDocument::IsRegistered("ZelvanGameContext"));
         EXPECT_TRUE(Engine::SceneDocument::IsRegistered("Camera"));
         EXPECT_TRUE(Engine::DataAssetTypes::IsRegistered("AppsFlyerSettings"));
+        EXPECT_TRUE(Engine::DataAssetTypes::IsRegistered("AttackEffectPrefabService"));
         EXPECT_TRUE(SettingsTypes::Find("SettingsManager"));
         EXPECT_TRUE(Engine::DataAssetTypes::IsRegistered("SettingsManager"));
         EXPECT_TRUE(TypeRegistry::IsRegistered("StunDebuff"));

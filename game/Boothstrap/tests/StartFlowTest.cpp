@@ -10,6 +10,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Utils/VeyraRandom.h"
 
 #include <gmock/gmock.h>
 
@@ -116,15 +117,18 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     EXPECT_THAT(registered,
                 ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
                             "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
-                            "CommandService", "BattleProgressService", "ScreenHolderLocator", "FirebaseService",
-                            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-                            "ZelvanAssetDeliveryService", "MapService", "CampaignService",
-                            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService",
-                            "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
+                            "CommandService", "BattleProgressService", "VeyraRandomService", "ScreenHolderLocator",
+                            "FirebaseService", "FirebaseService", "MigrationObjectDefinitionFactory",
+                            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
+                            "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+                            "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
     EXPECT_EQ(Context()->GeneralLocator()->GetAllDescriptors<Engine::RootType>().size(), registered.size());
+    // The random source is fetched as the random service, and as any random source.
+    EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>(), nullptr);
+    EXPECT_NE(Context()->GeneralLocator()->Get<Korvel::Framework::Core::Randomization::IRandom>(), nullptr);
 }
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)

@@ -3,9 +3,11 @@
 #include "Placement.h"
 
 #include "game/Combat/Grid/Cell.h"
+#include "game/Units/IUnitAnimator.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/core/SceneObject.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
@@ -42,5 +44,13 @@ namespace Scripts::Runtime::Units::Motion
         catch (const Engine::OperationCanceled&)
         {
         }
+    }
+
+    IUnitAnimator* AnimatorOf(IUnit* unit)
+    {
+        Engine::Component* mono = unit != nullptr ? unit->MonoObject() : nullptr;
+        if (mono == nullptr || mono->IsDestroyed() || mono->Owner() == nullptr || mono->Owner()->IsDestroyed())
+            return nullptr;
+        return mono->Owner()->GetComponent<IUnitAnimator>();
     }
 } // namespace Scripts::Runtime::Units::Motion

@@ -12,6 +12,11 @@ namespace Engine
     class Component;
 }
 
+namespace Scripts::Runtime::Units
+{
+    class IUnitAnimator;
+}
+
 // The timed movements of units on the frame loop.
 namespace Scripts::Runtime::Units::Motion
 {
@@ -23,4 +28,7 @@ namespace Scripts::Runtime::Units::Motion
 
     // seconds / time scale of real time; cancelling ends the wait early and normally.
     Engine::Task<void> DelayScaled(float seconds, Engine::CancellationToken token);
+
+    // The animator on the unit's scene object; none when it has none or the object is gone.
+    IUnitAnimator* AnimatorOf(IUnit* unit);
 } // namespace Scripts::Runtime::Units::Motion

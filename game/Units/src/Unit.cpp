@@ -63,8 +63,8 @@ namespace Scripts::Runtime::Units
     Unit::Unit() : m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<Unit>()) {}
 
     Unit::Unit(const Unit& other)
-        : Engine::Behaviour<Unit>(other), UnitNameBridge(other), View{}, BuffsVisual(other.BuffsVisual),
-          m_GraphicRoot(other.m_GraphicRoot), m_Log(other.m_Log)
+        : Engine::Behaviour<Unit>(other), UnitNameBridge(other), IIdentificable(other), View{},
+          BuffsVisual(other.BuffsVisual), m_GraphicRoot(other.m_GraphicRoot), m_Log(other.m_Log)
     {
         View.HasLevelText = other.View.HasLevelText;
         View.HasUnitTypeImage = other.View.HasUnitTypeImage;

@@ -1,10 +1,11 @@
 #include "game/Units/UnitMovementType.h"
 
+#include "Motion.h"
+#include "Placement.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
-#include "Motion.h"
-#include "Placement.h"
+#include "game/Units/IUnitAnimator.h"
 
 #include "engine/core/Vector3.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -280,17 +281,24 @@ namespace Scripts::Runtime::Units
 
         myself->SetIsMoving(true);
         std::reverse(path.begin(), path.end());
+        // One move clip per cell.
+        if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
+            animator->SetMoving(true, speed);
         for (Cell* cell : path)
         {
             co_await Motion::MoveTo(myself->MonoObject(), cell, speed, curve);
             if (ct.IsCancellationRequested())
             {
                 FinishedMove(myself, path, !battleContext.GameFinished());
+                if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
+                    animator->SetMoving(false, speed);
                 co_return;
             }
             log.Debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
             myself->OnUnitMoved(myself->FrontCell(), cell, path, myself->IsMoving());
         }
+        if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
+            animator->SetMoving(false, speed);
         FinishedMove(myself, path, triggerFinish);
     }
 
@@ -323,10 +331,14 @@ namespace Scripts::Runtime::Units
         if (path.front()->OffsetCoord().y < destination->OffsetCoord().y)
             myself->OnUnitMoved(path.front(), destination, path, true);
 
+        if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
+            animator->SetMoving(true, 1.0f);
         const Engine::Vector3 offset =
             Placement::WorldPosition(destination) - Placement::WorldPosition(myself->MonoObject());
         const float distance = offset.Magnitude();
         co_await Motion::MoveTo(myself->MonoObject(), destination, distance * speed + 0.3f, curve);
+        if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
+            animator->SetMoving(false, 1.0f);
         co_await Motion::DelayScaled(0.25f, ct);
         FinishedMove(myself, path, triggerFinish && !ct.IsCancellationRequested());
     }

@@ -1,7 +1,44 @@
 #include "game/Units/UnitState.h"
 
+#include "game/Units/IUnitAnimator.h"
+#include "game/Units/IUnitEffects.h"
+#include "game/Units/UnitGraphicsConfiguration.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+
 namespace Scripts::Runtime::Units
 {
+    namespace
+    {
+        const Engine::Color SelectedTile{1.0f, 1.0f, 1.0f, 0.6f};
+        const Engine::Color FinishedTile{0.5f, 0.5f, 0.5f, 0.5f};
+        const Engine::Color FriendlyTile{0.26f, 1.0f, 0.2f, 0.5f};
+        const Engine::Color EnemyTile{1.0f, 0.0f, 0.0f, 0.5f};
+
+        // The component the unit's routines run on, while it exists.
+        Engine::Component* Mono(IUnit* unit)
+        {
+            Engine::Component* mono = unit != nullptr ? unit->MonoObject() : nullptr;
+            return mono != nullptr && !mono->IsDestroyed() ? mono : nullptr;
+        }
+
+        IUnitAnimator* AnimatorOf(IUnitEffects* effects)
+        {
+            return effects != nullptr ? effects->Animator() : nullptr;
+        }
+
+        std::shared_ptr<Engine::Render::Sprite> GridMarker(IUnitEffects& effects, int id)
+        {
+            const UnitGraphicsConfiguration* source = effects.GraphicsSource();
+            if (source == nullptr || source->GridGraphics == nullptr)
+                return nullptr;
+            return source->GridGraphics->GetGraphic(id);
+        }
+    } // namespace
+
     UnitState::UnitState(IUnit* unit, IUnitEffects* unitEffects) : m_Unit(unit), m_UnitEffects(unitEffects) {}
 
     std::shared_ptr<UnitState> UnitState::MakeTransition(std::shared_ptr<UnitState> next)
@@ -14,6 +51,123 @@ namespace Scripts::Runtime::Units
             return nullptr;
         return next;
     }
+
+    // --- normal ---
+
+    void UnitStateNormal::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        const UnitGraphicsConfiguration* source = m_UnitEffects->GraphicsSource();
+        if (source != nullptr && source->PlayerColors != nullptr && m_Unit != nullptr)
+            m_UnitEffects->SetTileColor(source->PlayerColors->GetColor(m_Unit->PlayerNumber()));
+        m_UnitEffects->SetTargetGraphicActive(false);
+        UnMark();
+    }
+
+    void UnitStateNormal::UnMark()
+    {
+        if (m_UnitEffects != nullptr)
+            m_UnitEffects->SetSelectedGraphicActive(false);
+    }
+
+    // --- selected for play ---
+
+    void UnitStateSelectedForPlay::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_TileColor = m_UnitEffects->TileColor();
+        if (Engine::Component* mono = Mono(m_Unit))
+            m_Pulse = mono->StartRoutine(m_UnitEffects->Pulse(0.0f, 1.0f, 0.9f));
+        m_UnitEffects->SetTileColor(SelectedTile);
+        MarkAsSelected();
+        if (IUnitAnimator* animator = AnimatorOf(m_UnitEffects))
+            animator->SetReady(true);
+    }
+
+    void UnitStateSelectedForPlay::MarkAsSelected()
+    {
+        if (m_UnitEffects != nullptr)
+            m_UnitEffects->SetSelectedGraphicActive(true);
+    }
+
+    void UnitStateSelectedForPlay::OnStateExit()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        Engine::Component* mono = Mono(m_Unit);
+        if (mono != nullptr && m_Pulse.IsRunning())
+            mono->StopRoutine(m_Pulse);
+        m_UnitEffects->SetTileColor(m_TileColor);
+        m_UnitEffects->SetSelectedGraphicActive(false);
+        if (IUnitAnimator* animator = AnimatorOf(m_UnitEffects))
+            animator->SetReady(false);
+        // The pulse may have stopped half way.
+        if (mono != nullptr && mono->Owner() != nullptr)
+            if (auto* image = mono->Owner()->GetComponentInChildren<Engine::UI::Image>())
+                image->Owner()->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    }
+
+    // --- finished ---
+
+    void UnitStateFinishedPlay::MarkAsFinished()
+    {
+        if (m_UnitEffects != nullptr)
+            m_UnitEffects->SetTileColor(FinishedTile);
+    }
+
+    // --- marked as a friend ---
+
+    void UnitStateMarkedAsFriendly::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_TileColor = m_UnitEffects->TileColor();
+        m_TargetGraphic = m_UnitEffects->TargetGraphic();
+        MarkAsFriendly();
+    }
+
+    void UnitStateMarkedAsFriendly::MarkAsFriendly()
+    {
+        m_UnitEffects->SetTileColor(FriendlyTile);
+        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, UnitGraphicsConfiguration::FriendlyMarker));
+    }
+
+    void UnitStateMarkedAsFriendly::UnMark()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_UnitEffects->SetTileColor(m_TileColor);
+        m_UnitEffects->SetTargetGraphic(m_TargetGraphic);
+    }
+
+    // --- marked as a reachable enemy ---
+
+    void UnitStateMarkedAsReachableEnemy::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_TileColor = m_UnitEffects->TileColor();
+        m_TargetGraphic = m_UnitEffects->TargetGraphic();
+        MarkAsReachableEnemy();
+    }
+
+    void UnitStateMarkedAsReachableEnemy::MarkAsReachableEnemy()
+    {
+        m_UnitEffects->SetTileColor(EnemyTile);
+        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, UnitGraphicsConfiguration::ReachableEnemyMarker));
+    }
+
+    void UnitStateMarkedAsReachableEnemy::UnMark()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_UnitEffects->SetTileColor(m_TileColor);
+        m_UnitEffects->SetTargetGraphic(m_TargetGraphic);
+    }
+
+    // --- the combat core's ---
 
     void UnitStateCombatStart::OnStateEnter()
     {

@@ -1,5 +1,6 @@
 #include "UnitTestSupport.h"
 
+#include "game/Units/IUnitAnimator.h"
 #include "game/Units/UnitMovementType.h"
 
 #include "engine/async/CancellationTokenSource.h"
@@ -27,6 +28,35 @@ namespace UnitsTests
         {
             return cell != nullptr ? std::pair{cell->Column(), cell->Row()} : std::pair{-1, -1};
         }
+
+        // Writes down when the unit is set moving.
+        class MovingAnimator final : public Engine::Behaviour<MovingAnimator>, public IUnitAnimator
+        {
+        public:
+            struct Call
+            {
+                bool Moving;
+                float Speed;
+                float At;
+            };
+
+            void Initialize() override {}
+            void SetOrienationFlip(bool) override {}
+            void SetRandomSeed() override {}
+            AttackAnimationTime AnimateAttack(IUnit*, Engine::Vector3, bool) override { return {}; }
+            float GetFlippingLenght() override { return 0.0f; }
+            void SetShooting(bool, float) override {}
+            void SetDefending(bool, float) override {}
+            void SetFlipped(bool, float) override {}
+            void Reset() override {}
+            void SetMoving(bool moving, float speed) override
+            {
+                Calls.push_back({moving, speed, Engine::Time::ScaledTime()});
+            }
+            void SetReady(bool) override {}
+
+            std::vector<Call> Calls;
+        };
 
         class UnitMovementTest : public ::testing::Test
         {
@@ -94,6 +124,53 @@ namespace UnitsTests
             EXPECT_EQ(made.Self->Owner()->GetTransform()->Position().x,
                       battle.Grid.At(3, 1)->Owner()->GetTransform()->Position().x);
             EXPECT_EQ(made.Attack->MovesReported, 1);
+        }
+
+        TEST_F(UnitMovementTest, TheAnimatorMovesForTheWholeWalkOrFlightAndStopsWhenItIsCut)
+        {
+            struct Case
+            {
+                const char* name;
+                bool flying;
+                bool cancelled;
+                float speed;
+            };
+            const Case cases[] = {
+                {"walk", false, false, 0.4f},
+                {"cancelled walk", false, true, 0.4f},
+                {"flight", true, false, 1.0f},
+            };
+            int row = 0;
+            for (const auto& c : cases)
+            {
+                BasicMovement walking;
+                FlyingMovement flying;
+                UnitMovementType& asset = c.flying ? static_cast<UnitMovementType&>(flying) : walking;
+                asset.MovementSpeed = c.flying ? 0.2f : 0.4f;
+                auto made = Place(asset, 1, row, 3);
+                auto* animator = made.Self->Owner()->AddComponent<MovingAnimator>();
+                Engine::CancellationTokenSource source;
+                const float start = Engine::Time::ScaledTime();
+                auto task = made.Self->Move(battle.Grid.At(3, row), Path({{3, row}, {2, row}}), source.Token());
+                ++row;
+                if (c.cancelled)
+                {
+                    battle.Runtime.RunFrames(6);
+                    source.Cancel();
+                }
+                battle.Runtime.Await(task);
+                ASSERT_EQ(animator->Calls.size(), 2u) << c.name;
+                EXPECT_TRUE(animator->Calls[0].Moving) << c.name;
+                EXPECT_FLOAT_EQ(animator->Calls[0].Speed, c.speed) << c.name;
+                EXPECT_FLOAT_EQ(animator->Calls[0].At, start) << c.name;
+                EXPECT_FALSE(animator->Calls[1].Moving) << c.name;
+                EXPECT_FLOAT_EQ(animator->Calls[1].Speed, c.speed) << c.name;
+                // A flight stops moving before its quarter-second pause.
+                if (c.flying)
+                {
+                    EXPECT_LT(animator->Calls[1].At, Engine::Time::ScaledTime() - 0.2f) << c.name;
+                }
+            }
         }
 
         TEST_F(UnitMovementTest, TooFewMovementPointsRefuseTheMove)

@@ -7,18 +7,19 @@
 #include "game/Units/Unit.h"
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitGraphicsConfiguration.h"
 #include "game/Units/UnitStack.h"
 #include "game/Units/UnitsCalculations.h"
 
+#include "framework/Core/Randomization/IRandom.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/ICellHolder.h"
-#include "framework/Core/Randomization/IRandom.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <deque>
 #include <memory>
@@ -104,7 +105,7 @@ namespace UnitsTests
         const Scripts::Runtime::Units::UnitType* Type = nullptr;
     };
 
-    // Counts the tints.
+    // Counts the tints and keeps what the visual states set.
     class TestEffects final : public Engine::Behaviour<TestEffects>, public IUnitEffects
     {
     public:
@@ -116,10 +117,46 @@ namespace UnitsTests
         void UnColorize() override { ++UnColorized; }
         void OnUnitDied() override { ++Died; }
 
+        IUnitAnimator* Animator() const override { return UnitAnimator; }
+        const UnitGraphicsConfiguration* GraphicsSource() const override { return Graphics.get(); }
+        Engine::Color TileColor() const override { return Tile; }
+        void SetTileColor(Engine::Color color) override { Tile = color; }
+        std::shared_ptr<Engine::Render::Sprite> TargetGraphic() const override { return Target; }
+        void SetTargetGraphic(std::shared_ptr<Engine::Render::Sprite> sprite) override { Target = std::move(sprite); }
+        void SetTargetGraphicActive(bool active) override { TargetShown = active; }
+        void SetSelectedGraphicActive(bool active) override { SelectedShown = active; }
+        Engine::Routine Pulse(float breakTime, float duration, float scaleFactor) override
+        {
+            ++Pulses;
+            PulseArguments = {breakTime, duration, scaleFactor};
+            return Beat(&PulseBeats);
+        }
+
         int Colorized = 0;
         int UnColorized = 0;
         int Died = 0;
         Engine::Color LastColor{};
+
+        IUnitAnimator* UnitAnimator = nullptr;
+        std::shared_ptr<UnitGraphicsConfiguration> Graphics;
+        Engine::Color Tile{};
+        std::shared_ptr<Engine::Render::Sprite> Target;
+        bool TargetShown = true;
+        bool SelectedShown = false;
+        int Pulses = 0;
+        std::vector<float> PulseArguments;
+        int PulseBeats = 0;
+
+    private:
+        // Counts frames until stopped.
+        static Engine::Routine Beat(int* beats)
+        {
+            for (;;)
+            {
+                ++*beats;
+                co_yield nullptr;
+            }
+        }
     };
 
     // An attack that records the calls and can be switched off.

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimationEvents.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine
 {
-    // The animator of an object. For now it carries no state machine: the events its
-    // clips would raise are sent through SendEvent, and reach every component of the
-    // object with a function bound to the event's name (AnimationEvents.h).
+    // The animator of an object: the controller it plays, the values of the controller's
+    // parameters, and the events its clips raise. It runs no state machine yet: the game
+    // reads its clips' lengths and events and sets its parameters. Events sent through
+    // SendEvent reach every component of the object with a function bound to the event's
+    // name (AnimationEvents.h).
+    //
+    // Parameters start at false and 0 whenever a controller is set, and a copy of the
+    // animator starts at them too. Setting or reading a parameter that the controller does
+    // not declare with that kind does nothing (a read gives false or 0) and warns once per
+    // name.
     class Animator : public Behaviour<Animator>
     {
     public:
@@ -19,6 +33,23 @@ namespace Engine
         size_t SendEvent(const AnimationEvent& event);
         size_t SendEvent(std::string functionName) { return SendEvent(AnimationEvent::Named(std::move(functionName))); }
 
+        const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
+        void SetController(std::shared_ptr<const AnimatorController> controller);
+        // The controller's clips; none without a controller.
+        const std::vector<std::shared_ptr<const AnimationClip>>& Clips() const;
+
+        void SetBool(std::string_view name, bool value);
+        bool GetBool(std::string_view name) const;
+        void SetFloat(std::string_view name, float value);
+        float GetFloat(std::string_view name) const;
+
         float speed = 1.0f;
+
+    private:
+        bool Declared(std::string_view name, AnimatorParameterKind kind) const;
+
+        std::shared_ptr<const AnimatorController> m_Controller;
+        Transient<std::map<std::string, bool, std::less<>>> m_Bools;
+        Transient<std::map<std::string, float, std::less<>>> m_Floats;
     };
 } // namespace Engine

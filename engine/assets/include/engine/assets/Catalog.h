@@ -25,7 +25,8 @@ namespace Engine
     // ("assets/Configuration" for assets/Configuration.asset.json), or the address a
     // template builder is registered under (TemplateRegistry), or one given to Add().
     // Loaders by extension: ".asset.json" makes the data asset its "$type" names
-    // (DataAssetTypes), ".json" and ".txt" make a TextAsset; RegisterLoader adds others.
+    // (DataAssetTypes), ".controller.json" an AnimatorController, ".json" and ".txt" make a
+    // TextAsset; RegisterLoader adds others.
     //
     // Asynchronous loads complete in the I/O phase of the next frame (later by
     // SetSimulatedLatencyFrames), in the order they were started. Each load that succeeds

@@ -2,7 +2,9 @@
 
 #include "engine/core/Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Engine
 {
@@ -34,8 +36,17 @@ namespace Engine
     namespace Random
     {
         void InitState(int32_t seed);
-        // A fresh unpredictable state, as at start; for test fixtures.
+        // A fresh unpredictable state, as at start, with no scripted draws left; for test
+        // fixtures.
         void Reset();
+
+        // Test hook: the next draws come from these fractions in [0, 1], one per draw, before
+        // the generator takes over again. Value() gives the fraction itself, Range(float)
+        // from + (to - from) x fraction, Range(int) from + the fraction of the span, short of
+        // its upper end.
+        void ScriptDraws(std::vector<float> fractions);
+        // Scripted draws not yet used.
+        size_t ScriptedDrawsLeft();
 
         // Uniform in [0, 1].
         float Value();

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Logger.h"
+#include "framework/Interfaces/IIdentificable.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/IUnitMovement.h"
 #include "game/Units/UnitStats.h"
@@ -35,7 +36,9 @@ namespace Scripts::Runtime::Units
     //
     // The stack has Count creatures of UnitStats.Health each; all but the top one are
     // whole and CurrentHealth is the top one's health.
-    class Unit : public Engine::Behaviour<Unit>, public UnitNameBridge
+    class Unit : public Engine::Behaviour<Unit>,
+                 public UnitNameBridge,
+                 public Korvel::Framework::Core::Interfaces::IIdentificable
     {
     public:
         Unit();
@@ -194,7 +197,8 @@ namespace Scripts::Runtime::Units
         // The cell the unit was last placed on.
         Cell* PlacedOn() const { return m_PlacedOn; }
         // Key of the object pool; the unit does not use it.
-        int Id = 0;
+        int32_t Id() const override { return m_Id; }
+        void SetId(int32_t id) override { m_Id = id; }
 
     private:
         bool SceneObjectActive() const;
@@ -208,6 +212,7 @@ namespace Scripts::Runtime::Units
         void PlaceAt(Cell* cell);
         IUnitEffects* Effects() const;
 
+        int32_t m_Id = 0;
         int m_InstanceUniqueId = 0;
         std::shared_ptr<IUnitStack> m_Stack;
         Units::UnitStats m_UnitStats;

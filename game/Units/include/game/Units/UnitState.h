@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/async/Routine.h"
+#include "engine/core/Color.h"
 #include "engine/core/TypeInfo.h"
 #include "game/Units/CombatTypes.h"
 
 #include <memory>
+
+namespace Engine::Render
+{
+    class Sprite;
+}
 
 namespace Scripts::Runtime::Units
 {
@@ -49,17 +56,83 @@ namespace Scripts::Runtime::Units
         using UnitStateOf<Name>::UnitStateOf;                                                                          \
     }
 
-    UNITS_DECLARE_STATE(UnitStateNormal);
-    UNITS_DECLARE_STATE(UnitStateSelectedForPlay);
-    UNITS_DECLARE_STATE(UnitStateFinishedPlay);
-    UNITS_DECLARE_STATE(UnitStateMarkedAsFriendly);
-    UNITS_DECLARE_STATE(UnitStateMarkedAsReachableEnemy);
     UNITS_DECLARE_STATE(UnitStateAttacking);
     UNITS_DECLARE_STATE(UnitStateDefending);
     UNITS_DECLARE_STATE(UnitStateMarkAsTarget);
     UNITS_DECLARE_STATE(UnitStatePassed);
 
 #undef UNITS_DECLARE_STATE
+
+    // Waiting for its turn: the tile in its side's colour, no markers.
+    class UnitStateNormal : public UnitStateOf<UnitStateNormal>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateNormal, UnitState);
+        using UnitStateOf<UnitStateNormal>::UnitStateOf;
+        void OnStateEnter() override;
+        virtual void UnMark();
+    };
+
+    // Its turn to play: a pulsing, light tile, the selection marker and the ready pose.
+    class UnitStateSelectedForPlay : public UnitStateOf<UnitStateSelectedForPlay>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateSelectedForPlay, UnitState);
+        using UnitStateOf<UnitStateSelectedForPlay>::UnitStateOf;
+        void OnStateEnter() override;
+        void OnStateExit() override;
+        virtual void MarkAsSelected();
+
+    private:
+        Engine::Color m_TileColor;
+        Engine::RoutineHandle m_Pulse;
+    };
+
+    // Played this turn: a grey tile.
+    class UnitStateFinishedPlay : public UnitStateOf<UnitStateFinishedPlay>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateFinishedPlay, UnitState);
+        using UnitStateOf<UnitStateFinishedPlay>::UnitStateOf;
+        void OnStateEnter() override { MarkAsFinished(); }
+
+    private:
+        void MarkAsFinished();
+    };
+
+    // A friend the playing unit can reach: a green tile with the friendly marker, until left.
+    class UnitStateMarkedAsFriendly : public UnitStateOf<UnitStateMarkedAsFriendly>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateMarkedAsFriendly, UnitState);
+        using UnitStateOf<UnitStateMarkedAsFriendly>::UnitStateOf;
+        void OnStateEnter() override;
+        void OnStateExit() override { UnMark(); }
+
+    private:
+        void MarkAsFriendly();
+        void UnMark();
+
+        Engine::Color m_TileColor;
+        std::shared_ptr<Engine::Render::Sprite> m_TargetGraphic;
+    };
+
+    // An enemy the playing unit can attack: a red tile with the enemy marker, until left.
+    class UnitStateMarkedAsReachableEnemy : public UnitStateOf<UnitStateMarkedAsReachableEnemy>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateMarkedAsReachableEnemy, UnitState);
+        using UnitStateOf<UnitStateMarkedAsReachableEnemy>::UnitStateOf;
+        void OnStateEnter() override;
+        void OnStateExit() override { UnMark(); }
+
+    private:
+        void MarkAsReachableEnemy();
+        void UnMark();
+
+        Engine::Color m_TileColor;
+        std::shared_ptr<Engine::Render::Sprite> m_TargetGraphic;
+    };
 
     // Entered when the unit joins a battle; switches on to the normal state.
     class UnitStateCombatStart : public UnitStateOf<UnitStateCombatStart>

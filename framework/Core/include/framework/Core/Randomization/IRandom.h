@@ -12,7 +12,7 @@ namespace Korvel::Framework::Core::Randomization
 
         // In [0, 1].
         virtual float Value() = 0;
-        // Non-negative.
+        // An int in the source's own range (a seeded source's never negative).
         virtual int32_t Next() = 0;
         // From `from` inclusive to `to` exclusive.
         virtual int32_t Range(int32_t from, int32_t to) = 0;

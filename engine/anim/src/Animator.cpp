@@ -1,0 +1,91 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/log/Log.h"
+
+#include <mutex>
+#include <set>
+
+namespace Engine
+{
+    namespace
+    {
+        // One warning per parameter name for the whole run, or a missing parameter set every
+        // frame would flood the log.
+        void WarnMissing(std::string_view name)
+        {
+            static std::mutex mutex;
+            static std::set<std::string, std::less<>> warned;
+            std::lock_guard lock(mutex);
+            if (warned.contains(name))
+                return;
+            warned.emplace(name);
+            Console::Warning("Animator: the controller has no parameter '" + std::string(name) + "' of that kind.");
+        }
+    } // namespace
+
+    size_t Animator::SendEvent(const AnimationEvent& event)
+    {
+        if (IsDestroyed() || Owner() == nullptr)
+            return 0;
+        return SendAnimationEvent(*Owner(), event);
+    }
+
+    void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
+    {
+        m_Controller = std::move(controller);
+        m_Bools->clear();
+        m_Floats->clear();
+    }
+
+    const std::vector<std::shared_ptr<const AnimationClip>>& Animator::Clips() const
+    {
+        static const std::vector<std::shared_ptr<const AnimationClip>> none;
+        return m_Controller != nullptr ? m_Controller->Clips() : none;
+    }
+
+    bool Animator::Declared(std::string_view name, AnimatorParameterKind kind) const
+    {
+        if (m_Controller != nullptr && m_Controller->HasParameter(name, kind))
+            return true;
+        WarnMissing(name);
+        return false;
+    }
+
+    void Animator::SetBool(std::string_view name, bool value)
+    {
+        if (!Declared(name, AnimatorParameterKind::Bool))
+            return;
+        auto& bools = *m_Bools;
+        if (auto found = bools.find(name); found != bools.end())
+            found->second = value;
+        else
+            bools.emplace(std::string(name), value);
+    }
+
+    bool Animator::GetBool(std::string_view name) const
+    {
+        if (!Declared(name, AnimatorParameterKind::Bool))
+            return false;
+        const auto found = m_Bools->find(name);
+        return found != m_Bools->end() && found->second;
+    }
+
+    void Animator::SetFloat(std::string_view name, float value)
+    {
+        if (!Declared(name, AnimatorParameterKind::Float))
+            return;
+        auto& floats = *m_Floats;
+        if (auto found = floats.find(name); found != floats.end())
+            found->second = value;
+        else
+            floats.emplace(std::string(name), value);
+    }
+
+    float Animator::GetFloat(std::string_view name) const
+    {
+        if (!Declared(name, AnimatorParameterKind::Float))
+            return 0.0f;
+        const auto found = m_Floats->find(name);
+        return found != m_Floats->end() ? found->second : 0.0f;
+    }
+} // namespace Engine
