@@ -1,5 +1,6 @@
 #include "framework/Screens/Core/ScreenItemBase.h"
 
+#include "AnchoredPlacement.h"
 #include "ScreenTypeNames.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAll.h"
@@ -254,6 +255,8 @@ namespace Korvel::Framework::Screens::Core
             throw std::invalid_argument("Value cannot be null. (Parameter 'original')");
         ScreenWidget* copy =
             Engine::Instantiate(original, parent != nullptr ? parent->Owner() : nullptr, worldPositionStays);
+        if (copy != nullptr && !worldPositionStays)
+            AnchoredPlacement::Keep(*original->Owner(), *copy->Owner());
         RegisterWidget(copy);
         if (registerChildWidgets && copy != nullptr)
             for (ScreenWidget* inner : copy->GetComponentsInChildren<ScreenWidget>(true))

@@ -1,5 +1,6 @@
 #include "framework/Screens/ScreenLoaderAsset.h"
 
+#include "AnchoredPlacement.h"
 #include "ScreenTypeNames.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
@@ -40,6 +41,7 @@ namespace Korvel::Framework::Screens
                 throw std::runtime_error("The screen root was destroyed while the screen " + screenName +
                                          " was loading.");
             Screen* copy = Engine::Instantiate(screen, under != nullptr ? under->Owner() : nullptr, false);
+            AnchoredPlacement::Keep(*original, *copy->Owner());
             copy->Owner()->SetActive(false);
             co_return copy;
         }

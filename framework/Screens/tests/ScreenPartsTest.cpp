@@ -135,3 +135,32 @@ TEST_F(ScreensTest, TheLoadingOverlayFadesInWhileAScreenLoadsSlowlyAndGoesWhenIt
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_NE(holder->GetOnStack<ScreenA>(true), nullptr);
 }
+
+TEST_F(ScreensTest, TheLoadedCopyKeepsItsTemplatesAnchoredPlacementUnderTheScreenRoot)
+{
+    Register<ScreenC>("C", {false,
+                            {},
+                            [](SceneObject& root)
+                            {
+                                auto* stretched = root.GetComponent<Engine::UI::LayoutRect>();
+                                stretched->SetAnchorMin({0, 0});
+                                stretched->SetAnchorMax({1, 1});
+                                stretched->SetSizeDelta({0, 0});
+                                SceneObject* band = SceneObject::Create("Band", &root);
+                                auto* rect = band->AddComponent<Engine::UI::LayoutRect>();
+                                rect->SetAnchorMin({0, 0.5f});
+                                rect->SetAnchorMax({1, 0.75f});
+                                rect->SetSizeDelta({0, 0});
+                                rect->SetAnchoredPosition({0, 0});
+                            }});
+    holder->GetTransform()->SetSizeDelta({400, 800});
+
+    holder->Show(ScreenC::ID);
+    Settle();
+
+    auto* band = dynamic_cast<Engine::UI::LayoutRect*>(Loaded<ScreenC>()->Owner()->Find("Band")->GetTransform());
+    const auto corners = band->GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].y, 0.0f) << "the lower edge at the middle of an 800 high root";
+    EXPECT_FLOAT_EQ(corners[2].y, 200.0f);
+    EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 400.0f);
+}
