@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ namespace
         auto* world = Engine::World::Current();
         auto* holder =
             world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>() : nullptr;
-        return holder != nullptr && !holder->TopScreen().empty();
+        return holder != nullptr && holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true) != nullptr;
     }
 
     void StartToFirstScreen(benchmark::State& state)
