@@ -305,10 +305,10 @@ namespace ScreenTesting
     };
 
     // What a screen template holds besides the screen.
-    struct TemplateSpec
+    struct TemplateParts
     {
-        TemplateSpec(bool transparent = false, std::vector<std::string> widgets = {},
-                     std::function<void(SceneObject& root)> extra = {})
+        TemplateParts(bool transparent = false, std::vector<std::string> widgets = {},
+                      std::function<void(SceneObject& root)> extra = {})
             : Transparent(transparent), Widgets(std::move(widgets)), Extra(std::move(extra))
         {
         }
@@ -347,12 +347,12 @@ namespace ScreenTesting
         ~ScreensTest() override { Engine::TemplateRegistry::Reset(); }
 
         // A template for TScreen under "test/<name>" (inactive, so activation shows in OnEnable).
-        template <typename TScreen> void Register(const std::string& name, TemplateSpec spec = {})
+        template <typename TScreen> void Register(const std::string& name, TemplateParts parts = {})
         {
             const std::string address = "test/" + name;
             Engine::TemplateRegistry::Register(
                 address,
-                [name, spec]
+                [name, parts]
                 {
                     SceneObject* root = SceneObject::CreateTemplate(name);
                     root->SetActive(false);
@@ -360,8 +360,8 @@ namespace ScreenTesting
                     auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
                     auto* screen = root->AddComponent<TScreen>();
                     screen->m_CanvasGroup = group;
-                    screen->m_IsTransparentScreen = spec.Transparent;
-                    for (const auto& widget : spec.Widgets)
+                    screen->m_IsTransparentScreen = parts.Transparent;
+                    for (const auto& widget : parts.Widgets)
                     {
                         SceneObject* child = SceneObject::Create(widget, root);
                         if (widget.rfind("async", 0) == 0)
@@ -369,8 +369,8 @@ namespace ScreenTesting
                         else
                             child->AddComponent<TracedWidget>();
                     }
-                    if (spec.Extra)
-                        spec.Extra(*root);
+                    if (parts.Extra)
+                        parts.Extra(*root);
                     return root;
                 },
                 true);
