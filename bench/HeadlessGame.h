@@ -17,6 +17,7 @@
 #include "engine/testing/LocalHttpServer.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "tools/devserver/Routes.h"
 
@@ -95,7 +96,7 @@ namespace Bench
             auto* world = Engine::World::Current();
             auto* holder =
                 world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>() : nullptr;
-            return holder != nullptr && !holder->TopScreen().empty();
+            return holder != nullptr && holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true) != nullptr;
         }
 
         // The platform settings with the probes pointed at the local server, set before the

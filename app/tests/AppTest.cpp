@@ -1,9 +1,25 @@
 #include "Options.h"
 
 #include "tools/devserver/Routes.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/async/MainThread.h"
+#include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
+#include "framework/Core/Messages.h"
+#include "game/Boothstrap/GameContent.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/ZelvanGameState.h"
+#include "game/Screens/BattleScreen.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,6 +97,30 @@ namespace
     void ReadAll(const Child& child, std::string& seen)
     {
         ReadUntil(child, std::string("\x01never\x01"), seen);
+    }
+
+    // The screenshot at `path` (removed afterwards) shows the hub: its background and its arena
+    // panel, at bottom-left based points (the loading screen is gone).
+    void ExpectTheHub(const std::string& path)
+    {
+        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+        std::remove(path.c_str());
+        ASSERT_EQ(shot.Width(), 540);
+        ASSERT_EQ(shot.Height(), 960);
+        struct Probe
+        {
+            const char* What;
+            int X, Y;
+            uint8_t R, G, B;
+        };
+        const Probe points[] = {{"hub background", 20, 20, 28, 33, 48}, {"arena panel", 130, 380, 51, 61, 82}};
+        for (const auto& p : points)
+        {
+            const auto pixel = shot.Pixel(p.X, p.Y);
+            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+        }
     }
 
     int ExitStatus(Child& child)
@@ -293,25 +333,7 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
     EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
-    const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
-    std::remove(path.c_str());
-    ASSERT_EQ(shot.Width(), 540);
-    ASSERT_EQ(shot.Height(), 960);
-    // Bottom-left based points: the hub's background and its arena panel (the loading screen is gone).
-    struct Probe
-    {
-        const char* What;
-        int X, Y;
-        uint8_t R, G, B;
-    };
-    const Probe points[] = {{"hub background", 20, 20, 28, 33, 48}, {"arena panel", 130, 380, 51, 61, 82}};
-    for (const auto& p : points)
-    {
-        const auto pixel = shot.Pixel(p.X, p.Y);
-        EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
-        EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
-        EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
-    }
+    ExpectTheHub(path);
 }
 
 TEST(Game, AScreenshotThatCannotBeWrittenFails)
@@ -451,4 +473,66 @@ TEST(StartFailure, ADataFolderInUseByAnotherRunningGameEndsTheSecondRun)
     ASSERT_EQ(kill(first.Pid, SIGTERM), 0);
     ReadAll(first, firstSeen);
     EXPECT_EQ(ExitStatus(first), 0) << "the first game runs on unharmed\n" << firstSeen;
+}
+
+TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
+{
+    using namespace Scripts::Runtime::Boothstrap;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
+    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Storage::Testing::ScopedPrefs prefs;
+    PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
+    platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
+    PlatformSettings::Set(platform);
+    {
+        // The game as main() starts it, on the test clock.
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::MainThread::Install();
+        Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+        RegisterGameContent();
+        Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
+        Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+        runtime->Scenes().LoadNow("scenes/Boot");
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                auto* world = Engine::World::Current();
+                holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr;
+            },
+            std::chrono::seconds(60)));
+        runtime.RunFrames(60);
+        EXPECT_EQ(holder->StackCount(), 1);
+        auto* blocker = holder->m_InputBlocker.Get();
+        ASSERT_NE(blocker, nullptr);
+        EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+
+        Engine::Input::InputInjector keys;
+        keys.PressKey(Engine::Input::Key::Escape);
+        runtime.RunFrames(1);
+        keys.ReleaseKey(Engine::Input::Key::Escape);
+        runtime.RunFrames(2);
+
+        EXPECT_EQ(holder->StackCount(), 1);
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        ASSERT_NE(hub, nullptr);
+        EXPECT_TRUE(hub->Owner()->ActiveInHierarchy());
+        EXPECT_FALSE(holder->IsProcessing());
+        EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+
+        const std::string path = ::testing::TempDir() + "zelvan-back-" + std::to_string(getpid()) + ".png";
+        pipeline.SetScreenshotPath(path);
+        runtime.RunFrames(1);
+        ASSERT_TRUE(pipeline.WriteScreenshot());
+        ExpectTheHub(path);
+        ResetGameContent();
+    }
+    ZelvanGameState::ResetStatics();
+    Korvel::Framework::Core::Messages::Reset();
+    PlatformSettings::Reset();
+    Engine::Screen::Reset();
+    Engine::Net::Reachability::Reset();
 }

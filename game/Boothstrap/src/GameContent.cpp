@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization/TextReference.h"
+#include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
@@ -30,6 +31,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -189,10 +191,18 @@ namespace Scripts::Runtime::Boothstrap
             return SceneObject::CreateTemplate("SoundManager");
         }
 
-        // Where the screens are placed.
+        // Where the screens are placed ("Screens"), with the input blocker in front of them: an
+        // invisible image that catches every touch while it is up.
         SceneObject* BuildScreensCanvas()
         {
-            return Canvas("ScreensCanvas", 0);
+            SceneObject* root = Canvas("ScreensCanvas", 0);
+            Place(SceneObject::Create("Screens", root), {0, 0}, {1, 1});
+            SceneObject* blocker = SceneObject::Create("InputBlocker", root);
+            Place(blocker, {0, 0}, {1, 1});
+            blocker->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0});
+            blocker->AddComponent<Korvel::Framework::Screens::InputBlocker>();
+            blocker->SetActive(false);
+            return root;
         }
 
         Engine::Color ReadColor(const Engine::Reflect::Json::Any& json)
@@ -273,7 +283,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(ErrorPopupCanvasTemplate, &BuildErrorPopupCanvas);
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
-        Screens::RegisterScreenTemplates();
+        Screens::RegisterScreenContent();
     }
 
     void ResetGameContent()

@@ -7,7 +7,7 @@
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
-#include "game/Screens/IScreenHolder.h"
+#include "game/Screens/IScreenChange.h"
 
 #include <stdexcept>
 
@@ -16,6 +16,7 @@ namespace Scripts::Runtime::Boothstrap
     using Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory;
     using Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration;
     using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+    using ScreenChangeHandler = Engine::Delegate<void(const Engine::TypeInfo*, const Engine::TypeInfo*)>;
 
     struct PersistenceInstaller::Stack
     {
@@ -58,15 +59,13 @@ namespace Scripts::Runtime::Boothstrap
         auto* screenChange = context.ServiceLocator().Get<Screens::IScreenChange>();
         *m_ScreenChange = screenChange;
         if (screenChange != nullptr)
-            screenChange->OnScreenChange().Add(Engine::Delegate<void(const std::string&, const std::string&)>(
-                this, &PersistenceInstaller::OnScreenChange));
+            screenChange->OnScreenChange().Add(ScreenChangeHandler(this, &PersistenceInstaller::OnScreenChange));
     }
 
     void PersistenceInstaller::DeInitialize()
     {
         if (auto* screenChange = *m_ScreenChange)
-            screenChange->OnScreenChange().Remove(Engine::Delegate<void(const std::string&, const std::string&)>(
-                this, &PersistenceInstaller::OnScreenChange));
+            screenChange->OnScreenChange().Remove(ScreenChangeHandler(this, &PersistenceInstaller::OnScreenChange));
         *m_ScreenChange = nullptr;
     }
 
@@ -86,7 +85,7 @@ namespace Scripts::Runtime::Boothstrap
         *nextUpdate = Engine::Time::ScaledTime() + static_cast<float>(SaveInterval.TotalSeconds());
     }
 
-    void PersistenceInstaller::OnScreenChange(const std::string&, const std::string&)
+    void PersistenceInstaller::OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*)
     {
         if (GameRunning() && Engine::Time::ScaledTime() > *nextUpdate && PersistenceManager() != nullptr)
             SaveManagerAsync();

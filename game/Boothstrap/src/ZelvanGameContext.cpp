@@ -39,7 +39,7 @@
 #include "game/Firebase/FirebaseService.h"
 #include "game/Map/IMapService.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
-#include "game/Screens/MapScreenData.h"
+#include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SignIn/PlayerIdentityService.h"
 #include "game/Tutorials/ITutorialManager.h"
@@ -357,10 +357,11 @@ namespace Scripts::Runtime::Boothstrap
     {
         Running& running = Run();
         auto* holderLocator = running.DependencyManager->Get<Screens::IScreenHolderLocator>();
-        Screens::ZelvanScreenHolder* holder = holderLocator != nullptr ? holderLocator->GetScreenHolder() : nullptr;
+        auto* holder = dynamic_cast<Screens::ZelvanScreenHolder*>(
+            holderLocator != nullptr ? holderLocator->GetScreenHolder() : nullptr);
         if (holder == nullptr)
             throw std::logic_error("No screen holder is loaded: the first screen cannot be shown.");
-        co_await MakeCancellable(holder->ShowFirstScreen(token), token);
+        co_await MakeCancellable(holder->ShowFirstScreen(), token);
 
         const auto* tutorials = running.DependencyManager->Get<Tutorials::ITutorialManager>();
         const Tutorials::TutorialData* repairCastle =
@@ -370,12 +371,10 @@ namespace Scripts::Runtime::Boothstrap
         if ((repairCastle == nullptr || !repairCastle->Completed) && maxArenaReached == 0)
         {
             // A first-time player starts on the tutorial map, over the hub.
-            Screens::MapScreenData data;
-            data.ForceMapReload = true;
-            data.Navigation = false;
-            data.SetPlusButtonsVisible = false;
-            data.SetUiVisible = progress != nullptr && progress->Progress().BattlesFought > 0;
-            co_await MakeCancellable(holder->Show("ui/screens/MapScreen", &data, true, token), token);
+            const bool uiVisible = progress != nullptr && progress->Progress().BattlesFought > 0;
+            StandIns::Say("screens", std::string("the tutorial map would be shown on top of the hub (no navigation, "
+                                                 "no plus buttons, interface ") +
+                                         (uiVisible ? "shown" : "hidden") + "); the map screen does not exist yet");
         }
     }
 

@@ -7,7 +7,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
-#include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
 #include "game/Utils/VeyraRandom.h"

@@ -200,7 +200,9 @@ namespace StartTesting
 
     inline const char* ScreensDocument = R"({ "name": "Screens", "objects": [
         { "name": "ScreensRoot", "components": [ { "$type": "MonoBoothstrapSceneRoot" } ] },
-        { "name": "ScreenHolder", "components": [ { "$type": "ZelvanScreenHolder", "m_ScreenParent": "#/ScreensCanvas" } ] },
+        { "name": "ScreenHolder", "components": [ { "$type": "ZelvanScreenHolder",
+            "m_ScreenRootTransform": "#/ScreensCanvas/Screens", "m_InputBlockerRootTransform": "#/ScreensCanvas",
+            "m_InputBlocker": "#/ScreensCanvas/InputBlocker" } ] },
         { "name": "SceneService", "components": [ { "$type": "RecordingSceneService" } ] },
         { "name": "ScreensCanvas", "template": "ui/ScreensCanvas" } ] })";
 

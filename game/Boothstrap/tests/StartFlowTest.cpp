@@ -9,6 +9,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Utils/VeyraRandom.h"
 
@@ -92,7 +93,8 @@ TEST_F(StartFlowTest, TheLoadingBarWalksThroughItsStepsToTheFirstScreen)
 
     // The hub is the top screen, the loading screen is gone and the start scene's camera is off.
     auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
-    EXPECT_EQ(holder->TopScreen(), Scripts::Runtime::Screens::ZelvanScreenHolder::BattleHubScreen);
+    EXPECT_NE(holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true), nullptr);
+    EXPECT_EQ(holder->StackCount(), 1);
     EXPECT_EQ(Find<SceneLoadingBar>(), nullptr);
     EXPECT_EQ(Context()->m_MainCamera->CullingMask(), 0);
     EXPECT_NE(Korvel::Framework::Settings::BaseSettingsManager::GetSelf(), nullptr)
@@ -207,7 +209,11 @@ TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
     auto* installer = Find<PersistenceInstaller>();
     auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
     auto* cloudSave = Scripts::Runtime::Firebase::FirebaseBoothstrap::Instance()->FirebasePersistentService();
-    const auto changeScreen = [&] { holder->OnScreenChange().Invoke("a", "b"); };
+    const auto changeScreen = [&]
+    {
+        holder->OnScreenChange().Invoke(&Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>(),
+                                        &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>());
+    };
     const auto uploads = [&] { return LogLines("cloud save: the real service would upload").size(); };
     const auto asyncSaves = [&] { return LogLines("Saving persistence objects async").size(); };
     const auto saves = [&]
@@ -392,9 +398,9 @@ TEST_P(FirstScreenTest, ANewPlayerGetsTheTutorialMapOverTheHub)
                           std::string(c.RepairCastleCompleted ? "true" : "false") + R"(, "maxArenaReached": )" +
                           std::to_string(c.MaxArenaReached) + " } ] },"));
     ASSERT_TRUE(RunUntilRunning());
-    EXPECT_EQ(Find<Scripts::Runtime::Screens::ZelvanScreenHolder>()->TopScreen(),
-              Scripts::Runtime::Screens::ZelvanScreenHolder::BattleHubScreen);
-    EXPECT_EQ(LogLines("screens: the real screen holder would show 'ui/screens/MapScreen' on top").size(),
+    auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
+    EXPECT_NE(holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true), nullptr);
+    EXPECT_EQ(LogLines("screens: the tutorial map would be shown on top of the hub").size(),
               c.MapOnTop ? 1u : 0u);
 }
 

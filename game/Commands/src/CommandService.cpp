@@ -19,4 +19,9 @@ namespace Scripts::Runtime::Commands
         Boothstrap::StandIns::Say("commands", "the real service would run the commands of category ApplicationStarted; "
                                               "none exist yet (stand-in)");
     }
+
+    void CommandService::OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*)
+    {
+        // No command category is bound to a screen yet.
+    }
 } // namespace Scripts::Runtime::Commands

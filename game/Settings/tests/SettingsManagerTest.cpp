@@ -8,6 +8,7 @@
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsCollection.h"
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Screens/ScreenContent.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,8 @@ TEST_F(SettingsManagerTest, AMissingSettingStopsTheBuildAtItsRow)
 
 TEST_F(SettingsManagerTest, TheShippedContentLoads)
 {
+    // The shipped records also name the screen registry's class, which the screens module brings.
+    Scripts::Runtime::Screens::RegisterScreenContent();
     Engine::Testing::HeadlessRuntime runtime;
     Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
     Engine::Log::ScopedCapture log;

@@ -73,7 +73,7 @@ namespace Scripts::Runtime::Boothstrap
         void OnApplicationQuit() override;
 
     private:
-        void OnScreenChange(const std::string& previous, const std::string& next);
+        void OnScreenChange(const Engine::TypeInfo* previous, const Engine::TypeInfo* next);
         void PushNextUpdate();
 
         struct Stack;

@@ -6,7 +6,7 @@
 namespace Scripts::Runtime::Commands
 {
     // The command service as far as the start needs it: the two start-up categories, which
-    // have no commands yet.
+    // have no commands yet, and the screen changes, which start none yet.
     class CommandService final : public ICommandService, public Boothstrap::IInitializableContext
     {
     public:
@@ -16,5 +16,6 @@ namespace Scripts::Runtime::Commands
         void DeInitialize() override {}
         void BeforeGameStarted() override;
         void GameStarted() override;
+        void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override;
     };
 } // namespace Scripts::Runtime::Commands

@@ -14,5 +14,7 @@ namespace Scripts::Runtime::Commands
         virtual void BeforeGameStarted() = 0;
         // Runs the commands of the category ApplicationStarted.
         virtual void GameStarted() = 0;
+        // A change of the top screen (the previous top and the new one).
+        virtual void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) = 0;
     };
 } // namespace Scripts::Runtime::Commands

@@ -1,60 +1,78 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transient.h"
-#include "game/Screens/IScreenHolder.h"
+#include "framework/Core/IService.h"
+#include "framework/Screens/InputBlocker.h"
+#include "framework/Screens/ScreenHolder.h"
+#include "framework/Screens/ScreenLoaderAsset.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Screens/IScreenChange.h"
+#include "game/Screens/ScreenExceptionsHandler.h"
 
-#include <string>
-#include <vector>
+#include <memory>
+
+namespace Scripts::Runtime::Commands
+{
+    class ICommandService;
+}
 
 namespace Scripts::Runtime::Screens
 {
-    // The game's screen holder, as far as the start needs it: it shows the first screen, the
-    // battle hub. The screen stack with its other screens comes with the screen framework;
-    // until then a request for another screen is only logged.
-    class ZelvanScreenHolder : public Engine::Behaviour<ZelvanScreenHolder>,
-                               public Korvel::Framework::Core::IService,
-                               public IScreenHolder,
-                               public IScreenChange
+    // The game's screen stack: it loads screens by class from the screen registry (the settings
+    // record "Screens"), gives the stack its input blocker and the exceptions handler, reports
+    // every change of the top screen after the first to the command service and to its
+    // subscribers, and shows the first screen, the battle hub. No loading overlay is shown.
+    class ZelvanScreenHolder
+        : public Engine::Behaviour<ZelvanScreenHolder,
+                                   Korvel::Framework::Screens::ScreenHolder<Boothstrap::IZelvanGameContext>>,
+          public Korvel::Framework::Core::IService,
+          public Boothstrap::IInitializableContext,
+          public IScreenChange
     {
     public:
-        ENGINE_DECLARE_BASES(ZelvanScreenHolder, Korvel::Framework::Core::IService, IScreenHolder, IScreenChange);
+        ENGINE_DECLARE_BASES(ZelvanScreenHolder, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext,
+                             IScreenChange);
 
-        static constexpr const char* BattleHubScreen = "ui/screens/BattleHubScreen";
+        // Designer field: the full-screen blocker.
+        Engine::ObjectRef<Korvel::Framework::Screens::InputBlocker> m_InputBlocker;
 
-        // Shows the battle hub; completes when it is shown.
-        Engine::Task<> ShowFirstScreen(Engine::CancellationToken token);
-        Engine::Task<> Show(const std::string& id, const void* data, bool addOnTop,
-                            Engine::CancellationToken token) override;
-        Engine::Event<const std::string&, const std::string&>& OnScreenChange() override { return *m_OnScreenChange; }
+        // Starts the stack and registers the holder in the screen-holder locator; std::logic_error
+        // when the screen registry, the blocker, the command service or the locator is missing.
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
 
-        // The top screen's id; empty before the first screen.
-        const std::string& TopScreen() const { return *m_Top; }
-        Engine::SceneObject* TopScreenObject() const { return m_TopObject->Get(); }
+        // Shows the battle hub on top; completes once it is shown, and fails when it could not be.
+        Engine::Task<> ShowFirstScreen();
+        // Switches the input blocker directly.
+        void SetInputBlocker(bool active);
 
-        // Designer field: where screens are placed (a canvas).
-        Engine::ObjectRef<Engine::SceneObject> m_ScreenParent;
+        Engine::Event<const Engine::TypeInfo*, const Engine::TypeInfo*>& OnScreenChange() override
+        {
+            return *m_OnScreenChange;
+        }
+
+    protected:
+        void OnCloseLastScreen() override {}
+        void OnTopScreenChanged(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override;
+        void OnScreenClosed(const Engine::TypeInfo* closedScreen, const Engine::TypeInfo* topScreen) override
+        {
+            (void)closedScreen;
+            (void)topScreen;
+        }
+        // Tears the stack down.
+        void OnDestroy() override;
 
     private:
-        void SetTop(const std::string& id, Engine::SceneObject* screen);
-
-        Engine::Transient<Engine::Event<const std::string&, const std::string&>> m_OnScreenChange;
-        Engine::Transient<std::string> m_Top;
-        Engine::Transient<Engine::ObjectRef<Engine::SceneObject>> m_TopObject;
+        Engine::Transient<Korvel::Framework::Screens::IScreenHolder*> m_ThisHolder;
+        Engine::Transient<Commands::ICommandService*> m_CommandService;
+        Engine::Transient<Engine::Event<const Engine::TypeInfo*, const Engine::TypeInfo*>> m_OnScreenChange;
+        Engine::Transient<std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset>> m_ScreenLoader;
+        Engine::Transient<std::unique_ptr<ScreenExceptionsHandler>> m_ExceptionsHandler;
     };
-
-    // Finds the screen holder among the loaded scenes.
-    class ScreenHolderLocator final : public IScreenHolderLocator
-    {
-    public:
-        ENGINE_DECLARE_BASES(ScreenHolderLocator, IScreenHolderLocator);
-
-        ZelvanScreenHolder* GetScreenHolder() const override;
-    };
-
-    // The screen templates that exist so far (the battle hub).
-    void RegisterScreenTemplates();
 } // namespace Scripts::Runtime::Screens
 
 #include "engine/reflect/Describe.h"
@@ -62,5 +80,7 @@ namespace Scripts::Runtime::Screens
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Screens::ZelvanScreenHolder>()
 {
     using T = Scripts::Runtime::Screens::ZelvanScreenHolder;
-    return Record<T>("ZelvanScreenHolder").Field("m_ScreenParent", &T::m_ScreenParent);
+    return Record<T>("ZelvanScreenHolder")
+        .Base<Korvel::Framework::Screens::ScreenHolderBase>()
+        .Field("m_InputBlocker", &T::m_InputBlocker);
 }

@@ -1,0 +1,231 @@
+#include "game/Screens/ZelvanScreenHolder.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "framework/Screens/InputBlocker.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "game/Commands/ICommandService.h"
+#include "game/Screens/BattleScreen.h"
+#include "game/Screens/ScreenContent.h"
+#include "game/Screens/ScreenHolderLocator.h"
+#include "game/Screens/ScreenSettings.h"
+#include "game/Settings/SettingsManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace HolderTesting
+{
+    using namespace Scripts::Runtime::Screens;
+    using Korvel::Framework::Core::IService;
+    using Scripts::Runtime::Boothstrap::IZelvanGameContext;
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+
+    std::string Short(const Engine::TypeInfo* type)
+    {
+        if (type == nullptr)
+            return "null";
+        const std::string& name = type->Name();
+        return name.substr(name.rfind(':') + 1);
+    }
+
+    // A popup the test's registry lists, and one it does not.
+    class ScreenPopup : public Korvel::Framework::Screens::ScreenView<ScreenPopup>
+    {
+    };
+    class ScreenUnlisted : public Korvel::Framework::Screens::ScreenView<ScreenUnlisted>
+    {
+    };
+
+    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
+        void BeforeGameStarted() override {}
+        void GameStarted() override {}
+        void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override
+        {
+            Changes.push_back(Short(fromScreen) + " -> " + Short(newTopScreen));
+        }
+        std::vector<std::string> Changes;
+    };
+
+    class FakeContext final : public IZelvanGameContext
+    {
+    public:
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
+    };
+
+    void ResetStatics()
+    {
+        Korvel::Framework::Settings::BaseSettingsManager::Reset();
+        Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
+        Korvel::Framework::Settings::SettingsAssets::Reset();
+        Engine::Reflect::TypeRegistry::Reset();
+        Engine::TemplateRegistry::Reset();
+    }
+
+    class ZelvanScreenHolderTest : public ::testing::Test
+    {
+    protected:
+        ZelvanScreenHolderTest()
+        {
+            ResetStatics();
+            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+            RegisterScreenContent();
+            Engine::TemplateRegistry::Register(
+                "test/Popup",
+                []
+                {
+                    Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Popup");
+                    root->AddComponent<Engine::UI::LayoutRect>();
+                    root->AddComponent<ScreenPopup>()->m_IsTransparentScreen = true;
+                    return root;
+                },
+                true);
+            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
+            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
+
+            Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
+            auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
+            auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
+            Engine::SceneObject* blockerObject = Engine::SceneObject::Create("InputBlocker", canvas);
+            blockerObject->AddComponent<Engine::UI::LayoutRect>();
+            blocker = blockerObject->AddComponent<Korvel::Framework::Screens::InputBlocker>();
+            holder = Engine::SceneObject::Create("ScreenHolder")->AddComponent<ZelvanScreenHolder>();
+            holder->m_ScreenRootTransform = screens;
+            holder->m_InputBlockerRootTransform = canvasRect;
+            holder->m_InputBlocker = blocker;
+
+            context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&commands}, {&locator}});
+            holder->OnScreenChange().Add(Engine::Delegate<void(const Engine::TypeInfo*, const Engine::TypeInfo*)>(
+                [this](const Engine::TypeInfo* from, const Engine::TypeInfo* to)
+                { heard.push_back(Short(from) + " -> " + Short(to)); }));
+        }
+
+        ~ZelvanScreenHolderTest() override { ResetStatics(); }
+
+        void ShowHub()
+        {
+            holder->Initialize(context);
+            runtime.Await(holder->ShowFirstScreen());
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Log::ScopedCapture log;
+        FakeContext context;
+        FakeCommands commands;
+        ScreenHolderLocator locator;
+        Korvel::Framework::Screens::InputBlocker* blocker = nullptr;
+        ZelvanScreenHolder* holder = nullptr;
+        std::vector<std::string> heard;
+    };
+} // namespace HolderTesting
+
+using namespace HolderTesting;
+
+TEST_F(ZelvanScreenHolderTest, TheLocatorGivesTheHolderOnlyOnceItIsInitialised)
+{
+    EXPECT_EQ(locator.GetScreenHolder(), nullptr);
+    holder->Initialize(context);
+    EXPECT_EQ(locator.GetScreenHolder(), holder);
+    EXPECT_FALSE(blocker->Owner()->ActiveSelf()) << "the blocker starts down";
+}
+
+TEST_F(ZelvanScreenHolderTest, TheFirstScreenIsTheHubAndItsShowIsNotReported)
+{
+    ShowHub();
+
+    EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
+    EXPECT_EQ(holder->StackCount(), 1);
+    EXPECT_THAT(commands.Changes, IsEmpty());
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+}
+
+TEST_F(ZelvanScreenHolderTest, APopupOverTheHubIsReportedToTheCommandsAndTheSubscribersBothWays)
+{
+    ShowHub();
+
+    auto shown = holder->Show(ScreenPopup::ID);
+    runtime.Await(shown->WaitForShow());
+    holder->Close(ScreenPopup::ID);
+    runtime.RunFrames(1);
+
+    EXPECT_THAT(commands.Changes, ElementsAre("BattleScreen -> ScreenPopup", "ScreenPopup -> BattleScreen"));
+    EXPECT_EQ(heard, commands.Changes);
+    EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
+}
+
+TEST_F(ZelvanScreenHolderTest, AScreenThatFailsToShowIsLoggedAndReportedAndTheStackGoesOn)
+{
+    ShowHub();
+
+    auto failed = holder->Show(ScreenUnlisted::ID);
+    EXPECT_EQ(runtime.Await(failed->WaitForShow()), nullptr);
+    EXPECT_TRUE(log.Contains("Screen is not registered in Loader!!! HolderTesting.ScreenUnlisted"));
+    EXPECT_TRUE(log.Contains("Screen Exception in ScreenUnlisted"));
+
+    auto next = holder->Show(ScreenPopup::ID);
+    EXPECT_NE(runtime.Await(next->WaitForShow()), nullptr);
+    EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+}
+
+TEST_F(ZelvanScreenHolderTest, TheStartLearnsWhenTheHubCannotBeShown)
+{
+    Engine::TemplateRegistry::Unregister(BattleScreen::TemplateAddress);
+    holder->Initialize(context);
+
+    auto first = holder->ShowFirstScreen();
+    EXPECT_TRUE(runtime.RunUntil([&] { return first.IsCompleted(); }));
+    EXPECT_TRUE(first.IsFaulted());
+    EXPECT_EQ(holder->StackCount(), 0);
+}
+
+TEST_F(ZelvanScreenHolderTest, SetInputBlockerSwitchesTheBlockerDirectly)
+{
+    holder->Initialize(context);
+    holder->SetInputBlocker(true);
+    EXPECT_TRUE(blocker->Owner()->ActiveSelf());
+    holder->SetInputBlocker(false);
+    EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+}
+
+TEST_F(ZelvanScreenHolderTest, TheScreenRegistryFindsExactlyTheListedClasses)
+{
+    auto* registry =
+        dynamic_cast<Miskana::Settings::ScreenSettings*>(Scripts::Runtime::Settings::SettingsManager::ScreenSettings());
+    ASSERT_NE(registry, nullptr);
+
+    const Engine::AssetRef* hub = registry->GetScreenAsset(Engine::TypeInfo::Of<BattleScreen>());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->Key(), "ui/screens/BattleScreen");
+    EXPECT_EQ(registry->GetScreenAsset(Engine::TypeInfo::Of<ScreenUnlisted>()), nullptr);
+    EXPECT_TRUE(log.Contains("Screen is not registered in Loader!!! HolderTesting.ScreenUnlisted"));
+
+    Miskana::Settings::ScreenSettings twice;
+    twice.m_Screens = {{"HolderTesting.ScreenPopup", "a"}, {"HolderTesting.ScreenPopup", "b"}};
+    EXPECT_THROW(twice.Initialize("Settings/Screens", nullptr), std::invalid_argument);
+}
