@@ -18,8 +18,10 @@ namespace Engine
     {
         if (!HasOperation())
             return;
-        if (Runtime::Current() != nullptr)
-            Catalog::Current().Release(*m_Operation);
+        // While the runtime shuts down its catalogue is gone, and so is every user count.
+        if (Runtime* runtime = Runtime::Current())
+            if (Catalog* catalog = runtime->FindExtension<Catalog>())
+                catalog->Release(*m_Operation);
         *m_Operation = AssetOpBase();
     }
 
