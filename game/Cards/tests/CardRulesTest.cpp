@@ -140,12 +140,13 @@ TEST_F(CardRulesTest, TheRepositoryFindsReferencesByIdFromTheirPayloads)
         repository->m_CardRepository.emplace_back(address);
     repository->Initialize();
     EXPECT_FALSE(catalog.IsLoaded("cards/Knight")) << "ids come from the payloads";
+    EXPECT_TRUE(catalog.IsLoaded("cards/Scout")) << "or, without a payload, from the card";
 
-    const std::vector<int32_t> ids{7, 99, 3};
+    const std::vector<int32_t> ids{5, 99, 3};
     Strings found;
     for (const CardReference* reference : repository->GetCardReferences(&ids))
         found.push_back(reference->Name());
-    EXPECT_EQ(found, (Strings{"Knight", "Archer"}));
+    EXPECT_EQ(found, (Strings{"Scout", "Archer"}));
     EXPECT_TRUE(repository->GetCardReferences(nullptr).empty());
 
     std::vector<const CardReference*> list{repository->GetCardReference(4)};
@@ -159,7 +160,7 @@ TEST_F(CardRulesTest, TheRepositoryFindsReferencesByIdFromTheirPayloads)
     const auto cards = repository->GetCards(ids);
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[1]->DisplayName(), "Archer");
-    EXPECT_EQ(repository->GetCardStaticStats(*cards[0], 2)->Power, 20);
+    EXPECT_EQ(repository->GetCardStaticStats(*cards[0], 2)->Power, 20) << "the card's 1-based level lookup";
     EXPECT_EQ(repository->GetAllCardsAbstract().size(), 4u);
 
     repository->Deinitialize();
