@@ -70,6 +70,10 @@ TEST_F(CardDatabaseTest, CopiesAddUpAndEveryChangeIsSavedAndReported)
     EXPECT_EQ(database->Saves, 3);
     EXPECT_EQ(Prefs::GetString("Fixture_Cards"), R"({"CardStats":[{"id":7,"count":3,"level":1,"Favourite":false}]})");
 
+    EXPECT_EQ(database->OnSave()->PreferredDestination(),
+              Korvel::Framework::Persistence::PersistentDataDestination::Online);
+    EXPECT_EQ(database->AddCard(std::shared_ptr<Card>(), 1), nullptr);
+
     database->RemoveCard(9, 2);
     EXPECT_EQ(database->GetCardCurrentStats(9)->Count(), -2) << "nothing clamps a count";
 

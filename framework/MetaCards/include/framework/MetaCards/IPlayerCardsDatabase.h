@@ -25,7 +25,7 @@ namespace Korvel::Framework::MetaCards
         virtual void RemoveCard(int32_t cardId, int32_t count) = 0;
         // The same, then the instance is set up again; returns it.
         virtual I& AddCard(I& card, int32_t count) = 0;
-        // The same, then a new instance of the card.
+        // The same, then a new instance of the card (null, and no change, for a null card).
         virtual std::shared_ptr<I> AddCard(const std::shared_ptr<C>& card, int32_t count) = 0;
         virtual IConcreteCard& AddCard(IConcreteCard& card, int32_t count) = 0;
 

@@ -133,6 +133,8 @@ namespace Korvel::Framework::MetaCards
 
         std::shared_ptr<I> AddCard(const std::shared_ptr<C>& card, int32_t count) override
         {
+            if (card == nullptr)
+                return nullptr;
             AddCard(card->Id(), count);
             return GetConcreteCard(card);
         }
