@@ -1,6 +1,8 @@
 #include "engine/assets/AssetRef.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FormatError.h"
+#include "engine/reflect/Json.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine
@@ -16,8 +18,10 @@ namespace Engine
     {
         if (!HasOperation())
             return;
-        if (Runtime::Current() != nullptr)
-            Catalog::Current().Release(*m_Operation);
+        // While the runtime shuts down its catalogue is gone, and so is every user count.
+        if (Runtime* runtime = Runtime::Current())
+            if (Catalog* catalog = runtime->FindExtension<Catalog>())
+                catalog->Release(*m_Operation);
         *m_Operation = AssetOpBase();
     }
 
@@ -25,4 +29,42 @@ namespace Engine
     {
         Console::Warning("The asset reference '" + m_Key + "' already has a load; that one is returned.");
     }
+
+    namespace detail
+    {
+        void WriteAssetRef(const AssetRef& reference, Reflect::Json::Any& out)
+        {
+            if (reference.SubObjectName().empty())
+            {
+                out = reference.Key();
+                return;
+            }
+            out = Reflect::Json::Any::object();
+            out["Key"] = reference.Key();
+            out["SubObjectName"] = reference.SubObjectName();
+        }
+
+        void ReadAssetRef(const Reflect::Json::Any& in, AssetRef& reference)
+        {
+            const auto text = [](const Reflect::Json::Any& value, const char* what)
+            {
+                if (value.is_null())
+                    return std::string();
+                if (!value.is_string())
+                    throw Reflect::FormatError("", std::string(what) + " of an asset reference is a text");
+                return value.get<std::string>();
+            };
+            if (in.is_object())
+            {
+                const auto key = in.find("Key");
+                const auto sub = in.find("SubObjectName");
+                reference = AssetRef(key == in.end() ? std::string() : text(*key, "the key"),
+                                     sub == in.end() ? std::string() : text(*sub, "the sub-object name"));
+                return;
+            }
+            if (!in.is_null() && !in.is_string())
+                throw Reflect::FormatError("", "an asset reference is an address text or {\"Key\", \"SubObjectName\"}");
+            reference = AssetRef(text(in, "the key"));
+        }
+    } // namespace detail
 } // namespace Engine

@@ -468,4 +468,22 @@ namespace
         for (const auto& c : cases)
             EXPECT_EQ(TryParseEnum<Rarity>(c.Text), c.Expected) << c.Text;
     }
+
+    TEST(FieldJsonTest, AColourIsAnObjectOfFourChannels)
+    {
+        using Engine::Color;
+        EXPECT_EQ(FieldJson::ToJson(Color(1.0f, 0.5f, 0.0f, 0.25f)), R"({"r":1.0,"g":0.5,"b":0.0,"a":0.25})");
+        EXPECT_EQ(FieldJson::FromJson<Color>(R"({"r":0.2,"g":0.4,"b":0.6})"), Color(0.2f, 0.4f, 0.6f, 1.0f))
+            << "a channel left out keeps its value";
+        try
+        {
+            FieldJson::FromJson<Color>(R"({"r":"red"})");
+            ADD_FAILURE() << "read a text channel";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_NE(error.Reason().find("the channel r"), std::string::npos) << error.Reason();
+        }
+        EXPECT_THROW(FieldJson::FromJson<Color>("[1, 0, 0]"), FormatError);
+    }
 } // namespace

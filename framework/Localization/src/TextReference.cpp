@@ -1,5 +1,8 @@
 #include "framework/Localization/TextReference.h"
 
+#include "engine/reflect/FormatError.h"
+#include "engine/reflect/Json.h"
+
 #include <stdexcept>
 
 namespace Korvel::Framework::Core::Localization
@@ -49,3 +52,38 @@ namespace Korvel::Framework::Core::Localization
         return _resource->Name() + "/" + _value;
     }
 } // namespace Korvel::Framework::Core::Localization
+
+namespace Engine::Reflect
+{
+    using Korvel::Framework::Core::Localization::TextReference;
+    using Korvel::Framework::Core::Localization::TextReferenceType;
+
+    void JsonConverter<TextReference>::Write(const TextReference& text, Json::Any& out)
+    {
+        if (text.Type != TextReferenceType::ResourceKey)
+            out = text.RawValue();
+        else if (text.Resource())
+            out = text.Export();
+        else
+            out = "$[" + text.RawValue() + "]";
+    }
+
+    void JsonConverter<TextReference>::Read(const Json::Any& in, TextReference& text)
+    {
+        if (in.is_null())
+        {
+            text = TextReference();
+            return;
+        }
+        if (!in.is_string())
+            throw FormatError("", "a text reference is a text");
+        try
+        {
+            text = TextReference::Create(in.get<std::string>());
+        }
+        catch (const std::invalid_argument& error)
+        {
+            throw FormatError("", error.what());
+        }
+    }
+} // namespace Engine::Reflect

@@ -1,5 +1,8 @@
 #include "framework/Localization/TextReference.h"
 
+#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/FormatError.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,4 +58,32 @@ TEST(TextReference, KeysReadThroughTheirTable)
     EXPECT_THROW(orphan.Export(), std::logic_error);
     EXPECT_THROW(orphan.GetTerm(), std::logic_error);
     EXPECT_EQ(TextReference::Create("plain").Export(), "plain");
+}
+
+TEST(TextReference, DesignerFilesHoldItAsItsText)
+{
+    using Engine::Reflect::FieldJson;
+    struct Case
+    {
+        const char* json;
+        TextReferenceType type;
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {R"("Knight")", TextReferenceType::String, "Knight", R"("Knight")"},
+        {R"("GameCardRarity_Labels$[Label_2Common]")", TextReferenceType::ResourceKey, "Label_2Common",
+         R"("$[Label_2Common]")"},
+        {"null", TextReferenceType::String, "", R"("")"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto text = FieldJson::FromJson<TextReference>(c.json);
+        EXPECT_EQ(text.Type, c.type) << c.json;
+        EXPECT_EQ(text.RawValue(), c.value) << c.json;
+        EXPECT_EQ(FieldJson::ToJson(text), c.written) << c.json;
+    }
+    EXPECT_EQ(FieldJson::ToJson(TextReference(std::make_shared<Table>(), "Play")), R"("Terms$[Play]")");
+    EXPECT_THROW(FieldJson::FromJson<TextReference>(R"("$[open")"), Engine::Reflect::FormatError);
+    EXPECT_THROW(FieldJson::FromJson<TextReference>("3"), Engine::Reflect::FormatError);
 }

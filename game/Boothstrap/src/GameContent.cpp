@@ -28,6 +28,7 @@
 #include "game/Boothstrap/TextResources.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
+#include "game/Cards/CardTypes.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -272,6 +273,7 @@ namespace Scripts::Runtime::Boothstrap
 
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+        Scripts::Cards::RegisterCardTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetOp.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/Transient.h"
+#include "engine/reflect/JsonFwd.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -66,4 +68,27 @@ namespace Engine
         Transient<AssetOpBase> m_Operation;
         std::shared_ptr<const int> m_Alive = std::make_shared<const int>(0);
     };
+
+    namespace detail
+    {
+        void WriteAssetRef(const AssetRef& reference, Reflect::Json::Any& out);
+        // Throws Reflect::FormatError for another shape.
+        void ReadAssetRef(const Reflect::Json::Any& in, AssetRef& reference);
+    } // namespace detail
 } // namespace Engine
+
+// In designer files a reference is its address (or GUID) as a text, or, with a sub-object,
+// {"Key": "...", "SubObjectName": "..."}; null or an empty text is no reference. Reading
+// replaces the key and the sub-object name only.
+// (Inside the namespace: GCC 12 loses the namespace's names in a constrained partial
+// specialization declared by its qualified name when another one comes before it.)
+namespace Engine::Reflect
+{
+    template <typename T>
+    requires std::derived_from<T, Engine::AssetRef>
+    struct JsonConverter<T>
+    {
+        static void Write(const T& reference, Json::Any& out) { Engine::detail::WriteAssetRef(reference, out); }
+        static void Read(const Json::Any& in, T& reference) { Engine::detail::ReadAssetRef(in, reference); }
+    };
+} // namespace Engine::Reflect

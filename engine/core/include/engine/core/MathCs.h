@@ -86,6 +86,23 @@ namespace Engine::MathCs
         return a / b;
     }
 
+    // Unchecked C# integer addition and negation: they wrap around instead of overflowing.
+    template <typename I>
+    I WrappingAdd(I a, I b)
+    {
+        static_assert(std::is_integral_v<I>);
+        using U = std::make_unsigned_t<I>;
+        return static_cast<I>(static_cast<U>(static_cast<U>(a) + static_cast<U>(b)));
+    }
+
+    template <typename I>
+    I WrappingNegate(I a)
+    {
+        static_assert(std::is_integral_v<I>);
+        using U = std::make_unsigned_t<I>;
+        return static_cast<I>(static_cast<U>(U{0} - static_cast<U>(a)));
+    }
+
     inline float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 
     template <typename T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/JsonFwd.h"
 #include "framework/Localization/TextResource.h"
 
 #include <cstdint>
@@ -58,3 +59,11 @@ namespace Korvel::Framework::Core::Localization
         std::shared_ptr<TextResource> _resource;
     };
 } // namespace Korvel::Framework::Core::Localization
+
+// In designer files a text reference is a text: literal text, or "$[key]" for a key (with
+// the table's name before it when there is one). Reading goes through Create.
+template <> struct Engine::Reflect::JsonConverter<Korvel::Framework::Core::Localization::TextReference>
+{
+    static void Write(const Korvel::Framework::Core::Localization::TextReference& text, Json::Any& out);
+    static void Read(const Json::Any& in, Korvel::Framework::Core::Localization::TextReference& text);
+};

@@ -198,39 +198,44 @@ namespace Korvel::Framework::Settings
 // In JSON an id is its short text, written as {"I": "..."} like any record with the one
 // field; a plain string is read too. Reading runs the JSON callback, so a malformed id is a
 // format error at the id's place.
-template <typename T>
-requires Korvel::Framework::Settings::detail::StoredSettingsId<T>
-struct Engine::Reflect::JsonConverter<T>
+// (Defined inside the namespace: GCC 12 loses the namespace's names in a constrained partial
+// specialization declared by its qualified name when another one comes before it.)
+namespace Engine::Reflect
 {
-    static void Write(const T& id, Json::Any& out)
+    template <typename T>
+    requires Korvel::Framework::Settings::detail::StoredSettingsId<T>
+    struct JsonConverter<T>
     {
-        out = Json::Any::object();
-        out["I"] = id.I;
-    }
+        static void Write(const T& id, Json::Any& out)
+        {
+            out = Json::Any::object();
+            out["I"] = id.I;
+        }
 
-    static void Read(const Json::Any& in, T& id)
-    {
-        const Json::Any* text = &in;
-        if (in.is_object())
+        static void Read(const Json::Any& in, T& id)
         {
-            auto found = in.find("I");
-            if (found == in.end())
-                throw FormatError("", "a settings id needs its short text in \"I\"");
-            text = &*found;
+            const Json::Any* text = &in;
+            if (in.is_object())
+            {
+                auto found = in.find("I");
+                if (found == in.end())
+                    throw FormatError("", "a settings id needs its short text in \"I\"");
+                text = &*found;
+            }
+            if (text->is_null())
+                id.I.clear();
+            else if (text->is_string())
+                id.I = text->template get<std::string>();
+            else
+                throw FormatError("", "a settings id is a short id text");
+            try
+            {
+                id.JsonDeserialized();
+            }
+            catch (const std::exception& error)
+            {
+                throw FormatError("", error.what());
+            }
         }
-        if (text->is_null())
-            id.I.clear();
-        else if (text->is_string())
-            id.I = text->template get<std::string>();
-        else
-            throw FormatError("", "a settings id is a short id text");
-        try
-        {
-            id.JsonDeserialized();
-        }
-        catch (const std::exception& error)
-        {
-            throw FormatError("", error.what());
-        }
-    }
-};
+    };
+} // namespace Engine::Reflect

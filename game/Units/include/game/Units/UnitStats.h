@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "framework/MetaCards/GameCardLevelAtributes.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,9 +20,9 @@ namespace Scripts::Runtime::Units
         float Power = 0.0f;
     };
 
-    // The attributes of a unit card at a level; a battle unit keeps its own copy, which
-    // its buffs change.
-    class UnitStats
+    // The attributes of a unit card at a level (`level` is the level it describes); a battle
+    // unit keeps its own clone, which its buffs change.
+    class UnitStats : public Korvel::Framework::MetaCards::GameCardLevelAtributes
     {
     public:
         // Health of one creature.
@@ -34,11 +35,28 @@ namespace Scripts::Runtime::Units
         Engine::Vector2 Damage{};
         // Hex steps.
         int32_t AttackRange = 0;
-        int32_t ActionPoints = 0;
+        int32_t ActionPoints = 1;
         int32_t DefensePoints = 1;
+        // Multiplies the unit's computed power; 0 or less counts as 1. It is read from the
+        // card's own record: a clone does not carry it.
         float PowerModificator = 0.0f;
         std::vector<UnitAbilityStats> Abilities;
 
-        UnitStats Clone() const { return *this; }
+        // The battle values with a list of the same ability entries; the clone's level and power
+        // modifier are 0.
+        UnitStats Clone() const
+        {
+            UnitStats clone;
+            clone.Health = Health;
+            clone.Movement = Movement;
+            clone.Attack = Attack;
+            clone.Defense = Defense;
+            clone.Damage = Damage;
+            clone.AttackRange = AttackRange;
+            clone.ActionPoints = ActionPoints;
+            clone.DefensePoints = DefensePoints;
+            clone.Abilities = Abilities;
+            return clone;
+        }
     };
 } // namespace Scripts::Runtime::Units

@@ -2,6 +2,7 @@
 
 // The one walker behind FieldJson and NamedJson; the two differ only in their options.
 
+#include "engine/reflect/ColorJson.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
