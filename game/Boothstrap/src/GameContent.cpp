@@ -23,6 +23,7 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
+#include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
@@ -235,6 +236,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<PersistenceInstaller>("PersistenceInstaller");
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
+        Allow<TimersManagerInstaller>("TimersManagerInstaller");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
