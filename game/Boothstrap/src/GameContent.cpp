@@ -23,6 +23,7 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
+#include "game/Boothstrap/SignInInstallers.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
@@ -237,6 +238,9 @@ namespace Scripts::Runtime::Boothstrap
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
         Allow<TimersManagerInstaller>("TimersManagerInstaller");
+        Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
+        Allow<FacebookInstaller>("FacebookInstaller");
+        Allow<AppleSignInInstaller>("AppleSignInInstaller");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
