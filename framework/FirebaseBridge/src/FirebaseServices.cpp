@@ -74,7 +74,7 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
         m_Bridge = GetFirebaseBridge();
         LogCashed();
         Logging::LoggingConfiguration::GetLogger<FirebaseAnalyticsService>().Debug("Initialised {}",
-                                                                                  ShortName(typeid(*this)));
+                                                                                   ShortName(typeid(*this)));
     }
 
     void FirebaseAnalyticsService::LogCashed()

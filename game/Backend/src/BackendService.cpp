@@ -26,8 +26,8 @@ namespace Scripts::Runtime::Backend
     }
 
     Engine::Task<PostAuthResponseData> BackendService::PostAuthAsync(const std::string& identityToken,
-                                                                    const PostAuthInputData& payload,
-                                                                    Engine::CancellationToken token)
+                                                                     const PostAuthInputData& payload,
+                                                                     Engine::CancellationToken token)
     {
         const Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BackendService>();
         if (m_BaseUrl.empty())

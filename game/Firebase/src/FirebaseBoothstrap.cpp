@@ -45,8 +45,9 @@ namespace Scripts::Runtime::Firebase
         token.ThrowIfCancellationRequested();
         if (!*m_Initialized)
         {
-            Boothstrap::StandIns::Say("cloud SDK", "no cloud SDK on the desktop: its dependency check passes, analytics "
-                                                   "go to the log and remote values come from the data folder");
+            Boothstrap::StandIns::Say("cloud SDK",
+                                      "no cloud SDK on the desktop: its dependency check passes, analytics "
+                                      "go to the log and remote values come from the data folder");
             co_await InitializationService()->Initialise();
             std::optional<std::filesystem::path> folder;
             try

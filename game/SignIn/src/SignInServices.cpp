@@ -74,13 +74,14 @@ namespace Scripts::Runtime::SignIn
     {
         m_OnLoggedIn = std::move(onLoggedIn);
         Engine::Platform::Facebook::LogInWithReadPermissions("public_profile",
-                                                              [this](std::string userId)
-                                                              {
-                                                                  LoggedIn callback = std::move(m_OnLoggedIn);
-                                                                  m_OnLoggedIn = nullptr;
-                                                                  if (callback && Engine::Platform::Facebook::IsLoggedIn())
-                                                                      callback(*this, true, userId);
-                                                              });
+                                                             [this](std::string userId)
+                                                             {
+                                                                 LoggedIn callback = std::move(m_OnLoggedIn);
+                                                                 m_OnLoggedIn = nullptr;
+                                                                 if (callback &&
+                                                                     Engine::Platform::Facebook::IsLoggedIn())
+                                                                     callback(*this, true, userId);
+                                                             });
     }
 
     void FacebookService::Logout()

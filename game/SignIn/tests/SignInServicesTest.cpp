@@ -27,10 +27,8 @@ TEST(SignInRecords, NamesAreTheLowerCaseEnumNames)
 TEST(SignInRecords, OnlyAPlatformProfileWithAnIdHasInfo)
 {
     const std::tuple<SignInServiceType, const char*, bool> cases[] = {
-        {SignInServiceType::Default, "profile", false},
-        {SignInServiceType::Default, "", false},
-        {SignInServiceType::Facebook, "", false},
-        {SignInServiceType::Facebook, "profile", true},
+        {SignInServiceType::Default, "profile", false}, {SignInServiceType::Default, "", false},
+        {SignInServiceType::Facebook, "", false},       {SignInServiceType::Facebook, "profile", true},
         {SignInServiceType::Apple, "profile", true},
     };
     for (const auto& [type, profile, has] : cases)

@@ -13,9 +13,9 @@
 
 namespace Scripts::Runtime::Timers
 {
+    using Engine::Storage::Prefs;
     using Korvel::Framework::Core::IConnectivityService;
     using Korvel::Framework::Core::Serialization::SerializableTimeSpan;
-    using Engine::Storage::Prefs;
 
     ServerTimeService::ServerTimeService(bool withInterpolationByRequest)
         : m_InterpolateTime(withInterpolationByRequest)
@@ -49,8 +49,8 @@ namespace Scripts::Runtime::Timers
     {
         if (m_ServerHitUtc == Engine::DateTime::MinValue())
             return Engine::DateTime::UtcNow();
-        const double ahead = (m_InterpolateTime ? m_SecondsSinceServerHit + m_InterpolationDesyncDiff : 0.0) +
-                             m_AppPausedTime;
+        const double ahead =
+            (m_InterpolateTime ? m_SecondsSinceServerHit + m_InterpolationDesyncDiff : 0.0) + m_AppPausedTime;
         return Engine::DateTime(m_ServerHitUtc.AddSeconds(ahead).Ticks(), Engine::DateTimeKind::Utc);
     }
 

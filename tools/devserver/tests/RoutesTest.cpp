@@ -65,7 +65,8 @@ TEST(DevServerRoutes, AuthGivesTheSamePlayerPerDeviceAndANewTokenEachTime)
     std::thread listener([&server] { server.listen_after_bind(); });
 
     httplib::Client client(DevServer::LoopbackHost, port);
-    const auto post = [&](const std::string& body) { return client.Post("/public/auth/token", body, "application/json"); };
+    const auto post = [&](const std::string& body)
+    { return client.Post("/public/auth/token", body, "application/json"); };
     const auto first = post(R"({"DeviceId":"device-a"})");
     const auto second = post(R"({"DeviceId":"device-a"})");
     const auto other = post(R"({"DeviceId":"device-b"})");

@@ -16,7 +16,8 @@ namespace Engine::Platform
         void ActivateApp();
         bool IsLoggedIn();
         // The handler gets the access token's user id on success; it is never called here.
-        void LogInWithReadPermissions(const std::string& permission, std::function<void(std::string userId)> onLoggedIn);
+        void LogInWithReadPermissions(const std::string& permission,
+                                      std::function<void(std::string userId)> onLoggedIn);
         void LogOut();
     } // namespace Facebook
 

@@ -2,8 +2,8 @@
 
 #include "engine/async/Task.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>

@@ -18,7 +18,8 @@ namespace Scripts::Runtime::Firebase
     {
     public:
         void LogEvent(const std::string& eventName) override;
-        void LogEvent(const std::string& eventName, const std::string& parameter, const Bridge::LogValue& value) override;
+        void LogEvent(const std::string& eventName, const std::string& parameter,
+                      const Bridge::LogValue& value) override;
         void LogEvent(const std::string& eventName, const std::vector<Bridge::LogParameter>& parameters) override;
     };
 

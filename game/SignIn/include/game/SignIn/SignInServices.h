@@ -173,7 +173,10 @@ namespace Scripts::Runtime::SignIn
 template <> constexpr auto Engine::Reflect::DescribeEnum<Scripts::Runtime::SignIn::SignInServiceType>()
 {
     using E = Scripts::Runtime::SignIn::SignInServiceType;
-    return Enum<E>("SignInServiceType").Value("Default", E::Default).Value("Facebook", E::Facebook).Value("Apple", E::Apple);
+    return Enum<E>("SignInServiceType")
+        .Value("Default", E::Default)
+        .Value("Facebook", E::Facebook)
+        .Value("Apple", E::Apple);
 }
 
 template <> constexpr auto Engine::Reflect::DescribeEnum<Scripts::Runtime::SignIn::SignInServiceAction>()

@@ -23,8 +23,8 @@ namespace Scripts::Runtime::Timers
                                     public Korvel::Framework::Core::IConnectivityListener
     {
     public:
-        ENGINE_DECLARE_BASES(ServerTimeService, Korvel::Framework::Core::ITimeService, Boothstrap::IInitializableContext,
-                             Korvel::Framework::Core::IUpdateable);
+        ENGINE_DECLARE_BASES(ServerTimeService, Korvel::Framework::Core::ITimeService,
+                             Boothstrap::IInitializableContext, Korvel::Framework::Core::IUpdateable);
 
         static constexpr const char* PREFS_KEY = "ServerTimeService.TimeShift";
 
