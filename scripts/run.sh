@@ -2,7 +2,8 @@
 # Starts the release build of the game. Extra arguments go to the game.
 #
 # The development server (tools/devserver) runs on 127.0.0.1 for as long as the game does, and
-# the game's connectivity probes point at it, so the game starts connected without internet.
+# the game's connectivity probes and its backend point at it, so the game starts connected and
+# signs in without internet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +34,7 @@ if [[ -x "$devserver" ]]; then
     rm -f "$server_log"
     if [[ -n "$port" ]]; then
         export ZELVAN_PROBE_URLS="http://127.0.0.1:${port}/generate_204"
+        export ZELVAN_BACKEND_URL="http://127.0.0.1:${port}"
         echo "run.sh: development server on 127.0.0.1:${port}" >&2
     else
         echo "run.sh: the development server did not start; the game probes its usual addresses" >&2

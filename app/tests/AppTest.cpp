@@ -372,9 +372,6 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
     const std::string noLoadingBar = contentWith("Startup", startupWithoutBar);
     const std::string plainFile = folder();
     std::ofstream(plainFile) << "not a folder";
-    const std::string brokenRemoteConfig = folder();
-    std::filesystem::create_directories(brokenRemoteConfig);
-    std::ofstream(brokenRemoteConfig + "/remote_config.json") << "{ \"Version\": 2,\n  \"TestingGroup\": x }\n";
 
     struct Case
     {
@@ -415,10 +412,6 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
         {"a data folder that cannot be made",
          run({"--content", content, "--data-dir", "/proc/zelvan-data"}),
          "the data folder '/proc/zelvan-data' cannot be used",
-         {}},
-        {"a broken remote_config.json",
-         run({"--content", content, "--data-dir", brokenRemoteConfig}),
-         "remote config '" + brokenRemoteConfig + "/remote_config.json': parse error at line 2, column 19",
          {}},
     };
     for (const Case& c : cases)

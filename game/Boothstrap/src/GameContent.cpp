@@ -24,6 +24,8 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
+#include "game/Boothstrap/SignInInstallers.h"
+#include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
@@ -247,6 +249,10 @@ namespace Scripts::Runtime::Boothstrap
         Allow<PersistenceInstaller>("PersistenceInstaller");
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
+        Allow<TimersManagerInstaller>("TimersManagerInstaller");
+        Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
+        Allow<FacebookInstaller>("FacebookInstaller");
+        Allow<AppleSignInInstaller>("AppleSignInInstaller");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");

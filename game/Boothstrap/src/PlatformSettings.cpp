@@ -101,6 +101,11 @@ namespace Scripts::Runtime::Boothstrap
                         Text((*probes)[i], "connectivity.probes[" + std::to_string(i) + "]"));
             }
         }
+        if (const Json* backend = Member(json, "backend", "the file"))
+        {
+            if (const Json* url = Member(*backend, "baseUrl", "backend"))
+                settings.BackendBaseUrl = Text(*url, "backend.baseUrl");
+        }
         if (const Json* delivery = Member(json, "assetDelivery", "the file"))
         {
             if (const Json* frames = Member(*delivery, "downloadFrames", "assetDelivery"))
@@ -158,6 +163,8 @@ namespace Scripts::Runtime::Boothstrap
 
     void PlatformSettings::ApplyEnvironment()
     {
+        if (const char* backend = std::getenv("ZELVAN_BACKEND_URL"); backend != nullptr && backend[0] != '\0')
+            BackendBaseUrl = backend;
         const char* urls = std::getenv("ZELVAN_PROBE_URLS");
         if (urls == nullptr || urls[0] == '\0')
             return;

@@ -70,3 +70,14 @@ TEST(PlatformSettingsTest, TheEnvironmentPointsTheProbesElsewhereForOneRun)
     settings.ApplyEnvironment();
     EXPECT_EQ(settings.ProbeAddresses.size(), 2u) << "without the variable nothing changes";
 }
+
+TEST(PlatformSettingsTest, TheBackendAddressComesFromTheFileOrTheEnvironment)
+{
+    PlatformSettings settings = PlatformSettings::Parse(R"({ "backend": { "baseUrl": "http://127.0.0.1:9/" } })");
+    EXPECT_EQ(settings.BackendBaseUrl, "http://127.0.0.1:9/");
+    EXPECT_THROW(PlatformSettings::Parse(R"({ "backend": { "baseUrl": 3 } })"), std::runtime_error);
+    ::setenv("ZELVAN_BACKEND_URL", "http://127.0.0.1:8/", 1);
+    settings.ApplyEnvironment();
+    ::unsetenv("ZELVAN_BACKEND_URL");
+    EXPECT_EQ(settings.BackendBaseUrl, "http://127.0.0.1:8/");
+}

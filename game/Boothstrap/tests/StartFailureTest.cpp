@@ -51,15 +51,14 @@ TEST_F(StartFailureTest, AFailedStartFlowShowsItsReasonOnTheStartUpScenesPopup)
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
-TEST_F(StartFailureTest, ABrokenRemoteConfigFileInTheDataFolderStopsTheStartNamingIt)
+TEST_F(StartFailureTest, ABrokenRemoteConfigFileInTheDataFolderIsNamedAndTheStartGoesOnWithTheDefaults)
 {
     const std::filesystem::path file = DataFolder() / Scripts::Runtime::Firebase::FirebaseRemoteConfig::FileName;
     std::ofstream(file) << "{ \"Version\": 2,\n  \"TestingGroup\": x }\n";
     Start();
-    ASSERT_TRUE(RunUntil([] { return Engine::StartFailure::Happened(); }));
-    EXPECT_THAT(Engine::StartFailure::Reason(),
-                StartsWith("remote config '" + file.string() + "': parse error at line 2, column 19"));
-    EXPECT_FALSE(Running());
+    ASSERT_TRUE(RunUntilRunning());
+    EXPECT_FALSE(Engine::StartFailure::Happened());
+    EXPECT_FALSE(LogLines("remote config '" + file.string() + "': parse error at line 2, column 19").empty());
 }
 
 TEST_F(StartFailureTest, BeforeAnySceneThePopupIsMadeFromTheTemplate)

@@ -279,6 +279,7 @@ namespace StartTesting
             ServiceComponents::Register<RecordingSceneService>();
             PlatformSettings platform;
             platform.ProbeAddresses = {m_Probes.BaseUrl() + "/generate_204"};
+            platform.BackendBaseUrl = m_Probes.BaseUrl();
             PlatformSettings::Set(platform);
         }
 

@@ -22,6 +22,16 @@ namespace Scripts::Runtime::Firebase
     {
         s_Instance = this;
         *m_Service = std::make_unique<FirebaseService>();
+        FirebaseMonoBootstrap::Awake();
+    }
+
+    void FirebaseBoothstrap::CreateFirebaseServices()
+    {
+        *m_InitCheck = std::make_unique<FirebaseInitCheckService>();
+        *m_Analytics = std::make_unique<ZelvanFirebaseAnalyticsService>();
+        InitializationService()->AddService(m_InitCheck->get());
+        InitializationService()->AddService(m_Analytics->get());
+        InitializationService()->AddService(m_Service->get());
     }
 
     void FirebaseBoothstrap::OnDestroy()
@@ -35,8 +45,10 @@ namespace Scripts::Runtime::Firebase
         token.ThrowIfCancellationRequested();
         if (!*m_Initialized)
         {
-            Boothstrap::StandIns::Say("cloud SDK", "the real bootstrap would check the SDK's dependencies and start "
-                                                   "analytics, remote configuration and the cloud database (stand-in)");
+            Boothstrap::StandIns::Say("cloud SDK",
+                                      "no cloud SDK on the desktop: its dependency check passes, analytics "
+                                      "go to the log and remote values come from the data folder");
+            co_await InitializationService()->Initialise();
             std::optional<std::filesystem::path> folder;
             try
             {
@@ -52,7 +64,6 @@ namespace Scripts::Runtime::Firebase
             (*m_RemoteConfig)->MinimumFetchIntervalSeconds = m_MinimumFetchIntervalSeconds;
             *m_Initialized = true;
         }
-        return Engine::Task<>::CompletedTask();
     }
 
     void FirebaseBoothstrap::RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager&) {}

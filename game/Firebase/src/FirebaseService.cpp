@@ -27,6 +27,12 @@ namespace Scripts::Runtime::Firebase
 
     void FirebaseService::DeInitialize() {}
 
+    void FirebaseService::OnFirebaseInitialised()
+    {
+        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Firebase.FirebaseService");
+        logger.Debug("the cloud SDK is ready; the keys stay in the preferences store until the cloud database exists");
+    }
+
     const std::string& FirebaseService::DataId()
     {
         if (!m_DataId.empty())

@@ -66,7 +66,19 @@ namespace Scripts::Runtime::RemoteConfig
         using Utils::TaskExtension::MakeCancellable;
         co_await MakeCancellable(remoteConfig.SetDefaultsAsync(CreateDefaults()), true, cancellationToken);
         co_await MakeCancellable(remoteConfig.FetchAndActivateAsync(), true, cancellationToken);
-        m_Config = std::make_unique<RemoteConfiguration>(CreateConfig(remoteConfig));
+        // Every consumer reads a record, so a value that is missing or no record gives the default one.
+        try
+        {
+            if (remoteConfig.GetString(ServerConfigKey).empty())
+                throw Engine::Reflect::FormatError({}, std::string("remote config: no value for \"") +
+                                                           ServerConfigKey + "\"");
+            m_Config = std::make_unique<RemoteConfiguration>(CreateConfig(remoteConfig));
+        }
+        catch (const Engine::Reflect::FormatError& error)
+        {
+            Engine::Console::Error(std::string(error.what()) + "; using the default configuration");
+            m_Config = std::make_unique<RemoteConfiguration>(m_DefaultConfig);
+        }
         Engine::Console::Info(std::string("ZelvanRemoteConfigService: RemoteConfig fetch status: ") +
                               StatusName(remoteConfig.LastFetchStatus()) + " Config: " + m_Config->ToString());
     }

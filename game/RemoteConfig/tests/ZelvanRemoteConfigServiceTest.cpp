@@ -69,28 +69,24 @@ TEST_F(RemoteConfigTest, KeysTheFetchedRecordLeavesOutTakeTheRecordsOwnValues)
     EXPECT_EQ(some.MapBattlesPowerOverrides.Overrides[0].MapId, 4);
 }
 
-TEST_F(RemoteConfigTest, AFetchedValueThatIsNoRecordFailsTheInitializationNamingTheFile)
+TEST_F(RemoteConfigTest, AFetchedValueThatIsNoRecordGivesTheDefaultRecordWithAnErrorNamingTheFile)
 {
     const std::string file = (m_Folder.Path() / FirebaseRemoteConfig::FileName).string();
     const std::pair<const char*, std::string> cases[] = {
         {"{ not json", "remote config '" + file + "': parse error at line 1, column 4"},
         {"{ \"Version\": 2,\n  \"TestingGroup\": x }", "remote config '" + file + "': parse error at line 2, column"},
         {"{ \"Version\": \"two\" }", "remote config '" + file + "': Version: expected an integer"},
+        {"", "remote config: no value for \"server_config\""},
     };
+    RemoteConfiguration defaults;
+    defaults.Version = 7;
+    defaults.AdventureEnabled = true;
     for (const auto& [text, expected] : cases)
     {
-        std::ofstream(file) << text;
-        FirebaseRemoteConfig remote(m_Folder.Path());
-        ZelvanRemoteConfigService service{RemoteConfiguration()};
-        std::string message;
-        try
-        {
-            m_Runtime.Await(service.InitializeAsync(remote, {}));
-        }
-        catch (const Engine::Reflect::FormatError& error)
-        {
-            message = error.what();
-        }
-        EXPECT_EQ(message.rfind(expected, 0), 0u) << text << "\n" << message;
+        Engine::Log::ScopedCapture log;
+        const RemoteConfiguration config = Initialized(defaults, text);
+        EXPECT_EQ(Engine::Reflect::FieldJson::ToJson(config), Engine::Reflect::FieldJson::ToJson(defaults)) << text;
+        EXPECT_TRUE(log.Contains(expected)) << text;
+        EXPECT_TRUE(log.Contains("using the default configuration")) << text;
     }
 }

@@ -55,3 +55,41 @@ TEST(DevServerRoutes, ProbesAnswerWithADateOnLoopback)
     server.stop();
     listener.join();
 }
+
+TEST(DevServerRoutes, AuthGivesTheSamePlayerPerDeviceAndANewTokenEachTime)
+{
+    httplib::Server server;
+    DevServer::RegisterAllRoutes(server);
+    const int port = server.bind_to_any_port(DevServer::LoopbackHost);
+    ASSERT_GT(port, 0);
+    std::thread listener([&server] { server.listen_after_bind(); });
+
+    httplib::Client client(DevServer::LoopbackHost, port);
+    const auto post = [&](const std::string& body)
+    { return client.Post("/public/auth/token", body, "application/json"); };
+    const auto first = post(R"({"DeviceId":"device-a"})");
+    const auto second = post(R"({"DeviceId":"device-a"})");
+    const auto other = post(R"({"DeviceId":"device-b"})");
+    ASSERT_TRUE(first && second && other);
+    EXPECT_EQ(first->status, 200);
+    const auto field = [](const std::string& body, const std::string& name)
+    {
+        const size_t at = body.find("\"" + name + "\":\"");
+        if (at == std::string::npos)
+            return std::string();
+        const size_t start = at + name.size() + 4;
+        return body.substr(start, body.find('"', start) - start);
+    };
+    EXPECT_EQ(field(first->body, "PlayerId"), field(second->body, "PlayerId"));
+    EXPECT_NE(field(first->body, "PlayerId"), field(other->body, "PlayerId"));
+    EXPECT_NE(field(first->body, "IdentityToken"), field(second->body, "IdentityToken"));
+    EXPECT_EQ(field(first->body, "ExpiresAt").size(), 20u) << first->body;
+    for (const char* bad : {"", "not json", "{}", R"({"DeviceId":""})", R"({"DeviceId":3})"})
+    {
+        const auto answer = post(bad);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 400) << bad;
+    }
+    server.stop();
+    listener.join();
+}

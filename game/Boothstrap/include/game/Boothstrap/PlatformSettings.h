@@ -14,12 +14,13 @@ namespace Scripts::Runtime::Boothstrap
     //
     //     { "window": { "title": "Zelvan", "width": 540, "height": 960 },
     //       "connectivity": { "probes": [ "http://127.0.0.1:8787/generate_204" ] },
+    //       "backend": { "baseUrl": "http://127.0.0.1:8787" },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
     //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
     //
     // Every member is optional. The environment variable ZELVAN_PROBE_URLS (addresses separated
-    // by commas) replaces the probe addresses for one run.
+    // by commas) replaces the probe addresses for one run, and ZELVAN_BACKEND_URL the backend's.
     struct PlatformSettings
     {
         std::string WindowTitle = "Zelvan";
@@ -27,6 +28,8 @@ namespace Scripts::Runtime::Boothstrap
         int WindowHeight = 960;
         // Empty: the connectivity service's default public probes.
         std::vector<std::string> ProbeAddresses;
+        // The game backend's base address (never taken from the remote configuration).
+        std::string BackendBaseUrl;
         AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
         std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
 
@@ -34,7 +37,7 @@ namespace Scripts::Runtime::Boothstrap
         static PlatformSettings Parse(std::string_view text);
         // The file's settings; the defaults (with an error line) when it is missing or bad.
         static PlatformSettings Load(const std::filesystem::path& file);
-        // ZELVAN_PROBE_URLS, when set.
+        // ZELVAN_PROBE_URLS and ZELVAN_BACKEND_URL, when set.
         void ApplyEnvironment();
 
         // What the game runs with; the defaults until Set.

@@ -4,6 +4,8 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
+#include "framework/FirebaseBridge/FirebaseMonoBootstrap.h"
+#include "game/Firebase/FirebaseBridges.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 #include "game/Firebase/FirebaseService.h"
 
@@ -17,9 +19,9 @@ namespace Korvel::Framework::Persistence
 namespace Scripts::Runtime::Firebase
 {
     // The game's cloud SDK bootstrap component: it brings the SDK up and holds the SDK's
-    // remote-configuration store and the cloud-save service. The desktop has no cloud SDK, so
-    // bringing it up only sets the remote-configuration defaults.
-    class FirebaseBoothstrap : public Engine::Behaviour<FirebaseBoothstrap>
+    // remote-configuration store, the analytics and the cloud-save service, each held back
+    // until the SDK's dependency check has passed.
+    class FirebaseBoothstrap : public Bridge::FirebaseMonoBootstrap<FirebaseBoothstrap>
     {
     public:
         // The bootstrap of the running start-up scene, or null.
@@ -31,6 +33,7 @@ namespace Scripts::Runtime::Firebase
         // Null before InitializeAsync.
         FirebaseRemoteConfig* RemoteConfig() const { return m_RemoteConfig->get(); }
         FirebaseService* FirebasePersistentService() const { return m_Service->get(); }
+        ZelvanFirebaseAnalyticsService* Analytics() const { return m_Analytics->get(); }
         // Registers nothing.
         void RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager& manager);
 
@@ -41,8 +44,13 @@ namespace Scripts::Runtime::Firebase
     protected:
         void Awake() override;
         void OnDestroy() override;
+        Bridge::IFirebaseInitialisationBridge& GetProjectBridge() override { return m_ProjectBridge; }
+        void CreateFirebaseServices() override;
 
     private:
+        FirebaseInitialisationBridge m_ProjectBridge;
+        Engine::Transient<std::unique_ptr<FirebaseInitCheckService>> m_InitCheck;
+        Engine::Transient<std::unique_ptr<ZelvanFirebaseAnalyticsService>> m_Analytics;
         Engine::Transient<std::unique_ptr<FirebaseRemoteConfig>> m_RemoteConfig;
         Engine::Transient<std::unique_ptr<FirebaseService>> m_Service;
         Engine::Transient<bool> m_Initialized;

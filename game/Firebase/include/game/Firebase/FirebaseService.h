@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
+#include "framework/FirebaseBridge/FirebaseServices.h"
 #include "framework/Persistence/IPersistentService.h"
 
 #include <cstdint>
@@ -13,7 +14,8 @@ namespace Scripts::Runtime::Firebase
     // written while a player is signed in are mirrored to the cloud database. On the desktop
     // there is no cloud database: the mirrored keys are only counted, and an upload is a log
     // line. The asynchronous forms complete at once, on the main thread.
-    class FirebaseService final : public Korvel::Framework::Persistence::IPersistentService
+    class FirebaseService final : public Korvel::Framework::Persistence::IPersistentService,
+                                  public Korvel::Framework::FirebaseBridge::FirebaseServices::IFirebaseService
     {
     public:
         ENGINE_DECLARE_BASES(FirebaseService, Korvel::Framework::Persistence::IPersistentService);
@@ -26,6 +28,8 @@ namespace Scripts::Runtime::Firebase
         void Initialize(Korvel::Framework::Core::IGameContext& context) override;
         void DeInitialize() override;
         bool IsInitialized() const { return m_Initialized; }
+        // The cloud database could be reached from now on; it stays local here.
+        void OnFirebaseInitialised() override;
 
         // The player's data id (a stable id made once and kept in the preferences store).
         const std::string& DataId();

@@ -10,9 +10,14 @@
 #include <memory>
 #include <string>
 
+namespace Engine::Platform
+{
+    class RemoteConfigStore;
+}
+
 namespace Scripts::Runtime::Firebase
 {
-    class FirebaseRemoteConfig;
+    using FirebaseRemoteConfig = Engine::Platform::RemoteConfigStore;
 }
 
 namespace Scripts::Runtime::RemoteConfig

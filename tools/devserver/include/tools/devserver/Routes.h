@@ -18,6 +18,10 @@ namespace DevServer
     // 200. HEAD is answered by the same routes.
     void RegisterProbeRoutes(httplib::Server& server);
 
+    // The backend's authentication route, "POST /public/auth/token" with {"DeviceId"}: a local
+    // identity, the same player id for the same device id, a new token and an expiry a day ahead.
+    void RegisterAuthRoutes(httplib::Server& server);
+
     // Everything the development server answers.
     void RegisterAllRoutes(httplib::Server& server);
 } // namespace DevServer

@@ -1,28 +1,27 @@
-#include "game/Firebase/FirebaseRemoteConfig.h"
+#include "engine/platform/RemoteConfigStore.h"
 
 #include "engine/log/Log.h"
-#include "game/BoothstrapCore/StandIns.h"
 
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-namespace Scripts::Runtime::Firebase
+namespace Engine::Platform
 {
-    FirebaseRemoteConfig::FirebaseRemoteConfig(std::optional<std::filesystem::path> folder)
+    RemoteConfigStore::RemoteConfigStore(std::optional<std::filesystem::path> folder)
         : m_Folder(std::move(folder))
     {
     }
 
-    Engine::Task<> FirebaseRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults)
+    Engine::Task<> RemoteConfigStore::SetDefaultsAsync(std::map<std::string, std::string> defaults)
     {
         m_Defaults = std::move(defaults);
         return Engine::Task<>::CompletedTask();
     }
 
-    Engine::Task<bool> FirebaseRemoteConfig::FetchAndActivateAsync()
+    Engine::Task<bool> RemoteConfigStore::FetchAndActivateAsync()
     {
-        m_LastFetchStatus = FirebaseFetchStatus::Success;
+        m_LastFetchStatus = RemoteConfigFetchStatus::Success;
         if (!m_Folder)
             return Engine::Task<bool>::FromResult(false);
         const std::filesystem::path file = *m_Folder / FileName;
@@ -34,17 +33,18 @@ namespace Scripts::Runtime::Firebase
         text << in.rdbuf();
         if (!in.good() && !in.eof())
         {
-            m_LastFetchStatus = FirebaseFetchStatus::Failure;
+            m_LastFetchStatus = RemoteConfigFetchStatus::Failure;
             Engine::Console::Error("remote config: cannot read " + file.string());
             return Engine::Task<bool>::FromResult(false);
         }
         m_Activated["server_config"] = text.str();
         m_FetchedFile = file;
-        Boothstrap::StandIns::Say("remote config", "using the values of " + file.string() + " (stand-in)");
+        static const Logger logger = Log::Get("Engine.Platform.RemoteConfig");
+        logger.Debug("remote config: using the values of {} (stand-in)", file.string());
         return Engine::Task<bool>::FromResult(true);
     }
 
-    std::string FirebaseRemoteConfig::GetString(const std::string& key) const
+    std::string RemoteConfigStore::GetString(const std::string& key) const
     {
         if (auto found = m_Activated.find(key); found != m_Activated.end())
             return found->second;
@@ -52,4 +52,4 @@ namespace Scripts::Runtime::Firebase
             return found->second;
         return std::string();
     }
-} // namespace Scripts::Runtime::Firebase
+} // namespace Engine::Platform

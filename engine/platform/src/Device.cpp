@@ -1,0 +1,44 @@
+#include "engine/platform/Device.h"
+
+#include "engine/log/Log.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+namespace Engine::Platform
+{
+    namespace
+    {
+        std::string NewUuid()
+        {
+            std::random_device source;
+            std::array<uint8_t, 16> bytes{};
+            for (uint8_t& byte : bytes)
+                byte = static_cast<uint8_t>(source() & 0xFF);
+            bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
+            bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
+            std::string text;
+            char pair[3];
+            for (size_t i = 0; i < bytes.size(); ++i)
+            {
+                if (i == 4 || i == 6 || i == 8 || i == 10)
+                    text += '-';
+                std::snprintf(pair, sizeof(pair), "%02x", bytes[i]);
+                text += pair;
+            }
+            return text;
+        }
+    } // namespace
+
+    const std::string& Device::UniqueIdentifier()
+    {
+        static const std::string id = []
+        {
+            Log::Get("Engine.Platform.Device").Debug("device: a new random device identifier (stand-in)");
+            return NewUuid();
+        }();
+        return id;
+    }
+} // namespace Engine::Platform

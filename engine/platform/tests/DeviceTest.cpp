@@ -1,0 +1,13 @@
+#include "engine/platform/Device.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+TEST(Device, TheIdentifierIsOneRandomUuid)
+{
+    const std::string& id = Engine::Platform::Device::UniqueIdentifier();
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
+    EXPECT_EQ(Engine::Platform::Device::UniqueIdentifier(), id);
+}

@@ -1,0 +1,124 @@
+#include "framework/FirebaseBridge/FirebaseServices.h"
+
+#include "engine/core/TypeInfo.h"
+#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+#include <typeinfo>
+
+namespace Korvel::Framework::FirebaseBridge::FirebaseServices
+{
+    namespace
+    {
+        // The class name without its namespaces.
+        std::string ShortName(const std::type_info& type)
+        {
+            const std::string name = Engine::DemangledName(type);
+            const size_t colons = name.rfind("::");
+            return colons == std::string::npos ? name : name.substr(colons + 2);
+        }
+
+        Engine::Task<FirebaseResult> Check(IFirebaseInitialisationBridge& bridge, std::shared_ptr<bool> initialised)
+        {
+            const FirebaseResult result = co_await bridge.CheckAndFixDependenciesAsync();
+            if (result != FirebaseResult::Sucess)
+            {
+                Engine::Console::Error("Firebase CheckAndFixDependenciesAsync failed");
+                co_return result;
+            }
+            *initialised = true;
+            co_return FirebaseResult::Sucess;
+        }
+    } // namespace
+
+    FirebaseInitialisationService::FirebaseInitialisationService(IFirebaseInitialisationBridge& firebaseBridge)
+        : m_FirebaseBridge(firebaseBridge)
+    {
+    }
+
+    Engine::Task<FirebaseResult> FirebaseInitialisationService::Initialise()
+    {
+        return Check(m_FirebaseBridge, m_Initialised);
+    }
+
+    void FirebaseInitialisationService::AddService(IFirebaseService* service)
+    {
+        if (*m_Initialised)
+        {
+            service->OnFirebaseInitialised();
+            return;
+        }
+        m_ServicesToInit.push_back(service);
+    }
+
+    void FirebaseInitialisationService::Tick()
+    {
+        if (*m_Initialised && !m_Triggered)
+            InitialiseServices();
+    }
+
+    void FirebaseInitialisationService::InitialiseServices()
+    {
+        // A service may add another while it is told; that one is told at once.
+        const std::vector<IFirebaseService*> services = m_ServicesToInit;
+        for (IFirebaseService* service : services)
+            service->OnFirebaseInitialised();
+        m_Triggered = true;
+    }
+
+    FirebaseAnalyticsService::FirebaseAnalyticsService(IFirebaseAnalyticsBridge* bridge) : m_Bridge(bridge) {}
+
+    void FirebaseAnalyticsService::OnFirebaseInitialised()
+    {
+        m_Initialised = true;
+        m_Bridge = GetFirebaseBridge();
+        LogCashed();
+        Logging::LoggingConfiguration::GetLogger<FirebaseAnalyticsService>().Debug("Initialised {}",
+                                                                                   ShortName(typeid(*this)));
+    }
+
+    void FirebaseAnalyticsService::LogCashed()
+    {
+        if (m_Bridge == nullptr)
+            return;
+        for (const EventRecord& record : m_EventCashe)
+        {
+            if (record.Parameters.empty())
+                m_Bridge->LogEvent(record.EventName);
+            else
+                m_Bridge->LogEvent(record.EventName, record.Parameters);
+        }
+        m_EventCashe.clear();
+    }
+
+    void FirebaseAnalyticsService::LogEvent(const std::string& eventName)
+    {
+        if (!m_Initialised || m_Bridge == nullptr)
+        {
+            m_EventCashe.push_back(EventRecord{eventName, {}});
+            return;
+        }
+        m_Bridge->LogEvent(eventName);
+    }
+
+    void FirebaseAnalyticsService::LogEvent(const std::string& eventName, const std::string& parameter,
+                                            const LogValue& value)
+    {
+        if (!m_Initialised || m_Bridge == nullptr)
+        {
+            m_EventCashe.push_back(EventRecord{eventName, {LogParameter{parameter, value}}});
+            return;
+        }
+        m_Bridge->LogEvent(eventName, parameter, value);
+    }
+
+    void FirebaseAnalyticsService::LogEvent(const std::string& eventName, const std::vector<LogParameter>& parameters)
+    {
+        if (!m_Initialised || m_Bridge == nullptr)
+        {
+            m_EventCashe.push_back(EventRecord{eventName, parameters});
+            return;
+        }
+        m_Bridge->LogEvent(eventName, parameters);
+    }
+} // namespace Korvel::Framework::FirebaseBridge::FirebaseServices

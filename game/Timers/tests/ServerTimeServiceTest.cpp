@@ -1,0 +1,188 @@
+#include "game/Timers/ServerTimeService.h"
+#include "engine/log/Log.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Scripts::Runtime::Timers;
+using Engine::DateTime;
+using Engine::TimeSpan;
+using Korvel::Framework::Core::ConnectivityHeaders;
+using Korvel::Framework::Core::ConnectivityState;
+using Korvel::Framework::Core::IConnectivityListener;
+using Korvel::Framework::Core::IConnectivityService;
+using Korvel::Framework::Core::IService;
+
+namespace
+{
+    class FakeConnectivity final : public IConnectivityService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeConnectivity, IConnectivityService);
+
+        ConnectivityState CurrentState() const override { return State; }
+        bool IsConnected() const override { return State == ConnectivityState::Connected; }
+        double LastResponseTime() const override { return 0; }
+        double LastResponseLatency() const override { return 0; }
+        const ConnectivityHeaders& LastResponseHeaders() const override { return Headers; }
+        DateTime LastServerTime() const override { return ServerTime; }
+        void Register(IConnectivityListener* listener) override { Listeners.push_back(listener); }
+        void Unregister(IConnectivityListener* listener) override { std::erase(Listeners, listener); }
+
+        // A probe answered with this "date".
+        void Answer(DateTime serverTime)
+        {
+            State = ConnectivityState::Connected;
+            Headers.Set("date", "a date");
+            ServerTime = serverTime;
+            for (IConnectivityListener* listener : std::vector(Listeners))
+                listener->StatusChanged(*this);
+        }
+
+        ConnectivityState State = ConnectivityState::ReachableNoInternet;
+        ConnectivityHeaders Headers;
+        DateTime ServerTime;
+        std::vector<IConnectivityListener*> Listeners;
+    };
+
+    class FakeContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
+    };
+
+    const DateTime DeviceUtc(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
+
+    class ServerTimeTest : public ::testing::Test
+    {
+    protected:
+        ServerTimeTest()
+        {
+            DateTime::SetClockForTests([] { return DeviceUtc.Ticks(); });
+            m_Context.DependencyManager().Register(
+                Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Connectivity));
+        }
+        ~ServerTimeTest() override { DateTime::ResetClock(); }
+
+        // One frame of the fixed step, then the service's update.
+        void Frame(ServerTimeService& service)
+        {
+            m_Runtime.RunFrames(1);
+            service.OnUpdate();
+        }
+
+        static double Seconds(DateTime a, DateTime b) { return (a - b).TotalSeconds(); }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+        Engine::Storage::Testing::ScopedPrefs m_Prefs;
+        FakeConnectivity m_Connectivity;
+        FakeContext m_Context;
+    };
+} // namespace
+
+TEST_F(ServerTimeTest, BeforeAnyServerTimeTheDeviceClockPlusTheWarpHolds)
+{
+    ServerTimeService service(true);
+    service.Initialize(m_Context);
+    service.AddTimeWarp(TimeSpan::FromHours(2));
+    Frame(service);
+    EXPECT_EQ(service.UtcNow(), DeviceUtc + TimeSpan::FromHours(2));
+    EXPECT_EQ(service.GetServerUtcNow(), DeviceUtc);
+    service.DeInitialize();
+}
+
+TEST_F(ServerTimeTest, ANewServerTimeEasesInWithoutTheShownTimeSteppingBack)
+{
+    ServerTimeService service(true);
+    service.Initialize(m_Context);
+    const DateTime first(2030, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
+    m_Connectivity.Answer(first);
+    EXPECT_EQ(service.UtcNow(), first);
+    for (int i = 0; i < 60; ++i)
+        Frame(service);
+    const DateTime estimate = service.UtcNow();
+    EXPECT_NEAR(Seconds(estimate, first), 1.0, 0.01);
+
+    m_Connectivity.Answer(estimate - TimeSpan::FromSeconds(30));
+    EXPECT_FLOAT_EQ(service.InterpolationDesyncDiff(), 30.0f);
+    EXPECT_NEAR(Seconds(service.UtcNow(), estimate), 0.0, 0.002);
+
+    Frame(service);
+    EXPECT_FLOAT_EQ(service.InterpolationDesyncDiff(), 29.4f);
+    // The difference fades out: the shown time converges on the server's.
+    for (int i = 0; i < 600; ++i)
+        Frame(service);
+    EXPECT_LT(service.InterpolationDesyncDiff(), 0.001f);
+    EXPECT_NEAR(Seconds(service.UtcNow(), estimate - TimeSpan::FromSeconds(30)), 601.0 / 60.0, 0.01);
+    service.DeInitialize();
+    EXPECT_TRUE(m_Connectivity.Listeners.empty());
+}
+
+TEST_F(ServerTimeTest, WithoutInterpolationTheTimeStaysAtTheServerHit)
+{
+    ServerTimeService service(false);
+    service.Initialize(m_Context);
+    const DateTime hit(2030, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
+    m_Connectivity.Answer(hit);
+    for (int i = 0; i < 30; ++i)
+        Frame(service);
+    EXPECT_EQ(service.UtcNow(), hit);
+
+    // An answer without a "date" leaves the server time as it was.
+    m_Connectivity.Headers.Clear();
+    m_Connectivity.ServerTime = hit + TimeSpan::FromHours(1);
+    service.StatusChanged(m_Connectivity);
+    EXPECT_EQ(service.UtcNow(), hit);
+    service.DeInitialize();
+}
+
+TEST_F(ServerTimeTest, TheTimeWarpIsStoredAndANegativeSpanIsKeptOut)
+{
+    {
+        ServerTimeService service(true);
+        service.AddTimeWarp(TimeSpan::FromHours(1));
+        service.AddTimeWarp(TimeSpan::FromMinutes(-30));
+        EXPECT_EQ(service.TimeWarp(), TimeSpan::FromHours(1));
+    }
+    Engine::Storage::Prefs::SetString(ServerTimeService::PREFS_KEY, "rewritten");
+    {
+        ServerTimeService service(true);
+        service.AddTimeWarp(TimeSpan::FromSeconds(-1));
+    }
+    EXPECT_EQ(Engine::Storage::Prefs::GetString(ServerTimeService::PREFS_KEY), "{\"_ticks\":0}");
+
+    Engine::Storage::Prefs::SetString(ServerTimeService::PREFS_KEY,
+                                      "{\"_ticks\":" + std::to_string(TimeSpan::FromHours(1).Ticks()) + "}");
+    Engine::Log::ScopedCapture log;
+    ServerTimeService stored(true);
+    EXPECT_EQ(stored.UtcNow(), DeviceUtc + TimeSpan::FromHours(1));
+    EXPECT_TRUE(log.Contains("the timer debug view would show the clock shifted by 01:00:00"));
+
+    stored.ClearTimeWarp();
+    EXPECT_FALSE(Engine::Storage::Prefs::HasKey(ServerTimeService::PREFS_KEY));
+    EXPECT_EQ(stored.UtcNow(), DeviceUtc);
+}
+
+TEST_F(ServerTimeTest, AStoredWarpThatIsNoRecordIsDroppedWithAnError)
+{
+    Engine::Storage::Prefs::SetString(ServerTimeService::PREFS_KEY, "{ broken");
+    Engine::Log::ScopedCapture log;
+    ServerTimeService service(true);
+    EXPECT_EQ(service.TimeWarp(), TimeSpan::Zero());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
