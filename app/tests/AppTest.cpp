@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -321,9 +322,9 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
     Engine::Storage::Testing::TemporaryFolder data;
     const std::string path = ::testing::TempDir() + "zelvan-shot-" + std::to_string(getpid()) + ".png";
-    Child child = Spawn({"--headless", "--frames", "300", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR,
+    Child child = Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR,
                          "--data-dir", data.Path().string()},
-                        {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204"});
+                        {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
     std::string seen;
     ReadAll(child, seen);
     ASSERT_EQ(ExitStatus(child), 0) << seen;
@@ -334,6 +335,55 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
     ExpectTheHub(path);
+}
+
+TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
+{
+    struct Auth
+    {
+        std::string Authorization;
+        std::string Answer;
+    };
+    std::mutex mutex;
+    std::vector<Auth> auths;
+    Engine::Testing::LocalHttpServer server(
+        [&](httplib::Server& routes)
+        {
+            DevServer::RegisterAllRoutes(routes);
+            routes.set_logger(
+                [&](const httplib::Request& req, const httplib::Response& res)
+                {
+                    if (req.path != "/public/auth/token")
+                        return;
+                    std::lock_guard lock(mutex);
+                    auths.push_back({req.get_header_value("Authorization"), res.body});
+                });
+        });
+    Engine::Storage::Testing::TemporaryFolder data;
+    const auto start = [&]
+    {
+        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+                             data.Path().string()},
+                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
+                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << seen;
+        return seen;
+    };
+    const std::string first = start();
+    EXPECT_EQ(Occurrences(first, "POST /public/auth/token"), 1u) << first;
+    EXPECT_NE(first.find("Local stand-ins in use: "), std::string::npos) << "the start went through: " << first;
+    start();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(auths.size(), 2u);
+    EXPECT_EQ(auths[0].Authorization, "") << "the first run has no token";
+    const size_t at = auths[0].Answer.find("\"IdentityToken\":\"");
+    ASSERT_NE(at, std::string::npos) << auths[0].Answer;
+    const size_t begin = at + 17;
+    const std::string token = auths[0].Answer.substr(begin, auths[0].Answer.find('"', begin) - begin);
+    EXPECT_EQ(auths[1].Authorization, "Bearer " + token) << "the token written back is sent by the next start";
+    EXPECT_EQ(first.find(token), std::string::npos) << "the token is never logged";
 }
 
 TEST(Game, AScreenshotThatCannotBeWrittenFails)
@@ -417,7 +467,8 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
     for (const Case& c : cases)
     {
         const Outcome outcome = RunToTheEnd(
-            c.Arguments, {"SDL_VIDEODRIVER=dummy", "ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204"});
+            c.Arguments, {"SDL_VIDEODRIVER=dummy", "ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204",
+                          "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
         EXPECT_EQ(outcome.Status, 1) << c.What << "\n" << outcome.Seen;
         const auto lines = LinesStartingWith(outcome.Seen, "zelvan: cannot start: ");
         ASSERT_EQ(lines.size(), 1u) << c.What << "\n" << outcome.Seen;
@@ -478,6 +529,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
     Engine::Storage::Testing::ScopedPrefs prefs;
     PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
     platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
+    platform.BackendBaseUrl = probes.BaseUrl();
     PlatformSettings::Set(platform);
     {
         // The game as main() starts it, on the test clock.

@@ -1,8 +1,13 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Runtime.h"
 #include "game/Arena/BattleProgressService.h"
+#include "game/Backend/BackendService.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -27,12 +32,53 @@ namespace Scripts::Runtime::Boothstrap
         Arena::BattleProgressService BattleProgress;
         Utils::VeyraRandomService Random;
         Screens::ScreenHolderLocator ScreenHolderLocator;
+        std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
     };
+
+    namespace
+    {
+        // The backend's block-and-retry prompt: the error popup with a retry entry, until the
+        // player retries.
+        Engine::Task<> PromptRetry(Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup, const void* instigator,
+                                   Commands::NoInternetTexts texts, Engine::CancellationToken token)
+        {
+            ZelvanStandAloneErrorPopup* shown = popup.Get();
+            if (shown == nullptr)
+            {
+                // Nothing to ask with: try again a little later.
+                co_await Engine::Delay(2.0, token);
+                co_return;
+            }
+            Engine::TaskCompletionSource<> retried;
+            shown->Push(instigator, 1, texts.Caption, texts.GenericError,
+                        [retried]() mutable { retried.TrySetResult(); });
+            struct PopOnExit
+            {
+                Engine::ObjectRef<ZelvanStandAloneErrorPopup> Popup;
+                const void* Instigator;
+                ~PopOnExit()
+                {
+                    if (auto* open = Popup.Get())
+                        open->Pop(Instigator);
+                }
+            } pop{popup, instigator};
+            co_await retried.GetTask().WithCancellation(token);
+        }
+    } // namespace
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
     {
         auto owned = std::make_shared<Owned>();
+        auto* game = dynamic_cast<ZelvanGameContext*>(&context);
+        Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup =
+            game != nullptr ? game->m_ErrorPopup : Engine::ObjectRef<ZelvanStandAloneErrorPopup>();
+        Commands::NoInternetTexts texts = game != nullptr ? game->m_NoInternetTexts : Commands::NoInternetTexts();
+        const Owned* instigator = owned.get();
+        owned->Backend = std::make_unique<Backend::BackendService>(
+            PlatformSettings::Current().BackendBaseUrl,
+            [popup, texts, instigator](const std::string&, Engine::CancellationToken token)
+            { return PromptRetry(popup, instigator, texts, token); });
         Firebase::FirebaseBoothstrap* bootstrap = Firebase::FirebaseBoothstrap::Instance();
         Firebase::FirebaseService* cloudSave = bootstrap != nullptr ? bootstrap->FirebasePersistentService() : nullptr;
         if (cloudSave == nullptr)
@@ -43,6 +89,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
             Descriptor(&owned->BattleProgress),      Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
+            Descriptor(owned->Backend.get()),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

@@ -120,7 +120,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                 ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
                             "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
                             "CommandService", "BattleProgressService", "VeyraRandomService", "ScreenHolderLocator",
-                            "FirebaseService", "FirebaseService", "MigrationObjectDefinitionFactory",
+                            "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
                             "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
@@ -437,8 +437,8 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
             info.push_back(entry.Message);
     }
     EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                                  "#### ROI360: False",
+                                  "#### ROI360: False", "POST /public/auth/token",
                                   "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
-                                  "cloud save, map, campaigns, player identity, battle progress, commands, screens."));
+                                  "cloud save, map, campaigns, battle progress, commands, screens."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -1,0 +1,218 @@
+#include "game/SignIn/PlayerIdentityService.h"
+#include "engine/log/Log.h"
+#include "engine/storage/TestPrefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "framework/Storage/LocalPrefs.h"
+#include "game/Backend/BackendService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "tools/devserver/Routes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+using namespace Scripts::Runtime::SignIn;
+using Engine::DateTime;
+using Korvel::Framework::Core::IService;
+using Korvel::Framework::Core::Utils::Storage::LocalPrefs;
+using Scripts::Runtime::Backend::BackendService;
+
+namespace
+{
+    class FakeContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
+    };
+
+    class FixedClock final : public Korvel::Framework::Core::ITimeService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
+        DateTime Now() const override { return Utc; }
+        DateTime UtcNow() const override { return Utc; }
+        float Time() const override { return 0; }
+        DateTime Utc = DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
+    };
+
+    // What the authentication route was sent.
+    struct Seen
+    {
+        std::mutex Mutex;
+        std::vector<std::string> Authorizations;
+        std::atomic<int> FailuresLeft = 0;
+        std::string ExpiresAt = "2026-03-01T13:00:00Z";
+    };
+
+    class PlayerIdentityTest : public ::testing::Test
+    {
+    protected:
+        PlayerIdentityTest()
+        {
+            LocalPrefs::ResetDefault();
+            m_Context.DependencyManager().Register(Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Clock));
+            m_Context.DependencyManager().Register(Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Backend));
+        }
+        ~PlayerIdentityTest() override { LocalPrefs::ResetDefault(); }
+
+        PlayerIdentity Await(PlayerIdentityService& service)
+        {
+            return m_Runtime.Await(service.GetPlayerIdentityAsync({}));
+        }
+
+        size_t Requests()
+        {
+            std::lock_guard lock(m_Seen.Mutex);
+            return m_Seen.Authorizations.size();
+        }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+        Engine::Storage::Testing::ScopedPrefs m_Prefs;
+        Seen m_Seen;
+        Engine::Testing::LocalHttpServer m_Server{
+            [this](httplib::Server& server)
+            {
+                server.Post("/public/auth/token",
+                            [this](const httplib::Request& req, httplib::Response& res)
+                            {
+                                {
+                                    std::lock_guard lock(m_Seen.Mutex);
+                                    m_Seen.Authorizations.push_back(req.get_header_value("Authorization"));
+                                }
+                                if (m_Seen.FailuresLeft > 0)
+                                {
+                                    --m_Seen.FailuresLeft;
+                                    res.status = 503;
+                                    return;
+                                }
+                                const size_t n = Requests();
+                                res.set_content("{\"IdentityToken\":\"token-" + std::to_string(n) +
+                                                    "\",\"ExpiresAt\":\"" + m_Seen.ExpiresAt +
+                                                    "\",\"PlayerId\":\"player-1\"}",
+                                                "application/json");
+                            });
+            }};
+        int m_Prompts = 0;
+        BackendService m_Backend{m_Server.BaseUrl(), [this](const std::string&, Engine::CancellationToken)
+                                 {
+                                     ++m_Prompts;
+                                     return Engine::Task<>::CompletedTask();
+                                 }};
+        FixedClock m_Clock;
+        FakeContext m_Context;
+    };
+} // namespace
+
+TEST_F(PlayerIdentityTest, TheFirstRunMakesTheDeviceIdAndSignsInOnTheFirstRequest)
+{
+    PlayerIdentityService service;
+    service.Initialize(m_Context);
+    ASSERT_TRUE(LocalPrefs::Has(PlayerIdentityService::DeviceIdKey));
+    const std::string deviceId = LocalPrefs::Get(PlayerIdentityService::DeviceIdKey, "");
+    EXPECT_FALSE(deviceId.empty());
+    EXPECT_EQ(service.Identity().DeviceId, deviceId);
+    EXPECT_EQ(service.Identity().Token, "");
+    EXPECT_FALSE(PlayerIdentityService::GetPlayerId().has_value());
+
+    const PlayerIdentity identity = Await(service);
+    EXPECT_EQ(identity.DeviceId, deviceId);
+    EXPECT_EQ(identity.PlayerId, "player-1");
+    EXPECT_EQ(identity.Token, "token-1");
+    EXPECT_EQ(m_Seen.Authorizations, std::vector<std::string>{""}) << "no token yet, no authorization";
+    EXPECT_EQ(service.TokenExpiration(), DateTime(2026, 3, 1, 13, 0, 0));
+
+    // Kept for the next run, which sends the stored token.
+    EXPECT_EQ(LocalPrefs::Get(PlayerIdentityService::PlayerIdKey, ""), "player-1");
+    EXPECT_EQ(LocalPrefs::Get(PlayerIdentityService::IdentityTokenKey, ""), "token-1");
+    PlayerIdentityService next;
+    next.Initialize(m_Context);
+    EXPECT_EQ(next.Identity().DeviceId, deviceId);
+    Await(next);
+    EXPECT_EQ(m_Seen.Authorizations.back(), "Bearer token-1");
+}
+
+TEST_F(PlayerIdentityTest, CallersWhileExpiredShareOneRequestAndAValidTokenSendsNone)
+{
+    PlayerIdentityService service;
+    service.Initialize(m_Context);
+    const Engine::Task<PlayerIdentity> first = service.GetPlayerIdentityAsync({});
+    const Engine::Task<PlayerIdentity> second = service.GetPlayerIdentityAsync({});
+    EXPECT_EQ(m_Runtime.Await(first).Token, "token-1");
+    EXPECT_EQ(m_Runtime.Await(second).Token, "token-1");
+    EXPECT_EQ(Requests(), 1u);
+
+    m_Clock.Utc = DateTime(2026, 3, 1, 12, 59, 59, 0, Engine::DateTimeKind::Utc);
+    EXPECT_EQ(Await(service).Token, "token-1");
+    EXPECT_EQ(Requests(), 1u);
+    m_Clock.Utc = DateTime(2026, 3, 1, 13, 0, 0, 0, Engine::DateTimeKind::Utc);
+    EXPECT_EQ(Await(service).Token, "token-2") << "at the expiry it signs in again";
+}
+
+TEST_F(PlayerIdentityTest, AnExpiryWithAnOffsetIsTakenInUtcAndAnEmptyOneSignsInAgain)
+{
+    m_Seen.ExpiresAt = "2026-03-01T15:30:00+02:00";
+    PlayerIdentityService service;
+    service.Initialize(m_Context);
+    Await(service);
+    EXPECT_EQ(service.TokenExpiration(), DateTime(2026, 3, 1, 13, 30, 0));
+
+    m_Seen.ExpiresAt = "";
+    m_Clock.Utc = DateTime(2026, 3, 1, 14, 0, 0, 0, Engine::DateTimeKind::Utc);
+    Await(service);
+    EXPECT_EQ(service.TokenExpiration(), DateTime(2026, 3, 1, 13, 30, 0)) << "an empty expiry keeps the old one";
+    Await(service);
+    EXPECT_EQ(Requests(), 3u);
+}
+
+TEST_F(PlayerIdentityTest, AFailedRequestIsRetriedWhenThePlayerRetries)
+{
+    m_Seen.FailuresLeft = 2;
+    PlayerIdentityService service;
+    service.Initialize(m_Context);
+    Engine::Log::ScopedCapture log;
+    EXPECT_EQ(Await(service).Token, "token-3");
+    EXPECT_EQ(m_Prompts, 2);
+    EXPECT_EQ(Requests(), 3u);
+    EXPECT_TRUE(log.Contains("POST /public/auth/token failed: the backend answered 503; waiting for a retry"));
+}
+
+TEST_F(PlayerIdentityTest, ATokenThatIsNoHeaderValueIsNotSentNorLogged)
+{
+    PlayerIdentityService::SetToken("secret\r\nX-Injected: 1");
+    PlayerIdentityService service;
+    service.Initialize(m_Context);
+    Engine::Log::ScopedCapture log;
+    Await(service);
+    EXPECT_EQ(m_Seen.Authorizations, std::vector<std::string>{""});
+    EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_TRUE(log.Contains("the stored identity token cannot be sent as a header"));
+}
+
+TEST(PlayerIdentityParse, DateTimeTexts)
+{
+    const std::pair<const char*, std::optional<DateTime>> cases[] = {
+        {"2026-03-01T12:00:00Z", DateTime(2026, 3, 1, 12, 0, 0)},
+        {"2026-03-01T12:00:00.5Z", DateTime(2026, 3, 1, 12, 0, 0, 500)},
+        {"2026-03-01T12:00:00-01:30", DateTime(2026, 3, 1, 13, 30, 0)},
+        {"", std::nullopt},
+        {"tomorrow", std::nullopt},
+        {"2026-13-01T00:00:00Z", std::nullopt},
+        {"2026-03-01T12:00:00Zjunk", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(PlayerIdentityService::ParseUtc(text), expected) << text;
+}
