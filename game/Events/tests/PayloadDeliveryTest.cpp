@@ -8,6 +8,7 @@
 #include "game/Events/MapInfoDialogArgs.h"
 #include "game/Events/MerchantPurchaseEventArgs.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
+#include "game/Events/ProfileEventArgs.h"
 #include "game/Events/QuestFinishedArgs.h"
 
 #include "framework/Core/Messages.h"
@@ -169,6 +170,23 @@ namespace
         Messages::Publish(ChannelId::CHEST_OPENED, nullptr, static_cast<ChestSource>(7));
 
         EXPECT_EQ(sources, (std::vector<int32_t>{2, 7}));
+    }
+
+    TEST_F(PayloadDeliveryTest, CardChangesArriveAsValues)
+    {
+        using Scripts::Events::CardChangeArgs;
+        std::vector<CardChangeArgs> received;
+        const Engine::Delegate<void(CardChangeArgs)> listener(
+            [&received](CardChangeArgs args) { received.push_back(args); });
+        Messages::Subscribe(ChannelId::Cards::UNIT_CARD_CHANGED, listener);
+        Messages::Subscribe(ChannelId::Cards::SPELL_CARD_CHANGED, listener);
+
+        const CardChangeArgs promoted{104, 0, false, 0, 2};
+        const CardChangeArgs firstSpell{7, 1, true, 0, 0};
+        Messages::Publish(ChannelId::Cards::UNIT_CARD_CHANGED, promoted);
+        Messages::Publish(ChannelId::Cards::SPELL_CARD_CHANGED, firstSpell);
+
+        EXPECT_EQ(received, (std::vector<CardChangeArgs>{promoted, firstSpell}));
     }
 
     TEST_F(PayloadDeliveryTest, PublishingWithoutListenersDoesNothing)

@@ -6,9 +6,8 @@
 
 namespace Scripts::Runtime::Arena
 {
-    // The battle progress as far as the start needs it: the live record, new at every start.
-    // Loading and saving it under "Battle_Progress" and the battle results come with the
-    // profile services.
+    // The live battle record and its counting, new at every start: loading and saving it under
+    // "Battle_Progress" come with the profile services.
     class BattleProgressService final : public IBattleProgressService,
                                         public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
                                         public Boothstrap::IInitializableContext
@@ -28,7 +27,16 @@ namespace Scripts::Runtime::Arena
         BattleProgressState& Progress() override { return m_Progress; }
         const BattleProgressState& Progress() const override { return m_Progress; }
 
+        // Counts a battle and its streaks, then saves.
+        void LogResult(bool win);
+        // One more battle chest picked; saves.
+        void LogChest();
+        // Raises the rank and the best rank to at least 1; saves.
+        void StartArena();
+
     private:
+        void Save();
+
         BattleProgressState m_Progress;
     };
 } // namespace Scripts::Runtime::Arena
