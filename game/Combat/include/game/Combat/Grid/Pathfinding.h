@@ -115,6 +115,29 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 }
             }
 
+            // Pops the frontier (seeded with the origin) until the destination comes up and
+            // gives its path; expand(current) runs on every node popped before it, and on the
+            // destination too when ExpandDestination is set.
+            template <bool ExpandDestination, typename Expand>
+            std::vector<T> FrontierPath(const T& destinationNode, Expand&& expand)
+            {
+                const int destination = NodeOfDestination(destinationNode);
+                if (destination < 0 || destination == OriginNode)
+                    return {};
+                Space.Frontier.Enqueue(OriginInstance, 0);
+                while (Space.Frontier.Count() > 0)
+                {
+                    const int current = Space.Frontier.Dequeue();
+                    const bool atDestination = NodeOf(current) == destination;
+                    if (atDestination && !ExpandDestination)
+                        break;
+                    expand(current);
+                    if (atDestination)
+                        break;
+                }
+                return PathTo(destinationNode, destination);
+            }
+
             // Destination back to the node after the origin, by the instances the search came
             // from; empty when the destination was never reached or is the origin.
             std::vector<T> PathTo(const T& destination, int destinationNode) const
@@ -251,18 +274,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                                 SearchSpace& space = SearchSpace::ForThisThread()) const
         {
             detail::GraphSearch<T> search(graph, space, originNode);
-            const int destination = search.NodeOfDestination(destinationNode);
-            if (destination < 0 || destination == search.OriginNode)
-                return {};
-            space.Frontier.Enqueue(search.OriginInstance, 0);
-            while (space.Frontier.Count() > 0)
-            {
-                const int current = space.Frontier.Dequeue();
-                search.Relax(current, detail::CostOnly);
-                if (search.NodeOf(current) == destination)
-                    break;
-            }
-            return search.PathTo(destinationNode, destination);
+            return search.template FrontierPath<true>(destinationNode,
+                                                      [&](int current) { search.Relax(current, detail::CostOnly); });
         }
 
         // Every reached node with its path (destination back to the node after the
@@ -309,19 +322,13 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                                 SearchSpace& space = SearchSpace::ForThisThread()) const
         {
             detail::GraphSearch<T> search(graph, space, originNode);
-            const int destination = search.NodeOfDestination(destinationNode);
-            if (destination < 0 || destination == search.OriginNode)
-                return {};
-            space.Frontier.Enqueue(search.OriginInstance, 0);
-            while (space.Frontier.Count() > 0)
-            {
-                const int current = space.Frontier.Dequeue();
-                if (search.NodeOf(current) == destination)
-                    break;
-                search.Discover(current, [&](int next)
-                                { space.Frontier.Enqueue(next, Heuristic(destinationNode, search.Value(next))); });
-            }
-            return search.PathTo(destinationNode, destination);
+            return search.template FrontierPath<false>(
+                destinationNode,
+                [&](int current)
+                {
+                    search.Discover(current, [&](int next)
+                                    { space.Frontier.Enqueue(next, Heuristic(destinationNode, search.Value(next))); });
+                });
         }
     };
 
@@ -345,24 +352,18 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                                 SearchSpace& space = SearchSpace::ForThisThread()) const
         {
             detail::GraphSearch<T> search(graph, space, originNode);
-            const int destination = search.NodeOfDestination(destinationNode);
-            if (destination < 0 || destination == search.OriginNode)
-                return {};
-            space.Frontier.Enqueue(search.OriginInstance, 0);
-            while (space.Frontier.Count() > 0)
-            {
-                const int current = space.Frontier.Dequeue();
-                if (search.NodeOf(current) == destination)
-                    break;
-                search.Relax(current,
-                             [&](int next, int cost)
-                             {
-                                 const int estimate = space.CachedPriority(
-                                     next, [&] { return Heuristic(destinationNode, search.Value(next)); });
-                                 return detail::WrappingAdd(cost, estimate);
-                             });
-            }
-            return search.PathTo(destinationNode, destination);
+            return search.template FrontierPath<false>(
+                destinationNode,
+                [&](int current)
+                {
+                    search.Relax(current,
+                                 [&](int next, int cost)
+                                 {
+                                     const int estimate = space.CachedPriority(
+                                         next, [&] { return Heuristic(destinationNode, search.Value(next)); });
+                                     return detail::WrappingAdd(cost, estimate);
+                                 });
+                });
         }
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
