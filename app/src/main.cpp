@@ -16,6 +16,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFrameCommit.h"
+#include "engine/world2d/Layers.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
     Scripts::Runtime::Boothstrap::PlatformSettings platform;
     if (hasContent)
         platform = Scripts::Runtime::Boothstrap::PlatformSettings::Load(content / "platform.json");
+    if (hasContent)
+        Engine::World2D::Layers::Load(content / "platform.json");
     platform.ApplyEnvironment();
     Scripts::Runtime::Boothstrap::PlatformSettings::Set(platform);
 

@@ -64,43 +64,6 @@ namespace Scripts::Runtime::Boothstrap
             service->SetNotifications();
     }
 
-    void CameraStack::Insert(size_t index, Engine::Render::Camera* camera)
-    {
-        index = std::min(index, m_Cameras.size());
-        m_Cameras.insert(m_Cameras.begin() + static_cast<std::ptrdiff_t>(index), camera);
-        Apply();
-    }
-
-    void CameraStack::Append(Engine::Render::Camera* camera)
-    {
-        m_Cameras.emplace_back(camera);
-        Apply();
-    }
-
-    std::vector<Engine::Render::Camera*> CameraStack::Cameras() const
-    {
-        std::vector<Engine::Render::Camera*> cameras;
-        for (const auto& camera : m_Cameras)
-            if (auto* alive = camera.Get())
-                cameras.push_back(alive);
-        return cameras;
-    }
-
-    void CameraStack::Apply()
-    {
-        // Cameras draw by depth: the stack draws right after its base, in order, over what
-        // the base drew.
-        auto* base = GetComponent<Engine::Render::Camera>();
-        const float baseDepth = base != nullptr ? base->Depth() : 0.0f;
-        float step = 0;
-        for (auto* camera : Cameras())
-        {
-            step += 0.001f;
-            camera->SetDepth(baseDepth + step);
-            camera->SetClearFlags(Engine::Render::CameraClearFlags::Depth);
-        }
-    }
-
     void AddCameraToStack::Add(Engine::Render::Camera* baseCamera)
     {
         Engine::Render::Camera* camera = Camera.Get();

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraStack.h"
 #include "engine/core/Transient.h"
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 #include "framework/Core/IService.h"
@@ -67,19 +68,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::Transient<Notifications::ILocalNotificationService*> m_LocalNotificationsService;
     };
 
-    // The cameras drawn over a base camera, in order; each is drawn right after the one before.
-    class CameraStack : public Engine::Behaviour<CameraStack>
-    {
-    public:
-        void Insert(size_t index, Engine::Render::Camera* camera);
-        void Append(Engine::Render::Camera* camera);
-        std::vector<Engine::Render::Camera*> Cameras() const;
-
-    private:
-        void Apply();
-
-        std::vector<Engine::ObjectRef<Engine::Render::Camera>> m_Cameras;
-    };
+    // The cameras drawn over a base camera (the engine's stack component).
+    using CameraStack = Engine::Render::CameraStack;
 
     // Puts a scene camera into the main camera's stack.
     class AddCameraToStack : public Engine::Behaviour<AddCameraToStack>

@@ -1,0 +1,91 @@
+#include "engine/world2d/Collider2D.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/world2d/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::World2D
+{
+    int Collider2D::Layer() const
+    {
+        return Owner() != nullptr ? Owner()->Layer() : 0;
+    }
+
+    void Collider2D::OnEnable()
+    {
+        ColliderSet::Current().Add(this);
+    }
+
+    void Collider2D::OnDisable()
+    {
+        if (auto* set = ColliderSet::Find())
+            set->Remove(this);
+    }
+
+    Vector2 Collider2D::WorldScale() const
+    {
+        if (Owner() == nullptr)
+            return {1, 1};
+        const Vector3 scale = Owner()->GetTransform()->LossyScale();
+        return {std::abs(scale.x), std::abs(scale.y)};
+    }
+
+    Vector2 Collider2D::WorldCenter() const
+    {
+        if (Owner() == nullptr)
+            return m_Offset;
+        const Vector3 position = Owner()->GetTransform()->Position();
+        return Vector2(position.x, position.y) + Vector2::Scale(m_Offset, WorldScale());
+    }
+
+    bool Collider2D::OverlapPoint(Vector2 point) const
+    {
+        return WorldCenter() == point;
+    }
+
+    bool Collider2D::OverlapCircle(Vector2 center, float radius) const
+    {
+        return Vector2::Distance(WorldCenter(), center) <= radius;
+    }
+
+    Vector2 BoxCollider2D::HalfExtents() const
+    {
+        return Vector2::Scale(Size(), WorldScale()) * 0.5f;
+    }
+
+    bool BoxCollider2D::OverlapPoint(Vector2 point) const
+    {
+        const Vector2 d = point - WorldCenter();
+        const Vector2 half = HalfExtents();
+        return std::abs(d.x) <= half.x && std::abs(d.y) <= half.y;
+    }
+
+    bool BoxCollider2D::OverlapCircle(Vector2 center, float radius) const
+    {
+        const Vector2 box = WorldCenter();
+        const Vector2 half = HalfExtents();
+        const Vector2 nearest(std::clamp(center.x, box.x - half.x, box.x + half.x),
+                              std::clamp(center.y, box.y - half.y, box.y + half.y));
+        return (center - nearest).SqrMagnitude() <= radius * radius;
+    }
+
+    float CircleCollider2D::WorldRadius() const
+    {
+        const Vector2 scale = WorldScale();
+        return Radius() * std::max(scale.x, scale.y);
+    }
+
+    bool CircleCollider2D::OverlapPoint(Vector2 point) const
+    {
+        const float r = WorldRadius();
+        return (point - WorldCenter()).SqrMagnitude() <= r * r;
+    }
+
+    bool CircleCollider2D::OverlapCircle(Vector2 center, float radius) const
+    {
+        const float r = WorldRadius() + radius;
+        return (center - WorldCenter()).SqrMagnitude() <= r * r;
+    }
+} // namespace Engine::World2D

@@ -1,0 +1,147 @@
+#include "engine/world2d/Tilemap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/Grid.h"
+#include "engine/world2d/TilemapRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Engine;
+using namespace Engine::World2D;
+
+namespace
+{
+    std::shared_ptr<Tile> MakeTile(Color color, std::shared_ptr<Render::Sprite> sprite = nullptr)
+    {
+        auto tile = std::make_shared<Tile>();
+        tile->TileColor = color;
+        tile->TileSprite = std::move(sprite);
+        return tile;
+    }
+} // namespace
+
+TEST(TilemapTest, CellsColoursAndTightBounds)
+{
+    Testing::HeadlessRuntime runtime;
+    auto* tilemap = SceneObject::Create("Ground")->AddComponent<Tilemap>();
+    const auto grass = MakeTile(Color::Green());
+    const auto sand = MakeTile(Color::Yellow());
+
+    EXPECT_EQ(tilemap->CellBounds(), BoundsInt()) << "an empty map has empty bounds at the origin";
+    EXPECT_FALSE(tilemap->HasTile({0, 0, 0}));
+    EXPECT_EQ(tilemap->GetTile({0, 0, 0}), nullptr);
+    EXPECT_EQ(tilemap->GetColor({0, 0, 0}), Color::White());
+
+    const Vector3Int cells[] = {{-2, 3, 0}, {4, -1, 0}, {0, 0, 0}};
+    const std::shared_ptr<Tile> tiles[] = {grass, sand, grass};
+    tilemap->SetTiles(cells, tiles);
+    EXPECT_EQ(tilemap->TileCount(), 3);
+    EXPECT_EQ(tilemap->GetTile({4, -1, 0}), sand.get());
+    EXPECT_EQ(tilemap->CellBounds(), BoundsInt({-2, -1, 0}, {7, 5, 1}));
+    EXPECT_EQ(tilemap->Origin(), Vector3Int(-2, -1, 0));
+    EXPECT_EQ(tilemap->Size(), Vector3Int(7, 5, 1));
+
+    // A painted cell takes the tile's colour, keeps one set on it, and gets the tile's back
+    // when painted again; unpainted cells take no colour.
+    EXPECT_EQ(tilemap->GetColor({-2, 3, 0}), Color::Green());
+    tilemap->SetColor({-2, 3, 0}, Color::Red());
+    EXPECT_EQ(tilemap->GetColor({-2, 3, 0}), Color::Red());
+    tilemap->SetTile({-2, 3, 0}, grass);
+    EXPECT_EQ(tilemap->GetColor({-2, 3, 0}), Color::Green());
+    tilemap->SetColor({9, 9, 0}, Color::Red());
+    EXPECT_FALSE(tilemap->HasTile({9, 9, 0}));
+    EXPECT_EQ(tilemap->GetColor({9, 9, 0}), Color::White());
+
+    // Erasing the cells at the edges shrinks the bounds to the cells left.
+    tilemap->SetTile({-2, 3, 0}, nullptr);
+    tilemap->SetTile({4, -1, 0}, nullptr);
+    EXPECT_EQ(tilemap->CellBounds(), BoundsInt({0, 0, 0}, {1, 1, 1}));
+
+    // A batch whose lists differ in length is refused whole.
+    const Vector3Int two[] = {{5, 5, 0}, {6, 6, 0}};
+    const std::shared_ptr<Tile> one[] = {sand};
+    EXPECT_THROW(tilemap->SetTiles(two, one), std::invalid_argument);
+    EXPECT_FALSE(tilemap->HasTile({5, 5, 0}));
+}
+
+TEST(TilemapTest, WorldAndCellConversionsWithOtherCellSizes)
+{
+    Testing::HeadlessRuntime runtime;
+    SceneObject* gridObject = SceneObject::Create("Grid");
+    gridObject->GetTransform()->SetPosition({10, -4, 0});
+    auto* grid = gridObject->AddComponent<Grid>();
+    grid->SetCellSize({2.0f, 0.5f, 0.0f});
+    auto* tilemap = SceneObject::Create("Tiles", gridObject)->AddComponent<Tilemap>();
+    ASSERT_EQ(tilemap->LayoutGrid(), grid);
+
+    struct Case
+    {
+        Vector3 world;
+        Vector3Int cell;
+    };
+    const Case cases[] = {
+        {{10, -4, 0}, {0, 0, 0}},                                      // the grid's origin is the corner of cell 0
+        {{11.99f, -3.51f, 0}, {0, 0, 0}}, {{12, -3.5f, 0}, {1, 1, 0}}, // a lower edge belongs to the next cell
+        {{9.5f, -4.2f, 0}, {-1, -1, 0}},                               // below and left of the origin: negative cells
+        {{5, 1, 7}, {-3, 10, 0}},                                      // z ignored on a flat grid
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(grid->WorldToCell(c.world), c.cell) << c.world.x << ", " << c.world.y;
+        EXPECT_EQ(tilemap->WorldToCell(c.world), c.cell) << c.world.x << ", " << c.world.y;
+    }
+    EXPECT_EQ(tilemap->CellToWorld({-1, 2, 0}), Vector3(8, -3, 0));
+    EXPECT_EQ(tilemap->GetCellCenterWorld({-1, 2, 0}), Vector3(9, -2.75f, 0));
+    EXPECT_EQ(grid->GetCellCenterWorld({3, 0, 0}), Vector3(17, -3.75f, 0));
+    for (const Vector3Int cell : {Vector3Int(-4, 7, 0), Vector3Int(5, -9, 0)})
+        EXPECT_EQ(tilemap->WorldToCell(tilemap->GetCellCenterWorld(cell)), cell);
+
+    // A gap widens the pitch: corners step by size + gap.
+    grid->SetCellGap({0.5f, 0.5f, 0.0f});
+    EXPECT_EQ(grid->CellToWorld({2, 2, 0}), Vector3(15, -2, 0));
+    EXPECT_EQ(grid->WorldToCell({14.9f, -2.1f, 0}), Vector3Int(1, 1, 0));
+}
+
+TEST(TilemapTest, RendererDrawsThePaintedCellsInView)
+{
+    Testing::HeadlessRuntime runtime;
+    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
+    pipeline.SetKeepLastFrame(true);
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    // 2 world units over 100 pixels: 50 pixels a unit, the origin in the middle.
+    camera->SetOrthographicSize(1);
+    camera->SetBackgroundColor(Color::Black());
+
+    SceneObject* gridObject = SceneObject::Create("Grid");
+    gridObject->AddComponent<Grid>()->SetCellSize({0.5f, 0.5f, 0.0f});
+    SceneObject* tilesObject = SceneObject::Create("Tiles", gridObject);
+    auto* tilemap = tilesObject->AddComponent<Tilemap>();
+    tilesObject->AddComponent<TilemapRenderer>();
+
+    auto texture = std::make_shared<Render::Texture2D>(4, 4, Render::Rgba32{0, 255, 0, 255});
+    tilemap->SetTile({0, 0, 0}, MakeTile(Color::Red()));
+    tilemap->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
+    tilemap->SetTile({1, 0, 0}, MakeTile(Color::White()));
+    tilemap->SetColor({1, 0, 0}, Color::Blue());
+    runtime.RunFrames(1);
+
+    const auto at = [&](int x, int y) { return pipeline.LastFrame().Pixel(x, y); };
+    // Cells are 25 pixels: cell (0, 0) covers 50..75 on both axes.
+    EXPECT_EQ(at(62, 62), (Render::Rgba32{255, 0, 0, 255})) << "a tile without a sprite is a square of its colour";
+    EXPECT_EQ(at(37, 37), (Render::Rgba32{0, 255, 0, 255})) << "a sprite stretched over its cell";
+    EXPECT_EQ(at(87, 62), (Render::Rgba32{0, 0, 255, 255})) << "the cell's own colour tints it";
+    EXPECT_EQ(at(62, 37), (Render::Rgba32{0, 0, 0, 255})) << "unpainted";
+    EXPECT_EQ(at(87, 87), (Render::Rgba32{0, 0, 0, 255}));
+
+    tilemap->SetTile({0, 0, 0}, nullptr);
+    runtime.RunFrames(1);
+    EXPECT_EQ(at(62, 62), (Render::Rgba32{0, 0, 0, 255}));
+    Screen::Reset();
+}
