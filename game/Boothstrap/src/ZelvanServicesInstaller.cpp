@@ -12,6 +12,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
+#include "game/Input/VeyraInputService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -30,6 +31,7 @@ namespace Scripts::Runtime::Boothstrap
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
+        Input::VeyraInputService Input;
         Utils::VeyraRandomService Random;
         Screens::ScreenHolderLocator ScreenHolderLocator;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -87,7 +89,8 @@ namespace Scripts::Runtime::Boothstrap
 
         std::vector<Descriptor> services{
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Random),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
+            Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };

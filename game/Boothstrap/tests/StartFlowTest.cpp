@@ -9,6 +9,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Input/IInputService.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Utils/VeyraRandom.h"
@@ -119,7 +120,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     EXPECT_THAT(registered,
                 ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
                             "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
-                            "CommandService", "BattleProgressService", "VeyraRandomService", "ScreenHolderLocator",
+                            "CommandService", "BattleProgressService", "VeyraInputService", "VeyraRandomService",
+                            "ScreenHolderLocator",
                             "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
@@ -131,6 +133,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     // The random source is fetched as the random service, and as any random source.
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>(), nullptr);
     EXPECT_NE(Context()->GeneralLocator()->Get<Korvel::Framework::Core::Randomization::IRandom>(), nullptr);
+    EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Input::IInputService>(), nullptr);
 }
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)
