@@ -127,6 +127,18 @@ TEST_F(PathTest, RequestsAreSearchedOnTheNextFrame)
     EXPECT_FALSE(second->Error());
 }
 
+TEST_F(PathTest, ARequesterDestroyedWhileWaitingNeverCallsBack)
+{
+    SceneObject* agent = SceneObject::Create("Agent");
+    int calls = 0;
+    auto path =
+        agent->AddComponent<PathRequester>()->StartPath(At(0, 0), At(4, 0), [&calls](PathRequest&) { ++calls; });
+    DestroyNow(agent);
+    runtime.RunFrames(1);
+    EXPECT_TRUE(path->IsCanceled());
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(PathTest, NoWayIsAnError)
 {
     // Close the top row: the two halves fall apart.

@@ -141,20 +141,35 @@ namespace Scripts::Runtime::Map
         Engine::World2D::PathGraphs::Current().FlushGraphUpdates();
     }
 
+    Engine::Task<std::optional<WorldMapPath>> PlayerWorldMapMovement::PathFromHereAsync(Engine::Vector3 destination,
+                                                                                        Engine::CancellationToken token)
+    {
+        ClearPath();
+        co_return co_await CalculatePathAsync(WorldPosition(), destination, token, 0.0f);
+    }
+
+    bool PlayerWorldMapMovement::GiveMover(const std::optional<WorldMapPath>& path, Engine::Vector3 destination,
+                                           bool hold)
+    {
+        Engine::World2D::PathMover* mover = *m_AiMover;
+        if (!path || mover == nullptr)
+            return false;
+        mover->SetDestination(destination);
+        mover->SetIsStopped(hold);
+        if (hold)
+            *m_RemainingPath = path->Path;
+        else
+            *m_CurrentPathLenght = path->SearchPath->GetTotalLength();
+        mover->SetPath(path->SearchPath);
+        return true;
+    }
+
     Engine::Task<> PlayerWorldMapMovement::MoveToDestinationAsync(Engine::Vector2 position,
                                                                   Engine::CancellationToken cancelationToken)
     {
-        ClearPath();
         const Engine::Vector3 destination = OnMap(position);
-        std::optional<WorldMapPath> path =
-            co_await CalculatePathAsync(WorldPosition(), destination, cancelationToken, 0.0f);
-        Engine::World2D::PathMover* mover = *m_AiMover;
-        if (!path || mover == nullptr)
+        if (!GiveMover(co_await PathFromHereAsync(destination, cancelationToken), destination, false))
             co_return;
-        mover->SetDestination(destination);
-        mover->SetIsStopped(false);
-        *m_CurrentPathLenght = path->SearchPath->GetTotalLength();
-        mover->SetPath(path->SearchPath);
         while (!ReachedEnd())
         {
             co_await Engine::NextFrame();
@@ -165,17 +180,8 @@ namespace Scripts::Runtime::Map
     Engine::Task<> PlayerWorldMapMovement::FindPathToDestinationAsync(Engine::Vector2 position,
                                                                       Engine::CancellationToken cancellationToken)
     {
-        ClearPath();
         const Engine::Vector3 destination = OnMap(position);
-        std::optional<WorldMapPath> path =
-            co_await CalculatePathAsync(WorldPosition(), destination, cancellationToken, 0.0f);
-        Engine::World2D::PathMover* mover = *m_AiMover;
-        if (!path || mover == nullptr)
-            co_return;
-        *m_RemainingPath = path->Path;
-        mover->SetIsStopped(true);
-        mover->SetDestination(destination);
-        mover->SetPath(path->SearchPath);
+        GiveMover(co_await PathFromHereAsync(destination, cancellationToken), destination, true);
     }
 
     void PlayerWorldMapMovement::MoveToDestination(Engine::Vector2 position)
@@ -192,16 +198,10 @@ namespace Scripts::Runtime::Map
 
     Engine::Task<> PlayerWorldMapMovement::MoveToDestinationInBackground(Engine::Vector3 destination)
     {
-        ClearPath();
-        Engine::World2D::PathMover* mover = *m_AiMover;
-        mover->SetDestination(destination);
-        mover->SetIsStopped(false);
-        std::optional<WorldMapPath> path =
-            co_await CalculatePathAsync(WorldPosition(), destination, Engine::CancellationToken::None(), 0.0f);
-        if (!path || *m_AiMover == nullptr)
-            co_return;
-        *m_CurrentPathLenght = path->SearchPath->GetTotalLength();
-        (*m_AiMover)->SetPath(path->SearchPath);
+        // The mover heads for the destination while the path is searched.
+        (*m_AiMover)->SetDestination(destination);
+        (*m_AiMover)->SetIsStopped(false);
+        GiveMover(co_await PathFromHereAsync(destination, Engine::CancellationToken::None()), destination, false);
     }
 
     bool PlayerWorldMapMovement::IsNavigablePosition(Engine::Vector3 position) const

@@ -51,6 +51,12 @@ namespace Scripts::Runtime::Map
     private:
         void ClearPath();
         Engine::Task<> MoveToDestinationInBackground(Engine::Vector3 destination);
+        // Clears the old path, then searches one from the hero's position.
+        Engine::Task<std::optional<WorldMapPath>> PathFromHereAsync(Engine::Vector3 destination,
+                                                                    Engine::CancellationToken token);
+        // Gives the mover the path to the destination, held (a preview) or to walk; false
+        // without a path or a mover.
+        bool GiveMover(const std::optional<WorldMapPath>& path, Engine::Vector3 destination, bool hold);
         static WorldMapPath MakePath(const std::shared_ptr<Engine::World2D::PathRequest>& path, Engine::Vector3 end,
                                      float reachDistance);
         Engine::World2D::PathRequester& IndependentRequester();
