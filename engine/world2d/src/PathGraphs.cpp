@@ -44,6 +44,13 @@ namespace Engine::World2D
         return *m_Graphs.back();
     }
 
+    bool PathGraphs::RemoveGraph(const GridGraph* graph)
+    {
+        const auto before = m_Graphs.size();
+        std::erase_if(m_Graphs, [graph](const std::unique_ptr<GridGraph>& entry) { return entry.get() == graph; });
+        return m_Graphs.size() != before;
+    }
+
     std::vector<GridGraph*> PathGraphs::Graphs() const
     {
         std::vector<GridGraph*> graphs;

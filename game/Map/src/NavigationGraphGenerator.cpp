@@ -18,6 +18,14 @@ namespace Scripts::Runtime::Map
         {{-1, -1}, 7},
     }};
 
+    void NavigationGraphGenerator::OnDestroy()
+    {
+        if (auto* graphs = Engine::World2D::PathGraphs::Find())
+            for (const Engine::World2D::GridGraph* graph : *m_Generated)
+                graphs->RemoveGraph(graph);
+        m_Generated->clear();
+    }
+
     Engine::World2D::GridGraph* NavigationGraphGenerator::Generate()
     {
         const Engine::World2D::Tilemap* tilemap = GetComponent<Engine::World2D::Tilemap>();
@@ -30,6 +38,7 @@ namespace Scripts::Runtime::Map
         auto& graphs = Engine::World2D::PathGraphs::Current();
         graphs.Scan();
         Engine::World2D::GridGraph& graph = graphs.AddGridGraph();
+        m_Generated->push_back(&graph);
         graph.Collision.Use = true;
         graph.Collision.Diameter = CollisionDiameter;
         graph.SetDimensions(Width, Depth, NodeSize);

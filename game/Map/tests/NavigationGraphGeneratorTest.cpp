@@ -93,9 +93,11 @@ TEST(NavigationGraphGeneratorTest, UnpaintedCellsAreCutOffOnBothHalvesOfTheMap)
     for (const GridNode* node : path->Nodes())
         EXPECT_TRUE(tilemap->HasTile({node->X - HalfWidth, node->Z - HalfDepth, 0}));
 
-    // A second run adds a graph; the first stays.
+    // A second run adds a graph; the first stays. Both go with the generator's scene object.
     generator->Generate();
     EXPECT_EQ(PathGraphs::Current().Graphs().size(), 2u);
+    DestroyNow(object);
+    EXPECT_TRUE(PathGraphs::Current().Graphs().empty());
 }
 
 TEST(NavigationGraphGeneratorTest, NoTilemapIsAnError)

@@ -25,6 +25,8 @@ namespace Engine::World2D
         static PathGraphs* Find();
 
         GridGraph& AddGridGraph();
+        // Drops the graph (its nodes go with it); false when it is not one of these.
+        bool RemoveGraph(const GridGraph* graph);
         std::vector<GridGraph*> Graphs() const;
         // Scans every graph.
         void Scan();

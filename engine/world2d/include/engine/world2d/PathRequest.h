@@ -32,6 +32,7 @@ namespace Engine::World2D
         bool IsCanceled() const { return m_Canceled; }
         const std::string& ErrorLog() const { return m_ErrorLog; }
         const std::vector<Vector3>& VectorPath() const { return m_Points; }
+        // The nodes walked; valid while their graph exists.
         const std::vector<const GridNode*>& Nodes() const { return m_Nodes; }
         // The sum of the distances between consecutive points; 0 without points.
         float GetTotalLength() const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/core/Vector2Int.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine::World2D
 {
@@ -26,6 +28,7 @@ namespace Scripts::Runtime::Map
     class NavigationGraphGenerator : public Engine::Behaviour<NavigationGraphGenerator>
     {
     public:
+        // The graphs this generator made go with it (its map scene unloading).
         static constexpr int Width = 130;
         static constexpr int Depth = 80;
         static constexpr float NodeSize = 1.0f;
@@ -35,5 +38,11 @@ namespace Scripts::Runtime::Map
         // Scans the runtime's existing graphs, then adds and returns the new one (graphs of
         // earlier runs stay). Null, with an error logged, when the object has no tilemap.
         Engine::World2D::GridGraph* Generate();
+
+    protected:
+        void OnDestroy() override;
+
+    private:
+        Engine::Transient<std::vector<Engine::World2D::GridGraph*>> m_Generated;
     };
 } // namespace Scripts::Runtime::Map
