@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/CameraStack.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Application.h"
 #include "framework/Core/Guard.h"
 #include "framework/Core/Messages.h"
 #include "framework/Extensions/Errors.h"
@@ -58,8 +59,13 @@ namespace Scripts::Runtime::Map
 
     void CameraControl::OnDestroy()
     {
-        if (m_Initialized)
-            DeInitialize();
+        if (!m_Initialized)
+            return;
+        // While the application quits, the services may be gone before the map scene; the
+        // listeners bound to this component are skipped once it is destroyed anyway.
+        if (Engine::Application::IsQuitting())
+            m_InputService = nullptr;
+        DeInitialize();
     }
 
     void CameraControl::OnUpdate()
