@@ -7,6 +7,7 @@
 #include "game/Boothstrap/PersistenceInstaller.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Commands/CommandService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Screens/BattleScreen.h"
@@ -275,6 +276,39 @@ TEST_F(StartFlowTest, WithoutAConnectionThePopupHoldsTheFlowUntilAProbeSucceeds)
     EXPECT_EQ(popup->CurrentEntry(), nullptr);
     EXPECT_TRUE(popup->Entries().empty());
     EXPECT_FALSE(popup->Owner()->ActiveSelf());
+}
+
+TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUntilItIsWithdrawn)
+{
+    Start();
+    ASSERT_TRUE(RunUntilRunning());
+    auto* service = dynamic_cast<Scripts::Runtime::Commands::CommandService*>(
+        Context()->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>());
+    ASSERT_NE(service, nullptr);
+    auto& noInternet = Context()->GetNoInternetCommand();
+    ASSERT_FALSE(service->Processor()->AllCommands().empty());
+    EXPECT_EQ(service->Processor()->AllCommands().front().get(), &noInternet) << "first of the start-up list";
+
+    const int backend = 0;
+    Scripts::Runtime::Commands::Commands::NoInternetPrompt prompt;
+    prompt.Priority = 2;
+    prompt.Caption = Korvel::Framework::Core::Localization::TextReference::Create("Server problem");
+    prompt.Message = Korvel::Framework::Core::Localization::TextReference::Create("The server does not answer.");
+    prompt.ErrorCode = "503";
+    prompt.Track = true;
+    noInternet.Push(&backend, prompt);
+    auto* popup = Find<ZelvanStandAloneErrorPopup>();
+    ASSERT_NE(popup->CurrentEntry(), nullptr);
+    EXPECT_EQ(popup->CurrentEntry()->Message.Value(), "The server does not answer. (503)");
+    EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet);
+    EXPECT_FALSE(LogLines("analytics: connectivity_error: error_code=503").empty());
+
+    Runtime().RunFrames(10);
+    EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet) << "it holds while the problem lasts";
+    noInternet.Pop(&backend);
+    Runtime().RunFrames(1);
+    EXPECT_EQ(service->Processor()->RunningCommand(), nullptr);
+    EXPECT_EQ(popup->CurrentEntry(), nullptr);
 }
 
 TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)

@@ -39,7 +39,7 @@ namespace Scripts::Runtime::Commands
     CommandService::~CommandService()
     {
         if (m_MessagesRegistered)
-            UnregisterMessages();
+            SetListening(false);
     }
 
     void CommandService::Initialize(Boothstrap::IZelvanGameContext& context)
@@ -47,7 +47,7 @@ namespace Scripts::Runtime::Commands
         m_Context = &context;
         m_Dependencies = SetupCommandLocator();
         InitializeCommands();
-        RegisterMessages();
+        SetListening(true);
     }
 
     void CommandService::DeInitialize()
@@ -55,7 +55,7 @@ namespace Scripts::Runtime::Commands
         if (m_CommandProcessor)
             m_CommandProcessor->OnRunningCommandSlotFreed.Remove({this, &CommandService::DrainPendingCategories});
         if (m_MessagesRegistered)
-            UnregisterMessages();
+            SetListening(false);
     }
 
     std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> CommandService::SetupCommandLocator()
@@ -194,54 +194,39 @@ namespace Scripts::Runtime::Commands
 
     // --- messages ---
 
-    void CommandService::RegisterMessages()
+    namespace
     {
-        m_MessagesRegistered = true;
-        Messages::Subscribe(ChannelId::Combat::BATTLE_STARTED, {this, &CommandService::HandleBattleStarted});
-        Messages::Subscribe(ChannelId::Combat::BATTLE_FINISHED, {this, &CommandService::HandleBattleFinished});
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &CommandService::HandleArenaChange});
-        Messages::Subscribe(ChannelId::Leaderboard::LEADERBOARD_FINISHED,
-                            {this, &CommandService::HandleLeaderBoardFinished});
-        Messages::Subscribe(ChannelId::REWARDS_ACQUIRED, {this, &CommandService::HandleRewardsAcquired});
-        Messages::Subscribe(ChannelId::TimedEvents::EVENT_FINISHED, {this, &CommandService::HandleEventFinished});
-        Messages::Subscribe(ChannelId::Campaigns::CAMPAIGN_COMPLETED, {this, &CommandService::HandleCampaignCompleted});
-        Messages::Subscribe(ChannelId::Shop::CURRENCY_REQUESTED, {this, &CommandService::HandleCurrencyRequested});
-        Messages::Subscribe(ChannelId::Map::TIRGGER_ENTERED, {this, &CommandService::HandleMapTriggerEntered});
-        Messages::Subscribe(ChannelId::Map::MAP_PROGRESS_CHANGED,
-                            {this, &CommandService::HandleMapInteractableExhausted});
-        Messages::Subscribe(ChannelId::Dungeons::DUNGEON_DISCOVERED, {this, &CommandService::HandleDungeonDiscovered});
-        Messages::Subscribe(ChannelId::Map::NO_MOVEMENT_POINTS, {this, &CommandService::HandleNoMovementPoints});
-        Messages::Subscribe(ChannelId::Map::MAP_LOADED, {this, &CommandService::HandleMapLoaded});
-        Messages::Subscribe(ChannelId::BUNDLE_DOWNLOADED, {this, &CommandService::HandleBundlesDownloaded});
-        Messages::Subscribe(ChannelId::NO_INTERNET_AVAILABLE, {this, &CommandService::HandleNoInternetAvailable});
-        Messages::Subscribe(ChannelId::Competitions::COMPETITION_FINISHED,
-                            {this, &CommandService::HandleCompetitionFinished});
-    }
+        template <typename Service, typename... Ts>
+        void Listen(bool listen, Service* service, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+                    void (Service::*handler)(Ts...))
+        {
+            if (listen)
+                Messages::Subscribe(channel, {service, handler});
+            else
+                Messages::Unsubscribe(channel, {service, handler});
+        }
+    } // namespace
 
-    void CommandService::UnregisterMessages()
+    void CommandService::SetListening(bool listen)
     {
-        m_MessagesRegistered = false;
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_STARTED, {this, &CommandService::HandleBattleStarted});
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_FINISHED, {this, &CommandService::HandleBattleFinished});
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &CommandService::HandleArenaChange});
-        Messages::Unsubscribe(ChannelId::Leaderboard::LEADERBOARD_FINISHED,
-                              {this, &CommandService::HandleLeaderBoardFinished});
-        Messages::Unsubscribe(ChannelId::REWARDS_ACQUIRED, {this, &CommandService::HandleRewardsAcquired});
-        Messages::Unsubscribe(ChannelId::TimedEvents::EVENT_FINISHED, {this, &CommandService::HandleEventFinished});
-        Messages::Unsubscribe(ChannelId::Campaigns::CAMPAIGN_COMPLETED,
-                              {this, &CommandService::HandleCampaignCompleted});
-        Messages::Unsubscribe(ChannelId::Shop::CURRENCY_REQUESTED, {this, &CommandService::HandleCurrencyRequested});
-        Messages::Unsubscribe(ChannelId::Map::TIRGGER_ENTERED, {this, &CommandService::HandleMapTriggerEntered});
-        Messages::Unsubscribe(ChannelId::Map::MAP_PROGRESS_CHANGED,
-                              {this, &CommandService::HandleMapInteractableExhausted});
-        Messages::Unsubscribe(ChannelId::Dungeons::DUNGEON_DISCOVERED,
-                              {this, &CommandService::HandleDungeonDiscovered});
-        Messages::Unsubscribe(ChannelId::Map::NO_MOVEMENT_POINTS, {this, &CommandService::HandleNoMovementPoints});
-        Messages::Unsubscribe(ChannelId::Map::MAP_LOADED, {this, &CommandService::HandleMapLoaded});
-        Messages::Unsubscribe(ChannelId::BUNDLE_DOWNLOADED, {this, &CommandService::HandleBundlesDownloaded});
-        Messages::Unsubscribe(ChannelId::NO_INTERNET_AVAILABLE, {this, &CommandService::HandleNoInternetAvailable});
-        Messages::Unsubscribe(ChannelId::Competitions::COMPETITION_FINISHED,
-                              {this, &CommandService::HandleCompetitionFinished});
+        m_MessagesRegistered = listen;
+        // Subscribed in this order.
+        Listen(listen, this, ChannelId::Combat::BATTLE_STARTED, &CommandService::HandleBattleStarted);
+        Listen(listen, this, ChannelId::Combat::BATTLE_FINISHED, &CommandService::HandleBattleFinished);
+        Listen(listen, this, ChannelId::ARENA_MOVED, &CommandService::HandleArenaChange);
+        Listen(listen, this, ChannelId::Leaderboard::LEADERBOARD_FINISHED, &CommandService::HandleLeaderBoardFinished);
+        Listen(listen, this, ChannelId::REWARDS_ACQUIRED, &CommandService::HandleRewardsAcquired);
+        Listen(listen, this, ChannelId::TimedEvents::EVENT_FINISHED, &CommandService::HandleEventFinished);
+        Listen(listen, this, ChannelId::Campaigns::CAMPAIGN_COMPLETED, &CommandService::HandleCampaignCompleted);
+        Listen(listen, this, ChannelId::Shop::CURRENCY_REQUESTED, &CommandService::HandleCurrencyRequested);
+        Listen(listen, this, ChannelId::Map::TIRGGER_ENTERED, &CommandService::HandleMapTriggerEntered);
+        Listen(listen, this, ChannelId::Map::MAP_PROGRESS_CHANGED, &CommandService::HandleMapInteractableExhausted);
+        Listen(listen, this, ChannelId::Dungeons::DUNGEON_DISCOVERED, &CommandService::HandleDungeonDiscovered);
+        Listen(listen, this, ChannelId::Map::NO_MOVEMENT_POINTS, &CommandService::HandleNoMovementPoints);
+        Listen(listen, this, ChannelId::Map::MAP_LOADED, &CommandService::HandleMapLoaded);
+        Listen(listen, this, ChannelId::BUNDLE_DOWNLOADED, &CommandService::HandleBundlesDownloaded);
+        Listen(listen, this, ChannelId::NO_INTERNET_AVAILABLE, &CommandService::HandleNoInternetAvailable);
+        Listen(listen, this, ChannelId::Competitions::COMPETITION_FINISHED, &CommandService::HandleCompetitionFinished);
     }
 
     // The handlers that will register popup commands (arena, league, rewards, timed event, campaign,

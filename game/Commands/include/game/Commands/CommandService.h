@@ -61,8 +61,8 @@ namespace Scripts::Runtime::Commands
         void InitializeCommands();
         std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>> GetTutorialCommands();
         std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>> GetBasicCommands();
-        void RegisterMessages();
-        void UnregisterMessages();
+        // Subscribes to or unsubscribes from every message the service handles.
+        void SetListening(bool listen);
         void DrainPendingCategories();
         void Process(CommandCategories category);
         static Engine::Task<> ProcessDelayedCommandCategory(std::weak_ptr<const bool> alive, CommandService* service,
