@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 
 namespace Korvel::Framework::Commands
 {
@@ -51,6 +52,8 @@ namespace Korvel::Framework::Commands
 
     void CommandProcessor::RegisterCommand(const std::shared_ptr<Command>& command, bool initialize)
     {
+        if (!command)
+            throw std::invalid_argument("Value cannot be null. (Parameter 'command')");
         m_AllCommands.push_back(command);
         if (initialize)
             command->SetContexts(Locator());

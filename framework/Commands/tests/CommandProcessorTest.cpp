@@ -322,6 +322,8 @@ TEST_F(CommandProcessorTest, InitializeSetsTheContextsOfEveryCommandInRegistrati
     }
     m_Processor.RegisterCommands(commands, false);
     EXPECT_THAT(trace, IsEmpty());
+    EXPECT_THROW(m_Processor.RegisterCommand(nullptr, true), std::invalid_argument);
+    EXPECT_EQ(m_Processor.AllCommands().size(), 2u);
     m_Processor.Initialize();
     EXPECT_THAT(trace, ElementsAre("A.SetContexts", "B.SetContexts"));
 }

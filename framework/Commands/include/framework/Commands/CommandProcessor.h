@@ -34,7 +34,7 @@ namespace Korvel::Framework::Commands
 
         void RegisterCommands(const std::vector<std::shared_ptr<Command>>& commands, bool initialize);
         // Lists the command in every one of its categories (no duplicate check); with
-        // `initialize` its contexts are set first.
+        // `initialize` its contexts are set first. A null command is refused (std::invalid_argument).
         void RegisterCommand(const std::shared_ptr<Command>& command, bool initialize);
         // Appends to the category's list and sorts it by priority, highest first.
         void AddCommand(const HashString& category, const std::shared_ptr<Command>& command);
