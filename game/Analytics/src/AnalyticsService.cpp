@@ -1,4 +1,5 @@
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Analytics/IAnalyticsEventProvider.h"
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"

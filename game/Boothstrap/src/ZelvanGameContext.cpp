@@ -100,7 +100,7 @@ namespace Scripts::Runtime::Boothstrap
         std::unique_ptr<Engine::CancellationTokenSource> AppQuitCancellationTokenSource;
         std::unique_ptr<ConnectivityService> Connectivity;
         std::unique_ptr<SignIn::PlayerIdentityService> PlayerIdentity;
-        std::unique_ptr<Commands::NoInternetCommand> NoInternetCommand;
+        std::shared_ptr<Commands::Commands::NoInternetCommand> NoInternetCommand;
         std::unique_ptr<RemoteConfig::ZelvanRemoteConfigService> RemoteConfig;
         std::unique_ptr<Analytics::AnalyticsService> Analytics;
         std::shared_ptr<Analytics::AppsFlyerSettings> AppsFlyerSettings;
@@ -259,7 +259,7 @@ namespace Scripts::Runtime::Boothstrap
 
     // --- the no-internet command ---
 
-    Commands::NoInternetCommand& ZelvanGameContext::GetNoInternetCommand()
+    Commands::Commands::NoInternetCommand& ZelvanGameContext::GetNoInternetCommand()
     {
         Running& running = Run();
         if (!running.NoInternetCommand)
@@ -268,15 +268,22 @@ namespace Scripts::Runtime::Boothstrap
             const Engine::CancellationToken token = running.AppQuitCancellationTokenSource
                                                         ? running.AppQuitCancellationTokenSource->Token()
                                                         : Engine::CancellationToken();
-            running.NoInternetCommand = std::make_unique<Commands::NoInternetCommand>(
+            using Commands::TutorialCommands::CommandCategories;
+            running.NoInternetCommand = std::make_shared<Commands::Commands::NoInternetCommand>(
                 9300,
-                std::vector<Commands::CommandCategories>{
-                    Commands::CommandCategories::NoInternetPopup, Commands::CommandCategories::EnterMainScreen,
-                    Commands::CommandCategories::EnterMapScreen, Commands::CommandCategories::EnterCardScreen},
+                std::vector<CommandCategories>{CommandCategories::NoInternetPopup, CommandCategories::EnterMainScreen,
+                                               CommandCategories::EnterMapScreen, CommandCategories::EnterCardScreen},
                 m_NoInternetTexts, m_ErrorPopup.Get(),
-                [container] { return container->Get<Analytics::IAnalyticsService>(); }, token);
+                [container]() -> Analytics::IAnalyticsEventProvider*
+                { return container->Get<Analytics::IAnalyticsService>(); },
+                token);
         }
         return *running.NoInternetCommand;
+    }
+
+    Korvel::Framework::Core::DependencyDescriptor<Engine::RootType> ZelvanGameContext::CommandLocatorEntry()
+    {
+        return Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(this);
     }
 
     // --- the container passes ---

@@ -43,7 +43,7 @@ namespace Scripts::Runtime::Boothstrap
         // The backend's block-and-retry prompt: the error popup with a retry entry, until the
         // player retries.
         Engine::Task<> PromptRetry(Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup, const void* instigator,
-                                   Commands::NoInternetTexts texts, Engine::CancellationToken token)
+                                   Commands::Commands::NoInternetTexts texts, Engine::CancellationToken token)
         {
             ZelvanStandAloneErrorPopup* shown = popup.Get();
             if (shown == nullptr)
@@ -75,7 +75,7 @@ namespace Scripts::Runtime::Boothstrap
         auto* game = dynamic_cast<ZelvanGameContext*>(&context);
         Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup =
             game != nullptr ? game->m_ErrorPopup : Engine::ObjectRef<ZelvanStandAloneErrorPopup>();
-        Commands::NoInternetTexts texts = game != nullptr ? game->m_NoInternetTexts : Commands::NoInternetTexts();
+        Commands::Commands::NoInternetTexts texts = game != nullptr ? game->m_NoInternetTexts : Commands::Commands::NoInternetTexts();
         const Owned* instigator = owned.get();
         owned->Backend = std::make_unique<Backend::BackendService>(
             PlatformSettings::Current().BackendBaseUrl,

@@ -7,6 +7,7 @@
 #include "game/Boothstrap/PersistenceInstaller.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Commands/CommandService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
@@ -280,6 +281,39 @@ TEST_F(StartFlowTest, WithoutAConnectionThePopupHoldsTheFlowUntilAProbeSucceeds)
     EXPECT_FALSE(popup->Owner()->ActiveSelf());
 }
 
+TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUntilItIsWithdrawn)
+{
+    Start();
+    ASSERT_TRUE(RunUntilRunning());
+    auto* service = dynamic_cast<Scripts::Runtime::Commands::CommandService*>(
+        Context()->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>());
+    ASSERT_NE(service, nullptr);
+    auto& noInternet = Context()->GetNoInternetCommand();
+    ASSERT_FALSE(service->Processor()->AllCommands().empty());
+    EXPECT_EQ(service->Processor()->AllCommands().front().get(), &noInternet) << "first of the start-up list";
+
+    const int backend = 0;
+    Scripts::Runtime::Commands::Commands::NoInternetPrompt prompt;
+    prompt.Priority = 2;
+    prompt.Caption = Korvel::Framework::Core::Localization::TextReference::Create("Server problem");
+    prompt.Message = Korvel::Framework::Core::Localization::TextReference::Create("The server does not answer.");
+    prompt.ErrorCode = "503";
+    prompt.Track = true;
+    noInternet.Push(&backend, prompt);
+    auto* popup = Find<ZelvanStandAloneErrorPopup>();
+    ASSERT_NE(popup->CurrentEntry(), nullptr);
+    EXPECT_EQ(popup->CurrentEntry()->Message.Value(), "The server does not answer. (503)");
+    EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet);
+    EXPECT_FALSE(LogLines("analytics: connectivity_error: error_code=503").empty());
+
+    Runtime().RunFrames(10);
+    EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet) << "it holds while the problem lasts";
+    noInternet.Pop(&backend);
+    Runtime().RunFrames(1);
+    EXPECT_EQ(service->Processor()->RunningCommand(), nullptr);
+    EXPECT_EQ(popup->CurrentEntry(), nullptr);
+}
+
 TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
 {
     Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::NotReachable);
@@ -442,6 +476,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                                   "#### ROI360: False", "POST /public/auth/token",
                                   "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
-                                  "cloud save, map, campaigns, battle progress, commands, screens."));
+                                  "cloud save, map, campaigns, battle progress, screens."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -1,27 +1,315 @@
 #include "game/Commands/CommandService.h"
 
-#include "engine/log/Log.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "engine/async/Awaiters.h"
+#include "framework/Core/Messages.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/ICommandServiceHost.h"
+#include "game/Events/ChannelId.h"
+#include "game/Screens/BattleScreen.h"
+#include "game/Screens/CardManagmentScreen.h"
+#include "game/Screens/MapScreen.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Scripts::Runtime::Commands
 {
-    void CommandService::Initialize(Boothstrap::IZelvanGameContext&) {}
+    using Events::ChannelId;
+    using Korvel::Framework::Commands::Command;
+    using Korvel::Framework::Commands::CommandProcessor;
+    using Korvel::Framework::Core::Messages;
+    using RootDescriptor = Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>;
+
+    namespace
+    {
+        ICommandServiceHost& HostOf(Boothstrap::IZelvanGameContext& context)
+        {
+            auto* host = dynamic_cast<ICommandServiceHost*>(&context);
+            if (host == nullptr)
+                throw std::logic_error("The command service needs a game context that hosts it (the no-internet "
+                                       "command and the context's own locator entry), and this one does not.");
+            return *host;
+        }
+    } // namespace
+
+    CommandService::CommandService() = default;
+
+    CommandService::~CommandService()
+    {
+        if (m_MessagesRegistered)
+            SetListening(false);
+    }
+
+    void CommandService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Context = &context;
+        m_Dependencies = SetupCommandLocator();
+        InitializeCommands();
+        SetListening(true);
+    }
+
+    void CommandService::DeInitialize()
+    {
+        if (m_CommandProcessor)
+            m_CommandProcessor->OnRunningCommandSlotFreed.Remove({this, &CommandService::DrainPendingCategories});
+        if (m_MessagesRegistered)
+            SetListening(false);
+    }
+
+    std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> CommandService::SetupCommandLocator()
+    {
+        const auto services = m_Context->ServiceLocator().GetAllDescriptors<Korvel::Framework::Core::IService>();
+        if (services.empty())
+            throw std::logic_error("The command locator is made of the registered services, and none is registered.");
+        std::vector<RootDescriptor> entries;
+        entries.reserve(services.size() + 1);
+        for (const auto& service : services)
+            entries.emplace_back(service);
+        entries.push_back(HostOf(*m_Context).CommandLocatorEntry());
+        // Filed under their bases and interfaces only, as the container files services.
+        auto locator = std::make_unique<Korvel::Framework::Core::DependencyLocator<Engine::RootType>>(false);
+        locator->Register(entries);
+        return locator;
+    }
+
+    void CommandService::InitializeCommands()
+    {
+        if (m_CommandProcessor)
+            m_CommandProcessor->Clear();
+        m_CommandProcessor = std::make_unique<CommandProcessor>();
+        m_CommandProcessor->RegisterDependencyLocator(m_Dependencies.get());
+        m_CommandProcessor->OnRunningCommandSlotFreed.Add({this, &CommandService::DrainPendingCategories});
+        if (m_CommandEventsJournal != nullptr)
+            m_CommandProcessor->RegisterEventJournal(m_CommandEventsJournal);
+        m_CommandProcessor->RegisterCommands(GetTutorialCommands(), false);
+        m_CommandProcessor->RegisterCommands(GetBasicCommands(), false);
+        m_CommandProcessor->Initialize();
+    }
+
+    std::vector<std::shared_ptr<Command>> CommandService::GetTutorialCommands()
+    {
+        // The tutorial commands come with the tutorial list.
+        return {};
+    }
+
+    std::vector<std::shared_ptr<Command>> CommandService::GetBasicCommands()
+    {
+        // The rest of the start-up list comes with its commands; the no-internet command is first.
+        Commands::NoInternetCommand& noInternet = HostOf(*m_Context).GetNoInternetCommand();
+        return {noInternet.shared_from_this()};
+    }
 
     void CommandService::BeforeGameStarted()
     {
-        Boothstrap::StandIns::Say("commands",
-                                  "the real service would run the commands of category PreApplicationStart; "
-                                  "none exist yet (stand-in)");
+        ProcessCommands(CommandCategories::PreApplicationStart);
     }
 
     void CommandService::GameStarted()
     {
-        Boothstrap::StandIns::Say("commands", "the real service would run the commands of category ApplicationStarted; "
-                                              "none exist yet (stand-in)");
+        ProcessCommands(CommandCategories::ApplicationStarted);
     }
 
-    void CommandService::OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*)
+    void CommandService::OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen)
     {
-        // No command category is bound to a screen yet.
+        (void)fromScreen;
+        if (newTopScreen == &Engine::TypeInfo::Of<Screens::BattleScreen>())
+        {
+            ProcessCommands(CommandCategories::EnterMainScreen);
+            ProcessDelayedCommandCategory(m_Alive, this, CommandCategories::AfterEnterMainScreen).Forget();
+        }
+        if (newTopScreen == &Engine::TypeInfo::Of<Screens::MapScreen>())
+        {
+            ProcessCommands(CommandCategories::EnterMapScreen);
+            ProcessDelayedCommandCategory(m_Alive, this, CommandCategories::AfterEnterMapScreen).Forget();
+        }
+        if (newTopScreen == &Engine::TypeInfo::Of<Screens::CardManagmentScreen>())
+            ProcessCommands(CommandCategories::EnterCardScreen);
+    }
+
+    void CommandService::ClaimDungeonReward(int32_t dungeonId, bool processNow)
+    {
+        // The dungeon-finish popup command is registered here once it exists.
+        (void)dungeonId;
+        if (processNow)
+            ProcessCommands(CommandCategories::DungeonBossFinished);
+    }
+
+    void CommandService::ClaimUnitPromotionReward(int32_t mapPromotionId, bool processNow)
+    {
+        // The unit-promotion popup command is registered here once it exists.
+        (void)mapPromotionId;
+        if (processNow)
+            ProcessCommands(CommandCategories::PlatinumDungeonFinished);
+    }
+
+    void CommandService::SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal* journal)
+    {
+        m_CommandEventsJournal = journal;
+        if (m_CommandProcessor)
+            m_CommandProcessor->RegisterEventJournal(journal);
+    }
+
+    void CommandService::ProcessCommands(CommandCategories category)
+    {
+        if (!m_CommandProcessor)
+            throw std::logic_error("The command service processes categories only once it is initialized.");
+        if (m_CommandProcessor->IsSomethingBlockingRunning())
+        {
+            if (std::find(m_PendingCategories.begin(), m_PendingCategories.end(), category) ==
+                m_PendingCategories.end())
+                m_PendingCategories.push_back(category);
+            return;
+        }
+        Process(category);
+    }
+
+    void CommandService::Process(CommandCategories category)
+    {
+        m_CommandProcessor->Process(TutorialCommands::CategoryKey(category));
+    }
+
+    void CommandService::DrainPendingCategories()
+    {
+        // Stops at a category that queues or starts something blocking; the rest waits for the
+        // next freed slot.
+        while (!m_PendingCategories.empty() && !m_CommandProcessor->IsSomethingBlockingRunning())
+        {
+            const CommandCategories category = m_PendingCategories.front();
+            m_PendingCategories.pop_front();
+            Process(category);
+        }
+    }
+
+    Engine::Task<> CommandService::ProcessDelayedCommandCategory(std::weak_ptr<const bool> alive,
+                                                                 CommandService* service, CommandCategories category)
+    {
+        // Scaled game time, and nothing cancels it: a later screen change does not stop it.
+        co_await Engine::Delay(0.5);
+        if (alive.expired())
+            co_return;
+        service->ProcessCommands(category);
+    }
+
+    // --- messages ---
+
+    namespace
+    {
+        template <typename Service, typename... Ts>
+        void Listen(bool listen, Service* service, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+                    void (Service::*handler)(Ts...))
+        {
+            if (listen)
+                Messages::Subscribe(channel, {service, handler});
+            else
+                Messages::Unsubscribe(channel, {service, handler});
+        }
+    } // namespace
+
+    void CommandService::SetListening(bool listen)
+    {
+        m_MessagesRegistered = listen;
+        // Subscribed in this order.
+        Listen(listen, this, ChannelId::Combat::BATTLE_STARTED, &CommandService::HandleBattleStarted);
+        Listen(listen, this, ChannelId::Combat::BATTLE_FINISHED, &CommandService::HandleBattleFinished);
+        Listen(listen, this, ChannelId::ARENA_MOVED, &CommandService::HandleArenaChange);
+        Listen(listen, this, ChannelId::Leaderboard::LEADERBOARD_FINISHED, &CommandService::HandleLeaderBoardFinished);
+        Listen(listen, this, ChannelId::REWARDS_ACQUIRED, &CommandService::HandleRewardsAcquired);
+        Listen(listen, this, ChannelId::TimedEvents::EVENT_FINISHED, &CommandService::HandleEventFinished);
+        Listen(listen, this, ChannelId::Campaigns::CAMPAIGN_COMPLETED, &CommandService::HandleCampaignCompleted);
+        Listen(listen, this, ChannelId::Shop::CURRENCY_REQUESTED, &CommandService::HandleCurrencyRequested);
+        Listen(listen, this, ChannelId::Map::TIRGGER_ENTERED, &CommandService::HandleMapTriggerEntered);
+        Listen(listen, this, ChannelId::Map::MAP_PROGRESS_CHANGED, &CommandService::HandleMapInteractableExhausted);
+        Listen(listen, this, ChannelId::Dungeons::DUNGEON_DISCOVERED, &CommandService::HandleDungeonDiscovered);
+        Listen(listen, this, ChannelId::Map::NO_MOVEMENT_POINTS, &CommandService::HandleNoMovementPoints);
+        Listen(listen, this, ChannelId::Map::MAP_LOADED, &CommandService::HandleMapLoaded);
+        Listen(listen, this, ChannelId::BUNDLE_DOWNLOADED, &CommandService::HandleBundlesDownloaded);
+        Listen(listen, this, ChannelId::NO_INTERNET_AVAILABLE, &CommandService::HandleNoInternetAvailable);
+        Listen(listen, this, ChannelId::Competitions::COMPETITION_FINISHED, &CommandService::HandleCompetitionFinished);
+    }
+
+    // The handlers that will register popup commands (arena, league, rewards, timed event, campaign,
+    // currency, competition) register nothing until those commands exist; each still processes its
+    // category.
+
+    void CommandService::HandleBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext*)
+    {
+        ProcessCommands(CommandCategories::BattleStarted);
+    }
+
+    void CommandService::HandleBattleFinished(External_Assets::HexCombat::Scripts::Core::CombatEndedArgs)
+    {
+        ProcessCommands(CommandCategories::BattleFinished);
+    }
+
+    void CommandService::HandleArenaChange(Scripts::Events::PlayerMovedArenaArgs*)
+    {
+        ProcessCommands(CommandCategories::ArenaChanged);
+    }
+
+    void CommandService::HandleLeaderBoardFinished(Leaderboard::LeaderboardFinishedArgs*)
+    {
+        ProcessCommands(CommandCategories::LeagueFinished);
+    }
+
+    void CommandService::HandleRewardsAcquired(Scripts::Events::RewardsAcquiredArgs*)
+    {
+        ProcessCommands(CommandCategories::RewardAcquired);
+    }
+
+    void CommandService::HandleEventFinished(TimedEvents::ITimedEvent*)
+    {
+        ProcessCommands(CommandCategories::EventGameFinished);
+    }
+
+    void CommandService::HandleCampaignCompleted(Campaing::CampaignMapSettingsCollection*)
+    {
+        // Only registers the campaign-finished popup, which runs at a later EnterMainScreen.
+    }
+
+    void CommandService::HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency*)
+    {
+        ProcessCommands(CommandCategories::CurrencyRequested);
+    }
+
+    void CommandService::HandleMapTriggerEntered(Map::Interaction::IInteractable*)
+    {
+        ProcessCommands(CommandCategories::MapTriggerEntered);
+    }
+
+    void CommandService::HandleMapInteractableExhausted(int32_t)
+    {
+        ProcessCommands(CommandCategories::MapObjectExhausted);
+    }
+
+    void CommandService::HandleDungeonDiscovered(int32_t)
+    {
+        ProcessCommands(CommandCategories::DungeonDiscovered);
+    }
+
+    void CommandService::HandleNoMovementPoints()
+    {
+        ProcessCommands(CommandCategories::NoMovementPoints);
+    }
+
+    void CommandService::HandleMapLoaded(int32_t, Map::MapInstance*)
+    {
+        ProcessCommands(CommandCategories::MapLoaded);
+    }
+
+    void CommandService::HandleBundlesDownloaded()
+    {
+        ProcessCommands(CommandCategories::BundleDownloaded);
+    }
+
+    void CommandService::HandleNoInternetAvailable()
+    {
+        ProcessCommands(CommandCategories::NoInternetPopup);
+    }
+
+    void CommandService::HandleCompetitionFinished(Competitions::CompetitionFinishedData*)
+    {
+        ProcessCommands(CommandCategories::CompetitionRewarded);
     }
 } // namespace Scripts::Runtime::Commands

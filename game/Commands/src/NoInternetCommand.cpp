@@ -1,55 +1,174 @@
-#include "game/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/NoInternetCommand.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/text/Utf16.h"
 #include "framework/Connectivity/IConnectivityService.h"
+#include "framework/Core/Messages.h"
+#include "game/Analytics/IAnalyticsEventProvider.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Events/ChannelId.h"
 
-namespace Scripts::Runtime::Commands
+#include <algorithm>
+#include <utility>
+
+namespace Scripts::Runtime::Commands::Commands
 {
-    NoInternetCommand::NoInternetCommand(int32_t priority, std::vector<CommandCategories> categories,
+    using Events::ChannelId;
+    using Korvel::Framework::Core::Messages;
+    using TextReference = Korvel::Framework::Core::Localization::TextReference;
+    using BattleContext = External_Assets::HexCombat::Scripts::Core::BattleContext;
+    using CombatEndedArgs = External_Assets::HexCombat::Scripts::Core::CombatEndedArgs;
+
+    NoInternetCommand::NoInternetCommand(int32_t priority,
+                                         const std::vector<TutorialCommands::CommandCategories>& categories,
                                          NoInternetTexts texts, Boothstrap::ZelvanStandAloneErrorPopup* errorPopup,
                                          AnalyticsResolver analyticsResolver,
                                          Engine::CancellationToken cancellationToken)
-        : m_Priority(priority), m_Categories(std::move(categories)), m_Texts(std::move(texts)),
-          m_ErrorPopup(errorPopup), m_AnalyticsResolver(std::move(analyticsResolver)),
-          m_CancellationToken(std::move(cancellationToken))
+        : Command(priority, TutorialCommands::CategoryKeys(categories), true, false, true), m_Texts(std::move(texts)),
+          m_ErrorPopup(errorPopup), m_CancellationToken(std::move(cancellationToken)),
+          m_AnalyticsResolver(std::move(analyticsResolver)),
+          m_InternetReady(std::make_shared<Conditions::ConditionIsInternetReady>())
     {
+        m_Instigators.reserve(4);
+        m_Condition = m_InternetReady;
+        Messages::Subscribe(ChannelId::Map::MAP_ENTER, {this, &NoInternetCommand::OnMapEnter});
+        Messages::Subscribe(ChannelId::Map::MAP_LEFT, {this, &NoInternetCommand::OnMapLeft});
+        Messages::Subscribe(ChannelId::Combat::BATTLE_STARTED, {this, &NoInternetCommand::OnBattleStarted});
+        Messages::Subscribe(ChannelId::Combat::BATTLE_FINISHED, {this, &NoInternetCommand::OnBattleFinished});
     }
 
-    namespace
+    NoInternetCommand::~NoInternetCommand()
     {
-        // Pops the entry however the wait ends.
-        struct PopOnExit
-        {
-            Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup> Popup;
-            const void* Instigator;
-            ~PopOnExit()
-            {
-                if (auto* popup = Popup.Get())
-                    popup->Pop(Instigator);
-            }
-        };
+        Messages::Unsubscribe(ChannelId::Map::MAP_ENTER, {this, &NoInternetCommand::OnMapEnter});
+        Messages::Unsubscribe(ChannelId::Map::MAP_LEFT, {this, &NoInternetCommand::OnMapLeft});
+        Messages::Unsubscribe(ChannelId::Combat::BATTLE_STARTED, {this, &NoInternetCommand::OnBattleStarted});
+        Messages::Unsubscribe(ChannelId::Combat::BATTLE_FINISHED, {this, &NoInternetCommand::OnBattleFinished});
+    }
 
-        Engine::Task<> WaitUntilConnected(const Korvel::Framework::Core::IConnectivityService* connectivity,
-                                          Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup> popup,
-                                          Korvel::Framework::Core::Localization::TextReference caption,
-                                          Korvel::Framework::Core::Localization::TextReference message,
-                                          Engine::CancellationToken token)
+    // On the map and in a battle a problem waits for the next main, map or card screen instead of
+    // interrupting.
+    void NoInternetCommand::OnMapEnter(int32_t, int32_t)
+    {
+        m_ForceProcess = false;
+    }
+
+    void NoInternetCommand::OnMapLeft(int32_t)
+    {
+        m_ForceProcess = true;
+    }
+
+    void NoInternetCommand::OnBattleStarted(BattleContext*)
+    {
+        m_ForceProcess = false;
+    }
+
+    void NoInternetCommand::OnBattleFinished(CombatEndedArgs)
+    {
+        m_ForceProcess = true;
+    }
+
+    void NoInternetCommand::Push(const void* instigator, const NoInternetPrompt& prompt)
+    {
+        if (std::find(m_Instigators.begin(), m_Instigators.end(), instigator) == m_Instigators.end())
+            m_Instigators.push_back(instigator);
+        TrackConnectivityError(prompt);
+        TextReference message = prompt.Message;
+        if (prompt.ErrorCode.has_value() && !prompt.ErrorCode->empty())
+            message = TextReference::Create(prompt.Message.Value() + " (" + *prompt.ErrorCode + ")");
+        if (auto* popup = m_ErrorPopup.Get())
+            popup->Push(instigator, prompt.Priority, prompt.Caption, message, prompt.RetryCallback);
+        SetEnabled(!m_Instigators.empty());
+    }
+
+    void NoInternetCommand::Pop(const void* instigator)
+    {
+        const auto found = std::find(m_Instigators.begin(), m_Instigators.end(), instigator);
+        if (found != m_Instigators.end())
+            m_Instigators.erase(found);
+        if (auto* popup = m_ErrorPopup.Get())
+            popup->Pop(instigator);
+        SetEnabled(!m_Instigators.empty());
+    }
+
+    void NoInternetCommand::SetEnabled(bool state)
+    {
+        if (state == m_Condition->IsTrue())
+            return;
+        if (auto* ready = dynamic_cast<Conditions::ConditionIsInternetReady*>(m_Condition.get()))
+            ready->Enabled = state;
+        // The command service answers by processing NoInternetPopup.
+        if (state && m_ForceProcess)
+            Messages::Publish(ChannelId::NO_INTERNET_AVAILABLE);
+    }
+
+    void NoInternetCommand::TrackConnectivityError(const NoInternetPrompt& prompt)
+    {
+        if (!prompt.Track)
+            return;
+        // Asked again at the next tracked push while there is none: an event is dropped, not queued.
+        if (m_Analytics == nullptr && m_AnalyticsResolver)
+            m_Analytics = m_AnalyticsResolver();
+        if (m_Analytics == nullptr)
+            return;
+        Analytics::AnalyticsEvent event = m_Analytics->Event("connectivity_error");
+        event.AddParam("error_code", prompt.ErrorCode.value_or("N/A"));
+        event.AddParam("error_message", TrimForAnalytics(prompt.ErrorMessage.has_value() ? *prompt.ErrorMessage
+                                                                                         : prompt.Message.Value()));
+        event.Track();
+    }
+
+    std::string NoInternetCommand::TrimForAnalytics(const std::string& value)
+    {
+        if (Engine::Text::Utf16::Length(value) <= 100)
+            return value;
+        return Engine::Text::Utf16::Substring(value, 0, 97) + "...";
+    }
+
+    void NoInternetCommand::ShowConnectionError(Boothstrap::ZelvanStandAloneErrorPopup* popup,
+                                                const NoInternetTexts& texts, const void* instigator, bool state)
+    {
+        if (popup == nullptr)
+            return;
+        if (state)
+            popup->Push(instigator, 0, texts.Caption, texts.NetworkError);
+        else
+            popup->Pop(instigator);
+    }
+
+    Engine::Task<> NoInternetCommand::BlockAsync(Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup> popup,
+                                                 NoInternetTexts texts, Engine::CancellationToken token,
+                                                 const void* instigator, bool inform, std::function<bool()> condition)
+    {
+        if (!condition())
+            co_return;
+        ShowConnectionError(popup.Get(), texts, instigator, inform);
+        // However the wait ends, normally or by an error, its own entry goes.
+        struct RemoveOnExit
         {
-            if (auto* shown = popup.Get())
-                shown->Push(connectivity, 0, caption, message);
-            PopOnExit pop{popup, connectivity};
-            while (!connectivity->IsConnected() && !token.IsCancellationRequested())
-                co_await Engine::NextFrame(token);
-        }
-    } // namespace
+            Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup>& Popup;
+            const NoInternetTexts& Texts;
+            const void* Instigator;
+            ~RemoveOnExit() { ShowConnectionError(Popup.Get(), Texts, Instigator, false); }
+        } remove{popup, texts, instigator};
+        // The token first: once the application quits, what the condition reads may be gone.
+        while (!token.IsCancellationRequested() && condition())
+            co_await Engine::NextFrame();
+    }
+
+    Engine::Task<> NoInternetCommand::OnExecuteAsync()
+    {
+        // Shows nothing itself: the instigators' prompts are up already.
+        std::shared_ptr<Conditions::ConditionIsInternetReady> ready = m_InternetReady;
+        return BlockAsync(m_ErrorPopup, m_Texts, m_CancellationToken, this, false, [ready] { return ready->IsTrue(); });
+    }
 
     Engine::Task<> NoInternetCommand::WaitForConnectionAsync(
         const Korvel::Framework::Core::IConnectivityService* connectivity)
     {
-        if (connectivity == nullptr || connectivity->IsConnected())
+        if (connectivity == nullptr)
             return Engine::Task<>::CompletedTask();
-        return WaitUntilConnected(connectivity, Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup>(m_ErrorPopup),
-                                  m_Texts.Caption, m_Texts.NetworkError, m_CancellationToken);
+        return BlockAsync(m_ErrorPopup, m_Texts, m_CancellationToken, connectivity, true,
+                          [connectivity] { return !connectivity->IsConnected(); });
     }
-} // namespace Scripts::Runtime::Commands
+} // namespace Scripts::Runtime::Commands::Commands

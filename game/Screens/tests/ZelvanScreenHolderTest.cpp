@@ -54,6 +54,9 @@ namespace HolderTesting
         ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
         void BeforeGameStarted() override {}
         void GameStarted() override {}
+        void ClaimDungeonReward(int32_t, bool) override {}
+        void ClaimUnitPromotionReward(int32_t, bool) override {}
+        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
         void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override
         {
             Changes.push_back(Short(fromScreen) + " -> " + Short(newTopScreen));

@@ -8,7 +8,7 @@
 
 namespace Scripts::Runtime::Analytics
 {
-    class AnalyticsService;
+    class IAnalyticsEventProvider;
 
     // One parameter value: none, a flag, a whole number, a number or a text.
     using AnalyticsValue = std::variant<std::nullptr_t, bool, int64_t, double, std::string>;
@@ -17,7 +17,7 @@ namespace Scripts::Runtime::Analytics
     class AnalyticsEvent
     {
     public:
-        AnalyticsEvent(AnalyticsService* service, std::string name) : m_Service(service), m_Name(std::move(name)) {}
+        AnalyticsEvent(IAnalyticsEventProvider* service, std::string name) : m_Service(service), m_Name(std::move(name)) {}
 
         AnalyticsEvent& AddParam(std::string name, AnalyticsValue value);
         // One exact form per kind, so no value is converted to another kind on the way.
@@ -58,7 +58,7 @@ namespace Scripts::Runtime::Analytics
         std::string ToString() const;
 
     private:
-        AnalyticsService* m_Service;
+        IAnalyticsEventProvider* m_Service;
         std::string m_Name;
         std::vector<std::pair<std::string, AnalyticsValue>> m_Params;
     };

@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 #include "game/Analytics/AnalyticsEvent.h"
+#include "game/Analytics/IAnalyticsEventProvider.h"
 
 #include <memory>
 #include <string>
@@ -25,13 +26,10 @@ namespace Scripts::Runtime::Analytics
         virtual void Send(const AnalyticsEvent& analyticsEvent) = 0;
     };
 
-    class IAnalyticsService : public Korvel::Framework::Core::IService
+    class IAnalyticsService : public Korvel::Framework::Core::IService, public IAnalyticsEventProvider
     {
     public:
-        ENGINE_DECLARE_BASES(IAnalyticsService, Korvel::Framework::Core::IService);
-
-        virtual AnalyticsEvent Event(std::string name) = 0;
-        virtual void Send(const AnalyticsEvent& analyticsEvent) = 0;
+        ENGINE_DECLARE_BASES(IAnalyticsService, Korvel::Framework::Core::IService, IAnalyticsEventProvider);
     };
 
     // The analytics service. Its only backend on the desktop is the log: each event is one

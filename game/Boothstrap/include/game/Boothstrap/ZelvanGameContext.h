@@ -16,7 +16,8 @@
 #include "game/Boothstrap/SceneLoader.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
-#include "game/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/ICommandServiceHost.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/RemoteConfig/RemoteConfiguration.h"
 
@@ -39,10 +40,12 @@ namespace Scripts::Runtime::Boothstrap
     // container, runs the start flow behind the loading screen, updates the services every
     // frame once the game runs, and turns the application's pause and quit into the
     // APPLICATION_EXIT message. Its installers are components on its descendants.
-    class ZelvanGameContext final : public Engine::Behaviour<ZelvanGameContext>, public IZelvanGameContext
+    class ZelvanGameContext final : public Engine::Behaviour<ZelvanGameContext>,
+                                    public IZelvanGameContext,
+                                    public Commands::ICommandServiceHost
     {
     public:
-        ENGINE_DECLARE_BASES(ZelvanGameContext, IZelvanGameContext);
+        ENGINE_DECLARE_BASES(ZelvanGameContext, IZelvanGameContext, Commands::ICommandServiceHost);
 
         using Container = Korvel::Framework::Services::PrioritizedDependencyManager<Korvel::Framework::Core::IService,
                                                                                     IZelvanGameContext>;
@@ -63,7 +66,9 @@ namespace Scripts::Runtime::Boothstrap
             const override;
 
         // The context's one no-internet command, made on first use.
-        Commands::NoInternetCommand& GetNoInternetCommand();
+        Commands::Commands::NoInternetCommand& GetNoInternetCommand() override;
+        // The context under the bases and interfaces of its class, for the command locator.
+        Korvel::Framework::Core::DependencyDescriptor<Engine::RootType> CommandLocatorEntry() override;
 
         // The start flow's container passes, in the order the flow runs them.
         void RegisterIndependentServices();
@@ -91,7 +96,7 @@ namespace Scripts::Runtime::Boothstrap
         int32_t m_LoadingClearDelayMilliseconds = 500;
         Engine::ObjectRef<SceneLoader> m_SceneLoader;
         Engine::ObjectRef<ZelvanStandAloneErrorPopup> m_ErrorPopup;
-        Commands::NoInternetTexts m_NoInternetTexts;
+        Commands::Commands::NoInternetTexts m_NoInternetTexts;
         Engine::ObjectRef<ConnectivityStatusIcon> m_ConnectivityStatusIcon;
         float m_HighLatencyThresholdSeconds = 1.5f;
         Engine::AssetRef m_SoundManager;
