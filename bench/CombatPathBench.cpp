@@ -16,6 +16,7 @@
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Pathfinding.h"
+#include "game/Combat/Grid/Square.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -44,6 +45,20 @@ namespace
     class BenchHexagon final : public Engine::Behaviour<BenchHexagon, Hexagon>
     {
     public:
+        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+        void MarkAsReachable() override {}
+        void MarkAsPath() override {}
+        void MarkAsHighlighted() override {}
+        void UnMark() override {}
+    };
+
+    // A cell of another kind among the hexagons: the finders measure it through the cells.
+    class BenchSquare final : public Engine::Behaviour<BenchSquare, Square>
+    {
+    public:
+        Cell* GetByOffset(const CellList&, Engine::Vector3) const override { return nullptr; }
+        Cell* GetByOffset(const CellList&, Engine::Vector2) const override { return nullptr; }
+        Engine::Vector3 GetOffset(const CellList&, const Cell*) const override { return {}; }
         Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
         void MarkAsReachable() override {}
         void MarkAsPath() override {}
@@ -457,13 +472,17 @@ namespace
 
     // A grid of the check: hexagons with random obstacles and costs, and the movement graph a
     // unit builds, sometimes with cells named through an equal twin object, with nodes that
-    // only appear as neighbours, or with costs large enough to wrap around.
+    // only appear as neighbours, or with costs large enough to wrap around; now and then
+    // with squares among the cells (an equal square naming a hexagon, or one off the grid
+    // with arcs of its own) and arcs to no cell.
     struct CheckGrid
     {
         std::vector<std::unique_ptr<BenchHexagon>> Owned;
         Cell::CellList Cells;
         std::vector<BenchHexagon*> Twins;
+        std::vector<std::unique_ptr<BenchSquare>> Squares;
         Cell* Stray = nullptr;
+        Cell* StraySquare = nullptr;
         GraphEdges<Cell*> Edges;
         int Width = 0;
         int Height = 0;
@@ -514,6 +533,9 @@ namespace
                 }
             Twins.resize(Cells.size());
             Stray = Make(static_cast<float>(width + 5), 0.0f, type);
+            StraySquare = SquareAt(static_cast<float>(width + 7), 1.0f);
+            const int squareArcs = chance(15) ? 4 : 0;
+            const int nullArcs = chance(10) ? 3 : 0;
 
             const int twinArcs = chance(20) ? 5 : 0;
             const int neighbourOnly = chance(10) ? 5 : 0;
@@ -532,9 +554,26 @@ namespace
                     if (next == nullptr || !next->OffsetCoord().ExactlyEquals(at) || next->IsTaken)
                         continue;
                     Cell* named = chance(twinArcs) ? Twin(next) : next;
+                    if (chance(squareArcs))
+                        named = SquareAt(next->OffsetCoord().x, next->OffsetCoord().y);
                     inner.Set(named, next->MovementCost);
                 }
+                if (chance(squareArcs))
+                    inner.Set(StraySquare, 1);
+                if (chance(nullArcs))
+                    inner.Set(nullptr, 1);
             }
+            if (squareArcs > 0)
+                for (int a = 0; a < 3; ++a)
+                    Edges[StraySquare].Set(Cells[random() % Cells.size()], 1);
+        }
+
+        Cell* SquareAt(float column, float row)
+        {
+            auto square = std::make_unique<BenchSquare>();
+            square->SetOffsetCoord({column, row});
+            Squares.push_back(std::move(square));
+            return Squares.back().get();
         }
 
         // Another object at the cell's offset, made when first asked for.
@@ -574,7 +613,8 @@ namespace
             CheckGrid grid(random, width, height);
             indexed.Assign(grid.Edges);
 
-            // Mostly cells of the grid; now and then an equal twin, a cell off the grid or none.
+            // Mostly cells of the grid; now and then an equal twin, a cell off the grid, a square
+            // or none.
             auto pick = [&]() -> Cell*
             {
                 const uint32_t roll = random() % 100;
@@ -584,6 +624,10 @@ namespace
                 if (roll < 6)
                     return grid.Stray;
                 if (roll < 7)
+                    return grid.StraySquare;
+                if (roll < 8)
+                    return grid.SquareAt(cell->OffsetCoord().x, cell->OffsetCoord().y);
+                if (roll < 9)
                     return nullptr;
                 return cell;
             };

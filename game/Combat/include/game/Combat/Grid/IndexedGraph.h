@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Combat/Grid/GraphEdges.h"
+#include "game/Combat/Grid/HexagonDistances.h"
 
 #include <bit>
 #include <cstddef>
@@ -11,6 +12,13 @@
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
+    class Hexagon;
+
+    // Graphs of cells, whose hexagons the finders measure from flat cube coordinates.
+    template <typename T>
+    inline constexpr bool IsCellGraph = std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Cell> ||
+                                        std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Hexagon>;
+
     // A graph's nodes numbered densely once, with its edges in one flat array, so that a search
     // marks nodes by number instead of looking them up in maps. Nodes are numbered in the
     // graph's insertion order; a node that only appears as a neighbour follows, in the order it
@@ -82,6 +90,13 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             for (int& instance : m_ArcInstance)
                 if (instance < 0)
                     instance = static_cast<int>(m_Nodes) - 1 - instance;
+            if constexpr (IsCellGraph<T>)
+            {
+                m_Hexagons.Clear();
+                m_Hexagons.Reserve(m_Instances.size());
+                for (const T& instance : m_Instances)
+                    m_Hexagons.Add(instance);
+            }
             // Nodes named only as neighbours have no edges, and neither has the slot a search
             // gives an origin that is not in the graph.
             m_FirstArc.resize(m_Nodes + 2, static_cast<int>(arcs));
@@ -116,6 +131,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 return arc.To;
             return m_ArcInstance[static_cast<size_t>(&arc - m_Arcs.data())];
         }
+
+        // The cube coordinates of a cell graph's instances, by instance number, as they were
+        // when the graph was assigned.
+        const HexagonDistances& Hexagons() const requires IsCellGraph<T> { return m_Hexagons; }
 
         // Pointers are the same instance when they are the same object; other values when equal.
         static bool SameInstance(const T& a, const T& b)
@@ -265,5 +284,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         std::vector<int> m_Equal;
         std::vector<SameSlot> m_Same;
         int m_Shift = 64;
+        HexagonDistances m_Hexagons;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
