@@ -586,6 +586,23 @@ namespace
         }
     };
 
+    // The edges as node and arc lists (always distinct: the edges merged what was equal).
+    void AssignListed(IndexedGraph<Cell*>& graph, const GraphEdges<Cell*>& edges)
+    {
+        std::vector<Cell*> nodes;
+        std::vector<size_t> firstArc;
+        std::vector<IndexedGraph<Cell*>::ListedArc> arcs;
+        for (const auto& [node, inner] : edges)
+        {
+            nodes.push_back(node);
+            firstArc.push_back(arcs.size());
+            for (const auto& [next, cost] : inner)
+                arcs.push_back({next, cost});
+        }
+        if (!graph.AssignDistinct(nodes, firstArc, arcs))
+            throw Mismatch("the lists of distinct edges were refused");
+    }
+
     // Runs the check over grids seeded 1 to `grids`; throws Mismatch at the first difference.
     Checker CheckEquivalence(uint32_t grids)
     {
@@ -611,7 +628,11 @@ namespace
             else if (kind < 120)
                 width = 3 + static_cast<int>(random() % 25), height = 3 + static_cast<int>(random() % 25);
             CheckGrid grid(random, width, height);
-            indexed.Assign(grid.Edges);
+            // Every other grid is indexed from lists, as the units' movement gives it.
+            if (seed % 2 == 0)
+                indexed.Assign(grid.Edges);
+            else
+                AssignListed(indexed, grid.Edges);
 
             // Mostly cells of the grid; now and then an equal twin, a cell off the grid, a square
             // or none.
