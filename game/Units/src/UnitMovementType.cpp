@@ -154,6 +154,8 @@ namespace Scripts::Runtime::Units
 
     const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
     {
+        if (m_GraphHeld)
+            return m_Graph;
         m_Listed.Nodes.clear();
         m_Listed.FirstArc.clear();
         m_Listed.Arcs.clear();
@@ -181,6 +183,14 @@ namespace Scripts::Runtime::Units
 
         const CellList& cells = GridCells(battleContext);
         std::vector<std::pair<Cell*, CellList>> replacements;
+        // Nothing changes the graph while the replacement paths are found: each search takes
+        // the one just indexed.
+        m_GraphHeld = true;
+        const struct Release
+        {
+            bool& Held;
+            ~Release() { Held = false; }
+        } release{m_GraphHeld};
         for (const auto& [destination, path] : paths)
         {
             if (CanMoveToCell(cells, myself, destination))

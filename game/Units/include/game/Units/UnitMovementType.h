@@ -73,6 +73,8 @@ namespace Scripts::Runtime::Units
         };
         ListedGraph m_Listed;
         MovementGraph m_Graph;
+        // Set while one search's graph serves the searches after it.
+        bool m_GraphHeld = false;
     };
 
     // Walking through the grid.
