@@ -65,4 +65,29 @@ namespace CombatTests
             }
         }
     }
+
+    // A graph keyed by hexagons is a graph of cells as well: the same paths as keyed by cells.
+    TEST(HexagonDistancesTest, AGraphOfHexagonsFindsTheCellGraphsPaths)
+    {
+        HexGrid grid(7, 5);
+        for (int row = 0; row < 4; ++row)
+            grid.At(3, row)->IsTaken = true;
+        const GraphEdges<Cell*> cells = MovementGraph(grid, grid.At(0, 0));
+        GraphEdges<Hexagon*> hexagons;
+        for (const auto& [cell, inner] : cells)
+        {
+            auto& arcs = hexagons[static_cast<Hexagon*>(cell)];
+            for (const auto& [next, cost] : inner)
+                arcs.Set(static_cast<Hexagon*>(next), cost);
+        }
+        const IndexedGraph<Cell*> cellGraph(cells);
+        const IndexedGraph<Hexagon*> hexagonGraph(hexagons);
+        for (Cell* destination : grid.Cells)
+        {
+            const std::vector<Cell*> expected = AStarPathfinding{}.FindPath(cellGraph, grid.At(0, 0), destination);
+            const std::vector<Hexagon*> found = AStarPathfinding{}.FindPath(
+                hexagonGraph, static_cast<Hexagon*>(grid.At(0, 0)), static_cast<Hexagon*>(destination));
+            EXPECT_EQ(std::vector<Cell*>(found.begin(), found.end()), expected) << destination->ToString();
+        }
+    }
 } // namespace CombatTests
