@@ -330,8 +330,13 @@ namespace CombatTests
         for (const Case& c : merged)
         {
             IndexedGraph<int> graph;
+            graph.Assign(numbers);
             EXPECT_FALSE(graph.AssignDistinct(c.Nodes, c.FirstArc, c.Arcs)) << c.What;
-            // Assigned again, the graph is whole.
+            // Turned down, the graph is left empty, not half built; assigned again, it is whole.
+            EXPECT_EQ(graph.NodeCount(), 0u);
+            EXPECT_EQ(graph.InstanceCount(), 0u);
+            SearchSpace space;
+            EXPECT_EQ(ReachFrom(graph, 5, space), (Reach{{5}, {0}}));
             graph.Assign(numbers);
             ExpectSameIndex(graph, IndexedGraph<int>(numbers));
         }

@@ -52,11 +52,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // The graph as Assign would index the edges that these lists make, without building the
         // edges: the arcs of nodes[i] run from arcs[firstArc[i]] up to the next node's first
         // (the last node's to the end). Only when the nodes are distinct and no node lists one
-        // target twice (where edges would merge them); false otherwise, and the graph must be
-        // assigned again.
+        // target twice (where edges would merge them); false otherwise, leaving the graph
+        // empty.
         bool AssignDistinct(std::span<const T> nodes, std::span<const size_t> firstArc, std::span<const ListedArc> arcs)
         {
-            return Build<true>(ListSource{nodes, firstArc, arcs});
+            if (Build<true>(ListSource{nodes, firstArc, arcs}))
+                return true;
+            Build<false>(ListSource{{}, {}, {}});
+            return false;
         }
 
         size_t NodeCount() const { return m_Nodes; }
