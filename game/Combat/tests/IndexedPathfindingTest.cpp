@@ -340,6 +340,17 @@ namespace CombatTests
             graph.Assign(numbers);
             ExpectSameIndex(graph, IndexedGraph<int>(numbers));
         }
+        // Lists that do not hold together are an error.
+        const Case malformed[] = {
+            {"a first arc missing", {1, 2}, {0}, {{2, 1}}},
+            {"first arcs out of order", {1, 2}, {1, 0}, {{2, 1}}},
+            {"a first arc past the arcs", {1, 2}, {0, 2}, {{2, 1}}},
+        };
+        for (const Case& c : malformed)
+        {
+            IndexedGraph<int> graph;
+            EXPECT_THROW(graph.AssignDistinct(c.Nodes, c.FirstArc, c.Arcs), std::invalid_argument) << c.What;
+        }
         // Cells are one node by their offset: a twin beside its cell in one list merges too.
         IndexedGraph<Cell*> cells;
         const std::vector<Cell*> nodes{grid.At(0, 0)};

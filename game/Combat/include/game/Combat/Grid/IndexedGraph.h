@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -56,6 +57,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // empty.
         bool AssignDistinct(std::span<const T> nodes, std::span<const size_t> firstArc, std::span<const ListedArc> arcs)
         {
+            bool ordered = firstArc.size() == nodes.size();
+            for (size_t node = 0; node < firstArc.size() && ordered; ++node)
+                ordered = firstArc[node] <= (node + 1 < firstArc.size() ? firstArc[node + 1] : arcs.size());
+            if (!ordered)
+                throw std::invalid_argument("Each node needs the first of its arcs, in order and within the arcs.");
             if (Build<true>(ListSource{nodes, firstArc, arcs}))
                 return true;
             Build<false>(ListSource{{}, {}, {}});
