@@ -4,11 +4,12 @@
 // reach with its path (the all-paths Dijkstra), on the battle grid (10 rows, the grid of
 // the spawn-search example, by 12 columns) and on a 100 x 100 grid, each with a wall that
 // leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
-// FromEdges forms index the edges on every call, as the units call them today. Beside
-// each, the same search with Boost.Graph's A* on the same graph, and ratio benchmarks that
-// time both in one run ("ratio" = ours / Boost): RatioReachable answers every cell with its
-// cost and its path as a tree of shared prefixes, RatioAllPaths builds every path as a
-// list of its own.
+// FromEdges forms index the edges on every call, as a caller holding only the edges does.
+// Beside each, the same search with Boost.Graph's A* on the same graph (its heuristic asks
+// the cells, Hexagon::GetDistance; ours reads the cube coordinates the index keeps, with the
+// same answers), and ratio benchmarks that time both in one run ("ratio" = ours / Boost):
+// RatioReachable answers every cell with its cost and its path as a tree of shared
+// prefixes, RatioAllPaths builds every path as a list of its own.
 //
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
@@ -930,7 +931,7 @@ namespace
             benchmark::DoNotOptimize(finder.findAllPaths(arena.Indexed, arena.From));
     }
 
-    // And given the edges, as the units call it today.
+    // And given the edges, which it indexes each time.
     void BM_AllPathsFromEdges(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
