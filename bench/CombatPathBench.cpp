@@ -4,11 +4,12 @@
 // reach with its path (the all-paths Dijkstra), on the battle grid (10 rows, the grid of
 // the spawn-search example, by 12 columns) and on a 100 x 100 grid, each with a wall that
 // leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
-// FromEdges forms index the edges on every call, as the units call them today. Beside
-// each, the same search with Boost.Graph's A* on the same graph, and ratio benchmarks that
-// time both in one run ("ratio" = ours / Boost): RatioReachable answers every cell with its
-// cost and its path as a tree of shared prefixes, RatioAllPaths builds every path as a
-// list of its own.
+// FromEdges forms index the edges on every call, as a caller holding only the edges does.
+// Beside each, the same search with Boost.Graph's A* on the same graph (its heuristic asks
+// the cells, Hexagon::GetDistance; ours reads the cube coordinates the index keeps, with the
+// same answers), and ratio benchmarks that time both in one run ("ratio" = ours / Boost):
+// RatioReachable answers every cell with its cost and its path as a tree of shared
+// prefixes, RatioAllPaths builds every path as a list of its own.
 //
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
@@ -16,6 +17,7 @@
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Pathfinding.h"
+#include "game/Combat/Grid/Square.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -44,6 +46,20 @@ namespace
     class BenchHexagon final : public Engine::Behaviour<BenchHexagon, Hexagon>
     {
     public:
+        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+        void MarkAsReachable() override {}
+        void MarkAsPath() override {}
+        void MarkAsHighlighted() override {}
+        void UnMark() override {}
+    };
+
+    // A cell of another kind among the hexagons: the finders measure it through the cells.
+    class BenchSquare final : public Engine::Behaviour<BenchSquare, Square>
+    {
+    public:
+        Cell* GetByOffset(const CellList&, Engine::Vector3) const override { return nullptr; }
+        Cell* GetByOffset(const CellList&, Engine::Vector2) const override { return nullptr; }
+        Engine::Vector3 GetOffset(const CellList&, const Cell*) const override { return {}; }
         Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
         void MarkAsReachable() override {}
         void MarkAsPath() override {}
@@ -457,13 +473,17 @@ namespace
 
     // A grid of the check: hexagons with random obstacles and costs, and the movement graph a
     // unit builds, sometimes with cells named through an equal twin object, with nodes that
-    // only appear as neighbours, or with costs large enough to wrap around.
+    // only appear as neighbours, or with costs large enough to wrap around; now and then
+    // with squares among the cells (an equal square naming a hexagon, or one off the grid
+    // with arcs of its own) and arcs to no cell.
     struct CheckGrid
     {
         std::vector<std::unique_ptr<BenchHexagon>> Owned;
         Cell::CellList Cells;
         std::vector<BenchHexagon*> Twins;
+        std::vector<std::unique_ptr<BenchSquare>> Squares;
         Cell* Stray = nullptr;
+        Cell* StraySquare = nullptr;
         GraphEdges<Cell*> Edges;
         int Width = 0;
         int Height = 0;
@@ -514,6 +534,9 @@ namespace
                 }
             Twins.resize(Cells.size());
             Stray = Make(static_cast<float>(width + 5), 0.0f, type);
+            StraySquare = SquareAt(static_cast<float>(width + 7), 1.0f);
+            const int squareArcs = chance(15) ? 4 : 0;
+            const int nullArcs = chance(10) ? 3 : 0;
 
             const int twinArcs = chance(20) ? 5 : 0;
             const int neighbourOnly = chance(10) ? 5 : 0;
@@ -532,9 +555,26 @@ namespace
                     if (next == nullptr || !next->OffsetCoord().ExactlyEquals(at) || next->IsTaken)
                         continue;
                     Cell* named = chance(twinArcs) ? Twin(next) : next;
+                    if (chance(squareArcs))
+                        named = SquareAt(next->OffsetCoord().x, next->OffsetCoord().y);
                     inner.Set(named, next->MovementCost);
                 }
+                if (chance(squareArcs))
+                    inner.Set(StraySquare, 1);
+                if (chance(nullArcs))
+                    inner.Set(nullptr, 1);
             }
+            if (squareArcs > 0)
+                for (int a = 0; a < 3; ++a)
+                    Edges[StraySquare].Set(Cells[random() % Cells.size()], 1);
+        }
+
+        Cell* SquareAt(float column, float row)
+        {
+            auto square = std::make_unique<BenchSquare>();
+            square->SetOffsetCoord({column, row});
+            Squares.push_back(std::move(square));
+            return Squares.back().get();
         }
 
         // Another object at the cell's offset, made when first asked for.
@@ -546,6 +586,23 @@ namespace
             return twin;
         }
     };
+
+    // The edges as node and arc lists (always distinct: the edges merged what was equal).
+    void AssignListed(IndexedGraph<Cell*>& graph, const GraphEdges<Cell*>& edges)
+    {
+        std::vector<Cell*> nodes;
+        std::vector<size_t> firstArc;
+        std::vector<IndexedGraph<Cell*>::ListedArc> arcs;
+        for (const auto& [node, inner] : edges)
+        {
+            nodes.push_back(node);
+            firstArc.push_back(arcs.size());
+            for (const auto& [next, cost] : inner)
+                arcs.push_back({next, cost});
+        }
+        if (!graph.AssignDistinct(nodes, firstArc, arcs))
+            throw Mismatch("the lists of distinct edges were refused");
+    }
 
     // Runs the check over grids seeded 1 to `grids`; throws Mismatch at the first difference.
     Checker CheckEquivalence(uint32_t grids)
@@ -572,9 +629,14 @@ namespace
             else if (kind < 120)
                 width = 3 + static_cast<int>(random() % 25), height = 3 + static_cast<int>(random() % 25);
             CheckGrid grid(random, width, height);
-            indexed.Assign(grid.Edges);
+            // Every other grid is indexed from lists, as the units' movement gives it.
+            if (seed % 2 == 0)
+                indexed.Assign(grid.Edges);
+            else
+                AssignListed(indexed, grid.Edges);
 
-            // Mostly cells of the grid; now and then an equal twin, a cell off the grid or none.
+            // Mostly cells of the grid; now and then an equal twin, a cell off the grid, a square
+            // or none.
             auto pick = [&]() -> Cell*
             {
                 const uint32_t roll = random() % 100;
@@ -584,6 +646,10 @@ namespace
                 if (roll < 6)
                     return grid.Stray;
                 if (roll < 7)
+                    return grid.StraySquare;
+                if (roll < 8)
+                    return grid.SquareAt(cell->OffsetCoord().x, cell->OffsetCoord().y);
+                if (roll < 9)
                     return nullptr;
                 return cell;
             };
@@ -865,7 +931,7 @@ namespace
             benchmark::DoNotOptimize(finder.findAllPaths(arena.Indexed, arena.From));
     }
 
-    // And given the edges, as the units call it today.
+    // And given the edges, which it indexes each time.
     void BM_AllPathsFromEdges(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));

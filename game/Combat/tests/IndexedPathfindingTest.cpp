@@ -46,6 +46,51 @@ namespace CombatTests
             return Finder{}.FindPath(graph, from, to, space);
         }
 
+        // The lists AssignDistinct takes, read off edges.
+        template <typename T> struct Lists
+        {
+            std::vector<T> Nodes;
+            std::vector<size_t> FirstArc;
+            std::vector<typename IndexedGraph<T>::ListedArc> Arcs;
+
+            explicit Lists(const GraphEdges<T>& edges)
+            {
+                for (const auto& [node, inner] : edges)
+                {
+                    Nodes.push_back(node);
+                    FirstArc.push_back(Arcs.size());
+                    for (const auto& [next, cost] : inner)
+                        Arcs.push_back({next, cost});
+                }
+            }
+
+            bool AssignTo(IndexedGraph<T>& graph) const { return graph.AssignDistinct(Nodes, FirstArc, Arcs); }
+        };
+
+        // Node for node, instance for instance and arc for arc the same index.
+        template <typename T> void ExpectSameIndex(const IndexedGraph<T>& a, const IndexedGraph<T>& b)
+        {
+            ASSERT_EQ(a.NodeCount(), b.NodeCount());
+            ASSERT_EQ(a.InstanceCount(), b.InstanceCount());
+            for (int i = 0; i < static_cast<int>(a.InstanceCount()); ++i)
+            {
+                EXPECT_EQ(a.Instance(i), b.Instance(i)) << i;
+                EXPECT_EQ(a.NodeOfInstance(i), b.NodeOfInstance(i)) << i;
+            }
+            for (int node = 0; node <= static_cast<int>(a.NodeCount()); ++node)
+            {
+                const auto arcsA = a.Arcs(node);
+                const auto arcsB = b.Arcs(node);
+                ASSERT_EQ(arcsA.size(), arcsB.size()) << node;
+                for (size_t arc = 0; arc < arcsA.size(); ++arc)
+                {
+                    EXPECT_EQ(arcsA[arc].To, arcsB[arc].To);
+                    EXPECT_EQ(arcsA[arc].Cost, arcsB[arc].Cost);
+                    EXPECT_EQ(a.ArcInstance(arcsA[arc]), b.ArcInstance(arcsB[arc]));
+                }
+            }
+        }
+
         // The same search on an index and a space of its own.
         template <typename Finder> std::vector<Cell*> FreshPath(const GraphEdges<Cell*>& edges, Cell* from, Cell* to)
         {
@@ -246,5 +291,71 @@ namespace CombatTests
         EXPECT_EQ(tree.Previous(1), 1);
         EXPECT_TRUE(tree.PathTo(0).empty());
         EXPECT_THROW(tree.PathTo(1), std::length_error);
+    }
+
+    // Lists of distinct nodes index as the edges they make, twins and neighbour-only nodes
+    // included; lists the edges would merge are turned down.
+    TEST(IndexedGraphTest, DistinctListsIndexAsTheirEdges)
+    {
+        HexGrid grid(5, 4);
+        GraphEdges<Cell*> movement = MovementGraph(grid, grid.At(0, 0));
+        HexGrid twins;
+        Cell* twin = twins.Add(2, 2, HexGridType::odd_r);
+        movement[grid.At(0, 0)].Set(twin, 4);
+        movement.Remove(grid.At(4, 3));
+        const GraphEdges<Cell*> graphs[] = {movement, {}, GraphEdges<Cell*>{{grid.At(1, 1), {}}}};
+        for (const auto& edges : graphs)
+        {
+            IndexedGraph<Cell*> listed;
+            ASSERT_TRUE(Lists<Cell*>(edges).AssignTo(listed));
+            ExpectSameIndex(listed, IndexedGraph<Cell*>(edges));
+        }
+        const auto numbers = Arcs({{5, 7, 1}, {5, 3, 2}, {3, 9, 1}, {9, 5, 3}});
+        IndexedGraph<int> listedNumbers;
+        ASSERT_TRUE(Lists<int>(numbers).AssignTo(listedNumbers));
+        ExpectSameIndex(listedNumbers, IndexedGraph<int>(numbers));
+
+        struct Case
+        {
+            const char* What;
+            std::vector<int> Nodes;
+            std::vector<size_t> FirstArc;
+            std::vector<IndexedGraph<int>::ListedArc> Arcs;
+        };
+        const Case merged[] = {
+            {"a node listed twice", {1, 2, 1}, {0, 1, 1}, {{2, 1}, {3, 1}}},
+            {"a target listed twice by one node", {1, 2}, {0, 2}, {{3, 1}, {3, 2}}},
+            {"a listed node named twice", {1, 2}, {0, 0}, {{1, 1}, {2, 1}, {1, 1}}},
+        };
+        for (const Case& c : merged)
+        {
+            IndexedGraph<int> graph;
+            graph.Assign(numbers);
+            EXPECT_FALSE(graph.AssignDistinct(c.Nodes, c.FirstArc, c.Arcs)) << c.What;
+            // Turned down, the graph is left empty, not half built; assigned again, it is whole.
+            EXPECT_EQ(graph.NodeCount(), 0u);
+            EXPECT_EQ(graph.InstanceCount(), 0u);
+            SearchSpace space;
+            EXPECT_EQ(ReachFrom(graph, 5, space), (Reach{{5}, {0}}));
+            graph.Assign(numbers);
+            ExpectSameIndex(graph, IndexedGraph<int>(numbers));
+        }
+        // Lists that do not hold together are an error.
+        const Case malformed[] = {
+            {"a first arc missing", {1, 2}, {0}, {{2, 1}}},
+            {"first arcs out of order", {1, 2}, {1, 0}, {{2, 1}}},
+            {"a first arc past the arcs", {1, 2}, {0, 2}, {{2, 1}}},
+        };
+        for (const Case& c : malformed)
+        {
+            IndexedGraph<int> graph;
+            EXPECT_THROW(graph.AssignDistinct(c.Nodes, c.FirstArc, c.Arcs), std::invalid_argument) << c.What;
+        }
+        // Cells are one node by their offset: a twin beside its cell in one list merges too.
+        IndexedGraph<Cell*> cells;
+        const std::vector<Cell*> nodes{grid.At(0, 0)};
+        const std::vector<size_t> first{0};
+        const std::vector<IndexedGraph<Cell*>::ListedArc> arcs{{grid.At(2, 2), 1}, {twin, 1}};
+        EXPECT_FALSE(cells.AssignDistinct(nodes, first, arcs));
     }
 } // namespace CombatTests

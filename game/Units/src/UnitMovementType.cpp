@@ -125,32 +125,72 @@ namespace Scripts::Runtime::Units
         return destination->GetByOffset(cells, Engine::Vector3(o, -o, 0.0f));
     }
 
-    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    template <typename OnCell, typename OnArc>
+    void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc)
     {
         const CellList& cells = GridCells(battleContext);
-        GraphEdges edges;
         for (Cell* cell : cells)
         {
             if (cell == nullptr)
                 continue;
             if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
                 continue;
-            auto& entry = edges[cell];
+            onCell(cell);
             for (Cell* neighbour : cell->GetNeighbours(cells, 1))
                 if (IsCellTraversable(battleContext, myself, neighbour))
-                    entry.Set(neighbour, neighbour->MovementCost);
+                    onArc(neighbour, neighbour->MovementCost);
         }
+    }
+
+    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    {
+        GraphEdges edges;
+        HexCore::Grid::OrderedMap<Cell*, int>* entry = nullptr;
+        WalkGraph(
+            battleContext, myself, [&](Cell* cell) { entry = &edges[cell]; },
+            [&](Cell* neighbour, int cost) { entry->Set(neighbour, cost); });
         return edges;
+    }
+
+    const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
+    {
+        if (m_GraphHeld)
+            return m_Graph;
+        m_Listed.Nodes.clear();
+        m_Listed.FirstArc.clear();
+        m_Listed.Arcs.clear();
+        WalkGraph(
+            battleContext, myself,
+            [&](Cell* cell)
+            {
+                m_Listed.Nodes.push_back(cell);
+                m_Listed.FirstArc.push_back(m_Listed.Arcs.size());
+            },
+            [&](Cell* neighbour, int cost) {
+                m_Listed.Arcs.push_back({neighbour, cost});
+            });
+        // Equal cells on one grid would merge in the edges: those take the long way.
+        if (!m_Graph.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs))
+            m_Graph.Assign(GetGraphEdges(battleContext, myself));
+        return m_Graph;
     }
 
     PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself)
     {
-        PathCache paths = _pathfinder.findAllPaths(GetGraphEdges(battleContext, myself), myself->FrontCell());
+        PathCache paths = _pathfinder.FindReachable(IndexGraph(battleContext, myself), myself->FrontCell()).AllPaths();
         if (UnitSize(myself) < 2)
             return paths;
 
         const CellList& cells = GridCells(battleContext);
         std::vector<std::pair<Cell*, CellList>> replacements;
+        // Nothing changes the graph while the replacement paths are found: each search takes
+        // the one just indexed.
+        m_GraphHeld = true;
+        const struct Release
+        {
+            bool& Held;
+            ~Release() { Held = false; }
+        } release{m_GraphHeld};
         for (const auto& [destination, path] : paths)
         {
             if (CanMoveToCell(cells, myself, destination))
@@ -165,7 +205,7 @@ namespace Scripts::Runtime::Units
 
     CellList UnitMovementType::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)
     {
-        return _fallbackPathfinder.FindPath(GetGraphEdges(battleContext, myself), myself->FrontCell(), destination);
+        return _fallbackPathfinder.FindPath(IndexGraph(battleContext, myself), myself->FrontCell(), destination);
     }
 
     // --- walking ---

@@ -308,6 +308,42 @@ namespace UnitsTests
             }
         }
 
+        // The cached paths are the searches of the unit's own edges: every reachable cell's
+        // path from them, and for a big unit's cells its footprint misses, the path to the
+        // cell one column further.
+        TEST_F(UnitMovementTest, CachedPathsAreTheSearchesOfTheUnitsEdges)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 2, 2, 8, 2);
+            battle.Grid.At(4, 1)->IsTaken = true;
+            battle.Grid.At(4, 3)->IsTaken = true;
+            battle.Grid.At(5, 2)->IsTaken = true;
+            auto* movement = dynamic_cast<UnitMovementType*>(made.Self->Movement());
+            ASSERT_NE(movement, nullptr);
+
+            const PathCache cached = movement->CachePaths(battle.Context, made.Self);
+            const GraphEdges edges = movement->GetGraphEdges(battle.Context, made.Self);
+            const PathCache searched = HexCore::Grid::DijkstraPathfinding{}.findAllPaths(edges, made.Self->FrontCell());
+            ASSERT_EQ(cached.Count(), searched.Count());
+            size_t moved = 0;
+            for (size_t i = 0; i < cached.Count(); ++i)
+            {
+                const auto& [destination, path] = cached.EntryAt(i);
+                ASSERT_EQ(destination, searched.EntryAt(i).first);
+                Cell* further = UnitMovementType::CanMoveToCell(battle.Grid.Cells(), made.Self, destination)
+                                    ? nullptr
+                                    : movement->AdjustDestination(battle.Grid.Cells(), made.Self, destination);
+                if (further == nullptr)
+                {
+                    EXPECT_EQ(path, searched.EntryAt(i).second) << destination->ToString();
+                    continue;
+                }
+                ++moved;
+                EXPECT_EQ(path, movement->FindPath(battle.Context, further, made.Self)) << destination->ToString();
+            }
+            EXPECT_GT(moved, 0u);
+        }
+
         TEST_F(UnitMovementTest, NoMoveWithoutMovementPointsOrWhenSwitchedOff)
         {
             BasicMovement asset;

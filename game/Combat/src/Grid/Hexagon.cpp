@@ -1,6 +1,7 @@
 #include "game/Combat/Grid/Hexagon.h"
 
-#include "engine/core/MathCs.h"
+#include "game/Combat/Grid/HexagonDistances.h"
+
 #include "engine/text/NumberFormat.h"
 
 #include <cmath>
@@ -79,13 +80,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     int Hexagon::GetDistance(const Cell* other) const
     {
-        const auto* hexagon = dynamic_cast<const Hexagon*>(other);
+        const Hexagon* hexagon = other != nullptr ? other->AsHexagon() : nullptr;
         if (hexagon == nullptr)
             return 0;
-        const Engine::Vector3 a = CubeCoord();
-        const Engine::Vector3 b = hexagon->CubeCoord();
-        const float sum = std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
-        return Engine::MathCs::TruncToInt(sum) / 2;
+        return CubeDistance(CubeCoord(), hexagon->CubeCoord());
     }
 
     std::vector<Engine::Vector3> Hexagon::GetCubeCoordinatesToRange(int range)
@@ -132,7 +130,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
     Engine::Vector3 Hexagon::GetOffset(const CellList&, const Cell* other) const
     {
-        const auto* hexagon = dynamic_cast<const Hexagon*>(other);
+        const Hexagon* hexagon = other != nullptr ? other->AsHexagon() : nullptr;
         if (hexagon == nullptr)
             throw std::invalid_argument("GetOffset needs another hexagon");
         const Engine::Vector3 a = CubeCoord();

@@ -11,6 +11,7 @@
 namespace Scripts::Runtime::Units
 {
     using GraphEdges = HexCore::Grid::GraphEdges<Cell*>;
+    using MovementGraph = HexCore::Grid::IndexedGraph<Cell*>;
 
     // The movement behaviours: which cells a unit may stand on and pass through, its cell
     // graph and paths, spending movement points and animating the unit along a path. A
@@ -54,6 +55,26 @@ namespace Scripts::Runtime::Units
 
         static const HexCore::Grid::DijkstraPathfinding _pathfinder;
         static const HexCore::Grid::AStarPathfinding _fallbackPathfinder;
+
+    private:
+        // Each cell the unit may stand on or pass through, then its neighbours it may step
+        // onto with their costs: the graph of GetGraphEdges, in its order.
+        template <typename OnCell, typename OnArc>
+        void WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc);
+        // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
+        // search to the next.
+        const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
+
+        struct ListedGraph
+        {
+            std::vector<Cell*> Nodes;
+            std::vector<size_t> FirstArc;
+            std::vector<MovementGraph::ListedArc> Arcs;
+        };
+        ListedGraph m_Listed;
+        MovementGraph m_Graph;
+        // Set while one search's graph serves the searches after it.
+        bool m_GraphHeld = false;
     };
 
     // Walking through the grid.

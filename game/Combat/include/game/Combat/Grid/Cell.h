@@ -12,6 +12,8 @@
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
+    class Hexagon;
+
     // Visual marking of a cell while the player chooses a move or a target.
     class IMarkableCell
     {
@@ -79,6 +81,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         bool Equals(const Cell* other) const;
         int GetHashCode() const;
         virtual std::string ToString() const;
+
+        // The cell as a hexagon, or none: what a dynamic_cast gives, without its cost where
+        // whole graphs are measured.
+        virtual const Hexagon* AsHexagon() const { return nullptr; }
 
         // A tap on the cell; ignored while the pointer is over a user-interface element.
         void OnPointerClick(bool pointerOverUi);

@@ -34,11 +34,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // A label used only by Debug.
         std::string Text;
 
+        const Hexagon* AsHexagon() const final { return this; }
+
         Engine::Vector3 CubeCoord() const;
         Engine::Vector2 CubeToOffsetCoords(Engine::Vector3 cubeCoords) const;
 
-        // Hex steps between the cells; 0 for none or a cell that is not a hexagon.
-        int GetDistance(const Cell* other) const override;
+        // Hex steps between the cells; 0 for none or a cell that is not a hexagon. Final: the
+        // path finders measure hexagons from their cube coordinates without asking the cells.
+        int GetDistance(const Cell* other) const final;
 
         // Every (x, y, z) with x + y + z = 0 in [-range, range]^3, x then y then z ascending.
         static std::vector<Engine::Vector3> GetCubeCoordinatesToRange(int range);

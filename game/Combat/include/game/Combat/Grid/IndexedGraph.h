@@ -1,16 +1,25 @@
 #pragma once
 
 #include "game/Combat/Grid/GraphEdges.h"
+#include "game/Combat/Grid/HexagonDistances.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
+    class Hexagon;
+
+    // Graphs of cells, whose hexagons the finders measure from flat cube coordinates.
+    template <typename T>
+    inline constexpr bool IsCellGraph = std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Cell> ||
+                                        std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Hexagon>;
+
     // A graph's nodes numbered densely once, with its edges in one flat array, so that a search
     // marks nodes by number instead of looking them up in maps. Nodes are numbered in the
     // graph's insertion order; a node that only appears as a neighbour follows, in the order it
@@ -32,59 +41,31 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         IndexedGraph() = default;
         explicit IndexedGraph(const GraphEdges<T>& edges) { Assign(edges); }
 
-        void Assign(const GraphEdges<T>& edges)
+        void Assign(const GraphEdges<T>& edges) { Build<false>(EdgesSource{edges}); }
+
+        // One node's edges as a list: the target and the cost of stepping onto it.
+        struct ListedArc
         {
-            m_Instances.clear();
-            m_InstanceNode.clear();
-            m_FirstArc.clear();
-            m_ArcInstance.clear();
-            m_Extra.clear();
+            T To;
+            int Cost;
+        };
 
-            size_t arcs = 0;
-            for (const auto& entry : edges)
-                arcs += entry.second.Count();
-            m_Instances.reserve(edges.Count());
-            m_FirstArc.reserve(edges.Count() + 2);
-            m_Arcs.resize(arcs);
-            ResetLookup(edges.Count());
-
-            // The outer keys are distinct nodes already.
-            for (const auto& entry : edges)
-                AddNode(entry.first);
-            size_t arc = 0;
-            for (const auto& [node, inner] : edges)
-            {
-                m_FirstArc.push_back(static_cast<int>(arc));
-                for (const auto& [next, cost] : inner)
-                {
-                    Arc& added = m_Arcs[arc];
-                    added.Cost = cost;
-                    added.To = FindSame(next);
-                    if (added.To < 0)
-                    {
-                        added.To = FindEqual(next);
-                        if (added.To < 0)
-                            added.To = AddNode(next);
-                        else
-                            AddOtherInstance(arc, next);
-                    }
-                    if (!m_ArcInstance.empty() && m_ArcInstance.size() == arc)
-                        m_ArcInstance.push_back(added.To);
-                    ++arc;
-                }
-            }
-            m_Nodes = m_Instances.size();
-            for (const auto& [value, node] : m_Extra)
-            {
-                m_Instances.push_back(value);
-                m_InstanceNode.push_back(node);
-            }
-            for (int& instance : m_ArcInstance)
-                if (instance < 0)
-                    instance = static_cast<int>(m_Nodes) - 1 - instance;
-            // Nodes named only as neighbours have no edges, and neither has the slot a search
-            // gives an origin that is not in the graph.
-            m_FirstArc.resize(m_Nodes + 2, static_cast<int>(arcs));
+        // The graph as Assign would index the edges that these lists make, without building the
+        // edges: the arcs of nodes[i] run from arcs[firstArc[i]] up to the next node's first
+        // (the last node's to the end). Only when the nodes are distinct and no node lists one
+        // target twice (where edges would merge them); false otherwise, leaving the graph
+        // empty.
+        bool AssignDistinct(std::span<const T> nodes, std::span<const size_t> firstArc, std::span<const ListedArc> arcs)
+        {
+            bool ordered = firstArc.size() == nodes.size();
+            for (size_t node = 0; node < firstArc.size() && ordered; ++node)
+                ordered = firstArc[node] <= (node + 1 < firstArc.size() ? firstArc[node + 1] : arcs.size());
+            if (!ordered)
+                throw std::invalid_argument("Each node needs the first of its arcs, in order and within the arcs.");
+            if (Build<true>(ListSource{nodes, firstArc, arcs}))
+                return true;
+            Build<false>(ListSource{{}, {}, {}});
+            return false;
         }
 
         size_t NodeCount() const { return m_Nodes; }
@@ -117,6 +98,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return m_ArcInstance[static_cast<size_t>(&arc - m_Arcs.data())];
         }
 
+        // The cube coordinates of a cell graph's instances, by instance number, as they were
+        // when the graph was assigned.
+        const HexagonDistances& Hexagons() const requires IsCellGraph<T> { return m_Hexagons; }
+
         // Pointers are the same instance when they are the same object; other values when equal.
         static bool SameInstance(const T& a, const T& b)
         {
@@ -127,6 +112,126 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         }
 
     private:
+        struct EdgesSource
+        {
+            const GraphEdges<T>& Edges;
+
+            size_t NodeCount() const { return Edges.Count(); }
+            size_t ArcCount() const
+            {
+                size_t arcs = 0;
+                for (const auto& entry : Edges)
+                    arcs += entry.second.Count();
+                return arcs;
+            }
+            const T& Node(size_t node) const { return Edges.EntryAt(node).first; }
+            template <typename Visit> void ForEachArc(size_t node, Visit&& visit) const
+            {
+                for (const auto& [next, cost] : Edges.EntryAt(node).second)
+                    visit(next, cost);
+            }
+        };
+
+        struct ListSource
+        {
+            std::span<const T> Nodes;
+            std::span<const size_t> FirstArc;
+            std::span<const ListedArc> Arcs;
+
+            size_t NodeCount() const { return Nodes.size(); }
+            size_t ArcCount() const { return Arcs.size(); }
+            const T& Node(size_t node) const { return Nodes[node]; }
+            template <typename Visit> void ForEachArc(size_t node, Visit&& visit) const
+            {
+                const size_t last = node + 1 < FirstArc.size() ? FirstArc[node + 1] : Arcs.size();
+                for (size_t arc = FirstArc[node]; arc < last; ++arc)
+                    visit(Arcs[arc].To, Arcs[arc].Cost);
+            }
+        };
+
+        // Numbers the source's nodes, then its arcs' targets. With Distinct, gives up (false) at
+        // a node equal to an earlier one or at a second arc of a node to one target.
+        template <bool Distinct, typename Source> bool Build(const Source& source)
+        {
+            m_Instances.clear();
+            m_InstanceNode.clear();
+            m_FirstArc.clear();
+            m_ArcInstance.clear();
+            m_Extra.clear();
+
+            const size_t nodes = source.NodeCount();
+            const size_t arcs = source.ArcCount();
+            m_Instances.reserve(nodes);
+            m_FirstArc.reserve(nodes + 2);
+            m_Arcs.resize(arcs);
+            ResetLookup(nodes);
+
+            // The outer keys of edges are distinct nodes already.
+            for (size_t node = 0; node < nodes; ++node)
+            {
+                if constexpr (Distinct)
+                    if (FindEqual(source.Node(node)) >= 0)
+                        return false;
+                AddNode(source.Node(node));
+            }
+            if constexpr (Distinct)
+                m_ListedBy.assign(m_Instances.size(), -1);
+            size_t arc = 0;
+            bool distinct = true;
+            for (size_t node = 0; node < nodes && distinct; ++node)
+            {
+                m_FirstArc.push_back(static_cast<int>(arc));
+                source.ForEachArc(node,
+                                  [&](const T& next, int cost)
+                                  {
+                                      Arc& added = m_Arcs[arc];
+                                      added.Cost = cost;
+                                      added.To = FindSame(next);
+                                      if (added.To < 0)
+                                      {
+                                          added.To = FindEqual(next);
+                                          if (added.To < 0)
+                                              added.To = AddNode(next);
+                                          else
+                                              AddOtherInstance(arc, next);
+                                      }
+                                      if (!m_ArcInstance.empty() && m_ArcInstance.size() == arc)
+                                          m_ArcInstance.push_back(added.To);
+                                      ++arc;
+                                      if constexpr (Distinct)
+                                      {
+                                          const auto to = static_cast<size_t>(added.To);
+                                          if (to >= m_ListedBy.size())
+                                              m_ListedBy.resize(m_Instances.size(), -1);
+                                          distinct = distinct && m_ListedBy[to] != static_cast<int>(node);
+                                          m_ListedBy[to] = static_cast<int>(node);
+                                      }
+                                  });
+            }
+            if (!distinct)
+                return false;
+            m_Nodes = m_Instances.size();
+            for (const auto& [value, node] : m_Extra)
+            {
+                m_Instances.push_back(value);
+                m_InstanceNode.push_back(node);
+            }
+            for (int& instance : m_ArcInstance)
+                if (instance < 0)
+                    instance = static_cast<int>(m_Nodes) - 1 - instance;
+            if constexpr (IsCellGraph<T>)
+            {
+                m_Hexagons.Clear();
+                m_Hexagons.Reserve(m_Instances.size());
+                for (const T& instance : m_Instances)
+                    m_Hexagons.Add(instance);
+            }
+            // Nodes named only as neighbours have no edges, and neither has the slot a search
+            // gives an origin that is not in the graph.
+            m_FirstArc.resize(m_Nodes + 2, static_cast<int>(arcs));
+            return true;
+        }
+
         struct ExtraInstance
         {
             T Value;
@@ -265,5 +370,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         std::vector<int> m_Equal;
         std::vector<SameSlot> m_Same;
         int m_Shift = 64;
+        HexagonDistances m_Hexagons;
+        // While lists are assigned: the last node that listed each node as a target.
+        std::vector<int> m_ListedBy;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

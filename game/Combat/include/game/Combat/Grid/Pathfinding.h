@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -347,22 +348,42 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
         }
 
+        // On a graph of cells with a hexagon for destination, the estimates come from the cube
+        // coordinates the graph keeps; they are the ones Heuristic gives.
         template <typename T>
         std::vector<T> FindPath(const IndexedGraph<T>& graph, T originNode, T destinationNode,
                                 SearchSpace& space = SearchSpace::ForThisThread()) const
         {
+            if constexpr (IsCellGraph<T>)
+            {
+                if (const std::optional<Engine::Vector3> goal = HexagonDistances::GoalOf(destinationNode))
+                {
+                    const HexagonDistances& hexagons = graph.Hexagons();
+                    return Search(graph, originNode, destinationNode, space,
+                                  [&](const detail::GraphSearch<T>&, int next) {
+                                      return hexagons.IsNull(next) ? std::numeric_limits<int>::max()
+                                                                   : hexagons.Distance(*goal, next);
+                                  });
+                }
+            }
+            // Measuring a cell costs calls through it: once a search per node.
+            return Search(
+                graph, originNode, destinationNode, space,
+                [&](const detail::GraphSearch<T>& search, int next)
+                { return space.CachedPriority(next, [&] { return Heuristic(destinationNode, search.Value(next)); }); });
+        }
+
+    private:
+        template <typename T, typename Estimate>
+        static std::vector<T> Search(const IndexedGraph<T>& graph, const T& originNode, const T& destinationNode,
+                                     SearchSpace& space, Estimate&& estimate)
+        {
             detail::GraphSearch<T> search(graph, space, originNode);
             return search.template FrontierPath<false>(
                 destinationNode,
-                [&](int current)
-                {
+                [&](int current) {
                     search.Relax(current,
-                                 [&](int next, int cost)
-                                 {
-                                     const int estimate = space.CachedPriority(
-                                         next, [&] { return Heuristic(destinationNode, search.Value(next)); });
-                                     return detail::WrappingAdd(cost, estimate);
-                                 });
+                                 [&](int next, int cost) { return detail::WrappingAdd(cost, estimate(search, next)); });
                 });
         }
     };

@@ -37,7 +37,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     // A binary min-heap in array form. The order among equal priorities is whatever
     // these exact sift steps produce; the path finders' tie-breaks depend on it. A sift
     // holds the moving node aside and writes it once where it stops, which leaves every
-    // node where swapping it along step by step would.
+    // node where swapping it along step by step would. The sifts compare priorities
+    // directly: the same answers as CompareTo (NaN included) with one comparison each.
     template <typename T> class HeapPriorityQueue final : public IPriorityQueue<T>
     {
     public:
@@ -54,7 +55,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             while (i > 0)
             {
                 const size_t parent = (i - 1) / 2;
-                if (node.CompareTo(_queue[parent]) >= 0)
+                if (!(node.Priority < _queue[parent].Priority))
                     break;
                 _queue[i] = std::move(_queue[parent]);
                 i = parent;
@@ -78,8 +79,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             while (c < count)
             {
                 if (c + 1 < count)
-                    c += _queue[c + 1].CompareTo(_queue[c]) < 0 ? 1 : 0;
-                if (node.CompareTo(_queue[c]) <= 0)
+                    c += _queue[c + 1].Priority < _queue[c].Priority ? 1 : 0;
+                if (!(node.Priority > _queue[c].Priority))
                     break;
                 _queue[p] = std::move(_queue[c]);
                 p = c;
