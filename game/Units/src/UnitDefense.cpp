@@ -1,0 +1,38 @@
+#include "game/Units/UnitDefense.h"
+
+#include "game/Units/UnitCardAbility.h"
+
+namespace Scripts::Runtime::Units
+{
+    std::string UnitDefense::GetDescription() const
+    {
+        return Description.Value();
+    }
+
+    Engine::Task<void> UnitDefense::OnUnitEnteredBattle(BattleContext&, IUnit*)
+    {
+        return Engine::Task<void>::CompletedTask();
+    }
+
+    void UnitDefense::SetAsAbility(const UnitAbilityStats* abilityValues)
+    {
+        const UnitCardAbility* ability = abilityValues != nullptr ? abilityValues->Ability : nullptr;
+        if (ability == nullptr)
+        {
+            Name = {};
+            Description = {};
+            Icon = {};
+            return;
+        }
+        Name = ability->Name;
+        Description = ability->Description;
+        Icon = ability->Icon;
+    }
+
+    std::shared_ptr<UnitDefense> UnitDefense::Create() const
+    {
+        auto copy = Engine::DataAsset::Instantiate<UnitDefense>(*this);
+        copy->OnCreate();
+        return copy;
+    }
+} // namespace Scripts::Runtime::Units
