@@ -1,5 +1,6 @@
 #include "game/Units/BasicAttack.h"
 
+#include "EffectHooks.h"
 #include "UnitVisuals.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/UnitStats.h"
@@ -273,11 +274,8 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> BasicAttack::BeforeAttackHit(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                     AttackResultPtr result, Engine::CancellationToken ct)
     {
-        // A copy: an effect may add effects while the list runs.
-        const std::vector<UnitAttackEffectPtr> effects = m_AttackEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->BeforeAttackHit(battleContext, myself, target, result, this, ct);
+        co_await EffectHooks::InOrder(m_AttackEffects, [&](IUnitAttackEffect& effect)
+                                      { return effect.BeforeAttackHit(battleContext, myself, target, result, this, ct); });
     }
 
     Engine::Task<void> BasicAttack::AfterAttackHit(BattleContext& battleContext, IUnit* myself, IUnit* target,
@@ -293,10 +291,8 @@ namespace Scripts::Runtime::Units
                               values));
         if (!myself->Alive())
             co_return;
-        const std::vector<UnitAttackEffectPtr> effects = m_AttackEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->AfterAttackHit(battleContext, myself, target, result, this, ct);
+        co_await EffectHooks::InOrder(m_AttackEffects, [&](IUnitAttackEffect& effect)
+                                      { return effect.AfterAttackHit(battleContext, myself, target, result, this, ct); });
     }
 
     void BasicAttack::AttackComplete(IUnit* myself, IUnit* target)
@@ -307,10 +303,8 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> BasicAttack::OnUnitStartToPlay(BattleContext& battleContext, IUnit* myself,
                                                       Engine::CancellationToken ct)
     {
-        const std::vector<UnitAttackEffectPtr> effects = m_AttackEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->StartToPlay(battleContext, myself, ct);
+        co_await EffectHooks::InOrder(m_AttackEffects, [&](IUnitAttackEffect& effect)
+                                      { return effect.StartToPlay(battleContext, myself, ct); });
     }
 
     // --- animation ---

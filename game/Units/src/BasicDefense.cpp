@@ -1,5 +1,6 @@
 #include "game/Units/BasicDefense.h"
 
+#include "EffectHooks.h"
 #include "UnitVisuals.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/IUnitAttack.h"
@@ -50,17 +51,13 @@ namespace Scripts::Runtime::Units
     {
         myself->Hit(attacker, attackResult);
         co_await DefenseAsync(battleContext, myself, attacker, attackResult);
-        // A copy: an effect may change the list while it runs.
-        const std::vector<UnitDefenseEffectPtr> effects = m_DeffenseEffects;
         if (IsAlive(myself))
-            for (const auto& effect : effects)
-                if (effect != nullptr)
-                    co_await effect->GetHit(battleContext, myself, attacker, attackResult, ct);
+            co_await EffectHooks::InOrder(m_DeffenseEffects, [&](IUnitDefenseEffect& effect)
+                                          { return effect.GetHit(battleContext, myself, attacker, attackResult, ct); });
         if (IsAlive(myself))
             co_return;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->Die(battleContext, myself, attacker, attackResult, ct);
+        co_await EffectHooks::InOrder(m_DeffenseEffects, [&](IUnitDefenseEffect& effect)
+                                      { return effect.Die(battleContext, myself, attacker, attackResult, ct); });
         co_await myself->Die(attackResult);
     }
 
@@ -78,7 +75,9 @@ namespace Scripts::Runtime::Units
             // Stops with the animator's object.
             if (const auto* object = dynamic_cast<const Engine::Object*>(animator))
                 pose.Target(object);
-            pose.InsertCallback(DefendingPose, [animator] { animator->SetDefending(false, DefendingPose); });
+            pose.AppendInterval(DefendingPose);
+            pose.AppendCallback([animator] { animator->SetDefending(false, DefendingPose); });
+            pose.Play();
         }
         if (hitEffect)
             hitEffect(myself);
@@ -130,19 +129,15 @@ namespace Scripts::Runtime::Units
 
     Engine::Task<void> BasicDefense::OnUnitEnteredBattle(BattleContext& battleContext, IUnit* unit)
     {
-        const std::vector<UnitDefenseEffectPtr> effects = m_DeffenseEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->OnUnitEnteredBattle(battleContext, unit);
+        co_await EffectHooks::InOrder(m_DeffenseEffects, [&](IUnitDefenseEffect& effect)
+                                      { return effect.OnUnitEnteredBattle(battleContext, unit); });
     }
 
     Engine::Task<void> BasicDefense::OnUnitStartToPlay(BattleContext& battleContext, IUnit* myself,
                                                        Engine::CancellationToken ct)
     {
-        const std::vector<UnitDefenseEffectPtr> effects = m_DeffenseEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->StartToPlay(battleContext, myself, ct);
+        co_await EffectHooks::InOrder(m_DeffenseEffects, [&](IUnitDefenseEffect& effect)
+                                      { return effect.StartToPlay(battleContext, myself, ct); });
     }
 
     Engine::Task<void> BasicDefense::OnUnitFinished(BattleContext& battleContext, IUnit* myself,
@@ -150,10 +145,8 @@ namespace Scripts::Runtime::Units
     {
         if (ct.IsCancellationRequested())
             co_return;
-        const std::vector<UnitDefenseEffectPtr> effects = m_DeffenseEffects;
-        for (const auto& effect : effects)
-            if (effect != nullptr)
-                co_await effect->FinishedPlay(battleContext, myself, ct);
+        co_await EffectHooks::InOrder(m_DeffenseEffects, [&](IUnitDefenseEffect& effect)
+                                      { return effect.FinishedPlay(battleContext, myself, ct); });
     }
 
     Engine::Task<void> RetaliationDefense::Defend(BattleContext& battleContext, AttackResultPtr attackResult,

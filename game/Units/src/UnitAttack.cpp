@@ -1,6 +1,6 @@
 #include "game/Units/UnitAttack.h"
 
-#include "game/Units/UnitCardAbility.h"
+#include "EffectHooks.h"
 
 namespace Scripts::Runtime::Units
 {
@@ -33,17 +33,7 @@ namespace Scripts::Runtime::Units
 
     void UnitAttack::SetAsAbility(const UnitAbilityStats* abilityValues)
     {
-        const UnitCardAbility* ability = abilityValues != nullptr ? abilityValues->Ability : nullptr;
-        if (ability == nullptr)
-        {
-            _name = {};
-            description = {};
-            Icon = {};
-            return;
-        }
-        _name = ability->Name;
-        description = ability->Description;
-        Icon = ability->Icon;
+        EffectHooks::CopyAbilityDisplay(abilityValues, _name, description, Icon);
     }
 
     void UnitAttack::SetupFromParams(const UnitAttackParams&) {}

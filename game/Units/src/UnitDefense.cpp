@@ -1,6 +1,6 @@
 #include "game/Units/UnitDefense.h"
 
-#include "game/Units/UnitCardAbility.h"
+#include "EffectHooks.h"
 
 namespace Scripts::Runtime::Units
 {
@@ -16,17 +16,7 @@ namespace Scripts::Runtime::Units
 
     void UnitDefense::SetAsAbility(const UnitAbilityStats* abilityValues)
     {
-        const UnitCardAbility* ability = abilityValues != nullptr ? abilityValues->Ability : nullptr;
-        if (ability == nullptr)
-        {
-            Name = {};
-            Description = {};
-            Icon = {};
-            return;
-        }
-        Name = ability->Name;
-        Description = ability->Description;
-        Icon = ability->Icon;
+        EffectHooks::CopyAbilityDisplay(abilityValues, Name, Description, Icon);
     }
 
     std::shared_ptr<UnitDefense> UnitDefense::Create() const
