@@ -174,10 +174,14 @@ namespace Scripts::Runtime::Units
         IUnitDefense* defense = target != nullptr ? target->Defense() : nullptr;
         if (defense == nullptr)
             return modifier;
-        if (const auto* resistances = defense->GetDamageResistance(DamageType()))
-            for (const auto& resistance : *resistances)
-                if (resistance != nullptr)
-                    modifier = resistance->AdjustDamageModificator(modifier, target, preview);
+        const auto* covering = defense->GetDamageResistance(DamageType());
+        if (covering == nullptr)
+            return modifier;
+        // A copy: the defense may hand out the same list again while a resistance runs.
+        const std::vector<std::shared_ptr<IDamageResistance>> resistances = *covering;
+        for (const auto& resistance : resistances)
+            if (resistance != nullptr)
+                modifier = resistance->AdjustDamageModificator(modifier, target, preview);
         return modifier;
     }
 

@@ -163,3 +163,69 @@ namespace UnitsTests
         EXPECT_FALSE(Calc::RollChance(random, 30));
     }
 } // namespace UnitsTests
+
+#include "game/Units/UnitAbilityEffectDefinition.h"
+
+#include "engine/assets/Catalog.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace UnitsTests
+{
+    namespace
+    {
+        class NoEffects final : public Engine::DataAssetOf<NoEffects, UnitAbilityCombatEffectDefinition>
+        {
+        public:
+            std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats&,
+                                                        Scripts::Runtime::Boothstrap::IZelvanGameContext*) override
+            {
+                return {};
+            }
+        };
+
+        // A content root holding the two effect lookups.
+        struct EffectServices : ::testing::Test
+        {
+            EffectServices()
+            {
+                Scripts::Runtime::Effects::RegisterEffectTypes();
+                std::filesystem::create_directories(root / "fx");
+                std::ofstream(root / "fx" / "Combat.asset.json") << R"({"$type": "CombatEffectPrefabService"})";
+                std::ofstream(root / "fx" / "Hits.asset.json") << R"({"$type": "AttackEffectPrefabService"})";
+                Engine::Catalog::Current().SetContentRoot(root);
+            }
+            ~EffectServices() override { std::filesystem::remove_all(root); }
+
+            Battle battle;
+            std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "unit-effect-services";
+        };
+    } // namespace
+
+    TEST_F(EffectServices, ADefinitionLoadsItsVisualServiceOnceAndRetriesAFailedLoad)
+    {
+        NoEffects definition;
+        definition.m_AbilityPrefabService = Engine::AssetRef("fx/Combat");
+        const auto service = definition.GetAbilityPrefab();
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(definition.GetAbilityPrefab(), service);
+
+        NoEffects broken;
+        broken.m_AbilityPrefabService = Engine::AssetRef("fx/Missing");
+        EXPECT_EQ(broken.GetAbilityPrefab(), nullptr);
+        std::ofstream(root / "fx" / "Missing.asset.json") << R"({"$type": "CombatEffectPrefabService"})";
+        Engine::Catalog::Current().SetContentRoot(root);
+        EXPECT_NE(broken.GetAbilityPrefab(), nullptr) << "tried again";
+    }
+
+    TEST_F(EffectServices, EachAttackCopyLoadsTheHitEffectServiceInTheBackground)
+    {
+        BasicAttack asset;
+        asset.AttackEffectServiceReference = Engine::AssetRef("fx/Hits");
+        const auto copy = std::dynamic_pointer_cast<BasicAttack>(asset.Create());
+        EXPECT_TRUE(battle.Runtime.RunUntil([&] { return copy->AttackEffectService != nullptr; }));
+        EXPECT_EQ(asset.AttackEffectService, nullptr) << "the shared asset loads nothing";
+        EXPECT_FALSE(asset.AttackEffectServiceReference.HasOperation());
+    }
+} // namespace UnitsTests

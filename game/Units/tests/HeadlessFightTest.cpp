@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/Log.h"
+#include "engine/text/Culture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,7 @@ namespace UnitsTests
         Unit* knight = Spawn("Knight", 5, 20, battle.Grid.At(1, 1), 0);
         Unit* orc = Spawn("Orc", 5, 20, battle.Grid.At(2, 1), 1);
 
+        Engine::Log::ScopedCapture capture;
         const auto attack = knight->DealDamage(orc, {});
         EXPECT_EQ(*setup.log, (std::vector<std::string>{"Knight side"})) << "the hero's attack effects come first";
         battle.Runtime.RunFrames(16);
@@ -89,6 +92,13 @@ namespace UnitsTests
                                   "Orc side", "Orc#0 before hit (counter)", "Knight#0 hit",
                                   "Orc#0 after hit (counter)", "Knight#0 after hit"}));
         EXPECT_EQ(knight->ActionPoints(), 0);
+        EXPECT_TRUE(capture.Contains("Knight player 0 attacking Orc player 1"));
+        EXPECT_TRUE(capture.Contains("Orc player 1 attacking Knight player 0"));
+        const std::string hit = "Knight player 0 attacked Orc player 1 for " +
+                                Engine::Text::Culture::Current().Format(result->Damage) + " stackDead " +
+                                std::to_string(result->StackDead) +
+                                ", target killed False, counter killed me False";
+        EXPECT_TRUE(capture.Contains(hit)) << hit;
     }
 
     TEST_F(HeadlessFightTest, TheAttackCompletesAfterItsAnimation)
