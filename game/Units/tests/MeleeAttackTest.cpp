@@ -1,6 +1,9 @@
 #include "BehaviourTestSupport.h"
 
 #include "game/Combat/Grid/Cell.h"
+#include "game/Units/UnitState.h"
+
+#include "engine/async/CancellationTokenSource.h"
 
 #include <gtest/gtest.h>
 
@@ -244,5 +247,24 @@ namespace UnitsTests
         // Only its own occupied cells count although taken.
         EXPECT_FALSE(attack->CanAttackTargetFrom(battle.Context, attacker, target, blocker->FrontCell()));
         EXPECT_TRUE(attack->CanAttackTargetFrom(battle.Context, attacker, target, battle.Grid.At(6, 2)));
+    }
+
+    TEST(MeleeAttackTest, ACancelledAttackStillResolvesButLeavesTheStateToTheCallerAndACancelledCounterGivesNothing)
+    {
+        Duel duel;
+        Engine::CancellationTokenSource cancelled;
+        cancelled.Cancel();
+        const auto result = duel.battle.Runtime.Await(
+            duel.attack->Attack(duel.battle.Context, duel.attacker, duel.defender, cancelled.Token()));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(duel.attacker->ActionPoints(), 0) << "the attack was made";
+        EXPECT_NE(dynamic_cast<UnitStateAttacking*>(duel.attacker->State().get()), nullptr)
+            << "no attack-finished step once cancelled";
+
+        const int points = duel.attacker->DefensePoints();
+        EXPECT_EQ(duel.battle.Runtime.Await(
+                      duel.attack->CounterAttack(duel.battle.Context, duel.attacker, duel.defender, cancelled.Token())),
+                  nullptr);
+        EXPECT_EQ(duel.attacker->DefensePoints(), points);
     }
 } // namespace UnitsTests
