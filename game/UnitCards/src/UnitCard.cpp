@@ -18,7 +18,8 @@ namespace Scripts::Cards
     bool UnitCardReference::Ranged() const
     {
         const std::shared_ptr<UnitCard> card = Asset();
-        const auto* type = card != nullptr ? dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card->Type()) : nullptr;
+        const auto* type =
+            card != nullptr ? dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card->Type()) : nullptr;
         return type != nullptr && type->Ranged;
     }
 

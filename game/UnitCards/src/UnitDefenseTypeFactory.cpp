@@ -28,8 +28,8 @@ namespace Scripts::Runtime::Units
         return GetDefense(card, defenseAbilities);
     }
 
-    std::shared_ptr<UnitDefense> UnitDefenseTypeFactory::GetDefense(const Scripts::Cards::UnitCardReference&,
-                                                                    const std::vector<UnitAbilityStats>& defenseAbilities)
+    std::shared_ptr<UnitDefense> UnitDefenseTypeFactory::GetDefense(
+        const Scripts::Cards::UnitCardReference&, const std::vector<UnitAbilityStats>& defenseAbilities)
     {
         std::vector<UnitDefenseEffectPtr> effects;
         for (const UnitAbilityStats& entry : defenseAbilities)

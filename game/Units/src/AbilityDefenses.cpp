@@ -31,9 +31,10 @@ namespace Scripts::Runtime::Units
                     if (close != std::string_view::npos && close > at + 1)
                     {
                         const std::string_view digits = pattern.substr(at + 1, close - at - 1);
-                        const bool number = digits.size() <= 3 && std::all_of(digits.begin(), digits.end(),
-                                                                             [](char c) { return std::isdigit(
-                                                                                              static_cast<unsigned char>(c)); });
+                        const bool number =
+                            digits.size() <= 3 &&
+                            std::all_of(digits.begin(), digits.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
                         if (number)
                         {
                             const size_t index = static_cast<size_t>(std::stoi(std::string(digits)));
@@ -67,8 +68,8 @@ namespace Scripts::Runtime::Units
         if (service == nullptr || pool == nullptr || unitTemplate == nullptr)
             return 0.0f;
         Effects::UnitEffectPrefab* prefab = service->GetPrefab(*unitTemplate);
-        Effects::UnitEffectPrefab* effect = prefab != nullptr ? pool->GetEffect(prefab, myself->UnitGraphicRoot())
-                                                              : nullptr;
+        Effects::UnitEffectPrefab* effect =
+            prefab != nullptr ? pool->GetEffect(prefab, myself->UnitGraphicRoot()) : nullptr;
         if (effect == nullptr)
             return 0.0f;
         effect->SetSprite(Icon ? Icon->Sprite() : nullptr);
@@ -77,9 +78,9 @@ namespace Scripts::Runtime::Units
 
     float SpellImunityDefense::GetMagicResistance(const Spells::ISpell* spell)
     {
-        const bool listed = ImuneSpells.empty() ||
-                            std::any_of(ImuneSpells.begin(), ImuneSpells.end(),
-                                        [spell](const auto& immune) { return SameSpell(immune.get(), spell); });
+        const bool listed =
+            ImuneSpells.empty() || std::any_of(ImuneSpells.begin(), ImuneSpells.end(),
+                                               [spell](const auto& immune) { return SameSpell(immune.get(), spell); });
         return listed ? GetResistance() : BasicDefense::GetMagicResistance(spell);
     }
 

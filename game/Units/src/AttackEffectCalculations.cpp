@@ -92,10 +92,14 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
             if (unit == nullptr)
                 continue;
             const CellList& occupied = unit->OccupiedCells();
-            const bool inside = std::any_of(occupied.begin(), occupied.end(), [&](const Cell* cell) {
-                return cell != nullptr && std::any_of(cells.begin(), cells.end(),
-                                                      [cell](const Cell* c) { return c != nullptr && c->Equals(cell); });
-            });
+            const bool inside =
+                std::any_of(occupied.begin(), occupied.end(),
+                            [&](const Cell* cell)
+                            {
+                                return cell != nullptr &&
+                                       std::any_of(cells.begin(), cells.end(),
+                                                   [cell](const Cell* c) { return c != nullptr && c->Equals(cell); });
+                            });
             if (inside)
                 units.push_back(unit);
         }

@@ -121,9 +121,9 @@ namespace Scripts::Runtime::Units
             return false;
         const CellList footprint = target->GetCellsToOccupy(GridCells(battleContext), defenderCell);
         const int reach = myself->UnitStats().AttackRange + myself->MovementPoints();
-        const bool near = std::any_of(footprint.begin(), footprint.end(),
-                                      [&](const Cell* cell)
-                                      { return cell != nullptr && attackerCell->GetDistance(cell) <= reach; });
+        const bool near =
+            std::any_of(footprint.begin(), footprint.end(),
+                        [&](const Cell* cell) { return cell != nullptr && attackerCell->GetDistance(cell) <= reach; });
         if (!near)
             return false;
         return !GetAttackPositions(battleContext, myself, target, reachablePaths, defenderCell).empty();
@@ -218,8 +218,9 @@ namespace Scripts::Runtime::Units
                                                       Engine::CancellationToken ct)
     {
         const CellList cells = myself != nullptr ? myself->OccupiedCells() : CellList{};
-        const bool possible = std::any_of(cells.begin(), cells.end(), [&](Cell* cell)
-                                          { return CanAttackTargetFrom(battleContext, myself, target, cell); });
+        const bool possible =
+            std::any_of(cells.begin(), cells.end(),
+                        [&](Cell* cell) { return CanAttackTargetFrom(battleContext, myself, target, cell); });
         if (!possible)
             co_return std::make_shared<AttackResult>();
         myself->OnUnitAttacking(target);
@@ -229,14 +230,15 @@ namespace Scripts::Runtime::Units
         co_return result;
     }
 
-    Engine::Task<AttackResultPtr> BasicAttack::CounterAttack(BattleContext& battleContext, IUnit* myself,
-                                                             IUnit* target, Engine::CancellationToken ct)
+    Engine::Task<AttackResultPtr> BasicAttack::CounterAttack(BattleContext& battleContext, IUnit* myself, IUnit* target,
+                                                             Engine::CancellationToken ct)
     {
         if (ct.IsCancellationRequested() || myself == nullptr)
             co_return nullptr;
         const CellList cells = myself->OccupiedCells();
-        const bool inRange = std::any_of(cells.begin(), cells.end(), [&](Cell* cell)
-                                         { return IsInAttackRange(battleContext, myself, target, cell); });
+        const bool inRange =
+            std::any_of(cells.begin(), cells.end(),
+                        [&](Cell* cell) { return IsInAttackRange(battleContext, myself, target, cell); });
         if (!inRange)
         {
             auto outOfRange = std::make_shared<AttackResult>();
@@ -278,25 +280,30 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> BasicAttack::BeforeAttackHit(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                     AttackResultPtr result, Engine::CancellationToken ct)
     {
-        co_await EffectHooks::InOrder(m_AttackEffects, [&](IUnitAttackEffect& effect)
-                                      { return effect.BeforeAttackHit(battleContext, myself, target, result, this, ct); });
+        co_await EffectHooks::InOrder(
+            m_AttackEffects, [&](IUnitAttackEffect& effect)
+            { return effect.BeforeAttackHit(battleContext, myself, target, result, this, ct); });
     }
 
     Engine::Task<void> BasicAttack::AfterAttackHit(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                    AttackResultPtr result, Engine::CancellationToken ct)
     {
         const auto& culture = Engine::Text::Culture::Current();
-        const std::array<std::string, 6> values{
-            myself->Identification(),       target->Identification(),
-            culture.Format(result->Damage), culture.Format(result->StackDead),
-            culture.Format(result->TargetKilled), culture.Format(!myself->Alive())};
-        m_Log.Debug("{}", Korvel::Framework::Core::Extensions::StringExtensions::Format(
-                              "{0} attacked {1} for {2} stackDead {3}, target killed {4}, counter killed me {5}",
-                              values));
+        const std::array<std::string, 6> values{myself->Identification(),
+                                                target->Identification(),
+                                                culture.Format(result->Damage),
+                                                culture.Format(result->StackDead),
+                                                culture.Format(result->TargetKilled),
+                                                culture.Format(!myself->Alive())};
+        m_Log.Debug("{}",
+                    Korvel::Framework::Core::Extensions::StringExtensions::Format(
+                        "{0} attacked {1} for {2} stackDead {3}, target killed {4}, counter killed me {5}", values));
         if (!myself->Alive())
             co_return;
-        co_await EffectHooks::InOrder(m_AttackEffects, [&](IUnitAttackEffect& effect)
-                                      { return effect.AfterAttackHit(battleContext, myself, target, result, this, ct); });
+        co_await EffectHooks::InOrder(m_AttackEffects,
+                                      [&](IUnitAttackEffect& effect) {
+                                          return effect.AfterAttackHit(battleContext, myself, target, result, this, ct);
+                                      });
     }
 
     void BasicAttack::AttackComplete(IUnit* myself, IUnit* target)

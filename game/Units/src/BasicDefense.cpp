@@ -107,8 +107,10 @@ namespace Scripts::Runtime::Units
         if (buff == nullptr)
             return false;
         return std::any_of(m_DebuffResistances.begin(), m_DebuffResistances.end(),
-                           [buff](const auto& resistance)
-                           { return resistance != nullptr && SameTemplate(resistance->ResistingBuff(), buff->Template()); });
+                           [buff](const auto& resistance) {
+                               return resistance != nullptr &&
+                                      SameTemplate(resistance->ResistingBuff(), buff->Template());
+                           });
     }
 
     const std::vector<std::shared_ptr<IDamageResistance>>* BasicDefense::GetDamageResistance(DamageSource source)

@@ -11,7 +11,8 @@ namespace Scripts::Runtime::Units::EffectHooks
     {
         const UnitCardAbility* ability = abilityValues != nullptr ? abilityValues->Ability : nullptr;
         name = ability != nullptr ? ability->Name : Korvel::Framework::Core::Localization::TextReference{};
-        description = ability != nullptr ? ability->Description : Korvel::Framework::Core::Localization::TextReference{};
+        description =
+            ability != nullptr ? ability->Description : Korvel::Framework::Core::Localization::TextReference{};
         icon = ability != nullptr ? ability->Icon : Engine::AssetLink<Engine::SpriteAsset>{};
     }
 } // namespace Scripts::Runtime::Units::EffectHooks

@@ -78,7 +78,8 @@ namespace UnitsTests
 
     TEST_F(Announcement, WithAServiceTheTriggerNotifiesAndShowsTheCaptionInItsColour)
     {
-        PlainEffect effect({ability.get(), 50, 1, 0}, std::make_shared<Scripts::Runtime::Effects::CombatEffectPrefabService>());
+        PlainEffect effect({ability.get(), 50, 1, 0},
+                           std::make_shared<Scripts::Runtime::Effects::CombatEffectPrefabService>());
         effect.SetColor({1, 0, 0, 1});
         std::vector<Engine::Color> colors;
         unit->CombatEffectTriggered().Add(
@@ -119,10 +120,10 @@ namespace UnitsTests
         {
             Battle battle;
             ScriptedRandom random;
-            Unit* attacker = battle.AddUnit("Archer", MakeStats(10), 1,
-                                            battle.Grid.At(c.attacker.first, c.attacker.second)).Self;
-            Unit* target = battle.AddUnit("Orc", MakeStats(10), 1, battle.Grid.At(c.target.first, c.target.second),
-                                          1, 1).Self;
+            Unit* attacker =
+                battle.AddUnit("Archer", MakeStats(10), 1, battle.Grid.At(c.attacker.first, c.attacker.second)).Self;
+            Unit* target =
+                battle.AddUnit("Orc", MakeStats(10), 1, battle.Grid.At(c.target.first, c.target.second), 1, 1).Self;
             PlaceOnFrontCell(attacker);
             PlaceOnFrontCell(target);
             if (c.ranged)
@@ -145,7 +146,11 @@ namespace UnitsTests
             int32_t rounded, truncated;
         };
         const Case cases[] = {
-            {2.5f, 2, 2}, {3.5f, 4, 3}, {-2.7f, -3, -2}, {2147483648.0f, 2147483647, 2147483647}, {3e10f, 2147483647, 2147483647},
+            {2.5f, 2, 2},
+            {3.5f, 4, 3},
+            {-2.7f, -3, -2},
+            {2147483648.0f, 2147483647, 2147483647},
+            {3e10f, 2147483647, 2147483647},
         };
         for (const Case& c : cases)
         {

@@ -60,7 +60,8 @@ namespace UnitsTests
 
             bool Hit(Unit* unit) const
             {
-                return std::find(setup.log->begin(), setup.log->end(), static_cast<IUnit*>(unit)->Name() + "#0 hit") != setup.log->end();
+                return std::find(setup.log->begin(), setup.log->end(), static_cast<IUnit*>(unit)->Name() + "#0 hit") !=
+                       setup.log->end();
             }
 
             Battle battle;
@@ -86,18 +87,16 @@ namespace UnitsTests
         const auto result = battle.Runtime.Await(attack);
         EXPECT_FALSE(result->IsCounter);
         EXPECT_EQ(orc->DefensePoints(), 0) << "one counter for one defense point";
-        EXPECT_EQ(*setup.log, (std::vector<std::string>{
-                                  "Knight side", "Knight#0 before hit", "Orc#0 hit",
-                                  // The counter is played by the side whose turn it is too.
-                                  "Orc side", "Orc#0 before hit (counter)", "Knight#0 hit",
-                                  "Orc#0 after hit (counter)", "Knight#0 after hit"}));
+        EXPECT_EQ(*setup.log, (std::vector<std::string>{"Knight side", "Knight#0 before hit", "Orc#0 hit",
+                                                        // The counter is played by the side whose turn it is too.
+                                                        "Orc side", "Orc#0 before hit (counter)", "Knight#0 hit",
+                                                        "Orc#0 after hit (counter)", "Knight#0 after hit"}));
         EXPECT_EQ(knight->ActionPoints(), 0);
         EXPECT_TRUE(capture.Contains("Knight player 0 attacking Orc player 1"));
         EXPECT_TRUE(capture.Contains("Orc player 1 attacking Knight player 0"));
         const std::string hit = "Knight player 0 attacked Orc player 1 for " +
                                 Engine::Text::Culture::Current().Format(result->Damage) + " stackDead " +
-                                std::to_string(result->StackDead) +
-                                ", target killed False, counter killed me False";
+                                std::to_string(result->StackDead) + ", target killed False, counter killed me False";
         EXPECT_TRUE(capture.Contains(hit)) << hit;
     }
 

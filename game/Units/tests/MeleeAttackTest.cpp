@@ -35,7 +35,10 @@ namespace UnitsTests
                 battle.Context.CurrentPlayingPlayer = &side;
             }
 
-            int Health(Unit* unit) const { return (unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth(); }
+            int Health(Unit* unit) const
+            {
+                return (unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth();
+            }
 
             Battle battle;
             ScriptedRandom random;
@@ -207,9 +210,9 @@ namespace UnitsTests
 
         log->clear();
         duel.attack->GetAttackPreview(duel.battle.Context, duel.attacker, duel.defender);
-        EXPECT_EQ(*log, (std::vector<std::string>{"double modifier 1.000000 preview",
-                                                  "triple modifier 2.000000 preview",
-                                                  "resistance modifier 6.000000 preview"}));
+        EXPECT_EQ(*log,
+                  (std::vector<std::string>{"double modifier 1.000000 preview", "triple modifier 2.000000 preview",
+                                            "resistance modifier 6.000000 preview"}));
         log->clear();
         duel.attack->GetAttackResult(duel.battle.Context, duel.attacker, duel.defender, false);
         EXPECT_EQ(log->back(), "resistance modifier 6.000000 real");

@@ -28,7 +28,8 @@ namespace UnitsTests
     {
         const auto guard = setup.Ability("Guard", setup.defenseType);
         for (bool ranged : {false, true})
-            for (const auto& abilities : {std::vector<UnitAbilityStats>{}, std::vector<UnitAbilityStats>{{guard.get()}}})
+            for (const auto& abilities :
+                 {std::vector<UnitAbilityStats>{}, std::vector<UnitAbilityStats>{{guard.get()}}})
             {
                 const auto card = setup.Card(10, ranged, Stats(abilities));
                 const auto attack = setup.attacks.GetAttack(card, card.GetLevelAttributes(1));
@@ -45,11 +46,14 @@ namespace UnitsTests
         auto axe = std::make_shared<BasicAttack>();
         axe->NoRetaliation = true;
         auto charge = std::make_shared<BasicAttack>();
-        auto first = setup.Ability("Cleave", setup.attackType, std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
+        auto first = setup.Ability("Cleave", setup.attackType,
+                                   std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
         first->HasAttackOverride = true;
         first->MeleeAttack = charge;
-        auto middle = setup.Ability("Frenzy", setup.attackType, std::make_shared<CombatDefinition>("frenzy", 2, setup.log, false));
-        auto last = setup.Ability("Hew", setup.attackType, std::make_shared<CombatDefinition>("hew", 1, setup.log, false));
+        auto middle = setup.Ability("Frenzy", setup.attackType,
+                                    std::make_shared<CombatDefinition>("frenzy", 2, setup.log, false));
+        auto last =
+            setup.Ability("Hew", setup.attackType, std::make_shared<CombatDefinition>("hew", 1, setup.log, false));
         last->HasAttackOverride = true;
         last->MeleeAttack = axe;
         auto bare = setup.Ability("Roar", setup.attackType);
@@ -66,7 +70,8 @@ namespace UnitsTests
     TEST_F(FactoriesTest, AnOverrideWithoutATemplateOfTheKindKeepsTheDefault)
     {
         auto axe = std::make_shared<BasicAttack>();
-        auto melee = setup.Ability("Hew", setup.attackType, std::make_shared<CombatDefinition>("hew", 1, setup.log, false));
+        auto melee =
+            setup.Ability("Hew", setup.attackType, std::make_shared<CombatDefinition>("hew", 1, setup.log, false));
         melee->HasAttackOverride = true;
         melee->MeleeAttack = axe;
         const auto card = setup.Card(12, true, Stats({{melee.get()}}));
@@ -77,9 +82,12 @@ namespace UnitsTests
 
     TEST_F(FactoriesTest, DefenseEffectsOfEveryDefenseAbilityInCardOrder)
     {
-        auto thorns = setup.Ability("Thorns", setup.defenseType, std::make_shared<DefenseDefinition>("thorns", 1, setup.log, true));
-        auto shell = setup.Ability("Shell", setup.defenseType, std::make_shared<DefenseDefinition>("shell", 2, setup.log, true));
-        auto cleave = setup.Ability("Cleave", setup.attackType, std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
+        auto thorns = setup.Ability("Thorns", setup.defenseType,
+                                    std::make_shared<DefenseDefinition>("thorns", 1, setup.log, true));
+        auto shell =
+            setup.Ability("Shell", setup.defenseType, std::make_shared<DefenseDefinition>("shell", 2, setup.log, true));
+        auto cleave = setup.Ability("Cleave", setup.attackType,
+                                    std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
         const auto card = setup.Card(13, false, Stats({{thorns.get()}, {cleave.get()}, {shell.get()}}));
 
         const auto defense = setup.defenses.GetDefense(card, card.GetLevelAttributes(1));
@@ -99,8 +107,10 @@ namespace UnitsTests
 
     TEST_F(FactoriesTest, AnEffectOfTheOtherFamilyIsAnInvalidCastNamingTheDefinition)
     {
-        auto wrongAttack = setup.Ability("Cleave", setup.attackType, std::make_shared<DefenseDefinition>("shield wall", 1, setup.log, true));
-        auto wrongDefense = setup.Ability("Thorns", setup.defenseType, std::make_shared<CombatDefinition>("spikes", 1, setup.log, false));
+        auto wrongAttack = setup.Ability("Cleave", setup.attackType,
+                                         std::make_shared<DefenseDefinition>("shield wall", 1, setup.log, true));
+        auto wrongDefense = setup.Ability("Thorns", setup.defenseType,
+                                          std::make_shared<CombatDefinition>("spikes", 1, setup.log, false));
         const auto card = setup.Card(15, false, Stats({{wrongAttack.get()}, {wrongDefense.get()}}));
         const auto& stats = card.GetLevelAttributes(1);
         using Scripts::Runtime::Units::AbilityEffects::InvalidCastError;
@@ -126,8 +136,10 @@ namespace UnitsTests
 
     TEST_F(FactoriesTest, AnEntryWithoutItsAbilityIsLoggedAndLeftOutAndTheUnitStillGetsBoth)
     {
-        auto cleave = setup.Ability("Cleave", setup.attackType, std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
-        auto shell = setup.Ability("Shell", setup.defenseType, std::make_shared<DefenseDefinition>("shell", 1, setup.log, true));
+        auto cleave = setup.Ability("Cleave", setup.attackType,
+                                    std::make_shared<CombatDefinition>("cleave", 1, setup.log, false));
+        auto shell =
+            setup.Ability("Shell", setup.defenseType, std::make_shared<DefenseDefinition>("shell", 1, setup.log, true));
         struct Case
         {
             const char* name;
@@ -150,8 +162,9 @@ namespace UnitsTests
             EXPECT_EQ(attack->Name(), "Sword") << c.name;
             EXPECT_EQ(EffectNames(attack.get()), c.attackEffects) << c.name;
             EXPECT_EQ(dynamic_cast<IHaveDefenseEffects*>(defense.get())->Effects().size(), c.defenseEffects) << c.name;
-            EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Trying to set non existent ability card 16 entry 0",
-                                                                    "Trying to set non existent ability card 16 entry 0"}))
+            EXPECT_EQ(capture.Messages(),
+                      (std::vector<std::string>{"Trying to set non existent ability card 16 entry 0",
+                                                "Trying to set non existent ability card 16 entry 0"}))
                 << c.name;
         }
     }
@@ -169,8 +182,8 @@ namespace UnitsTests
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
         auto& catalog = Engine::Catalog::Current();
         catalog.SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-        auto attacks = std::dynamic_pointer_cast<UnitAttackTypeFactory>(
-            catalog.LoadPinned("assets/units/UnitAttackTypeFactory"));
+        auto attacks =
+            std::dynamic_pointer_cast<UnitAttackTypeFactory>(catalog.LoadPinned("assets/units/UnitAttackTypeFactory"));
         auto defenses = std::dynamic_pointer_cast<UnitDefenseTypeFactory>(
             catalog.LoadPinned("assets/units/UnitDefenseTypeFactory"));
         auto timings = std::dynamic_pointer_cast<Scripts::Runtime::Units::AttackAnimationTimings>(

@@ -48,5 +48,7 @@ namespace Scripts::Runtime::Units
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypeFactory>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypeFactory;
-    return Record<T>("UnitDefenseTypeFactory").Field("Defense", &T::Defense).Field("DefaultDefense", &T::DefaultDefense);
+    return Record<T>("UnitDefenseTypeFactory")
+        .Field("Defense", &T::Defense)
+        .Field("DefaultDefense", &T::DefaultDefense);
 }

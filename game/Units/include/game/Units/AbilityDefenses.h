@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Effects/EffectPrefabServices.h"
-#include "game/Units/BasicDefense.h"
 #include "game/Spells/ISpell.h"
+#include "game/Units/BasicDefense.h"
 
 #include <memory>
 #include <vector>
@@ -67,8 +67,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Ab
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::SpellImunityDefense>()
 {
     using T = Scripts::Runtime::Units::SpellImunityDefense;
-    return Record<T>("SpellImunityDefense")
-        .Base<Scripts::Runtime::Units::AbilityTriggeringDefense>();
+    return Record<T>("SpellImunityDefense").Base<Scripts::Runtime::Units::AbilityTriggeringDefense>();
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::SpellResistanceDefense>()

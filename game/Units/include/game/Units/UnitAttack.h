@@ -80,6 +80,8 @@ namespace Scripts::Runtime::Units
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitAttack>()
 {
     using T = Scripts::Runtime::Units::UnitAttack;
-    return Record<T>("UnitAttack").Field("Icon", &T::Icon).Field("_name", &T::_name).Field("description",
-                                                                                            &T::description);
+    return Record<T>("UnitAttack")
+        .Field("Icon", &T::Icon)
+        .Field("_name", &T::_name)
+        .Field("description", &T::description);
 }
