@@ -12,7 +12,7 @@
 #include "game/Combat/TurnEndCombatStates.h"
 #include "game/Combat/TurnStartCombatStates.h"
 #include "game/Combat/UnitPlayCombatStates.h"
-#include "framework/Core/IInitializable.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
@@ -80,7 +80,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_StateMachine->OnStateTransition += {this, &CombatStateMachine::HandleStateTransition};
         m_StateMachine->OnStateTransition += {this, &CombatStateMachine::TrackPhaseEntry};
 
-        using Initializable = Korvel::Framework::Core::IInitializable<GameContext>;
+        using Initializable = Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
         if (auto* initializable = dynamic_cast<Initializable*>(m_UnitGenerator))
             initializable->Initialize(context);
 

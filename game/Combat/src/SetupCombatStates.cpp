@@ -15,13 +15,13 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
-#include "framework/Core/IInitializable.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
-    SetupCombatState::SetupCombatState(Korvel::Framework::Core::IGameContext* gameContext, ICellHolder* cellHolder,
+    SetupCombatState::SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext, ICellHolder* cellHolder,
                                        CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
                                        IUnitGenerator* unitGenerator)
         : CombatStateBase(cellHolder, stateMachine), m_obstacleGenerator(obstacleGenerator),
@@ -94,7 +94,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         context.Players.clear();
         if (context.Setup == nullptr)
             return;
-        using Initializable = Korvel::Framework::Core::IInitializable<Korvel::Framework::Core::IGameContext>;
+        using Initializable = Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
         for (const auto& setup : context.Setup->PlayersSetup)
         {
             auto player = setup != nullptr ? setup->Player() : nullptr;

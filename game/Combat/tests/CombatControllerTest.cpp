@@ -25,18 +25,6 @@ namespace CombatTests
 
     namespace
     {
-        class FakeGameContext final : public Korvel::Framework::Core::IGameContext
-        {
-        public:
-            Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
-            {
-                return m_Locator;
-            }
-
-        private:
-            mutable Korvel::Framework::Core::DependencyLocator<Korvel::Framework::Core::IService> m_Locator{false};
-        };
-
         // Brain steps. Each is a plain coroutine over its arguments (no captures to outlive).
         Engine::Task<void> WaitForCancel(Engine::CancellationToken token)
         {

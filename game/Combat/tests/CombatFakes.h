@@ -5,6 +5,8 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IPlayerBrain.h"
@@ -399,6 +401,26 @@ namespace CombatTests
         CallLog* m_Log;
         std::vector<std::shared_ptr<IHeroAbilityEffect>> m_None;
         Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
+    };
+
+    // The game context the controller and the sides are initialized with: an empty container.
+    class FakeGameContext final : public ::Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        using IService = Korvel::Framework::Core::IService;
+        using Container =
+            Korvel::Framework::Services::PrioritizedDependencyManager<IService, ::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        ::Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
     };
 
     class FakeSetup final : public Players::BasePlayerSetup<FakeStack>

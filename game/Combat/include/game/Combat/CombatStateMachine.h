@@ -8,7 +8,7 @@
 #include "game/Combat/StateMachine.h"
 #include "game/Combat/UnitEventArgs.h"
 #include "framework/Core/DependencyLocator.h"
-#include "framework/Core/IContext.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "framework/Core/IUpdateable.h"
 
 #include <memory>
@@ -53,7 +53,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         ENGINE_DECLARE_BASES(CombatStateMachine, Korvel::Framework::Core::IUpdateable, ICombatEvents,
                              ICombatController);
 
-        using GameContext = Korvel::Framework::Core::IGameContext;
+        using GameContext = ::Scripts::Runtime::Boothstrap::IZelvanGameContext;
 
         CombatStateMachine(ICellHolder* cellGrid, IUnitGenerator* unitGenerator, IObstacleGenerator* obstacleGenerator,
                            CombatTimingSettings combatTimingSettings);

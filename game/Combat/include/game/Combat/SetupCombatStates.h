@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Combat/CombatStateBase.h"
-#include "framework/Core/IContext.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -16,7 +16,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     class SetupCombatState final : public CombatStateBase
     {
     public:
-        SetupCombatState(Korvel::Framework::Core::IGameContext* gameContext, ICellHolder* cellHolder,
+        SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext, ICellHolder* cellHolder,
                          CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
                          IUnitGenerator* unitGenerator);
 
@@ -38,7 +38,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         IObstacleGenerator* m_obstacleGenerator;
         IUnitGenerator* m_unitGenerator;
-        Korvel::Framework::Core::IGameContext* m_GameContext;
+        ::Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext;
     };
 
     // Lets the sides, the units and the combat modifiers react to the start, waits the
