@@ -1,6 +1,7 @@
 #include "game/Combat/SetupCombatStates.h"
 
 #include "CombatDelays.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatMessageArgs.h"
@@ -15,6 +16,7 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
+#include "game/Heroes/Fraction.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
@@ -83,10 +85,49 @@ namespace External_Assets::HexCombat::Scripts::Core
         const std::vector<IUnit*> units = m_unitGenerator->SpawnPlayerUnits(*context->Grid, setups);
         for (IUnit* unit : units)
         {
-            if (context->Units != nullptr)
-                context->Units->Add(unit, false);
-            co_await unit->InitializeAsync(*context, token);
+            if (unit == nullptr || context->Units == nullptr)
+                continue;
+            context->Units->Add(unit, false);
+            // A unit that cannot be set up stays out of the battle; the others still fight.
+            std::exception_ptr failure;
+            try
+            {
+                co_await unit->InitializeAsync(*context, token);
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
+            if (failure != nullptr)
+                LeaveOut(*context, unit, failure);
         }
+    }
+
+    void SetupCombatState::LeaveOut(BattleContext& context, IUnit* unit, std::exception_ptr failure)
+    {
+        std::string reason = "unknown error";
+        try
+        {
+            std::rethrow_exception(failure);
+        }
+        catch (const std::exception& error)
+        {
+            reason = error.what();
+        }
+        catch (...)
+        {
+        }
+        Log().Error("{} could not be set up and is left out of the battle: {}", unit->Identification(), reason);
+        context.Units->Remove(unit);
+        m_StateMachine->RemoveUnit(unit);
+        for (Grid::Cell* cell : unit->OccupiedCells())
+            if (cell != nullptr)
+                cell->IsTaken = false;
+        m_unitGenerator->DestroyUnit(unit);
     }
 
     void SetupCombatState::InitPlayers(BattleContext& context)
@@ -150,8 +191,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
         const auto* fraction = definition != nullptr ? definition->Fraction : nullptr;
         bool bonus = false;
-        for (const auto* candidate : *factions->BonusFractions)
-            bonus = bonus || (candidate != nullptr && candidate == fraction);
+        for (const auto& candidate : *factions->BonusFractions)
+            bonus = bonus || ::Scripts::Runtime::Heroes::SameFraction(candidate.get(), fraction);
         if (!bonus || !factions->FactionBuffs.has_value())
             return;
         for (const auto& buff : *factions->FactionBuffs)

@@ -35,8 +35,26 @@ namespace External_Assets::HexCombat::Scripts::Core
         {
             auto next = action->ModifyBattleActions.front();
             action->ModifyBattleActions.pop_front();
-            if (next != nullptr)
+            if (next == nullptr)
+                continue;
+            // A failing action is dropped; the ones behind it still run.
+            std::string failure;
+            try
+            {
                 co_await next->ExecuteAsync(*context, Engine::CancellationToken::None());
+            }
+            catch (const std::exception& error)
+            {
+                failure = error.what();
+                if (failure.empty())
+                    failure = "unknown error";
+            }
+            catch (...)
+            {
+                failure = "unknown error";
+            }
+            if (!failure.empty())
+                Log().Error("A battle action failed and was dropped: {}", failure);
         }
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/Combat/CombatStateBase.h"
+
+#include <exception>
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -32,6 +34,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         void ActivateCells(BattleContext& context);
         void GenerateObstacles(BattleContext& context);
         Engine::Task<void> GenerateUnits(std::shared_ptr<BattleContext> context, Engine::CancellationToken token);
+        // Takes a unit whose set-up failed out of the battle and back to its generator.
+        void LeaveOut(BattleContext& context, IUnit* unit, std::exception_ptr failure);
         void InitPlayers(BattleContext& context);
         static void CreateResult(BattleContext& context);
         void CreateCombatModificators(BattleContext& context);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "game/Spells/SpellType.h"
+
+#include <string>
+
+namespace Scripts::Runtime::Spells
+{
+    class SpellContext;
+
+    // A castable spell. The cast completes when its effects and presentation are done and
+    // ends with the cancellation when the token is cancelled meanwhile.
+    class ISpell
+    {
+    public:
+        virtual ~ISpell() = default;
+        virtual Spells::SpellType SpellType() const = 0;
+        virtual Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
+                                             bool silent) = 0;
+    };
+
+    // The designer asset of a spell, as battles cast it (the arena's turn-start spell, for one).
+    class HeroSpell : public ISpell
+    {
+    public:
+        // The spell card's name, for log lines.
+        virtual std::string Name() const = 0;
+    };
+} // namespace Scripts::Runtime::Spells
