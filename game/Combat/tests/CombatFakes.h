@@ -204,7 +204,12 @@ namespace CombatTests
             return {};
         }
         void BattleFinished(BattleContext&) override { ++BattleFinishedCalls; }
-        bool AddBuff(std::shared_ptr<IUnitBuff>, bool) override { return false; }
+        bool AddBuff(std::shared_ptr<IUnitBuff> buff, bool silent) override
+        {
+            Record(silent ? "AddBuff(silent)" : "AddBuff");
+            Buffs.push_back(std::move(buff));
+            return true;
+        }
         void RemoveBuff(IUnitBuff*) override {}
         void OnUnitCombatEffect(const std::string& caption, Engine::Color color) override
         {
@@ -218,6 +223,8 @@ namespace CombatTests
         bool IsLookingAt(Grid::Cell*) const override { return true; }
 
         bool DieWhenStartingPlay = false;
+        // The buffs given to the unit, in order.
+        std::vector<std::shared_ptr<IUnitBuff>> Buffs;
 
     private:
         void Record(const std::string& what)
