@@ -1,5 +1,9 @@
 #include "game/Units/UnitConditions.h"
 
+#include "game/Heroes/Fraction.h"
+#include "game/Presentation/CombatModificatorViewContext.h"
+#include "game/Units/UnitType.h"
+
 namespace Scripts::Runtime::Units
 {
     bool PlayerNumberCondition::IsConditionMet(const IUnit* unit) const
@@ -15,6 +19,48 @@ namespace Scripts::Runtime::Units
     std::string PlayerNumberCondition::GetDescription() const
     {
         return PlayerNumber == 0 ? "your" : "enemy";
+    }
+
+    bool UnitFractionCondition::IsConditionMet(const IUnit* unit) const
+    {
+        return unit != nullptr && Heroes::SameFraction(unit->Fraction(), Fraction.get());
+    }
+
+    bool UnitFractionCondition::IsConditionMet(const IUnitTemplate* unitTemplate, int) const
+    {
+        return unitTemplate != nullptr && Heroes::SameFraction(unitTemplate->UnitFraction(), Fraction.get());
+    }
+
+    std::string UnitFractionCondition::GetDescription() const
+    {
+        return Fraction != nullptr ? "faction " + std::to_string(Fraction->Id) : "faction";
+    }
+
+    void UnitFractionCondition::FillViewContext(Presentation::CombatModificatorViewContext& context)
+    {
+        if (Fraction != nullptr)
+            context.WithSprite(Fraction->Icon, Presentation::PanelPlacement::Begin);
+    }
+
+    bool UnitTypeCondition::IsConditionMet(const IUnit* unit) const
+    {
+        return unit != nullptr && UnitType != nullptr && Equals(unit->UnitType(), UnitType.get());
+    }
+
+    bool UnitTypeCondition::IsConditionMet(const IUnitTemplate* unitTemplate, int) const
+    {
+        return unitTemplate != nullptr && UnitType != nullptr && Equals(unitTemplate->UnitType(), UnitType.get());
+    }
+
+    std::string UnitTypeCondition::GetDescription() const
+    {
+        return UnitType != nullptr ? UnitType->Name() : std::string();
+    }
+
+    void UnitTypeCondition::FillViewContext(Presentation::CombatModificatorViewContext& context)
+    {
+        if (UnitType != nullptr)
+            context.WithSpriteReference(UnitType->IconReference, Presentation::PanelPlacement::Begin);
     }
 
     namespace

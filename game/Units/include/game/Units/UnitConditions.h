@@ -13,8 +13,15 @@ namespace Scripts::Runtime::Presentation
     class CombatModificatorViewContext;
 }
 
+namespace Scripts::Runtime::Heroes
+{
+    class Fraction;
+}
+
 namespace Scripts::Runtime::Units
 {
+    class UnitType;
+
     // One designer condition on a unit (its faction, its type, its side...).
     class UnitCondition
     {
@@ -44,6 +51,30 @@ namespace Scripts::Runtime::Units
         std::string GetDescription() const override;
 
         int PlayerNumber;
+    };
+
+    // Holds for the units of one faction; shows the faction's icon.
+    class UnitFractionCondition final : public UnitCondition, public IRenderableCondition
+    {
+    public:
+        std::shared_ptr<Heroes::Fraction> Fraction;
+
+        bool IsConditionMet(const IUnit* unit) const override;
+        bool IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber) const override;
+        std::string GetDescription() const override;
+        void FillViewContext(Presentation::CombatModificatorViewContext& context) override;
+    };
+
+    // Holds for the units of one type; shows the type's icon.
+    class UnitTypeCondition final : public UnitCondition, public IRenderableCondition
+    {
+    public:
+        std::shared_ptr<Units::UnitType> UnitType;
+
+        bool IsConditionMet(const IUnit* unit) const override;
+        bool IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber) const override;
+        std::string GetDescription() const override;
+        void FillViewContext(Presentation::CombatModificatorViewContext& context) override;
     };
 
     // A list of unit conditions: with And every one must hold, with Or at least one.
