@@ -4,6 +4,7 @@
 #include "engine/async/Task.h"
 #include "game/Spells/SpellType.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Scripts::Runtime::Spells
@@ -16,6 +17,8 @@ namespace Scripts::Runtime::Spells
     {
     public:
         virtual ~ISpell() = default;
+        // The spell card's id; two spells with one card are the same spell.
+        virtual int32_t Id() const = 0;
         virtual Spells::SpellType SpellType() const = 0;
         virtual Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                              bool silent) = 0;
