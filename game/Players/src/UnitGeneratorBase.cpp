@@ -223,6 +223,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         if (stack == nullptr || !AcceptsStack(*stack))
             throw std::invalid_argument("The unit generator spawns from " + StackTypeName() + " stacks only");
+        // The rows exist before anything hangs under them.
+        if (m_PositionSelector == nullptr)
+            Init(grid);
         const int orientation = FacingOf(playerNumber);
         Grid::Cell* front = GetFrontCell(grid.Cells(), stack->UnitTemplate().get(), cell, orientation);
         if (front == nullptr)

@@ -5,6 +5,7 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/BasePlayerHero.h"
 #include "game/Players/HeroAbilityEffectBase.h"
+#include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
 
 #include <functional>

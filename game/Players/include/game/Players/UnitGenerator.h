@@ -44,6 +44,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         void Init(ICellHolder& grid) override;
         void DestroyUnit(IUnit* unit) override;
+        using UnitGeneratorRows::SpawnUnit;
 
         // The id the next spawned unit gets.
         int32_t NextUnitId() const { return m_UnitId; }
