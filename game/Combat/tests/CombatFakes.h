@@ -196,6 +196,8 @@ namespace CombatTests
         Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override
         {
             Record("InitializeAsync");
+            if (FailInitialize)
+                return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("Unit not set")));
             return {};
         }
         Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override
@@ -223,6 +225,7 @@ namespace CombatTests
         bool IsLookingAt(Grid::Cell*) const override { return true; }
 
         bool DieWhenStartingPlay = false;
+        bool FailInitialize = false;
         // The buffs given to the unit, in order.
         std::vector<std::shared_ptr<IUnitBuff>> Buffs;
 

@@ -12,8 +12,8 @@ namespace Scripts::Runtime::Spells
     {
     public:
         External_Assets::HexCombat::Scripts::Core::IUnit* Target = nullptr;
+        float Resistance = 0.0f;
         // True when Resistance is below 100.
         bool CanBeTragetted = false;
-        float Resistance = 0.0f;
     };
 } // namespace Scripts::Runtime::Spells
