@@ -37,6 +37,7 @@
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/UnitCards/UnitBattleTypes.h"
 
 #include <stdexcept>
 
@@ -285,6 +286,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
         Effects::RegisterEffectTypes();
+        Scripts::Runtime::Units::RegisterUnitBattleTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

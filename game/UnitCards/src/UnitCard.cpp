@@ -1,5 +1,7 @@
 #include "game/UnitCards/UnitCard.h"
 
+#include "game/Units/UnitType.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,13 @@ namespace Scripts::Cards
         if (card == nullptr)
             throw std::runtime_error("The unit card reference has no card asset.");
         return card->GetLevelAttributes(level);
+    }
+
+    bool UnitCardReference::Ranged() const
+    {
+        const std::shared_ptr<UnitCard> card = Asset();
+        const auto* type = card != nullptr ? dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card->Type()) : nullptr;
+        return type != nullptr && type->Ranged;
     }
 
     bool UnitCardReference::TryGetVariant(int32_t variant, UnitCardReference& variantCard) const

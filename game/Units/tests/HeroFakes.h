@@ -4,6 +4,7 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -83,9 +84,11 @@ namespace UnitsTests
         {
             return {};
         }
-        Engine::Task<void> OnUnitAttackAsync(Core::BattleContext&, Core::IUnit*, Core::IUnit*,
+        Engine::Task<void> OnUnitAttackAsync(Core::BattleContext&, Core::IUnit* attacker, Core::IUnit* defender,
                                              Core::AttackResultPtr) override
         {
+            if (AttackHook)
+                AttackHook(attacker, defender);
             return {};
         }
         void OnUnitDied(Core::BattleContext&, Core::IUnit*) override {}
@@ -95,6 +98,8 @@ namespace UnitsTests
         void ApplyHeroBuffs(Core::IUnit*) override {}
 
         FakeHero Hero;
+        // Called for each attack made while this side plays.
+        std::function<void(Core::IUnit*, Core::IUnit*)> AttackHook;
 
     private:
         std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_None;

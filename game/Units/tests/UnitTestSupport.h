@@ -260,6 +260,7 @@ namespace UnitsTests
         std::vector<std::shared_ptr<ISpellResistance>>& SpellResistance() override { return m_Spell; }
         std::vector<std::shared_ptr<IDamageResistance>>& DamageResistance() override { return m_Damage; }
         std::vector<std::shared_ptr<IDebuffResistance>>& DebuffResistance() override { return m_Debuff; }
+        std::vector<UnitDefenseEffectPtr>& Effects() override { return m_Effects; }
 
         const UnitBuffTemplate* Resisted = nullptr;
         std::shared_ptr<std::vector<std::string>> Calls = std::make_shared<std::vector<std::string>>();
@@ -268,6 +269,7 @@ namespace UnitsTests
         std::vector<std::shared_ptr<ISpellResistance>> m_Spell;
         std::vector<std::shared_ptr<IDamageResistance>> m_Damage;
         std::vector<std::shared_ptr<IDebuffResistance>> m_Debuff;
+        std::vector<UnitDefenseEffectPtr> m_Effects;
     };
 
     // Hands out the given values, then 0.5.

@@ -31,7 +31,7 @@ namespace Engine
         AssetLink(std::shared_ptr<T> asset) : m_Asset(std::move(asset))
         {
             if (m_Asset)
-                m_Key = m_Asset->Name();
+                m_Key = static_cast<const Object&>(*m_Asset).Name(); // the asset's own name, whatever its class calls Name
         }
         explicit AssetLink(std::string key) : m_Key(std::move(key)) {}
 

@@ -22,6 +22,8 @@ namespace Scripts::Cards
 
         // The stats of the card asset at a level (clamped to its levels).
         const Scripts::Runtime::Units::UnitStats& GetLevelAttributes(int32_t level) const;
+        // The card's unit type is a ranged one; false without a card.
+        bool Ranged() const;
         // The card's answer for the variant; a missing variant (or variant 0) gives this reference.
         bool TryGetVariant(int32_t variant, UnitCardReference& variantCard) const;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Units/CombatTypes.h"
+#include "game/Units/IUnitDefenseEffect.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,5 +74,7 @@ namespace Scripts::Runtime::Units
         virtual std::vector<std::shared_ptr<ISpellResistance>>& SpellResistance() = 0;
         virtual std::vector<std::shared_ptr<IDamageResistance>>& DamageResistance() = 0;
         virtual std::vector<std::shared_ptr<IDebuffResistance>>& DebuffResistance() = 0;
+        // The unit's defense ability effects, in the order the defense calls them.
+        virtual std::vector<UnitDefenseEffectPtr>& Effects() = 0;
     };
 } // namespace Scripts::Runtime::Units

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Scripts::Runtime::Units
+{
+    // Files the unit behaviour assets and the two factories that build them from cards, for
+    // "$type" in content files; again is fine.
+    void RegisterUnitBattleTypes();
+} // namespace Scripts::Runtime::Units

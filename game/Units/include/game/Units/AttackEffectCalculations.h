@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "game/Units/CombatTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Korvel::Framework::Core::Randomization
+{
+    class IRandom;
+}
+
+// The small sums the attack effect families share.
+namespace Scripts::Runtime::Units::AttackEffectCalculations
+{
+    // A draw of the source at most Chance / 100 (a draw equal to it fires).
+    bool RollChance(Korvel::Framework::Core::Randomization::IRandom& random, float chancePercent);
+    // Value x Count x the middle of the owner's damage range.
+    float StackScaledValue(float value, IUnit* owner);
+    // Rounded to the nearest, halves to even; at or above 2^31 the error
+    // "OVERFLOW WARNING AddBuffAttackEffect" and the largest int.
+    int32_t WholeAmountRounded(float amount);
+    // Truncated toward zero; at or above 2^31 the largest int.
+    int32_t WholeAmountTruncated(float amount);
+    // The cells of a splash pattern (cube offsets drawn for an attack to the right) for a
+    // strike of `attacker` on `target`: around the target's front cell for a ranged attack,
+    // around the attacker's own otherwise, mirrored when the target stands to the left.
+    // Offsets off the grid give nothing.
+    CellList ResolveSplashCells(BattleContext& battleContext, IUnit* attacker, IUnit* target,
+                                const std::vector<Engine::Vector3>& pattern);
+    // The units with at least one cell among the resolved ones, in battle order.
+    std::vector<IUnit*> UnitsInPattern(BattleContext& battleContext, const CellList& cells);
+} // namespace Scripts::Runtime::Units::AttackEffectCalculations

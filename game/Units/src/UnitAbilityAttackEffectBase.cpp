@@ -1,0 +1,92 @@
+#include "game/Units/UnitAbilityAttackEffectBase.h"
+
+#include "game/Units/UnitCardAbility.h"
+
+#include "game/Effects/EffectPools.h"
+#include "game/Effects/EffectPrefabServices.h"
+#include "game/Effects/UnitEffectPrefab.h"
+#include "game/Utils/TaskHelper.h"
+
+namespace Scripts::Runtime::Units
+{
+    UnitAbilityAttackEffectBase::UnitAbilityAttackEffectBase(
+        const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityPrefabs)
+        : AbilityEffectService(std::move(abilityPrefabs)), m_AbilityStats(abilityValues)
+    {
+        if (const UnitCardAbility* ability = abilityValues.Ability)
+        {
+            m_Name = ability->Name;
+            m_Icon = ability->Icon ? ability->Icon->Sprite() : nullptr;
+        }
+    }
+
+    UnitAbilityAttackEffectBase::Notification& UnitAbilityAttackEffectBase::OnUnitAbilityDefenseTriggered()
+    {
+        static Notification notification;
+        return notification;
+    }
+
+    UnitAbilityAttackEffectBase::Notification& UnitAbilityAttackEffectBase::OnUnitAbilityDefenseTriggerCheck()
+    {
+        static Notification notification;
+        return notification;
+    }
+
+    void UnitAbilityAttackEffectBase::ResetNotifications()
+    {
+        OnUnitAbilityDefenseTriggered().Clear();
+        OnUnitAbilityDefenseTriggerCheck().Clear();
+    }
+
+    void UnitAbilityAttackEffectBase::AbilityCheck(IUnit* myself)
+    {
+        if (!OnUnitAbilityDefenseTriggerCheck().Empty())
+            OnUnitAbilityDefenseTriggerCheck().Invoke(myself, m_AbilityStats);
+    }
+
+    Engine::Task<void> UnitAbilityAttackEffectBase::TriggeredAbilityAsync(IUnit* myself, Engine::CancellationToken ct,
+                                                                          bool waitForEffect)
+    {
+        if (AbilityEffectService == nullptr || ct.IsCancellationRequested() || myself == nullptr)
+            co_return;
+        if (!OnUnitAbilityDefenseTriggered().Empty())
+            OnUnitAbilityDefenseTriggered().Invoke(myself, m_AbilityStats);
+
+        Effects::UnitEffectsPool* pool = Effects::UnitEffectsPool::Instance();
+        Effects::UnitEffectPrefab* visual = nullptr;
+        if (pool != nullptr)
+        {
+            const UnitCardAbility* ability = m_AbilityStats.Ability;
+            if (ability != nullptr && ability->EffectReference.IsSet())
+                visual = pool->GetEffect(&ability->EffectReference, myself->UnitGraphicRoot());
+            else if (const auto unitTemplate = myself->Template())
+                if (Effects::UnitEffectPrefab* prefab = AbilityEffectService->GetPrefab(*unitTemplate))
+                    visual = pool->GetEffect(prefab, myself->UnitGraphicRoot());
+        }
+        if (visual != nullptr)
+            visual->SetSprite(m_Icon);
+        myself->OnUnitCombatEffect(m_Name.Value(), m_Color);
+        if (waitForEffect && visual != nullptr)
+            co_await Utils::TaskHelper::DelayScaledQuiet(visual->WaitTime(), ct);
+    }
+
+    void UnitAbilityAttackEffectBase::TriggeredAbility(IUnit* myself)
+    {
+        TriggeredAbilityAsync(myself, Engine::CancellationToken::None(), true).Forget();
+    }
+
+    Engine::Task<void> UnitAbilityAttackEffectBase::OnEnemyHitEffect(IUnit* target, Engine::CancellationToken ct)
+    {
+        const UnitCardAbility* ability = m_AbilityStats.Ability;
+        if (ct.IsCancellationRequested() || target == nullptr || ability == nullptr ||
+            !ability->OnHitEffectReference.IsSet())
+            co_return;
+        Effects::UnitEffectsPool* pool = Effects::UnitEffectsPool::Instance();
+        Effects::UnitEffectPrefab* visual =
+            pool != nullptr ? pool->GetEffect(&ability->OnHitEffectReference, target->UnitGraphicRoot()) : nullptr;
+        if (visual == nullptr)
+            co_return;
+        visual->SetSprite(m_Icon);
+        co_await Utils::TaskHelper::DelayScaledQuiet(visual->WaitTime(), ct);
+    }
+} // namespace Scripts::Runtime::Units
