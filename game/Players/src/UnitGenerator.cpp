@@ -14,6 +14,10 @@ namespace External_Assets::HexCombat::Scripts::Core
     void UnitGenerator::Initialize(::Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
     {
         m_Context = &context;
+        if (AttackFactory != nullptr)
+            AttackFactory->Initialize(context);
+        if (DefenseTypeFactory != nullptr)
+            DefenseTypeFactory->Initialize(context);
     }
 
     void UnitGenerator::Init(ICellHolder& grid)
@@ -62,10 +66,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         unit.Owner()->SetName(card->Name() + " player  " + std::to_string(playerNumber));
         unit.SetUnit(stack, uniqueId);
         const auto& stats = card->Card().GetLevelAttributes(card->Level());
-        if (AttackFactory)
-            unit.SetAttack(AttackFactory(card->Card(), stats));
-        if (DefenseTypeFactory)
-            unit.SetDefense(DefenseTypeFactory(card->Card(), stats));
+        if (AttackFactory != nullptr)
+            unit.SetAttack(AttackFactory->GetAttack(card->Card(), stats));
+        if (DefenseTypeFactory != nullptr)
+            unit.SetDefense(DefenseTypeFactory->GetDefense(card->Card(), stats));
         unit.SetPlayerNumber(playerNumber);
     }
 

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/Combat/Grid/Obstacle.h"
+#include "game/Units/BasicAttack.h"
+#include "game/Units/BasicDefense.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +284,33 @@ namespace PlayersTests
             Engine::Log::ScopedCapture capture;
             EXPECT_TRUE(Spawn({m_Battle.Side(0, {m_Battle.Stack("B", 1)})}).empty());
             EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        }
+    } // namespace
+} // namespace PlayersTests
+
+namespace PlayersTests
+{
+    namespace
+    {
+        TEST(UnitGeneratorBehaviours, AUnitGetsItsAttackAndDefenseFromTheFactoriesAtItsLevel)
+        {
+            GeneratorBattle battle;
+            auto sword = std::make_shared<Units::BasicAttack>();
+            auto shield = std::make_shared<Units::BasicDefense>();
+            battle.Generator->AttackFactory = std::make_shared<Units::UnitAttackTypeFactory>();
+            battle.Generator->AttackFactory->Default.MelleAttack = sword;
+            battle.Generator->DefenseTypeFactory = std::make_shared<Units::UnitDefenseTypeFactory>();
+            battle.Generator->DefenseTypeFactory->DefaultDefense = shield;
+            FakeGameContext context;
+            battle.Generator->Initialize(context);
+
+            const auto units = battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(0, {battle.Stack("Knight", 2)})});
+            ASSERT_EQ(units.size(), 1u);
+            // Each unit fights with its own copies, not with the designer's templates.
+            ASSERT_NE(units[0]->Attack(), nullptr);
+            ASSERT_NE(units[0]->Defense(), nullptr);
+            EXPECT_NE(static_cast<const void*>(units[0]->Attack()), static_cast<const void*>(sword.get()));
+            EXPECT_NE(static_cast<const void*>(units[0]->Defense()), static_cast<const void*>(shield.get()));
         }
     } // namespace
 } // namespace PlayersTests

@@ -5,17 +5,13 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Players/UnitGeneratorBase.h"
 #include "game/Players/UnitGeneratorSettings.h"
+#include "game/UnitCards/UnitAttackTypeFactory.h"
+#include "game/UnitCards/UnitDefenseTypeFactory.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitPools.h"
 
-#include <functional>
 #include <map>
 #include <memory>
-
-namespace Scripts::Cards
-{
-    class UnitCardReference;
-}
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -25,19 +21,14 @@ namespace External_Assets::HexCombat::Scripts::Core
                                 public ::Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
-        using AttackMaker = std::function<std::shared_ptr<::Scripts::Runtime::Units::IUnitAttack>(
-            const ::Scripts::Cards::UnitCardReference&, const ::Scripts::Runtime::Units::UnitStats&)>;
-        using DefenseMaker = std::function<std::shared_ptr<::Scripts::Runtime::Units::IUnitDefense>(
-            const ::Scripts::Cards::UnitCardReference&, const ::Scripts::Runtime::Units::UnitStats&)>;
-
         // The pool of battle unit objects (designer-set).
         Engine::ObjectRef<::Scripts::Runtime::Units::CardUnitPrefabPool> CarUnitPrefabPool;
         // The static spawn layouts (designer-set).
         std::shared_ptr<const UnitGeneratorSettings> UnitGenerationSettings;
-        // Build a unit's attack and defense from its card at its level's statistics; a unit is
-        // made without one when none is set.
-        AttackMaker AttackFactory;
-        DefenseMaker DefenseTypeFactory;
+        // Build a unit's attack and defense from its card at its level's statistics
+        // (designer-set); a unit is made without one when none is set.
+        std::shared_ptr<::Scripts::Runtime::Units::UnitAttackTypeFactory> AttackFactory;
+        std::shared_ptr<::Scripts::Runtime::Units::UnitDefenseTypeFactory> DefenseTypeFactory;
 
         void Initialize(::Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
