@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/Combat/Grid/Obstacle.h"
+#include "game/Players/UnitSpawnPositionSelector.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/BasicDefense.h"
 
@@ -223,11 +224,18 @@ namespace PlayersTests
                 EXPECT_EQ(m_Battle.Generator->SpawnObstacles(*m_Battle.Grid, setup).size(), c.Expected) << c.Name;
             }
 
-            // Every attempt hits a taken cell: the placement still ends, after its attempts.
+            // Every attempt hits a taken cell: 20 attempts of two draws each (kind, origin).
             for (Cell* cell : m_Battle.Grid->Cells())
                 cell->IsTaken = true;
+            Engine::Random::ScriptDraws(std::vector<float>(100, 0.0f));
             Core::Grid::ObstaclesSetup blocked{100, false, {{false, Rock(1, middle), nullptr}}};
             EXPECT_TRUE(m_Battle.Generator->SpawnObstacles(*m_Battle.Grid, blocked).empty());
+            EXPECT_EQ(Engine::Random::ScriptedDrawsLeft(), 60u);
+            // A unique kind that did not fit is not tried again.
+            blocked.UniqueObstacles = true;
+            EXPECT_TRUE(m_Battle.Generator->SpawnObstacles(*m_Battle.Grid, blocked).empty());
+            EXPECT_EQ(Engine::Random::ScriptedDrawsLeft(), 58u);
+            Engine::Random::Reset();
 
             // A non-blocking obstacle uses the budget and shows, but leaves its cell free.
             for (Cell* cell : m_Battle.Grid->Cells())
@@ -311,6 +319,56 @@ namespace PlayersTests
             ASSERT_NE(units[0]->Defense(), nullptr);
             EXPECT_NE(static_cast<const void*>(units[0]->Attack()), static_cast<const void*>(sword.get()));
             EXPECT_NE(static_cast<const void*>(units[0]->Defense()), static_cast<const void*>(shield.get()));
+        }
+    } // namespace
+} // namespace PlayersTests
+
+namespace PlayersTests
+{
+    namespace
+    {
+        TEST(UnitSpawnPositionSelector, TheBandOfASlotFollowsItsPlaceInTheArmy)
+        {
+            GeneratorBattle battle;
+            // Side 0's range: columns 0 and 1 of rows 0 to 5; five army slots.
+            const auto range = Core::Grid::CellRange{{0.0f, 0.0f}, {1.0f, 5.0f}}.GetCellsInRange(battle.Grid->Cells());
+            struct Case
+            {
+                int Position;
+                std::vector<int> Rows;
+            };
+            const Case cases[] = {
+                {-1, {0, 1, 2, 3, 4, 5}}, {0, {0, 1}}, {1, {1}}, {2, {2}}, {4, {4, 5}},
+            };
+            for (const auto& c : cases)
+            {
+                std::set<int> rows;
+                for (Cell* cell : Core::UnitSpawnPositionSelector::GetPossibleCells(range, c.Position, 5))
+                    rows.insert(cell->Row());
+                EXPECT_EQ(rows, std::set<int>(c.Rows.begin(), c.Rows.end())) << c.Position;
+            }
+            // A band whose cells are all taken gives the whole range.
+            battle.At(0, 2)->IsTaken = true;
+            battle.At(1, 2)->IsTaken = true;
+            EXPECT_EQ(Core::UnitSpawnPositionSelector::GetPossibleCells(range, 2, 5).size(), range.size());
+        }
+
+        TEST(UnitSpawnPositionSelector, EachStackGetsACellOfItsBandAndUnslottedStacksNeverShareOne)
+        {
+            GeneratorBattle battle;
+            const auto range = Core::Grid::CellRange{{0.0f, 0.0f}, {1.0f, 5.0f}}.GetCellsInRange(battle.Grid->Cells());
+            std::vector<std::shared_ptr<Units::CardUnitStack>> stacks;
+            for (const char* name : {"A", "B", "C", "D", "E", "F"})
+                stacks.push_back(battle.Stack(name, 1));
+            auto side = battle.Side(0, stacks);
+            side->Slots = {{stacks[0]->UnitTemplate()->Id(), 0}};
+            Core::UnitSpawnPositionSelector selector;
+            const auto cells = selector.GetUnitCells(range, side->GetArmy(), *side);
+            ASSERT_EQ(cells.size(), stacks.size());
+            EXPECT_LE(cells[0]->Row(), 1);
+            // The unslotted ones pick from the range list itself, which loses each pick.
+            std::set<Cell*> unslotted(cells.begin() + 1, cells.end());
+            EXPECT_EQ(unslotted.size(), stacks.size() - 1);
         }
     } // namespace
 } // namespace PlayersTests
