@@ -3,6 +3,8 @@
 #include "CombatDelays.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
+#include "framework/Core/Messages.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
@@ -16,16 +18,14 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
-#include "game/Heroes/Fraction.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/Heroes/Fraction.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
-    SetupCombatState::SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext, ICellHolder* cellHolder,
-                                       CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
-                                       IUnitGenerator* unitGenerator)
+    SetupCombatState::SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext,
+                                       ICellHolder* cellHolder, CombatStateMachine* stateMachine,
+                                       IObstacleGenerator* obstacleGenerator, IUnitGenerator* unitGenerator)
         : CombatStateBase(cellHolder, stateMachine), m_obstacleGenerator(obstacleGenerator),
           m_unitGenerator(unitGenerator), m_GameContext(gameContext)
     {
@@ -135,7 +135,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         context.Players.clear();
         if (context.Setup == nullptr)
             return;
-        using Initializable = Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+        using Initializable =
+            Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
         for (const auto& setup : context.Setup->PlayersSetup)
         {
             auto player = setup != nullptr ? setup->Player() : nullptr;

@@ -1,13 +1,13 @@
 #include "game/Combat/TurnEndCombatStates.h"
 
 #include "CombatDelays.h"
+#include "framework/Core/Messages.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/IModifyBattleAction.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
 #include <set>

@@ -1,19 +1,19 @@
 #include "CombatFakes.h"
 
 #include "engine/async/Awaiters.h"
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/Combat/CombatMessageArgs.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Messages.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
-#include "game/Spells/ISpell.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/IModifyBattleAction.h"
 #include "game/Combat/UnitPlayCombatStates.h"
-#include "framework/Core/DependencyLocator.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/Spells/ISpell.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "ArmyFakes.h"
 
+#include "GridTestSupport.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerSetup.h"
-#include "GridTestSupport.h"
 
 #include <algorithm>
 #include <functional>
@@ -418,8 +418,8 @@ namespace CombatTests
     {
     public:
         using IService = Korvel::Framework::Core::IService;
-        using Container =
-            Korvel::Framework::Services::PrioritizedDependencyManager<IService, ::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<
+            IService, ::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
 
         Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
         ::Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }

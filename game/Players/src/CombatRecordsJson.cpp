@@ -135,8 +135,8 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 {
                     auto condition = std::make_shared<Units::UnitFractionCondition>();
                     const int id = Int(json, path, "Fraction", 0);
-                    condition->Fraction = Find(m_References.Fraction, id, At(path, "Fraction"), "faction",
-                                               std::to_string(id));
+                    condition->Fraction =
+                        Find(m_References.Fraction, id, At(path, "Fraction"), "faction", std::to_string(id));
                     return condition;
                 }
                 if (kind == "UnitTypeCondition")
@@ -227,11 +227,13 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                         if (kind == nullptr)
                             Fail(At(entryAt, "Obstacle"), "missing");
                         const std::string name = String(*kind, At(entryAt, "Obstacle"));
-                        obstacle.Obstacle = Find(m_References.Obstacle, name, At(entryAt, "Obstacle"), "obstacle", name);
+                        obstacle.Obstacle =
+                            Find(m_References.Obstacle, name, At(entryAt, "Obstacle"), "obstacle", name);
                         if (const Json* graphic = Member(entry, "Graphic"))
                         {
                             const std::string sprite = String(*graphic, At(entryAt, "Graphic"));
-                            obstacle.Graphic = Find(m_References.Sprite, sprite, At(entryAt, "Graphic"), "sprite", sprite);
+                            obstacle.Graphic =
+                                Find(m_References.Sprite, sprite, At(entryAt, "Graphic"), "sprite", sprite);
                         }
                         setup.Obstacles.push_back(std::move(obstacle));
                     }
@@ -248,7 +250,8 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 if (const Json* range = Member(json, "StackDamagePercentage"))
                 {
                     const std::string at = At(path, "StackDamagePercentage");
-                    if (!range->is_array() || range->size() != 2 || !(*range)[0].is_number() || !(*range)[1].is_number())
+                    if (!range->is_array() || range->size() != 2 || !(*range)[0].is_number() ||
+                        !(*range)[1].is_number())
                         Fail(at, "expected two numbers (minimum, maximum)");
                     setup->StackDamagePercentage = {(*range)[0].get<float>(), (*range)[1].get<float>()};
                 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "framework/Core/ILocator.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
@@ -17,7 +18,6 @@
 #include "game/Effects/UnitEffectPrefabReference.h"
 #include "game/Units/UnitsHelper.h"
 #include "game/Utils/TaskHelper.h"
-#include "framework/Core/ILocator.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

@@ -31,7 +31,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         auto found = m_Templates.find(address);
         if (found == m_Templates.end())
-            found = m_Templates.emplace(address, Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(address)).first;
+            found =
+                m_Templates.emplace(address, Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(address)).first;
         const auto loaded = found->second.WaitForCompletion();
         Unit* unit = loaded != nullptr ? loaded->GetComponent<Unit>() : nullptr;
         if (unit == nullptr)
@@ -60,7 +61,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void UnitGenerator::SetupUnit(Unit& unit, std::shared_ptr<CardUnitStack> stack, int playerNumber, int32_t uniqueId)
     {
-        const auto card = std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(stack->UnitTemplate());
+        const auto card =
+            std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(stack->UnitTemplate());
         if (card == nullptr)
             throw std::invalid_argument("A spawned unit needs a card unit template");
         unit.Owner()->SetName(card->Name() + " player  " + std::to_string(playerNumber));

@@ -150,8 +150,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         for (auto& stack : setup.GetArmy())
             if (stack != nullptr && stack->Count() > 0)
                 stacks.push_back(std::move(stack));
-        std::stable_sort(stacks.begin(), stacks.end(), [&setup](const auto& a, const auto& b)
-                         {
+        std::stable_sort(stacks.begin(), stacks.end(),
+                         [&setup](const auto& a, const auto& b) {
                              return setup.GetUnitPosition(a->UnitTemplate().get()) <
                                     setup.GetUnitPosition(b->UnitTemplate().get());
                          });
@@ -178,7 +178,8 @@ namespace External_Assets::HexCombat::Scripts::Core
             // range cell where all of them are free.
             if (cell == nullptr || !CoversFreeCells(grid, unit, cell, orientation))
             {
-                const auto free = std::find_if(_cellCashe.begin(), _cellCashe.end(), [&](Grid::Cell* candidate)
+                const auto free = std::find_if(_cellCashe.begin(), _cellCashe.end(),
+                                               [&](Grid::Cell* candidate)
                                                { return CoversFreeCells(grid, unit, candidate, orientation); });
                 if (free == _cellCashe.end())
                 {
@@ -297,7 +298,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     }
 
     std::vector<Grid::ObstaclePrefab*> UnitGeneratorRows::SpawnObstacles(ICellHolder& grid,
-                                                                       const Grid::ObstaclesSetup& arena)
+                                                                         const Grid::ObstaclesSetup& arena)
     {
         if (m_PositionSelector == nullptr)
             Init(grid);

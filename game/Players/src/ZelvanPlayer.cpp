@@ -21,8 +21,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
         // The death hooks of a snapshot of the effects, one after the other. Owns what it
         // needs, so it outlives nothing it touches but the battle.
-        Engine::Task<void> RunUnitDied(std::vector<std::shared_ptr<IHeroAbilityEffect>> effects,
-                                       BattleContext* context, IUnit* unit, Engine::Logger log, std::string side)
+        Engine::Task<void> RunUnitDied(std::vector<std::shared_ptr<IHeroAbilityEffect>> effects, BattleContext* context,
+                                       IUnit* unit, Engine::Logger log, std::string side)
         {
             std::string failure;
             try
@@ -43,7 +43,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         }
     } // namespace
 
-    ZelvanPlayer::ZelvanPlayer() : Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(ZelvanPlayer))))
+    ZelvanPlayer::ZelvanPlayer()
+        : Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(ZelvanPlayer))))
     {
     }
 
@@ -61,7 +62,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     {
         m_HeroAbilities = playerHero->CreateAbilityEffects();
         for (const auto& effect : m_HeroAbilities)
-            if (auto* initializable = dynamic_cast<::Scripts::Runtime::Boothstrap::IInitializableContext*>(effect.get()))
+            if (auto* initializable =
+                    dynamic_cast<::Scripts::Runtime::Boothstrap::IInitializableContext*>(effect.get()))
                 initializable->Initialize(context);
     }
 
@@ -157,8 +159,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
     void ZelvanPlayer::OnUnitDied(BattleContext& context, IUnit* unit)
     {
-        RunUnitDied(m_HeroAbilities, &context, unit, Log, "side " + std::to_string(m_PlayerNumber))
-            .Forget();
+        RunUnitDied(m_HeroAbilities, &context, unit, Log, "side " + std::to_string(m_PlayerNumber)).Forget();
     }
 
     void ZelvanPlayer::SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell)

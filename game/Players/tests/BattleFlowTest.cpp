@@ -68,8 +68,9 @@ namespace PlayersTests
             Engine::Task<void> CastAsync(const Spells::SpellContext& context, Engine::CancellationToken, bool) override
             {
                 const auto& targeted = dynamic_cast<const Spells::TargetedSpellContext&>(context);
-                Casts.push_back({context.CastingPlayer, targeted.Target.Target, targeted.Target.Target->Stack()->Count(),
-                                 targeted.Target.CanBeTragetted, targeted.Target.Resistance, context.SpellStats});
+                Casts.push_back({context.CastingPlayer, targeted.Target.Target,
+                                 targeted.Target.Target->Stack()->Count(), targeted.Target.CanBeTragetted,
+                                 targeted.Target.Resistance, context.SpellStats});
                 return {};
             }
         };
@@ -106,7 +107,8 @@ namespace PlayersTests
                 if (m_Queued)
                     return {};
                 m_Queued = true;
-                auto spawn = Spawn = std::make_shared<Core::SpawnUnitAction>(m_Battle->Stack("Ghost", 2), nullptr, 0, false);
+                auto spawn = Spawn =
+                    std::make_shared<Core::SpawnUnitAction>(m_Battle->Stack("Ghost", 2), nullptr, 0, false);
                 auto* log = m_Log;
                 context.Action->ModifyBattleActions.push_back(std::make_shared<CallbackAction>(
                     [spawn, log](Core::BattleContext& battle)
@@ -211,11 +213,12 @@ namespace PlayersTests
             void SetUp() override
             {
                 Messages::Reset();
-                m_Controller = std::make_unique<Core::CombatStateMachine>(
-                    m_Battle.Grid, m_Battle.Generator, m_Battle.Generator, Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+                m_Controller =
+                    std::make_unique<Core::CombatStateMachine>(m_Battle.Grid, m_Battle.Generator, m_Battle.Generator,
+                                                               Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
                 m_Controller->Initialize(m_GameContext);
-                Messages::Subscribe(CombatChannel::BATTLE_FINISHED,
-                                    [this](const Core::CombatEndedArgs& args) { m_Finished.push_back(args.PlayerWin); });
+                Messages::Subscribe(CombatChannel::BATTLE_FINISHED, [this](const Core::CombatEndedArgs& args)
+                                    { m_Finished.push_back(args.PlayerWin); });
                 m_Controller->TurnStarted() += Engine::Delegate<void()>(
                     [this]
                     {

@@ -39,7 +39,8 @@ namespace PlayersTests
 
         struct Example
         {
-            std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> Faction = std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
+            std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> Faction =
+                std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
             std::shared_ptr<Units::UnitBuffTemplate> Attack = BuffKind("Attack", "AttackBuff");
             std::shared_ptr<Units::UnitBuffTemplate> Defense = BuffKind("Defense", "DefenseBuff");
             std::shared_ptr<UnitBuffCombatModificator> Modifier = std::make_shared<UnitBuffCombatModificator>();
@@ -62,7 +63,8 @@ namespace PlayersTests
             CombatModificatorViewContext full(false);
             example.Modifier->FillViewContext(full);
             EXPECT_EQ(full.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon});
-            EXPECT_EQ(full.Texts, (std::vector<std::string>{example.Attack->GetCaption(2), example.Defense->GetCaption(1)}));
+            EXPECT_EQ(full.Texts,
+                      (std::vector<std::string>{example.Attack->GetCaption(2), example.Defense->GetCaption(1)}));
             EXPECT_TRUE(full.SpritesAt(PanelPlacement::End).empty());
 
             CombatModificatorViewContext replaced(true);

@@ -48,7 +48,8 @@ namespace PlayersTests
         struct Assets
         {
             std::map<std::string, std::shared_ptr<Units::UnitBuffTemplate>> Buffs;
-            std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> Elves = std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
+            std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> Elves =
+                std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
             std::shared_ptr<NoSpell> Spell = std::make_shared<NoSpell>();
             std::shared_ptr<NoDragons> Constraint = std::make_shared<NoDragons>();
             std::shared_ptr<Core::Grid::Obstacle> Rock = std::make_shared<Core::Grid::Obstacle>();
@@ -72,8 +73,7 @@ namespace PlayersTests
                 References.Fraction = [this](int id) { return id == Elves->Id ? Elves : nullptr; };
                 References.Spell = [this](int id)
                 { return id == 12 ? std::static_pointer_cast<::Scripts::Runtime::Spells::HeroSpell>(Spell) : nullptr; };
-                References.Constraint = [this](const std::string& name)
-                {
+                References.Constraint = [this](const std::string& name) {
                     return name == "NoDragons" ? std::static_pointer_cast<Units::UnitTemplateConstrain>(Constraint)
                                                : nullptr;
                 };

@@ -63,7 +63,8 @@ namespace PlayersTests
             GridObject = Engine::SceneObject::Create("grid");
             auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
             hexagon->AddComponent<MarkingHexagon>();
-            auto* builder = Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
+            auto* builder =
+                Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
             builder->CellsParent = GridObject->GetTransform();
             builder->HexagonPrefab = hexagon;
             builder->Settings = {height, width};
@@ -80,7 +81,8 @@ namespace PlayersTests
             auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
             const float last = static_cast<float>(height - 1);
             ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, last}}});
-            ranges->Ranges.push_back({1, {{static_cast<float>(width - 2), 0.0f}, {static_cast<float>(width - 1), last}}});
+            ranges->Ranges.push_back(
+                {1, {{static_cast<float>(width - 2), 0.0f}, {static_cast<float>(width - 1), last}}});
             Generator->PlayerRanges = ranges;
             Runtime.RunFrames(1);
         }

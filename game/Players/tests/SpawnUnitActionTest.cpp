@@ -100,8 +100,10 @@ namespace PlayersTests
             void TakeAllBut(std::initializer_list<std::pair<int, int>> free)
             {
                 for (Cell* cell : m_Grid.Cells())
-                    cell->IsTaken = std::none_of(free.begin(), free.end(), [cell](const auto& position)
-                                                 { return cell->Column() == position.first && cell->Row() == position.second; });
+                    cell->IsTaken =
+                        std::none_of(free.begin(), free.end(),
+                                     [cell](const auto& position)
+                                     { return cell->Column() == position.first && cell->Row() == position.second; });
             }
 
             void Run(SpawnUnitAction& action) { m_Runtime.Await(action.ExecuteAsync(m_Context, {})); }
@@ -193,12 +195,16 @@ namespace PlayersTests
         {
             TakeAllBut({{2, 4}, {3, 4}});
             // Side 1 faces left: its front is one column before the given cell and it covers both.
-            EXPECT_TRUE(SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(3, 4)));
-            EXPECT_FALSE(SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(2, 4)));
+            EXPECT_TRUE(
+                SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(3, 4)));
+            EXPECT_FALSE(
+                SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(2, 4)));
             // Side 0 faces right and covers the given cell and the one after it.
-            EXPECT_TRUE(SpawnUnitAction(Stack("Wyrm", 2), nullptr, 0, false).CheckSpawnCells(m_Context, m_Grid.At(2, 4)));
+            EXPECT_TRUE(
+                SpawnUnitAction(Stack("Wyrm", 2), nullptr, 0, false).CheckSpawnCells(m_Context, m_Grid.At(2, 4)));
             // Off the grid counts as not free.
-            EXPECT_FALSE(SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(0, 4)));
+            EXPECT_FALSE(
+                SpawnUnitAction(Stack("Wyrm", 2), nullptr, 1, false).CheckSpawnCells(m_Context, m_Grid.At(0, 4)));
         }
 
         TEST_F(SpawnUnitActionTest, NoPlacementForAMultiCellUnitFallsBackToARandomSpawnCell)

@@ -46,7 +46,8 @@ namespace PlayersTests
             auto side = m_Battle.Side(0, {m_Battle.Stack("A", 2), m_Battle.Stack("B", 2), m_Battle.Stack("C", 2),
                                           m_Battle.Stack("Empty", 0), m_Battle.Stack("D", 2)});
             const auto army = side->GetArmy();
-            side->Slots = {{army[0]->UnitTemplate()->Id(), 2}, {army[2]->UnitTemplate()->Id(), 0},
+            side->Slots = {{army[0]->UnitTemplate()->Id(), 2},
+                           {army[2]->UnitTemplate()->Id(), 0},
                            {army[4]->UnitTemplate()->Id(), 2}};
             const auto units = Spawn({side});
             EXPECT_EQ(Names(units), (std::vector<std::string>{"B", "C", "A", "D"}));
@@ -62,10 +63,9 @@ namespace PlayersTests
         TEST_F(UnitGeneratorTest, ALayoutPutsTheKthStackInTheKthFlaggedRowsFirstRangeCell)
         {
             m_Battle.Settings->UnitPositionSettings.push_back({3, {false, true, false, true, true}});
-            const auto units = Spawn({m_Battle.Side(0, {m_Battle.Stack("A", 1), m_Battle.Stack("B", 1),
-                                                        m_Battle.Stack("C", 1)}),
-                                      m_Battle.Side(1, {m_Battle.Stack("D", 1), m_Battle.Stack("E", 1),
-                                                        m_Battle.Stack("F", 1)})});
+            const auto units =
+                Spawn({m_Battle.Side(0, {m_Battle.Stack("A", 1), m_Battle.Stack("B", 1), m_Battle.Stack("C", 1)}),
+                       m_Battle.Side(1, {m_Battle.Stack("D", 1), m_Battle.Stack("E", 1), m_Battle.Stack("F", 1)})});
             ASSERT_EQ(units.size(), 6u);
             // The first range cell of a row is the first of the grid's order in that row.
             std::vector<std::pair<int, int>> places;
@@ -76,8 +76,8 @@ namespace PlayersTests
             EXPECT_EQ(units[3]->Orientation(), Core::UnitOrientation::LeftFacing);
 
             // No layout for four stacks: the default placement, inside the range.
-            const auto four = Spawn({m_Battle.Side(0, {m_Battle.Stack("A", 1), m_Battle.Stack("B", 1),
-                                                       m_Battle.Stack("C", 1), m_Battle.Stack("G", 1)})});
+            const auto four = Spawn({m_Battle.Side(
+                0, {m_Battle.Stack("A", 1), m_Battle.Stack("B", 1), m_Battle.Stack("C", 1), m_Battle.Stack("G", 1)})});
             ASSERT_EQ(four.size(), 4u);
             for (auto* unit : four)
                 EXPECT_LE(unit->FrontCell()->Column(), 1);
@@ -96,7 +96,7 @@ namespace PlayersTests
                 for (Cell* cell : m_Battle.Grid->Cells())
                     cell->IsTaken = false;
                 auto* unit = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, c.Player, m_Battle.Stack("Ogre", 1, 2),
-                                                          m_Battle.At(2, 5));
+                                                           m_Battle.At(2, 5));
                 ASSERT_NE(unit, nullptr);
                 EXPECT_EQ(unit->FrontCell(), m_Battle.At(c.FrontColumn, 5)) << c.Player;
                 EXPECT_TRUE(m_Battle.At(c.FrontColumn, 5)->IsTaken);
@@ -131,7 +131,8 @@ namespace PlayersTests
                 underRows += row->GetComponentsInChildren<Units::Unit>(true).size();
             EXPECT_EQ(underRows, 2u);
 
-            auto* summoned = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 1, m_Battle.Stack("Imp", 1), m_Battle.At(4, 2));
+            auto* summoned =
+                m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 1, m_Battle.Stack("Imp", 1), m_Battle.At(4, 2));
             ASSERT_NE(summoned, nullptr);
             EXPECT_EQ(summoned->InstanceUniqueId(), 5);
         }
@@ -194,7 +195,8 @@ namespace PlayersTests
             auto rock = std::make_shared<Core::Grid::Obstacle>();
             rock->GenerationRange = range;
             for (int i = 1; i < cells; ++i)
-                rock->ConcreteOcupiedCoordinates.push_back(Engine::Vector3{static_cast<float>(i), static_cast<float>(-i), 0.0f});
+                rock->ConcreteOcupiedCoordinates.push_back(
+                    Engine::Vector3{static_cast<float>(i), static_cast<float>(-i), 0.0f});
             return rock;
         }
 
@@ -214,7 +216,11 @@ namespace PlayersTests
                 {"only kinds above the budget", 3, false, {{false, Rock(4, middle), nullptr}}, 0},
                 {"the budget spent cell by cell", 3, false, {{false, Rock(1, middle), nullptr}}, 3},
                 {"each kind once", 5, true, {{false, Rock(1, middle), nullptr}, {false, Rock(1, middle), nullptr}}, 2},
-                {"a range off the grid fails its attempts", 5, false, {{false, Rock(1, {{20.0f, 20.0f}, {21.0f, 21.0f}}), nullptr}}, 0},
+                {"a range off the grid fails its attempts",
+                 5,
+                 false,
+                 {{false, Rock(1, {{20.0f, 20.0f}, {21.0f, 21.0f}}), nullptr}},
+                 0},
             };
             for (const auto& c : cases)
             {
@@ -265,7 +271,8 @@ namespace PlayersTests
         {
             Engine::Log::ScopedCapture capture;
             // A flagged row beyond the grid: the default placement, with a warning.
-            m_Battle.Settings->UnitPositionSettings.push_back({2, {false, false, false, false, false, false, false, true, true}});
+            m_Battle.Settings->UnitPositionSettings.push_back(
+                {2, {false, false, false, false, false, false, false, true, true}});
             const auto placed = Spawn({m_Battle.Side(0, {m_Battle.Stack("A", 1), m_Battle.Stack("B", 1)})});
             EXPECT_EQ(placed.size(), 2u);
             EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
@@ -312,7 +319,8 @@ namespace PlayersTests
             FakeGameContext context;
             battle.Generator->Initialize(context);
 
-            const auto units = battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(0, {battle.Stack("Knight", 2)})});
+            const auto units =
+                battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(0, {battle.Stack("Knight", 2)})});
             ASSERT_EQ(units.size(), 1u);
             // Each unit fights with its own copies, not with the designer's templates.
             ASSERT_NE(units[0]->Attack(), nullptr);

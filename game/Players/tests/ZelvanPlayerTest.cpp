@@ -75,11 +75,16 @@ namespace PlayersTests
 
             StartCombat();
 
-            const CallLog expected{"first: entered A with 0 buffs",  "first: entered B with 0 buffs",
-                                   "first: OnCombatStart",           "second: entered A with 0 buffs",
-                                   "second: entered B with 0 buffs", "second: OnCombatStart",
-                                   "A: AddBuff(silent)",             "A: AddBuff(silent)",
-                                   "B: AddBuff(silent)",             "B: AddBuff(silent)"};
+            const CallLog expected{"first: entered A with 0 buffs",
+                                   "first: entered B with 0 buffs",
+                                   "first: OnCombatStart",
+                                   "second: entered A with 0 buffs",
+                                   "second: entered B with 0 buffs",
+                                   "second: OnCombatStart",
+                                   "A: AddBuff(silent)",
+                                   "A: AddBuff(silent)",
+                                   "B: AddBuff(silent)",
+                                   "B: AddBuff(silent)"};
             EXPECT_EQ(m_Log, expected);
             EXPECT_EQ(m_Hero->CurrentMana(), 1 * 2 + 10 + 7);
             EXPECT_EQ(m_Brain->Context, &m_Context);
@@ -131,10 +136,10 @@ namespace PlayersTests
             m_Hero->Book.Add(MakeSpell(1, 3));
             m_Hero->SetCurrentMana(10);
             std::vector<const ::Scripts::Runtime::Spells::DynamicHeroSpell*> cast;
-            m_Player->OnSpellCast() += Engine::Delegate<void(Core::IZelvanPlayer*,
-                                                            const ::Scripts::Runtime::Spells::DynamicHeroSpell*)>(
-                [&cast](Core::IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell)
-                { cast.push_back(spell); });
+            m_Player->OnSpellCast() +=
+                Engine::Delegate<void(Core::IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*)>(
+                    [&cast](Core::IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell)
+                    { cast.push_back(spell); });
             const auto spell = m_Hero->Book.Spells().front();
             ASSERT_TRUE(m_Player->CanCast());
             m_Player->SpellCast(spell.get());
@@ -207,10 +212,7 @@ namespace PlayersTests
         {
         public:
             explicit AlwaysSpell(bool result) : m_Result(result) {}
-            bool IsConditionMet(const ::Scripts::Runtime::Spells::DynamicHeroSpell&) const override
-            {
-                return m_Result;
-            }
+            bool IsConditionMet(const ::Scripts::Runtime::Spells::DynamicHeroSpell&) const override { return m_Result; }
 
         private:
             bool m_Result;
@@ -257,8 +259,10 @@ namespace PlayersTests
                 bool Expected;
             };
             const Case cases[] = {
-                {ConditionType::And, {}, true},          {ConditionType::Or, {}, false},
-                {ConditionType::And, {true, false}, false}, {ConditionType::Or, {false, true}, true},
+                {ConditionType::And, {}, true},
+                {ConditionType::Or, {}, false},
+                {ConditionType::And, {true, false}, false},
+                {ConditionType::Or, {false, true}, true},
                 {ConditionType::And, {true, true}, true},
             };
             const auto spell = MakeSpell(1, 1);

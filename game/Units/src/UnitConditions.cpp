@@ -91,7 +91,8 @@ namespace Scripts::Runtime::Units
 
     bool UnitConditions::IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber) const
     {
-        return Combine(ConditionType, Conditions, [unitTemplate, playerNumber](const UnitCondition& condition)
+        return Combine(ConditionType, Conditions,
+                       [unitTemplate, playerNumber](const UnitCondition& condition)
                        { return condition.IsConditionMet(unitTemplate, playerNumber); });
     }
 

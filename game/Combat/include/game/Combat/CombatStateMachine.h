@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/log/Logger.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/IUpdateable.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/CombatTimingSettings.h"
 #include "game/Combat/ICombatController.h"
 #include "game/Combat/StateMachine.h"
 #include "game/Combat/UnitEventArgs.h"
-#include "framework/Core/DependencyLocator.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "framework/Core/IUpdateable.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "game/Combat/CombatStateBase.h"
 
-#include <exception>
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include <exception>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

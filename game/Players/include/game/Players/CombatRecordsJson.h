@@ -29,8 +29,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         std::function<std::shared_ptr<::Scripts::Runtime::Units::UnitBuffTemplate>(const std::string&)> Buff;
         std::function<std::shared_ptr<::Scripts::Runtime::Units::UnitType>(const std::string&)> UnitType;
-        std::function<std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain>(const std::string&)>
-            Constraint;
+        std::function<std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain>(const std::string&)> Constraint;
         std::function<std::shared_ptr<Grid::Obstacle>(const std::string&)> Obstacle;
         std::function<std::shared_ptr<Engine::Render::Sprite>(const std::string&)> Sprite;
         std::function<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>(int)> Fraction;

@@ -73,8 +73,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
             const auto& theirs = other.ConditionDef();
             if (mine.ConditionType != theirs.ConditionType || mine.Conditions.size() != theirs.Conditions.size())
                 return false;
-            return std::all_of(mine.Conditions.begin(), mine.Conditions.end(), [&theirs](const auto& condition)
-                               {
+            return std::all_of(mine.Conditions.begin(), mine.Conditions.end(),
+                               [&theirs](const auto& condition) {
                                    return std::find(theirs.Conditions.begin(), theirs.Conditions.end(), condition) !=
                                           theirs.Conditions.end();
                                });

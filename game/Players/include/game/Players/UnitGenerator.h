@@ -17,8 +17,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     // The battle scene's unit generator over card stacks: unit objects come from the pool by
     // the template's object template; instance ids count up from 1 for the generator's life.
-    class UnitGenerator final : public Engine::Behaviour<UnitGenerator, UnitGeneratorBase<::Scripts::Runtime::Units::CardUnitStack>>,
-                                public ::Scripts::Runtime::Boothstrap::IInitializableContext
+    class UnitGenerator final
+        : public Engine::Behaviour<UnitGenerator, UnitGeneratorBase<::Scripts::Runtime::Units::CardUnitStack>>,
+          public ::Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
         // The pool of battle unit objects (designer-set).
@@ -46,8 +47,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::string StackTypeName() const override { return "CardUnitStack"; }
 
     private:
-        void SetupUnit(::Scripts::Runtime::Units::Unit& unit, std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack,
-                       int playerNumber, int32_t uniqueId);
+        void SetupUnit(::Scripts::Runtime::Units::Unit& unit,
+                       std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack, int playerNumber,
+                       int32_t uniqueId);
         ::Scripts::Runtime::Units::Unit* LoadTemplate(const std::string& address);
 
         int32_t m_UnitId = 1;

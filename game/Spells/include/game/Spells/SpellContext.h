@@ -42,9 +42,8 @@ namespace Scripts::Runtime::Spells
     class TargetedSpellContext final : public SpellContext
     {
     public:
-        TargetedSpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext,
-                             int castingPlayer, SpellCardStats spellStats, Engine::Transform* spellOrigin,
-                             SpellTarget target)
+        TargetedSpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext, int castingPlayer,
+                             SpellCardStats spellStats, Engine::Transform* spellOrigin, SpellTarget target)
             : SpellContext(battleContext, castingPlayer, spellStats, spellOrigin), Target(target)
         {
         }
