@@ -313,3 +313,91 @@ namespace PlayersTests
         }
     } // namespace
 } // namespace PlayersTests
+
+namespace PlayersTests
+{
+    namespace
+    {
+        // A morale-like effect: plays for the units it triggers on, counts new turns.
+        class PlayEffect final : public Core::Players::IHeroPlayEffect
+        {
+        public:
+            PlayEffect(std::string name, bool triggers, CallLog* log)
+                : Name(std::move(name)), m_Triggers(triggers), m_Log(log)
+            {
+            }
+            std::string Name;
+            bool ShouldTrigger(Core::IPlayerHero*, Core::IUnit*) override { return m_Triggers; }
+            Engine::Task<void> PlayAsync(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit* unit,
+                                         Engine::CancellationToken) override
+            {
+                m_Log->push_back(Name + " plays for " + unit->Name());
+                return {};
+            }
+            void OnNewTurn(Core::IPlayerHero*) override { m_Log->push_back(Name + " new turn"); }
+            std::shared_ptr<IHeroPlayEffect> Clone() const override { return std::make_shared<PlayEffect>(*this); }
+
+        private:
+            bool m_Triggers;
+            CallLog* m_Log;
+        };
+
+        class CriticalEffect final : public Core::Players::IHeroAttackEffect
+        {
+        public:
+            explicit CriticalEffect(CallLog* log) : m_Log(log) {}
+            bool ShouldTrigger(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*, const Core::AttackResultPtr&) override
+            {
+                return true;
+            }
+            Engine::Task<void> PlayAsync(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit*, Core::IUnit*,
+                                         Core::AttackResultPtr result) override
+            {
+                result->Damage *= 2.0f;
+                return {};
+            }
+            void OnNewTurn(Core::IPlayerHero*) override { m_Log->push_back("critical new turn"); }
+            std::shared_ptr<IHeroAttackEffect> Clone() const override
+            {
+                return std::make_shared<CriticalEffect>(*this);
+            }
+
+        private:
+            CallLog* m_Log;
+        };
+
+        TEST(PlayerGameEffects, TheSideRunsFreshCopiesOfTheHeroEffectsThatTrigger)
+        {
+            CallLog log;
+            Core::Players::BasicEffects setup;
+            auto morale = std::make_shared<PlayEffect>("morale", true, &log);
+            setup.BeforePlay = {morale, std::make_shared<PlayEffect>("gloom", false, &log)};
+            setup.AfterPlay = {std::make_shared<PlayEffect>("rally", true, &log)};
+            setup.Attack = {std::make_shared<CriticalEffect>(&log)};
+
+            Core::Players::ZelvanPlayer player(std::make_shared<ScriptedBrain>("brain"));
+            player.ChangeHero(std::make_shared<BattleHero>());
+            player.SetPlayerEffects(setup);
+            ASSERT_NE(player.PlayerEffects(), nullptr);
+            EXPECT_NE(player.PlayerEffects()->BeforePlay().front(), morale);
+
+            Engine::Testing::HeadlessRuntime runtime;
+            Core::BattleContext context;
+            FakeUnit knight("Knight", 0, 4.0f, 2);
+            runtime.Await(player.OnBeforeUnitPlayAsync(context, &knight, {}));
+            runtime.Await(player.OnAfterUnitPlayAsync(context, &knight, {}));
+            auto result = std::make_shared<Core::AttackResult>();
+            result->Damage = 5.0f;
+            runtime.Await(player.OnUnitAttackAsync(context, &knight, &knight, result));
+            runtime.Await(player.OnTurnStart(context, {}));
+            EXPECT_EQ(log, (CallLog{"morale plays for Knight", "rally plays for Knight", "morale new turn",
+                                    "gloom new turn", "rally new turn", "critical new turn"}));
+            EXPECT_FLOAT_EQ(result->Damage, 10.0f);
+
+            // Without hero effects the hooks complete at once.
+            Core::Players::ZelvanPlayer bare(std::make_shared<ScriptedBrain>("brain"));
+            bare.ChangeHero(std::make_shared<BattleHero>());
+            EXPECT_NO_THROW(runtime.Await(bare.OnBeforeUnitPlayAsync(context, &knight, {})));
+        }
+    } // namespace
+} // namespace PlayersTests
