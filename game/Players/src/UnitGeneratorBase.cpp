@@ -42,14 +42,18 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
     } // namespace
 
-    UnitGeneratorRows::UnitGeneratorRows()
-        : Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(UnitGeneratorRows))))
+    UnitGeneratorRows::UnitGeneratorRows() = default;
+
+    const Engine::Logger& UnitGeneratorRows::Log() const
     {
+        if (!m_Log)
+            m_Log = LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(*this)));
+        return m_Log;
     }
 
     UnitGeneratorRows::UnitGeneratorRows(const UnitGeneratorRows& other)
         : Engine::Component(other), IUnitGenerator(other), IObstacleGenerator(other), CanvasParent(other.CanvasParent),
-          PlayerRanges(other.PlayerRanges), Log(other.Log)
+          PlayerRanges(other.PlayerRanges)
     {
     }
 
@@ -141,7 +145,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Grid::CellRange* range = PlayerRanges != nullptr ? PlayerRanges->GetRange(player) : nullptr;
         if (range == nullptr)
         {
-            Log.Error("Side {} has no deployment range; none of its units is placed", player);
+            Log().Error("Side {} has no deployment range; none of its units is placed", player);
             return;
         }
         _cellCashe = range->GetCellsInRange(grid.Cells());
@@ -165,7 +169,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                    GetFrontCell(grid.Cells(), stacks[i]->UnitTemplate().get(), cells[i], orientation) != nullptr;
         if (!fits)
         {
-            Log.Warning("The spawn layout of side {} does not fit the grid; the default placement is used", player);
+            Log().Warning("The spawn layout of side {} does not fit the grid; the default placement is used", player);
             cells = UnitSpawnPositionSelector().GetUnitCells(_cellCashe, stacks, setup);
         }
 
@@ -183,8 +187,8 @@ namespace External_Assets::HexCombat::Scripts::Core
                                                { return CoversFreeCells(grid, unit, candidate, orientation); });
                 if (free == _cellCashe.end())
                 {
-                    Log.Error("No free cells for {} of side {}; it is left out",
-                              unit != nullptr ? unit->Name() : std::string("a stack"), player);
+                    Log().Error("No free cells for {} of side {}; it is left out",
+                                unit != nullptr ? unit->Name() : std::string("a stack"), player);
                     continue;
                 }
                 cell = *free;
@@ -198,7 +202,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             }
             catch (const std::exception& error)
             {
-                Log.Error("A unit of side {} could not be made and is left out: {}", player, error.what());
+                Log().Error("A unit of side {} could not be made and is left out: {}", player, error.what());
             }
         }
     }
@@ -219,7 +223,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         if (cell == nullptr)
         {
-            Log.Error("No cell to spawn a unit of side {} on; nothing spawned", playerNumber);
+            Log().Error("No cell to spawn a unit of side {} on; nothing spawned", playerNumber);
             return nullptr;
         }
         if (stack == nullptr || !AcceptsStack(*stack))
@@ -231,8 +235,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         Grid::Cell* front = GetFrontCell(grid.Cells(), stack->UnitTemplate().get(), cell, orientation);
         if (front == nullptr)
         {
-            Log.Error("No cell ahead of {} for a unit of two cells of side {}; nothing spawned", cell->ToString(),
-                      playerNumber);
+            Log().Error("No cell ahead of {} for a unit of two cells of side {}; nothing spawned", cell->ToString(),
+                        playerNumber);
             return nullptr;
         }
         Engine::Transform* parent = RowOf(cell);

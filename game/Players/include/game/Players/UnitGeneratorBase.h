@@ -66,7 +66,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::vector<Grid::Cell*> _cellCashe;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> _CanvasRows;
         std::shared_ptr<IUnitSpawnPositionSelector> m_PositionSelector;
-        Engine::Logger Log;
+        // The logger named after the concrete generator.
+        const Engine::Logger& Log() const;
 
     private:
         void SpawnUnits(ICellHolder& grid, IPlayerSetup& setup, std::vector<IUnit*>& result);
@@ -74,6 +75,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         bool CoversFreeCells(ICellHolder& grid, const IUnitTemplate* unit, Grid::Cell* cell, int orientation) const;
         Engine::Transform* RowOf(const Grid::Cell* cell) const;
         void UnitMoved(IUnit* sender, const MovementEventArgs& args);
+
+        mutable Engine::Logger m_Log;
     };
 
     // The generator over stacks of type S.
