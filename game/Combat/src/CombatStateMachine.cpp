@@ -1,6 +1,8 @@
 #include "game/Combat/CombatStateMachine.h"
 
+#include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/Grid/Cell.h"
@@ -12,8 +14,6 @@
 #include "game/Combat/TurnEndCombatStates.h"
 #include "game/Combat/TurnStartCombatStates.h"
 #include "game/Combat/UnitPlayCombatStates.h"
-#include "framework/Core/IInitializable.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
 #include <algorithm>
@@ -80,7 +80,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_StateMachine->OnStateTransition += {this, &CombatStateMachine::HandleStateTransition};
         m_StateMachine->OnStateTransition += {this, &CombatStateMachine::TrackPhaseEntry};
 
-        using Initializable = Korvel::Framework::Core::IInitializable<GameContext>;
+        using Initializable =
+            Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
         if (auto* initializable = dynamic_cast<Initializable*>(m_UnitGenerator))
             initializable->Initialize(context);
 

@@ -1,7 +1,10 @@
 #include "game/Combat/SetupCombatStates.h"
 
 #include "CombatDelays.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
+#include "framework/Core/Messages.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
@@ -15,15 +18,14 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
-#include "framework/Core/IInitializable.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/Heroes/Fraction.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
-    SetupCombatState::SetupCombatState(Korvel::Framework::Core::IGameContext* gameContext, ICellHolder* cellHolder,
-                                       CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
-                                       IUnitGenerator* unitGenerator)
+    SetupCombatState::SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext,
+                                       ICellHolder* cellHolder, CombatStateMachine* stateMachine,
+                                       IObstacleGenerator* obstacleGenerator, IUnitGenerator* unitGenerator)
         : CombatStateBase(cellHolder, stateMachine), m_obstacleGenerator(obstacleGenerator),
           m_unitGenerator(unitGenerator), m_GameContext(gameContext)
     {
@@ -83,10 +85,49 @@ namespace External_Assets::HexCombat::Scripts::Core
         const std::vector<IUnit*> units = m_unitGenerator->SpawnPlayerUnits(*context->Grid, setups);
         for (IUnit* unit : units)
         {
-            if (context->Units != nullptr)
-                context->Units->Add(unit, false);
-            co_await unit->InitializeAsync(*context, token);
+            if (unit == nullptr || context->Units == nullptr)
+                continue;
+            context->Units->Add(unit, false);
+            // A unit that cannot be set up stays out of the battle; the others still fight.
+            std::exception_ptr failure;
+            try
+            {
+                co_await unit->InitializeAsync(*context, token);
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
+            if (failure != nullptr)
+                LeaveOut(*context, unit, failure);
         }
+    }
+
+    void SetupCombatState::LeaveOut(BattleContext& context, IUnit* unit, std::exception_ptr failure)
+    {
+        std::string reason = "unknown error";
+        try
+        {
+            std::rethrow_exception(failure);
+        }
+        catch (const std::exception& error)
+        {
+            reason = error.what();
+        }
+        catch (...)
+        {
+        }
+        Log().Error("{} could not be set up and is left out of the battle: {}", unit->Identification(), reason);
+        context.Units->Remove(unit);
+        m_StateMachine->RemoveUnit(unit);
+        for (Grid::Cell* cell : unit->OccupiedCells())
+            if (cell != nullptr)
+                cell->IsTaken = false;
+        m_unitGenerator->DestroyUnit(unit);
     }
 
     void SetupCombatState::InitPlayers(BattleContext& context)
@@ -94,7 +135,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         context.Players.clear();
         if (context.Setup == nullptr)
             return;
-        using Initializable = Korvel::Framework::Core::IInitializable<Korvel::Framework::Core::IGameContext>;
+        using Initializable =
+            Korvel::Framework::Core::IInitializable<::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
         for (const auto& setup : context.Setup->PlayersSetup)
         {
             auto player = setup != nullptr ? setup->Player() : nullptr;
@@ -150,8 +192,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
         const auto* fraction = definition != nullptr ? definition->Fraction : nullptr;
         bool bonus = false;
-        for (const auto* candidate : *factions->BonusFractions)
-            bonus = bonus || (candidate != nullptr && candidate == fraction);
+        for (const auto& candidate : *factions->BonusFractions)
+            bonus = bonus || ::Scripts::Runtime::Heroes::SameFraction(candidate.get(), fraction);
         if (!bonus || !factions->FactionBuffs.has_value())
             return;
         for (const auto& buff : *factions->FactionBuffs)

@@ -1,13 +1,13 @@
 #include "game/Combat/TurnEndCombatStates.h"
 
 #include "CombatDelays.h"
+#include "framework/Core/Messages.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/IModifyBattleAction.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
 #include <set>
@@ -35,8 +35,26 @@ namespace External_Assets::HexCombat::Scripts::Core
         {
             auto next = action->ModifyBattleActions.front();
             action->ModifyBattleActions.pop_front();
-            if (next != nullptr)
+            if (next == nullptr)
+                continue;
+            // A failing action is dropped; the ones behind it still run.
+            std::string failure;
+            try
+            {
                 co_await next->ExecuteAsync(*context, Engine::CancellationToken::None());
+            }
+            catch (const std::exception& error)
+            {
+                failure = error.what();
+                if (failure.empty())
+                    failure = "unknown error";
+            }
+            catch (...)
+            {
+                failure = "unknown error";
+            }
+            if (!failure.empty())
+                Log().Error("A battle action failed and was dropped: {}", failure);
         }
     }
 

@@ -9,12 +9,13 @@
 #include "game/Combat/IPlayerSetup.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Spells/ISpell.h"
+#include "game/Spells/SpellContext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <stdexcept>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -121,20 +122,30 @@ namespace External_Assets::HexCombat::Scripts::Core
             for (IUnit* unit : *context->Units)
                 if (unit->PlayerNumber() == target && unit->Alive())
                     candidates.push_back(unit);
-        if (candidates.empty())
-            throw std::logic_error("The environment spell found no living unit on side " + std::to_string(target));
+        // Nothing to cast or nobody to hit: the arena stays quiet this turn.
+        if (candidates.empty() || setup->Spell == nullptr)
+            co_return;
         IUnit* unit = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 
         const float drawn = Engine::Random::Range(setup->StackDamagePercentage.x, setup->StackDamagePercentage.y);
         const float fraction = std::ceil(drawn * 10.0f) / 10.0f;
         const int count = unit->Stack() != nullptr ? unit->Stack()->Count() : 0;
         const float value = fraction * static_cast<float>(unit->MaxHealth()) * static_cast<float>(count) *
-                            static_cast<float>(armySize) / 6.0f;
+                            (static_cast<float>(armySize) / 6.0f);
 
-        if (setup->Spell == nullptr)
-            throw std::logic_error("The environment spell set-up has no spell");
-        co_await setup->Spell->CastAsync(EnvironmentSpellCast{context.get(), caster, value, unit, setup->SpellOrigin},
-                                         Engine::CancellationToken::None(), false);
+        namespace Spells = ::Scripts::Runtime::Spells;
+        Spells::SpellCardStats stats;
+        stats.level = 1;
+        stats.Value = value;
+        stats.DurationMin = 1;
+        stats.DurationMax = 1;
+        stats.ManaCost = 1;
+        Spells::SpellTarget spellTarget;
+        spellTarget.Target = unit;
+        spellTarget.CanBeTragetted = true;
+        spellTarget.Resistance = 0.0f;
+        const Spells::TargetedSpellContext cast(context.get(), caster, stats, setup->SpellOrigin, spellTarget);
+        co_await setup->Spell->CastAsync(cast, Engine::CancellationToken::None(), false);
     }
 
     IUnit* SelectPlayingUnitCombatState::GetNextPlaying(BattleContext& context)

@@ -1,17 +1,19 @@
 #include "CombatFakes.h"
 
 #include "engine/async/Awaiters.h"
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Messages.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/IModifyBattleAction.h"
 #include "game/Combat/UnitPlayCombatStates.h"
-#include "framework/Core/DependencyLocator.h"
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/Spells/ISpell.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +27,6 @@ namespace CombatTests
 
     namespace
     {
-        class FakeGameContext final : public Korvel::Framework::Core::IGameContext
-        {
-        public:
-            Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
-            {
-                return m_Locator;
-            }
-
-        private:
-            mutable Korvel::Framework::Core::DependencyLocator<Korvel::Framework::Core::IService> m_Locator{false};
-        };
-
         // Brain steps. Each is a plain coroutine over its arguments (no captures to outlive).
         Engine::Task<void> WaitForCancel(Engine::CancellationToken token)
         {
@@ -151,9 +141,10 @@ namespace CombatTests
             m_Side1 = std::make_shared<FakePlayer>(1, m_Brain1, &m_Log);
         }
 
-        void Prepare()
+        void Prepare(std::shared_ptr<BattleEnvironmentSetup> environment = nullptr)
         {
             auto setup = std::make_shared<CombatSetup>();
+            setup->EnvironmentSetup = std::move(environment);
             for (const auto& side : {m_Side0, m_Side1})
             {
                 auto entry = std::make_shared<FakeSetup>();
@@ -665,5 +656,79 @@ namespace CombatTests
         EXPECT_EQ(clicked, std::vector<IUnit*>{a});
         EXPECT_EQ(cells, std::vector<Grid::Cell*>{m_Grid->Cells()[2]});
         EXPECT_EQ(captions, std::vector<std::string>{"+5"});
+    }
+
+    TEST_F(CombatControllerTest, AUnitThatCannotBeSetUpIsLeftOutAndTheRestOfTheSetUpIsMade)
+    {
+        AddUnit("A", 0, 6, 2);
+        FakeUnit* broken = AddUnit("B", 0, 5, 2);
+        broken->FailInitialize = true;
+        AddUnit("C", 1, 4, 2);
+        Sides({Finish()}, {Finish()});
+        Engine::Log::ScopedCapture capture;
+        Prepare();
+        EXPECT_EQ(Battle().Units->Count(), 2);
+        EXPECT_FALSE(Battle().Units->Contains(broken));
+        EXPECT_EQ(m_Generator.Destroyed, std::vector<IUnit*>{broken});
+        ASSERT_EQ(Battle().Players.size(), 2u);
+        ASSERT_EQ(Battle().Result.Result.size(), 2u);
+        EXPECT_EQ(Battle().Result.Result[0]->UnitState.size(), 1u);
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains("Unit not set"));
+    }
+
+    namespace
+    {
+        class CountingSpell final : public ::Scripts::Runtime::Spells::HeroSpell
+        {
+        public:
+            int Casts = 0;
+            int32_t Id() const override { return 1; }
+            std::string Name() const override { return "Storm"; }
+            ::Scripts::Runtime::Spells::SpellType SpellType() const override
+            {
+                return ::Scripts::Runtime::Spells::SpellType::Attack;
+            }
+            Engine::Task<void> CastAsync(const ::Scripts::Runtime::Spells::SpellContext&, Engine::CancellationToken,
+                                         bool) override
+            {
+                ++Casts;
+                return {};
+            }
+        };
+    } // namespace
+
+    TEST_F(CombatControllerTest, TheArenaCastsNothingWithoutASpellOrALivingTargetAndGoesOnQuietly)
+    {
+        struct Case
+        {
+            const char* Name;
+            bool WithSpell;
+            // The arena aims at side 0, whose only unit there has no creature left.
+            bool TargetDead;
+        };
+        for (const Case c : {Case{"no spell", false, false}, Case{"no living target", true, true}})
+        {
+            m_Units.clear();
+            m_Generator.Prepared.clear();
+            AddUnit("A", 0, 6, c.TargetDead ? 0 : 2);
+            AddUnit("B", 0, 5, 2)->SetPlayerNumber(c.TargetDead ? 1 : 0);
+            AddUnit("C", 1, 4, 2);
+            Sides({Finish()}, {Finish()});
+            auto spell = std::make_shared<CountingSpell>();
+            auto environment = std::make_shared<BattleEnvironmentSetup>();
+            environment->EnvironmentSpellSetup = std::make_shared<BattleEnvironmentSpellSetup>();
+            environment->EnvironmentSpellSetup->Spell = c.WithSpell ? spell : nullptr;
+            environment->EnvironmentSpellSetup->CastChance = 1.0f;
+            environment->EnvironmentSpellSetup->HitPlayerChance = 1.0f;
+            Engine::Log::ScopedCapture capture;
+            Prepare(environment);
+            m_Controller->StartCombat();
+            EXPECT_TRUE(TickUntil("SelectPlayingUnitCombatState")) << c.Name;
+            EXPECT_EQ(spell->Casts, 0) << c.Name;
+            EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u) << c.Name;
+            m_Controller->CancelCombat();
+            ASSERT_TRUE(TickUntil("CleanupCombatState"));
+        }
     }
 } // namespace CombatTests

@@ -2,9 +2,12 @@
 
 #include "ArmyFakes.h"
 
+#include "GridTestSupport.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IPlayerBrain.h"
@@ -13,7 +16,6 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerSetup.h"
-#include "GridTestSupport.h"
 
 #include <algorithm>
 #include <functional>
@@ -194,6 +196,8 @@ namespace CombatTests
         Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override
         {
             Record("InitializeAsync");
+            if (FailInitialize)
+                return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("Unit not set")));
             return {};
         }
         Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override
@@ -202,7 +206,12 @@ namespace CombatTests
             return {};
         }
         void BattleFinished(BattleContext&) override { ++BattleFinishedCalls; }
-        bool AddBuff(std::shared_ptr<IUnitBuff>, bool) override { return false; }
+        bool AddBuff(std::shared_ptr<IUnitBuff> buff, bool silent) override
+        {
+            Record(silent ? "AddBuff(silent)" : "AddBuff");
+            Buffs.push_back(std::move(buff));
+            return true;
+        }
         void RemoveBuff(IUnitBuff*) override {}
         void OnUnitCombatEffect(const std::string& caption, Engine::Color color) override
         {
@@ -216,6 +225,9 @@ namespace CombatTests
         bool IsLookingAt(Grid::Cell*) const override { return true; }
 
         bool DieWhenStartingPlay = false;
+        bool FailInitialize = false;
+        // The buffs given to the unit, in order.
+        std::vector<std::shared_ptr<IUnitBuff>> Buffs;
 
     private:
         void Record(const std::string& what)
@@ -399,6 +411,26 @@ namespace CombatTests
         CallLog* m_Log;
         std::vector<std::shared_ptr<IHeroAbilityEffect>> m_None;
         Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
+    };
+
+    // The game context the controller and the sides are initialized with: an empty container.
+    class FakeGameContext final : public ::Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        using IService = Korvel::Framework::Core::IService;
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<
+            IService, ::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        ::Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
     };
 
     class FakeSetup final : public Players::BasePlayerSetup<FakeStack>

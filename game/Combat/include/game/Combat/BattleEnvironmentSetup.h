@@ -8,36 +8,24 @@
 #include <optional>
 #include <vector>
 
+namespace Scripts::Runtime::Units
+{
+    class UnitTemplateConstrain;
+}
+
+namespace Scripts::Runtime::Spells
+{
+    class HeroSpell;
+}
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
-    class BattleContext;
-    class IUnit;
     class IUnitCombatEffect;
 
-    // What a spell cast by the arena at a turn start is given: the battle, the casting
-    // side, the spell's strength (its value at level 1, mana cost 1, duration 1), the
-    // target (targetable, resistance 0) and where the effect starts.
-    struct EnvironmentSpellCast
-    {
-        BattleContext* Context = nullptr;
-        int CastingPlayer = 0;
-        float Value = 0.0f;
-        IUnit* Target = nullptr;
-        Engine::Transform* SpellOrigin = nullptr;
-    };
-
-    // The spell an arena casts (a hero spell cast with a targeted context).
-    class IEnvironmentSpell
-    {
-    public:
-        virtual ~IEnvironmentSpell() = default;
-        virtual Engine::Task<void> CastAsync(const EnvironmentSpellCast& cast, Engine::CancellationToken token,
-                                             bool silent) = 0;
-    };
-
+    // A spell the arena may cast at the start of each turn.
     struct BattleEnvironmentSpellSetup
     {
-        std::shared_ptr<IEnvironmentSpell> Spell;
+        std::shared_ptr<::Scripts::Runtime::Spells::HeroSpell> Spell;
         // Range of the fraction of the target stack's total health used as the spell's value.
         Engine::Vector2 StackDamagePercentage;
         Engine::Transform* SpellOrigin = nullptr;
@@ -52,15 +40,20 @@ namespace External_Assets::HexCombat::Scripts::Core
     struct HeroFactionModifiers
     {
         std::optional<std::vector<std::shared_ptr<IUnitCombatEffect>>> FactionBuffs;
-        std::optional<std::vector<const ::Scripts::Runtime::Heroes::Fraction*>> BonusFractions;
+        std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>> BonusFractions;
+        std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain>>>
+            FactionConstraints;
     };
 
-    // The arena a battle is fought in, as the combat phases read it.
+    // The arena a battle is fought in: its obstacles, the combat modifiers of the whole
+    // battle, a turn-start spell, a rule on the units allowed in and faction bonuses.
+    // Shared designer data: the combat core never changes it.
     struct BattleEnvironmentSetup
     {
         Grid::ObstaclesSetup Obstacles;
         std::optional<std::vector<std::shared_ptr<IUnitCombatEffect>>> Unitbuffs;
         std::shared_ptr<BattleEnvironmentSpellSetup> EnvironmentSpellSetup;
+        std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain> UnitConstrain;
         std::shared_ptr<Core::HeroFactionModifiers> HeroFactionModifiers;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/log/Logger.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/IUpdateable.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/CombatTimingSettings.h"
 #include "game/Combat/ICombatController.h"
 #include "game/Combat/StateMachine.h"
 #include "game/Combat/UnitEventArgs.h"
-#include "framework/Core/DependencyLocator.h"
-#include "framework/Core/IContext.h"
-#include "framework/Core/IUpdateable.h"
 
 #include <memory>
 
@@ -53,7 +53,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         ENGINE_DECLARE_BASES(CombatStateMachine, Korvel::Framework::Core::IUpdateable, ICombatEvents,
                              ICombatController);
 
-        using GameContext = Korvel::Framework::Core::IGameContext;
+        using GameContext = ::Scripts::Runtime::Boothstrap::IZelvanGameContext;
 
         CombatStateMachine(ICellHolder* cellGrid, IUnitGenerator* unitGenerator, IObstacleGenerator* obstacleGenerator,
                            CombatTimingSettings combatTimingSettings);

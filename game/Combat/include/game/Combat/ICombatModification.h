@@ -13,6 +13,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     class BattleContext;
     class IUnit;
+    class IUnitTemplate;
 
     // Something that changes a battle for its whole length, shown among its modifiers.
     class ICombatModification
@@ -31,5 +32,14 @@ namespace External_Assets::HexCombat::Scripts::Core
     public:
         virtual bool ShouldApply(BattleContext& context, IUnit* unit) = 0;
         virtual Engine::Task<void> ApplyAsync(BattleContext& context, IUnit* unit, Engine::CancellationToken token) = 0;
+    };
+
+    // Whether a unit template, fielded by a side, meets a rule (screens show which cards a
+    // modifier or a constraint touches).
+    class IPlayerUnitTemplateCondition
+    {
+    public:
+        virtual ~IPlayerUnitTemplateCondition() = default;
+        virtual bool IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber) = 0;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

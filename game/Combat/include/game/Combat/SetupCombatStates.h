@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/Combat/CombatStateBase.h"
-#include "framework/Core/IContext.h"
+
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include <exception>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -16,7 +18,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     class SetupCombatState final : public CombatStateBase
     {
     public:
-        SetupCombatState(Korvel::Framework::Core::IGameContext* gameContext, ICellHolder* cellHolder,
+        SetupCombatState(::Scripts::Runtime::Boothstrap::IZelvanGameContext* gameContext, ICellHolder* cellHolder,
                          CombatStateMachine* stateMachine, IObstacleGenerator* obstacleGenerator,
                          IUnitGenerator* unitGenerator);
 
@@ -32,13 +34,15 @@ namespace External_Assets::HexCombat::Scripts::Core
         void ActivateCells(BattleContext& context);
         void GenerateObstacles(BattleContext& context);
         Engine::Task<void> GenerateUnits(std::shared_ptr<BattleContext> context, Engine::CancellationToken token);
+        // Takes a unit whose set-up failed out of the battle and back to its generator.
+        void LeaveOut(BattleContext& context, IUnit* unit, std::exception_ptr failure);
         void InitPlayers(BattleContext& context);
         static void CreateResult(BattleContext& context);
         void CreateCombatModificators(BattleContext& context);
 
         IObstacleGenerator* m_obstacleGenerator;
         IUnitGenerator* m_unitGenerator;
-        Korvel::Framework::Core::IGameContext* m_GameContext;
+        ::Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext;
     };
 
     // Lets the sides, the units and the combat modifiers react to the start, waits the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Units/Spells/SpellCardStats.h"
-#include "game/Units/Spells/SpellTarget.h"
+#include "game/Spells/SpellCardStats.h"
+#include "game/Spells/SpellTarget.h"
 #include "game/Units/DamageCalcualtions.h"
 
 namespace Scripts::Runtime::Units

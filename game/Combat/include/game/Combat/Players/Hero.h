@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
 {
@@ -17,11 +18,33 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         int32_t Leadership = 0;
         int32_t Magic = 0;
 
-        void SetAll(const HeroStats& other) { *this = other; }
+        // Copies the five values; the modifiers stay as they are.
+        void SetAll(const HeroStats& other)
+        {
+            Attack = other.Attack;
+            Defense = other.Defense;
+            Luck = other.Luck;
+            Leadership = other.Leadership;
+            Magic = other.Magic;
+        }
+
+        // Adds value to a stat for the battle; ClearModifiers takes it back.
+        void AddModifier(int statNumber, int32_t value);
+        // Undoes every active modifier and empties the list.
+        void ClearModifiers();
+        size_t ModifierCount() const { return m_Modifiers.size(); }
 
         // The stat with that number, or none for another number.
         int32_t* Find(int statNumber);
         const int32_t* Find(int statNumber) const;
+
+        struct Modifier
+        {
+            int StatNumber = 0;
+            int32_t Value = 0;
+        };
+        // The modifiers applied during the battle, oldest first.
+        std::vector<Modifier> m_Modifiers{};
     };
 
     // The hero card definition as the battle sides read it: its id, its statistics and
@@ -58,6 +81,23 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         default:
             return nullptr;
         }
+    }
+
+    inline void HeroStats::AddModifier(int statNumber, int32_t value)
+    {
+        if (int32_t* stat = Find(statNumber))
+        {
+            *stat += value;
+            m_Modifiers.push_back(Modifier{statNumber, value});
+        }
+    }
+
+    inline void HeroStats::ClearModifiers()
+    {
+        for (auto modifier = m_Modifiers.rbegin(); modifier != m_Modifiers.rend(); ++modifier)
+            if (int32_t* stat = Find(modifier->StatNumber))
+                *stat -= modifier->Value;
+        m_Modifiers.clear();
     }
 
     inline const int32_t* HeroStats::Find(int statNumber) const

@@ -1,17 +1,4 @@
 #pragma once
 
-namespace External_Assets::HexCombat::Scripts::Core
-{
-    class IUnit;
-}
-
-namespace Scripts::Runtime::Spells
-{
-    // A unit a spell may hit, with its resistance to the spell in percent.
-    class SpellTarget
-    {
-    public:
-        External_Assets::HexCombat::Scripts::Core::IUnit* Target = nullptr;
-        float Resistance = 0.0f;
-    };
-} // namespace Scripts::Runtime::Spells
+// The spell records are the spells' own; kept here for older includes.
+#include "game/Spells/SpellTarget.h"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/AssetOp.h"
+#include "engine/core/ObjectRef.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Players/UnitGeneratorBase.h"
+#include "game/Players/UnitGeneratorSettings.h"
+#include "game/UnitCards/UnitAttackTypeFactory.h"
+#include "game/UnitCards/UnitDefenseTypeFactory.h"
+#include "game/Units/CardUnitStack.h"
+#include "game/Units/UnitPools.h"
+
+#include <map>
+#include <memory>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    // The battle scene's unit generator over card stacks: unit objects come from the pool by
+    // the template's object template; instance ids count up from 1 for the generator's life.
+    class UnitGenerator final
+        : public Engine::Behaviour<UnitGenerator, UnitGeneratorBase<::Scripts::Runtime::Units::CardUnitStack>>,
+          public ::Scripts::Runtime::Boothstrap::IInitializableContext
+    {
+    public:
+        // The pool of battle unit objects (designer-set).
+        Engine::ObjectRef<::Scripts::Runtime::Units::CardUnitPrefabPool> CarUnitPrefabPool;
+        // The static spawn layouts (designer-set).
+        std::shared_ptr<const UnitGeneratorSettings> UnitGenerationSettings;
+        // Build a unit's attack and defense from its card at its level's statistics
+        // (designer-set); a unit is made without one when none is set.
+        std::shared_ptr<::Scripts::Runtime::Units::UnitAttackTypeFactory> AttackFactory;
+        std::shared_ptr<::Scripts::Runtime::Units::UnitDefenseTypeFactory> DefenseTypeFactory;
+
+        void Initialize(::Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
+
+        void Init(ICellHolder& grid) override;
+        void DestroyUnit(IUnit* unit) override;
+        using UnitGeneratorRows::SpawnUnit;
+
+        // The id the next spawned unit gets.
+        int32_t NextUnitId() const { return m_UnitId; }
+
+    protected:
+        IUnit* SpawnUnit(Engine::Transform* parent, int playerNumber,
+                         std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack) override;
+        std::string StackTypeName() const override { return "CardUnitStack"; }
+
+    private:
+        void SetupUnit(::Scripts::Runtime::Units::Unit& unit,
+                       std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack, int playerNumber,
+                       int32_t uniqueId);
+        ::Scripts::Runtime::Units::Unit* LoadTemplate(const std::string& address);
+
+        int32_t m_UnitId = 1;
+        // The object templates stay loaded while the pool holds their instances.
+        std::map<std::string, Engine::AssetOp<Engine::SceneObject>> m_Templates;
+        ::Scripts::Runtime::Boothstrap::IZelvanGameContext* m_Context = nullptr;
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,0 +1,338 @@
+#include "game/Players/CombatRecordsJson.h"
+
+#include "engine/reflect/Json.h"
+#include "game/Heroes/Fraction.h"
+#include "game/Spells/ISpell.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitConditions.h"
+#include "game/Units/UnitType.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
+{
+    namespace
+    {
+        using Json = nlohmann::json;
+        namespace Units = ::Scripts::Runtime::Units;
+
+        // Where a value is read from, for the error messages.
+        class Reader
+        {
+        public:
+            Reader(std::string source, const CombatRecordReferences& references)
+                : m_Source(std::move(source)), m_References(references)
+            {
+            }
+
+            [[noreturn]] void Fail(const std::string& field, const std::string& reason) const
+            {
+                throw std::invalid_argument(m_Source + ": " + (field.empty() ? "(text)" : field) + ": " + reason);
+            }
+
+            Json Parse(const std::string& text) const
+            {
+                try
+                {
+                    return Json::parse(text);
+                }
+                catch (const Json::parse_error&)
+                {
+                    Fail("", "not valid JSON");
+                }
+            }
+
+            const Json& Object(const Json& json, const std::string& field) const
+            {
+                if (!json.is_object())
+                    Fail(field, "expected an object");
+                return json;
+            }
+
+            // The member when present and not null.
+            const Json* Member(const Json& object, const char* name) const
+            {
+                const auto found = object.find(name);
+                return found != object.end() && !found->is_null() ? &*found : nullptr;
+            }
+
+            static std::string At(const std::string& path, const char* name)
+            {
+                return path.empty() ? std::string(name) : path + "." + name;
+            }
+
+            static std::string At(const std::string& path, size_t index)
+            {
+                return path + "[" + std::to_string(index) + "]";
+            }
+
+            bool Bool(const Json& object, const std::string& path, const char* name, bool fallback) const
+            {
+                const Json* value = Member(object, name);
+                if (value == nullptr)
+                    return fallback;
+                if (!value->is_boolean())
+                    Fail(At(path, name), "expected true or false");
+                return value->get<bool>();
+            }
+
+            int Int(const Json& object, const std::string& path, const char* name, int fallback) const
+            {
+                const Json* value = Member(object, name);
+                if (value == nullptr)
+                    return fallback;
+                if (!value->is_number_integer())
+                    Fail(At(path, name), "expected a whole number");
+                return value->get<int>();
+            }
+
+            float Float(const Json& object, const std::string& path, const char* name, float fallback) const
+            {
+                const Json* value = Member(object, name);
+                if (value == nullptr)
+                    return fallback;
+                if (!value->is_number())
+                    Fail(At(path, name), "expected a number");
+                return value->get<float>();
+            }
+
+            std::string String(const Json& value, const std::string& field) const
+            {
+                if (!value.is_string())
+                    Fail(field, "expected a name");
+                return value.get<std::string>();
+            }
+
+            const Json& List(const Json& value, const std::string& field) const
+            {
+                if (!value.is_array())
+                    Fail(field, "expected a list");
+                return value;
+            }
+
+            template <typename Lookup, typename Key>
+            auto Find(const Lookup& lookup, const Key& key, const std::string& field, const std::string& what,
+                      const std::string& shown) const
+            {
+                decltype(lookup(key)) found = lookup ? lookup(key) : nullptr;
+                if (found == nullptr)
+                    Fail(field, "unknown " + what + " '" + shown + "'");
+                return found;
+            }
+
+            std::shared_ptr<Units::UnitCondition> Condition(const Json& json, const std::string& path) const
+            {
+                Object(json, path);
+                const Json* type = Member(json, "$type");
+                if (type == nullptr)
+                    Fail(At(path, "$type"), "missing");
+                const std::string kind = String(*type, At(path, "$type"));
+                if (kind == "PlayerNumberCondition")
+                    return std::make_shared<Units::PlayerNumberCondition>(Int(json, path, "PlayerNumber", 0));
+                if (kind == "UnitFractionCondition")
+                {
+                    auto condition = std::make_shared<Units::UnitFractionCondition>();
+                    const int id = Int(json, path, "Fraction", 0);
+                    condition->Fraction =
+                        Find(m_References.Fraction, id, At(path, "Fraction"), "faction", std::to_string(id));
+                    return condition;
+                }
+                if (kind == "UnitTypeCondition")
+                {
+                    auto condition = std::make_shared<Units::UnitTypeCondition>();
+                    const Json* name = Member(json, "UnitType");
+                    if (name == nullptr)
+                        Fail(At(path, "UnitType"), "missing");
+                    const std::string typeName = String(*name, At(path, "UnitType"));
+                    condition->UnitType =
+                        Find(m_References.UnitType, typeName, At(path, "UnitType"), "unit type", typeName);
+                    return condition;
+                }
+                Fail(At(path, "$type"), "unknown condition kind '" + kind + "'");
+            }
+
+            std::shared_ptr<UnitBuffCombatModificator> Modifier(const Json& json, const std::string& path) const
+            {
+                Object(json, path);
+                auto modifier = std::make_shared<UnitBuffCombatModificator>();
+                if (const Json* condition = Member(json, "Condition"))
+                {
+                    const std::string at = At(path, "Condition");
+                    Object(*condition, at);
+                    modifier->Condition->ConditionType = Int(*condition, at, "ConditionType", 0) == 0
+                                                             ? ::Scripts::Runtime::Heroes::ConditionType::And
+                                                             : ::Scripts::Runtime::Heroes::ConditionType::Or;
+                    if (const Json* conditions = Member(*condition, "Conditions"))
+                    {
+                        const std::string listAt = At(at, "Conditions");
+                        List(*conditions, listAt);
+                        for (size_t i = 0; i < conditions->size(); ++i)
+                            modifier->Condition->Conditions.push_back(Condition((*conditions)[i], At(listAt, i)));
+                    }
+                }
+                if (const Json* buffs = Member(json, "Buffs"))
+                {
+                    const std::string at = At(path, "Buffs");
+                    List(*buffs, at);
+                    for (size_t i = 0; i < buffs->size(); ++i)
+                    {
+                        const std::string entryAt = At(at, i);
+                        const Json& entry = Object((*buffs)[i], entryAt);
+                        const Json* buff = Member(entry, "Buff");
+                        if (buff == nullptr)
+                            Fail(At(entryAt, "Buff"), "missing");
+                        const std::string name = String(*buff, At(entryAt, "Buff"));
+                        modifier->Buffs->push_back(
+                            {Find(m_References.Buff, name, At(entryAt, "Buff"), "buff kind", name),
+                             Int(entry, entryAt, "Value", 0)});
+                    }
+                }
+                return modifier;
+            }
+
+            std::vector<std::shared_ptr<IUnitCombatEffect>> Modifiers(const Json& json, const std::string& path) const
+            {
+                List(json, path);
+                std::vector<std::shared_ptr<IUnitCombatEffect>> modifiers;
+                for (size_t i = 0; i < json.size(); ++i)
+                    modifiers.push_back(Modifier(json[i], At(path, i)));
+                return modifiers;
+            }
+
+            std::shared_ptr<Units::UnitTemplateConstrain> Constraint(const Json& json, const std::string& path) const
+            {
+                const std::string name = String(json, path);
+                return Find(m_References.Constraint, name, path, "unit constraint", name);
+            }
+
+            Grid::ObstaclesSetup Obstacles(const Json& json, const std::string& path) const
+            {
+                Object(json, path);
+                Grid::ObstaclesSetup setup;
+                setup.NumberOfObstacles = Int(json, path, "NumberOfObstacles", 0);
+                setup.UniqueObstacles = Bool(json, path, "UniqueObstacles", false);
+                if (const Json* list = Member(json, "Obstacles"))
+                {
+                    const std::string at = At(path, "Obstacles");
+                    List(*list, at);
+                    for (size_t i = 0; i < list->size(); ++i)
+                    {
+                        const std::string entryAt = At(at, i);
+                        const Json& entry = Object((*list)[i], entryAt);
+                        Grid::ObstacleWithGraphic obstacle;
+                        obstacle.NonBlocking = Bool(entry, entryAt, "NonBlocking", false);
+                        const Json* kind = Member(entry, "Obstacle");
+                        if (kind == nullptr)
+                            Fail(At(entryAt, "Obstacle"), "missing");
+                        const std::string name = String(*kind, At(entryAt, "Obstacle"));
+                        obstacle.Obstacle =
+                            Find(m_References.Obstacle, name, At(entryAt, "Obstacle"), "obstacle", name);
+                        if (const Json* graphic = Member(entry, "Graphic"))
+                        {
+                            const std::string sprite = String(*graphic, At(entryAt, "Graphic"));
+                            obstacle.Graphic =
+                                Find(m_References.Sprite, sprite, At(entryAt, "Graphic"), "sprite", sprite);
+                        }
+                        setup.Obstacles.push_back(std::move(obstacle));
+                    }
+                }
+                return setup;
+            }
+
+            std::shared_ptr<BattleEnvironmentSpellSetup> SpellSetup(const Json& json, const std::string& path) const
+            {
+                Object(json, path);
+                auto setup = std::make_shared<BattleEnvironmentSpellSetup>();
+                const int id = Int(json, path, "Spell", 0);
+                setup->Spell = Find(m_References.Spell, id, At(path, "Spell"), "spell", std::to_string(id));
+                if (const Json* range = Member(json, "StackDamagePercentage"))
+                {
+                    const std::string at = At(path, "StackDamagePercentage");
+                    if (!range->is_array() || range->size() != 2 || !(*range)[0].is_number() ||
+                        !(*range)[1].is_number())
+                        Fail(at, "expected two numbers (minimum, maximum)");
+                    setup->StackDamagePercentage = {(*range)[0].get<float>(), (*range)[1].get<float>()};
+                }
+                setup->CastChance = Float(json, path, "CastChance", 0.0f);
+                setup->HitPlayerChance = Float(json, path, "HitPlayerChance", 0.0f);
+                return setup;
+            }
+
+            std::shared_ptr<Core::HeroFactionModifiers> Factions(const Json& json, const std::string& path) const
+            {
+                Object(json, path);
+                auto factions = std::make_shared<Core::HeroFactionModifiers>();
+                if (const Json* buffs = Member(json, "FactionBuffs"))
+                    factions->FactionBuffs = Modifiers(*buffs, At(path, "FactionBuffs"));
+                if (const Json* bonus = Member(json, "BonusFractions"))
+                {
+                    const std::string at = At(path, "BonusFractions");
+                    List(*bonus, at);
+                    std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>> list;
+                    for (size_t i = 0; i < bonus->size(); ++i)
+                    {
+                        if (!(*bonus)[i].is_number_integer())
+                            Fail(At(at, i), "expected a faction id");
+                        const int id = (*bonus)[i].get<int>();
+                        list.push_back(Find(m_References.Fraction, id, At(at, i), "faction", std::to_string(id)));
+                    }
+                    factions->BonusFractions = std::move(list);
+                }
+                if (const Json* constraints = Member(json, "FactionConstraints"))
+                {
+                    const std::string at = At(path, "FactionConstraints");
+                    List(*constraints, at);
+                    std::vector<std::shared_ptr<Units::UnitTemplateConstrain>> list;
+                    for (size_t i = 0; i < constraints->size(); ++i)
+                        list.push_back(Constraint((*constraints)[i], At(at, i)));
+                    factions->FactionConstraints = std::move(list);
+                }
+                return factions;
+            }
+
+        private:
+            std::string m_Source;
+            const CombatRecordReferences& m_References;
+        };
+    } // namespace
+
+    std::shared_ptr<UnitBuffCombatModificator> ReadModifier(const std::string& text, const std::string& source,
+                                                            const CombatRecordReferences& references)
+    {
+        const Reader reader(source, references);
+        return reader.Modifier(reader.Parse(text), "");
+    }
+
+    std::shared_ptr<BattleEnvironmentSetup> ReadBattleEnvironment(const std::string& text, const std::string& source,
+                                                                  const CombatRecordReferences& references)
+    {
+        const Reader reader(source, references);
+        const Json json = reader.Parse(text);
+        reader.Object(json, "");
+        auto environment = std::make_shared<BattleEnvironmentSetup>();
+        if (const Json* obstacles = reader.Member(json, "Obstacles"))
+            environment->Obstacles = reader.Obstacles(*obstacles, "Obstacles");
+        if (const Json* buffs = reader.Member(json, "Unitbuffs"))
+            environment->Unitbuffs = reader.Modifiers(*buffs, "Unitbuffs");
+        if (const Json* spell = reader.Member(json, "EnvironmentSpellSetup"))
+            environment->EnvironmentSpellSetup = reader.SpellSetup(*spell, "EnvironmentSpellSetup");
+        if (const Json* constraint = reader.Member(json, "UnitConstrain"))
+            environment->UnitConstrain = reader.Constraint(*constraint, "UnitConstrain");
+        if (const Json* factions = reader.Member(json, "HeroFactionModifiers"))
+            environment->HeroFactionModifiers = reader.Factions(*factions, "HeroFactionModifiers");
+        return environment;
+    }
+
+    std::shared_ptr<BattleEnvironmentSetup> LoadBattleEnvironment(const std::filesystem::path& file,
+                                                                  const CombatRecordReferences& references)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw std::invalid_argument(file.string() + ": (file): cannot be read");
+        std::stringstream text;
+        text << in.rdbuf();
+        return ReadBattleEnvironment(text.str(), file.string(), references);
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson

@@ -1,0 +1,85 @@
+#include "game/Players/UnitGenerator.h"
+
+#include "engine/assets/Catalog.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
+#include "game/Units/Unit.h"
+
+#include <stdexcept>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    using ::Scripts::Runtime::Units::CardUnitStack;
+    using ::Scripts::Runtime::Units::Unit;
+
+    void UnitGenerator::Initialize(::Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
+    {
+        m_Context = &context;
+        if (AttackFactory != nullptr)
+            AttackFactory->Initialize(context);
+        if (DefenseTypeFactory != nullptr)
+            DefenseTypeFactory->Initialize(context);
+    }
+
+    void UnitGenerator::Init(ICellHolder& grid)
+    {
+        m_PositionSelector = std::make_shared<StaticGenerationUnitPositionSelector>(UnitGenerationSettings);
+        GenerateCanvasRows(grid);
+        m_UnitId = 1;
+    }
+
+    Unit* UnitGenerator::LoadTemplate(const std::string& address)
+    {
+        auto found = m_Templates.find(address);
+        if (found == m_Templates.end())
+            found =
+                m_Templates.emplace(address, Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(address)).first;
+        const auto loaded = found->second.WaitForCompletion();
+        Unit* unit = loaded != nullptr ? loaded->GetComponent<Unit>() : nullptr;
+        if (unit == nullptr)
+        {
+            m_Templates.erase(found);
+            throw std::invalid_argument("The unit object template '" + address + "' did not load as a battle unit");
+        }
+        return unit;
+    }
+
+    IUnit* UnitGenerator::SpawnUnit(Engine::Transform* parent, int playerNumber, std::shared_ptr<CardUnitStack> stack)
+    {
+        const auto unitTemplate = stack->UnitTemplate();
+        if (unitTemplate == nullptr)
+            throw std::invalid_argument("A stack without a unit template cannot be spawned");
+        if (!CarUnitPrefabPool)
+            throw std::logic_error("The unit generator has no unit pool");
+        Unit* prefab = LoadTemplate(unitTemplate->UnitPrefab());
+        Unit* unit = CarUnitPrefabPool->GetEffect(prefab, parent);
+        if (unit == nullptr)
+            throw std::logic_error("The unit pool gave no unit for '" + unitTemplate->UnitPrefab() + "'");
+        SetupUnit(*unit, std::move(stack), playerNumber, m_UnitId);
+        ++m_UnitId;
+        return unit;
+    }
+
+    void UnitGenerator::SetupUnit(Unit& unit, std::shared_ptr<CardUnitStack> stack, int playerNumber, int32_t uniqueId)
+    {
+        const auto card =
+            std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(stack->UnitTemplate());
+        if (card == nullptr)
+            throw std::invalid_argument("A spawned unit needs a card unit template");
+        unit.Owner()->SetName(card->Name() + " player  " + std::to_string(playerNumber));
+        unit.SetUnit(stack, uniqueId);
+        const auto& stats = card->Card().GetLevelAttributes(card->Level());
+        if (AttackFactory != nullptr)
+            unit.SetAttack(AttackFactory->GetAttack(card->Card(), stats));
+        if (DefenseTypeFactory != nullptr)
+            unit.SetDefense(DefenseTypeFactory->GetDefense(card->Card(), stats));
+        unit.SetPlayerNumber(playerNumber);
+    }
+
+    void UnitGenerator::DestroyUnit(IUnit* unit)
+    {
+        UnitGeneratorRows::DestroyUnit(unit);
+        auto* battleUnit = dynamic_cast<Unit*>(unit);
+        if (battleUnit != nullptr && CarUnitPrefabPool)
+            CarUnitPrefabPool->Release(battleUnit);
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core
