@@ -1,0 +1,479 @@
+#include "framework/Migration/DynamicMaterialOld.h"
+
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Visuals/ColorHash.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/text/Culture.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace Korvel::Framework::Migration
+{
+    using Assets::External_Assets::KVFX::core::DynamicShaderCoreOld;
+    using Assets::External_Assets::KVFX::core::RendererWrapperOld;
+
+    namespace
+    {
+        // The core's values pushed from a component, each only when it differs.
+        void Push(DynamicShaderCoreOld& core, const RendererWrapperOld& wrapper, BLEND_MODE blend, float grey,
+                  float hue, Engine::Color color, float brightness, float brightnessM, float contrast)
+        {
+            const bool atlas = wrapper.IsSubtexture();
+            if (atlas != core.GetAtlas())
+                core.SetAtlas(atlas);
+            if (atlas)
+                core.SetAtlasCoords(wrapper.GetTextureCoords());
+            if (blend != core.GetBlendMode())
+                core.SetBlendMode(blend);
+            if (grey != core.GetGrey())
+                core.SetGrey(grey);
+            if (hue != core.GetHue())
+                core.SetHue(hue);
+            core.SetColor(color);
+            if (brightness != core.GetBrightness())
+                core.SetBrightness(brightness);
+            if (brightnessM != core.GetBrightnessMultiply())
+                core.SetBrightnessMultiply(brightnessM);
+            if (contrast != core.GetContrast())
+                core.SetContrast(contrast);
+        }
+
+        const char* ModeName(BLEND_MODE mode)
+        {
+            switch (mode)
+            {
+            case BLEND_MODE::NONE:
+                return "NONE";
+            case BLEND_MODE::ADD:
+                return "ADD";
+            default:
+                return "NORMAL";
+            }
+        }
+
+        BLEND_MODE ParseMode(const std::string& text)
+        {
+            std::string upper;
+            for (char c : text)
+                upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (upper == "NONE")
+                return BLEND_MODE::NONE;
+            if (upper == "NORMAL")
+                return BLEND_MODE::NORMAL;
+            if (upper == "ADD")
+                return BLEND_MODE::ADD;
+            throw std::invalid_argument("Requested value '" + text + "' was not found.");
+        }
+
+        Engine::Color ParseColor(const std::string& hex)
+        {
+            if (hex.size() != 6 && hex.size() != 8)
+                throw std::invalid_argument("The colour '#" + hex + "' is not an HTML colour.");
+            float channels[4] = {1, 1, 1, 1};
+            for (size_t i = 0; i < hex.size(); i += 2)
+            {
+                size_t used = 0;
+                const int value = std::stoi(hex.substr(i, 2), &used, 16);
+                if (used != 2)
+                    throw std::invalid_argument("The colour '#" + hex + "' is not an HTML colour.");
+                channels[i / 2] = static_cast<float>(value) / 255.0f;
+            }
+            return {channels[0], channels[1], channels[2], channels[3]};
+        }
+    } // namespace
+
+    // ---- DynamicMaterialOld ----
+
+    void DynamicMaterialOld::Inicialize()
+    {
+        if (*m_Inicialized)
+            return;
+        *m_Inicialized = true;
+        *m_dynamicShader = std::make_unique<DynamicShaderCoreOld>();
+        *m_RendererWrapper = std::make_unique<RendererWrapperOld>();
+        (*m_RendererWrapper)->SetGameObject(Owner());
+    }
+
+    void DynamicMaterialOld::Apply()
+    {
+        (*m_RendererWrapper)->SetMaterial((*m_dynamicShader)->GetMaterial());
+    }
+
+    void DynamicMaterialOld::SetBlendMode(BLEND_MODE mode)
+    {
+        Inicialize();
+        _BlendMode = mode;
+        (*m_dynamicShader)->SetBlendMode(mode);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetHue(float value)
+    {
+        Inicialize();
+        _Hue = value;
+        (*m_dynamicShader)->SetHue(value);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetGrey(float value)
+    {
+        Inicialize();
+        _Grey = value;
+        (*m_dynamicShader)->SetGrey(value);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetColor(Engine::Color color)
+    {
+        Inicialize();
+        _Color = color;
+        (*m_dynamicShader)->SetColor(color);
+        Apply();
+        (*m_RendererWrapper)->SetColor(color);
+    }
+
+    void DynamicMaterialOld::SetAlpha(float alpha)
+    {
+        SetColor(_Color.WithAlpha(alpha));
+    }
+
+    void DynamicMaterialOld::SetBrightness(float value, bool set)
+    {
+        Inicialize();
+        if (set)
+            _Brightness = value;
+        (*m_dynamicShader)->SetBrightness(value);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetBrightnessMultiply(float value, bool set)
+    {
+        Inicialize();
+        if (set)
+            _BrightnessM = value;
+        (*m_dynamicShader)->SetBrightnessMultiply(value);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetContrast(float value)
+    {
+        Inicialize();
+        _Contrast = value;
+        (*m_dynamicShader)->SetContrast(value);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetMaskGui(bool mask)
+    {
+        Inicialize();
+        _MaskGuiMode = mask;
+        (*m_dynamicShader)->SetMask(mask);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetShiny(bool shiny)
+    {
+        Inicialize();
+        _Shiny = shiny;
+        (*m_dynamicShader)->SetShiny(shiny);
+        Apply();
+    }
+
+    void DynamicMaterialOld::SetClip(float clip)
+    {
+        Inicialize();
+        _Clip = clip;
+        (*m_dynamicShader)->SetClip(clip);
+        Apply();
+    }
+
+    std::shared_ptr<Engine::Render::Material> DynamicMaterialOld::GetMaterial()
+    {
+        Inicialize();
+        return (*m_dynamicShader)->GetMaterial();
+    }
+
+    void DynamicMaterialOld::Refresh()
+    {
+        Inicialize();
+        auto& core = **m_dynamicShader;
+        Push(core, **m_RendererWrapper, _BlendMode, _Grey, _Hue, _Color, _Brightness, _BrightnessM, _Contrast);
+        if (_Shiny != core.GetShiny())
+            core.SetShiny(_Shiny);
+        if (_Clip != core.GetClip())
+            core.SetClip(_Clip);
+        if (_MaskGuiMode != core.GetMask())
+            core.SetMask(_MaskGuiMode);
+        core.SetShaderColorize(_ForceColor);
+        Apply();
+        (*m_RendererWrapper)->SetColor(_Color);
+    }
+
+    void DynamicMaterialOld::Update2()
+    {
+        if (_RefreshPropertyInUpdate)
+            Refresh();
+    }
+
+    void DynamicMaterialOld::OnEnable()
+    {
+        Refresh();
+    }
+
+    void DynamicMaterialOld::OnDisable()
+    {
+        if (*m_RendererWrapper)
+            (*m_RendererWrapper)->SetMaterialDefault();
+    }
+
+    void DynamicMaterialOld::OnDestroy()
+    {
+        if (!*m_Inicialized)
+            return;
+        if (*m_RendererWrapper)
+            (*m_RendererWrapper)->SetMaterialDefault();
+        m_RendererWrapper->reset();
+        m_dynamicShader->reset();
+        *m_Inicialized = false;
+    }
+
+    // ---- DynamicMaterial2Old ----
+
+    void DynamicMaterial2Old::Inicialize()
+    {
+        if (*m_Inicialized)
+            return;
+        *m_Inicialized = true;
+        *m_dynamicShader = std::make_unique<DynamicShaderCoreOld>();
+        *m_RendererWrapper = std::make_unique<RendererWrapperOld>();
+        (*m_RendererWrapper)->SetGameObject(Owner());
+    }
+
+    void DynamicMaterial2Old::Apply()
+    {
+        (*m_RendererWrapper)->SetMaterial((*m_dynamicShader)->GetMaterial());
+    }
+
+    void DynamicMaterial2Old::SetBlendMode(BLEND_MODE mode)
+    {
+        Inicialize();
+        BlendMode = mode;
+        (*m_dynamicShader)->SetBlendMode(mode);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetHue(float value)
+    {
+        Inicialize();
+        Hue = value;
+        (*m_dynamicShader)->SetHue(value);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetGrey(float value)
+    {
+        Inicialize();
+        Grey = value;
+        (*m_dynamicShader)->SetGrey(value);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetColor(Engine::Color color)
+    {
+        Inicialize();
+        Color = color;
+        (*m_dynamicShader)->SetColor(color);
+        Apply();
+        (*m_RendererWrapper)->SetColor(color);
+    }
+
+    void DynamicMaterial2Old::SetAlpha(float alpha)
+    {
+        SetColor(Color.WithAlpha(alpha));
+    }
+
+    void DynamicMaterial2Old::SetBrightness(float value, bool set)
+    {
+        Inicialize();
+        if (set)
+            BrightnessAdd = value;
+        (*m_dynamicShader)->SetBrightness(value);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetBrightnessMultiply(float value, bool set)
+    {
+        Inicialize();
+        if (set)
+            BrightnessMultiply = value;
+        (*m_dynamicShader)->SetBrightnessMultiply(value);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetContrast(float value)
+    {
+        Inicialize();
+        Contrast = value;
+        (*m_dynamicShader)->SetContrast(value);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetMaskGui(bool mask)
+    {
+        Inicialize();
+        MaskEnabled = mask;
+        (*m_dynamicShader)->SetMask(mask);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetShiny(bool shiny)
+    {
+        Inicialize();
+        (*m_dynamicShader)->SetShiny(shiny);
+        Apply();
+    }
+
+    void DynamicMaterial2Old::SetClip(float x, float, bool, bool)
+    {
+        Inicialize();
+        (*m_dynamicShader)->SetClip(x);
+        Apply();
+    }
+
+    std::shared_ptr<Engine::Render::Material> DynamicMaterial2Old::GetMaterial()
+    {
+        Inicialize();
+        return (*m_dynamicShader)->GetMaterial();
+    }
+
+    void DynamicMaterial2Old::DoColor(Engine::Color color, float duration, float delay)
+    {
+        if (*m_TweenerInProgress)
+        {
+            *m_TweenerInProgress = false;
+            Engine::Tweens::Kill(this);
+        }
+        *m_TweenerInProgress = true;
+        Engine::ObjectRef<DynamicMaterial2Old> self(this);
+        Engine::Tween::To([self] { return self.Get() != nullptr ? self.Get()->Color : Engine::Color(); },
+                          [self](Engine::Color value)
+                          {
+                              if (auto* material = self.Get())
+                                  material->SetColor(value);
+                          },
+                          color, duration)
+            .Delay(delay)
+            .Target(this)
+            .OnComplete(
+                [self]
+                {
+                    if (auto* material = self.Get())
+                        *material->m_TweenerInProgress = false;
+                });
+    }
+
+    void DynamicMaterial2Old::DoAlpha(float alpha, float duration, float delay)
+    {
+        DoColor(Color.WithAlpha(alpha), duration, delay);
+    }
+
+    std::string DynamicMaterial2Old::GetColorCode() const
+    {
+        const auto& culture = Engine::Text::Culture::Invariant();
+        std::string code = ModeName(BlendMode);
+        code += "#" + culture.Format(Grey);
+        code += "#" + Visuals::DynamicMaterial::ToHtmlStringRGBAFast(Color);
+        code += "#" + culture.Format(Hue);
+        code += "#" + culture.Format(BrightnessAdd);
+        code += "#" + culture.Format(BrightnessMultiply);
+        code += "#" + culture.Format(Contrast);
+        code += MaskEnabled ? "#True" : "#False";
+        code += AnimationMode ? "#True" : "#False";
+        return code;
+    }
+
+    void DynamicMaterial2Old::SetColorCode(const std::string& code)
+    {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        while (true)
+        {
+            const size_t at = code.find('#', start);
+            fields.push_back(code.substr(start, at == std::string::npos ? std::string::npos : at - start));
+            if (at == std::string::npos)
+                break;
+            start = at + 1;
+        }
+        if (fields.size() == 9)
+        {
+            const auto& culture = Engine::Text::Culture::Invariant();
+            try
+            {
+                BlendMode = ParseMode(fields[0]);
+                Grey = culture.ParseFloat(fields[1]);
+                Color = ParseColor(fields[2]);
+                Hue = culture.ParseFloat(fields[3]);
+                BrightnessAdd = culture.ParseFloat(fields[4]);
+                BrightnessMultiply = culture.ParseFloat(fields[5]);
+                Contrast = culture.ParseFloat(fields[6]);
+                MaskEnabled = culture.ParseBool(fields[7]);
+                AnimationMode = culture.ParseBool(fields[8]);
+            }
+            catch (const std::exception&)
+            {
+                Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Migration.DynamicMaterial2Old")
+                    .Warning("DYNAMIC MATERIAL INVALID COLOR CODE");
+            }
+        }
+        ColorCode = GetColorCode();
+        Refresh();
+    }
+
+    void DynamicMaterial2Old::Refresh()
+    {
+        Inicialize();
+        auto& core = **m_dynamicShader;
+        Push(core, **m_RendererWrapper, BlendMode, Grey, Hue, Color, BrightnessAdd, BrightnessMultiply, Contrast);
+        if (MaskEnabled != core.GetMask())
+            core.SetMask(MaskEnabled);
+        Apply();
+        (*m_RendererWrapper)->SetColor(Color);
+    }
+
+    void DynamicMaterial2Old::Update2()
+    {
+        if (AnimationMode)
+            Refresh();
+    }
+
+    void DynamicMaterial2Old::OnEnable()
+    {
+        Refresh();
+    }
+
+    void DynamicMaterial2Old::OnDisable()
+    {
+        if (*m_RendererWrapper)
+            (*m_RendererWrapper)->SetMaterialDefault();
+    }
+
+    void DynamicMaterial2Old::OnDestroy()
+    {
+        if (!*m_Inicialized)
+            return;
+        if (*m_RendererWrapper)
+            (*m_RendererWrapper)->SetMaterialDefault();
+        m_RendererWrapper->reset();
+        m_dynamicShader->reset();
+        if (*m_TweenerInProgress)
+        {
+            *m_TweenerInProgress = false;
+            Engine::Tweens::Kill(this);
+        }
+        *m_Inicialized = false;
+    }
+} // namespace Korvel::Framework::Migration
