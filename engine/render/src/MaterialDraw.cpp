@@ -239,6 +239,11 @@ namespace Engine::Render
         return static_cast<int>(Cache().size());
     }
 
+    void ResetAdjustedVariants()
+    {
+        Cache().clear();
+    }
+
     MaterialDraw::MaterialDraw(Painter& painter, const Material* material, BlendMode fallback) : m_Painter(painter)
     {
         if (IsNullOrDestroyed(material))

@@ -86,9 +86,9 @@ namespace Korvel::Framework::Migration
         }
     } // namespace
 
-    // ---- DynamicMaterialOld ----
+    // ---- LegacyDynamicMaterial ----
 
-    void DynamicMaterialOld::Inicialize()
+    void LegacyDynamicMaterial::Inicialize()
     {
         if (*m_Inicialized)
             return;
@@ -98,42 +98,71 @@ namespace Korvel::Framework::Migration
         (*m_RendererWrapper)->SetGameObject(Owner());
     }
 
-    void DynamicMaterialOld::Apply()
+    void LegacyDynamicMaterial::Apply()
     {
         (*m_RendererWrapper)->SetMaterial((*m_dynamicShader)->GetMaterial());
     }
 
+    std::shared_ptr<Engine::Render::Material> LegacyDynamicMaterial::GetMaterial()
+    {
+        Inicialize();
+        return (*m_dynamicShader)->GetMaterial();
+    }
+
+    void LegacyDynamicMaterial::SetRendererColor(Engine::Color color)
+    {
+        (*m_RendererWrapper)->SetColor(color);
+    }
+
+    void LegacyDynamicMaterial::PutDefault()
+    {
+        if (*m_RendererWrapper)
+            (*m_RendererWrapper)->SetMaterialDefault();
+    }
+
+    void LegacyDynamicMaterial::Release()
+    {
+        PutDefault();
+        m_RendererWrapper->reset();
+        m_dynamicShader->reset();
+        *m_Inicialized = false;
+    }
+
+    // ---- DynamicMaterialOld ----
+
     void DynamicMaterialOld::SetBlendMode(BLEND_MODE mode)
     {
-        Inicialize();
-        _BlendMode = mode;
-        (*m_dynamicShader)->SetBlendMode(mode);
-        Apply();
+        Set(_BlendMode, mode, &Core::SetBlendMode);
     }
-
     void DynamicMaterialOld::SetHue(float value)
     {
-        Inicialize();
-        _Hue = value;
-        (*m_dynamicShader)->SetHue(value);
-        Apply();
+        Set(_Hue, value, &Core::SetHue);
     }
-
     void DynamicMaterialOld::SetGrey(float value)
     {
-        Inicialize();
-        _Grey = value;
-        (*m_dynamicShader)->SetGrey(value);
-        Apply();
+        Set(_Grey, value, &Core::SetGrey);
+    }
+    void DynamicMaterialOld::SetContrast(float value)
+    {
+        Set(_Contrast, value, &Core::SetContrast);
+    }
+    void DynamicMaterialOld::SetMaskGui(bool mask)
+    {
+        Set(_MaskGuiMode, mask, &Core::SetMask);
+    }
+    void DynamicMaterialOld::SetShiny(bool shiny)
+    {
+        Set(_Shiny, shiny, &Core::SetShiny);
+    }
+    void DynamicMaterialOld::SetClip(float clip)
+    {
+        Set(_Clip, clip, &Core::SetClip);
     }
 
     void DynamicMaterialOld::SetColor(Engine::Color color)
     {
-        Inicialize();
-        _Color = color;
-        (*m_dynamicShader)->SetColor(color);
-        Apply();
-        (*m_RendererWrapper)->SetColor(color);
+        Set(_Color, color, &Core::SetColor);
+        SetRendererColor(color);
     }
 
     void DynamicMaterialOld::SetAlpha(float alpha)
@@ -143,65 +172,21 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterialOld::SetBrightness(float value, bool set)
     {
-        Inicialize();
-        if (set)
-            _Brightness = value;
-        (*m_dynamicShader)->SetBrightness(value);
-        Apply();
+        float unused = 0;
+        Set(set ? _Brightness : unused, value, &Core::SetBrightness);
     }
 
     void DynamicMaterialOld::SetBrightnessMultiply(float value, bool set)
     {
-        Inicialize();
-        if (set)
-            _BrightnessM = value;
-        (*m_dynamicShader)->SetBrightnessMultiply(value);
-        Apply();
-    }
-
-    void DynamicMaterialOld::SetContrast(float value)
-    {
-        Inicialize();
-        _Contrast = value;
-        (*m_dynamicShader)->SetContrast(value);
-        Apply();
-    }
-
-    void DynamicMaterialOld::SetMaskGui(bool mask)
-    {
-        Inicialize();
-        _MaskGuiMode = mask;
-        (*m_dynamicShader)->SetMask(mask);
-        Apply();
-    }
-
-    void DynamicMaterialOld::SetShiny(bool shiny)
-    {
-        Inicialize();
-        _Shiny = shiny;
-        (*m_dynamicShader)->SetShiny(shiny);
-        Apply();
-    }
-
-    void DynamicMaterialOld::SetClip(float clip)
-    {
-        Inicialize();
-        _Clip = clip;
-        (*m_dynamicShader)->SetClip(clip);
-        Apply();
-    }
-
-    std::shared_ptr<Engine::Render::Material> DynamicMaterialOld::GetMaterial()
-    {
-        Inicialize();
-        return (*m_dynamicShader)->GetMaterial();
+        float unused = 0;
+        Set(set ? _BrightnessM : unused, value, &Core::SetBrightnessMultiply);
     }
 
     void DynamicMaterialOld::Refresh()
     {
         Inicialize();
-        auto& core = **m_dynamicShader;
-        Push(core, **m_RendererWrapper, _BlendMode, _Grey, _Hue, _Color, _Brightness, _BrightnessM, _Contrast);
+        auto& core = ShaderCore();
+        Push(core, Wrapper(), _BlendMode, _Grey, _Hue, _Color, _Brightness, _BrightnessM, _Contrast);
         if (_Shiny != core.GetShiny())
             core.SetShiny(_Shiny);
         if (_Clip != core.GetClip())
@@ -210,7 +195,7 @@ namespace Korvel::Framework::Migration
             core.SetMask(_MaskGuiMode);
         core.SetShaderColorize(_ForceColor);
         Apply();
-        (*m_RendererWrapper)->SetColor(_Color);
+        SetRendererColor(_Color);
     }
 
     void DynamicMaterialOld::Update2()
@@ -226,69 +211,54 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterialOld::OnDisable()
     {
-        if (*m_RendererWrapper)
-            (*m_RendererWrapper)->SetMaterialDefault();
+        PutDefault();
     }
 
     void DynamicMaterialOld::OnDestroy()
     {
-        if (!*m_Inicialized)
-            return;
-        if (*m_RendererWrapper)
-            (*m_RendererWrapper)->SetMaterialDefault();
-        m_RendererWrapper->reset();
-        m_dynamicShader->reset();
-        *m_Inicialized = false;
+        if (*m_Inicialized)
+            Release();
     }
 
     // ---- DynamicMaterial2Old ----
 
-    void DynamicMaterial2Old::Inicialize()
-    {
-        if (*m_Inicialized)
-            return;
-        *m_Inicialized = true;
-        *m_dynamicShader = std::make_unique<DynamicShaderCoreOld>();
-        *m_RendererWrapper = std::make_unique<RendererWrapperOld>();
-        (*m_RendererWrapper)->SetGameObject(Owner());
-    }
-
-    void DynamicMaterial2Old::Apply()
-    {
-        (*m_RendererWrapper)->SetMaterial((*m_dynamicShader)->GetMaterial());
-    }
-
     void DynamicMaterial2Old::SetBlendMode(BLEND_MODE mode)
     {
-        Inicialize();
-        BlendMode = mode;
-        (*m_dynamicShader)->SetBlendMode(mode);
-        Apply();
+        Set(BlendMode, mode, &Core::SetBlendMode);
     }
-
     void DynamicMaterial2Old::SetHue(float value)
     {
-        Inicialize();
-        Hue = value;
-        (*m_dynamicShader)->SetHue(value);
-        Apply();
+        Set(Hue, value, &Core::SetHue);
     }
-
     void DynamicMaterial2Old::SetGrey(float value)
     {
-        Inicialize();
-        Grey = value;
-        (*m_dynamicShader)->SetGrey(value);
-        Apply();
+        Set(Grey, value, &Core::SetGrey);
+    }
+    void DynamicMaterial2Old::SetContrast(float value)
+    {
+        Set(Contrast, value, &Core::SetContrast);
+    }
+    void DynamicMaterial2Old::SetMaskGui(bool mask)
+    {
+        Set(MaskEnabled, mask, &Core::SetMask);
+    }
+
+    void DynamicMaterial2Old::SetShiny(bool shiny)
+    {
+        bool unused = false;
+        Set(unused, shiny, &Core::SetShiny);
+    }
+
+    void DynamicMaterial2Old::SetClip(float x, float, bool, bool)
+    {
+        float unused = 0;
+        Set(unused, x, &Core::SetClip);
     }
 
     void DynamicMaterial2Old::SetColor(Engine::Color color)
     {
-        Inicialize();
-        Color = color;
-        (*m_dynamicShader)->SetColor(color);
-        Apply();
-        (*m_RendererWrapper)->SetColor(color);
+        Set(Color, color, &Core::SetColor);
+        SetRendererColor(color);
     }
 
     void DynamicMaterial2Old::SetAlpha(float alpha)
@@ -298,56 +268,14 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterial2Old::SetBrightness(float value, bool set)
     {
-        Inicialize();
-        if (set)
-            BrightnessAdd = value;
-        (*m_dynamicShader)->SetBrightness(value);
-        Apply();
+        float unused = 0;
+        Set(set ? BrightnessAdd : unused, value, &Core::SetBrightness);
     }
 
     void DynamicMaterial2Old::SetBrightnessMultiply(float value, bool set)
     {
-        Inicialize();
-        if (set)
-            BrightnessMultiply = value;
-        (*m_dynamicShader)->SetBrightnessMultiply(value);
-        Apply();
-    }
-
-    void DynamicMaterial2Old::SetContrast(float value)
-    {
-        Inicialize();
-        Contrast = value;
-        (*m_dynamicShader)->SetContrast(value);
-        Apply();
-    }
-
-    void DynamicMaterial2Old::SetMaskGui(bool mask)
-    {
-        Inicialize();
-        MaskEnabled = mask;
-        (*m_dynamicShader)->SetMask(mask);
-        Apply();
-    }
-
-    void DynamicMaterial2Old::SetShiny(bool shiny)
-    {
-        Inicialize();
-        (*m_dynamicShader)->SetShiny(shiny);
-        Apply();
-    }
-
-    void DynamicMaterial2Old::SetClip(float x, float, bool, bool)
-    {
-        Inicialize();
-        (*m_dynamicShader)->SetClip(x);
-        Apply();
-    }
-
-    std::shared_ptr<Engine::Render::Material> DynamicMaterial2Old::GetMaterial()
-    {
-        Inicialize();
-        return (*m_dynamicShader)->GetMaterial();
+        float unused = 0;
+        Set(set ? BrightnessMultiply : unused, value, &Core::SetBrightnessMultiply);
     }
 
     void DynamicMaterial2Old::DoColor(Engine::Color color, float duration, float delay)
@@ -436,12 +364,12 @@ namespace Korvel::Framework::Migration
     void DynamicMaterial2Old::Refresh()
     {
         Inicialize();
-        auto& core = **m_dynamicShader;
-        Push(core, **m_RendererWrapper, BlendMode, Grey, Hue, Color, BrightnessAdd, BrightnessMultiply, Contrast);
+        auto& core = ShaderCore();
+        Push(core, Wrapper(), BlendMode, Grey, Hue, Color, BrightnessAdd, BrightnessMultiply, Contrast);
         if (MaskEnabled != core.GetMask())
             core.SetMask(MaskEnabled);
         Apply();
-        (*m_RendererWrapper)->SetColor(Color);
+        SetRendererColor(Color);
     }
 
     void DynamicMaterial2Old::Update2()
@@ -457,23 +385,18 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterial2Old::OnDisable()
     {
-        if (*m_RendererWrapper)
-            (*m_RendererWrapper)->SetMaterialDefault();
+        PutDefault();
     }
 
     void DynamicMaterial2Old::OnDestroy()
     {
         if (!*m_Inicialized)
             return;
-        if (*m_RendererWrapper)
-            (*m_RendererWrapper)->SetMaterialDefault();
-        m_RendererWrapper->reset();
-        m_dynamicShader->reset();
+        Release();
         if (*m_TweenerInProgress)
         {
             *m_TweenerInProgress = false;
             Engine::Tweens::Kill(this);
         }
-        *m_Inicialized = false;
     }
 } // namespace Korvel::Framework::Migration

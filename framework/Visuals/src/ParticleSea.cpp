@@ -18,6 +18,15 @@ namespace Korvel::Framework::Visuals
         m_initialised = true;
     }
 
+    float ParticleSea::Lay(int i, int j, float offsetX, float offsetY)
+    {
+        const float n = Engine::PerlinNoise::At(noiseScale * static_cast<float>(i) + offsetX,
+                                                noiseScale * static_cast<float>(j) + offsetY);
+        (*particlesArray)[static_cast<size_t>(i * seaResolution + j)].Position = {
+            spacing * static_cast<float>(i), n * heightScale, spacing * static_cast<float>(j)};
+        return n;
+    }
+
     void ParticleSea::CreateParticles()
     {
         Engine::Render::ParticleSystem* system = _ParticleSystem.Get();
@@ -40,21 +49,18 @@ namespace Korvel::Framework::Visuals
         Engine::Render::ParticleSystem* system = _ParticleSystem.Get();
         if (!m_initialised || system == nullptr)
             return;
-        auto& particles = *particlesArray;
         for (int i = 0; i < seaResolution; ++i)
             for (int j = 0; j < seaResolution; ++j)
             {
-                const float n = Engine::PerlinNoise::At(noiseScale * static_cast<float>(i) + perlinNoiseAnimX,
-                                                        noiseScale * static_cast<float>(j) + perlinNoiseAnimY);
-                auto& particle = particles[static_cast<size_t>(i * seaResolution + j)];
+                const float n = Lay(i, j, perlinNoiseAnimX, perlinNoiseAnimY);
                 // A flat sea (height scale 0) looks its colour up by the noise value itself.
                 const float at = heightScale != 0 ? n * heightScale / heightScale : n;
-                particle.StartColor = Engine::Color32::From(colorGradient.Evaluate(at));
-                particle.Position = {spacing * static_cast<float>(i), n * heightScale, spacing * static_cast<float>(j)};
+                (*particlesArray)[static_cast<size_t>(i * seaResolution + j)].StartColor =
+                    Engine::Color32::From(colorGradient.Evaluate(at));
             }
         perlinNoiseAnimX += 0.01f;
         perlinNoiseAnimY += 0.01f;
-        system->SetParticles(particles, static_cast<int>(particles.size()));
+        system->SetParticles(*particlesArray, static_cast<int>(particlesArray->size()));
     }
 
     Engine::Tween ParticleSea::DOPlay(bool start, float noise, float height, float seconds)

@@ -12,17 +12,34 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
 
     namespace
     {
-        // Applies to the first present of image, text, sprite renderer, raw image.
-        template <typename Action> void Apply(RendererWrapperGroup::RendererPair& pair, Action action)
+        // The graphic a pair acts on: the first present of image, text, raw image (a sprite
+        // renderer is not a graphic and is handled beside it).
+        Engine::UI::Graphic* GraphicOf(const RendererWrapperGroup::RendererPair& pair)
         {
             if (auto* image = pair.Image.Get())
-                action(static_cast<Engine::UI::Graphic*>(image), nullptr);
-            else if (auto* text = pair.Text.Get())
-                action(static_cast<Engine::UI::Graphic*>(text), nullptr);
+                return image;
+            if (auto* text = pair.Text.Get())
+                return text;
+            if (pair.SpriteRenderer.Get() != nullptr)
+                return nullptr;
+            return pair.RawImage.Get();
+        }
+
+        void SetColorOf(const RendererWrapperGroup::RendererPair& pair, Engine::Color color)
+        {
+            if (auto* graphic = GraphicOf(pair))
+                graphic->SetColor(color);
             else if (auto* renderer = pair.SpriteRenderer.Get())
-                action(nullptr, renderer);
-            else if (auto* raw = pair.RawImage.Get())
-                action(static_cast<Engine::UI::Graphic*>(raw), nullptr);
+                renderer->SetColor(color);
+        }
+
+        Engine::Color ColorOf(const RendererWrapperGroup::RendererPair& pair)
+        {
+            if (auto* graphic = GraphicOf(pair))
+                return graphic->GetColor();
+            if (auto* renderer = pair.SpriteRenderer.Get())
+                return renderer->GetColor();
+            return Engine::Color::White();
         }
 
         std::string Text(const Engine::Object* object)
@@ -100,44 +117,32 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
             renderer->SetSharedMaterial(SharedMaterial::Instance().ALPHA);
         else if (auto* raw = pair.RawImage.Get())
             raw->SetMaterial(nullptr);
-        Apply(pair,
-              [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-              {
-                  if (graphic != nullptr)
-                      graphic->SetColor(pair.DefaultColor);
-                  else
-                      renderer->SetColor(pair.DefaultColor);
-              });
+        SetColorOf(pair, pair.DefaultColor);
     }
 
     void RendererWrapperGroup::SetColor(Engine::Color color)
     {
         for (auto& pair : m_Renderes)
-            Apply(pair, [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-                  { graphic != nullptr ? graphic->SetColor(color) : renderer->SetColor(color); });
+            SetColorOf(pair, color);
     }
 
     void RendererWrapperGroup::SetAlpha(float alpha)
     {
         for (auto& pair : m_Renderes)
-            Apply(pair,
-                  [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-                  {
-                      if (graphic != nullptr)
-                          graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
-                      else
-                          renderer->SetColor(renderer->GetColor().WithAlpha(alpha));
-                  });
+            SetColorOf(pair, ColorOf(pair).WithAlpha(alpha));
     }
 
     void RendererWrapperGroup::SetMaterial(MaterialPtr material)
     {
         for (auto& pair : m_Renderes)
         {
+            // Texts take no material.
             if (pair.Image.Get() == nullptr && pair.Text.Get() != nullptr)
                 continue;
-            Apply(pair, [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-                  { graphic != nullptr ? graphic->SetMaterial(material) : renderer->SetSharedMaterial(material); });
+            if (auto* graphic = GraphicOf(pair))
+                graphic->SetMaterial(material);
+            else if (auto* renderer = pair.SpriteRenderer.Get())
+                renderer->SetSharedMaterial(material);
         }
     }
 
@@ -145,22 +150,19 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
     {
         if (m_Renderes.empty())
             return Engine::Color::White();
-        Engine::Color color = Engine::Color::White();
-        auto pair = m_Renderes.front();
-        Apply(pair, [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-              { color = graphic != nullptr ? graphic->GetColor() : renderer->GetColor(); });
-        return color;
+        return ColorOf(m_Renderes.front());
     }
 
     IRendererWrapper::MaterialPtr RendererWrapperGroup::GetMaterial() const
     {
         if (m_Renderes.empty())
             return nullptr;
-        MaterialPtr material;
-        auto pair = m_Renderes.front();
-        Apply(pair, [&](Engine::UI::Graphic* graphic, Engine::Render::SpriteRenderer* renderer)
-              { material = graphic != nullptr ? graphic->GetMaterial() : renderer->GetSharedMaterial(); });
-        return material;
+        const RendererPair& pair = m_Renderes.front();
+        if (auto* graphic = GraphicOf(pair))
+            return graphic->GetMaterial();
+        if (auto* renderer = pair.SpriteRenderer.Get())
+            return renderer->GetSharedMaterial();
+        return nullptr;
     }
 
     void RendererWrapperGroup::SetMaterialDefault()

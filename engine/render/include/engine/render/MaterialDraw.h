@@ -48,6 +48,8 @@ namespace Engine::Render
     std::shared_ptr<Sprite> AdjustedSprite(const std::shared_ptr<Sprite>& sprite, const ColorAdjust& adjust);
     // Variants alive in the cache (tests and the benchmark).
     int AdjustedVariantCount();
+    // Drops every cached variant (tests and the benchmark).
+    void ResetAdjustedVariants();
 
     // Draws through a material while it lives: the painter takes the material's blend; the
     // caller swaps its sprite, texture or fill colour for the adjusted ones. Without a

@@ -13,9 +13,43 @@ namespace Korvel::Framework::Migration
 {
     using BLEND_MODE = Assets::External_Assets::KVFX::core::BLEND_MODE;
 
+    // What the single-renderer legacy components share: a core and a wrapper on the own
+    // object, made on first use; a setter stores its value, pushes it and puts the core's
+    // material on the renderer.
+    class LegacyDynamicMaterial : public Engine::Behaviour<LegacyDynamicMaterial, UpdateInEditor>
+    {
+    public:
+        std::shared_ptr<Engine::Render::Material> GetMaterial();
+
+    protected:
+        using Core = Assets::External_Assets::KVFX::core::DynamicShaderCoreOld;
+
+        void Inicialize();
+        // Puts the core's material on the renderer.
+        void Apply();
+        template <typename T> void Set(T& field, T value, void (Core::*push)(T))
+        {
+            Inicialize();
+            field = value;
+            ((**m_dynamicShader).*push)(value);
+            Apply();
+        }
+        void SetRendererColor(Engine::Color color);
+        // The wrapper's default material back.
+        void PutDefault();
+        // Drops core and wrapper (after putting the default material back).
+        void Release();
+        Core& ShaderCore() { return **m_dynamicShader; }
+        Assets::External_Assets::KVFX::core::RendererWrapperOld& Wrapper() { return **m_RendererWrapper; }
+
+        Engine::Transient<std::unique_ptr<Core>> m_dynamicShader;
+        Engine::Transient<std::unique_ptr<Assets::External_Assets::KVFX::core::RendererWrapperOld>> m_RendererWrapper;
+        Engine::Transient<bool> m_Inicialized;
+    };
+
     // The legacy dynamic material of one renderer: grey amount, hue, tint, brightness,
     // contrast (neutral at 1), clip, shiny, mask and three blend modes.
-    class DynamicMaterialOld : public Engine::Behaviour<DynamicMaterialOld, UpdateInEditor>
+    class DynamicMaterialOld : public Engine::Behaviour<DynamicMaterialOld, LegacyDynamicMaterial>
     {
     public:
         BLEND_MODE _BlendMode = BLEND_MODE::NORMAL;
@@ -43,7 +77,6 @@ namespace Korvel::Framework::Migration
         void SetMaskGui(bool mask);
         void SetShiny(bool shiny);
         void SetClip(float clip);
-        std::shared_ptr<Engine::Render::Material> GetMaterial();
         Engine::Color GetColorProperty() const { return _Color; }
         void SetColorProperty(Engine::Color color) { SetColor(color); }
         void Refresh();
@@ -56,17 +89,11 @@ namespace Korvel::Framework::Migration
         void OnDestroy() override;
 
     private:
-        void Inicialize();
-        void Apply();
-
         bool m_Atlas = false;
-        Engine::Transient<std::unique_ptr<Assets::External_Assets::KVFX::core::DynamicShaderCoreOld>> m_dynamicShader;
-        Engine::Transient<std::unique_ptr<Assets::External_Assets::KVFX::core::RendererWrapperOld>> m_RendererWrapper;
-        Engine::Transient<bool> m_Inicialized;
     };
 
     // The legacy dynamic material with a colour code ("NORMAL#0#FFFFFFFF#0#0#0#1#False#False").
-    class DynamicMaterial2Old : public Engine::Behaviour<DynamicMaterial2Old, UpdateInEditor>
+    class DynamicMaterial2Old : public Engine::Behaviour<DynamicMaterial2Old, LegacyDynamicMaterial>
     {
     public:
         BLEND_MODE BlendMode = BLEND_MODE::NORMAL;
@@ -92,7 +119,6 @@ namespace Korvel::Framework::Migration
         void SetShiny(bool shiny);
         // Only x is used.
         void SetClip(float x, float y, bool invertX, bool invertY);
-        std::shared_ptr<Engine::Render::Material> GetMaterial();
         void DoColor(Engine::Color color, float duration, float delay = 0);
         void DoAlpha(float alpha, float duration, float delay = 0);
         std::string GetColorCode() const;
@@ -107,12 +133,6 @@ namespace Korvel::Framework::Migration
         void OnDestroy() override;
 
     private:
-        void Inicialize();
-        void Apply();
-
-        Engine::Transient<std::unique_ptr<Assets::External_Assets::KVFX::core::DynamicShaderCoreOld>> m_dynamicShader;
-        Engine::Transient<std::unique_ptr<Assets::External_Assets::KVFX::core::RendererWrapperOld>> m_RendererWrapper;
-        Engine::Transient<bool> m_Inicialized;
         Engine::Transient<bool> m_TweenerInProgress;
     };
 } // namespace Korvel::Framework::Migration

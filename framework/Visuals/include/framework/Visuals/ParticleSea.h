@@ -37,6 +37,9 @@ namespace Korvel::Framework::Visuals
         void Start() override { Setup(); }
 
     private:
+        // Places particle (i, j) on the noise at that offset; returns the noise value.
+        float Lay(int i, int j, float offsetX, float offsetY);
+
         Engine::Transient<std::vector<Engine::Render::ParticleSystem::Particle>> particlesArray;
         bool m_initialised = false;
     };
