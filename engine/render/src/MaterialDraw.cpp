@@ -93,10 +93,6 @@ namespace Engine::Render
             return cache[key] = std::move(variant);
         }
 
-        uint8_t ToByte(float value)
-        {
-            return static_cast<uint8_t>(std::clamp(std::round(value * 255.0f), 0.0f, 255.0f));
-        }
     } // namespace
 
     bool ColorAdjust::IsNeutral() const
@@ -110,47 +106,77 @@ namespace Engine::Render
                 RoundToStep(Add)};
     }
 
+    namespace
+    {
+        // Every step of an adjustment is affine in (r, g, b), so one 3×4 map does them all:
+        // out = m · (r, g, b) + t, on channels in 0..255.
+        struct ColorMap
+        {
+            float m[3][3];
+            float t[3];
+
+            explicit ColorMap(const ColorAdjust& adjust)
+            {
+                float h[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+                if (adjust.Hue != 0)
+                {
+                    // A rotation about the grey axis.
+                    const float c = std::cos(adjust.Hue);
+                    const float s = std::sin(adjust.Hue);
+                    const float third = (1.0f - c) / 3.0f;
+                    const float root = std::sqrt(1.0f / 3.0f) * s;
+                    const float d = c + third;
+                    const float p = third - root;
+                    const float q = third + root;
+                    const float rotation[3][3] = {{d, p, q}, {q, d, p}, {p, q, d}};
+                    std::copy(&rotation[0][0], &rotation[0][0] + 9, &h[0][0]);
+                }
+                // Desaturation towards the luminance.
+                constexpr float Weights[3] = {0.299f, 0.587f, 0.114f};
+                const float k = adjust.Desaturate;
+                float g[3][3];
+                for (int row = 0; row < 3; ++row)
+                    for (int col = 0; col < 3; ++col)
+                        g[row][col] = (row == col ? 1.0f - k : 0.0f) + k * Weights[col];
+                // Then contrast around the middle grey, a factor and an addition.
+                const float scale = adjust.Contrast * adjust.Multiply;
+                const float shift = ((0.5f - 0.5f * adjust.Contrast) * adjust.Multiply + adjust.Add) * 255.0f;
+                for (int row = 0; row < 3; ++row)
+                {
+                    for (int col = 0; col < 3; ++col)
+                    {
+                        float sum = 0;
+                        for (int i = 0; i < 3; ++i)
+                            sum += g[row][i] * h[i][col];
+                        m[row][col] = sum * scale;
+                    }
+                    t[row] = shift;
+                }
+            }
+
+            Rgba32 operator()(Rgba32 color) const
+            {
+                const float r = color.r;
+                const float g = color.g;
+                const float b = color.b;
+                auto channel = [&](int row)
+                {
+                    const float value = m[row][0] * r + m[row][1] * g + m[row][2] * b + t[row];
+                    // NaN lands on 0.
+                    if (!(value > 0.0f))
+                        return uint8_t{0};
+                    return static_cast<uint8_t>(value >= 255.0f ? 255 : static_cast<int>(value + 0.5f));
+                };
+                return {channel(0), channel(1), channel(2), color.a};
+            }
+        };
+    } // namespace
+
     Rgba32 ColorAdjust::Apply(Rgba32 color) const
     {
         if (IsNeutral())
             return color;
-        float r = color.r / 255.0f;
-        float g = color.g / 255.0f;
-        float b = color.b / 255.0f;
-        if (Hue != 0)
-        {
-            // A rotation about the grey axis.
-            const float c = std::cos(Hue);
-            const float s = std::sin(Hue);
-            const float third = (1.0f - c) / 3.0f;
-            const float root = std::sqrt(1.0f / 3.0f) * s;
-            const float d = c + third;
-            const float p = third - root;
-            const float q = third + root;
-            const float nr = r * d + g * p + b * q;
-            const float ng = r * q + g * d + b * p;
-            const float nb = r * p + g * q + b * d;
-            r = nr;
-            g = ng;
-            b = nb;
-        }
-        if (Desaturate != 0)
-        {
-            const float grey = 0.299f * r + 0.587f * g + 0.114f * b;
-            r += (grey - r) * Desaturate;
-            g += (grey - g) * Desaturate;
-            b += (grey - b) * Desaturate;
-        }
-        if (Contrast != 1)
-        {
-            r = (r - 0.5f) * Contrast + 0.5f;
-            g = (g - 0.5f) * Contrast + 0.5f;
-            b = (b - 0.5f) * Contrast + 0.5f;
-        }
-        r = r * Multiply + Add;
-        g = g * Multiply + Add;
-        b = b * Multiply + Add;
-        return {ToByte(r), ToByte(g), ToByte(b), color.a};
+        return ColorMap(*this)(color);
     }
 
     MaterialLook MaterialLook::Of(const Material* material, BlendMode fallback)
@@ -196,10 +222,18 @@ namespace Engine::Render
         const Key key = MakeKey(texture.get(), texture->Version(), adjust);
         if (Variant* found = Find(key, texture))
             return found->Image;
-        PixelImage pixels(texture->Width(), texture->Height());
-        for (int y = 0; y < texture->Height(); ++y)
-            for (int x = 0; x < texture->Width(); ++x)
-                pixels.SetPixel(x, y, adjust.Apply(texture->GetPixel(x, y)));
+        const ColorMap map(adjust);
+        PixelImage pixels = texture->Pixels();
+        uint8_t* data = pixels.Data();
+        const size_t count = static_cast<size_t>(pixels.Width()) * static_cast<size_t>(pixels.Height());
+        for (size_t i = 0; i < count; ++i)
+        {
+            uint8_t* at = data + i * 4;
+            const Rgba32 out = map({at[0], at[1], at[2], at[3]});
+            at[0] = out.r;
+            at[1] = out.g;
+            at[2] = out.b;
+        }
         auto made = std::make_shared<Texture2D>(std::move(pixels), texture->Name());
         made->SetWrapMode(texture->GetWrapMode());
         return Store(key, {texture, made, nullptr}).Image;
