@@ -4,6 +4,7 @@
 #include "engine/render/MaterialDraw.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleGraphic.h"
 
 #include <cstdlib>
 
@@ -102,4 +103,32 @@ TEST_F(MaterialDrawTest, VariantsAreMadeOncePerTextureAndRoundedValues)
     image->SetMaterial(Material::Create("kv/fast/NonRender"));
     runtime.RunFrames(1);
     EXPECT_EQ(Pixel(20, 20), Pixel(500, 500));
+}
+
+TEST_F(MaterialDrawTest, AParticleGraphicDrawsItsSystemsParticlesInTheCanvas)
+{
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* emitter = MakeRect(canvas, "Sparks", 100, 100, 10, 10);
+    auto* system = emitter->AddComponent<ParticleSystem>();
+    system->SetShapeRadius(0);
+    system->SetStartSize(20);
+    system->SetStartColor(Color::Red());
+    auto* graphic = emitter->AddComponent<UI::ParticleGraphic>();
+    graphic->SetColor(Color(1, 1, 1, 1));
+    runtime.RunFrames(1);
+    system->Emit(1);
+    runtime.RunFrames(1);
+    EXPECT_EQ(Pixel(100, 100), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(108, 92), (Rgba32{255, 0, 0, 255}));
+    EXPECT_NE(Pixel(125, 125), (Rgba32{255, 0, 0, 255}));
+
+    // Through an additive material the square adds to what lies below.
+    graphic->SetMaterial(WithFactors(5, 1));
+    system->SetStartColor(Color(0, 0, 1, 1));
+    system->Clear();
+    system->Emit(1);
+    runtime.RunFrames(1);
+    const Rgba32 added = Pixel(100, 100);
+    EXPECT_EQ(added.b, 255);
+    EXPECT_FALSE(graphic->RaycastTarget());
 }

@@ -125,3 +125,15 @@ TEST_F(RendererWrapperTest, AGroupTintsEveryRendererAndPutsMaterialsOnImagesOnly
     group.SetColor(Color(0.5f, 0, 0, 1));
     EXPECT_NE(group.GetHasCodeWraper(), before);
 }
+
+TEST_F(RendererWrapperTest, CountChildrenCountsAndLogsEveryDescendant)
+{
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* a = SceneObject::Create("A", root);
+    SceneObject::Create("A1", a);
+    SceneObject::Create("B", root);
+    Log::ScopedCapture capture;
+    EXPECT_EQ(TextureHelper::CountChildren(root), 3);
+    EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Child: A", "Child: A1", "Child: B"}));
+    EXPECT_EQ(TextureHelper::CountChildren(nullptr), 0);
+}
