@@ -1,5 +1,6 @@
 #include "framework/Migration/DynamicMaterialOld.h"
 
+#include "framework/Helpers/ColorHelper.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Visuals/ColorHash.h"
 
@@ -71,18 +72,7 @@ namespace Korvel::Framework::Migration
 
         Engine::Color ParseColor(const std::string& hex)
         {
-            if (hex.size() != 6 && hex.size() != 8)
-                throw std::invalid_argument("The colour '#" + hex + "' is not an HTML colour.");
-            float channels[4] = {1, 1, 1, 1};
-            for (size_t i = 0; i < hex.size(); i += 2)
-            {
-                size_t used = 0;
-                const int value = std::stoi(hex.substr(i, 2), &used, 16);
-                if (used != 2)
-                    throw std::invalid_argument("The colour '#" + hex + "' is not an HTML colour.");
-                channels[i / 2] = static_cast<float>(value) / 255.0f;
-            }
-            return {channels[0], channels[1], channels[2], channels[3]};
+            return Korvel::Framework::Core::Helpers::ColorHelper::HexToColor(hex);
         }
     } // namespace
 

@@ -1,5 +1,6 @@
 #include "framework/Visuals/DynamicMaterial.h"
 
+#include "framework/Helpers/ColorHelper.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Visuals/ColorHash.h"
 #include "framework/Visuals/RendererWrapper.h"
@@ -48,43 +49,10 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
             return Engine::Text::Culture::Invariant().ParseFloat(text);
         }
 
-        int HexDigit(char c)
-        {
-            if (c >= '0' && c <= '9')
-                return c - '0';
-            if (c >= 'a' && c <= 'f')
-                return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F')
-                return c - 'A' + 10;
-            return -1;
-        }
-
-        // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
+        // The "#RRGGBBAA" (or "#RRGGBB") of a colour code.
         Engine::Color ParseHtmlColor(const std::string& text)
         {
-            if (text.empty() || text[0] != '#')
-                throw std::invalid_argument("The colour '" + text + "' is not an HTML colour.");
-            const std::string digits = text.substr(1);
-            std::vector<int> values;
-            for (char c : digits)
-            {
-                const int digit = HexDigit(c);
-                if (digit < 0)
-                    throw std::invalid_argument("The colour '" + text + "' is not an HTML colour.");
-                values.push_back(digit);
-            }
-            std::vector<float> channels;
-            if (values.size() == 3 || values.size() == 4)
-                for (int value : values)
-                    channels.push_back(static_cast<float>(value * 17) / 255.0f);
-            else if (values.size() == 6 || values.size() == 8)
-                for (size_t i = 0; i < values.size(); i += 2)
-                    channels.push_back(static_cast<float>(values[i] * 16 + values[i + 1]) / 255.0f);
-            else
-                throw std::invalid_argument("The colour '" + text + "' is not an HTML colour.");
-            if (channels.size() == 3)
-                channels.push_back(1.0f);
-            return {channels[0], channels[1], channels[2], channels[3]};
+            return Korvel::Framework::Core::Helpers::ColorHelper::HexToColor(text);
         }
     } // namespace
 
