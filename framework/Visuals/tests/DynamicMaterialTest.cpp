@@ -183,3 +183,19 @@ TEST_F(DynamicMaterialTest, AGroupDrivesEveryRendererExceptTheIgnoredOnes)
                   group->GetRendererWrapper()),
               nullptr);
 }
+
+TEST_F(DynamicMaterialTest, ValidationPrefersChangedValuesOverAnEditedText)
+{
+    DynamicMaterial* material = Make();
+    material->SetColorCode(material->GetColorCode());
+    // An edited text is applied.
+    material->ColorCode = "On|Additive|0|FFFFFFFF|0|0|0|0|Off";
+    material->ColorCodeValidate();
+    EXPECT_EQ(material->BlendMode, DynamicMaterial::BlendModeFast::BlendMode::Additive);
+    // Values changed since the last code win over the text.
+    material->Saturation = -1;
+    material->ColorCode = "On|Multiply|0|FFFFFFFF|0|0|0|0|Off";
+    material->ColorCodeValidate();
+    EXPECT_EQ(material->BlendMode, DynamicMaterial::BlendModeFast::BlendMode::Additive);
+    EXPECT_EQ(material->ColorCode, "On|Additive|-1|FFFFFFFF|0|0|0|0|Off");
+}

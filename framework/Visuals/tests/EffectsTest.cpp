@@ -10,9 +10,12 @@
 #include "framework/Visuals/StarAnimation.h"
 
 #include "engine/anim/PerlinNoise.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
+
+#include <set>
 
 using namespace Engine;
 using namespace Korvel::Framework::Visuals;
@@ -294,4 +297,29 @@ TEST_F(EffectsTest, TheFireSheetFollowsTheTimeScale)
     runtime.RunFrames(1);
     EXPECT_EQ(material->GetFloat("_TimeS"), 1.25f);
     Time::SetTimeScale(1);
+}
+
+TEST_F(EffectsTest, ANegativeStartFrameStartsFromARandomFrameOnEachEnable)
+{
+    std::vector<std::shared_ptr<Render::Sprite>> frames;
+    for (int i = 0; i < 10; ++i)
+        frames.push_back(TexturedSprite("frame"));
+    SceneObject* object = SpriteObject();
+    auto* sheet = object->AddComponent<SpriteSheet>();
+    sheet->m_Sprites = frames;
+    sheet->_StartFrame = -1;
+    sheet->_Fps = 0;
+    runtime.RunFrames(1);
+    Random::InitState(5);
+    std::set<float> starts;
+    for (int i = 0; i < 8; ++i)
+    {
+        object->SetActive(false);
+        object->SetActive(true);
+        starts.insert(sheet->CurrentTime());
+        EXPECT_GE(sheet->CurrentTime(), 0.0f);
+        EXPECT_LT(sheet->CurrentTime(), 10.0f);
+    }
+    EXPECT_GT(starts.size(), 1u);
+    Random::Reset();
 }
