@@ -1,5 +1,6 @@
 #include "engine/assets/Catalog.h"
 
+#include "BuiltInVisuals.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
@@ -58,6 +59,7 @@ namespace Engine
     {
         m_Hook = m_Runtime.AddPhaseHook(
             FramePhase::IoCompletions, [this] { CompleteDue(); }, 50);
+        AddBuiltInVisuals(*this);
     }
 
     Catalog::~Catalog()

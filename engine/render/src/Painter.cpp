@@ -103,6 +103,7 @@ namespace Engine::Render
 
     void Painter::Begin(TextureHandle texture, BlendMode blend)
     {
+        blend = m_BlendOverride.value_or(blend);
         if (!m_Vertices.empty() &&
             (texture != m_BatchTexture || blend != m_BatchBlend || m_Vertices.size() > MaxBatchVertices))
             Flush();

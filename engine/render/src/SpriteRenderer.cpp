@@ -1,7 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/core/SceneObject.h"
 #include "TransformAccess.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MaterialDraw.h"
 
 namespace Engine::Render
 {
@@ -27,6 +28,29 @@ namespace Engine::Render
     {
         if (auto* scene = SceneRenderer::Find())
             scene->RemoveRenderer(this);
+    }
+
+    void SpriteRenderer::SetSharedMaterial(std::shared_ptr<Material> material)
+    {
+        m_SharedMaterial = std::move(material);
+    }
+
+    std::shared_ptr<Material> SpriteRenderer::GetMaterial()
+    {
+        if (!m_SharedMaterial)
+            return nullptr;
+        if (m_OwnMaterial != m_SharedMaterial)
+        {
+            m_OwnMaterial = Material::Copy(*m_SharedMaterial);
+            m_SharedMaterial = m_OwnMaterial;
+        }
+        return m_OwnMaterial;
+    }
+
+    void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material)
+    {
+        m_OwnMaterial = material;
+        m_SharedMaterial = std::move(material);
     }
 
     RectF SpriteRenderer::LocalBounds() const
@@ -60,10 +84,13 @@ namespace Engine::Render
         const Affine2D toScreen = Compose(view.worldToScreen, local);
         const Rgba32 tint = ToRgba32(m_Color.r, m_Color.g, m_Color.b, m_Color.a);
         const RectF bounds = LocalBounds();
+        const MaterialDraw material(painter, m_SharedMaterial.get(), m_Blend);
+        if (material.Skips())
+            return;
+        const std::shared_ptr<Sprite> sprite = material.Adjusted(m_Sprite);
         if (m_DrawMode == SpriteDrawMode::Sliced)
-            painter.DrawSpriteSliced(*m_Sprite, bounds, tint, 1.0f / m_Sprite->PixelsPerUnit(), true, toScreen,
-                                     m_Blend);
+            painter.DrawSpriteSliced(*sprite, bounds, tint, 1.0f / sprite->PixelsPerUnit(), true, toScreen, m_Blend);
         else
-            painter.DrawSprite(*m_Sprite, bounds, tint, toScreen, m_Blend);
+            painter.DrawSprite(*sprite, bounds, tint, toScreen, m_Blend);
     }
 } // namespace Engine::Render

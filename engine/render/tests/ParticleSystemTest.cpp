@@ -49,3 +49,57 @@ TEST(ParticleSystem, EmittedParticlesLiveTheirLifetimeInsideTheShapeAndAreDrawn)
     Random::Reset();
     Screen::Reset();
 }
+
+TEST(ParticleSystem, PlayStopAndAliveReachChildSystemsWhenAsked)
+{
+    Testing::HeadlessRuntime runtime;
+    SceneObject* parent = SceneObject::Create("Parent");
+    auto* outer = parent->AddComponent<ParticleSystem>();
+    auto* inner = SceneObject::Create("Child", parent)->AddComponent<ParticleSystem>();
+
+    outer->Play(false);
+    EXPECT_TRUE(outer->IsPlaying());
+    EXPECT_FALSE(inner->IsPlaying());
+    outer->Stop(false);
+    inner->Emit(3);
+    EXPECT_FALSE(outer->IsAlive(false));
+    EXPECT_TRUE(outer->IsAlive(true));
+
+    outer->Play();
+    EXPECT_TRUE(inner->IsPlaying());
+    // Stopping the emission keeps the live particles; stopping and clearing drops them.
+    outer->Stop(true, ParticleSystem::StopBehavior::StopEmitting);
+    EXPECT_EQ(inner->ParticleCount(), 3);
+    EXPECT_TRUE(outer->IsAlive());
+    outer->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(outer->IsAlive());
+}
+
+TEST(ParticleSystem, EmissionIsCappedAndTheArrayIsWrittenBack)
+{
+    Testing::HeadlessRuntime runtime;
+    auto* system = SceneObject::Create("Sea")->AddComponent<ParticleSystem>();
+    system->SetMaxParticles(4);
+    system->SetStartColor(Color(1, 0, 0, 1));
+    system->Emit(10);
+    ASSERT_EQ(system->ParticleCount(), 4);
+
+    std::vector<ParticleSystem::Particle> particles(2);
+    ASSERT_EQ(system->GetParticles(particles), 4);
+    ASSERT_EQ(particles.size(), 4u);
+    EXPECT_EQ(particles[0].StartColor, (Color32{255, 0, 0, 255}));
+    particles[1].Position = {1, 2, 3};
+    particles[1].StartColor = {1, 2, 3, 4};
+    system->SetParticles(particles, 3);
+    ASSERT_EQ(system->ParticleCount(), 3);
+    EXPECT_EQ(system->Particles()[1].Position, Vector3(1, 2, 3));
+    EXPECT_EQ(system->Particles()[1].StartColor, (Color32{1, 2, 3, 4}));
+
+    // At the emission rate while playing: 30 a second over 6 frames of 1/60 s.
+    system->Clear();
+    system->SetMaxParticles(100);
+    system->SetEmissionRate(30);
+    system->Play();
+    runtime.RunFrames(6);
+    EXPECT_EQ(system->ParticleCount(), 3);
+}

@@ -1,10 +1,11 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/MathCs.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "ImageGeometry.h"
 #include "RectAccess.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MaterialDraw.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
@@ -53,8 +54,12 @@ namespace Engine::UI
     void Image::DrawGraphic(Render::Painter& painter, const Rect& rect, Vector2 pivot, Render::Rgba32 color,
                             const Render::Affine2D& toScreen)
     {
+        const Render::MaterialDraw material(painter, GetMaterial().get());
+        if (material.Skips())
+            return;
+        const std::shared_ptr<Render::Sprite> sprite = material.Adjusted(m_Sprite);
         ImageGeometry::Look look;
-        look.sprite = m_Sprite.get();
+        look.sprite = sprite.get();
         switch (m_Type)
         {
         case Type::Simple:
@@ -79,8 +84,9 @@ namespace Engine::UI
         // Only slicing needs the canvas's pixels per unit (finding the canvas costs a walk up).
         if (m_Type == Type::Sliced && m_Sprite)
             look.borderScale = 1.0f / PixelsPerUnit();
+        // Without a sprite the rectangle is the colour, which the material adjusts instead.
         ImageGeometry::Draw(painter, look, {rect.XMin(), rect.YMin(), rect.width, rect.height}, {pivot.x, pivot.y},
-                            color, toScreen);
+                            sprite ? color : material.Adjusted(color), toScreen);
     }
 
     void RawImage::SetNativeSize()
@@ -95,12 +101,15 @@ namespace Engine::UI
                                const Render::Affine2D& toScreen)
     {
         const Render::RectF area{rect.XMin(), rect.YMin(), rect.width, rect.height};
+        const Render::MaterialDraw material(painter, GetMaterial().get());
+        if (material.Skips())
+            return;
         if (!m_Texture)
         {
-            painter.FillRect(area, color, toScreen);
+            painter.FillRect(area, material.Adjusted(color), toScreen);
             return;
         }
-        painter.DrawTexture(m_Texture, area, {m_UvRect.x, m_UvRect.y, m_UvRect.width, m_UvRect.height}, color,
-                            toScreen);
+        painter.DrawTexture(material.Adjusted(m_Texture), area,
+                            {m_UvRect.x, m_UvRect.y, m_UvRect.width, m_UvRect.height}, color, toScreen);
     }
 } // namespace Engine::UI

@@ -47,6 +47,10 @@ namespace Engine::Render
         void SetClip(std::optional<RectI> clip);
         const std::optional<RectI>& Clip() const { return m_Clip; }
 
+        // A blend that replaces the one of every later draw (a material's); nullopt ends it.
+        void SetBlendOverride(std::optional<BlendMode> blend) { m_BlendOverride = blend; }
+        const std::optional<BlendMode>& BlendOverride() const { return m_BlendOverride; }
+
         void FillRect(const RectF& rect, Rgba32 color, const Affine2D& transform = {});
         void FillHexagon(const RectF& bounds, Rgba32 color, const Affine2D& transform = {});
         // A convex polygon in order.
@@ -150,6 +154,7 @@ namespace Engine::Render
         IRenderer& m_Renderer;
         std::shared_ptr<Font> m_Font;
         std::optional<RectI> m_Clip;
+        std::optional<BlendMode> m_BlendOverride;
         TextureHandle m_BatchTexture = NoTexture;
         BlendMode m_BatchBlend = BlendMode::Alpha;
         std::vector<Vertex> m_Vertices;

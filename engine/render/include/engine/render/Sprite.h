@@ -60,6 +60,11 @@ namespace Engine::Render
         const PlaceholderLook& Look() const { return m_Look; }
         // The rect in texture coordinates (0..1).
         RectF UvRect() const;
+        // The rect in texture pixels.
+        const RectF& TextureRect() const { return m_Rect; }
+        // Whether the sprite is packed into an atlas with others.
+        bool IsPacked() const { return m_Packed; }
+        void SetPacked(bool packed) { m_Packed = packed; }
 
     private:
         Sprite() = default;
@@ -71,5 +76,6 @@ namespace Engine::Render
         float m_PixelsPerUnit = 100.0f;
         SpriteBorder m_Border;
         PlaceholderLook m_Look;
+        bool m_Packed = false;
     };
 } // namespace Engine::Render

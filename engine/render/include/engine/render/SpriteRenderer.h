@@ -2,9 +2,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Vector2.h"
 
 #include <memory>
 
@@ -42,6 +43,16 @@ namespace Engine::Render
         BlendMode Blend() const { return m_Blend; }
         void SetBlend(BlendMode blend) { m_Blend = blend; }
 
+        // The material the renderer draws with, possibly shared with others; null draws the
+        // sprite plainly with Blend().
+        const std::shared_ptr<Material>& GetSharedMaterial() const { return m_SharedMaterial; }
+        void SetSharedMaterial(std::shared_ptr<Material> material);
+        // The renderer's own instance: the first call copies the shared material and draws
+        // with the copy from then on. Null while there is no material at all.
+        std::shared_ptr<Material> GetMaterial();
+        // Draws with this material as the renderer's own.
+        void SetMaterial(std::shared_ptr<Material> material);
+
         // The sprite's rectangle in the object's local space (world units).
         RectF LocalBounds() const;
 
@@ -64,5 +75,8 @@ namespace Engine::Render
         SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
         Vector2 m_Size{1, 1};
         BlendMode m_Blend = BlendMode::Alpha;
+        std::shared_ptr<Material> m_SharedMaterial;
+        // The instance GetMaterial made or SetMaterial gave (the shared one while it is in use).
+        std::shared_ptr<Material> m_OwnMaterial;
     };
 } // namespace Engine::Render

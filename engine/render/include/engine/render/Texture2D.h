@@ -10,6 +10,12 @@ namespace Engine::Render
 {
     // A texture's pixels on the CPU. Drawing uploads them to the renderer on first use
     // and again after Apply(); SetPixel() alone changes only the CPU copy.
+    enum class TextureWrapMode
+    {
+        Clamp,
+        Repeat,
+    };
+
     class Texture2D
     {
     public:
@@ -28,6 +34,9 @@ namespace Engine::Render
         Rgba32 GetPixel(int x, int y) const { return m_Pixels.Pixel(x, y); }
         void SetPixel(int x, int y, Rgba32 color) { m_Pixels.SetPixel(x, y, color); }
         void Apply() { ++m_Version; }
+        // Recorded for the materials that scroll a texture; drawing clamps either way.
+        TextureWrapMode GetWrapMode() const { return m_WrapMode; }
+        void SetWrapMode(TextureWrapMode mode) { m_WrapMode = mode; }
 
         const PixelImage& Pixels() const { return m_Pixels; }
         // Changes with every Apply(); the renderer re-uploads when it differs.
@@ -37,5 +46,6 @@ namespace Engine::Render
         PixelImage m_Pixels;
         std::string m_Name;
         uint64_t m_Version = 1;
+        TextureWrapMode m_WrapMode = TextureWrapMode::Clamp;
     };
 } // namespace Engine::Render

@@ -3,8 +3,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
-#include "engine/render/Painter.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
 
 namespace Engine::UI
 {
@@ -18,6 +19,9 @@ namespace Engine::UI
     public:
         Color GetColor() const { return m_Color; }
         void SetColor(Color color) { m_Color = color; }
+        // The material it is drawn with; null is the toolkit's default look.
+        const std::shared_ptr<Render::Material>& GetMaterial() const { return m_Material; }
+        void SetMaterial(std::shared_ptr<Render::Material> material) { m_Material = std::move(material); }
         bool RaycastTarget() const { return m_RaycastTarget; }
         void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
 
@@ -55,6 +59,7 @@ namespace Engine::UI
         Color m_Color = Color::White();
         Color m_Tint = Color::White();
         bool m_RaycastTarget = true;
+        std::shared_ptr<Render::Material> m_Material;
     };
 
     // The colour a graphic is drawn with under an alpha: colour × tint, alpha multiplied.
