@@ -15,6 +15,7 @@
 #include "framework/Localization/TextReference.h"
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "game/Configuration/CardServiceTypes.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
@@ -280,6 +281,7 @@ namespace Scripts::Runtime::Boothstrap
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Scripts::Cards::RegisterCardTypes();
+        Configuration::RegisterCardServiceTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
