@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/Combat/Players/HeroCardReference.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellCardsPlayerDatabaseService.h"
@@ -36,6 +37,10 @@ namespace Scripts::Runtime::Configuration
         DataAssetTypes::Register<Spells::SpellCardsRepositoryScriptableService>("SpellCardsRepositoryScriptableService");
         DataAssetTypes::Register<Spells::SpellCardsPlayerDatabaseService>("SpellCardsPlayerDatabaseService");
         DataAssetTypes::Register<Spells::ZelvanSpellCardService>("ZelvanSpellCardService");
+
+        SettingsTypes::Register<External_Assets::HexCombat::Scripts::Core::Players::Hero>("Hero");
+        Engine::Reflect::TypeRegistry::Register<External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>(
+            "HeroCardPayload");
 
         DataAssetTypes::Register<Arena::ArenaRankConfiguration>("ArenaRankConfiguration");
         DataAssetTypes::Register<Scripts::Cards::CardUnlocking>("CardUnlocking");

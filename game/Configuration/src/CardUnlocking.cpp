@@ -27,6 +27,14 @@ namespace Scripts::Cards
         }
     } // namespace
 
+    template <typename F> bool CardUnlocking::AnyUpTo(int32_t rank, F matches) const
+    {
+        for (const ArenaRankCards* entry : GetUnlockedCardsToRank(rank))
+            if (matches(*entry))
+                return true;
+        return false;
+    }
+
     std::vector<const ArenaRankCards*> CardUnlocking::GetUnlockedCardsToRank(int32_t rank) const
     {
         std::vector<const ArenaRankCards*> entries;
@@ -46,6 +54,20 @@ namespace Scripts::Cards
         return FirstRank(RankUnlockCards, [&](const ArenaRankCards& e) { return Names(e.SpellCards, cardId); });
     }
 
+    int32_t CardUnlocking::GetUnlockHeroRank(int32_t cardId) const
+    {
+        return FirstRank(RankUnlockCards, [&](const ArenaRankCards& e) { return Names(e.HeroCards, cardId); });
+    }
+
+    std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> CardUnlocking::
+        GetUnlockedHeroCards(int32_t rank) const
+    {
+        std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> heroes;
+        for (const ArenaRankCards* entry : GetUnlockedCardsToRank(rank))
+            heroes.insert(heroes.end(), entry->HeroCards.begin(), entry->HeroCards.end());
+        return heroes;
+    }
+
     const ArenaRankCards* CardUnlocking::GetRankUnlocks(int32_t rank) const
     {
         for (const ArenaRankCards& entry : RankUnlockCards)
@@ -57,19 +79,19 @@ namespace Scripts::Cards
     bool CardUnlocking::IsUnitRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity,
                                              int32_t arenaRank) const
     {
-        for (const ArenaRankCards* entry : GetUnlockedCardsToRank(arenaRank))
-            if (HasRarity(entry->UnitCards, rarity.Value))
-                return true;
-        return false;
+        return AnyUpTo(arenaRank, [&](const ArenaRankCards& e) { return HasRarity(e.UnitCards, rarity.Value); });
     }
 
     bool CardUnlocking::IsSpellRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity,
                                               int32_t arenaRank) const
     {
-        for (const ArenaRankCards* entry : GetUnlockedCardsToRank(arenaRank))
-            if (HasRarity(entry->SpellCards, rarity.Value))
-                return true;
-        return false;
+        return AnyUpTo(arenaRank, [&](const ArenaRankCards& e) { return HasRarity(e.SpellCards, rarity.Value); });
+    }
+
+    bool CardUnlocking::IsHeroRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity,
+                                             int32_t arenaRank) const
+    {
+        return AnyUpTo(arenaRank, [&](const ArenaRankCards& e) { return HasRarity(e.HeroCards, rarity.Value); });
     }
 
     bool CardUnlocking::IsUnlockedInCompetitions(int32_t cardId) const

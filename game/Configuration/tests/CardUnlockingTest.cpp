@@ -20,7 +20,8 @@ namespace
     {
         auto card = std::make_shared<TCard>();
         card->SetId(id);
-        card->SetCardRarity(rarity);
+        if constexpr (requires { card->SetCardRarity(rarity); })
+            card->SetCardRarity(rarity);
         return card;
     }
 
@@ -33,10 +34,10 @@ namespace
             epic->Value = 3;
             // Rank 5 is listed before rank 2, and rank 3 twice.
             unlocking.RankUnlockCards = {
-                ArenaRankCards{5, {UnitCardReference(knight)}, {}},
-                ArenaRankCards{2, {UnitCardReference(knight), UnitCardReference(archer)}, {}},
-                ArenaRankCards{3, {}, {SpellCardReference(bolt)}},
-                ArenaRankCards{3, {}, {}},
+                ArenaRankCards{5, {UnitCardReference(knight)}, {}, {}},
+                ArenaRankCards{2, {UnitCardReference(knight), UnitCardReference(archer)}, {}, {}},
+                ArenaRankCards{3, {}, {SpellCardReference(bolt)}, {}},
+                ArenaRankCards{3, {}, {}, {}},
             };
         }
 
@@ -71,6 +72,25 @@ namespace
         EXPECT_FALSE(unlocking.IsUnitRarityUnlocked(*common, 1));
         EXPECT_FALSE(unlocking.IsUnitRarityUnlocked(*epic, 10)) << "only a spell card is epic";
         EXPECT_TRUE(unlocking.IsSpellRarityUnlocked(*epic, 3));
+    }
+
+    TEST_F(CardUnlockingTest, HeroesAreListedEntryByEntryUpToTheRank)
+    {
+        using External_Assets::HexCombat::Scripts::Core::Players::Hero;
+        using External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference;
+        auto lord = Card<Hero>(1, epic);
+        auto witch = Card<Hero>(2, common);
+        unlocking.RankUnlockCards[1].HeroCards = {HeroCardReference(lord)};
+        unlocking.RankUnlockCards[2].HeroCards = {HeroCardReference(lord), HeroCardReference(witch)};
+
+        const auto heroes = unlocking.GetUnlockedHeroCards(3);
+        ASSERT_EQ(heroes.size(), 3u) << "a hero named by two reached entries is listed twice";
+        EXPECT_EQ(heroes[0].Id(), 1);
+        EXPECT_EQ(heroes[2].Id(), 2);
+        EXPECT_TRUE(unlocking.GetUnlockedHeroCards(1).empty());
+        EXPECT_EQ(unlocking.GetUnlockHeroRank(2), 3);
+        EXPECT_FALSE(unlocking.IsHeroRarityUnlocked(*epic, 3)) << "these heroes have no rarity";
+        EXPECT_EQ(heroes[0].FractionId(), -1);
     }
 
     TEST(CardUnlockingEmptyTest, AnEmptyTableGivesEveryEmptyAnswer)

@@ -134,8 +134,8 @@ namespace
             upgrades->RarityUpgrades.resize(1);
             upgrades->RarityUpgrades[0].Rarity = rarity;
             upgrades->RarityUpgrades[0].LevelDetails = {{2, 0}, {4, 0}};
-            unlocking->RankUnlockCards = {{1, {}, {SpellCardReference(bolt), SpellCardReference(heal)}},
-                                          {4, {}, {SpellCardReference(storm)}}};
+            unlocking->RankUnlockCards = {{1, {}, {SpellCardReference(bolt), SpellCardReference(heal)}, {}},
+                                          {4, {}, {SpellCardReference(storm)}, {}}};
             arena->_unlockConfig = Engine::AssetLink<Scripts::Cards::CardUnlocking>(unlocking);
             configuration.m_ArenaConfig = Engine::AssetLink<Scripts::Runtime::Configuration::ArenaConfiguration>(arena);
             database->SpellRepository = Engine::AssetLink<SpellCardsRepositoryScriptableService>(repository);

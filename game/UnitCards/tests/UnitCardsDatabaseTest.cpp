@@ -68,9 +68,9 @@ namespace
             details->CardLevelCosts = {{GameCardReference<>(militia), {{}, {}}}};
 
             // The first entry naming a card gives its rank: Archer unlocks at 5, not 2.
-            unlocking->RankUnlockCards = {{0, {UnitCardReference(militia)}, {}},
-                                          {5, {UnitCardReference(archer)}, {}},
-                                          {2, {UnitCardReference(archer)}, {}}};
+            unlocking->RankUnlockCards = {{0, {UnitCardReference(militia)}, {}, {}},
+                                          {5, {UnitCardReference(archer)}, {}, {}},
+                                          {2, {UnitCardReference(archer)}, {}, {}}};
             unlocking->CompetitionUnlockCards = {Scripts::Cards::GameCardReference<>(scout)};
             arena->_unlockConfig = Engine::AssetLink<CardUnlocking>(unlocking);
             configuration.m_ArenaConfig = Engine::AssetLink<Scripts::Runtime::Configuration::ArenaConfiguration>(arena);

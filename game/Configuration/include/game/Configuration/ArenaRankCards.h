@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "game/Combat/Players/HeroCardReference.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnitCard.h"
 
@@ -9,12 +10,13 @@
 
 namespace Scripts::Cards
 {
-    // The cards an arena rank unlocks. Hero cards join the list with the hero cards themselves.
+    // The cards an arena rank unlocks.
     struct ArenaRankCards
     {
         int32_t Rank = 0;
         std::vector<UnitCardReference> UnitCards;
         std::vector<Spells::SpellCardReference> SpellCards;
+        std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> HeroCards;
     };
 } // namespace Scripts::Cards
 
@@ -24,5 +26,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Cards::ArenaRankCa
     return Record<T>("ArenaRankCards")
         .Field("Rank", &T::Rank)
         .Field("UnitCards", &T::UnitCards)
-        .Field("SpellCards", &T::SpellCards);
+        .Field("SpellCards", &T::SpellCards)
+        .Field("HeroCards", &T::HeroCards);
 }

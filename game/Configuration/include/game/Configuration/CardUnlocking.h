@@ -28,14 +28,23 @@ namespace Scripts::Cards
         // NeverUnlocked when no entry names the card.
         int32_t GetUnlockUnitRank(int32_t cardId) const;
         int32_t GetUnlockSpellRank(int32_t cardId) const;
+        int32_t GetUnlockHeroRank(int32_t cardId) const;
+        // The hero references of the entries with Rank <= rank, entry by entry (a hero named twice
+        // is listed twice).
+        std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> GetUnlockedHeroCards(
+            int32_t rank) const;
         // The first entry of exactly that rank, or null.
         const ArenaRankCards* GetRankUnlocks(int32_t rank) const;
-        // Whether a unit (spell) card of the rarity's value is named by an entry up to the rank.
+        // Whether a unit (spell, hero) card of the rarity's value is named by an entry up to the rank.
         bool IsUnitRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity, int32_t arenaRank) const;
         bool IsSpellRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity,
                                    int32_t arenaRank) const;
+        bool IsHeroRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity, int32_t arenaRank) const;
         // Whether a competition reference has the id.
         bool IsUnlockedInCompetitions(int32_t cardId) const;
+
+    private:
+        template <typename F> bool AnyUpTo(int32_t rank, F matches) const;
     };
 } // namespace Scripts::Cards
 
