@@ -46,31 +46,6 @@ namespace Scripts::Runtime::Spells
         return cards;
     }
 
-    Korvel::Framework::MetaCards::IGameCardCalculations& SpellCardsPlayerDatabaseService::UpgradeCalculations()
-    {
-        if (auto* details = upgradeCalculationsDetails.Get())
-            return *details;
-        throw std::logic_error("The spell card database has no upgrade details.");
-    }
-
-    Korvel::Framework::Core::IGameContext* SpellCardsPlayerDatabaseService::m_GameContext() const
-    {
-        return m_Context;
-    }
-
-    void SpellCardsPlayerDatabaseService::Initialize(Boothstrap::IZelvanGameContext& context)
-    {
-        m_Context = &context;
-        auto& locator = context.ServiceLocator();
-        auto* manager = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
-        m_ZelvanConfiguration = locator.Get<Configuration::IZelvanConfiguration>();
-        m_PlayerProgress = locator.Get<Arena::IBattleProgressService>();
-        if (manager == nullptr)
-            throw std::invalid_argument("IPersistenceManager service not registered in game context locator!! while "
-                                        "calling Initialize at SpellCardsPlayerDatabaseService");
-        RegisterToManager(*manager);
-    }
-
     SpellCardsPlayerDatabaseService::State SpellCardsPlayerDatabaseService::MigrateData(
         const Korvel::Framework::MetaCards::MigrationCardData& data)
     {
@@ -98,29 +73,14 @@ namespace Scripts::Runtime::Spells
     std::vector<std::shared_ptr<UnOwnedZelvanCard>> SpellCardsPlayerDatabaseService::GetUnOwnedCards(
         const std::vector<std::shared_ptr<SpellCard>>& allCards, int32_t arenaRank)
     {
-        std::vector<std::shared_ptr<UnOwnedZelvanCard>> unowned;
-        for (const auto& card : SpellCardsDatabaseBase::GetUnOwnedCards(allCards))
-            if (auto zelvan = std::dynamic_pointer_cast<UnOwnedZelvanCard>(card))
-            {
-                zelvan->Unlocked = arenaRank >= zelvan->UnlockRank;
-                unowned.push_back(std::move(zelvan));
-            }
-        return unowned;
+        return UnOwnedAtRank(allCards, arenaRank);
     }
 
     std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> SpellCardsPlayerDatabaseService::AddUnownedCardDetails(
         std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> card)
     {
-        auto details = std::make_shared<UnOwnedZelvanCard>(*card);
-        const Configuration::ArenaConfiguration* arena =
-            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ArenaConfig() : nullptr;
-        const Scripts::Cards::CardUnlocking* unlocking = arena != nullptr ? arena->UnlockConfig() : nullptr;
-        const int32_t id = card->Id();
-        details->UnlockRank =
-            unlocking != nullptr ? unlocking->GetUnlockSpellRank(id) : Scripts::Cards::CardUnlocking::NeverUnlocked;
-        details->Unlocked = (m_PlayerProgress != nullptr ? m_PlayerProgress->MaxArenaReached() : 0) >= details->UnlockRank;
-        details->UnlockInCompetitions = unlocking != nullptr && unlocking->IsUnlockedInCompetitions(id);
-        return details;
+        return m_Services.Describe(*card, [](const Scripts::Cards::CardUnlocking& unlocking, int32_t id)
+                                   { return unlocking.GetUnlockSpellRank(id); });
     }
 
     void SpellCardsPlayerDatabaseService::OnCardCountChange(int32_t cardId, int32_t from, int32_t to)

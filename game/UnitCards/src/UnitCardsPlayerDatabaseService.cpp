@@ -27,38 +27,7 @@ namespace Scripts::Runtime::Cards::Units
                 Events::ChannelId::Cards::UNIT_CARD_CHANGED,
                 Scripts::Events::CardChangeArgs{cardId, countChange, isNew, levelChange, newVariant});
         }
-
-        // The unlock rank of a card, never unlocked without an unlock table.
-        template <typename F> int32_t RankOf(const Scripts::Cards::CardUnlocking* unlocking, F lookup)
-        {
-            return unlocking != nullptr ? lookup(*unlocking) : Scripts::Cards::CardUnlocking::NeverUnlocked;
-        }
     } // namespace
-
-    Korvel::Framework::MetaCards::IGameCardCalculations& UnitCardsPlayerDatabaseService::UpgradeCalculations()
-    {
-        if (auto* details = upgradeCalculationsDetails.Get())
-            return *details;
-        throw std::logic_error("The unit card database has no upgrade details.");
-    }
-
-    Korvel::Framework::Core::IGameContext* UnitCardsPlayerDatabaseService::m_GameContext() const
-    {
-        return m_Context;
-    }
-
-    void UnitCardsPlayerDatabaseService::Initialize(Boothstrap::IZelvanGameContext& context)
-    {
-        m_Context = &context;
-        auto& locator = context.ServiceLocator();
-        auto* manager = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
-        m_PlayerProgress = locator.Get<Arena::IBattleProgressService>();
-        m_ZelvanConfiguration = locator.Get<Configuration::IZelvanConfiguration>();
-        if (manager == nullptr)
-            throw std::invalid_argument("IPersistenceManager service not registered in game context locator!! while "
-                                        "calling Initialize at UnitCardsPlayerDatabaseService");
-        RegisterToManager(*manager);
-    }
 
     UnitCardsPlayerDatabaseService::State UnitCardsPlayerDatabaseService::MigrateData(
         const Korvel::Framework::MetaCards::MigrationCardData& data)
@@ -132,23 +101,14 @@ namespace Scripts::Runtime::Cards::Units
     std::vector<std::shared_ptr<UnOwnedZelvanCard>> UnitCardsPlayerDatabaseService::GetUnOwnedCards(
         const std::vector<std::shared_ptr<UnitCard>>& allCards, int32_t arenaRank)
     {
-        std::vector<std::shared_ptr<UnOwnedZelvanCard>> unowned;
-        for (const auto& card : UnitCardsDatabaseBase::GetUnOwnedCards(allCards))
-        {
-            auto zelvan = std::dynamic_pointer_cast<UnOwnedZelvanCard>(card);
-            if (zelvan == nullptr)
-                continue;
-            zelvan->Unlocked = arenaRank >= zelvan->UnlockRank;
-            unowned.push_back(std::move(zelvan));
-        }
-        return unowned;
+        return UnOwnedAtRank(allCards, arenaRank);
     }
 
     std::vector<std::shared_ptr<UnOwnedZelvanUnitCard>> UnitCardsPlayerDatabaseService::GetUnOwnedCards(
         const std::vector<UnitCardReference>& references)
     {
         std::vector<std::shared_ptr<UnOwnedZelvanUnitCard>> unowned;
-        const Scripts::Cards::CardUnlocking* unlocking = Unlocking();
+        const Scripts::Cards::CardUnlocking* unlocking = m_Services.Unlocking();
         for (const UnitCardReference& reference : references)
         {
             const int32_t id = reference.Id();
@@ -156,8 +116,9 @@ namespace Scripts::Runtime::Cards::Units
                 continue;
             auto item = std::make_shared<UnOwnedZelvanUnitCard>();
             item->CardReference = reference;
-            item->UnlockRank = RankOf(unlocking, [&](const auto& u) { return u.GetUnlockUnitRank(id); });
-            item->Unlocked = MaxArenaReached() >= item->UnlockRank;
+            item->UnlockRank =
+                unlocking != nullptr ? unlocking->GetUnlockUnitRank(id) : Scripts::Cards::CardUnlocking::NeverUnlocked;
+            item->Unlocked = m_Services.MaxArenaReached() >= item->UnlockRank;
             unowned.push_back(std::move(item));
         }
         return unowned;
@@ -166,13 +127,8 @@ namespace Scripts::Runtime::Cards::Units
     std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> UnitCardsPlayerDatabaseService::AddUnownedCardDetails(
         std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> card)
     {
-        auto details = std::make_shared<UnOwnedZelvanCard>(*card);
-        const Scripts::Cards::CardUnlocking* unlocking = Unlocking();
-        const int32_t id = card->Id();
-        details->UnlockRank = RankOf(unlocking, [&](const auto& u) { return u.GetUnlockUnitRank(id); });
-        details->Unlocked = MaxArenaReached() >= details->UnlockRank;
-        details->UnlockInCompetitions = unlocking != nullptr && unlocking->IsUnlockedInCompetitions(id);
-        return details;
+        return m_Services.Describe(*card, [](const Scripts::Cards::CardUnlocking& unlocking, int32_t id)
+                                   { return unlocking.GetUnlockUnitRank(id); });
     }
 
     void UnitCardsPlayerDatabaseService::OnCardCountChange(int32_t cardId, int32_t from, int32_t to)
@@ -185,15 +141,4 @@ namespace Scripts::Runtime::Cards::Units
         Publish(cardId, 0, false, levelChange, 0);
     }
 
-    const Scripts::Cards::CardUnlocking* UnitCardsPlayerDatabaseService::Unlocking() const
-    {
-        const Configuration::ArenaConfiguration* arena =
-            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ArenaConfig() : nullptr;
-        return arena != nullptr ? arena->UnlockConfig() : nullptr;
-    }
-
-    int32_t UnitCardsPlayerDatabaseService::MaxArenaReached() const
-    {
-        return m_PlayerProgress != nullptr ? m_PlayerProgress->MaxArenaReached() : 0;
-    }
 } // namespace Scripts::Runtime::Cards::Units

@@ -2,29 +2,16 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
-#include "framework/MetaCards/CardsUgradeDetails.h"
 #include "framework/MetaCards/PlayerCardsDatabseScriptableService.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Cards/ZelvanCardUpgradeDetails.h"
 #include "game/Spells/SpellCardsRepositoryScriptableService.h"
 #include "game/Spells/ZelvanSpellCard.h"
-#include "game/UnitCards/MigratingCardsDatabase.h"
+#include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Scripts::Runtime::Arena
-{
-    class IBattleProgressService;
-}
-
-namespace Scripts::Runtime::Configuration
-{
-    class IZelvanConfiguration;
-}
 
 namespace Scripts::Runtime::Spells
 {
@@ -57,13 +44,18 @@ namespace Scripts::Runtime::Spells
     // older version's "Spell_Cards" record is taken over once, each card at the level its copy
     // count reaches. It starts at priority 2, before the profile services.
     class SpellCardsPlayerDatabaseService
-        : public Scripts::Runtime::Cards::Units::MigratingCardsDatabase<SpellCardsDatabaseBase>,
-          public ISpellCardsPlayerDatabase,
-          public Boothstrap::IInitializableContext
+        : public Scripts::Runtime::Cards::Units::ZelvanPlayerCardsDatabase<SpellCardsDatabaseBase>,
+          public ISpellCardsPlayerDatabase
     {
     public:
         ENGINE_DECLARE_BASES(SpellCardsPlayerDatabaseService, SpellCardsDatabaseBase, ISpellCardsPlayerDatabase,
                              Boothstrap::IInitializableContext);
+
+        SpellCardsPlayerDatabaseService() = default;
+        SpellCardsPlayerDatabaseService(const SpellCardsPlayerDatabaseService& other)
+            : ZelvanPlayerCardsDatabase<SpellCardsDatabaseBase>(other), SpellRepository(other.SpellRepository)
+        {
+        }
 
         using SpellCardsDatabaseBase::AddCard;
         using SpellCardsDatabaseBase::GetOwnedCards;
@@ -77,33 +69,20 @@ namespace Scripts::Runtime::Spells
 
         std::string Key() const override { return "Player_Spell_Cards"; }
         std::string MigrationKey() const override { return "Spell_Cards"; }
-        int32_t Priority() const override { return 2; }
-        Korvel::Framework::MetaCards::IGameCardCalculations& UpgradeCalculations() override;
-
-        void Initialize(Boothstrap::IZelvanGameContext& context) override;
-        void DeInitialize() override {}
         State MigrateData(const Korvel::Framework::MetaCards::MigrationCardData& data) override;
 
         std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(
             const std::vector<std::shared_ptr<Scripts::Cards::Spells::SpellCard>>& allCards,
             int32_t arenaRank) override;
 
-        // Designer fields.
+        // Designer field.
         Engine::AssetLink<SpellCardsRepositoryScriptableService> SpellRepository;
-        Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails> upgradeCalculations;
-        Engine::AssetLink<Scripts::Cards::ZelvanCardUpgradeDetails> upgradeCalculationsDetails;
 
     protected:
-        Korvel::Framework::Core::IGameContext* m_GameContext() const override;
         std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> AddUnownedCardDetails(
             std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> card) override;
         void OnCardCountChange(int32_t cardId, int32_t from, int32_t to) override;
         void OnCardLevelChange(int32_t cardId, int32_t levelChange) override;
-
-    private:
-        Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
-        Arena::IBattleProgressService* m_PlayerProgress = nullptr;
-        Boothstrap::IZelvanGameContext* m_Context = nullptr;
     };
 } // namespace Scripts::Runtime::Spells
 

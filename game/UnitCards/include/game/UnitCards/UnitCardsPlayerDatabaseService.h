@@ -2,12 +2,9 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
-#include "framework/MetaCards/CardsUgradeDetails.h"
 #include "framework/MetaCards/PlayerCardsDatabseScriptableService.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Cards/ZelvanCardUpgradeDetails.h"
-#include "game/UnitCards/MigratingCardsDatabase.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
+#include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
@@ -15,21 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Scripts::Runtime::Arena
-{
-    class IBattleProgressService;
-}
-
-namespace Scripts::Runtime::Configuration
-{
-    class IZelvanConfiguration;
-}
-
-namespace Scripts::Cards
-{
-    class CardUnlocking;
-}
 
 namespace Scripts::Runtime::Cards::Units
 {
@@ -74,13 +56,18 @@ namespace Scripts::Runtime::Cards::Units
     // player of an older version whose cards sit under "Cards" gets them once, each at the level
     // its copy count reaches. It starts at priority 2, before the profile services.
     class UnitCardsPlayerDatabaseService
-        : public MigratingCardsDatabase<UnitCardsDatabaseBase>,
-          public IUnitCardsPlayerDatabase,
-          public Boothstrap::IInitializableContext
+        : public ZelvanPlayerCardsDatabase<UnitCardsDatabaseBase>,
+          public IUnitCardsPlayerDatabase
     {
     public:
         ENGINE_DECLARE_BASES(UnitCardsPlayerDatabaseService, UnitCardsDatabaseBase, IUnitCardsPlayerDatabase,
                              Boothstrap::IInitializableContext);
+
+        UnitCardsPlayerDatabaseService() = default;
+        UnitCardsPlayerDatabaseService(const UnitCardsPlayerDatabaseService& other)
+            : ZelvanPlayerCardsDatabase<UnitCardsDatabaseBase>(other), UnitsRepository(other.UnitsRepository)
+        {
+        }
 
         using UnitCardsDatabaseBase::AddCard;
         using UnitCardsDatabaseBase::GetOwnedCards;
@@ -94,11 +81,6 @@ namespace Scripts::Runtime::Cards::Units
 
         std::string Key() const override { return "Player_Unit_Cards"; }
         std::string MigrationKey() const override { return "Cards"; }
-        int32_t Priority() const override { return 2; }
-        Korvel::Framework::MetaCards::IGameCardCalculations& UpgradeCalculations() override;
-
-        void Initialize(Boothstrap::IZelvanGameContext& context) override;
-        void DeInitialize() override {}
         // Each old entry at the level its count reaches for its card's rarity.
         State MigrateData(const Korvel::Framework::MetaCards::MigrationCardData& data) override;
 
@@ -116,25 +98,14 @@ namespace Scripts::Runtime::Cards::Units
         std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards(
             const std::vector<Scripts::Cards::UnitCardReference>& references) override;
 
-        // Designer fields.
+        // Designer field.
         Engine::AssetLink<UnitCardsRepositoryService> UnitsRepository;
-        Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails> upgradeCalculations;
-        Engine::AssetLink<Scripts::Cards::ZelvanCardUpgradeDetails> upgradeCalculationsDetails;
 
     protected:
-        Korvel::Framework::Core::IGameContext* m_GameContext() const override;
         std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> AddUnownedCardDetails(
             std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard> card) override;
         void OnCardCountChange(int32_t cardId, int32_t from, int32_t to) override;
         void OnCardLevelChange(int32_t cardId, int32_t levelChange) override;
-
-    private:
-        const Scripts::Cards::CardUnlocking* Unlocking() const;
-        int32_t MaxArenaReached() const;
-
-        Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
-        Arena::IBattleProgressService* m_PlayerProgress = nullptr;
-        Boothstrap::IZelvanGameContext* m_Context = nullptr;
     };
 } // namespace Scripts::Runtime::Cards::Units
 
