@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/Arena/ArenaProggresConfiguration.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/Spells/HeroSpell.h"
@@ -43,6 +44,7 @@ namespace Scripts::Runtime::Configuration
             "HeroCardPayload");
 
         DataAssetTypes::Register<Arena::ArenaRankConfiguration>("ArenaRankConfiguration");
+        DataAssetTypes::Register<Arena::ArenaProggresConfiguration>("ArenaProggresConfiguration");
         DataAssetTypes::Register<Scripts::Cards::CardUnlocking>("CardUnlocking");
         DataAssetTypes::Register<ArenaConfiguration>("ArenaConfiguration");
         DataAssetTypes::Register<ArenaObjectRepository>("ArenaObjectRepository");
