@@ -15,6 +15,7 @@
 #include "framework/Localization/TextReference.h"
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/SettingsTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"

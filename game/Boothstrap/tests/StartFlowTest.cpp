@@ -118,8 +118,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
         registered.push_back(LastName(entry.Type()->Name()));
     EXPECT_THAT(registered,
                 ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                            "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
-                            "CommandService", "BattleProgressService", "VeyraRandomService", "ScreenHolderLocator",
+                            "PrioritizedRecordingService", "RecordingService", "CountingService",
+                            "CurrenciesProcessingService", "TutorialService", "CommandService", "BattleProgressService", "VeyraRandomService", "ScreenHolderLocator",
                             "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",

@@ -1,6 +1,7 @@
 #include "game/Settings/SettingsManager.h"
 
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Settings/CurrencySettings.h"
 
 namespace Scripts::Runtime::Settings
 {
@@ -31,6 +32,7 @@ namespace Scripts::Runtime::Settings
     {
         SettingsTypes::RegisterFrameworkTypes();
         SettingsTypes::Register<SettingsManager>("SettingsManager");
+        SettingsTypes::Register<Scripts::Runtime::Settings::CurrencySettings>("CurrencySettings");
     }
 
     void SettingsManager::ResetRegistry()
