@@ -27,6 +27,8 @@
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
 #include "game/Boothstrap/SignInInstallers.h"
+#include "game/Boothstrap/PlayerAccountDetailsInstaller.h"
+#include "game/Player/PlayerAccountDetailsData.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
@@ -252,6 +254,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
         Allow<TimersManagerInstaller>("TimersManagerInstaller");
+        Allow<PlayerAccountDetailsInstaller>("PlayerAccountDetailsInstaller");
         Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
         Allow<FacebookInstaller>("FacebookInstaller");
         Allow<AppleSignInInstaller>("AppleSignInInstaller");
@@ -287,6 +290,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
+        Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Effects::RegisterEffectTypes();
 
         // Templates.

@@ -34,14 +34,34 @@ namespace
         return currency;
     }
 
+    // Records what the wallet hands on.
     class FakeDetails final : public IPlayerDetails
     {
     public:
         ENGINE_DECLARE_BASES(FakeDetails, IPlayerDetails);
-        void AddScore(int32_t amount) override { Score += amount; }
-        void AddAccountExperience(int32_t amount) override { Experience += amount; }
-        int32_t Score = 0;
-        int32_t Experience = 0;
+        void AddScore(int32_t amount) override { ScoreAdded += amount; }
+        void AddAccountExperience(int32_t amount) override { ExperienceAdded += amount; }
+        int32_t ScoreAdded = 0;
+        int32_t ExperienceAdded = 0;
+
+        int32_t Level() const override { return 1; }
+        int32_t Experience() const override { return ExperienceAdded; }
+        int32_t Score() const override { return ScoreAdded; }
+        std::string Username() const override { return {}; }
+        std::string PlayerId() const override { return {}; }
+        void SetPlayerId(const std::string&) override {}
+        bool IsLoaded() const override { return true; }
+        float CurrentArenaProgress() const override { return 0; }
+        int32_t CurrentArenaRank() const override { return 0; }
+        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
+        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
+        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return ScoreChanged; }
+        Engine::Event<const std::string&>& OnUsernameChanged() override { return Renamed; }
+        Engine::Event<>& OnPlayerDetailsLoaded() override { return Loaded; }
+        void ChangeUsername(const std::string&) override {}
+        Engine::Event<Scripts::Events::IntChangeArgs> ScoreChanged;
+        Engine::Event<const std::string&> Renamed;
+        Engine::Event<> Loaded;
     };
 
     // Gold (2, start 100) and gems (3, start 5) are stored; score (4) and experience (5) are
@@ -159,8 +179,8 @@ namespace
     {
         wallet.Add(*score, 20);
         wallet.Add(*experience, 7);
-        EXPECT_EQ(details.Score, 20);
-        EXPECT_EQ(details.Experience, 7);
+        EXPECT_EQ(details.ScoreAdded, 20);
+        EXPECT_EQ(details.ExperienceAdded, 7);
         EXPECT_TRUE(messages.empty());
 
         Engine::Log::ScopedCapture log;

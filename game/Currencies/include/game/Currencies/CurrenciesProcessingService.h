@@ -3,7 +3,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Currencies/IPlayerDetails.h"
+#include "game/Player/IPlayerDetails.h"
 #include "game/Currencies/PersistentCurrency.h"
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 namespace Scripts::Runtime::Currencies
 {
+    using Player::IPlayerDetails;
     using Settings::CurrencyLink;
     using Settings::CurrencyPersistenceKey;
     using Settings::CurrencySettings;
