@@ -386,6 +386,47 @@ TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
     EXPECT_EQ(first.find(token), std::string::npos) << "the token is never logged";
 }
 
+// A returning player's battle progress ("Battle_Progress" with an arena reached) lands on the hub;
+// a fresh profile takes the tutorial-map path. The card services start from the shipped content
+// without an error line either way.
+TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCleanly)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    const auto run = [&](const Engine::Storage::Testing::TemporaryFolder& data)
+    {
+        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+                             data.Path().string()},
+                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
+                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << seen;
+        return seen;
+    };
+    const auto standIns = [](const std::string& seen)
+    {
+        const size_t at = seen.find("Local stand-ins in use: ");
+        return at == std::string::npos ? std::string() : seen.substr(at, seen.find('\n', at) - at);
+    };
+
+    Engine::Storage::Testing::TemporaryFolder seeded;
+    Engine::Storage::Prefs::Open(seeded.Path());
+    Engine::Storage::Prefs::SetString(
+        "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+    Engine::Storage::Prefs::Save();
+    Engine::Storage::Prefs::Close();
+    const std::string returning = run(seeded);
+    ASSERT_NE(standIns(returning), "") << "the start went through: " << returning;
+    EXPECT_EQ(standIns(returning).find("screens"), std::string::npos) << "the hub stays on top: " << returning;
+    EXPECT_EQ(standIns(returning).find("battle progress"), std::string::npos) << returning;
+    EXPECT_EQ(Occurrences(returning, "[error]"), 0u) << returning;
+
+    Engine::Storage::Testing::TemporaryFolder fresh;
+    const std::string first = run(fresh);
+    EXPECT_NE(standIns(first).find("screens"), std::string::npos) << "the tutorial map goes on top: " << first;
+    EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
+}
+
 TEST(Game, AScreenshotThatCannotBeWrittenFails)
 {
     QuietGame game;

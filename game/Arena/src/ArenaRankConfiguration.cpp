@@ -1,24 +1,53 @@
 #include "game/Arena/ArenaRankConfiguration.h"
 
+#include "game/Arena/ArenaProggresConfiguration.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Scripts::Runtime::Arena
 {
+    namespace
+    {
+        // The definitions by rank, built once; a duplicate rank throws.
+        const std::map<int32_t, const Opponents::RankProgressDefinition*>& Lookup(
+            const std::vector<Opponents::RankProgressDefinition>& definitions,
+            std::map<int32_t, const Opponents::RankProgressDefinition*>& lookup, bool& built)
+        {
+            if (!built)
+            {
+                std::map<int32_t, const Opponents::RankProgressDefinition*> filled;
+                for (const Opponents::RankProgressDefinition& definition : definitions)
+                    if (!filled.emplace(definition.Rank, &definition).second)
+                        throw std::invalid_argument("Two arena rank definitions for rank " +
+                                                    std::to_string(definition.Rank));
+                lookup = std::move(filled);
+                built = true;
+            }
+            return lookup;
+        }
+    } // namespace
+
     const std::map<int32_t, const ArenaRankConfiguration::RankProgressDefinition*>&
     ArenaRankConfiguration::Definitions() const
     {
-        if (!m_Built)
-        {
-            std::map<int32_t, const RankProgressDefinition*> lookup;
-            for (const RankProgressDefinition& definition : RanksDefinition)
-                if (!lookup.emplace(definition.Rank, &definition).second)
-                    throw std::invalid_argument("Two arena rank definitions for rank " +
-                                                std::to_string(definition.Rank));
-            m_Lookup = std::move(lookup);
-            m_Built = true;
-        }
-        return m_Lookup;
+        return Lookup(RanksDefinition, m_Lookup, m_Built);
+    }
+
+    const std::map<int32_t, const ArenaProggresConfiguration::RankProgressDefinition*>&
+    ArenaProggresConfiguration::Definitions() const
+    {
+        return Lookup(RanksDefinition, m_Lookup, m_Built);
+    }
+
+    const ArenaProggresConfiguration::RankProgressDefinition& ArenaProggresConfiguration::GetRankDefinition(
+        int32_t rank) const
+    {
+        const auto& definitions = Definitions();
+        const auto found = definitions.find(rank);
+        if (found == definitions.end())
+            throw std::invalid_argument("Trying to obtain rank definition of non deifend rank " + std::to_string(rank));
+        return *found->second;
     }
 
     const ArenaRankConfiguration::RankProgressDefinition& ArenaRankConfiguration::LastArena() const

@@ -1,29 +1,53 @@
 #include "game/Arena/BattleProgressService.h"
 
-#include "engine/log/Log.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "framework/Core/Messages.h"
+#include "framework/Persistence/IPersistenceManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Events/ChannelId.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Scripts::Runtime::Arena
 {
-    BattleProgressService::BattleProgressService()
+    BattleProgressService::BattleProgressService() : m_Progress(NewRecord()) {}
+
+    std::shared_ptr<BattleProgressState> BattleProgressService::NewRecord()
     {
-        // What the service makes when nothing was stored.
-        m_Progress.ArenaProgres.Unlocked = false;
+        auto record = std::make_shared<BattleProgressState>();
+        record->ArenaProgres.Unlocked = false;
+        return record;
     }
 
-    void BattleProgressService::Initialize(Boothstrap::IZelvanGameContext&) {}
+    void BattleProgressService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto* manager = context.ServiceLocator().Get<Korvel::Framework::Persistence::IPersistenceManager>();
+        if (manager == nullptr)
+            throw std::invalid_argument("IPersistenceManager service not registered in game context locator!! while "
+                                        "calling Initialize at BattleProgressService");
+        RegisterToManager(*manager);
+    }
 
     void BattleProgressService::OnStart()
     {
-        Boothstrap::StandIns::Say("battle progress", "the real service would load 'Battle_Progress' through the "
-                                                     "persistence manager; starting with a new record (stand-in)");
+        Load();
+    }
+
+    void BattleProgressService::OnLoadSuccessful(std::shared_ptr<BattleProgressState> loadedData)
+    {
+        m_Progress = loadedData != nullptr ? std::move(loadedData) : NewRecord();
+        m_OnProgressLoaded.Invoke(*this, *m_Progress);
+    }
+
+    void BattleProgressService::OnLoadUnSuccessful()
+    {
+        m_Progress = NewRecord();
+        m_OnProgressLoaded.Invoke(*this, *m_Progress);
     }
 
     void BattleProgressService::LogResult(bool win)
     {
-        BattleProgressState& p = m_Progress;
+        BattleProgressState& p = *m_Progress;
         if (win)
         {
             ++p.BattlesWon;
@@ -39,25 +63,33 @@ namespace Scripts::Runtime::Arena
             p.WinnStreak = 0;
         }
         ++p.BattlesFought;
-        Save();
+        Changed();
     }
 
     void BattleProgressService::LogChest()
     {
-        ++m_Progress.ChestProgress.ChestProgress;
+        ++m_Progress->ChestProgress.ChestProgress;
+        Changed();
+    }
+
+    void BattleProgressService::UnlockArena()
+    {
+        m_Progress->ArenaProgres.Unlocked = true;
         Save();
+        Korvel::Framework::Core::Messages::Publish(Events::ChannelId::ARENA_UNLOCKED);
     }
 
     void BattleProgressService::StartArena()
     {
-        ArenaProgressState& arena = m_Progress.ArenaProgres;
+        ArenaProgressState& arena = m_Progress->ArenaProgres;
         arena.ArenaRank = std::max(arena.ArenaRank, 1);
         arena.MaxArenaReached = std::max(arena.MaxArenaReached, 1);
         Save();
     }
 
-    void BattleProgressService::Save()
+    void BattleProgressService::Changed()
     {
-        Boothstrap::StandIns::Say("battle progress", "the real service would save 'Battle_Progress' (stand-in)");
+        Save();
+        m_OnProgressChanged.Invoke(*this, *m_Progress);
     }
 } // namespace Scripts::Runtime::Arena

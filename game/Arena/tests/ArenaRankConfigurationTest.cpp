@@ -1,3 +1,4 @@
+#include "game/Arena/ArenaProggresConfiguration.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 
 #include <gtest/gtest.h>
@@ -43,5 +44,32 @@ namespace
         ArenaRankConfiguration configuration = Ranks(2);
         configuration.RanksDefinition.push_back(configuration.RanksDefinition[0]);
         EXPECT_THROW(configuration.GetRange(1), std::invalid_argument);
+    }
+} // namespace
+
+namespace
+{
+    TEST(ArenaProggresConfigurationTest, AnUndefinedRankIsAnErrorAndBandsHoldTheirEdges)
+    {
+        Scripts::Runtime::Arena::ArenaProggresConfiguration configuration;
+        configuration.RanksDefinition.resize(2);
+        configuration.RanksDefinition[0].Rank = 1;
+        configuration.RanksDefinition[1].Rank = 2;
+        configuration.RanksDefinition[1].WinRate = 25;
+        EXPECT_EQ(configuration.GetRankDefinition(2).WinRate, 25);
+        try
+        {
+            configuration.GetRankDefinition(7);
+            FAIL() << "no error";
+        }
+        catch (const std::invalid_argument& error)
+        {
+            EXPECT_STREQ(error.what(), "Trying to obtain rank definition of non deifend rank 7");
+        }
+
+        const Scripts::Runtime::Arena::ArenaRankRange range{1, 0.5f, 1.0f};
+        EXPECT_TRUE(range.IsInRange(0.5f));
+        EXPECT_TRUE(range.IsInRange(1.0f));
+        EXPECT_FALSE(range.IsInRange(1.01f));
     }
 } // namespace

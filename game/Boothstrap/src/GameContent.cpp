@@ -15,6 +15,8 @@
 #include "framework/Localization/TextReference.h"
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/SettingsTypes.h"
+#include "game/Configuration/CardServiceTypes.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
@@ -25,6 +27,8 @@
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
 #include "game/Boothstrap/SignInInstallers.h"
+#include "game/Boothstrap/PlayerAccountDetailsInstaller.h"
+#include "game/Player/PlayerAccountDetailsData.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
@@ -251,6 +255,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
         Allow<TimersManagerInstaller>("TimersManagerInstaller");
+        Allow<PlayerAccountDetailsInstaller>("PlayerAccountDetailsInstaller");
         Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
         Allow<FacebookInstaller>("FacebookInstaller");
         Allow<AppleSignInInstaller>("AppleSignInInstaller");
@@ -281,10 +286,12 @@ namespace Scripts::Runtime::Boothstrap
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Scripts::Cards::RegisterCardTypes();
+        Configuration::RegisterCardServiceTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
+        Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
 

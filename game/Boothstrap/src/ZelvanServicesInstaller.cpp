@@ -10,6 +10,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
+#include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Input/VeyraInputService.h"
@@ -28,6 +29,7 @@ namespace Scripts::Runtime::Boothstrap
     // The services live as long as the installer.
     struct ZelvanServicesInstaller::Owned
     {
+        Currencies::CurrenciesProcessingService Wallet;
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
@@ -88,8 +90,9 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
+            Descriptor(&owned->Wallet),              Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),            Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->Input),
             Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

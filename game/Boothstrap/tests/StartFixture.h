@@ -177,7 +177,15 @@ namespace StartTesting
         ENGINE_DECLARE_BASES(FakeBattleProgress, Scripts::Runtime::Arena::IBattleProgressService);
         Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
         const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
+        void LogResult(bool) override {}
+        void LogChest() override {}
+        void UnlockArena() override {}
+        void StartArena() override {}
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return Loaded; }
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return Changed; }
         Scripts::Runtime::Arena::BattleProgressState State;
+        Scripts::Runtime::Arena::BattleProgressEvent Loaded;
+        Scripts::Runtime::Arena::BattleProgressEvent Changed;
     };
 
     // Registers the fakes ahead of the main installer, so they are what the lookups find.

@@ -120,9 +120,9 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
         registered.push_back(LastName(entry.Type()->Name()));
     EXPECT_THAT(registered,
                 ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                            "PrioritizedRecordingService", "RecordingService", "CountingService", "TutorialService",
-                            "CommandService", "BattleProgressService", "VeyraInputService", "VeyraRandomService",
-                            "ScreenHolderLocator",
+                            "PrioritizedRecordingService", "RecordingService", "CountingService",
+                            "CurrenciesProcessingService", "TutorialService", "CommandService", "BattleProgressService",
+                            "VeyraInputService", "VeyraRandomService", "ScreenHolderLocator",
                             "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
@@ -476,6 +476,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                                   "#### ROI360: False", "POST /public/auth/token",
                                   "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
-                                  "cloud save, map, campaigns, battle progress, screens."));
+                                  "cloud save, map, campaigns, screens."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

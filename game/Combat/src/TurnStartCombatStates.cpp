@@ -9,6 +9,7 @@
 #include "game/Combat/IPlayerSetup.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellContext.h"
 
@@ -134,7 +135,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                             (static_cast<float>(armySize) / 6.0f);
 
         namespace Spells = ::Scripts::Runtime::Spells;
-        Spells::SpellCardStats stats;
+        ::Scripts::Cards::Spells::SpellCardStats stats;
         stats.level = 1;
         stats.Value = value;
         stats.DurationMin = 1;

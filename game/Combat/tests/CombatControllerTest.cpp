@@ -13,6 +13,7 @@
 #include "game/Combat/IModifyBattleAction.h"
 #include "game/Combat/UnitPlayCombatStates.h"
 #include "game/Events/ChannelId.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "game/Heroes/Fraction.h"
 #include "game/Players/SpawnUnitAction.h"
 #include "game/Players/UnitBuffCombatModificator.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellContext.h"
 #include "game/Units/UnitBuffTemplate.h"
@@ -54,7 +55,7 @@ namespace PlayersTests
             int TargetCount;
             bool Targetable;
             float Resistance;
-            Spells::SpellCardStats Stats;
+            ::Scripts::Cards::Spells::SpellCardStats Stats;
         };
 
         // The arena's spell: writes down what it was cast with.

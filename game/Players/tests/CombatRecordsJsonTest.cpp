@@ -4,6 +4,7 @@
 #include "game/Heroes/Fraction.h"
 #include "game/Players/CombatRecordsJson.h"
 #include "game/Players/UnitGeneratorSettings.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitConditions.h"

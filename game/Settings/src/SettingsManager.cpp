@@ -1,6 +1,8 @@
 #include "game/Settings/SettingsManager.h"
 
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/ProfileAvatarSettings.h"
 
 namespace Scripts::Runtime::Settings
 {
@@ -31,6 +33,9 @@ namespace Scripts::Runtime::Settings
     {
         SettingsTypes::RegisterFrameworkTypes();
         SettingsTypes::Register<SettingsManager>("SettingsManager");
+        SettingsTypes::Register<Scripts::Runtime::Settings::CurrencySettings>("CurrencySettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettings>("ProfileAvatarSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettingsCollection>("ProfileAvatarSettingsCollection");
     }
 
     void SettingsManager::ResetRegistry()

@@ -1,5 +1,11 @@
 #include "game/UnitCards/ZelvanCardUnitService.h"
 
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Configuration/CardUnlocking.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
+
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/UnitCards/UnitCardAbility.h"
 
@@ -22,8 +28,9 @@ namespace Scripts::Runtime::Cards::Units
 
     bool SameAbility(const UnitAbilityStats& a, const UnitAbilityStats& b)
     {
-        return Scripts::Runtime::Units::AbilityId(a) == Scripts::Runtime::Units::AbilityId(b) && std::fabs(a.Chance - b.Chance) < 0.001f &&
-               std::fabs(a.Value - b.Value) < 0.001f && std::fabs(a.Power - b.Power) < 0.001f;
+        return Scripts::Runtime::Units::AbilityId(a) == Scripts::Runtime::Units::AbilityId(b) &&
+               std::fabs(a.Chance - b.Chance) < 0.001f && std::fabs(a.Value - b.Value) < 0.001f &&
+               std::fabs(a.Power - b.Power) < 0.001f;
     }
 
     std::vector<LockedAbility> GetFutureAbilities(const Scripts::Cards::UnitCard& card, int32_t currentLevel,
@@ -49,10 +56,24 @@ namespace Scripts::Runtime::Cards::Units
         return result;
     }
 
-    void ZelvanCardUnitService::Initialize(std::shared_ptr<UnitCardsRepositoryService> repository)
+    void ZelvanCardUnitService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        auto* database = dynamic_cast<UnitCardsPlayerDatabaseService*>(locator.Get<IUnitCardsPlayerDatabase>());
+        auto* repository = dynamic_cast<UnitCardsRepositoryService*>(locator.Get<UnitCardsRepositoryBase>());
+        // The container owns the repository; this only refers to it.
+        Initialize(std::shared_ptr<UnitCardsRepositoryService>(std::shared_ptr<void>(), repository), database,
+                   locator.Get<Configuration::IZelvanConfiguration>());
+    }
+
+    void ZelvanCardUnitService::Initialize(std::shared_ptr<UnitCardsRepositoryService> repository,
+                                           UnitCardsPlayerDatabaseService* database,
+                                           Configuration::IZelvanConfiguration* configuration)
     {
         auto logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanCardUnitService>();
         m_CardRepository = std::move(repository);
+        m_PlayerCardsDatabase = database;
+        m_ZelvanConfiguration = configuration;
         if (m_CardRepository != nullptr)
             m_CardRepository->Initialize();
         m_DefinitionsLookup.clear();
@@ -73,6 +94,15 @@ namespace Scripts::Runtime::Cards::Units
     {
         m_DefinitionsLookup.clear();
         m_CardRepository.reset();
+        m_PlayerCardsDatabase = nullptr;
+        m_ZelvanConfiguration = nullptr;
+    }
+
+    UnitCardsPlayerDatabaseService& ZelvanCardUnitService::Database() const
+    {
+        if (m_PlayerCardsDatabase == nullptr)
+            throw std::logic_error("The unit card service has no unit card database.");
+        return *m_PlayerCardsDatabase;
     }
 
     const UnitCardReference* ZelvanCardUnitService::GetCard(int32_t cardId) const
@@ -86,8 +116,26 @@ namespace Scripts::Runtime::Cards::Units
         return m_CardRepository != nullptr ? m_CardRepository->GetAllCardReferences() : none;
     }
 
-    std::shared_ptr<ZelvanUnitTemplate> ZelvanCardUnitService::CreateUnitTemplate(int32_t cardId, int32_t level,
-                                                                                   int32_t variant) const
+    bool ZelvanCardUnitService::PromoteUnit(const UnitCard& unit)
+    {
+        return Database().IncreaseCardVariant(unit.Id());
+    }
+
+    std::shared_ptr<ZelvanCardUnitService::IUnitTemplate> ZelvanCardUnitService::GetPlayerUnitTemplate(int32_t cardId)
+    {
+        const std::shared_ptr<ZelvanUnitCard> card = GetZelvanCard(cardId);
+        return CreateUnitTemplate(cardId, card->CurrentStats()->level, card->CurrentStats()->CardVariant);
+    }
+
+    std::shared_ptr<ZelvanCardUnitService::IUnitTemplate> ZelvanCardUnitService::CreateUnitTemplate(int32_t cardId,
+                                                                                                   int32_t level,
+                                                                                                   int32_t variant)
+    {
+        return CreateCardUnitTemplate(cardId, level, variant);
+    }
+
+    std::shared_ptr<ZelvanUnitTemplate> ZelvanCardUnitService::CreateCardUnitTemplate(int32_t cardId, int32_t level,
+                                                                                      int32_t variant) const
     {
         const UnitCardReference* reference = GetCard(cardId);
         if (reference == nullptr)
@@ -108,5 +156,82 @@ namespace Scripts::Runtime::Cards::Units
             chosen = variantDefinition;
         auto copy = std::static_pointer_cast<UnitDefinition>(chosen->Clone());
         return std::make_shared<ZelvanUnitTemplate>(std::move(copy), std::move(variantCard), level);
+    }
+
+    std::shared_ptr<ZelvanUnitCard> ZelvanCardUnitService::GetZelvanCard(const std::shared_ptr<UnitCard>& unitCard)
+    {
+        return Database().GetConcreteCard(unitCard);
+    }
+
+    std::shared_ptr<ZelvanUnitCard> ZelvanCardUnitService::GetZelvanCard(int32_t unitCardId)
+    {
+        const UnitCardReference* reference = GetCard(unitCardId);
+        if (reference == nullptr)
+            throw std::out_of_range("Unit card with ID " + std::to_string(unitCardId) + " not found in the repository");
+        return GetZelvanCard(reference->Asset());
+    }
+
+    Korvel::Framework::MetaCards::IConcreteCard& ZelvanCardUnitService::AddZelvanCard(
+        Korvel::Framework::MetaCards::IConcreteCard& card, int32_t count)
+    {
+        return Database().AddCard(card, count);
+    }
+
+    ZelvanUnitCard& ZelvanCardUnitService::AddZelvanCard(ZelvanUnitCard& card, int32_t count)
+    {
+        return Database().AddCard(card, count);
+    }
+
+    void ZelvanCardUnitService::AddZelvanCard(int32_t card, int32_t count)
+    {
+        Database().AddCard(card, count);
+    }
+
+    Korvel::Framework::MetaCards::IConcreteCard& ZelvanCardUnitService::UpgradeZelvanCard(
+        Korvel::Framework::MetaCards::IConcreteCard& card)
+    {
+        return Database().UpgradeCard(card);
+    }
+
+    ZelvanUnitCard& ZelvanCardUnitService::UpgradeZelvanCard(ZelvanUnitCard& card)
+    {
+        return Database().UpgradeCard(card);
+    }
+
+    std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> ZelvanCardUnitService::GetUnOwnedCards()
+    {
+        return Database().GetUnOwnedCards(GetAllUnitCards());
+    }
+
+    std::vector<UnitCardReference> ZelvanCardUnitService::GetUnlockedCards()
+    {
+        std::vector<UnitCardReference> unlocked;
+        for (const auto& card : GetUnOwnedCards())
+            if (card->Unlocked && card->CardReference)
+                unlocked.push_back(*card->CardReference);
+        for (const UnitCardReference& owned : Database().FilterOwnedCards(GetAllUnitCards()))
+            unlocked.push_back(owned);
+        return unlocked;
+    }
+
+    std::vector<UnitCardReference> ZelvanCardUnitService::GetUnlockedCards(int32_t arenaRank)
+    {
+        const Configuration::ArenaConfiguration* arena =
+            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ArenaConfig() : nullptr;
+        const Scripts::Cards::CardUnlocking* unlocking = arena != nullptr ? arena->UnlockConfig() : nullptr;
+        std::vector<UnitCardReference> unlocked;
+        if (unlocking != nullptr)
+            for (const UnitCardReference& reference : GetAllUnitCards())
+                if (unlocking->GetUnlockUnitRank(reference.Id()) <= arenaRank)
+                    unlocked.push_back(reference);
+        for (const UnitCardReference& owned : Database().FilterOwnedCards(GetAllUnitCards()))
+            unlocked.push_back(owned);
+        return unlocked;
+    }
+
+    std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> ZelvanCardUnitService::GetCardCurrentState(
+        int32_t cardId)
+    {
+        return Database().GetCardCurrentStats(cardId);
     }
 } // namespace Scripts::Runtime::Cards::Units

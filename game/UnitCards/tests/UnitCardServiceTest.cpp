@@ -72,7 +72,7 @@ namespace
         service.m_Definitions = {nullptr, definition};
         service.Initialize(repository);
 
-        const auto variant = service.CreateUnitTemplate(100, 2, 1);
+        const auto variant = service.CreateCardUnitTemplate(100, 2, 1);
         ASSERT_NE(variant, nullptr);
         EXPECT_EQ(variant->Id(), 101);
         EXPECT_EQ(variant->Name(), "Guard");
@@ -81,15 +81,15 @@ namespace
         EXPECT_EQ(variant->UnitPrefab(), "units/guard");
         EXPECT_NE(variant->Definition(), variantDefinition);
 
-        const auto base = service.CreateUnitTemplate(100, 1, 0);
+        const auto base = service.CreateCardUnitTemplate(100, 1, 0);
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(base->Id(), 100);
         EXPECT_EQ(base->UnitSize(), 1);
-        EXPECT_NE(base->Definition(), service.CreateUnitTemplate(100, 1, 0)->Definition());
+        EXPECT_NE(base->Definition(), service.CreateCardUnitTemplate(100, 1, 0)->Definition());
 
         // A missing variant falls back to the base card and definition.
-        EXPECT_EQ(service.CreateUnitTemplate(100, 1, 5)->Id(), 100);
-        EXPECT_EQ(service.CreateUnitTemplate(999, 1, 0), nullptr);
+        EXPECT_EQ(service.CreateCardUnitTemplate(100, 1, 5)->Id(), 100);
+        EXPECT_EQ(service.CreateCardUnitTemplate(999, 1, 0), nullptr);
     }
 
     TEST_F(UnitCardServiceTest, FutureAbilities)

@@ -2,12 +2,12 @@
 
 namespace Scripts::Runtime::Units
 {
-    float SpellsCalculation::SpellDamage(const Spells::SpellCardStats& spell, float modifier) const
+    float SpellsCalculation::SpellDamage(const ::Scripts::Cards::Spells::SpellCardStats& spell, float modifier) const
     {
         return spell.Value * modifier;
     }
 
-    AttackResultPtr SpellsCalculation::CalculateDamage(const Spells::SpellCardStats& spell,
+    AttackResultPtr SpellsCalculation::CalculateDamage(const ::Scripts::Cards::Spells::SpellCardStats& spell,
                                                        const Spells::SpellTarget& target, float modifier,
                                                        float damageOverride)
     {
@@ -15,7 +15,7 @@ namespace Scripts::Runtime::Units
         return CalcResult(target.Target, damage);
     }
 
-    AttackPreview SpellsCalculation::CalcualtePrewiev(const Spells::SpellCardStats& spell,
+    AttackPreview SpellsCalculation::CalcualtePrewiev(const ::Scripts::Cards::Spells::SpellCardStats& spell,
                                                       const Spells::SpellTarget& target, float modifier)
     {
         AttackPreview preview;

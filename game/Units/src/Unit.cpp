@@ -127,7 +127,8 @@ namespace Scripts::Runtime::Units
         if (View.HasUnitTypeImage && !View.TypeIconHandle)
             View.TypeIconHandle = true;
         if (View.TypeIconHandle)
-            View.UnitTypeIcon = unitTemplate->UnitType() != nullptr ? unitTemplate->UnitType()->IconReference : "";
+            View.UnitTypeIcon =
+                unitTemplate->UnitType() != nullptr ? unitTemplate->UnitType()->IconReference.Key() : "";
 
         if (m_BuffsCollection != nullptr)
             m_BuffsCollection->Clear();

@@ -215,7 +215,7 @@ namespace UnitsTests
         {
             auto target = battle.AddUnit("Walls", MakeStats(1000), 5, nullptr);
             SpellsCalculation spells;
-            Scripts::Runtime::Spells::SpellCardStats fireball;
+            ::Scripts::Cards::Spells::SpellCardStats fireball;
             fireball.Value = 40;
             Scripts::Runtime::Spells::SpellTarget aim{target.Self, 25};
             EXPECT_FLOAT_EQ(spells.SpellDamage(fireball, 0.5f), 20);

@@ -8,6 +8,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Localization/TextReference.h"
+#include "game/Spells/HeroSpell.h"
 
 #include <gtest/gtest.h>
 

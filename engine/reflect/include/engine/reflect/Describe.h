@@ -36,6 +36,8 @@ namespace Engine::Reflect
         M C::*Member;
         // The name the attribute-named flavour writes; empty means the field name.
         std::string_view SerializedName;
+        // A former name that reading also accepts when the field's own name is absent.
+        std::string_view ReadAlias;
 
         constexpr std::string_view NameFor(bool serialized) const
         {
@@ -65,7 +67,16 @@ namespace Engine::Reflect
         {
             static_assert(std::is_base_of_v<C, T>, "the member must belong to the record");
             return RecordDesc<T, TypeList<Bs...>, std::tuple<Fs..., FieldDesc<C, M>>>{
-                Name, std::tuple_cat(Fields, std::make_tuple(FieldDesc<C, M>{name, member, serializedName}))};
+                Name, std::tuple_cat(Fields, std::make_tuple(FieldDesc<C, M>{name, member, serializedName, {}}))};
+        }
+
+        // The field described last also reads from `alias` (records saved under an old name).
+        constexpr auto ReadAlso(std::string_view alias) const
+        {
+            static_assert(sizeof...(Fs) > 0, "an alias names a field described before it");
+            auto fields = Fields;
+            std::get<sizeof...(Fs) - 1>(fields).ReadAlias = alias;
+            return RecordDesc{Name, fields};
         }
     };
 

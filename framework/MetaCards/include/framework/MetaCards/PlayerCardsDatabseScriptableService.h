@@ -33,6 +33,7 @@ namespace Korvel::Framework::MetaCards
     public:
         using Record = PlayerCards<S>;
         using State = std::shared_ptr<Record>;
+        using CardType = C;
 
         ENGINE_DECLARE_BASES(PlayerCardsDatabseScriptableService, IPlayerCardsDatabaseService<I, C, A, S>,
                              Persistence::IPersistentDataObject<State>);

@@ -23,7 +23,7 @@ namespace Korvel::Framework::Persistence
     // whether it is loaded), otherwise through a fresh definition of its own over the
     // storage backend (or over a preferences backend when no backend is registered).
     template <typename T>
-    class PersistenceScriptableObjectBase : public Engine::DataAsset, public IPersistentDataObject<T>
+    class PersistenceScriptableObjectBase : public Engine::DataAsset, public virtual IPersistentDataObject<T>
     {
     public:
         std::string Key() const override = 0;

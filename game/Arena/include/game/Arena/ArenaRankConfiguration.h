@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/VectorJson.h"
 #include "game/Opponents/RankProgressDefinition.h"
 
 #include <cstdint>
@@ -8,12 +11,19 @@
 
 namespace Scripts::Runtime::Arena
 {
-    // The arena's ranks. The lookup is built from the list on first use (a duplicate rank
-    // throws there) and kept.
-    class ArenaRankConfiguration
+    // The arena's ranks, a designer asset. The lookup is built from the list on first use (a
+    // duplicate rank throws there) and kept; a copy builds its own.
+    class ArenaRankConfiguration : public Engine::DataAssetOf<ArenaRankConfiguration>
     {
     public:
         using RankProgressDefinition = Scripts::Runtime::Opponents::RankProgressDefinition;
+
+        ArenaRankConfiguration() = default;
+        ArenaRankConfiguration(const ArenaRankConfiguration& other)
+            : Engine::DataAssetOf<ArenaRankConfiguration>(other), RanksDefinition(other.RanksDefinition)
+        {
+        }
+        ArenaRankConfiguration& operator=(const ArenaRankConfiguration&) = delete;
 
         std::vector<RankProgressDefinition> RanksDefinition;
 
@@ -30,3 +40,22 @@ namespace Scripts::Runtime::Arena
         mutable bool m_Built = false;
     };
 } // namespace Scripts::Runtime::Arena
+
+// The opponent set-up override is not read from designer files yet: its generator comes later.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Opponents::RankProgressDefinition>()
+{
+    using T = Scripts::Runtime::Opponents::RankProgressDefinition;
+    return Record<T>("RankProgressDefinition")
+        .Field("Rank", &T::Rank)
+        .Field("TrophiesFrom", &T::TrophiesFrom)
+        .Field("TrophiesTo", &T::TrophiesTo)
+        .Field("WinRate", &T::WinRate)
+        .Field("LoseRate", &T::LoseRate)
+        .Field("OponentRange", &T::OponentRange);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Arena::ArenaRankConfiguration>()
+{
+    using T = Scripts::Runtime::Arena::ArenaRankConfiguration;
+    return Record<T>("ArenaRankConfiguration").Field("RanksDefinition", &T::RanksDefinition);
+}

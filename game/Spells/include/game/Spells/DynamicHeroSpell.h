@@ -1,28 +1,61 @@
 #pragma once
 
-#include "game/Spells/SpellCardStats.h"
+#include "game/Spells/ISpell.h"
+#include "game/Spells/SpellCard.h"
 
+#include <cstdint>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace Scripts::Runtime::Spells
 {
-    class ISpell;
-
-    // A spell as a hero holds and casts it in battle, made for a level.
+    // A spell as a hero holds it for battle. A live spell reads its values from its card at its
+    // level; a static clone keeps a copy of them.
     class DynamicHeroSpell
     {
     public:
+        explicit DynamicHeroSpell(int32_t level) : m_Level(level) {}
+
         std::shared_ptr<ISpell> Spell;
-        // The spell card's id and name (log lines write the name).
-        int CardId = 0;
-        std::string CardName;
-        // The mana a cast costs.
-        int ManaCost = 0;
-        int Level = 1;
-        // The card's statistics at the spell's level, handed unchanged to the cast context.
-        SpellCardStats Stats;
+        std::shared_ptr<Scripts::Cards::Spells::SpellCard> Card;
+
+        int32_t ManaCost() const { return m_ManaCost; }
+        void SetManaCost(int32_t value) { m_ManaCost = value; }
+        int32_t Level() const { return m_Level; }
+
+        // The card's id, else the spell's (a spell's id is its card's); 0 with neither.
+        int32_t CardId() const
+        {
+            if (Card)
+                return Card->Id();
+            return Spell ? Spell->Id() : 0;
+        }
+
+        // The frozen copy, else the card's values at the spell's level.
+        const Scripts::Cards::Spells::SpellCardStats& Stats() const
+        {
+            return m_Stats ? *m_Stats : Card->GetLevelAttributes(m_Level);
+        }
+
+        // Same level, spell, card and mana cost, with a copy of the current values.
+        DynamicHeroSpell CreateStaticClone() const
+        {
+            DynamicHeroSpell clone(m_Level);
+            clone.Spell = Spell;
+            clone.Card = Card;
+            clone.m_ManaCost = m_ManaCost;
+            clone.m_Stats = Stats();
+            return clone;
+        }
+
+        // Freezes the values without a card (battles made in code, tests).
+        void SetStats(const Scripts::Cards::Spells::SpellCardStats& stats) { m_Stats = stats; }
+
+    private:
+        int32_t m_ManaCost = 0;
+        int32_t m_Level = 0;
+        std::optional<Scripts::Cards::Spells::SpellCardStats> m_Stats;
     };
 
     // The hero's battle spells in book order; a card is in the book at most once.
@@ -35,7 +68,7 @@ namespace Scripts::Runtime::Spells
             if (spell == nullptr)
                 return false;
             for (const auto& held : m_Spells)
-                if (held->CardId == spell->CardId)
+                if (held->CardId() == spell->CardId())
                     return false;
             m_Spells.push_back(std::move(spell));
             return true;

@@ -5,7 +5,6 @@
 #include "game/Spells/SpellType.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Scripts::Runtime::Spells
 {
@@ -22,13 +21,5 @@ namespace Scripts::Runtime::Spells
         virtual Spells::SpellType SpellType() const = 0;
         virtual Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                              bool silent) = 0;
-    };
-
-    // The designer asset of a spell, as battles cast it (the arena's turn-start spell, for one).
-    class HeroSpell : public ISpell
-    {
-    public:
-        // The spell card's name, for log lines.
-        virtual std::string Name() const = 0;
     };
 } // namespace Scripts::Runtime::Spells

@@ -25,7 +25,7 @@ namespace Scripts::Runtime::Spells
     {
     public:
         SpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext, int castingPlayer,
-                     SpellCardStats spellStats, Engine::Transform* spellOrigin)
+                     ::Scripts::Cards::Spells::SpellCardStats spellStats, Engine::Transform* spellOrigin)
             : BattleContext(battleContext), CastingPlayer(castingPlayer), SpellStats(spellStats),
               SpellOrigin(spellOrigin)
         {
@@ -34,7 +34,7 @@ namespace Scripts::Runtime::Spells
 
         External_Assets::HexCombat::Scripts::Core::BattleContext* BattleContext;
         int CastingPlayer;
-        SpellCardStats SpellStats;
+        ::Scripts::Cards::Spells::SpellCardStats SpellStats;
         Engine::Transform* SpellOrigin;
     };
 
@@ -43,7 +43,7 @@ namespace Scripts::Runtime::Spells
     {
     public:
         TargetedSpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext, int castingPlayer,
-                             SpellCardStats spellStats, Engine::Transform* spellOrigin, SpellTarget target)
+                             ::Scripts::Cards::Spells::SpellCardStats spellStats, Engine::Transform* spellOrigin, SpellTarget target)
             : SpellContext(battleContext, castingPlayer, spellStats, spellOrigin), Target(target)
         {
         }
@@ -56,7 +56,7 @@ namespace Scripts::Runtime::Spells
     {
     public:
         AreaSpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext, int castingPlayer,
-                         SpellCardStats spellStats, Engine::Transform* spellOrigin,
+                         ::Scripts::Cards::Spells::SpellCardStats spellStats, Engine::Transform* spellOrigin,
                          External_Assets::HexCombat::Scripts::Core::Grid::Cell* cell)
             : SpellContext(battleContext, castingPlayer, spellStats, spellOrigin), Cell(cell)
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/VectorJson.h"
 #include "game/Cards/GameCardReference.h"
 #include "game/Cards/GameCardWithAttributes.h"
 #include "game/Units/UnitStats.h"
@@ -48,7 +49,41 @@ namespace Scripts::Cards
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
 
     private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<UnitCard>("UnitCard")
+                .Base<GameCardWithAttributes<Scripts::Runtime::Units::UnitStats>>()
+                .Field("m_IsVariant", &UnitCard::m_IsVariant)
+                .Field("m_CardVariants", &UnitCard::m_CardVariants);
+        }
+
         bool m_IsVariant = false;
         std::vector<UnitCardReference> m_CardVariants;
     };
 } // namespace Scripts::Cards
+
+// A level's ability entries are read with their numbers; the ability assets they name are linked
+// in code until the abilities are designer data.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitAbilityStats>()
+{
+    using T = Scripts::Runtime::Units::UnitAbilityStats;
+    return Record<T>("UnitAbilityStats").Field("Chance", &T::Chance).Field("Value", &T::Value).Field("Power", &T::Power);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitStats>()
+{
+    using T = Scripts::Runtime::Units::UnitStats;
+    return Record<T>("UnitStats")
+        .Base<Korvel::Framework::MetaCards::GameCardLevelAtributes>()
+        .Field("Health", &T::Health)
+        .Field("Movement", &T::Movement)
+        .Field("Attack", &T::Attack)
+        .Field("Defense", &T::Defense)
+        .Field("Damage", &T::Damage)
+        .Field("AttackRange", &T::AttackRange)
+        .Field("ActionPoints", &T::ActionPoints)
+        .Field("DefensePoints", &T::DefensePoints)
+        .Field("PowerModificator", &T::PowerModificator)
+        .Field("Abilities", &T::Abilities);
+}

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "game/Cards/GameCardPayload.h"
-#include "game/Cards/GameCardRepositoryService.h"
-#include "game/UnitCards/UnitCard.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/LockedAbility.h"
+#include "game/UnitCards/UnitCardsRepositoryService.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 
 #include <cstdint>
@@ -10,65 +13,77 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Scripts::Runtime::Configuration
+{
+    class IZelvanConfiguration;
+}
+
 namespace Scripts::Runtime::Cards::Units
 {
-    // The designer list of all unit cards.
-    class UnitCardsRepositoryService
-        : public Scripts::Cards::GameCardRepositoryService<Scripts::Cards::UnitCard, Scripts::Cards::UnitCardReference,
-                                                           Scripts::Cards::GameCardPayload,
-                                                           Scripts::Runtime::Units::UnitStats>
+    class UnitCardsPlayerDatabaseService;
+
+    // Turns a card id, level and variant into the template a battle unit is built from, and
+    // answers the card screens' and rewards' questions about unit cards. A designer asset that is
+    // a service.
+    class ZelvanCardUnitService : public Engine::DataAssetOf<ZelvanCardUnitService>,
+                                  public IZelvanUnitCardService,
+                                  public Boothstrap::IInitializableContext
     {
     public:
-        std::shared_ptr<Engine::DataAsset> Clone() const override
-        {
-            return std::make_shared<UnitCardsRepositoryService>(*this);
-        }
+        ENGINE_DECLARE_BASES(ZelvanCardUnitService, IZelvanUnitCardService, Boothstrap::IInitializableContext);
 
-        std::vector<Scripts::Cards::UnitCardReference> m_CardRepository;
-
-    protected:
-        const std::vector<Scripts::Cards::UnitCardReference>& GetReferences() override { return m_CardRepository; }
-        const Scripts::Runtime::Units::UnitStats* GetAttributes(const Scripts::Cards::UnitCardReference& reference,
-                                                                int32_t level) override;
-    };
-
-    // An ability a card gains at a later level.
-    struct LockedAbility
-    {
-        Scripts::Runtime::Units::UnitAbilityStats AbilityStats;
-        int32_t UnlockLevel = 0;
-    };
-
-    // The same ability id, and chance, value and power each less than 0.001 apart.
-    bool SameAbility(const Scripts::Runtime::Units::UnitAbilityStats& a,
-                     const Scripts::Runtime::Units::UnitAbilityStats& b);
-
-    // The abilities the levels after `currentLevel` up to `maxLevel` grant that the card does not
-    // hold now, each once with the first level that grants it.
-    std::vector<LockedAbility> GetFutureAbilities(const Scripts::Cards::UnitCard& card, int32_t currentLevel,
-                                                  int32_t maxLevel);
-
-    // Turns a card id, level and variant into the template a battle unit is built from.
-    class ZelvanCardUnitService
-    {
-    public:
+        // Designer field.
         std::vector<std::shared_ptr<UnitDefinition>> m_Definitions;
 
-        // Files the definitions under their card ids; null entries are logged and skipped, a
-        // second definition of one id throws.
-        void Initialize(std::shared_ptr<UnitCardsRepositoryService> repository);
-        void DeInitialize();
+        // Takes the database, repository and configuration from the context and files the
+        // definitions under their card ids.
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        // The same with the services given. Null definitions are logged and skipped; a second
+        // definition of one id throws.
+        void Initialize(std::shared_ptr<UnitCardsRepositoryService> repository,
+                        UnitCardsPlayerDatabaseService* database = nullptr,
+                        Configuration::IZelvanConfiguration* configuration = nullptr);
+        void DeInitialize() override;
 
         const std::vector<std::shared_ptr<UnitDefinition>>& Definitions() const { return m_Definitions; }
-        const Scripts::Cards::UnitCardReference* GetCard(int32_t cardId) const;
-        const std::vector<Scripts::Cards::UnitCardReference>& GetAllUnitCards() const;
+        // The repository reference of the id, or null.
+        const UnitCardReference* GetCard(int32_t cardId) const;
+        // Promotes the card to its next variant (the database's IncreaseCardVariant).
+        bool PromoteUnit(const UnitCard& unit);
 
-        // Null (and an error log) for a card the repository lacks; throws for a card without a
-        // definition. Each template gets its own copy of the definition.
-        std::shared_ptr<ZelvanUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t level, int32_t variant) const;
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t cardId) override;
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t level, int32_t variant) override;
+        // The same, as the card template itself.
+        std::shared_ptr<ZelvanUnitTemplate> CreateCardUnitTemplate(int32_t cardId, int32_t level,
+                                                                   int32_t variant) const;
+        std::shared_ptr<ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>& unitCard) override;
+        std::shared_ptr<ZelvanUnitCard> GetZelvanCard(int32_t unitCardId) override;
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t count) override;
+        ZelvanUnitCard& AddZelvanCard(ZelvanUnitCard& card, int32_t count) override;
+        void AddZelvanCard(int32_t card, int32_t count) override;
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override;
+        ZelvanUnitCard& UpgradeZelvanCard(ZelvanUnitCard& card) override;
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override;
+        std::vector<UnitCardReference> GetUnlockedCards() override;
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t arenaRank) override;
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(
+            int32_t cardId) override;
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override;
 
     private:
+        UnitCardsPlayerDatabaseService& Database() const;
+
         std::unordered_map<int32_t, std::shared_ptr<UnitDefinition>> m_DefinitionsLookup;
+        UnitCardsPlayerDatabaseService* m_PlayerCardsDatabase = nullptr;
         std::shared_ptr<UnitCardsRepositoryService> m_CardRepository;
+        Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
     };
 } // namespace Scripts::Runtime::Cards::Units
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Cards::Units::ZelvanCardUnitService>()
+{
+    using T = Scripts::Runtime::Cards::Units::ZelvanCardUnitService;
+    return Record<T>("ZelvanCardUnitService").Field("m_Definitions", &T::m_Definitions);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingObject.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/UnitCards/UnitCard.h"
@@ -35,6 +36,20 @@ namespace Scripts::Runtime::Cards::Units
         bool IsVariant() const { return m_IsVariant; }
         // Below 1: this definition, true; a listed variant: it, true; otherwise this one, false.
         bool TryGetVariant(int32_t variant, std::shared_ptr<const UnitDefinition>& definition) const;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<UnitDefinition>("UnitDefinition")
+                .Base<Korvel::Framework::Settings::SettingObject>()
+                .Field("m_UnitVariant", &UnitDefinition::m_UnitVariant)
+                .Field("m_IsVariant", &UnitDefinition::m_IsVariant)
+                .Field("CardReference", &UnitDefinition::CardReference)
+                .Field("Prefab", &UnitDefinition::Prefab)
+                .Field("Size", &UnitDefinition::Size)
+                .Field("Height", &UnitDefinition::Height);
+        }
     };
 
     // What a battle unit of a card is built from: the card's stats at a level and its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Effects/EffectPrefabServices.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Units/BasicDefense.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+#include "framework/MetaCards/GameCardType.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -11,21 +14,20 @@ namespace Engine::Render
 
 namespace Scripts::Runtime::Units
 {
-    // The kind of a unit (melee, ranged, flying and so on): a card-type settings record.
-    // Two types are the same kind when their ids are equal, whichever record they are.
-    class UnitType
+    // The kind of a unit (melee, ranged, flying and so on): the card type of unit cards.
+    // Two types are the same kind when their ids are equal, whichever asset they are.
+    class UnitType : public Engine::DataAssetOf<UnitType, Korvel::Framework::MetaCards::GameCardType>
     {
     public:
+        UnitType() = default;
+        // A type made in code: its id, flags, label text and icon address.
+        UnitType(std::string id, bool ranged, bool flying, const std::string& label, const std::string& icon);
+
         std::string m_ID;
         bool Ranged = false;
         bool Flying = false;
-        // The card type's localisable label and the address of its icon sprite.
-        std::string Label;
-        std::string IconReference;
 
         const std::string& ID() const { return m_ID; }
-        // The resolved text of the label.
-        const std::string& Name() const { return Label; }
 
         friend bool operator==(const UnitType& a, const UnitType& b) { return a.m_ID == b.m_ID; }
         size_t GetHashCode() const { return std::hash<std::string>{}(m_ID); }
@@ -49,3 +51,13 @@ namespace Scripts::Runtime::Units
         std::shared_ptr<Engine::Render::Sprite> UnitSprite;
     };
 } // namespace Scripts::Runtime::Units
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitType>()
+{
+    using T = Scripts::Runtime::Units::UnitType;
+    return Record<T>("UnitType")
+        .Base<Korvel::Framework::MetaCards::GameCardType>()
+        .Field("m_ID", &T::m_ID)
+        .Field("Ranged", &T::Ranged)
+        .Field("Flying", &T::Flying);
+}

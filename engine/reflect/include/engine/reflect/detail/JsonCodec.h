@@ -480,6 +480,15 @@ namespace Engine::Reflect::detail
                          {
                              const std::string_view name = field.NameFor(options.SerializedNames);
                              auto found = in.find(std::string(name));
+                             if (found == in.end() && !field.ReadAlias.empty())
+                             {
+                                 found = in.find(std::string(field.ReadAlias));
+                                 if (found != in.end())
+                                 {
+                                     Read(*found, member, options, path.Field(field.ReadAlias));
+                                     return;
+                                 }
+                             }
                              if (found == in.end())
                                  return;
                              Read(*found, member, options, path.Field(name));

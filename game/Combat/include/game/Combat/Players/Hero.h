@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+#include "game/Cards/GameCard.h"
 #include "game/Combat/ForeignTypes.h"
 
 #include <cstdint>
@@ -47,21 +49,25 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         std::vector<Modifier> m_Modifiers{};
     };
 
-    // The hero card definition as the battle sides read it: its id, its statistics and
-    // their maxima. The hero mechanics build on it.
-    class Hero
+    // The hero card definition as the battle sides read it: a card (its int id among the hero
+    // cards), its statistics and their maxima. The hero mechanics build on it. A battle copy works
+    // on a clone (Clone copies the statistics), so changes in battle never reach the owned hero.
+    class Hero : public ::Scripts::Cards::GameCard
     {
     public:
-        virtual ~Hero() = default;
+        KORVEL_SETTING(Hero, ::Scripts::Cards::GameCard);
 
-        std::string Id;
         HeroStats Stats;
         HeroStats MaxsStats;
         // The hero's faction.
         const ::Scripts::Runtime::Heroes::Fraction* Fraction = nullptr;
 
-        // A battle copy works on a clone, so changes in battle never reach the owned hero.
-        virtual std::shared_ptr<Hero> Clone() const { return std::make_shared<Hero>(*this); }
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<Hero>("Hero").Base<::Scripts::Cards::GameCard>();
+        }
     };
 
     inline int32_t* HeroStats::Find(int statNumber)

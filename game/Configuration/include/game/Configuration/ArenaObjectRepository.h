@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/reflect/Describe.h"
+#include "framework/ScriptableAssets/IdBasedScriptableRepository.h"
+#include "framework/ScriptableAssets/ObjectForId.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
+
+namespace Scripts::Runtime::Configuration
+{
+    // One arena's battle environment under the arena's id.
+    struct ArenaDrawer
+        : Korvel::Framework::ScriptableAssets::SerializedModels::ObjectForId<
+              External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>
+    {
+    };
+
+    // The battle environments of the arenas, by arena id, with a default for the others.
+    class ArenaObjectRepository
+        : public Korvel::Framework::ScriptableAssets::IdBasedScriptableRepository<
+              External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup, ArenaDrawer>
+    {
+    public:
+        std::shared_ptr<Engine::DataAsset> Clone() const override
+        {
+            return std::make_shared<ArenaObjectRepository>(*this);
+        }
+    };
+} // namespace Scripts::Runtime::Configuration
+
+// An environment's obstacles, buffs and spells are not read from designer files yet: they come
+// with the battle environments.
+template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
+{
+    return Record<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>("BattleEnvironmentSetup");
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configuration::ArenaDrawer>()
+{
+    using T = Scripts::Runtime::Configuration::ArenaDrawer;
+    return Record<T>("ArenaDrawer")
+        .Base<Korvel::Framework::ScriptableAssets::SerializedModels::ObjectForId<
+            External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configuration::ArenaObjectRepository>()
+{
+    using T = Scripts::Runtime::Configuration::ArenaObjectRepository;
+    return Record<T>("ArenaObjectRepository")
+        .Base<Korvel::Framework::ScriptableAssets::IdBasedScriptableRepository<
+            External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup, Scripts::Runtime::Configuration::ArenaDrawer>>();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IService.h"
+
+#include <memory>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core::Players
+{
+    class Hero;
+}
+
+namespace Scripts::Runtime::Rewards
+{
+    struct UnitCardRewardAmount;
+}
+
+namespace Scripts::Runtime::Configuration
+{
+    class ArenaConfiguration;
+    class ArenaObjectRepository;
+
+    // The game's root configuration: the older configuration assets in one place. The hero,
+    // reward, chest and sandbox parts join it with their subsystems.
+    class IZelvanConfiguration : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(IZelvanConfiguration, Korvel::Framework::Core::IService);
+
+        // The heroes a new player starts with.
+        virtual const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>>&
+        DefaultHeroes() const = 0;
+        // The unit cards a new player starts with.
+        virtual const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const = 0;
+        virtual ArenaConfiguration* ArenaConfig() const = 0;
+        virtual ArenaObjectRepository* BattleArenas() const = 0;
+    };
+} // namespace Scripts::Runtime::Configuration

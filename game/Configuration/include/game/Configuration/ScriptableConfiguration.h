@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Configuration/ArenaObjectRepository.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+
+#include <memory>
+#include <vector>
+
+namespace Scripts::Runtime::Configuration
+{
+    // The root configuration asset, a designer asset that is a service. The default heroes are
+    // set in code until hero cards are designer data.
+    class ScriptableConfiguration : public Engine::DataAssetOf<ScriptableConfiguration>, public IZelvanConfiguration
+    {
+    public:
+        ENGINE_DECLARE_BASES(ScriptableConfiguration, IZelvanConfiguration);
+
+        using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;
+
+        const std::vector<std::shared_ptr<Hero>>& DefaultHeroes() const override { return m_DefaultHeroes; }
+        const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const override { return m_DefaultCards; }
+        ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
+        ArenaObjectRepository* BattleArenas() const override { return m_ArenaRepository.Get(); }
+
+        Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
+        std::vector<std::shared_ptr<Hero>> m_DefaultHeroes;
+        std::vector<Rewards::UnitCardRewardAmount> m_DefaultCards;
+        Engine::AssetLink<ArenaObjectRepository> m_ArenaRepository;
+    };
+} // namespace Scripts::Runtime::Configuration
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configuration::ScriptableConfiguration>()
+{
+    using T = Scripts::Runtime::Configuration::ScriptableConfiguration;
+    return Record<T>("ScriptableConfiguration")
+        .Field("m_ArenaConfig", &T::m_ArenaConfig)
+        .Field("m_DefaultCards", &T::m_DefaultCards)
+        .Field("m_ArenaRepository", &T::m_ArenaRepository);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/storage/TestPrefs.h"
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
+#include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+namespace Scripts::Runtime::Firebase::Testing
+{
+    // For tests of saved objects: a game context whose container holds a migrating persistence
+    // manager over a preferences store in a temporary folder. Further services are registered
+    // into Container before Initialize runs the container's passes.
+    class TestPersistenceContext final : public Boothstrap::IZelvanGameContext
+    {
+    public:
+        using IService = Korvel::Framework::Core::IService;
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
+        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<IService>;
+
+        TestPersistenceContext()
+        {
+            m_Container.Register(Descriptor(&Factory));
+            m_Container.Register(Descriptor(&Manager));
+        }
+
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+        Container& Services() { return m_Container; }
+
+        Engine::Storage::Testing::ScopedPrefs Prefs;
+        Korvel::Framework::Persistence::PlayerPrefsPersistenceService Backend;
+        Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory Factory{Backend};
+        Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration Manager{Factory};
+
+    private:
+        mutable Container m_Container{*const_cast<TestPersistenceContext*>(this), false, true};
+    };
+} // namespace Scripts::Runtime::Firebase::Testing
