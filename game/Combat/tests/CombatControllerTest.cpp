@@ -685,7 +685,7 @@ namespace CombatTests
         public:
             int Casts = 0;
             int32_t Id() const override { return 1; }
-            std::string Name() const override { return "Storm"; }
+            std::string CardName() const override { return "Storm"; }
             ::Scripts::Runtime::Spells::SpellType SpellType() const override
             {
                 return ::Scripts::Runtime::Spells::SpellType::Attack;

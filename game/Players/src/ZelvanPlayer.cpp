@@ -81,7 +81,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
             return false;
         const int mana = playerHero->CurrentMana();
         for (const auto& spell : *book)
-            if (spell != nullptr && spell->ManaCost <= mana)
+            if (spell != nullptr && spell->ManaCost() <= mana)
                 return true;
         return false;
     }
@@ -165,7 +165,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     void ZelvanPlayer::SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell)
     {
         if (spell != nullptr)
-            playerHero->SetCurrentMana(playerHero->CurrentMana() - spell->ManaCost);
+            playerHero->SetCurrentMana(playerHero->CurrentMana() - spell->ManaCost());
         m_SpellCastThisTurn = true;
         m_OnSpellCast.Invoke(this, spell);
     }

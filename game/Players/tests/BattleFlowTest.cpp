@@ -64,7 +64,7 @@ namespace PlayersTests
         public:
             std::vector<Cast> Casts;
             int32_t Id() const override { return 90; }
-            std::string Name() const override { return "Lightning"; }
+            std::string CardName() const override { return "Lightning"; }
             Spells::SpellType SpellType() const override { return Spells::SpellType::Attack; }
             Engine::Task<void> CastAsync(const Spells::SpellContext& context, Engine::CancellationToken, bool) override
             {

@@ -25,7 +25,7 @@ namespace PlayersTests
         {
         public:
             int32_t Id() const override { return 12; }
-            std::string Name() const override { return "Meteor"; }
+            std::string CardName() const override { return "Meteor"; }
             ::Scripts::Runtime::Spells::SpellType SpellType() const override
             {
                 return ::Scripts::Runtime::Spells::SpellType::Attack;

@@ -7,6 +7,8 @@
 #include "game/Players/HeroAbilityEffectBase.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/ISpell.h"
+#include "game/Spells/SpellContext.h"
 
 #include <functional>
 #include <memory>
@@ -114,12 +116,31 @@ namespace PlayersTests
         CallLog* m_Log;
     };
 
+    // A spell that is nothing but its card id.
+    class IdOnlySpell final : public ::Scripts::Runtime::Spells::ISpell
+    {
+    public:
+        explicit IdOnlySpell(int32_t id) : m_Id(id) {}
+        int32_t Id() const override { return m_Id; }
+        ::Scripts::Runtime::Spells::SpellType SpellType() const override
+        {
+            return ::Scripts::Runtime::Spells::SpellType::Attack;
+        }
+        Engine::Task<void> CastAsync(const ::Scripts::Runtime::Spells::SpellContext&, Engine::CancellationToken,
+                                     bool) override
+        {
+            co_return;
+        }
+
+    private:
+        int32_t m_Id;
+    };
+
     inline std::shared_ptr<::Scripts::Runtime::Spells::DynamicHeroSpell> MakeSpell(int cardId, int manaCost)
     {
-        auto spell = std::make_shared<::Scripts::Runtime::Spells::DynamicHeroSpell>();
-        spell->CardId = cardId;
-        spell->CardName = "spell " + std::to_string(cardId);
-        spell->ManaCost = manaCost;
+        auto spell = std::make_shared<::Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+        spell->Spell = std::make_shared<IdOnlySpell>(cardId);
+        spell->SetManaCost(manaCost);
         return spell;
     }
 } // namespace PlayersTests

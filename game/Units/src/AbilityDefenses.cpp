@@ -93,7 +93,7 @@ namespace Scripts::Runtime::Units
         {
             if (!names.empty())
                 names += ", ";
-            names += spell != nullptr ? spell->Name() : std::string{};
+            names += spell != nullptr ? spell->CardName() : std::string{};
         }
         return names;
     }

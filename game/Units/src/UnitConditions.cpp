@@ -60,7 +60,7 @@ namespace Scripts::Runtime::Units
     void UnitTypeCondition::FillViewContext(Presentation::CombatModificatorViewContext& context)
     {
         if (UnitType != nullptr)
-            context.WithSpriteReference(UnitType->IconReference, Presentation::PanelPlacement::Begin);
+            context.WithSpriteReference(UnitType->IconReference.Key(), Presentation::PanelPlacement::Begin);
     }
 
     namespace

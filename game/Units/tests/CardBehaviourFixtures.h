@@ -22,11 +22,8 @@ namespace UnitsTests
     using Scripts::Cards::UnitCard;
     using Scripts::Cards::UnitCardReference;
 
-    // A card type that is a unit type, ranged or not.
-    class TestUnitKind final : public Korvel::Framework::MetaCards::GameCardType,
-                               public Scripts::Runtime::Units::UnitType
-    {
-    };
+    // The unit type is the unit cards' card type.
+    using TestUnitKind = Scripts::Runtime::Units::UnitType;
 
     // A unit card whose kind a test sets.
     class TestUnitCard final : public UnitCard

@@ -23,7 +23,7 @@ namespace UnitsTests
         public:
             TestSpell(int32_t id, std::string name) : m_Id(id), m_Name(std::move(name)) {}
             int32_t Id() const override { return m_Id; }
-            std::string Name() const override { return m_Name; }
+            std::string CardName() const override { return m_Name; }
             Scripts::Runtime::Spells::SpellType SpellType() const override
             {
                 return Scripts::Runtime::Spells::SpellType::Attack;

@@ -23,7 +23,7 @@ namespace Scripts::Runtime::Spells
 
         int32_t Id() const override { return CardReference.Id(); }
         // The card's name; empty without a card.
-        virtual std::string Name() const { return CardReference.Name(); }
+        virtual std::string CardName() const { return CardReference.Name(); }
         Spells::SpellType SpellType() const override { return Type; }
         Engine::Task<void> CastAsync(const SpellContext&, Engine::CancellationToken, bool) override { co_return; }
 
