@@ -427,6 +427,32 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
 }
 
+// A new player's first start writes the account record with its defaults; the next start reads it
+// back and leaves it as it was.
+TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    Engine::Storage::Testing::TemporaryFolder data;
+    const auto start = [&]
+    {
+        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+                             data.Path().string()},
+                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
+                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << seen;
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        const std::string record = Engine::Storage::Prefs::GetString("Player_Account_Details");
+        Engine::Storage::Prefs::Close();
+        return record;
+    };
+    const std::string first = start();
+    EXPECT_EQ(first, R"({"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":""})");
+    EXPECT_EQ(start(), first);
+}
+
 TEST(Game, AScreenshotThatCannotBeWrittenFails)
 {
     QuietGame game;

@@ -11,6 +11,7 @@
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
+#include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Screens/ScreenHolderLocator.h"
@@ -29,6 +30,7 @@ namespace Scripts::Runtime::Boothstrap
     struct ZelvanServicesInstaller::Owned
     {
         Currencies::CurrenciesProcessingService Wallet;
+        Player::ProfileAvatarInventoryService Avatars;
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
@@ -88,9 +90,9 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->Wallet),              Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),            Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->Random),
+            Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
+            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };
