@@ -1,10 +1,70 @@
 #include "game/UnitCards/UnitCard.h"
 
+#include "game/Runtime/AssetReferenceWithPayloadUtility.h"
+#include "game/Units/UnitType.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Scripts::Cards
 {
+    namespace
+    {
+        const Scripts::Runtime::Units::UnitType* UnitTypeOf(const UnitCard& card)
+        {
+            return dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card.Type());
+        }
+    } // namespace
+
+    int32_t UnitCardReference::Levels() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Levels; }, [](const UnitCard& c) { return c.Levels(); },
+                        int32_t{0});
+    }
+
+    int32_t UnitCardReference::FractionId() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.FractionId; }, int32_t{-1});
+    }
+
+    bool UnitCardReference::Ranged() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Ranged; },
+                        [](const UnitCard& c) { return UnitTypeOf(c) != nullptr && UnitTypeOf(c)->Ranged; }, false);
+    }
+
+    bool UnitCardReference::Flying() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Flying; },
+                        [](const UnitCard& c) { return UnitTypeOf(c) != nullptr && UnitTypeOf(c)->Flying; }, false);
+    }
+
+    bool UnitCardReference::IsVariant() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.IsVariant; },
+                        [](const UnitCard& c) { return c.IsVariant(); }, false);
+    }
+
+    bool UnitCardReference::Hidden() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Hidden; }, false);
+    }
+
+    void UnitCard::CollectPayload(const std::string& assetKey,
+                                  std::map<std::string, std::shared_ptr<GameCardPayload>>& payloads) const
+    {
+        std::string key;
+        if (!Scripts::Runtime::AssetReferenceWithPayloadUtility::DeducePayloadKey(assetKey, "", key))
+            return;
+        auto payload = std::make_shared<UnitCardPayload>();
+        FillPayload(*payload);
+        payload->Levels = Levels();
+        payload->Ranged = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Ranged;
+        payload->Flying = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Flying;
+        payload->IsVariant = m_IsVariant;
+        payloads[key] = std::move(payload);
+    }
+
     const Scripts::Runtime::Units::UnitStats& UnitCardReference::GetLevelAttributes(int32_t level) const
     {
         const std::shared_ptr<UnitCard> card = Asset();
