@@ -1,6 +1,5 @@
 #include "game/UnitCards/UnitCard.h"
 
-#include "game/Runtime/AssetReferenceWithPayloadUtility.h"
 #include "game/Units/UnitType.h"
 
 #include <stdexcept>
@@ -50,19 +49,15 @@ namespace Scripts::Cards
         return GetValue([](const UnitCardPayload& p) { return p.Hidden; }, false);
     }
 
-    void UnitCard::CollectPayload(const std::string& assetKey,
-                                  std::map<std::string, std::shared_ptr<GameCardPayload>>& payloads) const
+    std::shared_ptr<GameCardPayload> UnitCard::CreatePayload() const
     {
-        std::string key;
-        if (!Scripts::Runtime::AssetReferenceWithPayloadUtility::DeducePayloadKey(assetKey, "", key))
-            return;
         auto payload = std::make_shared<UnitCardPayload>();
         FillPayload(*payload);
         payload->Levels = Levels();
         payload->Ranged = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Ranged;
         payload->Flying = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Flying;
         payload->IsVariant = m_IsVariant;
-        payloads[key] = std::move(payload);
+        return payload;
     }
 
     const Scripts::Runtime::Units::UnitStats& UnitCardReference::GetLevelAttributes(int32_t level) const

@@ -73,9 +73,9 @@ namespace Scripts::Cards
         friend bool operator==(const UnitCard& a, const UnitCard& b) { return a.Id() == b.Id(); }
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
 
-        // Authoring: the catalogue entry of this card with its unit values.
-        void CollectPayload(const std::string& assetKey,
-                            std::map<std::string, std::shared_ptr<GameCardPayload>>& payloads) const override;
+    protected:
+        // The catalogue entry with this card kind's own payload class.
+        std::shared_ptr<GameCardPayload> CreatePayload() const override;
 
     private:
         friend struct Engine::Reflect::Access;
