@@ -183,6 +183,19 @@ namespace
         return text.str();
     }
 
+    // 300 frames of the shipped game over a data folder, its probes and backend at `baseUrl`; the
+    // run must end well. What it wrote to the console.
+    std::string RunShippedGame(const Engine::Storage::Testing::TemporaryFolder& data, const std::string& baseUrl)
+    {
+        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+                             data.Path().string()},
+                            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl});
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << seen;
+        return seen;
+    }
+
     // A content folder whose first scene is empty, so the frame loop runs with nothing that
     // reaches the network, and a data folder of the run's own.
     struct QuietGame
@@ -360,17 +373,7 @@ TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
                 });
         });
     Engine::Storage::Testing::TemporaryFolder data;
-    const auto start = [&]
-    {
-        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
-                             data.Path().string()},
-                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
-                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
-        std::string seen;
-        ReadAll(child, seen);
-        EXPECT_EQ(ExitStatus(child), 0) << seen;
-        return seen;
-    };
+    const auto start = [&] { return RunShippedGame(data, server.BaseUrl()); };
     const std::string first = start();
     EXPECT_EQ(Occurrences(first, "POST /public/auth/token"), 1u) << first;
     EXPECT_NE(first.find("Local stand-ins in use: "), std::string::npos) << "the start went through: " << first;
@@ -393,16 +396,7 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
     const auto run = [&](const Engine::Storage::Testing::TemporaryFolder& data)
-    {
-        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
-                             data.Path().string()},
-                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
-                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
-        std::string seen;
-        ReadAll(child, seen);
-        EXPECT_EQ(ExitStatus(child), 0) << seen;
-        return seen;
-    };
+    { return RunShippedGame(data, server.BaseUrl()); };
     const auto standIns = [](const std::string& seen)
     {
         const size_t at = seen.find("Local stand-ins in use: ");
@@ -425,6 +419,26 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
     const std::string first = run(fresh);
     EXPECT_NE(standIns(first).find("screens"), std::string::npos) << "the tutorial map goes on top: " << first;
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
+}
+
+// A new player's first start writes the account record with its defaults; the next start reads it
+// back and leaves it as it was.
+TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    Engine::Storage::Testing::TemporaryFolder data;
+    const auto start = [&]
+    {
+        const std::string seen = RunShippedGame(data, server.BaseUrl());
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        const std::string record = Engine::Storage::Prefs::GetString("Player_Account_Details");
+        Engine::Storage::Prefs::Close();
+        return record;
+    };
+    const std::string first = start();
+    EXPECT_EQ(first, R"({"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":""})");
+    EXPECT_EQ(start(), first);
 }
 
 TEST(Game, AScreenshotThatCannotBeWrittenFails)

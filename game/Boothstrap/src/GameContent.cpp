@@ -17,6 +17,7 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/Currencies/ZelvanCurrency.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
@@ -292,6 +293,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
+        Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
+        Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
 

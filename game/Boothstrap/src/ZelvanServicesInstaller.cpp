@@ -11,6 +11,7 @@
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
+#include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Input/VeyraInputService.h"
@@ -30,6 +31,7 @@ namespace Scripts::Runtime::Boothstrap
     struct ZelvanServicesInstaller::Owned
     {
         Currencies::CurrenciesProcessingService Wallet;
+        Player::ProfileAvatarInventoryService Avatars;
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
@@ -90,9 +92,9 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->Wallet),              Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),            Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->Input),
+            Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
+            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
             Descriptor(&owned->Random),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

@@ -28,9 +28,14 @@ namespace Scripts::Cards
         std::string key;
         if (!Scripts::Runtime::AssetReferenceWithPayloadUtility::DeducePayloadKey(assetKey, "", key))
             return;
+        payloads[key] = CreatePayload();
+    }
+
+    std::shared_ptr<GameCardPayload> GameCard::CreatePayload() const
+    {
         auto payload = std::make_shared<GameCardPayload>();
         FillPayload(*payload);
-        payloads[key] = std::move(payload);
+        return payload;
     }
 
     void GameCard::FillPayload(GameCardPayload& payload) const

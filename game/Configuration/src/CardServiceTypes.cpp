@@ -26,6 +26,7 @@ namespace Scripts::Runtime::Configuration
 
         DataAssetTypes::Register<Scripts::Runtime::Units::UnitType>("UnitType");
         SettingsTypes::Register<Scripts::Cards::UnitCard>("UnitCard");
+        Engine::Reflect::TypeRegistry::Register<Scripts::Cards::UnitCardPayload>("UnitCardPayload");
         SettingsTypes::Register<Units::UnitDefinition>("UnitDefinition");
         DataAssetTypes::Register<Units::UnitCardsRepositoryService>("UnitCardsRepositoryService");
         DataAssetTypes::Register<Units::UnitCardsPlayerDatabaseService>("UnitCardsPlayerDatabaseService");

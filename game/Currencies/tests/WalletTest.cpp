@@ -1,6 +1,7 @@
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
+#include "game/Currencies/ZelvanCurrency.h"
 #include "game/Settings/CurrencySettings.h"
 
 #include "engine/core/Vector3.h"
@@ -238,5 +239,29 @@ namespace
         EXPECT_EQ(first[1].Currency.Get(), second[1].Currency.Get());
         EXPECT_EQ(second[0].Value, 100);
         EXPECT_EQ(second[1].Value, 5);
+    }
+} // namespace
+
+namespace
+{
+    TEST(ZelvanCurrencyTest, GameCurrenciesAreEqualByIdButOnlyAZelvanCurrencyEqualsOne)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        ZelvanCurrency a, b;
+        a.SetId(2);
+        b.SetId(2);
+        GameCurrency plain;
+        plain.SetId(2);
+        EXPECT_TRUE(a == b);
+        EXPECT_TRUE(a.Equals(&b));
+        EXPECT_FALSE(a.Equals(&plain)) << "a plain currency of the same id is another class";
+        EXPECT_FALSE(a.Equals(nullptr));
+        EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+
+        CurrencyType ore, sameOre;
+        ore.SetId(1);
+        sameOre.SetId(1);
+        EXPECT_TRUE(ore == sameOre);
+        EXPECT_TRUE(ore.Equals(&sameOre));
     }
 } // namespace

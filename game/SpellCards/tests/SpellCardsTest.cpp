@@ -157,13 +157,8 @@ namespace
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Cards::SPELL_CARD_CHANGED,
                                                          listener);
-            context.Services().Register(Descriptor(&progress));
-            context.Services().Register(Descriptor(&configuration));
-            context.Services().Register(Descriptor(repository.get()));
-            context.Services().Register(Descriptor(database.get()));
-            context.Services().Register(Descriptor(service.get()));
-            context.Services().Initialize();
-            context.Services().Start();
+            context.Start({Descriptor(&progress), Descriptor(&configuration), Descriptor(repository.get()),
+                           Descriptor(database.get()), Descriptor(service.get())});
         }
 
         void Changed(CardChangeArgs args) { changes.push_back(args); }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/text/NumberFormat.h"
-#include "game/Runtime/AssetReferenceWithPayloadUtility.h"
 
 #include <stdexcept>
 
@@ -30,15 +29,11 @@ namespace Scripts::Cards::Spells
         return text;
     }
 
-    void SpellCard::CollectPayload(const std::string& assetKey,
-                                   std::map<std::string, std::shared_ptr<GameCardPayload>>& payloads) const
+    std::shared_ptr<GameCardPayload> SpellCard::CreatePayload() const
     {
-        std::string key;
-        if (!Scripts::Runtime::AssetReferenceWithPayloadUtility::DeducePayloadKey(assetKey, "", key))
-            return;
         auto payload = std::make_shared<SpellCardPayload>();
         FillPayload(*payload);
-        payloads[key] = std::move(payload);
+        return payload;
     }
 
     const SpellCardStats& SpellCardReference::GetLevelAttributes(int32_t level) const

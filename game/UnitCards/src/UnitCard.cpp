@@ -7,20 +7,65 @@
 
 namespace Scripts::Cards
 {
+    namespace
+    {
+        const Scripts::Runtime::Units::UnitType* UnitTypeOf(const UnitCard& card)
+        {
+            return dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card.Type());
+        }
+    } // namespace
+
+    int32_t UnitCardReference::Levels() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Levels; }, [](const UnitCard& c) { return c.Levels(); },
+                        int32_t{0});
+    }
+
+    int32_t UnitCardReference::FractionId() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.FractionId; }, int32_t{-1});
+    }
+
+    bool UnitCardReference::Ranged() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Ranged; },
+                        [](const UnitCard& c) { return UnitTypeOf(c) != nullptr && UnitTypeOf(c)->Ranged; }, false);
+    }
+
+    bool UnitCardReference::Flying() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Flying; },
+                        [](const UnitCard& c) { return UnitTypeOf(c) != nullptr && UnitTypeOf(c)->Flying; }, false);
+    }
+
+    bool UnitCardReference::IsVariant() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.IsVariant; },
+                        [](const UnitCard& c) { return c.IsVariant(); }, false);
+    }
+
+    bool UnitCardReference::Hidden() const
+    {
+        return GetValue([](const UnitCardPayload& p) { return p.Hidden; }, false);
+    }
+
+    std::shared_ptr<GameCardPayload> UnitCard::CreatePayload() const
+    {
+        auto payload = std::make_shared<UnitCardPayload>();
+        FillPayload(*payload);
+        payload->Levels = Levels();
+        payload->Ranged = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Ranged;
+        payload->Flying = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Flying;
+        payload->IsVariant = m_IsVariant;
+        return payload;
+    }
+
     const Scripts::Runtime::Units::UnitStats& UnitCardReference::GetLevelAttributes(int32_t level) const
     {
         const std::shared_ptr<UnitCard> card = Asset();
         if (card == nullptr)
             throw std::runtime_error("The unit card reference has no card asset.");
         return card->GetLevelAttributes(level);
-    }
-
-    bool UnitCardReference::Ranged() const
-    {
-        const std::shared_ptr<UnitCard> card = Asset();
-        const auto* type =
-            card != nullptr ? dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card->Type()) : nullptr;
-        return type != nullptr && type->Ranged;
     }
 
     bool UnitCardReference::TryGetVariant(int32_t variant, UnitCardReference& variantCard) const

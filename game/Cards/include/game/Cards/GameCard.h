@@ -53,6 +53,8 @@ namespace Scripts::Cards
     protected:
         // What every card's payload holds; a derived card's payload adds its own fields.
         void FillPayload(GameCardPayload& payload) const;
+        // This card's catalogue entry: a card class with payload fields of its own makes its own.
+        virtual std::shared_ptr<GameCardPayload> CreatePayload() const;
 
         int32_t m_Id = 0;
         Engine::AssetLink<GameCardRarity> m_Rarity;

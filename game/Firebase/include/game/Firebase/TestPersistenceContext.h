@@ -8,6 +8,8 @@
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
+#include <initializer_list>
+
 namespace Scripts::Runtime::Firebase::Testing
 {
     // For tests of saved objects: a game context whose container holds a migrating persistence
@@ -34,6 +36,15 @@ namespace Scripts::Runtime::Firebase::Testing
             return m_Container;
         }
         Container& Services() { return m_Container; }
+        // Registers the services after the persistence manager, in order, then initializes and
+        // starts the container as the game context does.
+        void Start(std::initializer_list<Descriptor> services)
+        {
+            for (const Descriptor& service : services)
+                m_Container.Register(service);
+            m_Container.Initialize();
+            m_Container.Start();
+        }
 
         Engine::Storage::Testing::ScopedPrefs Prefs;
         Korvel::Framework::Persistence::PlayerPrefsPersistenceService Backend;

@@ -39,11 +39,12 @@ namespace Scripts::Cards::Spells
         // otherwise the text as it stands.
         std::string GetDescription(const SpellCardStats& stats) const;
 
-        void CollectPayload(const std::string& assetKey,
-                            std::map<std::string, std::shared_ptr<GameCardPayload>>& payloads) const override;
-
         friend bool operator==(const SpellCard& a, const SpellCard& b) { return a.Id() == b.Id(); }
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
+
+    protected:
+        // The catalogue entry with this card kind's own payload class.
+        std::shared_ptr<GameCardPayload> CreatePayload() const override;
 
     private:
         friend struct Engine::Reflect::Access;

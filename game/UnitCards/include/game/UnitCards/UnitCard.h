@@ -2,11 +2,14 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
+#include "game/Cards/GameCardPayload.h"
 #include "game/Cards/GameCardReference.h"
 #include "game/Cards/GameCardWithAttributes.h"
 #include "game/Units/UnitStats.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,16 +18,38 @@ namespace Scripts::Cards
 {
     class UnitCard;
 
-    // A reference to a unit card.
-    class UnitCardReference : public GameCardReference<UnitCard>
+    // What the card catalogue keeps of a unit card besides the fields of every card.
+    class UnitCardPayload : public GameCardPayload
     {
     public:
-        using GameCardReference<UnitCard>::GameCardReference;
+        ENGINE_DECLARE_BASES(UnitCardPayload, GameCardPayload);
+
+        int32_t Levels = 0;
+        int32_t FractionId = -1;
+        bool Ranged = false;
+        bool Flying = false;
+        bool IsVariant = false;
+        bool Hidden = false;
+    };
+
+    // A reference to a unit card; its unit values come from the catalogue when it has them.
+    class UnitCardReference : public GameCardReference<UnitCard, UnitCardPayload>
+    {
+    public:
+        using GameCardReference<UnitCard, UnitCardPayload>::GameCardReference;
+
+        // The number of levels; 0 without payload and card.
+        int32_t Levels() const;
+        // -1 without payload (factions are not designer data yet).
+        int32_t FractionId() const;
+        bool Ranged() const;
+        bool Flying() const;
+        bool IsVariant() const;
+        // Whether the faction hides the card from the player; false until factions exist.
+        bool Hidden() const;
 
         // The stats of the card asset at a level (clamped to its levels).
         const Scripts::Runtime::Units::UnitStats& GetLevelAttributes(int32_t level) const;
-        // The card's unit type is a ranged one; false without a card.
-        bool Ranged() const;
         // The card's answer for the variant; a missing variant (or variant 0) gives this reference.
         bool TryGetVariant(int32_t variant, UnitCardReference& variantCard) const;
     };
@@ -47,6 +72,10 @@ namespace Scripts::Cards
 
         friend bool operator==(const UnitCard& a, const UnitCard& b) { return a.Id() == b.Id(); }
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
+
+    protected:
+        // The catalogue entry with this card kind's own payload class.
+        std::shared_ptr<GameCardPayload> CreatePayload() const override;
 
     private:
         friend struct Engine::Reflect::Access;
@@ -86,4 +115,17 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("DefensePoints", &T::DefensePoints)
         .Field("PowerModificator", &T::PowerModificator)
         .Field("Abilities", &T::Abilities);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Cards::UnitCardPayload>()
+{
+    using T = Scripts::Cards::UnitCardPayload;
+    return Record<T>("UnitCardPayload")
+        .Base<Scripts::Cards::GameCardPayload>()
+        .Field("Levels", &T::Levels)
+        .Field("FractionId", &T::FractionId)
+        .Field("Ranged", &T::Ranged)
+        .Field("Flying", &T::Flying)
+        .Field("IsVariant", &T::IsVariant)
+        .Field("Hidden", &T::Hidden);
 }
