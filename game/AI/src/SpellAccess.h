@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/ISpell.h"
+
+// The few facts the AI reads of a hero's spell, in one place, so a change of the spell
+// model touches only these lines.
+namespace Scripts::AI::SpellAccess
+{
+    inline int ManaCost(const Scripts::Runtime::Spells::DynamicHeroSpell& spell)
+    {
+        return spell.ManaCost;
+    }
+
+    inline Scripts::Runtime::Spells::ISpell* SpellOf(const Scripts::Runtime::Spells::DynamicHeroSpell& spell)
+    {
+        return spell.Spell.get();
+    }
+
+    inline const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& Spells(
+        const Scripts::Runtime::Spells::SpellBook& book)
+    {
+        return book.Spells();
+    }
+} // namespace Scripts::AI::SpellAccess
