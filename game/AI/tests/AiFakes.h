@@ -524,6 +524,8 @@ namespace AiTests
     class FakePowerService final : public Scripts::AI::Power::IPowerCalculatorService
     {
     public:
+        ENGINE_DECLARE_BASES(FakePowerService, Scripts::AI::Power::IPowerCalculatorService);
+
         std::map<const Core::IUnitTemplate*, float> PerCreature;
         mutable std::vector<int> AskedStackCounts;
 
