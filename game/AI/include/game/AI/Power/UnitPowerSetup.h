@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Scripts::AI::Power
+{
+    // The designer's coefficients of the stat-based power formula.
+    struct UnitPowerSetup
+    {
+        float AttackDefenseCoefficient = 0.01f;
+        float SpeedCoefficient = 0.05f;
+        float RangedUnitCoefficient = 0.25f;
+        float FlyingUnitCoefficient = 1.0f;
+    };
+} // namespace Scripts::AI::Power

@@ -1,0 +1,646 @@
+#pragma once
+
+#include "GridTestSupport.h"
+
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "framework/MetaCards/GameCardType.h"
+#include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/ICellHolder.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/Players/HeroProperties.h"
+#include "game/Spells/BuffSpell.h"
+#include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/ILastingSpellEffect.h"
+#include "game/Spells/ISpell.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
+#include "game/Units/CardUnitStack.h"
+#include "game/Units/IUnitAttack.h"
+#include "game/Units/IUnitMovement.h"
+#include "game/Units/UnitArmy.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitConditions.h"
+#include "game/Units/UnitStats.h"
+#include "game/Units/UnitType.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace AiTests
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    namespace Units = Scripts::Runtime::Units;
+    namespace Spells = Scripts::Runtime::Spells;
+    using Core::BattleContext;
+    using Core::CellList;
+    using Core::IUnit;
+    using Core::Grid::Cell;
+
+    // ---- cards -------------------------------------------------------------------------
+
+    // A card type that is a unit type.
+    class TestUnitKind final : public Korvel::Framework::MetaCards::GameCardType, public Units::UnitType
+    {
+    };
+
+    class TestUnitCard final : public Scripts::Cards::UnitCard
+    {
+    public:
+        void SetKind(const std::shared_ptr<TestUnitKind>& kind)
+        {
+            m_CardType = Engine::AssetLink<GameCardType>(std::static_pointer_cast<GameCardType>(kind));
+        }
+    };
+
+    // Unit cards with one level of stats, and templates and stacks of them.
+    struct CardFactory
+    {
+        std::vector<std::shared_ptr<TestUnitKind>> Kinds;
+        int NextId = 1;
+
+        Scripts::Cards::UnitCardReference Make(const std::string& name, const Units::UnitStats& stats, bool ranged,
+                                               bool flying)
+        {
+            auto kind = std::make_shared<TestUnitKind>();
+            kind->m_ID = name + " kind";
+            kind->Ranged = ranged;
+            kind->Flying = flying;
+            Kinds.push_back(kind);
+            auto card = std::make_shared<TestUnitCard>();
+            card->SetId(NextId++);
+            card->SetName(name);
+            card->SetLevelAtributes({stats});
+            card->SetKind(kind);
+            return Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card));
+        }
+
+        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate> Template(const std::string& name,
+                                                                                     const Units::UnitStats& stats,
+                                                                                     bool ranged = false,
+                                                                                     bool flying = false)
+        {
+            auto definition = std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>();
+            return std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+                definition, Make(name, stats, ranged, flying), 1);
+        }
+
+        std::shared_ptr<Units::CardUnitStack> Stack(const std::string& name, const Units::UnitStats& stats, int count)
+        {
+            auto stack = std::make_shared<Units::CardUnitStack>();
+            stack->SetUnitTemplate(Template(name, stats));
+            stack->SetCount(count);
+            stack->SetStartingCount(count);
+            stack->SetMaxCount(count);
+            return stack;
+        }
+    };
+
+    // A constraint that excludes every template or none.
+    class FakeConstraint final : public Units::UnitTemplateConstrain
+    {
+    public:
+        explicit FakeConstraint(bool excludes) : m_Excludes(excludes) {}
+        using Units::UnitTemplateConstrain::IsConditionMet;
+        bool IsConditionMet(const Core::IUnitTemplate*) const override { return m_Excludes; }
+        std::string Name() const override { return "constraint"; }
+        bool Bonus() const override { return false; }
+        void FillViewContext(Scripts::Runtime::Presentation::CombatModificatorViewContext&) override {}
+
+    private:
+        bool m_Excludes;
+    };
+
+    // ---- spells ------------------------------------------------------------------------
+
+    // A spell of a type that aims at nothing in particular.
+    class PlainSpell : public virtual Spells::ISpell
+    {
+    public:
+        explicit PlainSpell(Spells::SpellType type) : Type(type) {}
+        Spells::SpellType Type;
+        int32_t Id() const override { return 0; }
+        Spells::SpellType SpellType() const override { return Type; }
+        Engine::Task<void> CastAsync(const Spells::SpellContext&, Engine::CancellationToken, bool) override
+        {
+            return {};
+        }
+    };
+
+    // A spell aimed at units: it offers the candidates a test gives it and records the side
+    // it was asked for.
+    template <typename TBase> class AimedSpell : public PlainSpell, public TBase
+    {
+    public:
+        explicit AimedSpell(Spells::SpellType type) : PlainSpell(type) {}
+        std::vector<Spells::SpellTarget> Candidates;
+        int AskedForSide = -1;
+
+        std::vector<Spells::SpellTarget> GetAvailableTargets(BattleContext&, int playerNumber) override
+        {
+            AskedForSide = playerNumber;
+            return Candidates;
+        }
+    };
+
+    using TargetedSpell = AimedSpell<Spells::ITargetedSpell>;
+    using SingleBuffSpell = AimedSpell<Spells::BuffSpell>;
+    using SeveralBuffsSpell = AimedSpell<Spells::MultipleBuffSpell>;
+
+    // A targeted spell whose effect already lasts on some units.
+    class LastingSpell final : public AimedSpell<Spells::ITargetedSpell>, public Spells::ILastingSpellEffect
+    {
+    public:
+        using AimedSpell::AimedSpell;
+        std::set<const IUnit*> AffectedUnits;
+        bool IsAffected(const IUnit* unit) const override { return AffectedUnits.count(unit) > 0; }
+    };
+
+    inline std::shared_ptr<Spells::DynamicHeroSpell> MakeSpell(int cardId, int manaCost,
+                                                               std::shared_ptr<Spells::ISpell> spell)
+    {
+        auto held = std::make_shared<Spells::DynamicHeroSpell>();
+        held->CardId = cardId;
+        held->CardName = "spell " + std::to_string(cardId);
+        held->ManaCost = manaCost;
+        held->Spell = std::move(spell);
+        return held;
+    }
+
+    // ---- sides -------------------------------------------------------------------------
+
+    // A battle hero with a card army, a spell book and mana.
+    class FakeHero final : public Core::IGamePlayHero
+    {
+    public:
+        std::shared_ptr<Units::UnitCardArmy> Army = std::make_shared<Units::UnitCardArmy>();
+        Spells::SpellBook Book;
+        int Mana = 0;
+
+        std::string Id() const override { return "hero"; }
+        Core::Players::Hero* Hero() const override { return nullptr; }
+        int Level() const override { return 1; }
+        void SetLevel(int) override {}
+        int Rank() const override { return 0; }
+        int64_t Experience() const override { return 0; }
+        void SetExperience(int64_t) override {}
+        int StatsToDistribute() const override { return 0; }
+        void SetStatsToDistribute(int) override {}
+        int CurrentMana() const override { return Mana; }
+        void SetCurrentMana(int mana) override { Mana = mana; }
+        bool IsMaxLevel() const override { return false; }
+        Core::Players::HeroProperties& Properties() override { return m_Properties; }
+        void AddStat(int) override {}
+        Spells::SpellBook* Spells() override { return &Book; }
+        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
+        Core::IUnitArmyBase* Units() override { return Army.get(); }
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
+        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
+        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
+        void RefreshMana() override {}
+
+    protected:
+        Core::IUnitArmyBase* UntypedArmy() override { return Army.get(); }
+
+    private:
+        Core::Players::HeroProperties m_Properties;
+        std::unordered_map<int, int> m_Positions;
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
+    };
+
+    class FakeSide final : public Core::IZelvanPlayer
+    {
+    public:
+        explicit FakeSide(int number) : Number(number) {}
+        int Number;
+        FakeHero Hero;
+        bool CastAllowed = true;
+
+        void OnUpdate() override {}
+        int PlayerNumber() const override { return Number; }
+        void SetPlayerNumber(int number) override { Number = number; }
+        Core::IGamePlayHero* PlayerHero() const override { return const_cast<FakeHero*>(&Hero); }
+        Core::IPlayerBrain* PlayerBrain() const override { return nullptr; }
+        std::string PlayerName() const override { return "side " + std::to_string(Number); }
+        bool SpellCastThisTurn() const override { return false; }
+        void SetSpellCastThisTurn(bool) override {}
+        bool CanCast() const override { return CastAllowed; }
+        const std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
+        Engine::Event<IZelvanPlayer*, const Spells::DynamicHeroSpell*>& OnSpellCast() override { return m_OnCast; }
+        Engine::Task<void> OnStartCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnEndCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnTurnStart(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnTurnEnd(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnBeforeUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
+        {
+            return {};
+        }
+        Engine::Task<void> OnAfterUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
+        {
+            return {};
+        }
+        Engine::Task<void> OnUnitAttackAsync(BattleContext&, IUnit*, IUnit*, Core::AttackResultPtr) override
+        {
+            return {};
+        }
+        void OnUnitDied(BattleContext&, IUnit*) override {}
+        void SpellCast(const Spells::DynamicHeroSpell*) override {}
+        void SwapBrain(BattleContext&, std::shared_ptr<Core::IPlayerBrain>) override {}
+        Engine::Task<void> Play(BattleContext&, Engine::CancellationToken) override { return {}; }
+        void ApplyHeroBuffs(IUnit*) override {}
+
+    private:
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_None;
+        Engine::Event<IZelvanPlayer*, const Spells::DynamicHeroSpell*> m_OnCast;
+    };
+
+    // ---- units -------------------------------------------------------------------------
+
+    // An attack whose reach and preview a test decides.
+    class FakeAttack final : public Units::IUnitAttack
+    {
+    public:
+        using ReachTest = std::function<bool(IUnit* attacker, IUnit* target, Cell* attackerCell, Cell* defenderCell,
+                                             const CellList& reachable)>;
+        ReachTest Reach = [](IUnit*, IUnit*, Cell*, Cell*, const CellList&) { return false; };
+        std::function<Core::AttackPreview(IUnit* target)> Preview;
+        bool IsRanged = false;
+
+        std::string Description() const override { return {}; }
+        std::string Name() const override { return "attack"; }
+        bool NeedPositioning() const override { return !IsRanged; }
+        bool Ranged() const override { return IsRanged; }
+        Units::IDamageCalculator* DamageCalculator() const override { return nullptr; }
+        bool IsInAttackRange(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
+        float GetDamageModifier(BattleContext&, IUnit*, IUnit*, bool) override { return 1.0f; }
+        void Target(BattleContext&, IUnit*, IUnit*) override {}
+        Core::AttackResultPtr GetAttackResult(BattleContext&, IUnit*, IUnit*, bool) override { return nullptr; }
+        bool CanAttack(BattleContext&, IUnit*) override { return true; }
+        bool IsUnitReachableForAttack(BattleContext&, IUnit* myself, IUnit* target, Cell* attackerCell,
+                                      Cell* defenderCell, const CellList& reachable) override
+        {
+            return Reach(myself, target, attackerCell, defenderCell, reachable);
+        }
+        bool IsUnitReachableForAttack(BattleContext&, IUnit* myself, IUnit* target, const CellList& reachable) override
+        {
+            return Reach(myself, target, myself->FrontCell(), target->FrontCell(), reachable);
+        }
+        CellList GetAttackPositions(BattleContext&, IUnit*, IUnit*, const CellList&, Cell*) override { return {}; }
+        bool CanAttackTargetFrom(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
+        Core::AttackPreview GetAttackPreview(BattleContext&, IUnit*, IUnit* target) override { return Preview(target); }
+        Engine::Task<Core::AttackResultPtr> Attack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
+        {
+            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
+        }
+        Engine::Task<Core::AttackResultPtr> CounterAttack(BattleContext&, IUnit*, IUnit*,
+                                                          Engine::CancellationToken) override
+        {
+            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
+        }
+        void UnitMoved(BattleContext&, IUnit*, const CellList&) override {}
+        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
+        Engine::Task<void> OnUnitStartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+        void SetEnabled(bool) override {}
+    };
+
+    // A movement whose path search a test decides; it records whether the destination was
+    // free while it searched.
+    class FakeMovement final : public Units::IUnitMovement
+    {
+    public:
+        std::function<CellList(Cell* destination)> Path = [](Cell*) { return CellList{}; };
+        std::vector<bool> DestinationTakenDuringSearch;
+
+        bool CanMove(BattleContext&, IUnit*) override { return true; }
+        bool IsCellMovableTo(BattleContext&, IUnit*, Cell*) override { return true; }
+        Engine::Task<void> MoveAnimation(BattleContext&, IUnit*, CellList&, Engine::CancellationToken, bool) override
+        {
+            return {};
+        }
+        Engine::Task<void> MoveAsync(BattleContext&, IUnit*, Cell*, CellList, Engine::CancellationToken) override
+        {
+            return {};
+        }
+        CellList FindPath(BattleContext&, Cell* destination, IUnit*) override
+        {
+            DestinationTakenDuringSearch.push_back(destination->IsTaken);
+            return Path(destination);
+        }
+        Units::PathCache CachePaths(BattleContext&, IUnit*) override { return {}; }
+        void SetEnabled(bool) override {}
+    };
+
+    // A stack with plain counts.
+    class PlainStack final : public Core::IUnitStack
+    {
+    public:
+        std::shared_ptr<Core::IUnitTemplate> Template;
+        int Creatures = 1;
+        int Starting = 1;
+        std::shared_ptr<Core::IUnitTemplate> UnitTemplate() const override { return Template; }
+        void SetUnitTemplate(std::shared_ptr<Core::IUnitTemplate> unitTemplate) override { Template = unitTemplate; }
+        int Count() const override { return Creatures; }
+        void SetCount(int count) override { Creatures = count; }
+        int StartingCount() const override { return Starting; }
+        void SetStartingCount(int count) override { Starting = count; }
+        std::shared_ptr<Core::IUnitStack> Clone() const override { return std::make_shared<PlainStack>(*this); }
+    };
+
+    // A battle unit whose position, kind, health and abilities a test sets.
+    class FakeUnit final : public IUnit
+    {
+    public:
+        FakeUnit(std::string name, int playerNumber) : m_Name(std::move(name)), m_PlayerNumber(playerNumber)
+        {
+            static int s_NextId = 1;
+            m_InstanceId = s_NextId++;
+        }
+
+        CellList Cells;
+        Core::UnitOrientation Facing = Core::UnitOrientation::RightFacing;
+        const Units::UnitType* Kind = nullptr;
+        PlainStack StackState;
+        int Health = 10;
+        int FullHealth = 10;
+        int Points = 1;
+        int Level = 1;
+        bool PassAllowed = true;
+        CellList Destinations;
+        std::set<const IUnit*> AttackableNow;
+        Units::IUnitAttack* AttackPart = nullptr;
+        Units::IUnitMovement* MovementPart = nullptr;
+        std::function<bool(IUnit* target, const CellList& reachable)> ReachableForAttack;
+
+        void StandOn(CellList cells)
+        {
+            for (Cell* cell : Cells)
+                cell->IsTaken = false;
+            Cells = std::move(cells);
+            for (Cell* cell : Cells)
+                cell->IsTaken = true;
+        }
+
+        // IUnitController
+        bool CanMove() const override { return true; }
+        bool CanPass() const override { return PassAllowed; }
+        bool IsMoving() const override { return false; }
+        void SetIsMoving(bool) override {}
+        CellList GetAvailableDestinations(BattleContext&) override { return Destinations; }
+        CellList FindPath(Cell*) override { return {}; }
+        void SetFrontCell(const CellList&, Cell* cell) override { Cells = {cell}; }
+        CellList GetCellsToOccupy(const CellList&, Cell* cell) override { return {cell}; }
+        void SetUnitOrientation(Core::UnitOrientation orientation) override { Facing = orientation; }
+        bool IsUnitReachableForAttack(IUnit* other, const CellList& reachable, Cell*) override
+        {
+            return ReachableForAttack && ReachableForAttack(other, reachable);
+        }
+        bool IsCellMovableTo(Cell*) override { return true; }
+        Engine::Task<void> Move(Cell*, CellList, Engine::CancellationToken) override { return {}; }
+        void OnUnitMoved(Cell*, Cell*, const CellList&, bool) override {}
+
+        // IUnitCombat
+        bool CanAttack() const override { return true; }
+        bool IsAttacking() const override { return false; }
+        void SetIsAttacking(bool) override {}
+        bool CanAttackTargetFrom(IUnit*, Cell*) override { return false; }
+        CellList GetAttackPositions(IUnit*, const CellList&) override { return {}; }
+        bool CanAttackTarget(IUnit* target) override { return AttackableNow.count(target) > 0; }
+        Engine::Task<void> Defend(IUnit*, Core::AttackResultPtr, Engine::CancellationToken) override { return {}; }
+        Engine::Task<Core::AttackResultPtr> DealDamage(IUnit*, Engine::CancellationToken) override
+        {
+            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
+        }
+        Engine::Task<void> Die(Core::AttackResultPtr) override { return {}; }
+        void Hit(IUnit*, Core::AttackResultPtr) override {}
+        void TargetUnit(const Core::AttackPreview&) override {}
+        void UnTargetUnit() override {}
+        void SetAsPossibleTarget(Core::TargetType) override {}
+
+        // IUnitEvents
+        Engine::Event<IUnit*>& UnitClicked() override { return m_Clicked; }
+        Engine::Event<IUnit*, const Core::AttackEventArgs&>& UnitHit() override { return m_Hit; }
+        Engine::Event<IUnit*, const Core::UnitDiedEventArgs&>& UnitDestroyed() override { return m_Destroyed; }
+        Engine::Event<IUnit*, const Core::MovementEventArgs&>& UnitMoved() override { return m_Moved; }
+        Engine::Event<IUnit*, const Core::TargetPreviewArgs&>& UnitTargeted() override { return m_Targeted; }
+        Engine::Event<IUnit*, const Core::UnitCombatEffectEventArgs&>& CombatEffectTriggered() override
+        {
+            return m_Effect;
+        }
+        Engine::Event<IUnit*>& UnitUnTargeted() override { return m_UnTargeted; }
+
+        // IUnitDetails
+        std::string Name() const override { return m_Name; }
+        int CurrentHealth() const override { return Health; }
+        int MaxHealth() const override { return FullHealth; }
+        int ActionPoints() const override { return 1; }
+        void SetActionPoints(int) override {}
+        int MovementPoints() const override { return Points; }
+        void SetMovementPoints(int points) override { Points = points; }
+        int DefensePoints() const override { return 1; }
+        void SetDefensePoints(int) override {}
+        Cell* FrontCell() const override { return Cells.empty() ? nullptr : Cells.front(); }
+        const CellList& OccupiedCells() const override { return Cells; }
+        int PlayerNumber() const override { return m_PlayerNumber; }
+        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
+        bool Alive() const override { return StackState.Creatures > 0; }
+        bool Passed() const override { return false; }
+        bool PlayedThisTurn() const override { return false; }
+        Core::UnitOrientation Orientation() const override { return Facing; }
+        std::string Identification() const override { return m_Name + " player " + std::to_string(m_PlayerNumber); }
+
+        // IUnitActions
+        void OnTurnStart(bool) override {}
+        void OnTurnEnd() override {}
+        Engine::Task<void> OnUnitStartedPlay(Engine::CancellationToken) override { return {}; }
+        void OnUnitSelected() override {}
+        void OnUnitDeselected() override {}
+        Engine::Task<void> OnUnitFinishedPlay(bool, Engine::CancellationToken) override { return {}; }
+        void OnUnitPassed() override {}
+        void OnUnitAttacking(IUnit*) override {}
+        void OnUnitAttackFinished(IUnit*) override {}
+        void OnUnitFinishAfter() override {}
+
+        // IMonoUnit
+        Engine::Component* MonoObject() const override { return nullptr; }
+        Engine::Transform* UnitGraphicRoot() const override { return nullptr; }
+        Engine::Component* UnitGraphic() const override { return nullptr; }
+        std::shared_ptr<Units::UnitState> State() const override { return nullptr; }
+        void SetState(std::shared_ptr<Units::UnitState>) override {}
+
+        // IUnit
+        int InstanceUniqueId() const override { return m_InstanceId; }
+        Units::UnitStats& UnitStats() override { return m_Stats; }
+        int UnitLevel() const override { return Level; }
+        const Units::UnitType* UnitType() const override { return Kind; }
+        std::shared_ptr<Core::IUnitTemplate> Template() const override { return StackState.Template; }
+        Core::IUnitStack* Stack() const override { return const_cast<PlainStack*>(&StackState); }
+        const Scripts::Runtime::Heroes::Fraction* Fraction() const override { return nullptr; }
+        Units::UnitBuffsCollection* BuffsCollection() const override { return nullptr; }
+        float Initiative() const override { return 1.0f; }
+        Units::IUnitAttack* Attack() const override { return AttackPart; }
+        Units::IUnitMovement* Movement() const override { return MovementPart; }
+        Units::IUnitDefense* Defense() const override { return nullptr; }
+        Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override { return {}; }
+        void BattleFinished(BattleContext&) override {}
+        bool AddBuff(std::shared_ptr<Core::IUnitBuff>, bool) override { return true; }
+        void RemoveBuff(Core::IUnitBuff*) override {}
+        void OnUnitCombatEffect(const std::string&, Engine::Color) override {}
+        float SpellResistance(const Spells::ISpell*) const override { return 0.0f; }
+        Core::UnitCombat* GetCasualties() const override { return nullptr; }
+        void Resurrect(int) override {}
+        void Heal(int) override {}
+        void SetHealth(int amount) override { Health = amount; }
+        bool IsLookingAt(Cell*) const override { return true; }
+
+    private:
+        std::string m_Name;
+        int m_PlayerNumber;
+        int m_InstanceId;
+        Units::UnitStats m_Stats;
+        Engine::Event<IUnit*> m_Clicked;
+        Engine::Event<IUnit*, const Core::AttackEventArgs&> m_Hit;
+        Engine::Event<IUnit*, const Core::UnitDiedEventArgs&> m_Destroyed;
+        Engine::Event<IUnit*, const Core::MovementEventArgs&> m_Moved;
+        Engine::Event<IUnit*, const Core::TargetPreviewArgs&> m_Targeted;
+        Engine::Event<IUnit*, const Core::UnitCombatEffectEventArgs&> m_Effect;
+        Engine::Event<IUnit*> m_UnTargeted;
+    };
+
+    // ---- services and the battle ---------------------------------------------------------
+
+    // Scores from a per-template value: a creature is worth its value, a stack of n creatures
+    // n times it. It records the stack counts it was asked for.
+    class FakePowerService final : public Scripts::AI::Power::IPowerCalculatorService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakePowerService, Scripts::AI::Power::IPowerCalculatorService);
+
+        std::map<const Core::IUnitTemplate*, float> PerCreature;
+        mutable std::vector<int> AskedStackCounts;
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override { return Value(unit); }
+        float ComputeUnitScore(const Core::IUnitStack* unit, int level) const override
+        {
+            return ComputeUnitScore(unit->UnitTemplate().get(), unit->Count(), level);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int) const override
+        {
+            AskedStackCounts.push_back(stackCount);
+            return Value(unit) * static_cast<float>(stackCount);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
+                               const Scripts::AI::Power::BuffList*) const override
+        {
+            return ComputeUnitScore(unit, stackCount, level);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
+                               const Scripts::AI::Power::CombatModificationList*) const override
+        {
+            return ComputeUnitScore(unit, stackCount, level);
+        }
+        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
+        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
+        Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
+
+    private:
+        float Value(const Core::IUnitTemplate* unit) const
+        {
+            const auto found = PerCreature.find(unit);
+            return found != PerCreature.end() ? found->second : 0.0f;
+        }
+    };
+
+    // The game context with a container a test may fill.
+    class FakeGameContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        using IService = Korvel::Framework::Core::IService;
+        using Container =
+            Korvel::Framework::Services::PrioritizedDependencyManager<IService,
+                                                                      Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+    private:
+        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
+    };
+
+    class GridHolder final : public Core::ICellHolder
+    {
+    public:
+        explicit GridHolder(CombatTests::HexGrid& grid) : m_Grid(&grid) {}
+        const std::vector<Cell*>& Cells() override { return m_Grid->Cells; }
+        Engine::SceneObject* GridRoot() override { return nullptr; }
+        Cell* GetByOffset(int x, int y) override { return m_Grid->At(x, y); }
+
+    private:
+        CombatTests::HexGrid* m_Grid;
+    };
+
+    // A battle of two sides on a hex grid; side 0 plays unless a test says otherwise.
+    class Battle
+    {
+    public:
+        Battle(int width = 8, int height = 6) : Grid(width, height), Holder(Grid)
+        {
+            Context.Grid = &Holder;
+            Context.Units = std::make_unique<Core::BattleUnitsCollection>();
+            Context.Turn = std::make_unique<Core::TurnContext>();
+            Context.Turn->Number = 1;
+            Context.Players = {Sides[0], Sides[1]};
+            Context.CurrentPlayingPlayer = Sides[0].get();
+        }
+
+        FakeUnit& Add(const std::string& name, int side, int column, int row)
+        {
+            m_Units.push_back(std::make_unique<FakeUnit>(name, side));
+            FakeUnit& unit = *m_Units.back();
+            unit.StandOn({Grid.At(column, row)});
+            Context.Units->Add(&unit, true);
+            return unit;
+        }
+
+        void Play(FakeUnit& unit)
+        {
+            Context.CurrentPlayingUnit = &unit;
+            Context.CurrentPlayingPlayer = Sides[static_cast<size_t>(unit.PlayerNumber())].get();
+        }
+
+        Cell* At(int column, int row) const { return Grid.At(column, row); }
+
+        CombatTests::HexGrid Grid;
+        GridHolder Holder;
+        std::shared_ptr<FakeSide> Sides[2] = {std::make_shared<FakeSide>(0), std::make_shared<FakeSide>(1)};
+        BattleContext Context;
+
+    private:
+        std::vector<std::unique_ptr<FakeUnit>> m_Units;
+    };
+
+    inline std::shared_ptr<Units::UnitType> KindOf(const std::string& id, bool ranged)
+    {
+        auto kind = std::make_shared<Units::UnitType>();
+        kind->m_ID = id;
+        kind->Ranged = ranged;
+        return kind;
+    }
+} // namespace AiTests
