@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace Scripts::AI::SpellAccess
 {
     inline int ManaCost(const Scripts::Runtime::Spells::DynamicHeroSpell& spell)
     {
-        return spell.ManaCost;
+        return spell.ManaCost();
     }
 
     inline Scripts::Runtime::Spells::ISpell* SpellOf(const Scripts::Runtime::Spells::DynamicHeroSpell& spell)
@@ -32,7 +33,7 @@ namespace Scripts::AI::SpellAccess
     inline std::string Name(const Scripts::Runtime::Spells::ISpell& spell)
     {
         const auto* named = dynamic_cast<const Scripts::Runtime::Spells::HeroSpell*>(&spell);
-        return named != nullptr ? named->Name() : std::string();
+        return named != nullptr ? named->CardName() : std::string();
     }
 } // namespace Scripts::AI::SpellAccess
 

@@ -131,7 +131,7 @@ namespace Scripts::AI::Brains
                                            {
                                                const auto* kind = enemy->UnitType();
                                                for (const auto& type : Types)
-                                                   if (kind != nullptr && *kind == type)
+                                                   if (kind != nullptr && type != nullptr && *kind == *type)
                                                        return true;
                                                return false;
                                            });

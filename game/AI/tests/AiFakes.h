@@ -48,10 +48,8 @@ namespace AiTests
 
     // ---- cards -------------------------------------------------------------------------
 
-    // A card type that is a unit type.
-    class TestUnitKind final : public Korvel::Framework::MetaCards::GameCardType, public Units::UnitType
-    {
-    };
+    // The unit type is the unit cards' card type.
+    using TestUnitKind = Units::UnitType;
 
     class TestUnitCard final : public Scripts::Cards::UnitCard
     {
@@ -168,10 +166,10 @@ namespace AiTests
     inline std::shared_ptr<Spells::DynamicHeroSpell> MakeSpell(int cardId, int manaCost,
                                                                std::shared_ptr<Spells::ISpell> spell)
     {
-        auto held = std::make_shared<Spells::DynamicHeroSpell>();
-        held->CardId = cardId;
-        held->CardName = "spell " + std::to_string(cardId);
-        held->ManaCost = manaCost;
+        auto held = std::make_shared<Spells::DynamicHeroSpell>(1);
+        held->Card = std::make_shared<Scripts::Cards::Spells::SpellCard>();
+        held->Card->SetId(cardId);
+        held->SetManaCost(manaCost);
         held->Spell = std::move(spell);
         return held;
     }

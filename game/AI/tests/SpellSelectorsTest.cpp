@@ -35,7 +35,7 @@ namespace AiTests
         {
             std::vector<int> ids;
             for (const auto& spell : spells)
-                ids.push_back(spell->CardId);
+                ids.push_back(spell->CardId());
             return ids;
         }
     } // namespace
@@ -58,7 +58,7 @@ namespace AiTests
         Hero().Book.Add(MakeSpell(3, 0, std::make_shared<TargetedSpell>(SpellType::Attack)));
         RandomSpellSelector selector;
         EXPECT_EQ(CardIds(selector.GetPossibleSpells(Fight.Context, nullptr)), (std::vector<int>{2, 3}));
-        const SpellFilter onlyCheap = [](const Spells::DynamicHeroSpell& spell) { return spell.ManaCost == 0; };
+        const SpellFilter onlyCheap = [](const Spells::DynamicHeroSpell& spell) { return spell.ManaCost() == 0; };
         EXPECT_EQ(CardIds(selector.GetPossibleSpells(Fight.Context, onlyCheap)), (std::vector<int>{3}));
 
         // The playing side's hero decides: the other side's book is not read.
@@ -112,7 +112,7 @@ namespace AiTests
         RandomSpellSelector selector;
         std::vector<int> seen(4, 0);
         for (int i = 0; i < 300; ++i)
-            ++seen[static_cast<size_t>(selector.SelectSpell(spells, Fight.Context)->CardId)];
+            ++seen[static_cast<size_t>(selector.SelectSpell(spells, Fight.Context)->CardId())];
         EXPECT_GT(seen[1], 0);
         EXPECT_GT(seen[2], 0);
         EXPECT_GT(seen[3], 0);

@@ -113,8 +113,8 @@ namespace AiTests
 
         TargetEnemyUnitTypeSelector byType;
         EXPECT_TRUE(byType.GetTargets(Fight.Context).empty());
-        Units::UnitType sameId;
-        sameId.m_ID = "knights";
+        auto sameId = std::make_shared<Units::UnitType>();
+        sameId->m_ID = "knights";
         byType.Types = {sameId};
         EXPECT_EQ(byType.GetTargets(Fight.Context), (UnitList{&knight}));
         EXPECT_EQ(byType.SelectTarget({&knight}, Fight.Context), &knight);

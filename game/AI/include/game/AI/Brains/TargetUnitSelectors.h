@@ -55,7 +55,7 @@ namespace Scripts::AI::Brains
         TargetEnemyUnitTypeSelector();
         explicit TargetEnemyUnitTypeSelector(std::shared_ptr<ITargetUnitSelector> mDafaultSelector);
 
-        std::vector<Scripts::Runtime::Units::UnitType> Types;
+        std::vector<std::shared_ptr<const Scripts::Runtime::Units::UnitType>> Types;
 
         UnitList GetTargets(BattleContext& battleContext) override;
         IUnit* SelectTarget(const UnitList& targets, BattleContext& battleContext) override;
