@@ -1,6 +1,7 @@
 #include "AnimationFixture.h"
 
 #include "framework/Animation/PathVisualEditor.h"
+#include "framework/Animation/TransofmAnimatorMapper.h"
 #include "framework/Animation/TransformAnimatorUltimate.h"
 
 #include "engine/core/SceneObject.h"
@@ -302,4 +303,21 @@ TEST_F(TransformAnimatorTest, PathEditingTakesTheTargetsPositionAndCleansTheLine
 
     editor.Update(holder, false, {});
     EXPECT_EQ(editor.Line(), nullptr);
+}
+
+TEST_F(TransformAnimatorTest, TheMigrationRuleCarriesTheOlderEaseCurveOver)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create("Migrated");
+    auto* old = object->AddComponent<Korvel::Framework::Migration::TransformAnimator>();
+    old->_CustomCurve = Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(2, 5)});
+    auto* successor = object->AddComponent<TransformAnimatorUltimate>();
+
+    TransofmAnimatorMapper mapper;
+    ASSERT_EQ(mapper.Rules.size(), 1u);
+    EXPECT_EQ(mapper.Rules[0].MemberPath(), "GlobalTimeSettings.EaseCurve");
+    EXPECT_EQ(mapper.Rules[0].Parameter(), "t");
+    EXPECT_EQ(mapper.CompareTo(nullptr), 0);
+    mapper.Migrate(*old, *successor);
+    ASSERT_EQ(successor->GlobalTimeSettings.EaseCurve.Length(), 2u);
+    EXPECT_EQ(successor->GlobalTimeSettings.EaseCurve.Keys()[1].value, 5.0f);
 }
