@@ -1,9 +1,8 @@
 #include "framework/Animator/ShinyShared.h"
 
-#include "engine/assets/MaterialAsset.h"
+#include "framework/Visuals/TextureHelper.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace Korvel::Framework::Visuals::DynamicMaterial::Animator::Shiny
@@ -18,18 +17,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator::Shiny
 
         ShinyShared::TexturePtr Load(std::string_view name)
         {
-            ShinyShared::TexturePtr texture;
-            try
-            {
-                texture = Engine::Resources::LoadTexture(name);
-            }
-            catch (const std::logic_error&)
-            {
-                // No runtime, so no resources.
-            }
-            if (texture)
-                texture->SetWrapMode(Engine::Render::TextureWrapMode::Repeat);
-            return texture;
+            return TextureHelper::LoadRepeatingTexture(name);
         }
     } // namespace
 
