@@ -321,3 +321,31 @@ TEST_F(TransformAnimatorTest, TheMigrationRuleCarriesTheOlderEaseCurveOver)
     ASSERT_EQ(successor->GlobalTimeSettings.EaseCurve.Length(), 2u);
     EXPECT_EQ(successor->GlobalTimeSettings.EaseCurve.Keys()[1].value, 5.0f);
 }
+
+TEST_F(TransformAnimatorTest, RestartingADisabledAnimatorDoesNotMakeItTakeFrames)
+{
+    Engine::SceneObject* other = Engine::SceneObject::Create("Other");
+    auto* disabled = other->AddComponent<TransformAnimatorUltimate>();
+    disabled->Rotation = true;
+    disabled->GlobalTimeSettings.EaseFunction = TimeControler::EaseFunctions::Linear;
+    disabled->SetEnabled(false);
+
+    Make(
+        [disabled](TransformAnimatorUltimate& a)
+        {
+            a.Rotation = true;
+            TransformAction reset;
+            reset.Event = TransformAction::Events::Enable;
+            reset.Target = TransformAction::Targets::Rotation;
+            reset.ActionType = TransformAction::ActionTypes::ResetTimer;
+            reset.AnimatorToReset = {Engine::ObjectRef<TransformAnimatorUltimate>(disabled)};
+            a.Actions.push_back(reset);
+        });
+    runtime.RunFrames(2);
+    ExpectRotation(*disabled->GetTarget(), 0.0f);
+    // Enabled, it starts again and shows this frame's step at once, then turns on.
+    disabled->SetEnabled(true);
+    ExpectRotation(*disabled->GetTarget(), -90.0f);
+    runtime.RunFrames(1);
+    ExpectRotation(*disabled->GetTarget(), -180.0f);
+}
