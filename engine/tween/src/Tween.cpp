@@ -216,6 +216,18 @@ namespace Engine
         return m_Core ? static_cast<float>(m_Core->DelayTime) : 0.0f;
     }
 
+    Tween& Tween::TimeScale(float scale)
+    {
+        if (m_Core)
+            m_Core->Speed = std::isfinite(scale) && scale > 0.0f ? scale : 0.0;
+        return *this;
+    }
+
+    float Tween::GetTimeScale() const
+    {
+        return m_Core ? static_cast<float>(m_Core->Speed) : 1.0f;
+    }
+
     bool Tween::IsUnscaled() const
     {
         return m_Core && m_Core->IsUnscaled;

@@ -111,7 +111,7 @@ namespace Engine::detail
             return;
         if (!std::isfinite(delta) || delta < 0.0)
             delta = 0.0;
-        Goto(Position + delta);
+        Goto(Position + delta * Speed);
         if (Completed && Active)
         {
             Playing = false;

@@ -29,6 +29,8 @@ namespace Engine::detail
         Ease EaseType = DefaultEase;
         EaseFunction Curve;
         bool IsUnscaled = false;
+        // Seconds of the tween per second of its clock.
+        double Speed = 1.0;
         bool KillsItself = true;
         bool HasTarget = false;
         ObjectRef<Object> TargetRef;

@@ -204,3 +204,23 @@ TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate)
     runtime.RunFrames(1);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"done"});
 }
+
+TEST_F(SequenceTest, TimeScaleSpeedsTheWholeSequenceUp)
+{
+    Sequence sequence = Sequence::Create();
+    sequence.Append(Track("a", 1.0f, 0.4f)).Append(Track("b", 1.0f, 0.4f));
+    sequence.TimeScale(2.0f);
+    EXPECT_FLOAT_EQ(sequence.GetTimeScale(), 2.0f);
+    runtime.RunFrames(2);
+    EXPECT_NEAR(values["a"], 1.0f, 1e-5);
+    EXPECT_NEAR(values["b"], 0.0f, 1e-5);
+    runtime.RunFrames(2);
+    EXPECT_NEAR(values["b"], 1.0f, 1e-5);
+    EXPECT_FALSE(sequence.IsActive());
+
+    // A paused clock holds the tween where it is.
+    Tween held = Track("c", 1.0f, 0.2f).TimeScale(-1.0f);
+    runtime.RunFrames(5);
+    EXPECT_EQ(values["c"], 0.0f);
+    EXPECT_TRUE(held.IsActive());
+}

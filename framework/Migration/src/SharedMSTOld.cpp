@@ -1,5 +1,7 @@
 #include "framework/Migration/SharedMSTOld.h"
 
+#include "framework/Visuals/TextureHelper.h"
+
 #include "engine/assets/MaterialAsset.h"
 
 #include <stdexcept>
@@ -27,18 +29,7 @@ namespace Assets::External_Assets::KVFX::core
 
         SharedMSTOld::TexturePtr Texture(std::string_view name)
         {
-            SharedMSTOld::TexturePtr texture;
-            try
-            {
-                texture = Engine::Resources::LoadTexture(name);
-            }
-            catch (const std::logic_error&)
-            {
-                // No runtime, so no resources.
-            }
-            if (texture)
-                texture->SetWrapMode(Engine::Render::TextureWrapMode::Repeat);
-            return texture;
+            return Korvel::Framework::Visuals::TextureHelper::LoadRepeatingTexture(name);
         }
 
         bool Gone(const SharedMSTOld::MaterialPtr& material)

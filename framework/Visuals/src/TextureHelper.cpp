@@ -2,6 +2,10 @@
 
 #include "framework/Logging/LoggingConfiguration.h"
 
+#include "engine/assets/MaterialAsset.h"
+
+#include <stdexcept>
+
 namespace Korvel::Framework::Visuals
 {
     bool TextureHelper::IsSubtexture(const Engine::Render::Sprite* sprite)
@@ -27,6 +31,22 @@ namespace Korvel::Framework::Visuals
     Vector4 TextureHelper::GetTextureCoords(const Engine::Render::Sprite* sprite)
     {
         return IsSubtexture(sprite) ? GetTextureRect(*sprite) : Vector4{0, 0, 1, 1};
+    }
+
+    std::shared_ptr<Engine::Render::Texture2D> TextureHelper::LoadRepeatingTexture(std::string_view path)
+    {
+        std::shared_ptr<Engine::Render::Texture2D> texture;
+        try
+        {
+            texture = Engine::Resources::LoadTexture(path);
+        }
+        catch (const std::logic_error&)
+        {
+            // No runtime, so no resources.
+        }
+        if (texture)
+            texture->SetWrapMode(Engine::Render::TextureWrapMode::Repeat);
+        return texture;
     }
 
     int TextureHelper::CountChildren(const Engine::SceneObject* transform)

@@ -7,13 +7,26 @@
 
 namespace Engine
 {
+    // What a legacy clip does at its end; the numbers are stored in designer data.
+    enum class WrapMode
+    {
+        Default = 0,
+        Once = 1,
+        Loop = 2,
+        PingPong = 4,
+        ClampForever = 8,
+    };
+
     // A clip of an animator controller as the game reads it: its name, how long it plays,
-    // whether it loops, and its events in time order.
+    // whether it loops, and its events in time order. The legacy clip player also reads its
+    // wrap mode; Legacy marks a clip set up for that player.
     struct AnimationClip
     {
         std::string Name;
         float Length = 0.0f;
         bool Loop = false;
         std::vector<AnimationEvent> Events;
+        Engine::WrapMode WrapMode = Engine::WrapMode::Default;
+        bool Legacy = false;
     };
 } // namespace Engine

@@ -52,6 +52,11 @@ namespace Engine
             Tween::Unscaled(unscaled);
             return *this;
         }
+        Sequence& TimeScale(float scale)
+        {
+            Tween::TimeScale(scale);
+            return *this;
+        }
         Sequence& Target(const Object* target)
         {
             Tween::Target(target);

@@ -70,6 +70,8 @@ namespace Engine
         // `loops` passes in all; -1 repeats forever (inside a sequence, once).
         Tween& Loops(int loops, LoopType type = LoopType::Restart);
         Tween& Unscaled(bool unscaled = true);
+        // Plays `scale` times as fast (negative counts as 0); may change while it plays.
+        Tween& TimeScale(float scale);
         // Killed silently when the target is destroyed; Tweens::Kill(target) finds it.
         Tween& Target(const Object* target);
         Tween& AutoKill(bool autoKill);
@@ -101,6 +103,7 @@ namespace Engine
         float Duration() const;
         float DelaySeconds() const;
         bool IsUnscaled() const;
+        float GetTimeScale() const;
         Engine::Ease GetEase() const;
         const Object* GetTarget() const;
 

@@ -3,6 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+#include <memory>
+#include <string_view>
 
 namespace Korvel::Framework::Visuals
 {
@@ -20,5 +24,8 @@ namespace Korvel::Framework::Visuals
         static Vector4 GetTextureCoords(const Engine::Render::Sprite* sprite);
         // The number of all descendants, each logged as "Child: " and its name (a debug aid).
         static int CountChildren(const Engine::SceneObject* transform);
+        // The texture at a resource path set to repeat outside 0..1; null when missing or
+        // when no runtime serves resources.
+        static std::shared_ptr<Engine::Render::Texture2D> LoadRepeatingTexture(std::string_view path);
     };
 } // namespace Korvel::Framework::Visuals

@@ -1,0 +1,73 @@
+#include "framework/Animator/TimingWrapper.h"
+
+#include "engine/core/Random.h"
+
+#include <cmath>
+
+namespace Korvel::Framework::Visuals
+{
+    float TimingWrapper::Update(float delta)
+    {
+        if (_Duration < MINIMAL_DURATION)
+            _Duration = MINIMAL_DURATION;
+        const float t = m_ProgressTWithSequence.Update(delta / _Duration, delta);
+        const bool completed = m_ProgressTWithSequence.IsCompleted();
+        if (m_Completed)
+        {
+            m_T = 1.0f;
+            return m_T;
+        }
+        m_T = _CustomAnimation ? _CustomCurve.Evaluate(t) : GetOverrideTime(t, _AnimationType);
+        if (completed)
+            COMPLETED_ANIMATION.Invoke(this);
+        m_Completed = completed;
+        return m_T;
+    }
+
+    void TimingWrapper::OnEnable()
+    {
+        const bool random = _StartType == START_TYPE::RANDOM || _StartType == START_TYPE::RANDOM_ONCE;
+        const bool once = _StartType == START_TYPE::START_ONCE || _StartType == START_TYPE::RANDOM_ONCE;
+        if (once && m_StartTimeSet)
+            return;
+        Reset();
+        if (random)
+        {
+            const float r = Engine::Random::Value();
+            if (_FirstDelay != 0.0f)
+                m_ProgressTWithSequence.SetFirstTimeDelay(r);
+            else
+                m_ProgressTWithSequence.SetT(r);
+        }
+        m_StartTimeSet = true;
+    }
+
+    void TimingWrapper::Reset()
+    {
+        m_Completed = false;
+        m_StartTimeSet = false;
+        m_ProgressTWithSequence.SetSettings(_Repeats, _Delay, _FirstDelay, _RepeatSequence, _TimesSequenceDelay);
+    }
+
+    float TimingWrapper::GetOverrideTime(float t, ANIMATION_TYPE type)
+    {
+        switch (type)
+        {
+        case ANIMATION_TYPE::SIN:
+            return (std::sin(t * 6.283f) + 1.0f) * 0.5f;
+        case ANIMATION_TYPE::HALF_SIN:
+            return std::sin(t * 3.1415f);
+        case ANIMATION_TYPE::QUATER_SIN:
+            return std::sin(t * 1.57079f);
+        case ANIMATION_TYPE::COS:
+            return (std::cos(t * 6.283f) + 1.0f) * 0.5f;
+        case ANIMATION_TYPE::LINEAR:
+            return t;
+        case ANIMATION_TYPE::OUT_QUINT:
+            return std::pow(t - 1.0f, 5.0f) + 1.0f;
+        case ANIMATION_TYPE::DIGITAL:
+            break;
+        }
+        return t <= 0.5f ? 1.0f : 0.0f;
+    }
+} // namespace Korvel::Framework::Visuals

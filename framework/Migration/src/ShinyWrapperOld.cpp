@@ -1,0 +1,52 @@
+#include "framework/Migration/ShinyWrapperOld.h"
+
+#include "framework/Migration/SharedMSTOld.h"
+
+namespace Assets::External_Assets::KVFX
+{
+    void ShinyWrapperOld::SetSettings(MaterialPtr material, float lightSize, float intensity, float onlyLight,
+                                      float lightBump, int shinyType, Engine::Color colorShiny,
+                                      TexturePtr overrideTexture)
+    {
+        m_Material = std::move(material);
+        if (!m_Material)
+            return;
+        m_Material->SetFloat(_LightSize, lightSize);
+        m_Material->SetFloat(_Intensity, intensity);
+        m_Material->SetFloat(_OnlyLight, onlyLight);
+        m_Material->SetColor(_ColorShiny, colorShiny);
+        m_Material->SetFloat(_LightBump, lightBump);
+        if (!overrideTexture)
+        {
+            const auto& store = core::SharedMSTOld::Instance();
+            switch (shinyType)
+            {
+            case 1:
+                overrideTexture = store.SHINY_GRADIENT_1;
+                break;
+            case 2:
+                overrideTexture = store.SHINY_GRADIENT_2;
+                break;
+            case 3:
+                overrideTexture = store.SHINY_GRADIENT_3;
+                break;
+            default:
+                overrideTexture = store.SHINY_GRADIENT;
+                break;
+            }
+        }
+        m_Material->SetTexture(_Texture, std::move(overrideTexture));
+    }
+
+    void ShinyWrapperOld::Distortion(float distortion)
+    {
+        if (m_Material)
+            m_Material->SetFloat(_Distortion, distortion);
+    }
+
+    void ShinyWrapperOld::SetColorShiny(Engine::Color color)
+    {
+        if (m_Material)
+            m_Material->SetColor(_ColorShiny, color);
+    }
+} // namespace Assets::External_Assets::KVFX
