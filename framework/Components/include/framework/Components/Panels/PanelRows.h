@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+
+#include <concepts>
+#include <cstdint>
+#include <vector>
+
+namespace Korvel::Framework::Components::Panels::PanelRows
+{
+    // The Id of a data object held by value or through a pointer.
+    template <typename T> int32_t IdOf(const T& item)
+    {
+        if constexpr (requires { item->Id(); })
+            return item->Id();
+        else
+            return item.Id();
+    }
+
+    inline void SetActive(Engine::SceneObject* object, bool active)
+    {
+        if (object->ActiveSelf() != active)
+            object->SetActive(active);
+    }
+
+    // Parks every row whose Id is not wanted; the kept rows keep their order.
+    template <typename TRow, typename Wanted>
+    void ParkUnwanted(std::vector<TRow*>& instances, std::vector<TRow*>& parked, Wanted&& wanted)
+    {
+        std::vector<TRow*> kept;
+        for (TRow* row : instances)
+        {
+            if (wanted(row->Id()))
+            {
+                kept.push_back(row);
+                continue;
+            }
+            SetActive(row->Owner(), false);
+            parked.push_back(row);
+        }
+        instances = std::move(kept);
+    }
+
+    template <typename TRow> TRow* FindById(const std::vector<TRow*>& instances, int32_t id)
+    {
+        for (TRow* row : instances)
+            if (row->Id() == id)
+                return row;
+        return nullptr;
+    }
+
+    // One parked row drawn uniformly from the engine's seeded generator, or null.
+    template <typename TRow> TRow* TakeRandom(std::vector<TRow*>& parked)
+    {
+        if (parked.empty())
+            return nullptr;
+        const auto at = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(parked.size())));
+        TRow* row = parked[at];
+        parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(at));
+        return row;
+    }
+} // namespace Korvel::Framework::Components::Panels::PanelRows
