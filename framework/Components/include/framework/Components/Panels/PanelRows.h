@@ -60,4 +60,35 @@ namespace Korvel::Framework::Components::Panels::PanelRows
         parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(at));
         return row;
     }
+    // Parks every row on the stack (the back is the last parked), then shows exactly count
+    // rows, last-parked-first, making new ones when the stack runs out. Each row is listed,
+    // then arranged, then activated, then set up.
+    template <typename TRow, typename Make, typename Arrange, typename Setup>
+    void ShowCount(std::vector<TRow*>& instances, std::vector<TRow*>& parked, int count, Make&& make,
+                   Arrange&& arrange, Setup&& setup)
+    {
+        for (TRow* row : instances)
+        {
+            SetActive(row->Owner(), false);
+            parked.push_back(row);
+        }
+        instances.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            TRow* row = nullptr;
+            if (!parked.empty())
+            {
+                row = parked.back();
+                parked.pop_back();
+            }
+            else
+            {
+                row = make();
+            }
+            instances.push_back(row);
+            arrange(row, i);
+            SetActive(row->Owner(), true);
+            setup(row, i);
+        }
+    }
 } // namespace Korvel::Framework::Components::Panels::PanelRows

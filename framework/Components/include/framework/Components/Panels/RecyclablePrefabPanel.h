@@ -23,28 +23,9 @@ namespace Korvel::Framework::Components::Panels
 
         void Create(int count)
         {
-            for (TPrefab* row : *m_Instances)
-            {
-                PanelRows::SetActive(row->Owner(), false);
-                m_InstancesRecyclabe->push_back(row);
-            }
-            m_Instances->clear();
-            for (int i = 0; i < count; ++i)
-            {
-                TPrefab* row = nullptr;
-                if (!m_InstancesRecyclabe->empty())
-                {
-                    row = m_InstancesRecyclabe->back();
-                    m_InstancesRecyclabe->pop_back();
-                }
-                else
-                {
-                    row = InstantiatePrefab();
-                }
-                m_Instances->push_back(row);
-                PanelRows::SetActive(row->Owner(), true);
-                SetupPrefab(row, i);
-            }
+            PanelRows::ShowCount(
+                *m_Instances, *m_InstancesRecyclabe, count, [this] { return InstantiatePrefab(); },
+                [](TPrefab*, int) {}, [this](TPrefab* row, int index) { SetupPrefab(row, index); });
         }
 
     protected:
