@@ -23,31 +23,11 @@ namespace Korvel::Framework::Components::Panels
 
         void Create(const std::vector<int32_t>& objectId)
         {
-            PanelRows::ParkUnwanted(*m_Instances, *m_InstancesRecyclabe, [&objectId](int32_t id) {
-                return std::find(objectId.begin(), objectId.end(), id) != objectId.end();
-            });
-            for (size_t i = 0; i < objectId.size(); ++i)
-            {
-                const int index = static_cast<int>(i);
-                const int32_t id = objectId[i];
-                if (T* existing = PanelRows::FindById(*m_Instances, id))
-                {
-                    UpdatePrefab(existing, index);
-                    continue;
-                }
-                if (T* reused = PanelRows::TakeRandom(*m_InstancesRecyclabe))
-                {
-                    reused->SetId(id);
-                    UpdatePrefab(reused, index);
-                    PanelRows::SetActive(reused->Owner(), true);
-                    m_Instances->push_back(reused);
-                    continue;
-                }
-                T* made = InstantiatePrefab();
-                made->SetId(id);
-                SetupPrefab(made, index);
-                m_Instances->push_back(made);
-            }
+            PanelRows::MatchIds(
+                *m_Instances, *m_InstancesRecyclabe, objectId.size(), [&objectId](size_t i) { return objectId[i]; },
+                [&objectId](int32_t id) { return std::find(objectId.begin(), objectId.end(), id) != objectId.end(); },
+                [this](T* row, int i) { UpdatePrefab(row, i); }, [this] { return InstantiatePrefab(); },
+                [this](T* row, int i) { SetupPrefab(row, i); });
         }
 
     protected:

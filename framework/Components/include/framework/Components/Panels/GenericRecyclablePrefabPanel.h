@@ -25,33 +25,16 @@ namespace Korvel::Framework::Components::Panels
         {
             *m_Objects = objectcts;
             const std::vector<T>& wanted = *m_Objects;
-            PanelRows::ParkUnwanted(*m_Instances, *m_InstancesRecyclabe, [&wanted](int32_t id) {
-                return std::any_of(wanted.begin(), wanted.end(),
-                                   [id](const T& item) { return PanelRows::IdOf(item) == id; });
-            });
-            for (size_t i = 0; i < wanted.size(); ++i)
-            {
-                const T& item = wanted[i];
-                const int index = static_cast<int>(i);
-                const int32_t id = PanelRows::IdOf(item);
-                if (TPrefab* existing = PanelRows::FindById(*m_Instances, id))
-                {
-                    UpdatePrefab(item, existing, index);
-                    continue;
-                }
-                if (TPrefab* reused = PanelRows::TakeRandom(*m_InstancesRecyclabe))
-                {
-                    reused->SetId(id);
-                    UpdatePrefab(item, reused, index);
-                    PanelRows::SetActive(reused->Owner(), true);
-                    m_Instances->push_back(reused);
-                    continue;
-                }
-                TPrefab* made = InstantiatePrefab();
-                made->SetId(id);
-                SetupPrefab(item, made, index);
-                m_Instances->push_back(made);
-            }
+            PanelRows::MatchIds(
+                *m_Instances, *m_InstancesRecyclabe, wanted.size(),
+                [&wanted](size_t i) { return PanelRows::IdOf(wanted[i]); },
+                [&wanted](int32_t id) {
+                    return std::any_of(wanted.begin(), wanted.end(),
+                                       [id](const T& item) { return PanelRows::IdOf(item) == id; });
+                },
+                [this, &wanted](TPrefab* row, int i) { UpdatePrefab(wanted[static_cast<size_t>(i)], row, i); },
+                [this] { return InstantiatePrefab(); },
+                [this, &wanted](TPrefab* row, int i) { SetupPrefab(wanted[static_cast<size_t>(i)], row, i); });
         }
 
         TPrefab* GetPrefabInstance(int index) const

@@ -60,6 +60,39 @@ namespace Korvel::Framework::Components::Panels::PanelRows
         parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(at));
         return row;
     }
+    // Brings the rows in line with count entries by Id: rows whose Id is no longer wanted
+    // are parked; entry i updates the row already showing its Id, else a parked row drawn at
+    // random (given the Id, updated, activated), else a new row (given the Id, set up).
+    // Reused and new rows are listed after their update or set-up.
+    template <typename TRow, typename IdAt, typename Wanted, typename Update, typename Make, typename Setup>
+    void MatchIds(std::vector<TRow*>& instances, std::vector<TRow*>& parked, size_t count, IdAt&& idAt,
+                  Wanted&& wanted, Update&& update, Make&& make, Setup&& setup)
+    {
+        ParkUnwanted(instances, parked, wanted);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int index = static_cast<int>(i);
+            const int32_t id = idAt(i);
+            if (TRow* existing = FindById(instances, id))
+            {
+                update(existing, index);
+                continue;
+            }
+            if (TRow* reused = TakeRandom(parked))
+            {
+                reused->SetId(id);
+                update(reused, index);
+                SetActive(reused->Owner(), true);
+                instances.push_back(reused);
+                continue;
+            }
+            TRow* made = make();
+            made->SetId(id);
+            setup(made, index);
+            instances.push_back(made);
+        }
+    }
+
     // Parks every row on the stack (the back is the last parked), then shows exactly count
     // rows, last-parked-first, making new ones when the stack runs out. Each row is listed,
     // then arranged, then activated, then set up.
