@@ -4,6 +4,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv)
     {
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
+        Engine::Audio::SoundManager::LoadCatalogue(content);
     }
     // Nothing is started on a data folder the game cannot use.
     if (!Engine::StartFailure::Happened())

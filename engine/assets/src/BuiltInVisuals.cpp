@@ -73,6 +73,12 @@ namespace Engine
             AddMaterial(catalog, "Materials/Tint/Mask/" + name + "Mask", "DynamicMaterial/Tint/Mask/" + name, family);
         }
 
+        // The focus layer's mask pair: with no stencil, the mask draws nothing and the masked
+        // fill leaves the opening clear.
+        const Family& none = Families[0];
+        AddMaterial(catalog, "MaskMaterial", "kv/fast/NonRender", none);
+        AddMaterial(catalog, "MaskedMaterial", "kv/fast/NonRender", none);
+
         AddTexture(catalog, "ShinyClassic", [](float u, float v) { return Band(u + v * 0.25f, 0.5f, 0.2f); });
         AddTexture(catalog, "ShinyLeft", [](float u, float) { return 1.0f - u; });
         AddTexture(catalog, "ShinyTop", [](float, float v) { return v; });

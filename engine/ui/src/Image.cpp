@@ -57,7 +57,7 @@ namespace Engine::UI
         const Render::MaterialDraw material(painter, GetMaterial().get());
         if (material.Skips())
             return;
-        const std::shared_ptr<Render::Sprite> sprite = material.Adjusted(m_Sprite);
+        const std::shared_ptr<Render::Sprite> sprite = material.Adjusted(ActiveSprite());
         ImageGeometry::Look look;
         look.sprite = sprite.get();
         switch (m_Type)
@@ -82,7 +82,7 @@ namespace Engine::UI
         look.fillAmount = m_FillAmount;
         look.fillClockwise = m_FillClockwise;
         // Only slicing needs the canvas's pixels per unit (finding the canvas costs a walk up).
-        if (m_Type == Type::Sliced && m_Sprite)
+        if (m_Type == Type::Sliced && ActiveSprite())
             look.borderScale = 1.0f / PixelsPerUnit();
         // Without a sprite the rectangle is the colour, which the material adjusts instead.
         ImageGeometry::Draw(painter, look, {rect.XMin(), rect.YMin(), rect.width, rect.height}, {pivot.x, pivot.y},

@@ -2,12 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 
 namespace Engine::UI
 {
     Selectable::Selectable(const Selectable& other)
         : Component(other), m_Interactable(other.m_Interactable), m_Transition(other.m_Transition),
-          m_Colors(other.m_Colors), m_TargetGraphic(other.m_TargetGraphic)
+          m_Colors(other.m_Colors), m_SpriteState(other.m_SpriteState), m_TargetGraphic(other.m_TargetGraphic)
     {
     }
 
@@ -41,18 +42,73 @@ namespace Engine::UI
         return m_Interactable && Owner() != nullptr && AlphaGroup::IsInteractableAt(Owner());
     }
 
+    SelectionState Selectable::CurrentSelectionState() const
+    {
+        if (!IsInteractable())
+            return SelectionState::Disabled;
+        if (m_Pressed && m_Hovered)
+            return SelectionState::Pressed;
+        if (m_Hovered)
+            return SelectionState::Highlighted;
+        return SelectionState::Normal;
+    }
+
     void Selectable::UpdateTint()
     {
+        DoStateTransition(CurrentSelectionState());
+    }
+
+    void Selectable::DoStateTransition(SelectionState state)
+    {
         Graphic* target = m_TargetGraphic.Get();
-        if (target == nullptr || m_Transition != Transition::ColorTint)
+        if (target == nullptr)
+            return;
+        if (m_Transition == Transition::SpriteSwap)
+        {
+            auto* image = dynamic_cast<Image*>(target);
+            if (image == nullptr)
+                return;
+            std::shared_ptr<Render::Sprite> shown;
+            switch (state)
+            {
+            case SelectionState::Highlighted:
+                shown = m_SpriteState.highlightedSprite;
+                break;
+            case SelectionState::Pressed:
+                shown = m_SpriteState.pressedSprite;
+                break;
+            case SelectionState::Selected:
+                shown = m_SpriteState.selectedSprite;
+                break;
+            case SelectionState::Disabled:
+                shown = m_SpriteState.disabledSprite;
+                break;
+            case SelectionState::Normal:
+                break;
+            }
+            image->SetOverrideSprite(std::move(shown));
+            return;
+        }
+        if (m_Transition != Transition::ColorTint)
             return;
         Color tint = m_Colors.normalColor;
-        if (!IsInteractable())
+        switch (state)
+        {
+        case SelectionState::Disabled:
             tint = m_Colors.disabledColor;
-        else if (m_Pressed && m_Hovered)
+            break;
+        case SelectionState::Pressed:
             tint = m_Colors.pressedColor;
-        else if (m_Hovered)
+            break;
+        case SelectionState::Highlighted:
             tint = m_Colors.highlightedColor;
+            break;
+        case SelectionState::Selected:
+            tint = m_Colors.selectedColor;
+            break;
+        case SelectionState::Normal:
+            break;
+        }
         target->CrossFadeColor(tint * m_Colors.colorMultiplier, m_Colors.fadeDuration, true, true);
     }
 

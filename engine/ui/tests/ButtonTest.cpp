@@ -100,3 +100,61 @@ TEST_F(ButtonTest, TintFollowsTheStateAndTogglesFlip)
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_TRUE(toggle->IsOn());
 }
+
+namespace
+{
+    // A button with a look of its own: it only records the states it is asked to show.
+    class RecordingButton final : public Behaviour<RecordingButton, Button>
+    {
+    public:
+        std::vector<SelectionState> States;
+
+    protected:
+        void DoStateTransition(SelectionState state) override
+        {
+            if (States.empty() || States.back() != state)
+                States.push_back(state);
+        }
+    };
+} // namespace
+
+TEST_F(ButtonTest, SpriteSwapShowsTheStateSpriteAndFallsBackToTheImageOwn)
+{
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* object = MakeRect(canvas, "Button", 100, 100, 100, 100);
+    auto* image = object->AddComponent<Image>();
+    auto own = Render::Sprite::CreatePlaceholder("own", 8, 8);
+    image->SetSprite(own);
+    auto* button = object->AddComponent<Button>();
+    button->SetTransition(Transition::SpriteSwap);
+    SpriteState sprites;
+    sprites.pressedSprite = Render::Sprite::CreatePlaceholder("pressed", 8, 8);
+    sprites.disabledSprite = Render::Sprite::CreatePlaceholder("disabled", 8, 8);
+    button->SetSpriteState(sprites);
+
+    Input::InputInjector input;
+    runtime.RunFrames(1);
+    input.PressAt({150, 150});
+    runtime.RunFrames(1);
+    EXPECT_EQ(image->ActiveSprite(), sprites.pressedSprite);
+    EXPECT_EQ(image->TintColor(), Color::White()) << "no tint under a sprite swap";
+    input.ReleaseMouse();
+    runtime.RunFrames(1);
+    EXPECT_EQ(image->ActiveSprite(), own) << "highlighted has no sprite of its own";
+    button->SetInteractable(false);
+    EXPECT_EQ(image->ActiveSprite(), sprites.disabledSprite);
+    EXPECT_EQ(image->GetSprite(), own);
+}
+
+TEST_F(ButtonTest, AControlCanShowItsStatesItself)
+{
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* object = MakeRect(canvas, "Button", 100, 100, 100, 100);
+    object->AddComponent<Image>();
+    auto* button = object->AddComponent<RecordingButton>();
+    Click({150, 150});
+    button->SetInteractable(false);
+    EXPECT_EQ(button->States,
+              (std::vector<SelectionState>{SelectionState::Normal, SelectionState::Highlighted, SelectionState::Pressed,
+                                           SelectionState::Highlighted, SelectionState::Disabled}));
+}

@@ -1,4 +1,5 @@
 #include "engine/world2d/Collider2D.h"
+#include "engine/world2d/ColliderRaycaster.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/world2d/Physics2D.h"
@@ -16,6 +17,7 @@ namespace Engine::World2D
     void Collider2D::OnEnable()
     {
         ColliderSet::Current().Add(this);
+        (void)ColliderRaycaster::Current();
     }
 
     void Collider2D::OnDisable()

@@ -40,6 +40,10 @@ namespace Engine::UI
 
         const std::shared_ptr<Render::Sprite>& GetSprite() const { return m_Sprite; }
         void SetSprite(std::shared_ptr<Render::Sprite> sprite) { m_Sprite = std::move(sprite); }
+        // Drawn instead of the sprite while set (a selectable's sprite swap); null draws the sprite.
+        const std::shared_ptr<Render::Sprite>& OverrideSprite() const { return m_OverrideSprite; }
+        void SetOverrideSprite(std::shared_ptr<Render::Sprite> sprite) { m_OverrideSprite = std::move(sprite); }
+        const std::shared_ptr<Render::Sprite>& ActiveSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
         Type GetType() const { return m_Type; }
         void SetType(Type type) { m_Type = type; }
         bool PreserveAspect() const { return m_PreserveAspect; }
@@ -75,6 +79,7 @@ namespace Engine::UI
 
     private:
         std::shared_ptr<Render::Sprite> m_Sprite;
+        std::shared_ptr<Render::Sprite> m_OverrideSprite;
         Type m_Type = Type::Simple;
         bool m_PreserveAspect = false;
         bool m_FillCenter = true;

@@ -4,7 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+
+#include <memory>
 
 namespace Engine::UI
 {
@@ -19,10 +22,29 @@ namespace Engine::UI
         float fadeDuration = 0.1f;
     };
 
+    // The sprites a sprite-swap transition shows per state; an empty one shows the image's own.
+    struct SpriteState
+    {
+        std::shared_ptr<Render::Sprite> highlightedSprite;
+        std::shared_ptr<Render::Sprite> pressedSprite;
+        std::shared_ptr<Render::Sprite> selectedSprite;
+        std::shared_ptr<Render::Sprite> disabledSprite;
+    };
+
     enum class Transition
     {
         None,
         ColorTint,
+        SpriteSwap,
+    };
+
+    enum class SelectionState
+    {
+        Normal,
+        Highlighted,
+        Pressed,
+        Selected,
+        Disabled,
     };
 
     // A control the player can press: it tints its target graphic by its state (normal,
@@ -43,6 +65,12 @@ namespace Engine::UI
         void SetTransition(Transition transition) { m_Transition = transition; }
         const ColorBlock& Colors() const { return m_Colors; }
         void SetColors(ColorBlock colors) { m_Colors = colors; }
+        const SpriteState& GetSpriteState() const { return m_SpriteState; }
+        void SetSpriteState(SpriteState state)
+        {
+            m_SpriteState = std::move(state);
+            UpdateTint();
+        }
         Graphic* TargetGraphic() const { return m_TargetGraphic.Get(); }
         void SetTargetGraphic(Graphic* graphic) { m_TargetGraphic = graphic; }
 
@@ -64,11 +92,15 @@ namespace Engine::UI
         // The tint follows the state (also when a parent group changes it).
         void LateUpdate() override { UpdateTint(); }
         void UpdateTint();
+        SelectionState CurrentSelectionState() const;
+        // Shows the state by the transition; a control with its own look overrides it.
+        virtual void DoStateTransition(SelectionState state);
 
     private:
         bool m_Interactable = true;
         Transition m_Transition = Transition::ColorTint;
         ColorBlock m_Colors;
+        SpriteState m_SpriteState;
         ObjectRef<Graphic> m_TargetGraphic;
         bool m_Pressed = false;
         bool m_Hovered = false;

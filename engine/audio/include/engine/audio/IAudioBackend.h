@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Vector3.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine::Audio
+{
+    // Lowering the other sounds while an effect plays.
+    struct Ducking
+    {
+        float Setting = 0;
+        float DuckVolume = 0;
+        float DuckPitch = 1;
+    };
+
+    // One effect as the sound manager hands it on; volume and pitch are already resolved
+    // from the "default" sentinel.
+    struct EffectRequest
+    {
+        std::shared_ptr<const AudioClip> Clip;
+        bool Loop = false;
+        float Delay = 0;
+        float Volume = 1;
+        float Pitch = 1;
+        Vector3 Position;
+        std::function<void()> OnEnd;
+        Ducking Duck;
+        // Empty unless played capped.
+        std::string CapId;
+    };
+
+    class IAudioBackend
+    {
+    public:
+        virtual ~IAudioBackend() = default;
+        virtual void PlayEffect(const EffectRequest& request) = 0;
+    };
+} // namespace Engine::Audio

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/core/Vector3.h"
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine::Audio
+{
+    class SilentBackend;
+
+    // The sound-manager statics. Clips come from the catalogue file; names and groups the
+    // catalogue does not know play nothing and log at debug level.
+    class SoundManager
+    {
+    public:
+        // Stands for "the manager's default" in volume and pitch arguments.
+        static constexpr float Default = std::numeric_limits<float>::max();
+        static constexpr float DefaultVolume = 1.0f;
+        static constexpr float DefaultPitch = 1.0f;
+        static constexpr const char* CatalogueFile = "audio/sounds.json";
+
+        // Reads <contentRoot>/audio/sounds.json; a missing file is an empty catalogue, a
+        // malformed one is reported and leaves the catalogue empty.
+        static bool LoadCatalogue(const std::filesystem::path& contentRoot);
+        // The catalogue from JSON text; throws std::runtime_error with the reason.
+        static void LoadCatalogueText(const std::string& text);
+        static void AddClip(AudioClip clip);
+
+        static std::shared_ptr<const AudioClip> LoadClip(const std::string& name);
+        // A random clip of the group, drawn from the engine's seeded generator.
+        static std::shared_ptr<const AudioClip> LoadGroupClip(const std::string& group);
+
+        static bool PlayEffect(const std::shared_ptr<const AudioClip>& clip, bool loop = false, float delay = 0,
+                               float volume = Default, float pitch = Default, Vector3 position = {},
+                               std::function<void()> onEnd = {}, Ducking ducking = {});
+        static bool PlayEffect(const std::string& name, bool loop = false, float delay = 0, float volume = Default,
+                               float pitch = Default, Vector3 position = {}, std::function<void()> onEnd = {},
+                               Ducking ducking = {});
+        // One clip at a time under an id: while the last clip played under it still sounds
+        // (its length over its pitch, in real time) a new one is dropped.
+        static bool PlayCapped(const std::string& id, const std::shared_ptr<const AudioClip>& clip,
+                               float volume = Default, float pitch = Default, Vector3 position = {});
+
+        static void MuteSounds(bool mute);
+        static bool SoundsMuted();
+
+        // The backend; the silent one until another is set.
+        static void SetBackend(std::shared_ptr<IAudioBackend> backend);
+        static IAudioBackend& Backend();
+        // The silent backend when it is the one in use, else null.
+        static SilentBackend* Silent();
+
+        // Empty catalogue, a fresh silent backend, no caps, not muted.
+        static void Reset();
+    };
+} // namespace Engine::Audio
