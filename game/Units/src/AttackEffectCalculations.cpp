@@ -105,4 +105,11 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
         }
         return units;
     }
+
+    int FrontDistance(const IUnit* from, const IUnit* to)
+    {
+        if (from == nullptr || to == nullptr || from->FrontCell() == nullptr)
+            return 0;
+        return from->FrontCell()->GetDistance(to->FrontCell());
+    }
 } // namespace Scripts::Runtime::Units::AttackEffectCalculations

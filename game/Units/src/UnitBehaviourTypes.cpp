@@ -4,6 +4,7 @@
 #include "game/Units/AttackAnimationTimings.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/BasicDefense.h"
+#include "game/Units/RangedAttack.h"
 #include "game/Units/TriggerEffectDefense.h"
 #include "game/Units/UnitCardAbilityType.h"
 
@@ -23,6 +24,7 @@ namespace Scripts::Runtime::Units
     void RegisterUnitBehaviourTypes()
     {
         Ensure<BasicAttack>("BasicAttack");
+        Ensure<RangedAttack>("RangedAttack");
         Ensure<BasicDefense>("BasicDefense");
         Ensure<RetaliationDefense>("RetaliationDefense");
         Ensure<AbilityTriggeringDefense>("AbilityTriggeringDefense");

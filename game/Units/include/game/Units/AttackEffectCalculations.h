@@ -31,4 +31,6 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
                                 const std::vector<Engine::Vector3>& pattern);
     // The units with at least one cell among the resolved ones, in battle order.
     std::vector<IUnit*> UnitsInPattern(BattleContext& battleContext, const CellList& cells);
+    // Hex steps between the two units' front cells; 0 when either has none.
+    int FrontDistance(const IUnit* from, const IUnit* to);
 } // namespace Scripts::Runtime::Units::AttackEffectCalculations
