@@ -84,16 +84,16 @@ namespace Scripts::Runtime::Units
         for (Cell* cell : myself->OccupiedCells())
             if (cell != nullptr)
                 for (Cell* near : cell->GetNeighbours(grid, 1))
-                    if (near != nullptr && std::none_of(around.begin(), around.end(),
-                                                        [near](const Cell* c) { return c->Equals(near); }))
+                    if (near != nullptr &&
+                        std::none_of(around.begin(), around.end(), [near](const Cell* c) { return c->Equals(near); }))
                         around.push_back(near);
         for (IUnit* unit : battleContext.Units->Items())
         {
             if (unit == nullptr || unit->PlayerNumber() == myself->PlayerNumber())
                 continue;
             for (const Cell* occupied : unit->OccupiedCells())
-                if (occupied != nullptr &&
-                    std::any_of(around.begin(), around.end(), [occupied](const Cell* c) { return c->Equals(occupied); }))
+                if (occupied != nullptr && std::any_of(around.begin(), around.end(),
+                                                       [occupied](const Cell* c) { return c->Equals(occupied); }))
                     return true;
         }
         return false;
@@ -106,8 +106,8 @@ namespace Scripts::Runtime::Units
         return !IsBlocked(battleContext, myself) || Adjacent(myself, target);
     }
 
-    bool RangedAttack::IsUnitReachableForAttack(BattleContext& battleContext, IUnit* myself, IUnit*,
-                                                Cell* attackerCell, Cell* defenderCell, const CellList&)
+    bool RangedAttack::IsUnitReachableForAttack(BattleContext& battleContext, IUnit* myself, IUnit*, Cell* attackerCell,
+                                                Cell* defenderCell, const CellList&)
     {
         if (myself == nullptr)
             return false;
@@ -125,7 +125,8 @@ namespace Scripts::Runtime::Units
     AttackPreview RangedAttack::GetAttackPreview(BattleContext& battleContext, IUnit* myself, IUnit* target)
     {
         AttackPreview preview = BasicAttack::GetAttackPreview(battleContext, myself, target);
-        if (myself != nullptr && AttackEffectCalculations::FrontDistance(myself, target) > myself->UnitStats().AttackRange)
+        if (myself != nullptr &&
+            AttackEffectCalculations::FrontDistance(myself, target) > myself->UnitStats().AttackRange)
             preview.AttackIcon = HalfAttackIcon ? HalfAttackIcon->Sprite() : nullptr;
         return preview;
     }

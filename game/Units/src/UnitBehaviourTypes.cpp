@@ -8,9 +8,9 @@
 #include "game/Units/DoubleRangedAttack.h"
 #include "game/Units/RangedAttack.h"
 #include "game/Units/ReturningAttack.h"
-#include "game/Units/UnitClassDamageBonus.h"
 #include "game/Units/TriggerEffectDefense.h"
 #include "game/Units/UnitCardAbilityType.h"
+#include "game/Units/UnitClassDamageBonus.h"
 
 #include "engine/assets/DataAssetTypes.h"
 

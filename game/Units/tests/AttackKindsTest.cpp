@@ -25,50 +25,15 @@ namespace UnitsTests
             return attack;
         }
 
-        // Notes every hit the unit takes, with its result and where the attacker stood; may
-        // strike the attacker dead as it lands (a reflecting defense).
-        class RecordingDefenseEffect final : public IUnitDefenseEffect
-        {
-        public:
-            RecordingDefenseEffect(std::string name, CallLog log) : m_Name(std::move(name)), m_Log(std::move(log)) {}
-
-            Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
-            Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-            Engine::Task<void> FinishedPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-            Engine::Task<void> GetHit(BattleContext&, IUnit*, IUnit* attacker, AttackResultPtr result,
-                                      Engine::CancellationToken) override
-            {
-                m_Log->push_back(m_Name + " hit");
-                Results.push_back(result);
-                AttackerCells.push_back(attacker != nullptr ? attacker->FrontCell() : nullptr);
-                if (KillAttacker && attacker != nullptr && !result->IsCounter)
-                    attacker->Stack()->SetCount(0);
-                return {};
-            }
-            // A killing blow reaches the effects here instead.
-            Engine::Task<void> Die(BattleContext& battleContext, IUnit* myself, IUnit* attacker, AttackResultPtr result,
-                                   Engine::CancellationToken ct) override
-            {
-                return GetHit(battleContext, myself, attacker, result, ct);
-            }
-
-            bool KillAttacker = false;
-            std::vector<AttackResultPtr> Results;
-            std::vector<Cell*> AttackerCells;
-
-        private:
-            std::string m_Name;
-            CallLog m_Log;
-        };
-
         struct Fight
         {
             Fight(int targetColumn, int targetRow, float targetHealth = 1000.0f)
             {
                 attacker = battle.AddUnit("Knight", RangedStats(1000, 1), 5, battle.Grid.At(1, 1)).Self;
-                target = battle.AddUnit("Orc", RangedStats(targetHealth, 1), 5, battle.Grid.At(targetColumn, targetRow),
-                                        1, 1)
-                             .Self;
+                target =
+                    battle
+                        .AddUnit("Orc", RangedStats(targetHealth, 1), 5, battle.Grid.At(targetColumn, targetRow), 1, 1)
+                        .Self;
                 GiveMelee(target, random);
                 GiveDefense(attacker);
                 GiveDefense(target);
@@ -162,10 +127,9 @@ namespace UnitsTests
             Fight fight(6, 3);
             auto attack = fight.Arm<DoubleRangedAttack>(1.0f);
             const auto result = fight.Strike(*attack);
-            EXPECT_EQ(*fight.log,
-                      (std::vector<std::string>{"effect modifier 0.500000 real", "target hit",
-                                                "effect modifier 0.500000 real", "target hit", "effect before hit",
-                                                "effect after hit"}));
+            EXPECT_EQ(*fight.log, (std::vector<std::string>{"effect modifier 0.500000 real", "target hit",
+                                                            "effect modifier 0.500000 real", "target hit",
+                                                            "effect before hit", "effect after hit"}));
             ASSERT_EQ(fight.targetHits->Results.size(), 2u);
             EXPECT_EQ(result, fight.targetHits->Results[0]);
             EXPECT_NE(result, fight.targetHits->Results[1]);
@@ -176,9 +140,10 @@ namespace UnitsTests
             fight.target->SetDefensePoints(2);
             auto attack = fight.Arm<DoubleMeleeAttack>(1.0f);
             const auto result = fight.Strike(*attack);
-            EXPECT_EQ(*fight.log, (std::vector<std::string>{"effect modifier 1.000000 real", "effect before hit",
-                                                            "target hit", "attacker hit", "effect modifier 1.000000 real",
-                                                            "target hit", "attacker hit", "effect after hit"}))
+            EXPECT_EQ(*fight.log,
+                      (std::vector<std::string>{"effect modifier 1.000000 real", "effect before hit", "target hit",
+                                                "attacker hit", "effect modifier 1.000000 real", "target hit",
+                                                "attacker hit", "effect after hit"}))
                 << "each strike draws a counter while the target has defense points";
             EXPECT_EQ(result, fight.targetHits->Results[0]);
         }
@@ -196,10 +161,8 @@ namespace UnitsTests
             bool reflect;
         };
         const Case cases[] = {
-            {"melee, target killed", false, 2, 1, 1.0f, false},
-            {"melee, attacker killed", false, 2, 1, 1000.0f, true},
-            {"ranged, target killed", true, 6, 3, 1.0f, false},
-            {"ranged, shooter killed", true, 6, 3, 1000.0f, true},
+            {"melee, target killed", false, 2, 1, 1.0f, false}, {"melee, attacker killed", false, 2, 1, 1000.0f, true},
+            {"ranged, target killed", true, 6, 3, 1.0f, false}, {"ranged, shooter killed", true, 6, 3, 1000.0f, true},
             {"ranged, blocked", true, 2, 1, 1000.0f, false},
         };
         for (const Case& c : cases)
@@ -281,13 +244,13 @@ namespace UnitsTests
         Fight fight(2, 1);
         auto attack = Give<ReturningAttack>(fight.attacker, fight.random);
         fight.attacker->SetMovement(BasicMovement().Create());
-        EXPECT_TRUE(attack->IsInAttackRange(fight.battle.Context, fight.attacker, fight.target,
-                                            fight.attacker->FrontCell()));
+        EXPECT_TRUE(
+            attack->IsInAttackRange(fight.battle.Context, fight.attacker, fight.target, fight.attacker->FrontCell()));
         for (Cell* cell : fight.target->FrontCell()->GetNeighbours(fight.battle.Grid.Cells(), 1))
             if (!cell->IsTaken)
                 fight.battle.AddUnit("Wall", RangedStats(10, 1), 1, cell);
-        EXPECT_FALSE(attack->IsInAttackRange(fight.battle.Context, fight.attacker, fight.target,
-                                             fight.attacker->FrontCell()))
+        EXPECT_FALSE(
+            attack->IsInAttackRange(fight.battle.Context, fight.attacker, fight.target, fight.attacker->FrontCell()))
             << "its own cell does not count";
 
         for (int column : {2, 3})

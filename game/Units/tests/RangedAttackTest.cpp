@@ -69,8 +69,8 @@ namespace UnitsTests
         Unit* near = range.Enemy("Near", 3, 1);
         EXPECT_TRUE(range.attack->Ranged());
         EXPECT_FALSE(range.attack->NeedPositioning());
-        EXPECT_TRUE(range.attack->CanAttackTargetFrom(range.battle.Context, range.shooter, far,
-                                                      range.shooter->FrontCell()));
+        EXPECT_TRUE(
+            range.attack->CanAttackTargetFrom(range.battle.Context, range.shooter, far, range.shooter->FrontCell()));
         EXPECT_TRUE(range.attack->IsUnitReachableForAttack(range.battle.Context, range.shooter, far,
                                                            range.shooter->FrontCell(), far->FrontCell(), {}))
             << "the path list does not matter";
@@ -97,7 +97,8 @@ namespace UnitsTests
         Unit* far = range.Enemy("Far", 7, 4);
         Unit* blocker = range.Enemy("Blocker", 2, 1);
         EXPECT_TRUE(RangedAttack::IsBlocked(range.battle.Context, range.shooter));
-        EXPECT_FALSE(range.attack->IsInAttackRange(range.battle.Context, range.shooter, far, range.shooter->FrontCell()));
+        EXPECT_FALSE(
+            range.attack->IsInAttackRange(range.battle.Context, range.shooter, far, range.shooter->FrontCell()));
         EXPECT_FALSE(range.attack->IsUnitReachableForAttack(range.battle.Context, range.shooter, far,
                                                             range.shooter->FrontCell(), far->FrontCell(), {}));
 
@@ -128,8 +129,8 @@ namespace UnitsTests
         Unit* far = range.Enemy("Far", 7, 4);
         range.attack->UnitMoved(range.battle.Context, range.shooter, {});
         EXPECT_FALSE(range.attack->CanAttack(range.battle.Context, range.shooter));
-        EXPECT_FALSE(range.attack->CanAttackTargetFrom(range.battle.Context, range.shooter, far,
-                                                       range.shooter->FrontCell()));
+        EXPECT_FALSE(
+            range.attack->CanAttackTargetFrom(range.battle.Context, range.shooter, far, range.shooter->FrontCell()));
 
         Range counter;
         Unit* attacker = counter.Enemy("Orc", 2, 1);
