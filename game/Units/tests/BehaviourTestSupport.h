@@ -9,6 +9,7 @@
 #include "game/Units/IUnitAttackEffect.h"
 #include "game/Units/IUnitDefenseEffect.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ namespace UnitsTests
                                   Engine::CancellationToken) override
         {
             m_Log->push_back(m_Name + " hit");
+            if (OnHit)
+                OnHit();
             Results.push_back(result);
             AttackerCells.push_back(attacker != nullptr ? attacker->FrontCell() : nullptr);
             BuffsAtHit.push_back(myselfUnit != nullptr && myselfUnit->BuffsCollection() != nullptr
@@ -146,6 +149,8 @@ namespace UnitsTests
         std::vector<AttackResultPtr> Results;
         std::vector<Cell*> AttackerCells;
         std::vector<size_t> BuffsAtHit;
+        // Runs at each hit, after it is noted.
+        std::function<void()> OnHit;
 
     private:
         std::string m_Name;

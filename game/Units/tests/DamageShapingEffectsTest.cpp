@@ -347,4 +347,23 @@ namespace UnitsTests
             EXPECT_EQ(std::count(log->begin(), log->end(), "effect after hit"), 2) << side;
         }
     }
+
+    TEST(DamageShapingEffectsTest, TheFrontCellOfABigUnitIsItsOccupiedCellFurthestTowardsTheStrike)
+    {
+        for (int targetColumn : {6, 0})
+        {
+            Battle battle;
+            Unit* big = battle.AddUnit("Wyrm", RangedStats(10, 1), 1, battle.Grid.At(3, 2), 2).Self;
+            Unit* target = battle.AddUnit("Orc", RangedStats(10, 1), 1, battle.Grid.At(targetColumn, 2), 1, 1).Self;
+            PlaceOnFrontCell(big);
+            PlaceOnFrontCell(target);
+            ASSERT_EQ(big->OccupiedCells().size(), 2u);
+            float expected = big->OccupiedCells()[0]->OffsetCoord().x;
+            for (Cell* cell : big->OccupiedCells())
+                expected = targetColumn > 3 ? std::max(expected, cell->OffsetCoord().x)
+                                            : std::min(expected, cell->OffsetCoord().x);
+            EXPECT_EQ(TwoHexAttackEffect::GetFrontCell(big, target)->OffsetCoord().x, expected) << targetColumn;
+            EXPECT_EQ(TwoHexAttackEffect::GetFrontCell(target, big), target->FrontCell());
+        }
+    }
 } // namespace UnitsTests
