@@ -3,6 +3,7 @@
 #include "UnitVisuals.h"
 #include "game/Units/IUnitAttack.h"
 #include "game/Units/UnitAbilityAttackEffectBase.h"
+#include "game/Units/UnitAttack.h"
 #include "game/Units/UnitStats.h"
 
 #include "game/Combat/BattleContext.h"
@@ -10,6 +11,7 @@
 #include "game/Combat/ICellHolder.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/core/Random.h"
 #include "framework/Core/Randomization/IRandom.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
@@ -104,5 +106,31 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
                 units.push_back(unit);
         }
         return units;
+    }
+
+    bool Fires(Korvel::Framework::Core::Randomization::IRandom* random, float probability)
+    {
+        const float draw = random != nullptr ? random->Value() : Engine::Random::Value();
+        return draw <= probability;
+    }
+
+    AttackResultPtr SideStrike(BattleContext& battleContext, UnitAttack* attack, IUnit* attacker, IUnit* struck)
+    {
+        if (attack == nullptr || attack->BattleCalculations == nullptr)
+            return nullptr;
+        const float modifier = attack->GetDamageModifier(battleContext, attacker, struck, false);
+        AttackResultPtr result = attack->BattleCalculations->CalculateAttack(
+            attacker, struck, battleContext.CurrentPlayingPlayer, modifier, true);
+        if (result == nullptr)
+            result = std::make_shared<AttackResult>();
+        result->CannotRetaliate = true;
+        return result;
+    }
+
+    int FrontDistance(const IUnit* from, const IUnit* to)
+    {
+        if (from == nullptr || to == nullptr || from->FrontCell() == nullptr)
+            return 0;
+        return from->FrontCell()->GetDistance(to->FrontCell());
     }
 } // namespace Scripts::Runtime::Units::AttackEffectCalculations

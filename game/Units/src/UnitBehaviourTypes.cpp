@@ -4,8 +4,13 @@
 #include "game/Units/AttackAnimationTimings.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/BasicDefense.h"
+#include "game/Units/DoubleMeleeAttack.h"
+#include "game/Units/DoubleRangedAttack.h"
+#include "game/Units/RangedAttack.h"
+#include "game/Units/ReturningAttack.h"
 #include "game/Units/TriggerEffectDefense.h"
 #include "game/Units/UnitCardAbilityType.h"
+#include "game/Units/UnitClassDamageBonus.h"
 
 #include "engine/assets/DataAssetTypes.h"
 
@@ -23,6 +28,11 @@ namespace Scripts::Runtime::Units
     void RegisterUnitBehaviourTypes()
     {
         Ensure<BasicAttack>("BasicAttack");
+        Ensure<RangedAttack>("RangedAttack");
+        Ensure<DoubleRangedAttack>("DoubleRangedAttack");
+        Ensure<DoubleMeleeAttack>("DoubleMeleeAttack");
+        Ensure<ReturningAttack>("ReturningAttack");
+        Ensure<UnitClassDamageBonus>("UnitClassDamageBonus");
         Ensure<BasicDefense>("BasicDefense");
         Ensure<RetaliationDefense>("RetaliationDefense");
         Ensure<AbilityTriggeringDefense>("AbilityTriggeringDefense");

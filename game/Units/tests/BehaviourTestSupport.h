@@ -9,6 +9,7 @@
 #include "game/Units/IUnitAttackEffect.h"
 #include "game/Units/IUnitDefenseEffect.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,50 @@ namespace UnitsTests
             return {};
         }
 
+        std::string m_Name;
+        CallLog m_Log;
+    };
+
+    // Notes every hit the unit takes, with its result and where the attacker stood; may
+    // strike the attacker dead as it lands (a reflecting defense).
+    class RecordingDefenseEffect final : public IUnitDefenseEffect
+    {
+    public:
+        RecordingDefenseEffect(std::string name, CallLog log) : m_Name(std::move(name)), m_Log(std::move(log)) {}
+
+        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
+        Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> FinishedPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> GetHit(BattleContext&, IUnit* myselfUnit, IUnit* attacker, AttackResultPtr result,
+                                  Engine::CancellationToken) override
+        {
+            m_Log->push_back(m_Name + " hit");
+            if (OnHit)
+                OnHit();
+            Results.push_back(result);
+            AttackerCells.push_back(attacker != nullptr ? attacker->FrontCell() : nullptr);
+            BuffsAtHit.push_back(myselfUnit != nullptr && myselfUnit->BuffsCollection() != nullptr
+                                     ? myselfUnit->BuffsCollection()->Count()
+                                     : 0);
+            if (KillAttacker && attacker != nullptr && !result->IsCounter)
+                attacker->Stack()->SetCount(0);
+            return {};
+        }
+        // A killing blow reaches the effects here instead.
+        Engine::Task<void> Die(BattleContext& battleContext, IUnit* myself, IUnit* attacker, AttackResultPtr result,
+                               Engine::CancellationToken ct) override
+        {
+            return GetHit(battleContext, myself, attacker, result, ct);
+        }
+
+        bool KillAttacker = false;
+        std::vector<AttackResultPtr> Results;
+        std::vector<Cell*> AttackerCells;
+        std::vector<size_t> BuffsAtHit;
+        // Runs at each hit, after it is noted.
+        std::function<void()> OnHit;
+
+    private:
         std::string m_Name;
         CallLog m_Log;
     };

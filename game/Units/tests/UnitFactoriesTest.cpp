@@ -1,6 +1,8 @@
 #include "CardBehaviourFixtures.h"
 
 #include "game/UnitCards/AbilityEffects.h"
+#include "game/Units/RangedAttack.h"
+#include "game/Units/RangedAttackDamageModifier.h"
 
 #include "engine/log/Log.h"
 
@@ -202,5 +204,14 @@ namespace UnitsTests
         const auto defense = defenses->GetDefense(card, card.GetLevelAttributes(1));
         EXPECT_NE(dynamic_cast<RetaliationDefense*>(defense.get()), nullptr);
         EXPECT_EQ(defense->Name.Value(), "Retaliation");
+
+        // A ranged card shoots, with the range penalties first.
+        const auto archer = setup.Card(21, true, Stats({}));
+        const auto shot = attacks->GetAttack(archer, archer.GetLevelAttributes(1));
+        auto* ranged = dynamic_cast<RangedAttack*>(shot.get());
+        ASSERT_NE(ranged, nullptr);
+        EXPECT_EQ(shot->Name(), "Ranged attack");
+        ASSERT_FALSE(ranged->Effects().empty());
+        EXPECT_NE(dynamic_cast<RangedAttackDamageModifier*>(ranged->Effects().front().get()), nullptr);
     }
 } // namespace UnitsTests

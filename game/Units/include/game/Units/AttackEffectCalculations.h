@@ -11,6 +11,11 @@ namespace Korvel::Framework::Core::Randomization
     class IRandom;
 }
 
+namespace Scripts::Runtime::Units
+{
+    class UnitAttack;
+}
+
 // The small sums the attack effect families share.
 namespace Scripts::Runtime::Units::AttackEffectCalculations
 {
@@ -31,4 +36,13 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
                                 const std::vector<Engine::Vector3>& pattern);
     // The units with at least one cell among the resolved ones, in battle order.
     std::vector<IUnit*> UnitsInPattern(BattleContext& battleContext, const CellList& cells);
+    // A draw at most the probability (0 to 1), from the source or, without one, from the
+    // engine's global generator.
+    bool Fires(Korvel::Framework::Core::Randomization::IRandom* random, float probability);
+    // A strike of the attack on a unit beside its target: the full damage arithmetic with the
+    // attack's multiplier for that unit, never critical, and no counter. None without an
+    // attack.
+    AttackResultPtr SideStrike(BattleContext& battleContext, UnitAttack* attack, IUnit* attacker, IUnit* struck);
+    // Hex steps between the two units' front cells; 0 when either has none.
+    int FrontDistance(const IUnit* from, const IUnit* to);
 } // namespace Scripts::Runtime::Units::AttackEffectCalculations

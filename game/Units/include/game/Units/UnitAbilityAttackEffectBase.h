@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/Localization/TextReference.h"
-#include "game/Units/IUnitAttackEffect.h"
+#include "game/Units/PlainAttackEffect.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ namespace Scripts::Runtime::Units
     // The base of the ability-driven attack effects: the ability's numbers and display data,
     // the announcement that the ability fired and the on-hit visual. Every hook does nothing
     // unless a subclass says otherwise.
-    class UnitAbilityAttackEffectBase : public IUnitAttackEffect
+    class UnitAbilityAttackEffectBase : public PlainAttackEffect
     {
     public:
         using Notification = Engine::Event<IUnit*, const UnitAbilityStats&>;
@@ -50,29 +50,6 @@ namespace Scripts::Runtime::Units
         void TriggeredAbility(IUnit* myself);
         // The ability's on-hit visual on the unit it affected, waited for; nothing without one.
         Engine::Task<void> OnEnemyHitEffect(IUnit* target, Engine::CancellationToken ct);
-
-        float AdjustDamageModificator(BattleContext&, IUnit*, IUnit*, float modificator, bool) override
-        {
-            return modificator;
-        }
-        Engine::Task<void> BeforeAttackHit(BattleContext&, IUnit*, IUnit*, AttackResultPtr, UnitAttack*,
-                                           Engine::CancellationToken) override
-        {
-            return Engine::Task<void>::CompletedTask();
-        }
-        Engine::Task<void> AfterAttackHit(BattleContext&, IUnit*, IUnit*, AttackResultPtr, UnitAttack*,
-                                          Engine::CancellationToken) override
-        {
-            return Engine::Task<void>::CompletedTask();
-        }
-        Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<void>::CompletedTask();
-        }
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override
-        {
-            return Engine::Task<void>::CompletedTask();
-        }
 
         const UnitAbilityStats& AbilityStats() const { return m_AbilityStats; }
         Engine::Color Color() const { return m_Color; }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/Units/CombatTypes.h"
+#include "game/Units/UnitStats.h"
+
+namespace Scripts::Runtime::Units
+{
+    // Class-wide notifications of an attack kind whose ability fires by chance: one pair per
+    // kind, shared by every copy. Nothing in the game listens; they are raised only when
+    // someone does.
+    template <typename Kind> class AbilityTriggerNotifications
+    {
+    public:
+        using Notification = Engine::Event<IUnit*, const UnitAbilityStats&>;
+
+        // Just before the chance is drawn.
+        static Notification& OnUnitAbilityTriggerCheck()
+        {
+            static Notification notification;
+            return notification;
+        }
+        // The draw succeeded.
+        static Notification& OnUnitAbilityTriggered()
+        {
+            static Notification notification;
+            return notification;
+        }
+        // Drops every listener (test fixtures).
+        static void ResetNotifications()
+        {
+            OnUnitAbilityTriggerCheck().Clear();
+            OnUnitAbilityTriggered().Clear();
+        }
+
+    protected:
+        static void Raise(Notification& notification, IUnit* unit, const UnitAbilityStats& stats)
+        {
+            if (!notification.Empty())
+                notification.Invoke(unit, stats);
+        }
+    };
+} // namespace Scripts::Runtime::Units
