@@ -33,13 +33,8 @@ TEST(EventTrigger, RunsTheEntriesOfTheEventsKindInEntryOrder)
     Engine::Testing::HeadlessRuntime runtime;
     auto* trigger = Engine::SceneObject::Create("Pager")->AddComponent<EventTrigger>();
     std::vector<std::string> ran;
-    // Code listeners stay with the entry they were added to, so the entries are made in place.
     const auto add = [&](EventTrigger::EventTriggerType kind, std::string label)
-    {
-        EventTrigger::Entry& entry = trigger->triggers.emplace_back();
-        entry.eventID = kind;
-        entry.callback.AddListener([&ran, label](Engine::Input::PointerEvent&) { ran.push_back(label); });
-    };
+    { trigger->AddEntry(kind, [&ran, label](Engine::Input::PointerEvent&) { ran.push_back(label); }); };
     add(EventTrigger::EventTriggerType::BeginDrag, "begin");
     add(EventTrigger::EventTriggerType::EndDrag, "end");
     add(EventTrigger::EventTriggerType::EndDrag, "end again");

@@ -3,6 +3,8 @@
 #include "framework/Extensions/MonoExtensions.h"
 #include "framework/Scrolling/Pointer.h"
 
+#include "Children.h"
+
 #include "engine/core/NamedMessage.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -63,11 +65,7 @@ namespace Korvel::Framework::Scrolling
         isInitialised = init;
         currentGroupIndex = 0;
         if (pointersGridLayout.Get() != nullptr)
-        {
-            Engine::Transform* parent = pointersGridLayout->Owner()->GetTransform();
-            for (size_t i = parent->ChildCount(); i-- > 0;)
-                Engine::DestroyNow(parent->GetChild(i)->Owner());
-        }
+            DestroyChildrenNow(pointersGridLayout->Owner());
     }
 
     void ScrollSlider::Init()
@@ -111,12 +109,8 @@ namespace Korvel::Framework::Scrolling
         if (auto* trigger = GetComponent<Engine::UI::EventTrigger>())
         {
             using Kind = Engine::UI::EventTrigger::EventTriggerType;
-            auto& begin = trigger->triggers.emplace_back();
-            begin.eventID = Kind::BeginDrag;
-            begin.callback.AddListener({this, &ScrollSlider::OnBeginDragEvent});
-            auto& end = trigger->triggers.emplace_back();
-            end.eventID = Kind::EndDrag;
-            end.callback.AddListener({this, &ScrollSlider::OnEndDragEvent});
+            trigger->AddEntry(Kind::BeginDrag, {this, &ScrollSlider::OnBeginDragEvent});
+            trigger->AddEntry(Kind::EndDrag, {this, &ScrollSlider::OnEndDragEvent});
         }
     }
 
@@ -128,9 +122,7 @@ namespace Korvel::Framework::Scrolling
         if (parent != nullptr)
         {
             pointersGridLayout->SetSpacing({0, 0});
-            Engine::Transform* transform = parent->GetTransform();
-            for (size_t i = transform->ChildCount(); i-- > 0;)
-                Engine::DestroyNow(transform->GetChild(i)->Owner());
+            DestroyChildrenNow(parent);
         }
         int k = 0;
         for (const auto& groupObject : groupObjects)
@@ -307,21 +299,11 @@ namespace Korvel::Framework::Scrolling
         ChangeTo(groupIndex);
     }
 
-    void ScrollSlider::EnableCurrentPointer()
-    {
-        if (currentGroupIndex < 0 || currentGroupIndex >= static_cast<int>(pointers.size()))
-            return;
-        if (Engine::SceneObject* pointer = pointers[static_cast<size_t>(currentGroupIndex)].Get())
-            if (auto* image = pointer->GetComponentInChildren<Engine::UI::Image>(true))
-            {
-                Engine::Color color = image->GetColor();
-                color.a = 1;
-                image->SetColor(color);
-                image->SetSprite(pointerEnabled);
-            }
-    }
+    void ScrollSlider::EnableCurrentPointer() { ShowCurrentPointer(true); }
 
-    void ScrollSlider::DisableCurrentPointer()
+    void ScrollSlider::DisableCurrentPointer() { ShowCurrentPointer(false); }
+
+    void ScrollSlider::ShowCurrentPointer(bool current)
     {
         if (currentGroupIndex < 0 || currentGroupIndex >= static_cast<int>(pointers.size()))
             return;
@@ -329,9 +311,9 @@ namespace Korvel::Framework::Scrolling
             if (auto* image = pointer->GetComponentInChildren<Engine::UI::Image>(true))
             {
                 Engine::Color color = image->GetColor();
-                color.a = 0.3f;
+                color.a = current ? 1.0f : 0.3f;
                 image->SetColor(color);
-                image->SetSprite(pointerDisabled);
+                image->SetSprite(current ? pointerEnabled : pointerDisabled);
             }
     }
 

@@ -36,12 +36,8 @@ namespace Korvel::Framework::Scrolling
         if (auto* trigger = GetComponent<Engine::UI::EventTrigger>())
         {
             using Kind = Engine::UI::EventTrigger::EventTriggerType;
-            auto& begin = trigger->triggers.emplace_back();
-            begin.eventID = Kind::BeginDrag;
-            begin.callback.AddListener({this, &SnapScroller::OnBeginDragEvent});
-            auto& end = trigger->triggers.emplace_back();
-            end.eventID = Kind::EndDrag;
-            end.callback.AddListener({this, &SnapScroller::OnEndDragEvent});
+            trigger->AddEntry(Kind::BeginDrag, {this, &SnapScroller::OnBeginDragEvent});
+            trigger->AddEntry(Kind::EndDrag, {this, &SnapScroller::OnEndDragEvent});
         }
         Infinity::InfinityScrollView* infinity = m_InfinityScroller.Get();
         if (infinity != nullptr && !infinity->IsInitialized())

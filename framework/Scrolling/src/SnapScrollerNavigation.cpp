@@ -1,5 +1,7 @@
 #include "framework/Scrolling/SnapScrollerNavigation.h"
 
+#include "Children.h"
+
 #include "engine/core/Transform.h"
 
 namespace Korvel::Framework::Scrolling
@@ -59,13 +61,9 @@ namespace Korvel::Framework::Scrolling
 
     void SnapScrollerNavigation::ClearPointers()
     {
+        // Detached at once so that the pointers made next are the only children.
         if (Engine::SceneObject* parent = PointerParent.Get())
-        {
-            Engine::Transform* transform = parent->GetTransform();
-            // Detached at once so that the pointers made next are the only children.
-            for (size_t i = transform->ChildCount(); i-- > 0;)
-                Engine::DestroyNow(transform->GetChild(i)->Owner());
-        }
+            DestroyChildrenNow(parent);
         m_pointers->clear();
     }
 

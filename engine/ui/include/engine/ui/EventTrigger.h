@@ -37,6 +37,14 @@ namespace Engine::UI
 
         std::vector<Entry> triggers;
 
+        // A new entry of that kind with one code listener.
+        void AddEntry(EventTriggerType kind, UiEvent<Input::PointerEvent&>::Listener listener)
+        {
+            Entry& entry = triggers.emplace_back();
+            entry.eventID = kind;
+            entry.callback.AddListener(std::move(listener));
+        }
+
         void OnPointerDown(Input::PointerEvent& eventData) override { Execute(EventTriggerType::PointerDown, eventData); }
         void OnPointerUp(Input::PointerEvent& eventData) override { Execute(EventTriggerType::PointerUp, eventData); }
         void OnPointerClick(Input::PointerEvent& eventData) override

@@ -89,6 +89,7 @@ namespace Korvel::Framework::Scrolling
         void OnBeginDragEvent(Engine::Input::PointerEvent&) { OnDragBegin(); }
         void OnEndDragEvent(Engine::Input::PointerEvent&) { OnDragEnd(); }
         void OnPointerAction(int k);
+        void ShowCurrentPointer(bool current);
 
         Engine::ObjectRef<Engine::UI::ScrollView> scrollRect;
         Engine::ObjectRef<Engine::UI::LayoutRect> rectTransform;
