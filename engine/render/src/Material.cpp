@@ -171,4 +171,11 @@ namespace Engine::Render
     {
         return m_Name + " (" + ShaderName() + ")";
     }
+    std::vector<std::string> Material::TextureNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, slot] : m_Textures)
+            names.push_back(name);
+        return names;
+    }
 } // namespace Engine::Render

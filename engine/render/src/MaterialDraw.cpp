@@ -1,5 +1,7 @@
 #include "engine/render/MaterialDraw.h"
 
+#include "engine/render/RenderPipeline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -286,6 +288,21 @@ namespace Engine::Render
         m_Previous = painter.BlendOverride();
         painter.SetBlendOverride(m_Look.Blend);
         m_Active = true;
+        m_Material = material;
+        m_ShowsGlobal = material->ShaderName() == "UI/GlobalTexture";
+    }
+
+    std::shared_ptr<Texture2D> MaterialDraw::GlobalTexture() const
+    {
+        if (!m_ShowsGlobal)
+            return nullptr;
+        const std::vector<std::string> names = m_Material->TextureNames();
+        if (names.empty())
+            return nullptr;
+        if (auto own = m_Material->GetTexture(names.front()))
+            return own;
+        RenderPipeline* pipeline = RenderPipeline::Current();
+        return pipeline != nullptr ? pipeline->GetGlobalTexture(names.front()) : nullptr;
     }
 
     MaterialDraw::~MaterialDraw()

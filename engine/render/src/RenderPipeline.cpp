@@ -47,6 +47,20 @@ namespace Engine::Render
         m_Painter.reset();
     }
 
+    void RenderPipeline::SetGlobalTexture(const std::string& name, std::shared_ptr<Texture2D> texture)
+    {
+        if (texture == nullptr)
+            m_GlobalTextures.erase(name);
+        else
+            m_GlobalTextures[name] = std::move(texture);
+    }
+
+    std::shared_ptr<Texture2D> RenderPipeline::GetGlobalTexture(const std::string& name) const
+    {
+        auto found = m_GlobalTextures.find(name);
+        return found != m_GlobalTextures.end() ? found->second : nullptr;
+    }
+
     RenderPipeline* RenderPipeline::Current()
     {
         Runtime* runtime = Runtime::Current();

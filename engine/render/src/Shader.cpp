@@ -57,6 +57,10 @@ namespace Engine::Render
             Known{"kv/anim/InfiniteMove2", BlendMode::Alpha, true},
             Known{"kv/anim/ClipRotation", BlendMode::Alpha, true},
             Known{"kv/anim/FireSheet", BlendMode::Alpha, true},
+            // Shows the global texture its texture slot names (the blurred background).
+            Known{"UI/GlobalTexture", BlendMode::Alpha, true},
+            // One Kawase blur step, at the global "_offsetKawaseBlur".
+            Known{"Hidden/KawaseBlur", BlendMode::None, true},
         };
 
         const std::vector<std::shared_ptr<const Shader>>& Shaders()

@@ -25,6 +25,10 @@ namespace Engine::Time
     {
         return static_cast<float>(Current().DeltaTime());
     }
+    float SmoothDeltaTime()
+    {
+        return static_cast<float>(Current().SmoothDeltaTime());
+    }
     float UnscaledTime()
     {
         return static_cast<float>(Current().UnscaledTime());

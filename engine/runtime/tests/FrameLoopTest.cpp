@@ -327,3 +327,20 @@ TEST(RuntimeCurrent, RuntimesMayGoInAnyOrder)
         }
     }
 }
+
+TEST_F(FrameLoopTest, TheSmoothedDeltaStartsAtTheFirstDeltaAndFollowsAChangeGradually)
+{
+    Runtime runtime(Virtual(0.02));
+    runtime.Frame();
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.02f);
+    runtime.Frame();
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.02f);
+    Time::SetTimeScale(2.0f);
+    runtime.Frame();
+    const float after = Time::SmoothDeltaTime();
+    EXPECT_GT(after, 0.02f);
+    EXPECT_LT(after, 0.04f);
+    for (int i = 0; i < 100; ++i)
+        runtime.Frame();
+    EXPECT_NEAR(Time::SmoothDeltaTime(), 0.04f, 1e-5f);
+}

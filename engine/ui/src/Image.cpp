@@ -57,6 +57,14 @@ namespace Engine::UI
         const Render::MaterialDraw material(painter, GetMaterial().get());
         if (material.Skips())
             return;
+        if (material.ShowsGlobalTexture())
+        {
+            // The published picture over the whole rectangle; nothing while none is published.
+            if (const std::shared_ptr<Render::Texture2D> global = material.GlobalTexture())
+                painter.DrawTexture(global, {rect.XMin(), rect.YMin(), rect.width, rect.height}, {0, 0, 1, 1}, color,
+                                    toScreen, material.Look().Blend);
+            return;
+        }
         const std::shared_ptr<Render::Sprite> sprite = material.Adjusted(ActiveSprite());
         ImageGeometry::Look look;
         look.sprite = sprite.get();

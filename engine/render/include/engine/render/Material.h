@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Render
 {
@@ -83,6 +84,8 @@ namespace Engine::Render
         bool HasColor(std::string_view name) const { return m_Colors.contains(name); }
         bool HasVector(std::string_view name) const { return m_Vectors.contains(name); }
         bool HasTexture(std::string_view name) const { return m_Textures.contains(name); }
+        // The names of the texture slots, in name order.
+        std::vector<std::string> TextureNames() const;
 
         void EnableKeyword(std::string_view keyword);
         void DisableKeyword(std::string_view keyword);

@@ -68,11 +68,18 @@ namespace Engine::Render
         std::shared_ptr<Sprite> Adjusted(const std::shared_ptr<Sprite>& sprite) const;
         std::shared_ptr<Texture2D> Adjusted(const std::shared_ptr<Texture2D>& texture) const;
         Rgba32 Adjusted(Rgba32 color) const { return m_Look.Adjust.Apply(color); }
+        // A material that shows a global texture ("UI/GlobalTexture") draws that texture instead
+        // of the graphic's own picture: its first texture slot's own texture, else the current
+        // pipeline's global texture of the slot's name. Null while none is published.
+        bool ShowsGlobalTexture() const { return m_ShowsGlobal; }
+        std::shared_ptr<Texture2D> GlobalTexture() const;
 
     private:
         Painter& m_Painter;
         std::optional<BlendMode> m_Previous;
         MaterialLook m_Look;
         bool m_Active = false;
+        bool m_ShowsGlobal = false;
+        const Material* m_Material = nullptr;
     };
 } // namespace Engine::Render

@@ -2,9 +2,11 @@
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,11 @@ namespace Engine::Render
         void SetKeepLastFrame(bool keep) { m_KeepLastFrame = keep; }
         const PixelImage& LastFrame() const { return m_LastFrame; }
 
+        // Textures published by name for every material that reads one (the last one set wins);
+        // a null texture removes the name.
+        void SetGlobalTexture(const std::string& name, std::shared_ptr<Texture2D> texture);
+        std::shared_ptr<Texture2D> GetGlobalTexture(const std::string& name) const;
+
         // Expires when the pipeline goes (render textures hold it).
         std::weak_ptr<const void> Liveness() const { return m_Alive; }
 
@@ -95,6 +102,7 @@ namespace Engine::Render
         uint64_t m_FramesDrawn = 0;
         int m_LastDrawCalls = 0;
         std::shared_ptr<const int> m_Alive = std::make_shared<const int>(0);
+        std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> m_GlobalTextures;
     };
 
     // A renderer for the game: an off-screen surface of the given size when headless,

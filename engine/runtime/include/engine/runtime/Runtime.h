@@ -100,6 +100,8 @@ namespace Engine
         double UnscaledTime() const { return m_UnscaledTime; }
         double DeltaTime() const { return m_DeltaTime; }
         double UnscaledDeltaTime() const { return m_UnscaledDeltaTime; }
+        // The scaled delta with frame-to-frame jitter smoothed out.
+        double SmoothDeltaTime() const { return m_SmoothDeltaTime; }
         double FixedTime() const { return m_FixedTime; }
         double TimeScale() const { return m_TimeScale; }
         // Negative, NaN or infinite scales are refused (logged, the scale is kept).
@@ -181,6 +183,7 @@ namespace Engine
         double m_UnscaledTime = 0.0;
         double m_DeltaTime = 0.0;
         double m_UnscaledDeltaTime = 0.0;
+        double m_SmoothDeltaTime = 0.0;
         double m_FixedTime = 0.0;
         double m_TimeScale = 1.0;
         double m_MaximumDeltaTime = 1.0 / 3.0;

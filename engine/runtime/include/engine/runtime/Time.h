@@ -18,6 +18,8 @@ namespace Engine
         // Unscaled time since start (sum of real deltas), and this frame's real delta.
         float UnscaledTime();
         float UnscaledDeltaTime();
+        // The scaled delta averaged over recent frames.
+        float SmoothDeltaTime();
         float RealtimeSinceStartup();
         double ScaledTimeAsDouble();
         double RealtimeAsDouble();

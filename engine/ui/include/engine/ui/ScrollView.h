@@ -4,6 +4,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Rect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/core/Vector2.h"
 
@@ -51,6 +52,11 @@ namespace Engine::UI
         Vector2 Velocity() const { return m_Velocity; }
         void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
         void StopMovement() { m_Velocity = {}; }
+        // The bars beside the view (each optional).
+        Scrollbar* HorizontalScrollbar() const { return m_HorizontalScrollbar.Get(); }
+        void SetHorizontalScrollbar(Scrollbar* bar) { m_HorizontalScrollbar = bar; }
+        Scrollbar* VerticalScrollbar() const { return m_VerticalScrollbar.Get(); }
+        void SetVerticalScrollbar(Scrollbar* bar) { m_VerticalScrollbar = bar; }
 
         Vector2 NormalizedPosition() const;
         void SetNormalizedPosition(Vector2 position);
@@ -90,6 +96,8 @@ namespace Engine::UI
 
         ObjectRef<SceneObject> m_Content;
         ObjectRef<SceneObject> m_Viewport;
+        ObjectRef<Scrollbar> m_HorizontalScrollbar;
+        ObjectRef<Scrollbar> m_VerticalScrollbar;
         bool m_Horizontal = true;
         bool m_Vertical = true;
         MovementType m_MovementType = MovementType::Elastic;
