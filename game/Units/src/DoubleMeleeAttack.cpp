@@ -1,7 +1,5 @@
 #include "game/Units/DoubleMeleeAttack.h"
 
-#include "engine/core/Random.h"
-
 namespace Scripts::Runtime::Units
 {
     void DoubleMeleeAttack::SetAsAbility(const UnitAbilityStats* abilityValues)
@@ -16,18 +14,11 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> DoubleMeleeAttack::AttackAsync(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                       AttackResultPtr result, Engine::CancellationToken ct)
     {
-        if (result->IsCounter)
+        if (result->IsCounter || !RollTrigger(myself, m_Stats, Chance))
         {
             co_await BasicAttack::AttackAsync(battleContext, myself, target, result, ct);
             co_return;
         }
-        Raise(OnUnitAbilityTriggerCheck(), myself, m_Stats);
-        if (Engine::Random::Value() > Chance)
-        {
-            co_await BasicAttack::AttackAsync(battleContext, myself, target, result, ct);
-            co_return;
-        }
-        Raise(OnUnitAbilityTriggered(), myself, m_Stats);
         co_await BeforeAttack(battleContext, myself, target, result);
         Engine::Sequence sequence = co_await AnimateAttack(myself, target, result);
         co_await BeforeAttackHit(battleContext, myself, target, result, ct);

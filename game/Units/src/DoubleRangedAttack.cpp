@@ -1,7 +1,5 @@
 #include "game/Units/DoubleRangedAttack.h"
 
-#include "engine/core/Random.h"
-
 namespace Scripts::Runtime::Units
 {
     void DoubleRangedAttack::SetAsAbility(const UnitAbilityStats* abilityValues)
@@ -16,18 +14,11 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> DoubleRangedAttack::AttackAsync(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                        AttackResultPtr result, Engine::CancellationToken ct)
     {
-        if (result->IsCounter)
+        if (result->IsCounter || !RollTrigger(myself, m_Stats, Chance))
         {
             co_await RangedAttack::AttackAsync(battleContext, myself, target, result, ct);
             co_return;
         }
-        Raise(OnUnitAbilityTriggerCheck(), myself, m_Stats);
-        if (Engine::Random::Value() > Chance)
-        {
-            co_await RangedAttack::AttackAsync(battleContext, myself, target, result, ct);
-            co_return;
-        }
-        Raise(OnUnitAbilityTriggered(), myself, m_Stats);
         co_await BeforeAttack(battleContext, myself, target, result);
         myself->SetMovementPoints(0);
         if (IsBlocked(battleContext, myself))

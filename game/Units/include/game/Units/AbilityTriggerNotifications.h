@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/UnitStats.h"
 
@@ -38,6 +39,17 @@ namespace Scripts::Runtime::Units
         {
             if (!notification.Empty())
                 notification.Invoke(unit, stats);
+        }
+
+        // Announces the check, draws on the engine's generator against the chance (0 to 1) and
+        // announces a success.
+        static bool RollTrigger(IUnit* unit, const UnitAbilityStats& stats, float chance)
+        {
+            Raise(OnUnitAbilityTriggerCheck(), unit, stats);
+            if (Engine::Random::Value() > chance)
+                return false;
+            Raise(OnUnitAbilityTriggered(), unit, stats);
+            return true;
         }
     };
 } // namespace Scripts::Runtime::Units
