@@ -1,5 +1,6 @@
 #include "game/Units/BasicAttack.h"
 
+#include "AttackServiceLoading.h"
 #include "EffectHooks.h"
 #include "UnitVisuals.h"
 #include "game/Units/IUnitAnimator.h"
@@ -61,25 +62,12 @@ namespace Scripts::Runtime::Units
 
     void BasicAttack::LoadAttackEffectService()
     {
-        if (AttackEffectServiceReference.Key().empty() || AttackEffectServiceReference.HasOperation())
-            return;
-        auto load = AttackEffectServiceReference.LoadAssetAsync<Effects::AttackEffectPrefabService>();
-        // The copy may be gone before the load ends.
-        std::weak_ptr<Engine::Object> self = weak_from_this();
-        load.OnCompleted(
-            [self]
-            {
-                if (auto attack = std::dynamic_pointer_cast<BasicAttack>(self.lock()))
-                    attack->AttackEffectService = std::dynamic_pointer_cast<Effects::AttackEffectPrefabService>(
-                        attack->AttackEffectServiceReference.Asset());
-            });
+        LoadAttackService(*this, &BasicAttack::AttackEffectServiceReference, &BasicAttack::AttackEffectService);
     }
 
     void BasicAttack::ReleaseAttackEffectService()
     {
-        if (AttackEffectServiceReference.HasOperation())
-            AttackEffectServiceReference.ReleaseAsset();
-        AttackEffectService = nullptr;
+        ReleaseAttackService(*this, &BasicAttack::AttackEffectServiceReference, &BasicAttack::AttackEffectService);
     }
 
     void BasicAttack::SetupFromParams(const UnitAttackParams& attackParams)

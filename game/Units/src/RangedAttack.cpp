@@ -1,5 +1,6 @@
 #include "game/Units/RangedAttack.h"
 
+#include "AttackServiceLoading.h"
 #include "UnitVisuals.h"
 #include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/IUnitAnimator.h"
@@ -52,25 +53,12 @@ namespace Scripts::Runtime::Units
 
     void RangedAttack::LoadProjectilesService()
     {
-        if (ProjectileServiceReference.Key().empty() || ProjectileServiceReference.HasOperation())
-            return;
-        auto load = ProjectileServiceReference.LoadAssetAsync<Effects::ProjectilePrefabService>();
-        // The copy may be gone before the load ends; a failed load leaves the field empty.
-        std::weak_ptr<Engine::Object> self = weak_from_this();
-        load.OnCompleted(
-            [self]
-            {
-                if (auto attack = std::dynamic_pointer_cast<RangedAttack>(self.lock()))
-                    attack->m_ProjectileService = std::dynamic_pointer_cast<Effects::ProjectilePrefabService>(
-                        attack->ProjectileServiceReference.Asset());
-            });
+        LoadAttackService(*this, &RangedAttack::ProjectileServiceReference, &RangedAttack::m_ProjectileService);
     }
 
     void RangedAttack::ReleaseProjectilesService()
     {
-        if (ProjectileServiceReference.HasOperation())
-            ProjectileServiceReference.ReleaseAsset();
-        m_ProjectileService = nullptr;
+        ReleaseAttackService(*this, &RangedAttack::ProjectileServiceReference, &RangedAttack::m_ProjectileService);
     }
 
     // --- questions ---
