@@ -9,7 +9,9 @@
 namespace Korvel::Framework::ScreenManager
 {
     // A copy is a fresh view: it has not started and carries no queued actions.
-    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other) {}
+    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), _ScreenLayout(other._ScreenLayout)
+    {
+    }
 
     void ScreenView::Back()
     {
@@ -65,8 +67,15 @@ namespace Korvel::Framework::ScreenManager
         return type.name();
     }
 
+    void ScreenView::InitializeComponents()
+    {
+        if (auto* layout = _ScreenLayout.Get())
+            layout->InitializeComponents(m_ScreenManager, this);
+    }
+
     void ScreenView::Start()
     {
+        InitializeComponents();
         for (auto* button : GetComponentsInChildren<Engine::UI::Button>(true))
         {
             if (button->Name() == "OptionsButton")

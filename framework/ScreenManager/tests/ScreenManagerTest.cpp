@@ -6,6 +6,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,31 @@ namespace
             ScreenManagerHelper::Register<ConfirmDialog>("ConfirmDialog", ViewAttribute("ui/Confirm", true, true));
             ScreenManagerHelper::Register<MissingScreen>("MissingScreen", ViewAttribute("ui/Nowhere"));
             FileTemplate<MenuScreen>("ui/Menu");
-            FileTemplate<ShopScreen>("ui/Shop");
+            // The shop carries a coin counter (first) and a banner (last) in slots of its own.
+            Engine::TemplateRegistry::Register(
+                "resources/ui/Shop",
+                []
+                {
+                    auto* root = SceneObject::CreateTemplate("Shop");
+                    SceneObject::Create("Title", root);
+                    auto* view = root->AddComponent<ShopScreen>();
+                    auto* layout = root->AddComponent<ScreenComponentsLayout>();
+                    view->_ScreenLayout = layout;
+                    auto* pieces = SceneObject::Create("Pieces", root);
+                    auto* coins = SceneObject::Create("Coins", pieces);
+                    coins->AddComponent<Engine::UI::Text>();
+                    auto* banner = SceneObject::Create("Banner", pieces);
+                    banner->AddComponent<Engine::UI::Image>();
+                    ScreenComponent top;
+                    top.ComponentPrefab = coins;
+                    top.PlaceHolder = SceneObject::Create("TopSlot", pieces);
+                    top.Sibling = SiblingIndex::First;
+                    ScreenComponent bottom;
+                    bottom.ComponentPrefab = banner;
+                    bottom.PlaceHolder = SceneObject::Create("BottomSlot", pieces);
+                    layout->_DynamicComponents = {top, bottom};
+                    return root;
+                });
             FileTemplate<RewardPopup>("ui/Reward");
             FileTemplate<ConfirmDialog>("ui/Confirm");
 
@@ -180,6 +206,31 @@ namespace
         manager->CloseLastPopup();
         runtime.RunFrames(10);
         EXPECT_EQ(changes.size(), 2u);
+    }
+
+    TEST_F(OlderScreenManagerTest, ScreenComponentsFillTheirSlotsWhenTheViewStarts)
+    {
+        std::vector<std::string> made;
+        ScreenComponent::OnScreenComponentInitialised.Clear();
+        ScreenComponent::OnScreenComponentInitialised.Add(
+            [&made](ScreenComponent*, SceneObject* instance)
+            { made.push_back(instance->Name() + (instance->ActiveSelf() ? "+" : "-")); });
+        auto* shop = manager->ShowScreen<ShopScreen>();
+        runtime.RunFrames(1);
+        // Instances are raised while still inactive.
+        EXPECT_EQ(made, (std::vector<std::string>{"Coins-", "Banner-"}));
+        SceneObject* object = shop->Owner();
+        EXPECT_EQ(object->GetChild(0)->Name(), "TopSlot");
+        EXPECT_EQ(object->GetChild(object->ChildCount() - 1)->Name(), "BottomSlot");
+        EXPECT_TRUE(object->GetChild(0)->GetChild(0)->ActiveSelf());
+
+        auto* coins = shop->GetScreenComponent<Engine::UI::Text>();
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(coins->Owner()->Parent(), object->GetChild(0));
+        EXPECT_NE(shop->GetScreenComponent<Engine::UI::Image>("Banner"), nullptr);
+        EXPECT_EQ(shop->GetScreenComponent<Engine::UI::Text>("Banner"), nullptr);
+        EXPECT_EQ(shop->GetScreenComponent<Engine::UI::Image>("Nothing"), nullptr);
+        ScreenComponent::OnScreenComponentInitialised.Clear();
     }
 
     TEST_F(OlderScreenManagerTest, BackGoesToTheTopmostView)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
+#include "framework/ScreenManager/ScreenComponentsLayout.h"
 #include "framework/ScreenManager/IScreenView.h"
 #include "framework/ScreenManager/ScreenModels.h"
 #include "framework/ScreenManager/ViewAttribute.h"
@@ -22,6 +24,7 @@ namespace Korvel::Framework::ScreenManager
     {
     public:
         Engine::Event<ScreenView*> _OnBackClick;
+        Engine::ObjectRef<ScreenComponentsLayout> _ScreenLayout;
 
         Engine::SceneObject* ViewObject() const override { return Owner(); }
 
@@ -58,6 +61,18 @@ namespace Korvel::Framework::ScreenManager
             throw ScreenInitException("Parameters passed are not correct " + ShortTypeName(typeid(T)) +
                                       " but found " +
                                       (initParams == nullptr ? std::string("null") : ShortTypeName(typeid(*initParams))));
+        }
+
+        void InitializeComponents();
+        template <typename T> T* GetScreenComponent() const
+        {
+            auto* layout = _ScreenLayout.Get();
+            return layout != nullptr ? layout->GetScreenComponent<T>() : nullptr;
+        }
+        template <typename T> T* GetScreenComponent(const std::string& componentName) const
+        {
+            auto* layout = _ScreenLayout.Get();
+            return layout != nullptr ? layout->GetScreenComponent<T>(componentName) : nullptr;
         }
 
         bool Started() const { return m_Started; }
