@@ -1,0 +1,74 @@
+#include "framework/ScreenManager/BasePopupScreen.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Image.h"
+#include "framework/ScreenManager/IScreenManager.h"
+
+namespace Korvel::Framework::ScreenManager
+{
+    Engine::UI::Image* BasePopupScreen::Background() const
+    {
+        if (auto* image = _BackgroundImage.Get())
+            return image;
+        return GetComponent<Engine::UI::Image>();
+    }
+
+    void BasePopupScreen::FadeIn(std::function<void()> onComplete)
+    {
+        if (auto* background = Background())
+        {
+            auto color = background->GetColor();
+            color.a = 0;
+            background->SetColor(color);
+            Engine::Tweening::FadeTo(background, 1.0f, 0.3f);
+        }
+        auto* panel = _Panel.Get() != nullptr ? _Panel.Get() : Owner();
+        panel->GetTransform()->SetLocalScale({0, 0, 0});
+        Engine::Tweening::ScaleTo(panel->GetTransform(), Engine::Vector3(1, 1, 1), 0.45f)
+            .Ease(Engine::Ease::OutBack)
+            .OnComplete([done = std::move(onComplete)] {
+                if (done)
+                    done();
+            });
+    }
+
+    void BasePopupScreen::FadeOut(std::function<void()> onComplete)
+    {
+        if (auto* background = Background())
+            Engine::Tweening::FadeTo(background, 0.0f, 0.6f);
+        auto* panel = _Panel.Get() != nullptr ? _Panel.Get() : Owner();
+        Engine::Tweening::ScaleTo(panel->GetTransform(), Engine::Vector3(0, 0, 0), 0.3f)
+            .OnComplete(
+                [this, done = std::move(onComplete)]
+                {
+                    if (done)
+                        done();
+                    m_Opened = false;
+                    if (auto closed = std::move(m_onClosed))
+                    {
+                        m_onClosed = nullptr;
+                        closed(this);
+                    }
+                });
+    }
+
+    void BasePopupScreen::Back()
+    {
+        if (auto* manager = Manager())
+            manager->ClosePopup(typeid(*this));
+    }
+
+    void BasePopupScreen::FadeInView(bool directionForward, std::function<void()> done)
+    {
+        (void)directionForward;
+        FadeIn(std::move(done));
+    }
+
+    void BasePopupScreen::FadeOutView(bool directionForward, std::function<void()> done)
+    {
+        (void)directionForward;
+        FadeOut(std::move(done));
+    }
+} // namespace Korvel::Framework::ScreenManager
