@@ -19,6 +19,8 @@
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Combat/Grid/Square.h"
 
+#include "BoostGoalVisitor.h"
+
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
@@ -807,23 +809,7 @@ namespace
         return size == 0 ? BattleGrid() : LargeGrid();
     }
 
-    struct FoundGoal
-    {
-    };
-
-    class GoalVisitor : public boost::default_astar_visitor
-    {
-    public:
-        explicit GoalVisitor(Vertex goal) : m_Goal(goal) {}
-        void examine_vertex(Vertex vertex, const BoostGraph&)
-        {
-            if (vertex == m_Goal)
-                throw FoundGoal{};
-        }
-
-    private:
-        Vertex m_Goal;
-    };
+    using GoalVisitor = ::GoalVisitor<BoostGraph>;
 
     // The hex distance between two vertices (the same heuristic as ours), or none.
     class HexHeuristic : public boost::astar_heuristic<BoostGraph, int>

@@ -17,6 +17,8 @@
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/NavigationGraphGenerator.h"
 
+#include "BoostGoalVisitor.h"
+
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
@@ -132,23 +134,7 @@ namespace
         return *map;
     }
 
-    struct FoundGoal
-    {
-    };
-
-    class GoalVisitor : public boost::default_astar_visitor
-    {
-    public:
-        explicit GoalVisitor(Vertex goal) : m_Goal(goal) {}
-        void examine_vertex(Vertex vertex, const BoostGraph&)
-        {
-            if (vertex == m_Goal)
-                throw FoundGoal{};
-        }
-
-    private:
-        Vertex m_Goal;
-    };
+    using GoalVisitor = ::GoalVisitor<BoostGraph>;
 
     class StraightLine : public boost::astar_heuristic<BoostGraph, float>
     {
