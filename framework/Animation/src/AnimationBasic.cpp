@@ -84,7 +84,7 @@ namespace Korvel::Framework::Animation
         Engine::AnimationEvent start = Engine::AnimationEvent::Named("StartAnimation");
         start.Time = 0.0f;
         clip->Events = {end, start};
-        clip->WrapMode = _WrapMode;
+        clip->WrapMode = m_WrapMode;
         player->SetClip(clip);
         clip->Legacy = true;
         player->AddClip(clip, clip->Name);
@@ -103,7 +103,7 @@ namespace Korvel::Framework::Animation
         Engine::ClipState* state = CurrentState();
         if (state == nullptr)
             return;
-        switch (_StartTimeMode)
+        switch (m_StartTimeMode)
         {
         case StartTime::RandomOnce:
             if (m_OnceRandomOnce)
@@ -127,7 +127,7 @@ namespace Korvel::Framework::Animation
 
     void AnimationBasic::StartAnimation()
     {
-        if ((m_DestoryLast || m_Stop) && (_WrapMode == Engine::WrapMode::Default || m_Stop))
+        if ((m_DestoryLast || m_Stop) && (m_WrapMode == Engine::WrapMode::Default || m_Stop))
         {
             m_DestoryLast = false;
             m_Stop = false;
@@ -137,7 +137,7 @@ namespace Korvel::Framework::Animation
 
     void AnimationBasic::EndAnimation()
     {
-        if (_WrapMode != Engine::WrapMode::Default && !m_Stop)
+        if (m_WrapMode != Engine::WrapMode::Default && !m_Stop)
             return;
         if (OnComepleteAnimationDefault && !m_Stop)
         {
@@ -189,7 +189,7 @@ namespace Korvel::Framework::Animation
     void AnimationBasic::PlayOnIndexByType()
     {
         int index = -1;
-        switch (_AutoPlayIntex)
+        switch (m_AutoPlayIntex)
         {
         case AutoPlayIndex::RandomOnce:
             if (m_OnceRandomIndex)
@@ -233,7 +233,7 @@ namespace Korvel::Framework::Animation
         {
             if (!clip)
                 continue;
-            clip->WrapMode = _WrapMode;
+            clip->WrapMode = m_WrapMode;
             player->SetClip(Animations.front());
             clip->Legacy = true;
             player->AddClip(clip, clip->Name);

@@ -51,7 +51,7 @@ namespace Korvel::Framework::Animation::TimeControler
 
     void TimeControler::ProcessPlay()
     {
-        switch (_PlayMode)
+        switch (m_PlayMode)
         {
         case PlayMode::FromBeginOnce:
             if (m_StartTimeSet)
@@ -179,7 +179,7 @@ namespace Korvel::Framework::Animation::TimeControler
         SequenceLoops = other.SequenceLoops;
         SequenceLoopDelay = other.SequenceLoopDelay;
         Duration = other.Duration;
-        _PlayMode = other._PlayMode;
+        m_PlayMode = other.m_PlayMode;
         CustomEase = other.CustomEase;
         EaseFunction = other.EaseFunction;
         m_StartTimeSet = other.m_StartTimeSet;

@@ -49,13 +49,13 @@ namespace Korvel::Framework::Animation::TransformAnimator
     void PositionSettings::Init(TransformAnimatorUltimate* animator)
     {
         Settings::Init(animator);
-        _PathEditor.Init(animator);
+        m_PathEditor.Init(animator);
     }
 
     bool PositionSettings::IsShapePosition() const
     {
-        return _Shape == Shape::Circle || _Shape == Shape::Rectangle || _Shape == Shape::RectangleUniform ||
-               _Shape == Shape::Range;
+        return m_Shape == Shape::Circle || m_Shape == Shape::Rectangle || m_Shape == Shape::RectangleUniform ||
+               m_Shape == Shape::Range;
     }
 
     Engine::Vector2 PositionSettings::GetPosition(float value) const
@@ -64,7 +64,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
         const Engine::Vector2 r = Range;
         // The rectangles are walked from their top-left corner.
         const Engine::Vector2 corner{s.x - r.x / 2.0f, s.y + r.y / 2.0f};
-        switch (_Shape)
+        switch (m_Shape)
         {
         case Shape::Circle:
             return s + MathHelper::GetCirclePosition(r.x / 2.0f, r.y / 2.0f, value);
@@ -86,7 +86,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
             return a + (Flat(end->LocalPosition()) - a) * value;
         }
         case Shape::Path:
-            return Flat(MathHelper::GetLinePosition(_PathEditor.Path, value, _PathEditor.ContinueToStart));
+            return Flat(MathHelper::GetLinePosition(m_PathEditor.Path, value, m_PathEditor.ContinueToStart));
         }
         return {0.0f, 0.0f};
     }

@@ -137,7 +137,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
         ScaleSettings.TimeSettings.ProcessPlay();
         RotationSettings.TimeSettings.ProcessPlay();
         m_ActionEnable.Invoke();
-        if (GlobalTimeSettings._PlayMode == TimeControler::PlayMode::OnPlay)
+        if (GlobalTimeSettings.m_PlayMode == TimeControler::PlayMode::OnPlay)
             Stop();
         else
             OnUpdate();
@@ -182,7 +182,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
             const Engine::Vector3 current = target->LocalScale();
             const float sx = Lerp(settings.ScaleRangeX, value);
             const float sy = Lerp(settings.ScaleRangeY, value);
-            switch (settings._ScaleMode)
+            switch (settings.m_ScaleMode)
             {
             case ScaleSettings::ScaleMode::Together:
             {
@@ -235,7 +235,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
         case PositionSettings::MoveModes::Off:
             break;
         }
-        if (PositionSettings._RotationByDirection)
+        if (PositionSettings.m_RotationByDirection)
             RotateByDirection(*target);
     }
 

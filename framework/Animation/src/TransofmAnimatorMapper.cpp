@@ -5,7 +5,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
     void TransofmAnimatorMapper::CreateMapping()
     {
         CreateMap()
-            .From([](const Migration::TransformAnimator& old) { return std::any(old._CustomCurve); })
+            .From([](const Migration::TransformAnimator& old) { return std::any(old.m_CustomCurve); })
             .To("t", "GlobalTimeSettings.EaseCurve",
                 [](TransformAnimatorUltimate& animator, const std::any& value)
                 {

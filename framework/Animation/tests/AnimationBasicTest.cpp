@@ -24,7 +24,7 @@ namespace
             clip->Name = "Bounce";
             clip->Length = 1.0f;
             animation->Animations.push_back(clip);
-            animation->_AutoPlayIntex = autoPlay;
+            animation->m_AutoPlayIntex = autoPlay;
             animation->SIGNAL_ANIMATION_COMPLETED.Add([this](AnimationBasic*) { ++completed; });
             object->SetActive(true);
             return animation;
@@ -82,7 +82,7 @@ TEST_F(AnimationBasicTest, ReturnsToTheFirstFrameOnceTheClipEnds)
 TEST_F(AnimationBasicTest, OtherWrapModesCompleteOnlyWhenStopped)
 {
     AnimationBasic* animation = Make();
-    animation->_WrapMode = WrapMode::Loop;
+    animation->m_WrapMode = WrapMode::Loop;
     animation->PlayOnIndex();
     runtime.RunFrames(12);
     EXPECT_EQ(completed, 0);
@@ -105,7 +105,7 @@ TEST_F(AnimationBasicTest, PlayingTheSameClipAgainOnlyReappliesTheStartTime)
     EXPECT_EQ(Player(), player);
     EXPECT_GT(player->State("Bounce")->Time(), time);
 
-    animation->_StartTimeMode = AnimationBasic::StartTime::FromStart;
+    animation->m_StartTimeMode = AnimationBasic::StartTime::FromStart;
     animation->PlayOnIndex();
     EXPECT_EQ(player->State("Bounce")->Time(), 0.0f);
 

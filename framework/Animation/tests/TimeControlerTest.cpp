@@ -116,7 +116,7 @@ TEST(TimeControler, FirstDelayIsAnnouncedOnceAndTheLoopStartsWhenItRunsOut)
 TEST(TimeControler, RandomStartsDrawFromTheSharedGenerator)
 {
     TimeControler controller = Linear(1);
-    controller._PlayMode = PlayMode::RandomInTime;
+    controller.m_PlayMode = PlayMode::RandomInTime;
     Recorder recorder;
     recorder.Attach(controller);
 
@@ -138,7 +138,7 @@ TEST(TimeControler, RandomStartsDrawFromTheSharedGenerator)
 TEST(TimeControler, OnceModesStartOnlyUntilResetOrStop)
 {
     TimeControler controller = Linear(1);
-    controller._PlayMode = PlayMode::FromBeginOnce;
+    controller.m_PlayMode = PlayMode::FromBeginOnce;
     int restarts = 0;
     controller.RESET_FROM_ENABLE.Add([&] { ++restarts; });
     controller.ProcessPlay();

@@ -86,7 +86,7 @@ TEST_F(TransformAnimatorTest, ScaleModes)
         [](TransformAnimatorUltimate& a)
         {
             a.Scale = true;
-            a.ScaleSettings._ScaleMode = ScaleSettings::ScaleMode::x;
+            a.ScaleSettings.m_ScaleMode = ScaleSettings::ScaleMode::x;
             a.GetTarget();
         });
     alongX->GetTarget()->SetLocalScale({1, 3, 1});
@@ -123,7 +123,7 @@ TEST_F(TransformAnimatorTest, ShapesMapTheValueToPoints)
     for (const auto& c : cases)
     {
         PositionSettings settings;
-        settings._Shape = c.shape;
+        settings.m_Shape = c.shape;
         settings.Range = c.range;
         const Vector2 point = settings.GetPosition(c.value);
         // The circle's 6.28 falls just short of a full turn.
@@ -132,20 +132,20 @@ TEST_F(TransformAnimatorTest, ShapesMapTheValueToPoints)
     }
 
     PositionSettings path;
-    path._Shape = Shape::Path;
+    path.m_Shape = Shape::Path;
     EXPECT_EQ(path.GetPosition(0.5f), Vector2(0, 0));
-    path._PathEditor.Path = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
+    path.m_PathEditor.Path = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
     EXPECT_EQ(path.GetPosition(0.5f), Vector2(3, 0.5f));
     EXPECT_EQ(path.GetPosition(1.5f), Vector2(3, 0.5f));
-    path._PathEditor.ContinueToStart = false;
+    path.m_PathEditor.ContinueToStart = false;
     EXPECT_EQ(path.GetPosition(1.5f), Vector2(3, 7.5f));
 
     PositionSettings between;
-    between._Shape = Shape::Position;
+    between.m_Shape = Shape::Position;
     between._StartPosition = {1, 1};
     between._EndPosition = {3, 5};
     EXPECT_EQ(between.GetPosition(0.5f), Vector2(2, 3));
-    between._Shape = Shape::PositionByTransform;
+    between.m_Shape = Shape::PositionByTransform;
     EXPECT_EQ(between.GetPosition(0.5f), Vector2(0, 0));
 }
 
@@ -155,7 +155,7 @@ TEST_F(TransformAnimatorTest, MoveModesWriteTheirCoordinatesAndZero)
         [](TransformAnimatorUltimate& a)
         {
             a.Position = true;
-            a.PositionSettings._Shape = PositionSettings::Shape::Position;
+            a.PositionSettings.m_Shape = PositionSettings::Shape::Position;
             a.PositionSettings._EndPosition = {4, 8};
             a.PositionSettings.MoveMode = PositionSettings::MoveModes::X;
         });
@@ -175,9 +175,9 @@ TEST_F(TransformAnimatorTest, TurnsTowardsItsMovementOnceFarEnough)
         [](TransformAnimatorUltimate& a)
         {
             a.Position = true;
-            a.PositionSettings._Shape = PositionSettings::Shape::Position;
+            a.PositionSettings.m_Shape = PositionSettings::Shape::Position;
             a.PositionSettings._EndPosition = {0, 0.8f};
-            a.PositionSettings._RotationByDirection = true;
+            a.PositionSettings.m_RotationByDirection = true;
         });
     Engine::Transform* target = animator->GetTarget();
     runtime.RunFrames(1);
@@ -193,7 +193,7 @@ TEST_F(TransformAnimatorTest, OnPlayWaitsForPlayAndShowsTheEndValueMeanwhile)
         [](TransformAnimatorUltimate& a)
         {
             a.Scale = true;
-            a.GlobalTimeSettings._PlayMode = TimeControler::PlayMode::OnPlay;
+            a.GlobalTimeSettings.m_PlayMode = TimeControler::PlayMode::OnPlay;
             TransformAction onPlay;
             onPlay.Event = TransformAction::Events::OnPlay;
             onPlay.Target = TransformAction::Targets::Scale;
@@ -284,7 +284,7 @@ TEST_F(TransformAnimatorTest, PathEditingTakesTheTargetsPositionAndCleansTheLine
     animator->GetTarget()->SetLocalPosition({7, 8, 0});
     animator->PositionSettings.Init(animator);
     std::vector<Vector3> points{{0, 0, 0}};
-    EXPECT_TRUE(animator->PositionSettings._PathEditor.ValidatePath(points));
+    EXPECT_TRUE(animator->PositionSettings.m_PathEditor.ValidatePath(points));
     ExpectNear(points.back(), {7, 8, 0});
 
     PathVisualEditor editor;
@@ -309,7 +309,7 @@ TEST_F(TransformAnimatorTest, TheMigrationRuleCarriesTheOlderEaseCurveOver)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create("Migrated");
     auto* old = object->AddComponent<Korvel::Framework::Migration::TransformAnimator>();
-    old->_CustomCurve = Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(2, 5)});
+    old->m_CustomCurve = Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(2, 5)});
     auto* successor = object->AddComponent<TransformAnimatorUltimate>();
 
     TransofmAnimatorMapper mapper;

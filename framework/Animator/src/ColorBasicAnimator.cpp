@@ -28,7 +28,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator
         if (!*m_RendererWrapper)
             return;
         RendererWrapper& wrapper = **m_RendererWrapper;
-        if (_Transition == Transition::Color)
+        if (m_Transition == Transition::Color)
         {
             wrapper.SetColor(Color.Evaluate(progressValue));
             return;

@@ -24,7 +24,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator
             return;
         }
         const float value = FromTo.x + std::clamp(progressValue, 0.0f, 1.0f) * (FromTo.y - FromTo.x);
-        switch (_Transition)
+        switch (m_Transition)
         {
         case Transition::BrightnessMultiply:
             material->SetBrightnessMultiply(value, true);

@@ -33,17 +33,17 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator::Shiny
     {
         const ShinyShared& shared = ShinyShared::Instance();
         const bool isShared = shared.IsInDatabase(ShinyTexture);
-        if (_ShinyType == ShinyType::CUSTOM)
+        if (m_ShinyType == ShinyType::CUSTOM)
         {
             if (!isShared)
                 CustomTexture = ShinyTexture;
             ShinyTexture = CustomTexture;
         }
         else if (ShinyTexture == CustomTexture || isShared)
-            ShinyTexture = shared.GetTexture(_ShinyType);
+            ShinyTexture = shared.GetTexture(m_ShinyType);
         else
-            _ShinyType = ShinyType::CUSTOM;
-        if (_ShinyType == ShinyType::CUSTOM && !isShared)
+            m_ShinyType = ShinyType::CUSTOM;
+        if (m_ShinyType == ShinyType::CUSTOM && !isShared)
             CustomTexture = ShinyTexture;
 
         DynamicMaterial* material = m_DynamicMaterial.Get();

@@ -8,16 +8,16 @@ namespace Korvel::Framework::Visuals
 {
     float TimingWrapper::Update(float delta)
     {
-        if (_Duration < MINIMAL_DURATION)
-            _Duration = MINIMAL_DURATION;
-        const float t = m_ProgressTWithSequence.Update(delta / _Duration, delta);
+        if (m_Duration < MINIMAL_DURATION)
+            m_Duration = MINIMAL_DURATION;
+        const float t = m_ProgressTWithSequence.Update(delta / m_Duration, delta);
         const bool completed = m_ProgressTWithSequence.IsCompleted();
         if (m_Completed)
         {
             m_T = 1.0f;
             return m_T;
         }
-        m_T = _CustomAnimation ? _CustomCurve.Evaluate(t) : GetOverrideTime(t, _AnimationType);
+        m_T = m_CustomAnimation ? m_CustomCurve.Evaluate(t) : GetOverrideTime(t, m_AnimationType);
         if (completed)
             COMPLETED_ANIMATION.Invoke(this);
         m_Completed = completed;
@@ -26,15 +26,15 @@ namespace Korvel::Framework::Visuals
 
     void TimingWrapper::OnEnable()
     {
-        const bool random = _StartType == START_TYPE::RANDOM || _StartType == START_TYPE::RANDOM_ONCE;
-        const bool once = _StartType == START_TYPE::START_ONCE || _StartType == START_TYPE::RANDOM_ONCE;
+        const bool random = m_StartType == START_TYPE::RANDOM || m_StartType == START_TYPE::RANDOM_ONCE;
+        const bool once = m_StartType == START_TYPE::START_ONCE || m_StartType == START_TYPE::RANDOM_ONCE;
         if (once && m_StartTimeSet)
             return;
         Reset();
         if (random)
         {
             const float r = Engine::Random::Value();
-            if (_FirstDelay != 0.0f)
+            if (m_FirstDelay != 0.0f)
                 m_ProgressTWithSequence.SetFirstTimeDelay(r);
             else
                 m_ProgressTWithSequence.SetT(r);
@@ -46,7 +46,7 @@ namespace Korvel::Framework::Visuals
     {
         m_Completed = false;
         m_StartTimeSet = false;
-        m_ProgressTWithSequence.SetSettings(_Repeats, _Delay, _FirstDelay, _RepeatSequence, _TimesSequenceDelay);
+        m_ProgressTWithSequence.SetSettings(m_Repeats, m_Delay, m_FirstDelay, m_RepeatSequence, m_TimesSequenceDelay);
     }
 
     float TimingWrapper::GetOverrideTime(float t, ANIMATION_TYPE type)

@@ -105,7 +105,7 @@ TEST_F(MaterialAnimatorsTest, ColorAnimatorClampsItsAlphaAndIsTransparentWhenOff
         EXPECT_FLOAT_EQ(renderer->GetColor().g, 0.4f);
     }
 
-    animator->_Transition = ColorBasicAnimator::Transition::Color;
+    animator->m_Transition = ColorBasicAnimator::Transition::Color;
     animator->Color.SetKeys({{Color(1, 0, 0, 1), 0.0f}, {Color(0, 0, 1, 1), 1.0f}}, {{1.0f, 0.0f}});
     animator->UpdateProgress(1.0f, true);
     EXPECT_EQ(renderer->GetColor(), Color(0, 0, 1, 1));
@@ -117,7 +117,7 @@ TEST_F(MaterialAnimatorsTest, DynamicMaterialAnimatorWritesOffsetsOverTheBaseVal
     auto* material = object->GetComponent<DynamicMaterial>();
     material->Saturation = 0.2f;
     auto* animator = object->AddComponent<DynamicMaterialAnimator>();
-    animator->_Transition = DynamicMaterialAnimator::Transition::Saturation;
+    animator->m_Transition = DynamicMaterialAnimator::Transition::Saturation;
     animator->FromTo = {0.0f, -1.0f};
     object->SetActive(true);
     runtime.RunFrames(1);
@@ -145,7 +145,7 @@ TEST_F(MaterialAnimatorsTest, DisablingAnAlphaAnimatorLeavesTheLastAlpha)
 {
     SceneObject* object = Sprite(true);
     auto* animator = object->AddComponent<DynamicMaterialAnimator>();
-    animator->_Transition = DynamicMaterialAnimator::Transition::Alpha;
+    animator->m_Transition = DynamicMaterialAnimator::Transition::Alpha;
     animator->FromTo = {0.0f, 1.0f};
     object->SetActive(true);
     auto* material = object->GetComponent<DynamicMaterial>();
@@ -165,17 +165,17 @@ TEST_F(MaterialAnimatorsTest, AnOwnShinyTextureSwitchesTheTypeToCustomAndBack)
 
     auto own = Texture();
     shiny->ShinyTexture = own;
-    shiny->_ShinyType = ShinyType::LEFT;
+    shiny->m_ShinyType = ShinyType::LEFT;
     shiny->SetAllValues();
-    EXPECT_EQ(shiny->_ShinyType, ShinyType::CUSTOM);
+    EXPECT_EQ(shiny->m_ShinyType, ShinyType::CUSTOM);
     EXPECT_EQ(shiny->CustomTexture, own);
 
-    shiny->_ShinyType = ShinyType::LEFT;
+    shiny->m_ShinyType = ShinyType::LEFT;
     shiny->SetAllValues();
     EXPECT_EQ(shiny->ShinyTexture, left);
-    EXPECT_EQ(shiny->_ShinyType, ShinyType::LEFT);
+    EXPECT_EQ(shiny->m_ShinyType, ShinyType::LEFT);
 
-    shiny->_ShinyType = ShinyType::CUSTOM;
+    shiny->m_ShinyType = ShinyType::CUSTOM;
     shiny->SetAllValues();
     EXPECT_EQ(shiny->ShinyTexture, own);
 }

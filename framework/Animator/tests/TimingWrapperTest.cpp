@@ -35,9 +35,9 @@ TEST(TimingWrapper, ShapesKeepTheirOwnConstants)
 TEST(TimingWrapper, RunsToCompletionOnceAndThenHoldsOne)
 {
     TimingWrapper wrapper;
-    wrapper._AnimationType = Type::LINEAR;
-    wrapper._Repeats = 1;
-    wrapper._Duration = 0.0f;
+    wrapper.m_AnimationType = Type::LINEAR;
+    wrapper.m_Repeats = 1;
+    wrapper.m_Duration = 0.0f;
     int completions = 0;
     wrapper.COMPLETED_ANIMATION.Add([&](TimingWrapper* sender) {
         EXPECT_EQ(sender, &wrapper);
@@ -46,7 +46,7 @@ TEST(TimingWrapper, RunsToCompletionOnceAndThenHoldsOne)
     wrapper.OnEnable();
     for (int i = 0; i < 5; ++i)
         wrapper.Update(0.25f);
-    EXPECT_EQ(wrapper._Duration, TimingWrapper::MINIMAL_DURATION);
+    EXPECT_EQ(wrapper.m_Duration, TimingWrapper::MINIMAL_DURATION);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(wrapper.GetT(), 1.0f);
 }
@@ -54,8 +54,8 @@ TEST(TimingWrapper, RunsToCompletionOnceAndThenHoldsOne)
 TEST(TimingWrapper, StartModes)
 {
     TimingWrapper wrapper;
-    wrapper._AnimationType = Type::LINEAR;
-    wrapper._StartType = TimingWrapper::START_TYPE::RANDOM_ONCE;
+    wrapper.m_AnimationType = Type::LINEAR;
+    wrapper.m_StartType = TimingWrapper::START_TYPE::RANDOM_ONCE;
     Engine::Random::ScriptDraws({0.5f});
     wrapper.OnEnable();
     EXPECT_NEAR(wrapper.Update(0.25f), 0.75f, 1e-5f);

@@ -31,21 +31,21 @@ namespace Korvel::Framework::Migration
         m_allAnimationCompletedDispatch = false;
         if (*m_BrightnessSequence)
             (*m_BrightnessSequence)
-                ->SetSettings(_RepeatsBrightness, _DelayBrightness, _FirstDelayBrightness, _RepeatSequenceBrightness,
-                              _TimesSequenceDelayBrightness);
+                ->SetSettings(m_RepeatsBrightness, m_DelayBrightness, m_FirstDelayBrightness, m_RepeatSequenceBrightness,
+                              m_TimesSequenceDelayBrightness);
         if (*m_ShinySequence)
             (*m_ShinySequence)
-                ->SetSettings(_RepeatsShiny, _DelayShiny, _FirstDelayShiny, _RepeatSequenceShiny,
-                              _TimesSequenDelayceShiny);
+                ->SetSettings(m_RepeatsShiny, m_DelayShiny, m_FirstDelayShiny, m_RepeatSequenceShiny,
+                              m_TimesSequenDelayceShiny);
         DynamicMaterialOld* material = m_DynamicMaterial.Get();
         if (material == nullptr)
             return;
         material->GetMaterial();
-        material->SetShiny(_AutoAnimationShiny);
-        if (_AutoAnimationShiny && *m_ShinyWrapper)
+        material->SetShiny(m_AutoAnimationShiny);
+        if (m_AutoAnimationShiny && *m_ShinyWrapper)
             (*m_ShinyWrapper)
-                ->SetSettings(material->GetMaterial(), _LightSize, _Intensity, _OnlyLight, _LightBump, _ShinyType,
-                              _ColorShiny, _OverrideShinyType);
+                ->SetSettings(material->GetMaterial(), m_LightSize, m_Intensity, m_OnlyLight, m_LightBump, m_ShinyType,
+                              m_ColorShiny, _OverrideShinyType);
     }
 
     void DynamicMaterialAnimatorOld::RefreshBrightness()
@@ -54,14 +54,14 @@ namespace Korvel::Framework::Migration
         if (material == nullptr)
             return;
         // Pushed to the material without touching its own fields.
-        if (_BrightnessM)
+        if (m_BrightnessM)
         {
             material->SetBrightness(0.0f, false);
-            material->SetBrightnessMultiply(material->_BrightnessM + m_AddBrightness, false);
+            material->SetBrightnessMultiply(material->m_BrightnessM + m_AddBrightness, false);
         }
         else
         {
-            material->SetBrightness(material->_Brightness + m_AddBrightness, false);
+            material->SetBrightness(material->m_Brightness + m_AddBrightness, false);
             material->SetBrightnessMultiply(0.0f, false);
         }
     }
@@ -82,12 +82,12 @@ namespace Korvel::Framework::Migration
 
     float DynamicMaterialAnimatorOld::BrightnessFor(float t) const
     {
-        if (_CustomBrightness)
-            return _CustomCurve.Evaluate(t);
+        if (m_CustomBrightness)
+            return m_CustomCurve.Evaluate(t);
         const float x = _BrightnessOverride.x;
         const float y = _BrightnessOverride.y;
         float k = 0.0f;
-        switch (_BrightnessType)
+        switch (m_BrightnessType)
         {
         case ANIMATION_TYPE::HALF_SIN:
             k = std::sin(3.1415f * t);
@@ -110,20 +110,20 @@ namespace Korvel::Framework::Migration
     void DynamicMaterialAnimatorOld::UpdateBrightness(float delta)
     {
         Sequence* sequence = m_BrightnessSequence->get();
-        if (_AutoAnimationBrightness && !m_CompletedBrightness && sequence != nullptr)
+        if (m_AutoAnimationBrightness && !m_CompletedBrightness && sequence != nullptr)
         {
-            const float t = sequence->Update(delta / _SpeedBrightness, delta);
+            const float t = sequence->Update(delta / m_SpeedBrightness, delta);
             const bool completed = sequence->IsCompleted();
-            if (_DefautltType == 2 && !sequence->IsProgressing())
+            if (m_DefautltType == 2 && !sequence->IsProgressing())
                 m_AddBrightness = 0.0f;
-            else if (completed && _DefautltType == 1)
+            else if (completed && m_DefautltType == 1)
                 m_AddBrightness = 0.0f;
             else
                 m_AddBrightness = BrightnessFor(t);
             RefreshBrightness();
             m_CompletedBrightness = completed;
         }
-        else if (!_AutoAnimationBrightness && m_AddBrightness != 0.0f)
+        else if (!m_AutoAnimationBrightness && m_AddBrightness != 0.0f)
         {
             m_AddBrightness = 0.0f;
             RefreshBrightness();
@@ -137,11 +137,11 @@ namespace Korvel::Framework::Migration
         auto* wrapper = m_ShinyWrapper->get();
         if (material == nullptr || sequence == nullptr || wrapper == nullptr)
             return;
-        if (_AutoAnimationShiny && !m_CompletedShiny)
+        if (m_AutoAnimationShiny && !m_CompletedShiny)
         {
-            const float t = sequence->Update(delta / _SpeedShiny, delta);
+            const float t = sequence->Update(delta / m_SpeedShiny, delta);
             const bool completed = sequence->IsCompleted();
-            if ((_DefautltType == 2 && !sequence->IsProgressing()) || (completed && _DefautltType == 1))
+            if ((m_DefautltType == 2 && !sequence->IsProgressing()) || (completed && m_DefautltType == 1))
             {
                 m_AddDistortion = 0.0f;
                 material->SetShiny(false);
@@ -151,19 +151,19 @@ namespace Korvel::Framework::Migration
                 material->SetShiny(true);
                 m_AddDistortion = _ShinyOverride.x + std::clamp(std::sin(1.57079f * t), 0.0f, 1.0f) *
                                                          (_ShinyOverride.y - _ShinyOverride.x);
-                if (_AnimateColor)
+                if (m_AnimateColor)
                 {
                     const float k = std::clamp(t, 0.0f, 1.0f);
-                    wrapper->SetColorShiny(_ColorShiny + (_ColorShiny2 - _ColorShiny) * k);
+                    wrapper->SetColorShiny(m_ColorShiny + (m_ColorShiny2 - m_ColorShiny) * k);
                 }
             }
-            wrapper->Distortion(_Distortion + m_AddDistortion);
+            wrapper->Distortion(m_Distortion + m_AddDistortion);
             m_CompletedShiny = completed;
         }
-        else if (!_AutoAnimationShiny && m_AddDistortion != 0.0f)
+        else if (!m_AutoAnimationShiny && m_AddDistortion != 0.0f)
         {
             m_AddDistortion = 0.0f;
-            wrapper->Distortion(_Distortion);
+            wrapper->Distortion(m_Distortion);
             material->SetShiny(false);
         }
     }
@@ -173,8 +173,8 @@ namespace Korvel::Framework::Migration
         const float delta = GetDeltaTime();
         UpdateBrightness(delta);
         UpdateShiny(delta);
-        if (!m_allAnimationCompletedDispatch && (!_AutoAnimationBrightness || m_CompletedBrightness) &&
-            (!_AutoAnimationShiny || m_CompletedShiny))
+        if (!m_allAnimationCompletedDispatch && (!m_AutoAnimationBrightness || m_CompletedBrightness) &&
+            (!m_AutoAnimationShiny || m_CompletedShiny))
         {
             m_allAnimationCompletedDispatch = true;
             SIGNAL_COMPLTED.Invoke();
@@ -186,8 +186,8 @@ namespace Korvel::Framework::Migration
         if (DynamicMaterialOld* material = m_DynamicMaterial.Get())
         {
             material->SetShiny(false);
-            material->SetBrightnessMultiply(material->_BrightnessM, false);
-            material->SetBrightness(material->_Brightness, false);
+            material->SetBrightnessMultiply(material->m_BrightnessM, false);
+            material->SetBrightness(material->m_Brightness, false);
         }
     }
 

@@ -16,47 +16,47 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterialMultiOld::SetBlendMode(BLEND_MODE mode)
     {
-        _BlendMode = mode;
+        m_BlendMode = mode;
         if (*m_mainMaterial)
             Refresh();
     }
 
     void DynamicMaterialMultiOld::SetGrey(float value)
     {
-        _Grey = value;
+        m_Grey = value;
         if (*m_mainMaterial)
             Refresh();
     }
 
     void DynamicMaterialMultiOld::SetColor(Engine::Color color)
     {
-        _Color = color;
+        m_Color = color;
         if (*m_mainMaterial)
             Refresh();
     }
 
     void DynamicMaterialMultiOld::SetAlpha(float alpha)
     {
-        SetColor(_Color.WithAlpha(alpha));
+        SetColor(m_Color.WithAlpha(alpha));
     }
 
     void DynamicMaterialMultiOld::SetBrightness(float value)
     {
-        _Brightness = value;
+        m_Brightness = value;
         if (*m_mainMaterial)
             Refresh();
     }
 
     void DynamicMaterialMultiOld::SetContrast(float value)
     {
-        _Contrast = value;
+        m_Contrast = value;
         if (*m_mainMaterial)
             Refresh();
     }
 
     void DynamicMaterialMultiOld::SetMaskGui(bool mask)
     {
-        _MaskGuiMode = mask;
+        m_MaskGuiMode = mask;
         if (*m_mainMaterial)
             Refresh();
     }
@@ -78,23 +78,23 @@ namespace Korvel::Framework::Migration
     {
         if (m_ignoreIgnoreList)
             return false;
-        return std::any_of(_IngonreList.begin(), _IngonreList.end(),
+        return std::any_of(m_IngonreList.begin(), m_IngonreList.end(),
                            [&](const auto& entry) { return entry.Get() != nullptr && entry.Get() == object; });
     }
 
     void DynamicMaterialMultiOld::Push(DynamicShaderCoreOld& core, Engine::Color color) const
     {
-        if (core.GetBlendMode() != _BlendMode)
-            core.SetBlendMode(_BlendMode);
-        if (core.GetGrey() != _Grey)
-            core.SetGrey(_Grey);
+        if (core.GetBlendMode() != m_BlendMode)
+            core.SetBlendMode(m_BlendMode);
+        if (core.GetGrey() != m_Grey)
+            core.SetGrey(m_Grey);
         core.SetColor(color);
-        if (core.GetBrightness() != _Brightness)
-            core.SetBrightness(_Brightness);
-        if (core.GetContrast() != _Contrast)
-            core.SetContrast(_Contrast);
-        if (core.GetMask() != _MaskGuiMode)
-            core.SetMask(_MaskGuiMode);
+        if (core.GetBrightness() != m_Brightness)
+            core.SetBrightness(m_Brightness);
+        if (core.GetContrast() != m_Contrast)
+            core.SetContrast(m_Contrast);
+        if (core.GetMask() != m_MaskGuiMode)
+            core.SetMask(m_MaskGuiMode);
     }
 
     void DynamicMaterialMultiOld::Refresh()
@@ -105,23 +105,23 @@ namespace Korvel::Framework::Migration
         if (!*m_mainMaterial)
             *m_mainMaterial = std::make_unique<DynamicShaderCoreOld>();
         auto& main = **m_mainMaterial;
-        Push(main, _Color);
+        Push(main, m_Color);
         const auto mainMaterial = main.GetMaterial();
 
         if (auto* renderer = self->GetComponent<Engine::Render::SpriteRenderer>())
         {
             renderer->SetSharedMaterial(mainMaterial);
-            renderer->SetColor(_Color);
+            renderer->SetColor(m_Color);
         }
         else if (auto* image = self->GetComponent<Engine::UI::Image>())
         {
             image->SetMaterial(mainMaterial);
-            image->SetColor(_Color);
+            image->SetColor(m_Color);
         }
         else if (auto* raw = self->GetComponent<Engine::UI::RawImage>())
         {
             raw->SetMaterial(mainMaterial);
-            raw->SetColor(_Color);
+            raw->SetColor(m_Color);
         }
 
         auto& pairs = *m_Pairs;
@@ -135,22 +135,22 @@ namespace Korvel::Framework::Migration
             }
             const auto found = pairs.find(component->InstanceId());
             if (found != pairs.end())
-                found->second._Color = current;
-            if (ColorHash::EqualByHash(current, _Color))
+                found->second.m_Color = current;
+            if (ColorHash::EqualByHash(current, m_Color))
             {
                 put(mainMaterial);
-                setColor(_Color);
+                setColor(m_Color);
                 return;
             }
             ColorMaterialPair& pair = found != pairs.end() ? found->second : pairs[component->InstanceId()];
-            if (!pair._DynamicShader)
+            if (!pair.m_DynamicShader)
             {
-                pair._Color = current;
-                pair._DynamicShader = std::make_unique<DynamicShaderCoreOld>();
-                pair._DynamicShader->SetOnlyDynamicShaderVertex(true);
+                pair.m_Color = current;
+                pair.m_DynamicShader = std::make_unique<DynamicShaderCoreOld>();
+                pair.m_DynamicShader->SetOnlyDynamicShaderVertex(true);
             }
-            Push(*pair._DynamicShader, pair._Color * _Color);
-            put(pair._DynamicShader->GetMaterial());
+            Push(*pair.m_DynamicShader, pair.m_Color * m_Color);
+            put(pair.m_DynamicShader->GetMaterial());
         };
         const SharedMSTOld& store = SharedMSTOld::Instance();
         for (auto* image : self->GetComponentsInChildren<Engine::UI::Image>(true))
@@ -175,26 +175,26 @@ namespace Korvel::Framework::Migration
             textMaterial = Engine::Render::Material::Create("kv/dynamic/TextColor");
         if (textMaterial)
         {
-            if (_MaskGuiMode != m_currentMaskGuiMode)
+            if (m_MaskGuiMode != m_currentMaskGuiMode)
             {
-                if (_MaskGuiMode)
+                if (m_MaskGuiMode)
                     textMaterial->EnableKeyword("MASK");
                 else
                     textMaterial->DisableKeyword("MASK");
-                m_currentMaskGuiMode = _MaskGuiMode;
+                m_currentMaskGuiMode = m_MaskGuiMode;
             }
-            if (_Grey != m_GreyTextValue)
+            if (m_Grey != m_GreyTextValue)
             {
-                if (_Grey != 0)
+                if (m_Grey != 0)
                     textMaterial->EnableKeyword("GREY");
                 else
                     textMaterial->DisableKeyword("GREY");
-                m_GreyText = _Grey != 0;
-                textMaterial->SetFloat("_Grey", _Grey);
-                m_GreyTextValue = _Grey;
+                m_GreyText = m_Grey != 0;
+                textMaterial->SetFloat("_Grey", m_Grey);
+                m_GreyTextValue = m_Grey;
             }
-            textMaterial->SetColor("_Color", Engine::Color(_Color.r + _Brightness, _Color.g + _Brightness,
-                                                           _Color.b + _Brightness, _Color.a));
+            textMaterial->SetColor("_Color", Engine::Color(m_Color.r + m_Brightness, m_Color.g + m_Brightness,
+                                                           m_Color.b + m_Brightness, m_Color.a));
         }
         for (auto* text : texts)
             text->SetMaterial(IsIgnored(text->Owner()) ? nullptr : textMaterial);
@@ -228,7 +228,7 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterialMultiOld::Update2()
     {
-        if (_RefreshPropertyInUpdate)
+        if (m_RefreshPropertyInUpdate)
             Refresh();
     }
 } // namespace Korvel::Framework::Migration

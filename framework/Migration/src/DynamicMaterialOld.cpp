@@ -122,75 +122,75 @@ namespace Korvel::Framework::Migration
 
     void DynamicMaterialOld::SetBlendMode(BLEND_MODE mode)
     {
-        Set(_BlendMode, mode, &Core::SetBlendMode);
+        Set(m_BlendMode, mode, &Core::SetBlendMode);
     }
     void DynamicMaterialOld::SetHue(float value)
     {
-        Set(_Hue, value, &Core::SetHue);
+        Set(m_Hue, value, &Core::SetHue);
     }
     void DynamicMaterialOld::SetGrey(float value)
     {
-        Set(_Grey, value, &Core::SetGrey);
+        Set(m_Grey, value, &Core::SetGrey);
     }
     void DynamicMaterialOld::SetContrast(float value)
     {
-        Set(_Contrast, value, &Core::SetContrast);
+        Set(m_Contrast, value, &Core::SetContrast);
     }
     void DynamicMaterialOld::SetMaskGui(bool mask)
     {
-        Set(_MaskGuiMode, mask, &Core::SetMask);
+        Set(m_MaskGuiMode, mask, &Core::SetMask);
     }
     void DynamicMaterialOld::SetShiny(bool shiny)
     {
-        Set(_Shiny, shiny, &Core::SetShiny);
+        Set(m_Shiny, shiny, &Core::SetShiny);
     }
     void DynamicMaterialOld::SetClip(float clip)
     {
-        Set(_Clip, clip, &Core::SetClip);
+        Set(m_Clip, clip, &Core::SetClip);
     }
 
     void DynamicMaterialOld::SetColor(Engine::Color color)
     {
-        Set(_Color, color, &Core::SetColor);
+        Set(m_Color, color, &Core::SetColor);
         SetRendererColor(color);
     }
 
     void DynamicMaterialOld::SetAlpha(float alpha)
     {
-        SetColor(_Color.WithAlpha(alpha));
+        SetColor(m_Color.WithAlpha(alpha));
     }
 
     void DynamicMaterialOld::SetBrightness(float value, bool set)
     {
         float unused = 0;
-        Set(set ? _Brightness : unused, value, &Core::SetBrightness);
+        Set(set ? m_Brightness : unused, value, &Core::SetBrightness);
     }
 
     void DynamicMaterialOld::SetBrightnessMultiply(float value, bool set)
     {
         float unused = 0;
-        Set(set ? _BrightnessM : unused, value, &Core::SetBrightnessMultiply);
+        Set(set ? m_BrightnessM : unused, value, &Core::SetBrightnessMultiply);
     }
 
     void DynamicMaterialOld::Refresh()
     {
         Inicialize();
         auto& core = ShaderCore();
-        Push(core, Wrapper(), _BlendMode, _Grey, _Hue, _Color, _Brightness, _BrightnessM, _Contrast);
-        if (_Shiny != core.GetShiny())
-            core.SetShiny(_Shiny);
-        if (_Clip != core.GetClip())
-            core.SetClip(_Clip);
-        if (_MaskGuiMode != core.GetMask())
-            core.SetMask(_MaskGuiMode);
-        core.SetShaderColorize(_ForceColor);
+        Push(core, Wrapper(), m_BlendMode, m_Grey, m_Hue, m_Color, m_Brightness, m_BrightnessM, m_Contrast);
+        if (m_Shiny != core.GetShiny())
+            core.SetShiny(m_Shiny);
+        if (m_Clip != core.GetClip())
+            core.SetClip(m_Clip);
+        if (m_MaskGuiMode != core.GetMask())
+            core.SetMask(m_MaskGuiMode);
+        core.SetShaderColorize(m_ForceColor);
         Apply();
-        SetRendererColor(_Color);
+        SetRendererColor(m_Color);
     }
 
     void DynamicMaterialOld::Update2()
     {
-        if (_RefreshPropertyInUpdate)
+        if (m_RefreshPropertyInUpdate)
             Refresh();
     }
 

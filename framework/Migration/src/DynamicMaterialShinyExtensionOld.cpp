@@ -19,10 +19,10 @@ namespace Korvel::Framework::Migration
         if (material == nullptr || wrapper == nullptr)
             return;
         material->GetMaterial();
-        material->SetShiny(_ShinyEnabled);
-        wrapper->SetSettings(material->GetMaterial(), _LightSize, _Intensity, _OnlyLight, _LightBump, _ShinyType,
-                             _ColorShiny, _OverrideShinyType);
-        wrapper->Distortion(_Distortion);
+        material->SetShiny(m_ShinyEnabled);
+        wrapper->SetSettings(material->GetMaterial(), m_LightSize, m_Intensity, m_OnlyLight, m_LightBump, m_ShinyType,
+                             m_ColorShiny, _OverrideShinyType);
+        wrapper->Distortion(m_Distortion);
     }
 
     void DynamicMaterialShinyExtensionOld::OnDisable()
@@ -30,8 +30,8 @@ namespace Korvel::Framework::Migration
         if (DynamicMaterialOld* material = m_DynamicMaterial.Get())
         {
             material->SetShiny(false);
-            material->SetBrightnessMultiply(material->_BrightnessM, false);
-            material->SetBrightness(material->_Brightness, false);
+            material->SetBrightnessMultiply(material->m_BrightnessM, false);
+            material->SetBrightness(material->m_Brightness, false);
         }
     }
 

@@ -19,7 +19,7 @@ namespace Korvel::Framework::Migration
         if (animateScale)
         {
             m_interator += delta / _scaleSpeed;
-            const float k = _MoveType != 0 ? std::clamp(std::sin(std::fmod(m_interator, 3.14f)), 0.0f, 1.0f)
+            const float k = m_MoveType != 0 ? std::clamp(std::sin(std::fmod(m_interator, 3.14f)), 0.0f, 1.0f)
                                            : std::clamp((std::sin(m_interator) + 1.0f) * 0.5f, 0.0f, 1.0f);
             const float s = scaleSize.x + k * (scaleSize.y - scaleSize.x);
             const Engine::Vector3 current = transform->LocalScale();
@@ -35,7 +35,7 @@ namespace Korvel::Framework::Migration
             transform->SetLocalRotation(transform->LocalRotation() *
                                         Engine::Quaternion::Euler(0.0f, 0.0f, delta * 360.0f / _rotationSpeed));
 
-        if (_EnableInAngle)
+        if (m_EnableInAngle)
         {
             const float z = transform->LocalRotation().z;
             const bool passed = _rotationSpeed < 0.0f ? z < _DotationInAngle.y : z > _DotationInAngle.y;

@@ -11,11 +11,11 @@ namespace Assets::External_Assets::KVFX
         m_Material = std::move(material);
         if (!m_Material)
             return;
-        m_Material->SetFloat(_LightSize, lightSize);
-        m_Material->SetFloat(_Intensity, intensity);
-        m_Material->SetFloat(_OnlyLight, onlyLight);
-        m_Material->SetColor(_ColorShiny, colorShiny);
-        m_Material->SetFloat(_LightBump, lightBump);
+        m_Material->SetFloat(m_LightSize, lightSize);
+        m_Material->SetFloat(m_Intensity, intensity);
+        m_Material->SetFloat(m_OnlyLight, onlyLight);
+        m_Material->SetColor(m_ColorShiny, colorShiny);
+        m_Material->SetFloat(m_LightBump, lightBump);
         if (!overrideTexture)
         {
             const auto& store = core::SharedMSTOld::Instance();
@@ -35,18 +35,18 @@ namespace Assets::External_Assets::KVFX
                 break;
             }
         }
-        m_Material->SetTexture(_Texture, std::move(overrideTexture));
+        m_Material->SetTexture(m_Texture, std::move(overrideTexture));
     }
 
     void ShinyWrapperOld::Distortion(float distortion)
     {
         if (m_Material)
-            m_Material->SetFloat(_Distortion, distortion);
+            m_Material->SetFloat(m_Distortion, distortion);
     }
 
     void ShinyWrapperOld::SetColorShiny(Engine::Color color)
     {
         if (m_Material)
-            m_Material->SetColor(_ColorShiny, color);
+            m_Material->SetColor(m_ColorShiny, color);
     }
 } // namespace Assets::External_Assets::KVFX

@@ -40,9 +40,9 @@ namespace Korvel::Framework::Migration
 
     float TransformAnimator::GetOverrideT(float t) const
     {
-        if (_CustomAnimation)
-            return _CustomCurve.Evaluate(t);
-        switch (_AnimationType)
+        if (m_CustomAnimation)
+            return m_CustomCurve.Evaluate(t);
+        switch (m_AnimationType)
         {
         case ANIMATION_TYPE::SIN:
             return Unit((std::sin(6.283f * t) + 1.0f) * 0.5f);
@@ -82,14 +82,14 @@ namespace Korvel::Framework::Migration
 
         if (animateRotation && _rotationSpeed != 0.0f)
         {
-            if (!_LimitRotation)
+            if (!m_LimitRotation)
                 transform->SetLocalRotation(transform->LocalRotation() *
                                             Engine::Quaternion::AngleAxis(delta * 360.0f / _rotationSpeed, roationAxis));
             else
             {
                 m_interator3 += delta / _rotationSpeed;
                 const float k = Unit(GetOverrideT(std::fmod(m_interator3, 1.0f)));
-                const float angle = (_AngleZLimitation.x + _AngleZShift) + k * (_AngleZLimitation.y - _AngleZLimitation.x);
+                const float angle = (_AngleZLimitation.x + m_AngleZShift) + k * (_AngleZLimitation.y - _AngleZLimitation.x);
                 transform->SetRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
             }
         }
@@ -99,7 +99,7 @@ namespace Korvel::Framework::Migration
     {
         m_interator2 += delta / _moveSpeed;
         const float a = Unit(GetOverrideT(std::fmod(m_interator2, 1.0f)));
-        if (_SetCustomPositions)
+        if (m_SetCustomPositions)
         {
             transform.SetLocalPosition(_StartPosition + (_EndPosition - _StartPosition) * a);
             return;

@@ -41,7 +41,7 @@ namespace
         DynamicMaterialAnimatorOld* Brightness(SceneObject* object)
         {
             auto* animator = object->AddComponent<DynamicMaterialAnimatorOld>();
-            animator->_AutoAnimationBrightness = true;
+            animator->m_AutoAnimationBrightness = true;
             return animator;
         }
 
@@ -66,7 +66,7 @@ TEST_F(LegacyAnimatorsTest, HalfSineBrightnessPeaksHalfWayAndRestsInDelays)
     EXPECT_NEAR(added[1], 1.0f, 1e-5f);
     EXPECT_NEAR(added[3], 0.0f, 1e-3f);
 
-    animator->_DelayBrightness = 1.0f;
+    animator->m_DelayBrightness = 1.0f;
     animator->Refresh();
     for (int i = 0; i < 5; ++i)
         runtime.RunFrames(1);
@@ -78,20 +78,20 @@ TEST_F(LegacyAnimatorsTest, MultiplicativeModeHoldsTheAdditiveAtZeroAndDisabling
 {
     SceneObject* object = Sprite();
     auto* material = object->GetComponent<DynamicMaterialOld>();
-    material->_Brightness = 0.3f;
-    material->_BrightnessM = 0.2f;
+    material->m_Brightness = 0.3f;
+    material->m_BrightnessM = 0.2f;
     auto* animator = Brightness(object);
-    animator->_BrightnessM = true;
+    animator->m_BrightnessM = true;
     object->SetActive(true);
     runtime.RunFrames(2);
     // The additive brightness is off in the shader; the component keeps its own value.
     EXPECT_FALSE(material->GetMaterial()->IsKeywordEnabled("BRIGHTNESS"));
-    EXPECT_EQ(material->_Brightness, 0.3f);
+    EXPECT_EQ(material->m_Brightness, 0.3f);
 
     SceneObject* reference = Sprite("Reference");
     auto* referenceMaterial = reference->GetComponent<DynamicMaterialOld>();
-    referenceMaterial->_Brightness = 0.3f;
-    referenceMaterial->_BrightnessM = 0.2f;
+    referenceMaterial->m_Brightness = 0.3f;
+    referenceMaterial->m_BrightnessM = 0.2f;
     reference->SetActive(true);
     referenceMaterial->Refresh();
     EXPECT_NE(material->GetMaterial()->GetFloat("_BrightnessM"),
@@ -109,9 +109,9 @@ TEST_F(LegacyAnimatorsTest, TwoFiniteAnimationsReportTheirCompletionOnce)
 {
     SceneObject* object = Sprite();
     auto* animator = Brightness(object);
-    animator->_RepeatsBrightness = 1;
-    animator->_AutoAnimationShiny = true;
-    animator->_RepeatsShiny = 2;
+    animator->m_RepeatsBrightness = 1;
+    animator->m_AutoAnimationShiny = true;
+    animator->m_RepeatsShiny = 2;
     int reports = 0;
     animator->SIGNAL_COMPLTED.Add([&] { ++reports; });
     object->SetActive(true);
@@ -132,15 +132,15 @@ TEST_F(LegacyAnimatorsTest, ShinyExtensionWritesItsHighlightAndSwitchesItOffWhen
 {
     SceneObject* object = Sprite();
     auto* shiny = object->AddComponent<DynamicMaterialShinyExtensionOld>();
-    shiny->_ShinyEnabled = true;
-    shiny->_Distortion = 0.4f;
+    shiny->m_ShinyEnabled = true;
+    shiny->m_Distortion = 0.4f;
     object->SetActive(true);
     runtime.RunFrames(1);
     auto* material = object->GetComponent<DynamicMaterialOld>();
-    EXPECT_TRUE(material->_Shiny);
+    EXPECT_TRUE(material->m_Shiny);
     EXPECT_FLOAT_EQ(material->GetMaterial()->GetFloat("_Distortion"), 0.4f);
     shiny->SetEnabled(false);
-    EXPECT_FALSE(material->_Shiny);
+    EXPECT_FALSE(material->m_Shiny);
 }
 
 TEST_F(LegacyAnimatorsTest, ScaleComponentPulsesOnHalfOrFullSines)
@@ -162,7 +162,7 @@ TEST_F(LegacyAnimatorsTest, ScaleComponentPulsesOnHalfOrFullSines)
         SceneObject* object = SceneObject::Create("Pulse");
         auto* pulse = object->AddComponent<ScaleComponentOld>();
         pulse->animateScale = true;
-        pulse->_MoveType = c.moveType;
+        pulse->m_MoveType = c.moveType;
         pulse->_scaleSpeed = speed;
         for (size_t i = 0; i < c.expected.size(); ++i)
         {
@@ -178,7 +178,7 @@ TEST_F(LegacyAnimatorsTest, OlderTransformAnimatorJumpsOnTheDigitalShape)
 {
     SceneObject* object = SceneObject::Create("Jump");
     auto* animator = object->AddComponent<TransformAnimator>();
-    animator->_AnimationType = TransformAnimator::ANIMATION_TYPE::DIGITAL;
+    animator->m_AnimationType = TransformAnimator::ANIMATION_TYPE::DIGITAL;
     animator->animateScale = true;
     animator->_scaleSpeed = 1.0f;
     animator->scaleSize = {1.0f, 2.0f};
@@ -191,7 +191,7 @@ TEST_F(LegacyAnimatorsTest, OlderTransformAnimatorJumpsOnTheDigitalShape)
     EXPECT_EQ(seen, (std::vector<float>{1.0f, 1.0f, 2.0f, 1.0f}));
     EXPECT_EQ(object->GetTransform()->LocalScale().z, 0.0f);
 
-    animator->_AnimationType = TransformAnimator::ANIMATION_TYPE::QUATER_SIN;
+    animator->m_AnimationType = TransformAnimator::ANIMATION_TYPE::QUATER_SIN;
     EXPECT_FLOAT_EQ(animator->GetOverrideT(0.0f), 1.0f);
     animator->SaveDefaultPosition();
     animator->ResetToDefault();

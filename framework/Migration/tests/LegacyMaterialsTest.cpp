@@ -132,8 +132,8 @@ TEST_F(LegacyMaterialsTest, AMultiMaterialTintsChildrenOfOtherColoursWithTheirOw
     auto* ignored = skipped->AddComponent<Render::SpriteRenderer>();
     ignored->SetColor(Color(0, 0, 1, 1));
     auto* multi = root->AddComponent<DynamicMaterialMultiOld>();
-    multi->_Color = Color(1, 0, 0, 1);
-    multi->_IngonreList.emplace_back(skipped);
+    multi->m_Color = Color(1, 0, 0, 1);
+    multi->m_IngonreList.emplace_back(skipped);
     root->SetActive(true);
 
     const auto main = multi->GetMainMaterial();

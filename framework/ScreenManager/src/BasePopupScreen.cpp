@@ -10,7 +10,7 @@ namespace Korvel::Framework::ScreenManager
 {
     Engine::UI::Image* BasePopupScreen::Background() const
     {
-        if (auto* image = _BackgroundImage.Get())
+        if (auto* image = m_BackgroundImage.Get())
             return image;
         return GetComponent<Engine::UI::Image>();
     }
@@ -24,7 +24,7 @@ namespace Korvel::Framework::ScreenManager
             background->SetColor(color);
             Engine::Tweening::FadeTo(background, 1.0f, 0.3f);
         }
-        auto* panel = _Panel.Get() != nullptr ? _Panel.Get() : Owner();
+        auto* panel = m_Panel.Get() != nullptr ? m_Panel.Get() : Owner();
         panel->GetTransform()->SetLocalScale({0, 0, 0});
         Engine::Tweening::ScaleTo(panel->GetTransform(), Engine::Vector3(1, 1, 1), 0.45f)
             .Ease(Engine::Ease::OutBack)
@@ -38,7 +38,7 @@ namespace Korvel::Framework::ScreenManager
     {
         if (auto* background = Background())
             Engine::Tweening::FadeTo(background, 0.0f, 0.6f);
-        auto* panel = _Panel.Get() != nullptr ? _Panel.Get() : Owner();
+        auto* panel = m_Panel.Get() != nullptr ? m_Panel.Get() : Owner();
         Engine::Tweening::ScaleTo(panel->GetTransform(), Engine::Vector3(0, 0, 0), 0.3f)
             .OnComplete(
                 [this, done = std::move(onComplete)]

@@ -39,7 +39,7 @@ namespace Korvel::Framework::ScreenManager
 
     void FadeableScreenView::ShowFade(float alpha)
     {
-        auto* image = _FadeInBlack.Get();
+        auto* image = m_FadeInBlack.Get();
         if (image == nullptr)
             return;
         image->SetEnabled(true);
@@ -48,7 +48,7 @@ namespace Korvel::Framework::ScreenManager
 
     void FadeableScreenView::HideFade()
     {
-        if (auto* image = _FadeInBlack.Get())
+        if (auto* image = m_FadeInBlack.Get())
             image->SetEnabled(false);
     }
 
@@ -71,11 +71,11 @@ namespace Korvel::Framework::ScreenManager
                                       {
                                           auto finish = [this, done]
                                           {
-                                              _Faded = false;
+                                              m_Faded = false;
                                               HideFade();
                                               Run(done);
                                           };
-                                          if (auto* image = _FadeInBlack.Get())
+                                          if (auto* image = m_FadeInBlack.Get())
                                               Engine::Tweening::FadeTo(image, 0.0f, FadeTime * 0.5f)
                                                   .Ease(Engine::Ease::OutSine)
                                                   .OnComplete(finish);
@@ -96,7 +96,7 @@ namespace Korvel::Framework::ScreenManager
                 [this]
                 {
                     HideFade();
-                    _Faded = false;
+                    m_Faded = false;
                 });
         Run(onComplete);
     }
@@ -108,10 +108,10 @@ namespace Korvel::Framework::ScreenManager
         auto finish = [this, done = std::move(onComplete)]
         {
             Owner()->SetActive(false);
-            _Faded = true;
+            m_Faded = true;
             Run(done);
         };
-        if (auto* image = _FadeInBlack.Get())
+        if (auto* image = m_FadeInBlack.Get())
             Engine::Tweening::FadeTo(image, 1.0f, FadeTime).Ease(Engine::Ease::OutSine).OnComplete(finish);
         else
             finish();
@@ -128,7 +128,7 @@ namespace Korvel::Framework::ScreenManager
             .OnComplete(
                 [this, done = std::move(onComplete)]
                 {
-                    _Faded = true;
+                    m_Faded = true;
                     HideFade();
                     Owner()->SetActive(false);
                     Run(done);

@@ -45,7 +45,7 @@ namespace Korvel::Framework::ScreenManager
 
     void ScreenComponentsLayout::InitializeComponents(IScreenManager* manager, ScreenView* view)
     {
-        for (auto& component : _DynamicComponents)
+        for (auto& component : m_DynamicComponents)
             component.Instantiate(manager, view);
     }
 } // namespace Korvel::Framework::ScreenManager

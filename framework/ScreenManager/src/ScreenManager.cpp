@@ -32,14 +32,14 @@ namespace Korvel::Framework::ScreenManager
 
     ScreenManager::ScreenManager()
     {
-        _OnBackClick.Add([](ScreenManager*, ScreenView*) {});
+        m_OnBackClick.Add([](ScreenManager*, ScreenView*) {});
     }
 
     // A copy shares no views with the original.
     ScreenManager::ScreenManager(const ScreenManager& other)
         : Behaviour(other), IScreenManager(other), Active(other.Active), PreventEscapeClick(other.PreventEscapeClick),
-          _OnBackClick(other._OnBackClick), FadeColor(other.FadeColor), _FadingType(other._FadingType),
-          _InstantiateScreens(other._InstantiateScreens), Prefabs(other.Prefabs)
+          m_OnBackClick(other.m_OnBackClick), FadeColor(other.FadeColor), m_FadingType(other.m_FadingType),
+          m_InstantiateScreens(other.m_InstantiateScreens), Prefabs(other.Prefabs)
     {
     }
 
@@ -55,7 +55,7 @@ namespace Korvel::Framework::ScreenManager
         (void)preloadScreens;
         m_canvas = canvas;
         FadeColor = fadeColor;
-        _FadingType = fadingType;
+        m_FadingType = fadingType;
     }
 
     void ScreenManager::PreInstantiateScreens(const std::vector<ScreenView*>& views)
@@ -69,7 +69,7 @@ namespace Korvel::Framework::ScreenManager
             prefab->SetActive(wasActive);
             m_ScreenList.push_back(copy->GetComponent<ScreenView>());
         }
-        _InstantiateScreens = false;
+        m_InstantiateScreens = false;
     }
 
     void ScreenManager::Start()
@@ -79,7 +79,7 @@ namespace Korvel::Framework::ScreenManager
             for (auto* view : m_ScreenList)
                 SetupNewPrefab(view);
         }
-        else if (_InstantiateScreens)
+        else if (m_InstantiateScreens)
         {
             if (Prefabs.empty() && screenLoader)
                 Prefabs = screenLoader->GetScreenPrefabs();
@@ -238,7 +238,7 @@ namespace Korvel::Framework::ScreenManager
             rect->SetOffsetMin({0, 0});
             rect->SetOffsetMax({0, 0});
         }
-        view->_OnBackClick.Add([this](ScreenView* sender) { _OnBackClick.Invoke(this, sender); });
+        view->m_OnBackClick.Add([this](ScreenView* sender) { m_OnBackClick.Invoke(this, sender); });
         object->SetActive(false);
         view->SetParent(this);
         OnViewInitialised.Invoke(this, view);

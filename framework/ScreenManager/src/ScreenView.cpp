@@ -9,13 +9,13 @@
 namespace Korvel::Framework::ScreenManager
 {
     // A copy is a fresh view: it has not started and carries no queued actions.
-    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), _ScreenLayout(other._ScreenLayout)
+    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), m_ScreenLayout(other.m_ScreenLayout)
     {
     }
 
     void ScreenView::Back()
     {
-        _OnBackClick.Invoke(this);
+        m_OnBackClick.Invoke(this);
     }
 
     void ScreenView::FadeInView(bool directionForward, std::function<void()> done)
@@ -69,7 +69,7 @@ namespace Korvel::Framework::ScreenManager
 
     void ScreenView::InitializeComponents()
     {
-        if (auto* layout = _ScreenLayout.Get())
+        if (auto* layout = m_ScreenLayout.Get())
             layout->InitializeComponents(m_ScreenManager, this);
     }
 

@@ -32,7 +32,7 @@ namespace
                                            {
                                                auto* root = SceneObject::CreateTemplate(path);
                                                auto* view = root->AddComponent<TView>();
-                                               view->_FadeInBlack =
+                                               view->m_FadeInBlack =
                                                    SceneObject::Create("Fade", root)->AddComponent<Engine::UI::Image>();
                                                return root;
                                            });
@@ -75,8 +75,8 @@ namespace
         EXPECT_EQ(changes, GetParam() == FadeType::MoveScreen ? 1 : 0);
         runtime.RunFrames(60);
         EXPECT_EQ(changes, 1);
-        EXPECT_FALSE(lobby->_Faded);
-        EXPECT_FALSE(lobby->_FadeInBlack.Get()->Enabled());
+        EXPECT_FALSE(lobby->m_Faded);
+        EXPECT_FALSE(lobby->m_FadeInBlack.Get()->Enabled());
 
         auto* arena = manager->ShowScreen<ArenaScreen>();
         if (GetParam() == FadeType::MoveScreen)
@@ -93,7 +93,7 @@ namespace
         else
             runtime.RunFrames(60);
         EXPECT_EQ(changes, 2);
-        EXPECT_TRUE(lobby->_Faded);
+        EXPECT_TRUE(lobby->m_Faded);
         EXPECT_FALSE(lobby->Owner()->ActiveSelf());
         EXPECT_TRUE(arena->Owner()->ActiveSelf());
         EXPECT_EQ(manager->CurrentScreen(), arena);

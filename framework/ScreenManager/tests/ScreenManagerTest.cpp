@@ -92,7 +92,7 @@ namespace
                     SceneObject::Create("Title", root);
                     auto* view = root->AddComponent<ShopScreen>();
                     auto* layout = root->AddComponent<ScreenComponentsLayout>();
-                    view->_ScreenLayout = layout;
+                    view->m_ScreenLayout = layout;
                     auto* pieces = SceneObject::Create("Pieces", root);
                     auto* coins = SceneObject::Create("Coins", pieces);
                     coins->AddComponent<Engine::UI::Text>();
@@ -105,7 +105,7 @@ namespace
                     ScreenComponent bottom;
                     bottom.ComponentPrefab = banner;
                     bottom.PlaceHolder = SceneObject::Create("BottomSlot", pieces);
-                    layout->_DynamicComponents = {top, bottom};
+                    layout->m_DynamicComponents = {top, bottom};
                     return root;
                 });
             FileTemplate<RewardPopup>("ui/Reward");
@@ -236,7 +236,7 @@ namespace
     TEST_F(OlderScreenManagerTest, BackGoesToTheTopmostView)
     {
         std::vector<ScreenView*> backs;
-        manager->_OnBackClick.Add([&backs](ScreenManager*, ScreenView* view) { backs.push_back(view); });
+        manager->m_OnBackClick.Add([&backs](ScreenManager*, ScreenView* view) { backs.push_back(view); });
         manager->NavigationBackClicked(); // nothing on screen
         auto* menu = manager->ShowScreen<MenuScreen>();
         manager->NavigationBackClicked();

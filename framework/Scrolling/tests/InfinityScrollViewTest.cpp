@@ -264,7 +264,7 @@ TEST_F(InfinityScrollViewTest, ATypedListHandsEachRowItsItem)
     for (int i = 0; i < 30; ++i)
         opponents.push_back({"Opponent " + std::to_string(i)});
     list->Setup(opponents);
-    EXPECT_EQ(list->_Instances->size(), 10u);
+    EXPECT_EQ(list->m_Instances->size(), 10u);
     EXPECT_EQ(list->Wired, 10);
     EXPECT_EQ(list->GetItem<OpponentRow>(3)->Shown, "Opponent 3");
     ScrollTo(100);

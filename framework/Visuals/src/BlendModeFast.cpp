@@ -74,7 +74,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         return index < FastNames.size() ? FastNames[index] : std::string_view{};
     }
 
-    std::string_view BlendModeFast::Name(_BlendMode mode)
+    std::string_view BlendModeFast::Name(m_BlendMode mode)
     {
         const auto index = static_cast<size_t>(mode);
         return index < LayerNames.size() ? LayerNames[index] : std::string_view{};
@@ -85,8 +85,8 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         return Parse<BlendMode>(FastNames, name);
     }
 
-    std::optional<BlendModeFast::_BlendMode> BlendModeFast::ParseLayer(std::string_view name)
+    std::optional<BlendModeFast::m_BlendMode> BlendModeFast::ParseLayer(std::string_view name)
     {
-        return Parse<_BlendMode>(LayerNames, name);
+        return Parse<m_BlendMode>(LayerNames, name);
     }
 } // namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialWrappers

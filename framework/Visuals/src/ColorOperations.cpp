@@ -83,7 +83,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         m_BlendMode = mode;
     }
 
-    void PhotoshopBlendMode::SetBlendMode(BlendModeFast::_BlendMode mode)
+    void PhotoshopBlendMode::SetBlendMode(BlendModeFast::m_BlendMode mode)
     {
         if (!m_LastShaderKey.empty() && m_CurrentMaterial)
             m_CurrentMaterial->DisableKeyword(m_LastShaderKey);
@@ -97,14 +97,14 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         Switch(ShaderKeywords::KEY_MASK, mask, m_MaskEnabled);
     }
 
-    const std::string& PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::_BlendMode mode)
+    const std::string& PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode mode)
     {
-        static const std::map<BlendModeFast::_BlendMode, std::string> cachedShaderKeywords = []
+        static const std::map<BlendModeFast::m_BlendMode, std::string> cachedShaderKeywords = []
         {
-            std::map<BlendModeFast::_BlendMode, std::string> made;
-            for (int i = 0; i <= static_cast<int>(BlendModeFast::_BlendMode::Luminosity); ++i)
+            std::map<BlendModeFast::m_BlendMode, std::string> made;
+            for (int i = 0; i <= static_cast<int>(BlendModeFast::m_BlendMode::Luminosity); ++i)
             {
-                const auto each = static_cast<BlendModeFast::_BlendMode>(i);
+                const auto each = static_cast<BlendModeFast::m_BlendMode>(i);
                 std::string keyword = std::string(modeKeywordPrefix) + std::string(BlendModeFast::Name(each));
                 for (char& c : keyword)
                     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -128,9 +128,9 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
             (*m_DynamicShaderCore)->SetBlendMode(mode);
     }
 
-    void DynamicMaterial::SetBlendMode(BlendModeFast::_BlendMode mode)
+    void DynamicMaterial::SetBlendMode(BlendModeFast::m_BlendMode mode)
     {
-        _BlendMode = mode;
+        m_BlendMode = mode;
         FastBlendModes = false;
         if (m_Enabled && *m_DynamicShaderCore)
             (*m_DynamicShaderCore)->SetBlendMode(mode);
@@ -143,7 +143,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
             if (FastBlendModes)
                 core->SetBlendMode(BlendMode);
             else
-                core->SetBlendMode(_BlendMode);
+                core->SetBlendMode(m_BlendMode);
             core->SetSaturation(Saturation + m_OffsetSaturation);
             core->SetHue(Hue + m_OffsetHue);
             core->SetColor(Color);
@@ -214,7 +214,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
     {
         std::string code = FastBlendModes ? "On" : "Off";
         code += "|";
-        code += FastBlendModes ? BlendModeFast::Name(BlendMode) : BlendModeFast::Name(_BlendMode);
+        code += FastBlendModes ? BlendModeFast::Name(BlendMode) : BlendModeFast::Name(m_BlendMode);
         code += "|" + FloatText(Saturation);
         code += "|" + ToHtmlStringRGBAFast(Color);
         code += "|" + FloatText(Hue);
@@ -254,7 +254,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
                     const auto mode = BlendModeFast::ParseLayer(fields[1]);
                     if (!mode)
                         throw std::invalid_argument("Requested value '" + fields[1] + "' was not found.");
-                    _BlendMode = *mode;
+                    m_BlendMode = *mode;
                 }
                 Saturation = ParseFloat(fields[2]);
                 Color = ParseHtmlColor("#" + fields[3]);
@@ -282,7 +282,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
     float DynamicMaterial::GetColorCodeFast() const
     {
         float hash = FastBlendModes ? static_cast<float>(static_cast<int>(BlendMode)) + 0.01f
-                                    : static_cast<float>(static_cast<int>(_BlendMode));
+                                    : static_cast<float>(static_cast<int>(m_BlendMode));
         hash += MaskEnabled ? 1.0f : 0.0f;
         hash += FastBlendModes ? 1.0f : 0.0f;
         hash += 2.0f * Saturation;

@@ -102,11 +102,11 @@ namespace Korvel::Framework::Visuals
         const auto material = CurrentMaterial();
         if (!material)
             return;
-        material->SetFloat("_Alpha", 1 - _Alpha);
-        material->SetFloat("_Value1", _Value1);
-        material->SetFloat("_Value2", _Value2);
-        material->SetFloat("_Value3", _Value3);
-        material->SetFloat("_Value4", _Value4);
+        material->SetFloat("_Alpha", 1 - m_Alpha);
+        material->SetFloat("_Value1", m_Value1);
+        material->SetFloat("_Value2", m_Value2);
+        material->SetFloat("_Value3", m_Value3);
+        material->SetFloat("_Value4", m_Value4);
         material->SetFloat("_TimeS", Engine::Time::TimeScale() > 1 ? 1.25f : 1.0f);
         if (_setAtlases)
             return;

@@ -68,18 +68,18 @@ namespace Korvel::Framework::Visuals
     {
         if (auto& material = *m_Material)
             material->SetTexture("_MainTex2", _Mask);
-        WriteBlend(_BlendModeAdd);
+        WriteBlend(m_BlendModeAdd);
     }
 
     void AlphaMaskBasic::OnUpdate()
     {
         const float delta = GetDeltaTime();
-        _OffsetX += _OffsetXSpeed * delta;
-        _OffsetY += _OffsetYSpeed * delta;
+        m_OffsetX += m_OffsetXSpeed * delta;
+        m_OffsetY += m_OffsetYSpeed * delta;
         if (auto& material = *m_Material)
         {
-            material->SetFloat("_OffestX", _OffsetX);
-            material->SetFloat("_OffestY", _OffsetY);
+            material->SetFloat("_OffestX", m_OffsetX);
+            material->SetFloat("_OffestY", m_OffsetY);
         }
     }
 
@@ -95,34 +95,34 @@ namespace Korvel::Framework::Visuals
             else
                 material->DisableKeyword("ALPHA_MASK");
         }
-        WriteBlend(_BlendModeAdd);
+        WriteBlend(m_BlendModeAdd);
     }
 
     void InfiniteMove::OnUpdate()
     {
         const float delta = GetDeltaTime();
-        _OffsetX += _OffsetXSpeed * delta;
-        _OffsetY += _OffsetYSpeed * delta;
-        _OffsetX = Wrap(_OffsetX, _OffsetXSpeed, ZoneX);
-        _OffsetY = Wrap(_OffsetY, _OffsetYSpeed, ZoneY);
+        m_OffsetX += m_OffsetXSpeed * delta;
+        m_OffsetY += m_OffsetYSpeed * delta;
+        m_OffsetX = Wrap(m_OffsetX, m_OffsetXSpeed, ZoneX);
+        m_OffsetY = Wrap(m_OffsetY, m_OffsetYSpeed, ZoneY);
         if (auto& material = *m_Material)
         {
-            material->SetFloat("_Brightness", _Brightness);
-            material->SetTextureOffset("_MainTex", {_OffsetX, _OffsetY});
-            material->SetTextureScale("_MainTex", {_ScaleX, _ScaleY});
+            material->SetFloat("_Brightness", m_Brightness);
+            material->SetTextureOffset("_MainTex", {m_OffsetX, m_OffsetY});
+            material->SetTextureScale("_MainTex", {m_ScaleX, m_ScaleY});
         }
     }
 
     void ClipRotation::Refresh()
     {
         if (auto& material = *m_Material)
-            material->SetFloat("_ClipY", _ClipY);
+            material->SetFloat("_ClipY", m_ClipY);
     }
 
     void ClipRotation::OnUpdate()
     {
-        _Rotation += _RotationSpeed * GetDeltaTime();
+        m_Rotation += m_RotationSpeed * GetDeltaTime();
         if (auto& material = *m_Material)
-            material->SetFloat("_Rotation", _Rotation);
+            material->SetFloat("_Rotation", m_Rotation);
     }
 } // namespace Korvel::Framework::Visuals

@@ -6,7 +6,7 @@ namespace Korvel::Framework::Visuals
 {
     void ParticleSea::Setup()
     {
-        Engine::Render::ParticleSystem* system = _ParticleSystem.Get();
+        Engine::Render::ParticleSystem* system = m_ParticleSystem.Get();
         if (system == nullptr || seaResolution <= 0)
             return;
         const int count = seaResolution * seaResolution;
@@ -29,7 +29,7 @@ namespace Korvel::Framework::Visuals
 
     void ParticleSea::CreateParticles()
     {
-        Engine::Render::ParticleSystem* system = _ParticleSystem.Get();
+        Engine::Render::ParticleSystem* system = m_ParticleSystem.Get();
         if (!m_initialised || system == nullptr)
             return;
         auto& particles = *particlesArray;
@@ -46,7 +46,7 @@ namespace Korvel::Framework::Visuals
 
     void ParticleSea::OnUpdate()
     {
-        Engine::Render::ParticleSystem* system = _ParticleSystem.Get();
+        Engine::Render::ParticleSystem* system = m_ParticleSystem.Get();
         if (!m_initialised || system == nullptr)
             return;
         for (int i = 0; i < seaResolution; ++i)

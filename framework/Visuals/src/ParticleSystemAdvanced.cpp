@@ -37,29 +37,29 @@ namespace Korvel::Framework::Visuals::Particles
 
     void ParticleSystemAdvanced::Refresh()
     {
-        if (!_Texture)
+        if (!m_Texture)
             return;
-        Textures().emplace(_Texture.get(), _Texture);
-        MaterialStorage& storage = DICTONARY()[_Texture.get()];
+        Textures().emplace(m_Texture.get(), m_Texture);
+        MaterialStorage& storage = DICTONARY()[m_Texture.get()];
         std::shared_ptr<Engine::Render::Material>* slot = nullptr;
         const char* shader = nullptr;
-        if (_Colorize)
+        if (m_Colorize)
         {
-            slot = _BlendModeAdd ? &storage._ColorizeAdd : &storage._ColorizeNormal;
-            shader = _BlendModeAdd ? "DynamicMaterial/Tint/Additive" : "DynamicMaterial/Tint/Alpha";
+            slot = m_BlendModeAdd ? &storage.m_ColorizeAdd : &storage.m_ColorizeNormal;
+            shader = m_BlendModeAdd ? "DynamicMaterial/Tint/Additive" : "DynamicMaterial/Tint/Alpha";
         }
         else
         {
-            slot = _BlendModeAdd ? &storage._Add : &storage._Normal;
-            shader = _BlendModeAdd ? "DynamicMaterial/Tint/Additive" : "DynamicMaterial/Default/Alpha";
+            slot = m_BlendModeAdd ? &storage.m_Add : &storage.m_Normal;
+            shader = m_BlendModeAdd ? "DynamicMaterial/Tint/Additive" : "DynamicMaterial/Default/Alpha";
         }
         if (!*slot)
         {
             *slot = Engine::Render::Material::Create(shader);
             if (*slot)
             {
-                (*slot)->SetTexture("_MainTex", _Texture);
-                if (_Colorize && _BlendModeAdd)
+                (*slot)->SetTexture("_MainTex", m_Texture);
+                if (m_Colorize && m_BlendModeAdd)
                 {
                     (*slot)->SetInt("MySrcMode", 5);
                     (*slot)->SetInt("MyDstMode", 1);
@@ -87,7 +87,7 @@ namespace Korvel::Framework::Visuals::Particles
     void ParticleSystemAdvanced::Update()
     {
         // Without a particle system there is nothing to wait for.
-        if (_AutoDestroy && m_ParticleSystem.Get() != nullptr && !m_ParticleSystem.Get()->IsAlive(true))
+        if (m_AutoDestroy && m_ParticleSystem.Get() != nullptr && !m_ParticleSystem.Get()->IsAlive(true))
             Engine::Destroy(Owner());
     }
 

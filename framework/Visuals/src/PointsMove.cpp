@@ -15,7 +15,7 @@ namespace Korvel::Framework::Visuals
     void PointsMove::FillPositions()
     {
         m_positions.clear();
-        for (const auto& entry : _Positions)
+        for (const auto& entry : m_Positions)
             if (Engine::SceneObject* point = entry.Get())
                 m_positions.push_back(point->GetTransform()->Position());
     }
@@ -23,32 +23,32 @@ namespace Korvel::Framework::Visuals
     void PointsMove::Refresh()
     {
         const int count = static_cast<int>(m_positions.size());
-        if (count > _IndexStart && _IndexStart >= 0)
+        if (count > m_IndexStart && m_IndexStart >= 0)
         {
-            m_Index = _IndexStart;
+            m_Index = m_IndexStart;
             m_Finished = false;
             m_TargetPoint = m_positions.front();
         }
         // Placing needs the start point and the one after it.
-        if (_FistPositionSet && count >= 2 && _IndexStart >= 0 && _IndexStart + 1 < count)
+        if (m_FistPositionSet && count >= 2 && m_IndexStart >= 0 && m_IndexStart + 1 < count)
         {
-            m_Index = _IndexStart + 1;
+            m_Index = m_IndexStart + 1;
             m_TargetPoint = m_positions[static_cast<size_t>(m_Index)];
             if (Owner() != nullptr)
-                Owner()->GetTransform()->SetPosition(m_positions[static_cast<size_t>(_IndexStart)]);
+                Owner()->GetTransform()->SetPosition(m_positions[static_cast<size_t>(m_IndexStart)]);
         }
     }
 
     void PointsMove::OnUpdate()
     {
         // Without points there is nowhere to go.
-        if ((m_Finished && !_Loop) || m_positions.empty() || Owner() == nullptr)
+        if ((m_Finished && !m_Loop) || m_positions.empty() || Owner() == nullptr)
             return;
         Engine::Transform* transform = Owner()->GetTransform();
         const Engine::Vector3 position = transform->Position();
         const Engine::Vector3 towards = m_TargetPoint - position;
         const float distance = towards.Magnitude();
-        const float step = _Speed * GetDeltaTime();
+        const float step = m_Speed * GetDeltaTime();
         transform->SetPosition(distance <= step || distance == 0.0f ? m_TargetPoint
                                                                     : position + towards * (step / distance));
         if (Engine::Vector3::Distance(transform->Position(), m_TargetPoint) >= 1.0f)
@@ -56,7 +56,7 @@ namespace Korvel::Framework::Visuals
         const int count = static_cast<int>(m_positions.size());
         if (m_Index >= count)
         {
-            if (!_Loop)
+            if (!m_Loop)
             {
                 m_Finished = true;
                 return;

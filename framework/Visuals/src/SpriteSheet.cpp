@@ -11,7 +11,7 @@ namespace Korvel::Framework::Visuals
     void SpriteSheet::Start()
     {
         TryInit();
-        SetExactFrame(_StartFrame);
+        SetExactFrame(m_StartFrame);
     }
 
     void SpriteSheet::TryInit()
@@ -43,11 +43,11 @@ namespace Korvel::Framework::Visuals
 
     void SpriteSheet::SetFrame()
     {
-        if (_StartFrame >= 0)
+        if (m_StartFrame >= 0)
         {
-            m_CurrentTime = static_cast<float>(_StartFrame);
+            m_CurrentTime = static_cast<float>(m_StartFrame);
             m_Completed = false;
-            SetExactFrame(_StartFrame);
+            SetExactFrame(m_StartFrame);
         }
         else
             GotoAndPlayRandom();
@@ -85,10 +85,10 @@ namespace Korvel::Framework::Visuals
     {
         if (m_Completed || !IsSpriteRendererReady())
             return;
-        m_CurrentTime += GetDeltaTime() * static_cast<float>(_Fps);
+        m_CurrentTime += GetDeltaTime() * static_cast<float>(m_Fps);
         int frame = std::isfinite(m_CurrentTime) ? static_cast<int>(std::trunc(m_CurrentTime)) : 0;
         const int count = static_cast<int>(m_Sprites.size());
-        if (_Loop)
+        if (m_Loop)
         {
             if (frame >= count)
             {
@@ -99,9 +99,9 @@ namespace Korvel::Framework::Visuals
         else if (frame >= count)
         {
             m_Completed = true;
-            if (_EndFrameSetActiveFalse && Owner() != nullptr)
+            if (m_EndFrameSetActiveFalse && Owner() != nullptr)
                 Owner()->SetActive(false);
-            if (_EndFrameDisable)
+            if (m_EndFrameDisable)
             {
                 (*m_renderer)->SetSprite(nullptr);
                 return;

@@ -22,7 +22,7 @@ namespace Korvel::Framework::Visuals
         m_currentSpeed = 0;
         m_currentIndex = 0;
         m_show = true;
-        m_CurrentDelay = _StartDelay;
+        m_CurrentDelay = m_StartDelay;
         Reset();
     }
 
@@ -93,7 +93,7 @@ namespace Korvel::Framework::Visuals
             {
                 if (star->Owner() != nullptr)
                 {
-                    const float scale = _DefaultScale + s * _OffsetScale;
+                    const float scale = m_DefaultScale + s * m_OffsetScale;
                     star->Owner()->GetTransform()->SetLocalScale({scale, scale, 0});
                 }
                 if (auto material = MaterialOf(*star))

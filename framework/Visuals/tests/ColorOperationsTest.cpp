@@ -75,18 +75,18 @@ TEST(ColorOperations, FastModesWriteTheirBlendFactors)
 
 TEST(ColorOperations, LayerModesAreKeywordsWithTheModePrefix)
 {
-    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::_BlendMode::Darken), "BLENDMODES_MODE_DARKEN");
-    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::_BlendMode::LinearDodge),
+    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::Darken), "BLENDMODES_MODE_DARKEN");
+    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::LinearDodge),
               "BLENDMODES_MODE_LINEARDODGE");
-    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::_BlendMode::Luminosity), "BLENDMODES_MODE_LUMINOSITY");
+    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::Luminosity), "BLENDMODES_MODE_LUMINOSITY");
 
     PhotoshopBlendMode layer;
-    layer.SetBlendMode(BlendModeFast::_BlendMode::Screen);
+    layer.SetBlendMode(BlendModeFast::m_BlendMode::Screen);
     layer.SetMask(true);
     EXPECT_EQ(layer.GetMaterial()->Keywords(), (Keywords{"BLENDMODES_MODE_SCREEN", "MASK"}));
-    layer.SetBlendMode(BlendModeFast::_BlendMode::Overlay);
+    layer.SetBlendMode(BlendModeFast::m_BlendMode::Overlay);
     EXPECT_EQ(layer.GetMaterial()->Keywords(), (Keywords{"BLENDMODES_MODE_OVERLAY", "MASK"}));
-    EXPECT_EQ(BlendModeFast::ParseLayer("screen"), BlendModeFast::_BlendMode::Screen);
+    EXPECT_EQ(BlendModeFast::ParseLayer("screen"), BlendModeFast::m_BlendMode::Screen);
     EXPECT_EQ(BlendModeFast::ParseFast("ADDITIVE"), BlendModeFast::BlendMode::Additive);
     EXPECT_EQ(BlendModeFast::ParseFast("Screen"), std::nullopt);
 }

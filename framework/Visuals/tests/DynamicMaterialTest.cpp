@@ -42,7 +42,7 @@ TEST_F(DynamicMaterialTest, ColourCodesAndTheChangeDetectorOfANewComponent)
 
     material->SetColorCode("Off|screen|0|FF000080|0|0|0|0|On");
     EXPECT_FALSE(material->FastBlendModes);
-    EXPECT_EQ(material->_BlendMode, BlendModeFast::_BlendMode::Screen);
+    EXPECT_EQ(material->m_BlendMode, BlendModeFast::m_BlendMode::Screen);
     EXPECT_EQ(material->Color, Color(1, 0, 0, 128 / 255.0f));
     EXPECT_TRUE(material->MaskEnabled);
     EXPECT_EQ(material->GetColorCode(), "Off|Screen|0|FF000080|0|0|0|0|On");
@@ -79,7 +79,7 @@ TEST_F(DynamicMaterialTest, MalformedColourCodesWarnAndFallBackToTheCurrentValue
     // Values whose own code does not read back end after one fall-back round.
     capture.Clear();
     material->FastBlendModes = false;
-    material->_BlendMode = static_cast<BlendModeFast::_BlendMode>(99);
+    material->m_BlendMode = static_cast<BlendModeFast::m_BlendMode>(99);
     material->SetColorCode("broken");
     EXPECT_EQ(capture.Messages().size(), 2u);
 }

@@ -41,9 +41,9 @@ TEST_F(EffectsTest, AnAlphaMaskScrollsItsOffsetsAndLeavesTheSharedAlphaMaterialW
     SceneObject* object = SpriteObject();
     object->SetActive(false);
     auto* mask = object->AddComponent<AlphaMaskBasic>();
-    mask->_OffsetXSpeed = 0.5f;
-    mask->_OffsetY = 0.25f;
-    mask->_BlendModeAdd = true;
+    mask->m_OffsetXSpeed = 0.5f;
+    mask->m_OffsetY = 0.25f;
+    mask->m_BlendModeAdd = true;
     object->SetActive(true);
     auto* renderer = object->GetComponent<Render::SpriteRenderer>();
     const auto own = mask->GetOwnMaterial();
@@ -66,24 +66,24 @@ TEST_F(EffectsTest, InfiniteMoveWrapsOnlyWithAZoneOfTwoEnds)
 {
     SceneObject* object = SpriteObject();
     auto* move = object->AddComponent<InfiniteMove>();
-    move->_OffsetXSpeed = 0.5f;
+    move->m_OffsetXSpeed = 0.5f;
     move->ZoneX = {1, 0};
-    move->_OffsetYSpeed = 0.5f;
+    move->m_OffsetYSpeed = 0.5f;
     float highestX = 0;
     for (int i = 0; i < 150; ++i)
     {
         runtime.RunFrames(1);
-        highestX = std::max(highestX, move->_OffsetX);
+        highestX = std::max(highestX, move->m_OffsetX);
     }
     // Wrapped to 0 on the first frame past 1, so it never shows more.
     EXPECT_LE(highestX, 1.0f);
-    EXPECT_LT(move->_OffsetX, 0.3f);
-    EXPECT_GT(move->_OffsetY, 1.2f);
-    EXPECT_EQ(move->GetOwnMaterial()->GetTextureOffset("_MainTex").y, move->_OffsetY);
+    EXPECT_LT(move->m_OffsetX, 0.3f);
+    EXPECT_GT(move->m_OffsetY, 1.2f);
+    EXPECT_EQ(move->GetOwnMaterial()->GetTextureOffset("_MainTex").y, move->m_OffsetY);
     EXPECT_FALSE(move->GetOwnMaterial()->IsKeywordEnabled("ALPHA_MASK"));
 
     auto* clip = SpriteObject("Clip")->AddComponent<ClipRotation>();
-    clip->_RotationSpeed = 90;
+    clip->m_RotationSpeed = 90;
     runtime.RunFrames(60);
     EXPECT_NEAR(clip->GetOwnMaterial()->GetFloat("_Rotation"), 90.0f, 0.1f);
 }
@@ -110,7 +110,7 @@ TEST_F(EffectsTest, TheParticleSeaLaysItsGridOutOnTheNoise)
     auto* system = object->AddComponent<Render::ParticleSystem>();
     system->SetStartLifetime(1000);
     auto* sea = object->AddComponent<ParticleSea>();
-    sea->_ParticleSystem = ObjectRef<Render::ParticleSystem>(system);
+    sea->m_ParticleSystem = ObjectRef<Render::ParticleSystem>(system);
     sea->colorGradient.SetKeys({{Color(0, 0, 0, 1), 0}, {Color(1, 1, 1, 1), 1}}, {{1, 0}, {1, 1}});
     runtime.RunFrames(1);
     ASSERT_TRUE(sea->IsInitialised());
@@ -148,7 +148,7 @@ TEST_F(EffectsTest, ASpriteSheetPlaysItsFramesOnceOrInALoop)
     SceneObject* once = SpriteObject("Once");
     auto* sheet = once->AddComponent<SpriteSheet>();
     sheet->m_Sprites = frames;
-    sheet->_Loop = false;
+    sheet->m_Loop = false;
     runtime.RunFrames(1);
     EXPECT_EQ(frameShown(once), 0);
     runtime.RunFrames(17);
@@ -187,7 +187,7 @@ TEST_F(EffectsTest, PointsMoveTakesTheNextTargetWithinOneUnit)
     SceneObject* walker = SceneObject::Create("Walker");
     auto* move = walker->AddComponent<PointsMove>();
     // Without points nothing happens.
-    move->_Loop = true;
+    move->m_Loop = true;
     runtime.RunFrames(2);
     EXPECT_EQ(walker->GetTransform()->Position(), Vector3(0, 0, 0));
 
@@ -196,10 +196,10 @@ TEST_F(EffectsTest, PointsMoveTakesTheNextTargetWithinOneUnit)
     {
         SceneObject* point = SceneObject::Create("Point");
         point->GetTransform()->SetPosition(at);
-        move->_Positions.emplace_back(point);
+        move->m_Positions.emplace_back(point);
     }
-    move->_Loop = false;
-    move->_Speed = 60;
+    move->m_Loop = false;
+    move->m_Speed = 60;
     std::vector<Vector3> changes;
     move->DIRECTION_CHANGE.Add(Engine::Delegate<void(Engine::Object*, Vector3)>([&](Engine::Object*, Vector3 change)
                                                                                 { changes.push_back(change); }));
@@ -260,8 +260,8 @@ TEST_F(EffectsTest, ParticleMaterialsAreSharedPerTextureAndFlags)
         auto* system = object->AddComponent<Render::ParticleSystem>();
         system->Play();
         auto* advanced = object->AddComponent<Particles::ParticleSystemAdvanced>();
-        advanced->_Texture = texture;
-        advanced->_BlendModeAdd = add;
+        advanced->m_Texture = texture;
+        advanced->m_BlendModeAdd = add;
         object->SetActive(true);
         return system;
     };
@@ -307,8 +307,8 @@ TEST_F(EffectsTest, ANegativeStartFrameStartsFromARandomFrameOnEachEnable)
     SceneObject* object = SpriteObject();
     auto* sheet = object->AddComponent<SpriteSheet>();
     sheet->m_Sprites = frames;
-    sheet->_StartFrame = -1;
-    sheet->_Fps = 0;
+    sheet->m_StartFrame = -1;
+    sheet->m_Fps = 0;
     runtime.RunFrames(1);
     Random::InitState(5);
     std::set<float> starts;

@@ -68,14 +68,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         int rows = 0;
         for (const Grid::Cell* cell : grid.Cells())
             rows = std::max(rows, cell->Row() + 1);
-        if (!_CanvasRows.empty())
+        if (!m_CanvasRows.empty())
         {
-            if (static_cast<int>(_CanvasRows.size()) == rows)
+            if (static_cast<int>(m_CanvasRows.size()) == rows)
                 return;
-            for (auto& row : _CanvasRows)
+            for (auto& row : m_CanvasRows)
                 if (row)
                     Engine::Destroy(row.Get());
-            _CanvasRows.clear();
+            m_CanvasRows.clear();
         }
         for (int r = 0; r < rows; ++r)
         {
@@ -84,14 +84,14 @@ namespace External_Assets::HexCombat::Scripts::Core
                 row->GetTransform()->SetParent(CanvasParent.Get(), true);
             row->GetTransform()->SetLocalScale(Engine::Vector3::One());
             row->GetTransform()->SetLocalPosition(Engine::Vector3{});
-            _CanvasRows.emplace_back(row);
+            m_CanvasRows.emplace_back(row);
         }
     }
 
     std::vector<Engine::SceneObject*> UnitGeneratorRows::CanvasRows() const
     {
         std::vector<Engine::SceneObject*> rows;
-        for (const auto& row : _CanvasRows)
+        for (const auto& row : m_CanvasRows)
             rows.push_back(row.Get());
         return rows;
     }
@@ -101,9 +101,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (cell == nullptr)
             return nullptr;
         const int row = cell->Row();
-        if (row < 0 || row >= static_cast<int>(_CanvasRows.size()) || !_CanvasRows[static_cast<size_t>(row)])
+        if (row < 0 || row >= static_cast<int>(m_CanvasRows.size()) || !m_CanvasRows[static_cast<size_t>(row)])
             return nullptr;
-        return _CanvasRows[static_cast<size_t>(row)]->GetTransform();
+        return m_CanvasRows[static_cast<size_t>(row)]->GetTransform();
     }
 
     std::vector<IUnit*> UnitGeneratorRows::SpawnPlayerUnits(ICellHolder& grid,
@@ -111,7 +111,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         if (m_PositionSelector == nullptr)
             Init(grid);
-        for (const auto& row : _CanvasRows)
+        for (const auto& row : m_CanvasRows)
         {
             if (!row)
                 continue;
@@ -306,7 +306,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
         if (m_PositionSelector == nullptr)
             Init(grid);
-        for (const auto& row : _CanvasRows)
+        for (const auto& row : m_CanvasRows)
             if (row)
                 for (auto* obstacle : row->GetComponentsInChildren<Grid::ObstaclePrefab>(true))
                     Destroy(obstacle);

@@ -44,10 +44,10 @@ namespace Korvel::Framework::Animation
         // At the natural end, go back to the clip's first frame.
         bool OnComepleteAnimationDefault = false;
         // The end handling works only with the default mode.
-        Engine::WrapMode _WrapMode = Engine::WrapMode::Default;
-        AutoPlayIndex _AutoPlayIntex = AutoPlayIndex::None;
+        Engine::WrapMode m_WrapMode = Engine::WrapMode::Default;
+        AutoPlayIndex m_AutoPlayIntex = AutoPlayIndex::None;
         int StartIndex = 0;
-        StartTime _StartTimeMode = StartTime::FromStartOnce;
+        StartTime m_StartTimeMode = StartTime::FromStartOnce;
 
         Engine::Event<AnimationBasic*> SIGNAL_ANIMATION_COMPLETED;
 

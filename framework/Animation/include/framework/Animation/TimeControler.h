@@ -30,7 +30,7 @@ namespace Korvel::Framework::Animation::TimeControler
         float SequenceLoopDelay = 0.0f;
         // Repeats of the block after the first run; -1: endless.
         int SequenceLoops = 0;
-        PlayMode _PlayMode = PlayMode::FromBegin;
+        PlayMode m_PlayMode = PlayMode::FromBegin;
         bool CustomEase = false;
         bool OverrideDuration = false;
         Engine::AnimationCurve EaseCurve;

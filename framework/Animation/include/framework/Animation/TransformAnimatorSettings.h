@@ -55,13 +55,13 @@ namespace Korvel::Framework::Animation::TransformAnimator
             Separately = 3,
         };
 
-        ScaleMode _ScaleMode = ScaleMode::Together;
+        ScaleMode m_ScaleMode = ScaleMode::Together;
         Engine::Vector2 ScaleRange{1.0f, 1.25f};
         Engine::Vector2 ScaleRangeX{1.0f, 1.25f};
         Engine::Vector2 ScaleRangeY{1.25f, 1.0f};
 
-        bool XScaleMode() const { return _ScaleMode == ScaleMode::x || _ScaleMode == ScaleMode::Separately; }
-        bool YScaleMode() const { return _ScaleMode == ScaleMode::y || _ScaleMode == ScaleMode::Separately; }
+        bool XScaleMode() const { return m_ScaleMode == ScaleMode::x || m_ScaleMode == ScaleMode::Separately; }
+        bool YScaleMode() const { return m_ScaleMode == ScaleMode::y || m_ScaleMode == ScaleMode::Separately; }
     };
 
     class RotationByDirectioan
@@ -111,16 +111,16 @@ namespace Korvel::Framework::Animation::TransformAnimator
         };
 
         MoveModes MoveMode = MoveModes::Both;
-        bool _RotationByDirection = false;
+        bool m_RotationByDirection = false;
         RotationByDirectioan RotationSetting;
-        Shape _Shape = Shape::Range;
+        Shape m_Shape = Shape::Range;
         Engine::Vector2 StartPosition{0.0f, 0.0f};
         Engine::Vector2 Range{0.0f, 0.0f};
         Engine::Vector2 _StartPosition{0.0f, 0.0f};
         Engine::Vector2 _EndPosition{0.0f, 0.0f};
         Engine::ObjectRef<Engine::Transform> StartTransform;
         Engine::ObjectRef<Engine::Transform> EndTransform;
-        PathEditor _PathEditor;
+        PathEditor m_PathEditor;
 
         void Init(TransformAnimatorUltimate* animator) override;
         // The shapes placed by StartPosition and Range.

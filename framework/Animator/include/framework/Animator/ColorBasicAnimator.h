@@ -23,7 +23,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator
             Color = 2,
         };
 
-        Transition _Transition = Transition::Alpha;
+        Transition m_Transition = Transition::Alpha;
         Engine::Vector2 FromTo{0.0f, 1.0f};
         Engine::Gradient Color;
 

@@ -27,7 +27,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator
             Hue = 6,
         };
 
-        Transition _Transition = Transition::BrightnessMultiply;
+        Transition m_Transition = Transition::BrightnessMultiply;
         Engine::Vector2 FromTo{0.0f, 0.75f};
         Engine::Gradient Color;
 

@@ -23,7 +23,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator::Shiny
     public:
         using TexturePtr = std::shared_ptr<Engine::Render::Texture2D>;
 
-        ShinyType _ShinyType = ShinyType::CLASSIC;
+        ShinyType m_ShinyType = ShinyType::CLASSIC;
         TexturePtr ShinyTexture;
         // The designer's own texture, kept while a built-in type is shown.
         TexturePtr CustomTexture;

@@ -36,16 +36,16 @@ namespace Korvel::Framework::Visuals
 
         Engine::Event<TimingWrapper*> COMPLETED_ANIMATION;
 
-        ANIMATION_TYPE _AnimationType = ANIMATION_TYPE::SIN;
-        bool _CustomAnimation = false;
-        Engine::AnimationCurve _CustomCurve;
-        START_TYPE _StartType = START_TYPE::START;
-        float _Duration = 1.0f;
-        int _Repeats = -1;
-        float _FirstDelay = 0.0f;
-        float _Delay = 0.0f;
-        int _RepeatSequence = 0;
-        float _TimesSequenceDelay = 0.0f;
+        ANIMATION_TYPE m_AnimationType = ANIMATION_TYPE::SIN;
+        bool m_CustomAnimation = false;
+        Engine::AnimationCurve m_CustomCurve;
+        START_TYPE m_StartType = START_TYPE::START;
+        float m_Duration = 1.0f;
+        int m_Repeats = -1;
+        float m_FirstDelay = 0.0f;
+        float m_Delay = 0.0f;
+        int m_RepeatSequence = 0;
+        float m_TimesSequenceDelay = 0.0f;
 
         float Update(float delta);
         void OnEnable();

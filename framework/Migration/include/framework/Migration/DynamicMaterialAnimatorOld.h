@@ -35,40 +35,40 @@ namespace Korvel::Framework::Migration
 
         Engine::Event<> SIGNAL_COMPLTED;
 
-        bool _AutoAnimationBrightness = false;
-        ANIMATION_TYPE _BrightnessType = ANIMATION_TYPE::HALF_SIN;
-        bool _CustomBrightness = false;
-        Engine::AnimationCurve _CustomCurve;
+        bool m_AutoAnimationBrightness = false;
+        ANIMATION_TYPE m_BrightnessType = ANIMATION_TYPE::HALF_SIN;
+        bool m_CustomBrightness = false;
+        Engine::AnimationCurve m_CustomCurve;
         // Animate the multiplicative brightness instead of the additive one.
-        bool _BrightnessM = false;
-        float _SpeedBrightness = 1.0f;
-        int _RepeatsBrightness = -1;
-        float _FirstDelayBrightness = 0.0f;
-        float _DelayBrightness = 0.0f;
-        int _RepeatSequenceBrightness = 0;
-        float _TimesSequenceDelayBrightness = 0.0f;
+        bool m_BrightnessM = false;
+        float m_SpeedBrightness = 1.0f;
+        int m_RepeatsBrightness = -1;
+        float m_FirstDelayBrightness = 0.0f;
+        float m_DelayBrightness = 0.0f;
+        int m_RepeatSequenceBrightness = 0;
+        float m_TimesSequenceDelayBrightness = 0.0f;
         Engine::Vector2 _BrightnessOverride{0.0f, 1.0f};
 
-        bool _AutoAnimationShiny = false;
-        float _LightSize = 0.25f;
-        float _Intensity = 1.0f;
-        float _OnlyLight = 0.0f;
-        float _LightBump = 0.18f;
-        float _Distortion = 0.0f;
-        int _ShinyType = 0;
-        Engine::Color _ColorShiny = Engine::Color::White();
-        Engine::Color _ColorShiny2 = Engine::Color::White();
-        bool _AnimateColor = false;
+        bool m_AutoAnimationShiny = false;
+        float m_LightSize = 0.25f;
+        float m_Intensity = 1.0f;
+        float m_OnlyLight = 0.0f;
+        float m_LightBump = 0.18f;
+        float m_Distortion = 0.0f;
+        int m_ShinyType = 0;
+        Engine::Color m_ColorShiny = Engine::Color::White();
+        Engine::Color m_ColorShiny2 = Engine::Color::White();
+        bool m_AnimateColor = false;
         std::shared_ptr<Engine::Render::Texture2D> _OverrideShinyType;
-        float _SpeedShiny = 1.0f;
-        int _RepeatsShiny = -1;
-        float _FirstDelayShiny = 0.0f;
-        float _DelayShiny = 0.0f;
-        int _RepeatSequenceShiny = 0;
-        float _TimesSequenDelayceShiny = 0.0f;
+        float m_SpeedShiny = 1.0f;
+        int m_RepeatsShiny = -1;
+        float m_FirstDelayShiny = 0.0f;
+        float m_DelayShiny = 0.0f;
+        int m_RepeatSequenceShiny = 0;
+        float m_TimesSequenDelayceShiny = 0.0f;
         Engine::Vector2 _ShinyOverride{1.55f, -1.5f};
         // 0: no rest; 1: rest once completed; 2: rest during delays.
-        int _DefautltType = 2;
+        int m_DefautltType = 2;
 
         void Refresh();
         void RefreshBrightness();

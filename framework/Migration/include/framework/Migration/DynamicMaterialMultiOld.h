@@ -19,8 +19,8 @@ namespace Korvel::Framework::Migration
     // A renderer's own colour and the core that tints it under a multi material.
     struct ColorMaterialPair
     {
-        Engine::Color _Color = Engine::Color::White();
-        std::unique_ptr<Assets::External_Assets::KVFX::core::DynamicShaderCoreOld> _DynamicShader;
+        Engine::Color m_Color = Engine::Color::White();
+        std::unique_ptr<Assets::External_Assets::KVFX::core::DynamicShaderCoreOld> m_DynamicShader;
     };
 
     // The legacy material of a renderer and everything under it: renderers of the component's
@@ -29,14 +29,14 @@ namespace Korvel::Framework::Migration
     class DynamicMaterialMultiOld : public Engine::Behaviour<DynamicMaterialMultiOld, UpdateInEditor>
     {
     public:
-        BLEND_MODE _BlendMode = BLEND_MODE::NORMAL;
-        float _Grey = 0;
-        Engine::Color _Color = Engine::Color::White();
-        float _Brightness = 0;
-        float _Contrast = 1;
-        bool _MaskGuiMode = false;
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> _IngonreList;
-        bool _RefreshPropertyInUpdate = false;
+        BLEND_MODE m_BlendMode = BLEND_MODE::NORMAL;
+        float m_Grey = 0;
+        Engine::Color m_Color = Engine::Color::White();
+        float m_Brightness = 0;
+        float m_Contrast = 1;
+        bool m_MaskGuiMode = false;
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_IngonreList;
+        bool m_RefreshPropertyInUpdate = false;
 
         void SetBlendMode(BLEND_MODE mode);
         void SetGrey(float value);

@@ -52,18 +52,18 @@ namespace Korvel::Framework::Migration
     class DynamicMaterialOld : public Engine::Behaviour<DynamicMaterialOld, LegacyDynamicMaterial>
     {
     public:
-        BLEND_MODE _BlendMode = BLEND_MODE::NORMAL;
-        float _Grey = 0;
-        Engine::Color _Color = Engine::Color::White();
-        float _Hue = 0;
-        float _Brightness = 0;
-        float _BrightnessM = 0;
-        float _Contrast = 1;
-        float _Clip = 1;
-        bool _Shiny = false;
-        bool _MaskGuiMode = false;
-        bool _RefreshPropertyInUpdate = false;
-        bool _ForceColor = false;
+        BLEND_MODE m_BlendMode = BLEND_MODE::NORMAL;
+        float m_Grey = 0;
+        Engine::Color m_Color = Engine::Color::White();
+        float m_Hue = 0;
+        float m_Brightness = 0;
+        float m_BrightnessM = 0;
+        float m_Contrast = 1;
+        float m_Clip = 1;
+        bool m_Shiny = false;
+        bool m_MaskGuiMode = false;
+        bool m_RefreshPropertyInUpdate = false;
+        bool m_ForceColor = false;
 
         void SetBlendMode(BLEND_MODE mode);
         void SetHue(float value);
@@ -77,7 +77,7 @@ namespace Korvel::Framework::Migration
         void SetMaskGui(bool mask);
         void SetShiny(bool shiny);
         void SetClip(float clip);
-        Engine::Color GetColorProperty() const { return _Color; }
+        Engine::Color GetColorProperty() const { return m_Color; }
         void SetColorProperty(Engine::Color color) { SetColor(color); }
         void Refresh();
 

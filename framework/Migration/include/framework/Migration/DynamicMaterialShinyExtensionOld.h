@@ -15,14 +15,14 @@ namespace Korvel::Framework::Migration
     class DynamicMaterialShinyExtensionOld : public Engine::Behaviour<DynamicMaterialShinyExtensionOld, UpdateInEditor>
     {
     public:
-        bool _ShinyEnabled = false;
-        float _LightSize = 0.25f;
-        float _Intensity = 1.0f;
-        float _OnlyLight = 0.0f;
-        float _LightBump = 0.18f;
-        float _Distortion = 0.0f;
-        int _ShinyType = 0;
-        Engine::Color _ColorShiny = Engine::Color::White();
+        bool m_ShinyEnabled = false;
+        float m_LightSize = 0.25f;
+        float m_Intensity = 1.0f;
+        float m_OnlyLight = 0.0f;
+        float m_LightBump = 0.18f;
+        float m_Distortion = 0.0f;
+        int m_ShinyType = 0;
+        Engine::Color m_ColorShiny = Engine::Color::White();
         std::shared_ptr<Engine::Render::Texture2D> _OverrideShinyType;
 
         void Refresh();

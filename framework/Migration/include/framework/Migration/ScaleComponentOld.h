@@ -14,7 +14,7 @@ namespace Korvel::Framework::Migration
     {
     public:
         // 0: full sine; 1: half sine.
-        int _MoveType = 1;
+        int m_MoveType = 1;
         bool animateRotation = false;
         // Seconds per full turn; the sign gives the direction.
         float _rotationSpeed = 0.0f;
@@ -23,7 +23,7 @@ namespace Korvel::Framework::Migration
         bool scaleY = true;
         float _scaleSpeed = 0.5f;
         Engine::Vector2 scaleSize{1.0f, 1.25f};
-        bool _EnableInAngle = false;
+        bool m_EnableInAngle = false;
         Engine::Vector2 _DotationInAngle{0.0f, 0.0f};
         // The own transform when none is set on the first frame.
         Engine::ObjectRef<Engine::Transform> target;

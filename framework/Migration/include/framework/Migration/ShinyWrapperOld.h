@@ -16,13 +16,13 @@ namespace Assets::External_Assets::KVFX
         using MaterialPtr = std::shared_ptr<Engine::Render::Material>;
         using TexturePtr = std::shared_ptr<Engine::Render::Texture2D>;
 
-        static constexpr std::string_view _LightSize = "_LightSize";
-        static constexpr std::string_view _Intensity = "_Intensity";
-        static constexpr std::string_view _OnlyLight = "_OnlyLight";
-        static constexpr std::string_view _LightBump = "_LightBump";
-        static constexpr std::string_view _Distortion = "_Distortion";
-        static constexpr std::string_view _ColorShiny = "_ColorShiny";
-        static constexpr std::string_view _Texture = "_MainTex2";
+        static constexpr std::string_view m_LightSize = "_LightSize";
+        static constexpr std::string_view m_Intensity = "_Intensity";
+        static constexpr std::string_view m_OnlyLight = "_OnlyLight";
+        static constexpr std::string_view m_LightBump = "_LightBump";
+        static constexpr std::string_view m_Distortion = "_Distortion";
+        static constexpr std::string_view m_ColorShiny = "_ColorShiny";
+        static constexpr std::string_view m_Texture = "_MainTex2";
 
         // The highlight texture is the override when given, else the shared gradient of the type.
         void SetSettings(MaterialPtr material, float lightSize, float intensity, float onlyLight, float lightBump,

@@ -26,14 +26,14 @@ namespace Korvel::Framework::Migration
 
         // The own transform when none is set at creation.
         Engine::ObjectRef<Engine::Transform> target;
-        ANIMATION_TYPE _AnimationType = ANIMATION_TYPE::SIN;
-        bool _CustomAnimation = false;
-        Engine::AnimationCurve _CustomCurve;
+        ANIMATION_TYPE m_AnimationType = ANIMATION_TYPE::SIN;
+        bool m_CustomAnimation = false;
+        Engine::AnimationCurve m_CustomCurve;
 
         bool animateRotation = false;
-        bool _LimitRotation = false;
+        bool m_LimitRotation = false;
         Engine::Vector2 _AngleZLimitation{-90.0f, 90.0f};
-        float _AngleZShift = 0.0f;
+        float m_AngleZShift = 0.0f;
         Engine::Vector3 roationAxis{0.0f, 0.0f, 1.0f};
         float _rotationSpeed = 0.0f;
 
@@ -50,7 +50,7 @@ namespace Korvel::Framework::Migration
         Engine::Vector2 moveSize{0.0f, 0.0f};
         Engine::Vector2 _StartingPosition{0.0f, 0.0f};
         // Move only from _StartPosition to _EndPosition.
-        bool _SetCustomPositions = false;
+        bool m_SetCustomPositions = false;
         Engine::Vector3 _StartPosition{0.0f, 0.0f, 0.0f};
         Engine::Vector3 _EndPosition{100.0f, 100.0f, 0.0f};
 

@@ -16,9 +16,9 @@ namespace Korvel::Framework::ScreenManager
     class BasePopupScreen : public ScreenView
     {
     public:
-        Engine::ObjectRef<Engine::SceneObject> _Panel;
+        Engine::ObjectRef<Engine::SceneObject> m_Panel;
         // The view's own image when not set.
-        Engine::ObjectRef<Engine::UI::Image> _BackgroundImage;
+        Engine::ObjectRef<Engine::UI::Image> m_BackgroundImage;
 
         bool IsPopup() const override { return true; }
         bool Opened() const { return m_Opened; }

@@ -19,8 +19,8 @@ namespace Korvel::Framework::ScreenManager
     {
     public:
         // Covers the view; the fade.
-        Engine::ObjectRef<Engine::UI::Image> _FadeInBlack;
-        bool _Faded = false;
+        Engine::ObjectRef<Engine::UI::Image> m_FadeInBlack;
+        bool m_Faded = false;
         static inline float FadeTime = 0.4f;
         static inline Engine::Event<FadeableScreenView*, FadeableScreenView*> OnFadeOut;
         static inline Engine::Event<FadeableScreenView*, FadeableScreenView*> OnFadeIn;

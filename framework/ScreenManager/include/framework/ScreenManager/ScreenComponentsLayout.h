@@ -44,14 +44,14 @@ namespace Korvel::Framework::ScreenManager
     class ScreenComponentsLayout : public Engine::Behaviour<ScreenComponentsLayout>
     {
     public:
-        std::vector<ScreenComponent> _DynamicComponents;
+        std::vector<ScreenComponent> m_DynamicComponents;
 
         void InitializeComponents(IScreenManager* manager, ScreenView* view);
 
         // The first instance, in order, that has a T.
         template <typename T> T* GetScreenComponent() const
         {
-            for (const auto& component : _DynamicComponents)
+            for (const auto& component : m_DynamicComponents)
                 if (T* found = component.GetComponent<T>())
                     return found;
             return nullptr;
@@ -59,7 +59,7 @@ namespace Korvel::Framework::ScreenManager
         // The T of the first component of that name (possibly none).
         template <typename T> T* GetScreenComponent(const std::string& componentName) const
         {
-            for (const auto& component : _DynamicComponents)
+            for (const auto& component : m_DynamicComponents)
                 if (component.Name() == componentName)
                     return component.GetComponent<T>();
             return nullptr;

@@ -21,14 +21,14 @@ namespace Korvel::Framework::ScreenManager
     public:
         bool Active = false;
         bool PreventEscapeClick = false;
-        Engine::Event<ScreenManager*, ScreenView*> _OnBackClick;
+        Engine::Event<ScreenManager*, ScreenView*> m_OnBackClick;
         Engine::Event<ScreenManager*, ScreenChangeArgs> OnScreenChange;
         static inline Engine::Event<ScreenManager*, ScreenView*> OnViewInitialised;
         static inline Engine::Event<ScreenManager*> OnManagerInitialised;
 
         Engine::Color FadeColor{0, 0, 0, 1};
-        FadeType _FadingType = FadeType::ImageFade;
-        bool _InstantiateScreens = false;
+        FadeType m_FadingType = FadeType::ImageFade;
+        bool m_InstantiateScreens = false;
         ScreenPrefabs Prefabs;
 
         ScreenManager();
@@ -79,7 +79,7 @@ namespace Korvel::Framework::ScreenManager
         const std::vector<ScreenView*>& OpenPopups() const { return m_OpenedPopupDictionary; }
         const std::vector<ScreenView*>& Screens() const { return m_ScreenList; }
 
-        FadeType GetFadeType() const override { return _FadingType; }
+        FadeType GetFadeType() const override { return m_FadingType; }
         Engine::UI::Canvas* GetCanvas() const override { return m_canvas; }
         Engine::Color GetFadeColor(float alpha) const override;
 

@@ -23,8 +23,8 @@ namespace Korvel::Framework::ScreenManager
     class ScreenView : public Engine::Component, public IScreenView
     {
     public:
-        Engine::Event<ScreenView*> _OnBackClick;
-        Engine::ObjectRef<ScreenComponentsLayout> _ScreenLayout;
+        Engine::Event<ScreenView*> m_OnBackClick;
+        Engine::ObjectRef<ScreenComponentsLayout> m_ScreenLayout;
 
         Engine::SceneObject* ViewObject() const override { return Owner(); }
 
@@ -66,12 +66,12 @@ namespace Korvel::Framework::ScreenManager
         void InitializeComponents();
         template <typename T> T* GetScreenComponent() const
         {
-            auto* layout = _ScreenLayout.Get();
+            auto* layout = m_ScreenLayout.Get();
             return layout != nullptr ? layout->GetScreenComponent<T>() : nullptr;
         }
         template <typename T> T* GetScreenComponent(const std::string& componentName) const
         {
-            auto* layout = _ScreenLayout.Get();
+            auto* layout = m_ScreenLayout.Get();
             return layout != nullptr ? layout->GetScreenComponent<T>(componentName) : nullptr;
         }
 

@@ -19,7 +19,7 @@ namespace Korvel::Framework::Scrolling
     {
     public:
         std::vector<T> ScrollSourceItems;
-        Engine::Transient<std::vector<P*>> _Instances;
+        Engine::Transient<std::vector<P*>> m_Instances;
 
         GenericInfinityScrollView() { setupOnAwake = false; }
 
@@ -48,7 +48,7 @@ namespace Korvel::Framework::Scrolling
             P* p = row->GetComponent<P>();
             if (p == nullptr)
                 throw std::invalid_argument("Infinity scroller setup " + Owner()->Name() + " is wrong");
-            _Instances->push_back(p);
+            m_Instances->push_back(p);
             OnPrefabInstantiated(p);
         }
 

@@ -15,9 +15,9 @@ namespace Korvel::Framework::Scrolling
     // The picture set of one page.
     struct SpriteArray
     {
-        std::vector<std::shared_ptr<Engine::Render::Sprite>> _Values;
-        const std::shared_ptr<Engine::Render::Sprite>& operator[](size_t index) const { return _Values[index]; }
-        size_t Count() const { return _Values.size(); }
+        std::vector<std::shared_ptr<Engine::Render::Sprite>> m_Values;
+        const std::shared_ptr<Engine::Render::Sprite>& operator[](size_t index) const { return m_Values[index]; }
+        size_t Count() const { return m_Values.size(); }
     };
 
     // A background graphic that slides with the scroll position.

@@ -21,7 +21,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         };
 
         // The layer blend modes of image editors.
-        enum class _BlendMode
+        enum class m_BlendMode
         {
             Darken = 0,
             Multiply = 1,
@@ -58,9 +58,9 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
         static void SetBlendMode(Engine::Render::Material& material, BlendMode mode);
 
         static std::string_view Name(BlendMode mode);
-        static std::string_view Name(_BlendMode mode);
+        static std::string_view Name(m_BlendMode mode);
         // By name, ignoring case.
         static std::optional<BlendMode> ParseFast(std::string_view name);
-        static std::optional<_BlendMode> ParseLayer(std::string_view name);
+        static std::optional<m_BlendMode> ParseLayer(std::string_view name);
     };
 } // namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialWrappers

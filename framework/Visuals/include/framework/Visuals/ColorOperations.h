@@ -138,10 +138,10 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
 
         PhotoshopBlendMode() : ColorOperationMergeAdvancedBasic("DynamicMaterial/PhotoshopBlendModes") {}
 
-        void SetBlendMode(BlendModeFast::_BlendMode mode);
+        void SetBlendMode(BlendModeFast::m_BlendMode mode);
         void SetMask(bool mask);
         // "BLENDMODES_MODE_" and the mode's name in upper case.
-        static const std::string& ToShaderKeyword(BlendModeFast::_BlendMode mode);
+        static const std::string& ToShaderKeyword(BlendModeFast::m_BlendMode mode);
 
     private:
         std::string m_LastShaderKey;

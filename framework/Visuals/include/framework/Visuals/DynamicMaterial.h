@@ -30,7 +30,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
 
         bool FastBlendModes = true;
         BlendModeFast::BlendMode BlendMode = BlendModeFast::BlendMode::Alpha;
-        BlendModeFast::_BlendMode _BlendMode = BlendModeFast::_BlendMode::Screen;
+        BlendModeFast::m_BlendMode m_BlendMode = BlendModeFast::m_BlendMode::Screen;
         float Saturation = 0;
         Engine::Color Color = Engine::Color::White();
         float Hue = 0;
@@ -52,7 +52,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
         // Only while enabled; not remembered otherwise.
         void SetShiny(bool shiny);
         void SetBlendMode(BlendModeFast::BlendMode mode);
-        void SetBlendMode(BlendModeFast::_BlendMode mode);
+        void SetBlendMode(BlendModeFast::m_BlendMode mode);
         // Pushes everything to the core and the colour to the renderer.
         void SetAllValues();
 

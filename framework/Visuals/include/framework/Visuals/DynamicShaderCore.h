@@ -18,7 +18,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
     {
     public:
         using BlendMode = MaterialWrappers::BlendModeFast::BlendMode;
-        using LayerBlendMode = MaterialWrappers::BlendModeFast::_BlendMode;
+        using LayerBlendMode = MaterialWrappers::BlendModeFast::m_BlendMode;
         using MaterialPtr = std::shared_ptr<Engine::Render::Material>;
 
         static constexpr std::string_view SATURATION = "_Saturation";

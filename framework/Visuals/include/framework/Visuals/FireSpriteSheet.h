@@ -18,16 +18,16 @@ namespace Korvel::Framework::Visuals
         std::shared_ptr<Engine::Render::Material> ForceMaterial;
         bool ActiveChange = true;
         std::string shader = "kv/anim/FireSheet";
-        float _Alpha = 1;
+        float m_Alpha = 1;
         std::shared_ptr<Engine::Render::Texture2D> __MainTex2;
-        float _Value1 = 64;
-        float _Value2 = 1;
-        float _Value3 = 1;
-        float _Value4 = 0;
-        bool _AutoScrollX = false;
-        bool _AutoScrollY = false;
-        float _AutoScrollSpeedX = 0;
-        float _AutoScrollSpeedY = 0;
+        float m_Value1 = 64;
+        float m_Value2 = 1;
+        float m_Value3 = 1;
+        float m_Value4 = 0;
+        bool m_AutoScrollX = false;
+        bool m_AutoScrollY = false;
+        float m_AutoScrollSpeedX = 0;
+        float m_AutoScrollSpeedY = 0;
         int ShaderChange = 0;
 
         // The material in use on the renderer.

@@ -41,11 +41,11 @@ namespace Korvel::Framework::Visuals
     {
     public:
         std::shared_ptr<Engine::Render::Texture2D> _Mask;
-        float _OffsetXSpeed = 0;
-        float _OffsetYSpeed = 0;
-        float _OffsetX = 0;
-        float _OffsetY = 0;
-        bool _BlendModeAdd = false;
+        float m_OffsetXSpeed = 0;
+        float m_OffsetYSpeed = 0;
+        float m_OffsetX = 0;
+        float m_OffsetY = 0;
+        bool m_BlendModeAdd = false;
 
         void Refresh() override;
         void OnUpdate() override;
@@ -59,16 +59,16 @@ namespace Korvel::Framework::Visuals
     {
     public:
         std::shared_ptr<Engine::Render::Texture2D> _Mask;
-        float _OffsetXSpeed = 0;
-        float _OffsetYSpeed = 0;
-        float _OffsetX = 0;
-        float _OffsetY = 0;
-        float _ScaleX = 1;
-        float _ScaleY = 1;
-        float _Brightness = 1;
+        float m_OffsetXSpeed = 0;
+        float m_OffsetYSpeed = 0;
+        float m_OffsetX = 0;
+        float m_OffsetY = 0;
+        float m_ScaleX = 1;
+        float m_ScaleY = 1;
+        float m_Brightness = 1;
         Engine::Vector2 ZoneX{0, 0};
         Engine::Vector2 ZoneY{0, 0};
-        bool _BlendModeAdd = false;
+        bool m_BlendModeAdd = false;
 
         void Refresh() override;
         void OnUpdate() override;
@@ -81,9 +81,9 @@ namespace Korvel::Framework::Visuals
     class ClipRotation : public Engine::Behaviour<ClipRotation, OwnMaterialEffect>
     {
     public:
-        float _RotationSpeed = 0;
-        float _ClipY = 0;
-        float _Rotation = 0;
+        float m_RotationSpeed = 0;
+        float m_ClipY = 0;
+        float m_Rotation = 0;
 
         void Refresh() override;
         void OnUpdate() override;

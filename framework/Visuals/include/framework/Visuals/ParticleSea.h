@@ -16,7 +16,7 @@ namespace Korvel::Framework::Visuals
     class ParticleSea : public Engine::Behaviour<ParticleSea, Core::Utilities::UpdateInEditorCore>
     {
     public:
-        Engine::ObjectRef<Engine::Render::ParticleSystem> _ParticleSystem;
+        Engine::ObjectRef<Engine::Render::ParticleSystem> m_ParticleSystem;
         int seaResolution = 25;
         float spacing = 0.25f;
         float noiseScale = 0.2f;

@@ -13,10 +13,10 @@ namespace Korvel::Framework::Visuals::Particles
     // The materials of one particle texture, each made when first needed.
     struct MaterialStorage
     {
-        std::shared_ptr<Engine::Render::Material> _Normal;
-        std::shared_ptr<Engine::Render::Material> _Add;
-        std::shared_ptr<Engine::Render::Material> _ColorizeAdd;
-        std::shared_ptr<Engine::Render::Material> _ColorizeNormal;
+        std::shared_ptr<Engine::Render::Material> m_Normal;
+        std::shared_ptr<Engine::Render::Material> m_Add;
+        std::shared_ptr<Engine::Render::Material> m_ColorizeAdd;
+        std::shared_ptr<Engine::Render::Material> m_ColorizeNormal;
     };
 
     // Gives a particle system a material for its texture, shared by every particle system with
@@ -24,10 +24,10 @@ namespace Korvel::Framework::Visuals::Particles
     class ParticleSystemAdvanced : public Engine::Behaviour<ParticleSystemAdvanced>
     {
     public:
-        std::shared_ptr<Engine::Render::Texture2D> _Texture;
-        bool _Colorize = true;
-        bool _BlendModeAdd = false;
-        bool _AutoDestroy = true;
+        std::shared_ptr<Engine::Render::Texture2D> m_Texture;
+        bool m_Colorize = true;
+        bool m_BlendModeAdd = false;
+        bool m_AutoDestroy = true;
 
         void Init();
         void Refresh();

@@ -14,11 +14,11 @@ namespace Korvel::Framework::Visuals
     class PointsMove : public Engine::Behaviour<PointsMove, Core::Utilities::UpdateInEditorCore>
     {
     public:
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> _Positions;
-        float _Speed = 0;
-        bool _Loop = false;
-        bool _FistPositionSet = false;
-        int _IndexStart = 0;
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_Positions;
+        float m_Speed = 0;
+        bool m_Loop = false;
+        bool m_FistPositionSet = false;
+        int m_IndexStart = 0;
         // (sender, new target − old target).
         Engine::Event<Engine::Object*, Engine::Vector3> DIRECTION_CHANGE;
 

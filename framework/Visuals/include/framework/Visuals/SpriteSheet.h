@@ -17,12 +17,12 @@ namespace Korvel::Framework::Visuals
     {
     public:
         std::vector<std::shared_ptr<Engine::Render::Sprite>> m_Sprites;
-        int _Fps = 30;
-        bool _Loop = true;
-        bool _EndFrameDisable = false;
-        bool _EndFrameSetActiveFalse = false;
+        int m_Fps = 30;
+        bool m_Loop = true;
+        bool m_EndFrameDisable = false;
+        bool m_EndFrameSetActiveFalse = false;
         // Negative: a random frame.
-        int _StartFrame = 0;
+        int m_StartFrame = 0;
         bool AutoStart = true;
 
         void TryInit();

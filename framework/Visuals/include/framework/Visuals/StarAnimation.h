@@ -24,9 +24,9 @@ namespace Korvel::Framework::Visuals
     public:
         std::vector<Engine::ObjectRef<Engine::Render::SpriteRenderer>> sprites;
         int speed = 5;
-        float _StartDelay = 0;
-        float _DefaultScale = 1;
-        float _OffsetScale = 0.25f;
+        float m_StartDelay = 0;
+        float m_DefaultScale = 1;
+        float m_OffsetScale = 0.25f;
 
         void Show();
         void Hide();

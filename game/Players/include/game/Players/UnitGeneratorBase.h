@@ -64,7 +64,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         void GenerateCanvasRows(ICellHolder& grid);
 
         std::vector<Grid::Cell*> _cellCashe;
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> _CanvasRows;
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_CanvasRows;
         std::shared_ptr<IUnitSpawnPositionSelector> m_PositionSelector;
         // The logger named after the concrete generator.
         const Engine::Logger& Log() const;

@@ -12,11 +12,11 @@ namespace Korvel::Framework::Scrolling::Infinity
     template <typename T> class InfinityBaseItemGeneric : public InfinityBaseItem
     {
     public:
-        Engine::ObjectRef<Engine::SceneObject> _ScrolerObjectSetup;
+        Engine::ObjectRef<Engine::SceneObject> m_ScrolerObjectSetup;
 
         virtual void SetupObjectPool()
         {
-            if (Engine::SceneObject* holder = _ScrolerObjectSetup.Get())
+            if (Engine::SceneObject* holder = m_ScrolerObjectSetup.Get())
                 m_SetupObject = holder->GetComponent<ScrolerObjectSetup<T>>();
         }
         virtual void SetUpItem(T* item) { m_item = item; }

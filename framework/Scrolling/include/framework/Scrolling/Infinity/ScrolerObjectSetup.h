@@ -10,23 +10,23 @@ namespace Korvel::Framework::Scrolling::Infinity
     template <typename T> class ScrolerObjectSetup : public Engine::Behaviour<ScrolerObjectSetup<T>>
     {
     public:
-        std::vector<Engine::ObjectRef<T>> _SetupObjects;
+        std::vector<Engine::ObjectRef<T>> m_SetupObjects;
 
         // Collects the active T components on the holder and below it when none are set.
         virtual void SetupObjects()
         {
-            if (!_SetupObjects.empty())
+            if (!m_SetupObjects.empty())
                 return;
             for (T* found : this->template GetComponentsInChildren<T>(false))
-                _SetupObjects.emplace_back(found);
+                m_SetupObjects.emplace_back(found);
         }
 
         virtual T* GetObject(int index)
         {
             SetupObjects();
-            if (index < 0 || index >= static_cast<int>(_SetupObjects.size()))
+            if (index < 0 || index >= static_cast<int>(m_SetupObjects.size()))
                 return nullptr;
-            return _SetupObjects[static_cast<size_t>(index)].Get();
+            return m_SetupObjects[static_cast<size_t>(index)].Get();
         }
     };
 } // namespace Korvel::Framework::Scrolling::Infinity
