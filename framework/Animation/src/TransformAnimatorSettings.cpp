@@ -75,7 +75,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
         case Shape::Range:
             return s - r + (r * 1.5f) * value;
         case Shape::Position:
-            return _StartPosition + (_EndPosition - _StartPosition) * value;
+            return m_StartPosition + (m_EndPosition - m_StartPosition) * value;
         case Shape::PositionByTransform:
         {
             const Engine::Transform* start = StartTransform.Get();

@@ -142,8 +142,8 @@ TEST_F(TransformAnimatorTest, ShapesMapTheValueToPoints)
 
     PositionSettings between;
     between.m_Shape = Shape::Position;
-    between._StartPosition = {1, 1};
-    between._EndPosition = {3, 5};
+    between.m_StartPosition = {1, 1};
+    between.m_EndPosition = {3, 5};
     EXPECT_EQ(between.GetPosition(0.5f), Vector2(2, 3));
     between.m_Shape = Shape::PositionByTransform;
     EXPECT_EQ(between.GetPosition(0.5f), Vector2(0, 0));
@@ -156,7 +156,7 @@ TEST_F(TransformAnimatorTest, MoveModesWriteTheirCoordinatesAndZero)
         {
             a.Position = true;
             a.PositionSettings.m_Shape = PositionSettings::Shape::Position;
-            a.PositionSettings._EndPosition = {4, 8};
+            a.PositionSettings.m_EndPosition = {4, 8};
             a.PositionSettings.MoveMode = PositionSettings::MoveModes::X;
         });
     onlyX->GetTarget()->SetLocalPosition({0, 5, 7});
@@ -176,7 +176,7 @@ TEST_F(TransformAnimatorTest, TurnsTowardsItsMovementOnceFarEnough)
         {
             a.Position = true;
             a.PositionSettings.m_Shape = PositionSettings::Shape::Position;
-            a.PositionSettings._EndPosition = {0, 0.8f};
+            a.PositionSettings.m_EndPosition = {0, 0.8f};
             a.PositionSettings.m_RotationByDirection = true;
         });
     Engine::Transform* target = animator->GetTarget();

@@ -45,7 +45,7 @@ namespace Korvel::Framework::Migration
         if (m_AutoAnimationShiny && *m_ShinyWrapper)
             (*m_ShinyWrapper)
                 ->SetSettings(material->GetMaterial(), m_LightSize, m_Intensity, m_OnlyLight, m_LightBump, m_ShinyType,
-                              m_ColorShiny, _OverrideShinyType);
+                              m_ColorShiny, m_OverrideShinyType);
     }
 
     void DynamicMaterialAnimatorOld::RefreshBrightness()
@@ -84,8 +84,8 @@ namespace Korvel::Framework::Migration
     {
         if (m_CustomBrightness)
             return m_CustomCurve.Evaluate(t);
-        const float x = _BrightnessOverride.x;
-        const float y = _BrightnessOverride.y;
+        const float x = m_BrightnessOverride.x;
+        const float y = m_BrightnessOverride.y;
         float k = 0.0f;
         switch (m_BrightnessType)
         {
@@ -149,8 +149,8 @@ namespace Korvel::Framework::Migration
             else
             {
                 material->SetShiny(true);
-                m_AddDistortion = _ShinyOverride.x + std::clamp(std::sin(1.57079f * t), 0.0f, 1.0f) *
-                                                         (_ShinyOverride.y - _ShinyOverride.x);
+                m_AddDistortion = m_ShinyOverride.x + std::clamp(std::sin(1.57079f * t), 0.0f, 1.0f) *
+                                                         (m_ShinyOverride.y - m_ShinyOverride.x);
                 if (m_AnimateColor)
                 {
                     const float k = std::clamp(t, 0.0f, 1.0f);

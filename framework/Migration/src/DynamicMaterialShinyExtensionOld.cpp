@@ -21,7 +21,7 @@ namespace Korvel::Framework::Migration
         material->GetMaterial();
         material->SetShiny(m_ShinyEnabled);
         wrapper->SetSettings(material->GetMaterial(), m_LightSize, m_Intensity, m_OnlyLight, m_LightBump, m_ShinyType,
-                             m_ColorShiny, _OverrideShinyType);
+                             m_ColorShiny, m_OverrideShinyType);
         wrapper->Distortion(m_Distortion);
     }
 

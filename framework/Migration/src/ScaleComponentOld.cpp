@@ -38,9 +38,9 @@ namespace Korvel::Framework::Migration
         if (m_EnableInAngle)
         {
             const float z = transform->LocalRotation().z;
-            const bool passed = _rotationSpeed < 0.0f ? z < _DotationInAngle.y : z > _DotationInAngle.y;
+            const bool passed = _rotationSpeed < 0.0f ? z < m_DotationInAngle.y : z > m_DotationInAngle.y;
             if (passed)
-                transform->SetLocalRotation(Engine::Quaternion(0.0f, 0.0f, _DotationInAngle.x, 0.0f));
+                transform->SetLocalRotation(Engine::Quaternion(0.0f, 0.0f, m_DotationInAngle.x, 0.0f));
         }
     }
 } // namespace Korvel::Framework::Migration

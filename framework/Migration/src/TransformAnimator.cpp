@@ -29,13 +29,13 @@ namespace Korvel::Framework::Migration
             transform->SetLocalRotation(Engine::Quaternion::Identity());
             transform->SetLocalScale({1.0f, 1.0f, 1.0f});
         }
-        _StartingPosition = {0.0f, 0.0f};
+        m_StartingPosition = {0.0f, 0.0f};
     }
 
     void TransformAnimator::SaveDefaultPosition()
     {
         if (Engine::Transform* transform = target.Get())
-            _StartingPosition = {transform->LocalPosition().x, transform->LocalPosition().y};
+            m_StartingPosition = {transform->LocalPosition().x, transform->LocalPosition().y};
     }
 
     float TransformAnimator::GetOverrideT(float t) const
@@ -89,7 +89,7 @@ namespace Korvel::Framework::Migration
             {
                 m_interator3 += delta / _rotationSpeed;
                 const float k = Unit(GetOverrideT(std::fmod(m_interator3, 1.0f)));
-                const float angle = (_AngleZLimitation.x + m_AngleZShift) + k * (_AngleZLimitation.y - _AngleZLimitation.x);
+                const float angle = (m_AngleZLimitation.x + m_AngleZShift) + k * (m_AngleZLimitation.y - m_AngleZLimitation.x);
                 transform->SetRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
             }
         }
@@ -101,11 +101,11 @@ namespace Korvel::Framework::Migration
         const float a = Unit(GetOverrideT(std::fmod(m_interator2, 1.0f)));
         if (m_SetCustomPositions)
         {
-            transform.SetLocalPosition(_StartPosition + (_EndPosition - _StartPosition) * a);
+            transform.SetLocalPosition(m_StartPosition + (m_EndPosition - m_StartPosition) * a);
             return;
         }
-        const Engine::Vector2 from = m_positiveMove ? _StartingPosition : _StartingPosition + moveSize;
-        const Engine::Vector2 to = m_positiveMove ? _StartingPosition + moveSize : _StartingPosition;
+        const Engine::Vector2 from = m_positiveMove ? m_StartingPosition : m_StartingPosition + moveSize;
+        const Engine::Vector2 to = m_positiveMove ? m_StartingPosition + moveSize : m_StartingPosition;
         const Engine::Vector2 point = from + (to - from) * a;
         const Engine::Vector3 current = transform.LocalPosition();
         if (moveX && moveY)
@@ -119,8 +119,8 @@ namespace Korvel::Framework::Migration
         // covered, back once at or behind the starting position.
         const bool onX = moveX || !moveY;
         const float size = onX ? moveSize.x : moveSize.y;
-        const float moved = (onX ? transform.LocalPosition().x - _StartingPosition.x
-                                 : transform.LocalPosition().y - _StartingPosition.y) *
+        const float moved = (onX ? transform.LocalPosition().x - m_StartingPosition.x
+                                 : transform.LocalPosition().y - m_StartingPosition.y) *
                             (size < 0.0f ? -1.0f : 1.0f);
         if (m_positiveMove && moved >= std::fabs(size))
             m_positiveMove = false;

@@ -67,7 +67,7 @@ namespace Korvel::Framework::Visuals
     void AlphaMaskBasic::Refresh()
     {
         if (auto& material = *m_Material)
-            material->SetTexture("_MainTex2", _Mask);
+            material->SetTexture("_MainTex2", m_Mask);
         WriteBlend(m_BlendModeAdd);
     }
 
@@ -87,10 +87,10 @@ namespace Korvel::Framework::Visuals
     {
         if (auto& material = *m_Material)
         {
-            if (_Mask)
+            if (m_Mask)
             {
                 material->EnableKeyword("ALPHA_MASK");
-                material->SetTexture("_MainTex2", _Mask);
+                material->SetTexture("_MainTex2", m_Mask);
             }
             else
                 material->DisableKeyword("ALPHA_MASK");

@@ -116,8 +116,8 @@ namespace Korvel::Framework::Animation::TransformAnimator
         Shape m_Shape = Shape::Range;
         Engine::Vector2 StartPosition{0.0f, 0.0f};
         Engine::Vector2 Range{0.0f, 0.0f};
-        Engine::Vector2 _StartPosition{0.0f, 0.0f};
-        Engine::Vector2 _EndPosition{0.0f, 0.0f};
+        Engine::Vector2 m_StartPosition{0.0f, 0.0f};
+        Engine::Vector2 m_EndPosition{0.0f, 0.0f};
         Engine::ObjectRef<Engine::Transform> StartTransform;
         Engine::ObjectRef<Engine::Transform> EndTransform;
         PathEditor m_PathEditor;

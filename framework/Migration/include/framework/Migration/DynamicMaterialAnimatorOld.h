@@ -47,7 +47,7 @@ namespace Korvel::Framework::Migration
         float m_DelayBrightness = 0.0f;
         int m_RepeatSequenceBrightness = 0;
         float m_TimesSequenceDelayBrightness = 0.0f;
-        Engine::Vector2 _BrightnessOverride{0.0f, 1.0f};
+        Engine::Vector2 m_BrightnessOverride{0.0f, 1.0f};
 
         bool m_AutoAnimationShiny = false;
         float m_LightSize = 0.25f;
@@ -59,14 +59,14 @@ namespace Korvel::Framework::Migration
         Engine::Color m_ColorShiny = Engine::Color::White();
         Engine::Color m_ColorShiny2 = Engine::Color::White();
         bool m_AnimateColor = false;
-        std::shared_ptr<Engine::Render::Texture2D> _OverrideShinyType;
+        std::shared_ptr<Engine::Render::Texture2D> m_OverrideShinyType;
         float m_SpeedShiny = 1.0f;
         int m_RepeatsShiny = -1;
         float m_FirstDelayShiny = 0.0f;
         float m_DelayShiny = 0.0f;
         int m_RepeatSequenceShiny = 0;
         float m_TimesSequenDelayceShiny = 0.0f;
-        Engine::Vector2 _ShinyOverride{1.55f, -1.5f};
+        Engine::Vector2 m_ShinyOverride{1.55f, -1.5f};
         // 0: no rest; 1: rest once completed; 2: rest during delays.
         int m_DefautltType = 2;
 

@@ -23,7 +23,7 @@ namespace Korvel::Framework::Migration
         float m_Distortion = 0.0f;
         int m_ShinyType = 0;
         Engine::Color m_ColorShiny = Engine::Color::White();
-        std::shared_ptr<Engine::Render::Texture2D> _OverrideShinyType;
+        std::shared_ptr<Engine::Render::Texture2D> m_OverrideShinyType;
 
         void Refresh();
         void Update2() override { Refresh(); }

@@ -24,7 +24,7 @@ namespace Korvel::Framework::Migration
         float _scaleSpeed = 0.5f;
         Engine::Vector2 scaleSize{1.0f, 1.25f};
         bool m_EnableInAngle = false;
-        Engine::Vector2 _DotationInAngle{0.0f, 0.0f};
+        Engine::Vector2 m_DotationInAngle{0.0f, 0.0f};
         // The own transform when none is set on the first frame.
         Engine::ObjectRef<Engine::Transform> target;
 

@@ -32,7 +32,7 @@ namespace Korvel::Framework::Migration
 
         bool animateRotation = false;
         bool m_LimitRotation = false;
-        Engine::Vector2 _AngleZLimitation{-90.0f, 90.0f};
+        Engine::Vector2 m_AngleZLimitation{-90.0f, 90.0f};
         float m_AngleZShift = 0.0f;
         Engine::Vector3 roationAxis{0.0f, 0.0f, 1.0f};
         float _rotationSpeed = 0.0f;
@@ -48,15 +48,15 @@ namespace Korvel::Framework::Migration
         bool moveY = true;
         float _moveSpeed = 0.5f;
         Engine::Vector2 moveSize{0.0f, 0.0f};
-        Engine::Vector2 _StartingPosition{0.0f, 0.0f};
-        // Move only from _StartPosition to _EndPosition.
+        Engine::Vector2 m_StartingPosition{0.0f, 0.0f};
+        // Move only from m_StartPosition to m_EndPosition.
         bool m_SetCustomPositions = false;
-        Engine::Vector3 _StartPosition{0.0f, 0.0f, 0.0f};
-        Engine::Vector3 _EndPosition{100.0f, 100.0f, 0.0f};
+        Engine::Vector3 m_StartPosition{0.0f, 0.0f, 0.0f};
+        Engine::Vector3 m_EndPosition{100.0f, 100.0f, 0.0f};
 
         void ResetToDefault();
         void SaveDefaultPosition();
-        void SetStartingposition(Engine::Vector2 position) { _StartingPosition = position; }
+        void SetStartingposition(Engine::Vector2 position) { m_StartingPosition = position; }
         float GetOverrideT(float t) const;
 
         void Update2() override;

@@ -40,7 +40,7 @@ namespace Korvel::Framework::Visuals
     class AlphaMaskBasic : public Engine::Behaviour<AlphaMaskBasic, OwnMaterialEffect>
     {
     public:
-        std::shared_ptr<Engine::Render::Texture2D> _Mask;
+        std::shared_ptr<Engine::Render::Texture2D> m_Mask;
         float m_OffsetXSpeed = 0;
         float m_OffsetYSpeed = 0;
         float m_OffsetX = 0;
@@ -58,7 +58,7 @@ namespace Korvel::Framework::Visuals
     class InfiniteMove : public Engine::Behaviour<InfiniteMove, OwnMaterialEffect>
     {
     public:
-        std::shared_ptr<Engine::Render::Texture2D> _Mask;
+        std::shared_ptr<Engine::Render::Texture2D> m_Mask;
         float m_OffsetXSpeed = 0;
         float m_OffsetYSpeed = 0;
         float m_OffsetX = 0;
