@@ -8,6 +8,9 @@
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 using namespace Engine;
 using namespace Engine::World2D;
@@ -41,7 +44,7 @@ TEST_F(Physics2DTest, LayerNamesComeFromThePlatformFile)
     EXPECT_EQ(Layers::NameToLayer(""), -1) << "an unnamed slot is no layer";
 
     // A file without a valid list leaves the names as they were.
-    const std::string bad = ::testing::TempDir() + "/bad-platform.json";
+    const std::string bad = ::testing::TempDir() + "/bad-platform-" + std::to_string(::getpid()) + ".json";
     std::ofstream(bad) << R"({ "layers": ["Default", 3] })";
     EXPECT_FALSE(Layers::Load(bad));
     EXPECT_FALSE(Layers::Load(::testing::TempDir() + "/missing-platform.json"));

@@ -175,6 +175,9 @@ namespace UnitsTests
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace UnitsTests
 {
@@ -204,7 +207,9 @@ namespace UnitsTests
             ~EffectServices() override { std::filesystem::remove_all(root); }
 
             Battle battle;
-            std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "unit-effect-services";
+            // One folder per process: ctest runs the fixture's tests side by side.
+            std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
+                                         ("unit-effect-services-" + std::to_string(::getpid()));
         };
     } // namespace
 
