@@ -6,7 +6,10 @@
 #include "framework/MetaCards/GameCardType.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Players/ZelvanPlayer.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
@@ -223,6 +226,8 @@ namespace AiTests
         int Number;
         FakeHero Hero;
         bool CastAllowed = true;
+        bool CastThisTurn = false;
+        std::vector<const Spells::DynamicHeroSpell*> Spent;
 
         void OnUpdate() override {}
         int PlayerNumber() const override { return Number; }
@@ -230,7 +235,7 @@ namespace AiTests
         Core::IGamePlayHero* PlayerHero() const override { return const_cast<FakeHero*>(&Hero); }
         Core::IPlayerBrain* PlayerBrain() const override { return nullptr; }
         std::string PlayerName() const override { return "side " + std::to_string(Number); }
-        bool SpellCastThisTurn() const override { return false; }
+        bool SpellCastThisTurn() const override { return CastThisTurn; }
         void SetSpellCastThisTurn(bool) override {}
         bool CanCast() const override { return CastAllowed; }
         const std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
@@ -252,7 +257,11 @@ namespace AiTests
             return {};
         }
         void OnUnitDied(BattleContext&, IUnit*) override {}
-        void SpellCast(const Spells::DynamicHeroSpell*) override {}
+        void SpellCast(const Spells::DynamicHeroSpell* spell) override
+        {
+            Spent.push_back(spell);
+            CastThisTurn = true;
+        }
         void SwapBrain(BattleContext&, std::shared_ptr<Core::IPlayerBrain>) override {}
         Engine::Task<void> Play(BattleContext&, Engine::CancellationToken) override { return {}; }
         void ApplyHeroBuffs(IUnit*) override {}
@@ -311,6 +320,13 @@ namespace AiTests
         void SetEnabled(bool) override {}
     };
 
+    // Lets the fake movement place the fake unit it moves.
+    class FakeUnitBase : public IUnit
+    {
+    public:
+        virtual void PlaceOn(Cell* cell) = 0;
+    };
+
     // A movement whose path search a test decides; it records whether the destination was
     // free while it searched.
     class FakeMovement final : public Units::IUnitMovement
@@ -325,8 +341,13 @@ namespace AiTests
         {
             return {};
         }
-        Engine::Task<void> MoveAsync(BattleContext&, IUnit*, Cell*, CellList, Engine::CancellationToken) override
+        std::vector<Cell*> MovedTo;
+        Engine::Task<void> MoveAsync(BattleContext&, IUnit* myself, Cell* destination, CellList,
+                                     Engine::CancellationToken) override
         {
+            MovedTo.push_back(destination);
+            if (auto* unit = dynamic_cast<FakeUnitBase*>(myself))
+                unit->PlaceOn(destination);
             return {};
         }
         CellList FindPath(BattleContext&, Cell* destination, IUnit*) override
@@ -355,7 +376,7 @@ namespace AiTests
     };
 
     // A battle unit whose position, kind, health and abilities a test sets.
-    class FakeUnit final : public IUnit
+    class FakeUnit final : public FakeUnitBase
     {
     public:
         FakeUnit(std::string name, int playerNumber) : m_Name(std::move(name)), m_PlayerNumber(playerNumber)
@@ -378,6 +399,18 @@ namespace AiTests
         Units::IUnitAttack* AttackPart = nullptr;
         Units::IUnitMovement* MovementPart = nullptr;
         std::function<bool(IUnit* target, const CellList& reachable)> ReachableForAttack;
+        // What the brains and actions do with the unit.
+        bool Movable = true;
+        bool AttackAllowed = true;
+        std::function<CellList(Cell* destination)> PathTo = [](Cell*) { return CellList{}; };
+        std::function<bool(IUnit* target, Cell* from)> AttackFrom = [](IUnit*, Cell*) { return false; };
+        CellList AttackPositions;
+        std::vector<Cell*> MovedTo;
+        std::vector<IUnit*> Struck;
+        // Runs at the blow (a test may kill the attacker there).
+        std::function<void(IUnit* target)> OnStrike;
+
+        void PlaceOn(Cell* cell) override { StandOn({cell}); }
 
         void StandOn(CellList cells)
         {
@@ -389,12 +422,12 @@ namespace AiTests
         }
 
         // IUnitController
-        bool CanMove() const override { return true; }
+        bool CanMove() const override { return Movable; }
         bool CanPass() const override { return PassAllowed; }
         bool IsMoving() const override { return false; }
         void SetIsMoving(bool) override {}
         CellList GetAvailableDestinations(BattleContext&) override { return Destinations; }
-        CellList FindPath(Cell*) override { return {}; }
+        CellList FindPath(Cell* destination) override { return PathTo(destination); }
         void SetFrontCell(const CellList&, Cell* cell) override { Cells = {cell}; }
         CellList GetCellsToOccupy(const CellList&, Cell* cell) override { return {cell}; }
         void SetUnitOrientation(Core::UnitOrientation orientation) override { Facing = orientation; }
@@ -403,20 +436,28 @@ namespace AiTests
             return ReachableForAttack && ReachableForAttack(other, reachable);
         }
         bool IsCellMovableTo(Cell*) override { return true; }
-        Engine::Task<void> Move(Cell*, CellList, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> Move(Cell* destination, CellList, Engine::CancellationToken) override
+        {
+            MovedTo.push_back(destination);
+            StandOn({destination});
+            return {};
+        }
         void OnUnitMoved(Cell*, Cell*, const CellList&, bool) override {}
 
         // IUnitCombat
-        bool CanAttack() const override { return true; }
+        bool CanAttack() const override { return AttackAllowed; }
         bool IsAttacking() const override { return false; }
         void SetIsAttacking(bool) override {}
-        bool CanAttackTargetFrom(IUnit*, Cell*) override { return false; }
-        CellList GetAttackPositions(IUnit*, const CellList&) override { return {}; }
+        bool CanAttackTargetFrom(IUnit* target, Cell* from) override { return AttackFrom(target, from); }
+        CellList GetAttackPositions(IUnit*, const CellList&) override { return AttackPositions; }
         bool CanAttackTarget(IUnit* target) override { return AttackableNow.count(target) > 0; }
         Engine::Task<void> Defend(IUnit*, Core::AttackResultPtr, Engine::CancellationToken) override { return {}; }
-        Engine::Task<Core::AttackResultPtr> DealDamage(IUnit*, Engine::CancellationToken) override
+        Engine::Task<Core::AttackResultPtr> DealDamage(IUnit* target, Engine::CancellationToken) override
         {
-            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
+            Struck.push_back(target);
+            if (OnStrike)
+                OnStrike(target);
+            return Engine::Task<Core::AttackResultPtr>::FromResult(std::make_shared<Core::AttackResult>());
         }
         Engine::Task<void> Die(Core::AttackResultPtr) override { return {}; }
         void Hit(IUnit*, Core::AttackResultPtr) override {}
@@ -606,6 +647,15 @@ namespace AiTests
             Context.Turn->Number = 1;
             Context.Players = {Sides[0], Sides[1]};
             Context.CurrentPlayingPlayer = Sides[0].get();
+            Context.Action = std::make_shared<Core::ActionContext>();
+            // The sides' set-ups answer where spells come from.
+            Context.Setup = std::make_shared<Core::CombatSetup>();
+            for (const auto& side : Sides)
+            {
+                auto setup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
+                setup->SetPlayer(side);
+                Context.Setup->PlayersSetup.push_back(setup);
+            }
         }
 
         FakeUnit& Add(const std::string& name, int side, int column, int row)

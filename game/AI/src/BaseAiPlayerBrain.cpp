@@ -1,0 +1,184 @@
+#include "game/AI/Brains/BaseAiPlayerBrain.h"
+
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/ICellHolder.h"
+#include "game/Combat/IUnit.h"
+#include "game/Units/IUnitMovement.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Scripts::AI::Brains
+{
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
+    namespace
+    {
+        std::string CellText(const BaseAiPlayerBrain::Cell* cell)
+        {
+            return cell != nullptr ? cell->ToString() : std::string("null");
+        }
+
+        int DistanceBetween(const BaseAiPlayerBrain::Cell* a, const BaseAiPlayerBrain::Cell* b)
+        {
+            return a != nullptr && b != nullptr ? a->GetDistance(b) : std::numeric_limits<int>::max();
+        }
+    } // namespace
+
+    BaseAiPlayerBrain::BaseAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber)
+        : m_PowerCalculator(powerCalculator), m_PlayerNumber(playerNumber),
+          m_Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(BaseAiPlayerBrain))))
+    {
+    }
+
+    BaseAiPlayerBrain::~BaseAiPlayerBrain() { ReleaseSubscriptions(); }
+
+    void BaseAiPlayerBrain::InitializeBattle(BattleContext& battleContext) { m_BattleContext = &battleContext; }
+
+    void BaseAiPlayerBrain::DeInitializeBattle(BattleContext&)
+    {
+        ReleaseSubscriptions();
+        m_BattleContext = nullptr;
+    }
+
+    BaseAiPlayerBrain::IUnit* BaseAiPlayerBrain::SetupPlayingUnit(BattleContext& battleContext)
+    {
+        IUnit* unit = battleContext.CurrentPlayingUnit;
+        if (unit == nullptr)
+        {
+            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}",
+                        m_PlayerNumber, "null", -1);
+            return nullptr;
+        }
+        if (unit->PlayerNumber() != m_PlayerNumber)
+        {
+            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}",
+                        m_PlayerNumber, unit->Name(), unit->PlayerNumber());
+            return nullptr;
+        }
+        if (std::find(m_Subscribed.begin(), m_Subscribed.end(), unit) == m_Subscribed.end())
+        {
+            unit->UnitDestroyed() += Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(
+                this, &BaseAiPlayerBrain::UnitDestroyed);
+            m_Subscribed.push_back(unit);
+        }
+        m_Log.Debug("AI player {0} Unit playing {1} unit player {2}", m_PlayerNumber, unit->Name(),
+                    unit->PlayerNumber());
+        return unit;
+    }
+
+    void BaseAiPlayerBrain::OnFinishPlaying(IUnit* unit)
+    {
+        Unsubscribe(unit);
+        m_ActionInProgress = false;
+        m_Log.Debug("AI player {0} unit {1} player {2} finished", m_PlayerNumber, unit->Name(), unit->PlayerNumber());
+    }
+
+    void BaseAiPlayerBrain::Cancel(BattleContext&, IUnit* unit) { OnFinishPlaying(unit); }
+
+    void BaseAiPlayerBrain::UnitDestroyed(IUnit* sender, const UnitDiedArgs&)
+    {
+        if (sender != nullptr)
+            Unsubscribe(sender);
+    }
+
+    void BaseAiPlayerBrain::Unsubscribe(IUnit* unit)
+    {
+        const auto found = std::find(m_Subscribed.begin(), m_Subscribed.end(), unit);
+        if (found == m_Subscribed.end())
+            return;
+        m_Subscribed.erase(found);
+        unit->UnitDestroyed() -=
+            Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
+    }
+
+    void BaseAiPlayerBrain::ReleaseSubscriptions()
+    {
+        while (!m_Subscribed.empty())
+            Unsubscribe(m_Subscribed.back());
+    }
+
+    bool BaseAiPlayerBrain::ShouldStop(const BattleContext& battleContext, const Engine::CancellationToken& ct)
+    {
+        return battleContext.GameFinished() || ct.IsCancellationRequested();
+    }
+
+    BaseAiPlayerBrain::CellList BaseAiPlayerBrain::GetPotentialMoveDestinations(BattleContext& battleContext,
+                                                                                IUnit* unit, int reduceDistance)
+    {
+        if (unit == nullptr || !unit->CanMove() || battleContext.Grid == nullptr || !battleContext.Units)
+            return {};
+
+        CellList attackCells;
+        const std::vector<Cell*> gridCells = battleContext.Grid->Cells();
+        // A snapshot: the checks below must not see the collection change under them.
+        const std::vector<IUnit*> units = battleContext.Units->Items();
+        for (IUnit* other : units)
+        {
+            if (other->PlayerNumber() == m_PlayerNumber)
+                continue;
+            for (Cell* cell : gridCells)
+                if (unit->IsCellMovableTo(cell) && unit->CanAttackTargetFrom(other, cell))
+                    attackCells.push_back(cell);
+        }
+        if (attackCells.empty())
+            return {};
+
+        Cell* front = unit->FrontCell();
+        const int reach = unit->MovementPoints() - reduceDistance;
+        CellList nearPart;
+        for (Cell* cell : attackCells)
+            if (DistanceBetween(cell, front) <= reach)
+                nearPart.push_back(cell);
+        std::stable_sort(nearPart.begin(), nearPart.end(), [front](const Cell* a, const Cell* b)
+                         { return DistanceBetween(a, front) < DistanceBetween(b, front); });
+
+        Cell* closest = attackCells.front();
+        for (Cell* cell : attackCells)
+            if (DistanceBetween(cell, front) < DistanceBetween(closest, front))
+                closest = cell;
+
+        CellList farPart = unit->GetAvailableDestinations(battleContext);
+        std::stable_sort(farPart.begin(), farPart.end(), [closest](const Cell* a, const Cell* b)
+                         { return DistanceBetween(a, closest) < DistanceBetween(b, closest); });
+
+        CellList result = std::move(nearPart);
+        result.insert(result.end(), farPart.begin(), farPart.end());
+        return result;
+    }
+
+    Engine::Task<void> BaseAiPlayerBrain::MoveToDestination(BattleContext& battleContext, IUnit* unit,
+                                                            CellList potentialDestinations,
+                                                            Engine::CancellationToken ct)
+    {
+        m_ActionInProgress = true;
+        Cell* destination = nullptr;
+        CellList path;
+        for (Cell* candidate : potentialDestinations)
+        {
+            CellList found = unit->FindPath(candidate);
+            int cost = 0;
+            for (const Cell* step : found)
+                cost += step->MovementCost;
+            if (cost >= 1 && cost <= unit->MovementPoints())
+            {
+                destination = candidate;
+                path = std::move(found);
+                break;
+            }
+        }
+        if (destination == nullptr)
+        {
+            m_ActionInProgress = false;
+            co_return;
+        }
+        m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber,
+                    unit->Name(), CellText(destination), CellText(unit->FrontCell()));
+        co_await unit->Movement()->MoveAsync(battleContext, unit, destination, std::move(path), ct);
+        m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
+                    CellText(destination), CellText(unit->FrontCell()));
+        m_ActionInProgress = false;
+    }
+} // namespace Scripts::AI::Brains
