@@ -19,6 +19,7 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ILastingSpellEffect.h"
 #include "game/Spells/ISpell.h"
+#include "game/Spells/SpellContext.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/CardUnitStack.h"
@@ -129,10 +130,14 @@ namespace AiTests
     public:
         explicit PlainSpell(Spells::SpellType type) : Type(type) {}
         Spells::SpellType Type;
+        // Every cast: its casting side and its target (none for a spell without one).
+        std::vector<std::pair<int, const IUnit*>> Casts;
         int32_t Id() const override { return 0; }
         Spells::SpellType SpellType() const override { return Type; }
-        Engine::Task<void> CastAsync(const Spells::SpellContext&, Engine::CancellationToken, bool) override
+        Engine::Task<void> CastAsync(const Spells::SpellContext& context, Engine::CancellationToken, bool) override
         {
+            const auto* targeted = dynamic_cast<const Spells::TargetedSpellContext*>(&context);
+            Casts.emplace_back(context.CastingPlayer, targeted != nullptr ? targeted->Target.Target : nullptr);
             return {};
         }
     };
@@ -173,6 +178,7 @@ namespace AiTests
         held->Card = std::make_shared<Scripts::Cards::Spells::SpellCard>();
         held->Card->SetId(cardId);
         held->SetManaCost(manaCost);
+        held->SetStats(Scripts::Cards::Spells::SpellCardStats{});
         held->Spell = std::move(spell);
         return held;
     }
@@ -450,7 +456,10 @@ namespace AiTests
         void SetIsAttacking(bool) override {}
         bool CanAttackTargetFrom(IUnit* target, Cell* from) override { return AttackFrom(target, from); }
         CellList GetAttackPositions(IUnit*, const CellList&) override { return AttackPositions; }
-        bool CanAttackTarget(IUnit* target) override { return AttackableNow.count(target) > 0; }
+        bool CanAttackTarget(IUnit* target) override
+        {
+            return AttackableNow.count(target) > 0 || AttackFrom(target, FrontCell());
+        }
         Engine::Task<void> Defend(IUnit*, Core::AttackResultPtr, Engine::CancellationToken) override { return {}; }
         Engine::Task<Core::AttackResultPtr> DealDamage(IUnit* target, Engine::CancellationToken) override
         {
