@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A battle that plays itself: two AI sides of plain unit stacks on a generated 12 x 10 grid,
+// run by the real combat controller on a virtual clock. With the same seed it replays to the
+// byte.
+namespace Scripts::AI::Harness
+{
+    struct SurvivorCount
+    {
+        // "<unit name> #<instance id> player <side>".
+        std::string Unit;
+        int Creatures = 0;
+    };
+
+    struct AiBattleResult
+    {
+        // The side whose units are left; -1 when nobody won.
+        int Winner = -1;
+        int Turns = 0;
+        // Every unit present at set-up, in set-up order, with the creatures it has left.
+        std::vector<SurvivorCount> Survivors;
+        // One line per combat event and unit move.
+        std::vector<std::string> EventLog;
+        int Frames = 0;
+    };
+
+    struct AiBattleOptions
+    {
+        int32_t Seed = 1;
+        // Frames allowed before the battle counts as stuck.
+        int FrameCap = 60000;
+    };
+
+    // Runs one battle from set-up to result. Fails with std::runtime_error carrying the log so
+    // far when the battle has not finished within the frame cap. Resets the engine and
+    // framework statics it touches first, so battles in one process do not leak into each
+    // other.
+    AiBattleResult RunAiBattle(const AiBattleOptions& options);
+
+    // The log as one text, a line each.
+    std::string JoinLog(const std::vector<std::string>& log);
+} // namespace Scripts::AI::Harness

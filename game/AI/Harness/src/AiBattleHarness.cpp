@@ -1,0 +1,407 @@
+#include "game/AI/Harness/AiBattleHarness.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Messages.h"
+#include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/AI/BehaviourTree/Nodes.h"
+#include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/AttackResult.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Combat/CombatStateMachine.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Combat/Grid/GridGenerators.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/Players/BasePlayerHero.h"
+#include "game/Events/ChannelId.h"
+#include "game/Players/UnitGeneratorBase.h"
+#include "game/Players/UnitGeneratorSettings.h"
+#include "game/Players/ZelvanPlayer.h"
+#include "game/Spells/DynamicHeroSpell.h"
+#include "game/Units/BasicAttack.h"
+#include "game/Units/BasicDefense.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitArmy.h"
+#include "game/Units/UnitMovementType.h"
+#include "game/Units/UnitStack.h"
+#include "game/Units/UnitTemplate.h"
+#include "game/Units/UnitType.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace Scripts::AI::Harness
+{
+    namespace
+    {
+        namespace Core = External_Assets::HexCombat::Scripts::Core;
+        namespace Units = Scripts::Runtime::Units;
+        using Core::IUnit;
+        using Core::Grid::Cell;
+        using Korvel::Framework::Core::Messages;
+        using CombatChannel = Scripts::Runtime::Events::ChannelId::Combat;
+
+        constexpr int GridWidth = 12;
+        constexpr int GridHeight = 10;
+
+        // A cell without a look.
+        class PlainCell final : public Engine::Behaviour<PlainCell, Core::Grid::Hexagon>
+        {
+        public:
+            Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+            void MarkAsReachable() override {}
+            void MarkAsPath() override {}
+            void MarkAsHighlighted() override {}
+            void UnMark() override {}
+        };
+
+        // A template of a given footprint.
+        class SizedTemplate final : public Units::UnitTemplate
+        {
+        public:
+            SizedTemplate(std::string name, int size) : UnitTemplate(std::move(name)), m_Size(size) {}
+            int UnitSize() const override { return m_Size; }
+
+        private:
+            int m_Size;
+        };
+
+        // The unit generator over plain stacks: a unit object per stack with copies of its
+        // template's attack, defense and movement; instance ids count from 1 per battle.
+        class StackUnitGenerator final
+            : public Engine::Behaviour<StackUnitGenerator, Core::UnitGeneratorBase<Units::UnitStack>>
+        {
+        public:
+            std::shared_ptr<const Core::UnitGeneratorSettings> Layouts;
+
+            void Init(Core::ICellHolder& grid) override
+            {
+                m_PositionSelector = std::make_shared<Core::StaticGenerationUnitPositionSelector>(Layouts);
+                GenerateCanvasRows(grid);
+                m_NextId = 1;
+            }
+
+            void DestroyUnit(IUnit* unit) override
+            {
+                UnitGeneratorRows::DestroyUnit(unit);
+                if (auto* made = dynamic_cast<Units::Unit*>(unit))
+                    made->Owner()->SetActive(false);
+            }
+
+        protected:
+            IUnit* SpawnUnit(Engine::Transform* parent, int playerNumber,
+                             std::shared_ptr<Units::UnitStack> stack) override
+            {
+                const auto unitTemplate = std::dynamic_pointer_cast<Units::UnitTemplate>(stack->UnitTemplate());
+                if (unitTemplate == nullptr)
+                    throw std::invalid_argument("A harness stack needs a unit template");
+                auto* object = Engine::SceneObject::Create(unitTemplate->Name() + " player " +
+                                                           std::to_string(playerNumber));
+                object->GetTransform()->SetParent(parent, false);
+                auto* unit = object->AddComponent<Units::Unit>();
+                unit->SetUnit(stack, m_NextId++);
+                unit->SetAttack(std::static_pointer_cast<Units::UnitAttack>(unitTemplate->Attack)->Create());
+                unit->SetDefense(std::static_pointer_cast<Units::UnitDefense>(unitTemplate->Defense)->Create());
+                unit->SetMovement(std::static_pointer_cast<Units::UnitMovementType>(unitTemplate->Movement)->Create());
+                unit->SetPlayerNumber(playerNumber);
+                return unit;
+            }
+            std::string StackTypeName() const override { return "UnitStack"; }
+
+        private:
+            int m_NextId = 1;
+        };
+
+        // A plain hero over the built player hero: no spells, no abilities.
+        class PlainHero final : public Core::Players::BasePlayerHero<Units::UnitStack, Units::UnitArmy>,
+                                public Core::IGamePlayHero
+        {
+        public:
+            PlainHero() { SetHero(std::make_shared<Core::Players::Hero>()); }
+
+            bool IsMaxLevel() const override { return false; }
+            Scripts::Runtime::Spells::SpellBook* Spells() override { return &m_Book; }
+            std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
+            Core::IUnitArmyBase* Units() override { return BasePlayerHero::Units.get(); }
+            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
+            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
+            void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
+            void RemoveAbility(Core::IHeroAbilityEffect*) override {}
+            void RefreshMana() override { BasePlayerHero::RefreshMana(); }
+
+        private:
+            Scripts::Runtime::Spells::SpellBook m_Book;
+            std::unordered_map<int, int> m_Positions;
+            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
+        };
+
+        class HarnessContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
+        {
+        public:
+            using IService = Korvel::Framework::Core::IService;
+            using Container =
+                Korvel::Framework::Services::PrioritizedDependencyManager<IService,
+                                                                          Scripts::Runtime::Boothstrap::IZelvanGameContext>;
+
+            Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+            Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
+            Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+            Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+            {
+                return m_Container;
+            }
+
+        private:
+            mutable Container m_Container{*const_cast<HarnessContext*>(this), false, true};
+        };
+
+        // The unit kinds of the fixture: different speeds, one of two cells.
+        struct Kind
+        {
+            const char* Name;
+            float Health;
+            int Movement;
+            float Attack;
+            float Defense;
+            Engine::Vector2 Damage;
+            int Size;
+        };
+
+        constexpr Kind Kinds[] = {
+            {"Swordsman", 12.0f, 3, 4.0f, 3.0f, {2.0f, 4.0f}, 1},
+            {"Wolf", 7.0f, 6, 3.0f, 1.0f, {1.0f, 3.0f}, 1},
+            {"Spearman", 9.0f, 4, 3.0f, 2.0f, {2.0f, 3.0f}, 1},
+            {"Ogre", 40.0f, 2, 6.0f, 4.0f, {5.0f, 8.0f}, 2},
+        };
+
+        struct Fixture
+        {
+            std::vector<std::shared_ptr<Units::UnitType>> Types;
+            std::vector<std::shared_ptr<Units::UnitTemplate>> Templates;
+
+            Fixture()
+            {
+                const Units::BasicAttack melee;
+                const Units::RetaliationDefense retaliation;
+                const Units::BasicMovement walking;
+                for (const Kind& kind : Kinds)
+                {
+                    auto type = std::make_shared<Units::UnitType>();
+                    type->m_ID = std::string(kind.Name) + " kind";
+                    auto made = std::make_shared<SizedTemplate>(kind.Name, kind.Size);
+                    made->Type = type.get();
+                    made->Stats.Health = kind.Health;
+                    made->Stats.Movement = kind.Movement;
+                    made->Stats.Attack = kind.Attack;
+                    made->Stats.Defense = kind.Defense;
+                    made->Stats.Damage = kind.Damage;
+                    made->Stats.AttackRange = 1;
+                    made->Stats.ActionPoints = 1;
+                    made->Stats.DefensePoints = 1;
+                    made->Attack = melee.Create();
+                    made->Defense = retaliation.Create();
+                    made->Movement = walking.Create();
+                    Types.push_back(std::move(type));
+                    Templates.push_back(std::move(made));
+                }
+            }
+
+            // Three or four stacks of the kinds, counts drawn from the seeded source.
+            std::vector<std::shared_ptr<Units::UnitStack>> Army()
+            {
+                const int stacks = Engine::Random::Range(3, 5);
+                std::vector<std::shared_ptr<Units::UnitStack>> army;
+                for (int i = 0; i < stacks; ++i)
+                {
+                    const auto& kind = Templates[static_cast<size_t>(Engine::Random::Range(0, 4))];
+                    const int count = kind->UnitSize() > 1 ? Engine::Random::Range(1, 3) : Engine::Random::Range(3, 9);
+                    auto stack = std::make_shared<Units::UnitStack>(kind, count);
+                    stack->SetStartingCount(count);
+                    army.push_back(std::move(stack));
+                }
+                return army;
+            }
+        };
+
+        std::shared_ptr<Core::UnitGeneratorSettings> StaticLayouts()
+        {
+            auto settings = std::make_shared<Core::UnitGeneratorSettings>();
+            auto rows = [](std::initializer_list<int> flagged)
+            {
+                std::vector<bool> occupation(GridHeight, false);
+                for (int row : flagged)
+                    occupation[static_cast<size_t>(row)] = true;
+                return occupation;
+            };
+            settings->UnitPositionSettings.push_back({3, rows({1, 4, 7})});
+            settings->UnitPositionSettings.push_back({4, rows({1, 3, 6, 8})});
+            return settings;
+        }
+
+        std::string Who(const IUnit* unit)
+        {
+            if (unit == nullptr)
+                return "nobody";
+            return unit->Name() + " #" + std::to_string(unit->InstanceUniqueId()) + " player " +
+                   std::to_string(unit->PlayerNumber());
+        }
+
+        std::string Where(const Cell* cell) { return cell != nullptr ? cell->ToString() : std::string("nowhere"); }
+
+        std::string Figure(float value)
+        {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+            return text;
+        }
+
+        std::string Blow(const Core::AttackResult* result)
+        {
+            if (result == nullptr)
+                return "no result";
+            return "damage " + Figure(result->FullDamage) + " top " + Figure(result->Damage) + " dead " +
+                   std::to_string(result->StackDead) + (result->IsCounter ? " counter" : "") +
+                   (result->IsCriticalHit ? " critical" : "") + (result->TargetKilled ? " killed" : "");
+        }
+    } // namespace
+
+    std::string JoinLog(const std::vector<std::string>& log)
+    {
+        std::string text;
+        for (const auto& line : log)
+        {
+            text += line;
+            text += '\n';
+        }
+        return text;
+    }
+
+    AiBattleResult RunAiBattle(const AiBattleOptions& options)
+    {
+        Messages::Reset();
+        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
+        AiBattleResult result;
+        {
+            Engine::Testing::HeadlessRuntime runtime;
+            Engine::Random::InitState(options.Seed);
+
+            auto* gridObject = Engine::SceneObject::Create("grid");
+            auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
+            hexagon->AddComponent<PlainCell>();
+            auto* builder =
+                Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
+            builder->CellsParent = gridObject->GetTransform();
+            builder->HexagonPrefab = hexagon;
+            builder->Settings = {GridHeight, GridWidth};
+            builder->GenerateGrid();
+            auto* grid = gridObject->AddComponent<Core::Grid::CellGrid>();
+            grid->SetupCells();
+
+            auto* canvas = Engine::SceneObject::Create("canvas");
+            auto* generator = Engine::SceneObject::Create("generator")->AddComponent<StackUnitGenerator>();
+            generator->CanvasParent = canvas->GetTransform();
+            generator->Layouts = StaticLayouts();
+            auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
+            const float lastRow = static_cast<float>(GridHeight - 1);
+            ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
+            ranges->Ranges.push_back(
+                {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
+            generator->PlayerRanges = ranges;
+            runtime.RunFrames(1);
+
+            HarnessContext context;
+            Core::CombatStateMachine controller(grid, generator, generator, Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            controller.Initialize(context);
+
+            Fixture fixture;
+            auto setup = std::make_shared<Core::CombatSetup>();
+            for (int side = 0; side < 2; ++side)
+            {
+                auto brain = std::make_shared<Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+                auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
+                player->SetPlayerNumber(side);
+                player->SetPlayerName("AI " + std::to_string(side));
+                player->ChangeHero(std::make_shared<PlainHero>());
+                auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
+                sideSetup->SetPlayer(player);
+                sideSetup->SetMaxArmySize(5);
+                sideSetup->Units = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>(fixture.Army());
+                setup->PlayersSetup.push_back(sideSetup);
+            }
+
+            std::vector<std::string>& log = result.EventLog;
+            bool finished = false;
+            Messages::Subscribe(CombatChannel::BATTLE_FINISHED,
+                                [&](const Core::CombatEndedArgs&) { finished = true; });
+            controller.TurnStarted() += [&]
+            { log.push_back("turn " + std::to_string(controller.BattleContext()->Turn->Number) + " starts"); };
+            controller.TurnEnded() += [&] { log.push_back("turn ends"); };
+            controller.UnitChanged() += [&](IUnit* unit)
+            { log.push_back("plays " + Who(unit) + " at " + Where(unit != nullptr ? unit->FrontCell() : nullptr)); };
+            controller.UnitAttacked() += [&](const Core::AttackEventArgs& args)
+            { log.push_back("attack " + Who(args.Attacker) + " on " + Who(args.Defender) + ": " + Blow(args.Damage.get())); };
+            controller.UnitDied() += [&](IUnit* unit) { log.push_back("dies " + Who(unit)); };
+            controller.UnitPassed() += [&](const Core::UnitPassedParams& args)
+            { log.push_back("waits " + Who(args.Unit) + " to place " + std::to_string(args.Index)); };
+            controller.UnitSkipped() += [&](IUnit* unit) { log.push_back("skips " + Who(unit)); };
+            controller.UnitSummoned() += [&](IUnit* unit, bool) { log.push_back("joins " + Who(unit)); };
+
+            controller.PrepareCombat(setup);
+            Core::BattleContext& battle = *controller.BattleContext();
+            for (IUnit* unit : battle.Units->Items())
+            {
+                log.push_back("set up " + Who(unit) + " of " + std::to_string(unit->Stack()->Count()) + " at " +
+                              Where(unit->FrontCell()));
+                unit->UnitMoved() += [&log](IUnit* mover, const Core::MovementEventArgs& args)
+                {
+                    log.push_back("moves " + Who(mover) + " from " + Where(args.OriginCell) + " to " +
+                                  Where(args.DestinationCell) + " over " + std::to_string(args.Path.size()) +
+                                  (args.StillMoving ? " (still moving)" : ""));
+                };
+            }
+            controller.StartCombat();
+            for (; !finished && result.Frames < options.FrameCap; ++result.Frames)
+            {
+                controller.OnUpdate();
+                runtime.RunFrames(1);
+            }
+            if (!finished)
+                throw std::runtime_error("The AI battle of seed " + std::to_string(options.Seed) +
+                                         " did not finish within " + std::to_string(options.FrameCap) +
+                                         " frames. Log so far:\n" + JoinLog(log));
+
+            result.Turns = battle.Turn != nullptr ? battle.Turn->Number : 0;
+            for (size_t side = 0; side < battle.Result.Result.size(); ++side)
+            {
+                const auto& outcome = battle.Result.Result[side];
+                if (outcome->Win)
+                    result.Winner = static_cast<int>(side);
+                for (const auto& unit : outcome->UnitState)
+                    result.Survivors.push_back(
+                        {(unit->UnitTemplate() != nullptr ? unit->UnitTemplate()->Name() : std::string("?")) + " #" +
+                             std::to_string(unit->InstanceId) + " player " + std::to_string(side),
+                         unit->Survivors()});
+            }
+            log.push_back("result: winner " + std::to_string(result.Winner) + " after " +
+                          std::to_string(result.Turns) + " turns");
+            // The clean-up phase gives the grid back before the runtime goes.
+            for (int i = 0; i < 10; ++i)
+            {
+                controller.OnUpdate();
+                runtime.RunFrames(1);
+            }
+            controller.DeInitialize();
+        }
+        Messages::Reset();
+        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
+        return result;
+    }
+} // namespace Scripts::AI::Harness
