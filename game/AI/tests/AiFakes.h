@@ -2,8 +2,8 @@
 
 #include "GridTestSupport.h"
 
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/MetaCards/GameCardType.h"
+#include "game/AI/Harness/HarnessGameContext.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/AttackResult.h"
@@ -612,25 +612,7 @@ namespace AiTests
     };
 
     // The game context with a container a test may fill.
-    class FakeGameContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using IService = Korvel::Framework::Core::IService;
-        using Container =
-            Korvel::Framework::Services::PrioritizedDependencyManager<IService,
-                                                                      Scripts::Runtime::Boothstrap::IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
-    };
+    using FakeGameContext = Scripts::AI::Harness::HarnessGameContext;
 
     class GridHolder final : public Core::ICellHolder
     {

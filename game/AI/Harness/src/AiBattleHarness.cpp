@@ -1,13 +1,13 @@
 #include "game/AI/Harness/AiBattleHarness.h"
 
+#include "game/AI/Harness/HarnessGameContext.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
@@ -26,6 +26,7 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/BasicDefense.h"
+#include "game/Units/RangedAttack.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitArmy.h"
 #include "game/Units/UnitMovementType.h"
@@ -143,26 +144,6 @@ namespace Scripts::AI::Harness
             std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
         };
 
-        class HarnessContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-        {
-        public:
-            using IService = Korvel::Framework::Core::IService;
-            using Container =
-                Korvel::Framework::Services::PrioritizedDependencyManager<IService,
-                                                                          Scripts::Runtime::Boothstrap::IZelvanGameContext>;
-
-            Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-            Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-            Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-            Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-            {
-                return m_Container;
-            }
-
-        private:
-            mutable Container m_Container{*const_cast<HarnessContext*>(this), false, true};
-        };
-
         // The unit kinds of the fixture: different speeds, one of two cells.
         struct Kind
         {
@@ -173,6 +154,8 @@ namespace Scripts::AI::Harness
             float Defense;
             Engine::Vector2 Damage;
             int Size;
+            int AttackRange = 1;
+            bool Ranged = false;
         };
 
         constexpr Kind Kinds[] = {
@@ -180,6 +163,7 @@ namespace Scripts::AI::Harness
             {"Wolf", 7.0f, 6, 3.0f, 1.0f, {1.0f, 3.0f}, 1},
             {"Spearman", 9.0f, 4, 3.0f, 2.0f, {2.0f, 3.0f}, 1},
             {"Ogre", 40.0f, 2, 6.0f, 4.0f, {5.0f, 8.0f}, 2},
+            {"Archer", 6.0f, 3, 3.0f, 1.0f, {2.0f, 3.0f}, 1, 6, true},
         };
 
         struct Fixture
@@ -192,10 +176,13 @@ namespace Scripts::AI::Harness
                 const Units::BasicAttack melee;
                 const Units::RetaliationDefense retaliation;
                 const Units::BasicMovement walking;
+                const Units::RangedAttack shooting;
+                const Units::RangedMovement shooterWalking;
                 for (const Kind& kind : Kinds)
                 {
                     auto type = std::make_shared<Units::UnitType>();
                     type->m_ID = std::string(kind.Name) + " kind";
+                    type->Ranged = kind.Ranged;
                     auto made = std::make_shared<SizedTemplate>(kind.Name, kind.Size);
                     made->Type = type.get();
                     made->Stats.Health = kind.Health;
@@ -203,12 +190,12 @@ namespace Scripts::AI::Harness
                     made->Stats.Attack = kind.Attack;
                     made->Stats.Defense = kind.Defense;
                     made->Stats.Damage = kind.Damage;
-                    made->Stats.AttackRange = 1;
+                    made->Stats.AttackRange = kind.AttackRange;
                     made->Stats.ActionPoints = 1;
                     made->Stats.DefensePoints = 1;
-                    made->Attack = melee.Create();
+                    made->Attack = kind.Ranged ? shooting.Create() : melee.Create();
                     made->Defense = retaliation.Create();
-                    made->Movement = walking.Create();
+                    made->Movement = kind.Ranged ? shooterWalking.Create() : walking.Create();
                     Types.push_back(std::move(type));
                     Templates.push_back(std::move(made));
                 }
@@ -221,7 +208,7 @@ namespace Scripts::AI::Harness
                 std::vector<std::shared_ptr<Units::UnitStack>> army;
                 for (int i = 0; i < stacks; ++i)
                 {
-                    const auto& kind = Templates[static_cast<size_t>(Engine::Random::Range(0, 4))];
+                    const auto& kind = Templates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(Templates.size())))];
                     const int count = kind->UnitSize() > 1 ? Engine::Random::Range(1, 3) : Engine::Random::Range(3, 9);
                     auto stack = std::make_shared<Units::UnitStack>(kind, count);
                     stack->SetStartingCount(count);
@@ -317,7 +304,7 @@ namespace Scripts::AI::Harness
             generator->PlayerRanges = ranges;
             runtime.RunFrames(1);
 
-            HarnessContext context;
+            HarnessGameContext context;
             Core::CombatStateMachine controller(grid, generator, generator, Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
             controller.Initialize(context);
 

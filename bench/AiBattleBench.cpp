@@ -1,0 +1,128 @@
+// links: zelvan_ai_battle_harness engine_log
+
+// Whole AI-versus-AI battles on the real combat core (the test harness: a 12 x 10 grid, two
+// sides of three or four stacks, archers among them, the simple AI brain on both sides), one battle per
+// iteration over consecutive seeds. Reports battles per second and the instructions the CPU
+// retired per battle, read from the kernel's hardware instruction counter around the
+// battles; where that counter cannot be opened (a container without perf events, a
+// restrictive perf_event_paranoid, a virtual machine without a PMU) it says so and why.
+
+#include "game/AI/Harness/AiBattleHarness.h"
+
+#include "engine/log/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+    // The retired-instructions counter of this thread, user and kernel space; a negative
+    // descriptor with the reason when it cannot be opened.
+    class InstructionCounter
+    {
+    public:
+        InstructionCounter()
+        {
+            perf_event_attr attributes{};
+            attributes.type = PERF_TYPE_HARDWARE;
+            attributes.size = sizeof(attributes);
+            attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+            attributes.disabled = 1;
+            attributes.exclude_hv = 1;
+            m_Descriptor = static_cast<int>(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+            if (m_Descriptor < 0)
+            {
+                // Without kernel counting some systems still allow user space only.
+                const int first = errno;
+                attributes.exclude_kernel = 1;
+                m_Descriptor = static_cast<int>(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+                if (m_Descriptor < 0)
+                    m_Reason = std::string("perf_event_open failed: ") + std::strerror(first) + " (errno " +
+                               std::to_string(first) + ")";
+            }
+        }
+        ~InstructionCounter()
+        {
+            if (m_Descriptor >= 0)
+                close(m_Descriptor);
+        }
+        InstructionCounter(const InstructionCounter&) = delete;
+        InstructionCounter& operator=(const InstructionCounter&) = delete;
+
+        bool Available() const { return m_Descriptor >= 0; }
+        const std::string& Reason() const { return m_Reason; }
+
+        void Start()
+        {
+            ioctl(m_Descriptor, PERF_EVENT_IOC_RESET, 0);
+            ioctl(m_Descriptor, PERF_EVENT_IOC_ENABLE, 0);
+        }
+        // The count since Start; -1 when the read fails.
+        int64_t Stop()
+        {
+            ioctl(m_Descriptor, PERF_EVENT_IOC_DISABLE, 0);
+            int64_t count = 0;
+            if (read(m_Descriptor, &count, sizeof(count)) != static_cast<ssize_t>(sizeof(count)))
+                return -1;
+            return count;
+        }
+
+    private:
+        int m_Descriptor = -1;
+        std::string m_Reason;
+    };
+
+    void AiBattles(benchmark::State& state)
+    {
+        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        InstructionCounter counter;
+        if (counter.Available())
+            counter.Start();
+        int32_t seed = 1;
+        int64_t battles = 0;
+        int64_t turns = 0;
+        for (auto _ : state)
+        {
+            Scripts::AI::Harness::AiBattleOptions options;
+            options.Seed = seed++;
+            const auto result = Scripts::AI::Harness::RunAiBattle(options);
+            turns += result.Turns;
+            ++battles;
+            benchmark::DoNotOptimize(result.Winner);
+        }
+        const int64_t instructions = counter.Available() ? counter.Stop() : -1;
+
+        state.counters["battles_per_second"] =
+            benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+        state.counters["turns_per_battle"] =
+            benchmark::Counter(battles > 0 ? static_cast<double>(turns) / static_cast<double>(battles) : 0.0);
+        if (instructions >= 0 && battles > 0)
+        {
+            state.counters["instructions_per_battle"] =
+                benchmark::Counter(static_cast<double>(instructions) / static_cast<double>(battles));
+        }
+        else
+        {
+            const std::string why = counter.Available() ? std::string("reading the counter failed") : counter.Reason();
+            state.SetLabel("instructions per battle: not measurable here (" + why + ")");
+            static bool s_Told = false;
+            if (!s_Told)
+            {
+                std::fprintf(stderr, "Instructions per battle are not measurable here: %s\n", why.c_str());
+                s_Told = true;
+            }
+        }
+    }
+} // namespace
+
+BENCHMARK(AiBattles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
