@@ -579,7 +579,12 @@ namespace AiTests
 
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override { return Value(unit); }
+        mutable std::vector<int> AskedLevels;
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int level) const override
+        {
+            AskedLevels.push_back(level);
+            return Value(unit);
+        }
         float ComputeUnitScore(const Core::IUnitStack* unit, int level) const override
         {
             return ComputeUnitScore(unit->UnitTemplate().get(), unit->Count(), level);

@@ -255,10 +255,14 @@ namespace AiTests
         buff->Candidates[0].CanBeTragetted = false;
         Fight.Sides[0]->Hero.Book = {};
         Fight.Sides[0]->Hero.Book.Add(MakeSpell(2, 1, buff));
+        for (FakeUnit* unit : units)
+            unit->Level = 3;
+        Power.AskedLevels.clear();
         ZelvanSimpleCasterAiBrain brain(&Power, 0);
         brain.CastSpellAsync(Fight.Sides[0].get(), Fight.Context, {}).Result();
         ASSERT_EQ(buff->Casts.size(), 1u);
         EXPECT_EQ(buff->Casts[0].second, &b) << "the first of the strongest";
+        EXPECT_EQ(Power.AskedLevels, (std::vector<int>{1, 1})) << "scored at level 1, not the units' own";
 
         buff->Casts.clear();
         buff->Candidates.clear();
