@@ -348,13 +348,15 @@ namespace AiTests
             return {};
         }
         std::vector<Cell*> MovedTo;
+        // How long a move takes; at once without one.
+        std::function<Engine::Task<void>(Engine::CancellationToken)> Walk;
         Engine::Task<void> MoveAsync(BattleContext&, IUnit* myself, Cell* destination, CellList,
-                                     Engine::CancellationToken) override
+                                     Engine::CancellationToken ct) override
         {
             MovedTo.push_back(destination);
             if (auto* unit = dynamic_cast<FakeUnitBase*>(myself))
                 unit->PlaceOn(destination);
-            return {};
+            return Walk ? Walk(ct) : Engine::Task<void>{};
         }
         CellList FindPath(BattleContext&, Cell* destination, IUnit*) override
         {

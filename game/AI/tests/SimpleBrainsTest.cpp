@@ -1,6 +1,9 @@
 #include "AiFakes.h"
 
+#include "engine/async/Awaiters.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Random.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "engine/log/Log.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Brains/GameActions.h"
@@ -172,6 +175,23 @@ namespace AiTests
         EXPECT_TRUE(capture.Contains("Something seriously wrong has happened player 0 chosen foe from player 1"));
         EXPECT_EQ(Me.Struck, UnitList{&Foe}) << "only the first play struck";
         EXPECT_TRUE(Foe.UnitDestroyed().Empty());
+    }
+
+    TEST_F(SimpleBrainTest, APlayCancelledDuringItsMoveLetsGoOfTheUnit)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        ZelvanSimpleAiPlayerBrain brain(&Power, 0);
+        FoeOneStepAway();
+        Movement.Walk = [](Engine::CancellationToken ct) { return Engine::Delay(10.0, ct); };
+        Engine::CancellationTokenSource source;
+        const auto play = brain.PlayAsync(Fight.Context, source.Token());
+        runtime.RunFrames(2);
+        EXPECT_EQ(Me.UnitDestroyed().Count(), 1u) << "listening while it walks";
+        EXPECT_FALSE(brain.CanBeStopped());
+        source.Cancel();
+        runtime.RunUntil([&] { return play.IsCompleted(); });
+        EXPECT_TRUE(Me.UnitDestroyed().Empty());
+        EXPECT_TRUE(Me.Struck.empty());
     }
 
     TEST_F(SimpleBrainTest, TheCasterCastsOnlyBelowItsChanceAndOnlyWhatTheManaCovers)
