@@ -33,9 +33,15 @@ namespace Scripts::AI::Brains
     {
     }
 
-    BaseAiPlayerBrain::~BaseAiPlayerBrain() { ReleaseSubscriptions(); }
+    BaseAiPlayerBrain::~BaseAiPlayerBrain()
+    {
+        ReleaseSubscriptions();
+    }
 
-    void BaseAiPlayerBrain::InitializeBattle(BattleContext& battleContext) { m_BattleContext = &battleContext; }
+    void BaseAiPlayerBrain::InitializeBattle(BattleContext& battleContext)
+    {
+        m_BattleContext = &battleContext;
+    }
 
     void BaseAiPlayerBrain::DeInitializeBattle(BattleContext&)
     {
@@ -48,20 +54,20 @@ namespace Scripts::AI::Brains
         IUnit* unit = battleContext.CurrentPlayingUnit;
         if (unit == nullptr)
         {
-            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}",
-                        m_PlayerNumber, "null", -1);
+            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}", m_PlayerNumber,
+                        "null", -1);
             return nullptr;
         }
         if (unit->PlayerNumber() != m_PlayerNumber)
         {
-            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}",
-                        m_PlayerNumber, unit->Name(), unit->PlayerNumber());
+            m_Log.Error("Something seriously wrong has happened player {0} chosen {1} from player {2}", m_PlayerNumber,
+                        unit->Name(), unit->PlayerNumber());
             return nullptr;
         }
         if (std::find(m_Subscribed.begin(), m_Subscribed.end(), unit) == m_Subscribed.end())
         {
-            unit->UnitDestroyed() += Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(
-                this, &BaseAiPlayerBrain::UnitDestroyed);
+            unit->UnitDestroyed() +=
+                Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
             m_Subscribed.push_back(unit);
         }
         m_Log.Debug("AI player {0} Unit playing {1} unit player {2}", m_PlayerNumber, unit->Name(),
@@ -76,7 +82,10 @@ namespace Scripts::AI::Brains
         m_Log.Debug("AI player {0} unit {1} player {2} finished", m_PlayerNumber, unit->Name(), unit->PlayerNumber());
     }
 
-    void BaseAiPlayerBrain::Cancel(BattleContext&, IUnit* unit) { OnFinishPlaying(unit); }
+    void BaseAiPlayerBrain::Cancel(BattleContext&, IUnit* unit)
+    {
+        OnFinishPlaying(unit);
+    }
 
     void BaseAiPlayerBrain::UnitDestroyed(IUnit* sender, const UnitDiedArgs&)
     {
@@ -132,7 +141,8 @@ namespace Scripts::AI::Brains
         for (Cell* cell : attackCells)
             if (DistanceBetween(cell, front) <= reach)
                 nearPart.push_back(cell);
-        std::stable_sort(nearPart.begin(), nearPart.end(), [front](const Cell* a, const Cell* b)
+        std::stable_sort(nearPart.begin(), nearPart.end(),
+                         [front](const Cell* a, const Cell* b)
                          { return DistanceBetween(a, front) < DistanceBetween(b, front); });
 
         Cell* closest = attackCells.front();
@@ -141,7 +151,8 @@ namespace Scripts::AI::Brains
                 closest = cell;
 
         CellList farPart = unit->GetAvailableDestinations(battleContext);
-        std::stable_sort(farPart.begin(), farPart.end(), [closest](const Cell* a, const Cell* b)
+        std::stable_sort(farPart.begin(), farPart.end(),
+                         [closest](const Cell* a, const Cell* b)
                          { return DistanceBetween(a, closest) < DistanceBetween(b, closest); });
 
         CellList result = std::move(nearPart);
@@ -174,8 +185,8 @@ namespace Scripts::AI::Brains
             m_ActionInProgress = false;
             co_return;
         }
-        m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber,
-                    unit->Name(), CellText(destination), CellText(unit->FrontCell()));
+        m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber, unit->Name(),
+                    CellText(destination), CellText(unit->FrontCell()));
         co_await unit->Movement()->MoveAsync(battleContext, unit, destination, std::move(path), ct);
         m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
                     CellText(destination), CellText(unit->FrontCell()));

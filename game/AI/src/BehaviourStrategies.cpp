@@ -40,10 +40,10 @@ namespace Scripts::AI::BehaviourTree
         GridConditionPtr WaitCondition(float waitChance)
         {
             return std::make_shared<CompositeGridCondition>(
-                ConditionType::And, std::vector<std::shared_ptr<IGridCondition>>{
-                                        std::make_shared<MaxTurnGridCondition>(2),
-                                        std::make_shared<ShouldWaitCondition>(waitChance),
-                                        std::make_shared<WillMovePutMeInRangeCondition>()});
+                ConditionType::And,
+                std::vector<std::shared_ptr<IGridCondition>>{std::make_shared<MaxTurnGridCondition>(2),
+                                                             std::make_shared<ShouldWaitCondition>(waitChance),
+                                                             std::make_shared<WillMovePutMeInRangeCondition>()});
         }
 
         bool IsRangedUnit(External_Assets::HexCombat::Scripts::Core::IUnit* unit)
@@ -54,8 +54,7 @@ namespace Scripts::AI::BehaviourTree
     } // namespace
 
     DefaultAttackStrategy::DefaultAttackStrategy(Power::IPowerCalculatorService* power, int variability)
-        : m_powerCalculator(power),
-          m_TargetSelector(std::make_shared<MostDamagedPowerUnitSelector>(power, variability))
+        : m_powerCalculator(power), m_TargetSelector(std::make_shared<MostDamagedPowerUnitSelector>(power, variability))
     {
     }
 
@@ -63,10 +62,10 @@ namespace Scripts::AI::BehaviourTree
     {
         const auto positions = AttackPositionSelector();
         return Make<Selector>(std::vector<NodePtr>{
-            Make<Sequence>(std::vector<NodePtr>{
-                When(std::make_shared<UnitHaveTargetInRange>(),
-                     std::make_shared<MoveToTargetInRange>(m_TargetSelector, positions)),
-                Make<ActionNode>(std::make_shared<AttackNearbyTarget>(m_TargetSelector))}),
+            Make<Sequence>(
+                std::vector<NodePtr>{When(std::make_shared<UnitHaveTargetInRange>(),
+                                          std::make_shared<MoveToTargetInRange>(m_TargetSelector, positions)),
+                                     Make<ActionNode>(std::make_shared<AttackNearbyTarget>(m_TargetSelector))}),
             When(std::make_shared<UnitHaveNearbyTargets>(), std::make_shared<AttackNearbyTarget>(m_TargetSelector))});
     }
 
@@ -84,12 +83,11 @@ namespace Scripts::AI::BehaviourTree
                     std::make_shared<AttackNearbyTarget>(std::make_shared<RandomRangedEnemyTargetSelector>()))}),
             When(std::make_shared<UnitHaveNearbyTargets>(),
                  std::make_shared<AttackNearbyTarget>(std::make_shared<RandomEnemyTargetUnitSelector>())),
-            Make<Sequence>(std::vector<NodePtr>{
-                When(std::make_shared<UnitHaveTargetInRange>(),
-                     std::make_shared<MoveToTargetInRange>(std::make_shared<RandomEnemyTargetUnitSelector>(),
-                                                           positions)),
-                Make<ActionNode>(
-                    std::make_shared<AttackNearbyTarget>(std::make_shared<RandomEnemyTargetUnitSelector>()))})});
+            Make<Sequence>(std::vector<NodePtr>{When(std::make_shared<UnitHaveTargetInRange>(),
+                                                     std::make_shared<MoveToTargetInRange>(
+                                                         std::make_shared<RandomEnemyTargetUnitSelector>(), positions)),
+                                                Make<ActionNode>(std::make_shared<AttackNearbyTarget>(
+                                                    std::make_shared<RandomEnemyTargetUnitSelector>()))})});
     }
 
     NodePtr ClosestEnemyMovementStrategy::BuildTree()
@@ -100,11 +98,11 @@ namespace Scripts::AI::BehaviourTree
 
     NodePtr ClosestRangedEnemyMovementStrategy::BuildTree()
     {
-        return Make<Selector>(std::vector<NodePtr>{
-            When(std::make_shared<EnemyExistsGridCondition>(IsRangedUnit),
-                 std::make_shared<MoveToCellInRange>(std::make_shared<ClosestToTargetCellSelector>(
-                     std::make_shared<RandomRangedEnemyTargetSelector>()))),
-            ClosestEnemyMovementStrategy().BuildTree()});
+        return Make<Selector>(
+            std::vector<NodePtr>{When(std::make_shared<EnemyExistsGridCondition>(IsRangedUnit),
+                                      std::make_shared<MoveToCellInRange>(std::make_shared<ClosestToTargetCellSelector>(
+                                          std::make_shared<RandomRangedEnemyTargetSelector>()))),
+                                 ClosestEnemyMovementStrategy().BuildTree()});
     }
 
     DefaultMovementStrategy::DefaultMovementStrategy(std::shared_ptr<ICellSelector> cellSelector)
@@ -144,7 +142,8 @@ namespace Scripts::AI::BehaviourTree
         NodePtr attack = m_AttackStrategy->BuildTree();
         NodePtr cast = m_CastStrategy->BuildTree();
         NodePtr movement = m_GridMovementStrategy->BuildTree();
-        return Make<Selector>(std::vector<NodePtr>{Make<Sequence>(std::vector<NodePtr>{cast, attack}), attack, movement});
+        return Make<Selector>(
+            std::vector<NodePtr>{Make<Sequence>(std::vector<NodePtr>{cast, attack}), attack, movement});
     }
 
     CastingStrategy::CastingStrategy(GridConditionPtr castCondition, std::shared_ptr<ISpellSelector> spellSelector,
@@ -159,8 +158,8 @@ namespace Scripts::AI::BehaviourTree
         return When(m_CastCondition, std::make_shared<SpellCastAction>(m_SpellSelector, m_SpellTargetSelector));
     }
 
-    WeightedCastingStrategy::WeightedCastingStrategy(Power::IPowerCalculatorService* powerCalculator,
-                                                     RandomPtr random, std::vector<SpellTypeSelector> spellTypes)
+    WeightedCastingStrategy::WeightedCastingStrategy(Power::IPowerCalculatorService* powerCalculator, RandomPtr random,
+                                                     std::vector<SpellTypeSelector> spellTypes)
         : m_PowerCalculator(powerCalculator), m_Random(std::move(random)), m_SpellTypes(std::move(spellTypes))
     {
     }
@@ -172,8 +171,8 @@ namespace Scripts::AI::BehaviourTree
             if (entry.Weight > 0)
                 nodes.push_back(std::make_shared<ConditionActionNode>(
                     std::make_shared<HaveCastableSpell>(entry.Selector),
-                    std::make_shared<SpellCastAction>(entry.Selector,
-                                                      std::make_shared<SpellTypeSpellTargetSelector>(m_PowerCalculator)),
+                    std::make_shared<SpellCastAction>(
+                        entry.Selector, std::make_shared<SpellTypeSpellTargetSelector>(m_PowerCalculator)),
                     entry.Weight));
         return std::make_shared<WeightedSelector>(m_Random, std::move(nodes));
     }
@@ -214,9 +213,9 @@ namespace Scripts::AI::BehaviourTree
         auto flight = std::make_shared<ClosestRangedEnemyMovementStrategy>();
         auto attack = std::make_shared<DefaultAttackStrategy>(m_PowerCalculator, 1);
         auto fight = std::make_shared<FightWaitFlightStrategy>(attack, flight, WaitCondition(m_WaitChance));
-        auto cast = std::make_shared<CastingStrategy>(std::make_shared<ShouldCastCondition>(m_CastChance),
-                                                      std::make_shared<RandomSpellSelector>(),
-                                                      std::make_shared<SpellTypeSpellTargetSelector>(m_PowerCalculator));
+        auto cast = std::make_shared<CastingStrategy>(
+            std::make_shared<ShouldCastCondition>(m_CastChance), std::make_shared<RandomSpellSelector>(),
+            std::make_shared<SpellTypeSpellTargetSelector>(m_PowerCalculator));
         return CompositeStrategy(fight, cast, flight).BuildTree();
     }
 
@@ -234,12 +233,12 @@ namespace Scripts::AI::BehaviourTree
         Scripts::Runtime::Utils::IRandomService* service =
             context.ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>();
         // The service belongs to the container; the strategy only borrows it.
-        RandomPtr random = service != nullptr ? RandomPtr(service, [](Korvel::Framework::Core::Randomization::IRandom*) {})
-                                              : nullptr;
+        RandomPtr random =
+            service != nullptr ? RandomPtr(service, [](Korvel::Framework::Core::Randomization::IRandom*) {}) : nullptr;
         std::vector<SpellTypeSelector> selectors;
         for (const auto& weight : SpellWeights)
-            selectors.push_back({std::make_shared<SpellTypeSpellSelector>(std::vector<SpellType>{weight.Type}),
-                                 weight.Weight});
+            selectors.push_back(
+                {std::make_shared<SpellTypeSpellSelector>(std::vector<SpellType>{weight.Type}), weight.Weight});
         return std::make_shared<WeightedCastingStrategy>(power, random, std::move(selectors));
     }
 } // namespace Scripts::AI::BehaviourTree

@@ -63,7 +63,10 @@ namespace Scripts::AI::BehaviourTree
         s_Random = random != nullptr ? std::move(random) : std::make_shared<Scripts::Runtime::Utils::VeyraRandom>();
     }
 
-    void WeightedSelector::ResetSharedRandom() { s_Random.reset(); }
+    void WeightedSelector::ResetSharedRandom()
+    {
+        s_Random.reset();
+    }
 
     NodeState WeightedSelector::Evaluate(ITreeContext* context)
     {
@@ -81,8 +84,7 @@ namespace Scripts::AI::BehaviourTree
         return m_NodeState = NodeState::Fail;
     }
 
-    WeightedSelector::WeightedNodePtr WeightedSelector::PickupNode(const std::vector<WeightedNodePtr>& nodes,
-                                                                   int total)
+    WeightedSelector::WeightedNodePtr WeightedSelector::PickupNode(const std::vector<WeightedNodePtr>& nodes, int total)
     {
         if (s_Random == nullptr)
             s_Random = std::make_shared<Scripts::Runtime::Utils::VeyraRandom>();

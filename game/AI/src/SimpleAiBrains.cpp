@@ -55,8 +55,7 @@ namespace Scripts::AI::Brains
     {
     }
 
-    Engine::Task<void> ZelvanSimpleAiPlayerBrain::PlayAsync(BattleContext& battleContext,
-                                                            Engine::CancellationToken ct)
+    Engine::Task<void> ZelvanSimpleAiPlayerBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
         PlayScope scope(*this);
         Log.Debug("AI player {0} Brain playing {1}", PlayerNumber(), BrainTypeName());
@@ -162,8 +161,7 @@ namespace Scripts::AI::Brains
     {
     }
 
-    Engine::Task<void> ZelvanSimpleCasterAiBrain::PlayAsync(BattleContext& battleContext,
-                                                            Engine::CancellationToken ct)
+    Engine::Task<void> ZelvanSimpleCasterAiBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
         PlayScope scope(*this);
         IZelvanPlayer* side = nullptr;
@@ -203,8 +201,8 @@ namespace Scripts::AI::Brains
                     candidates.push_back(option.Target);
             if (candidates.empty())
                 co_return;
-            IUnit* chosen = IsFriendlySpell(*spell) ? ListExtensions::SelectRandom(candidates)
-                                                    : GetMostPowerfull(candidates);
+            IUnit* chosen =
+                IsFriendlySpell(*spell) ? ListExtensions::SelectRandom(candidates) : GetMostPowerfull(candidates);
             Spells::SpellTarget target;
             target.Target = chosen;
             target.Resistance = chosen->Defense() != nullptr ? chosen->Defense()->GetMagicResistance(cast) : 0.0f;

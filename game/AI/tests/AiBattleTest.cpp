@@ -33,9 +33,9 @@ namespace AiTests
         const std::string winnerTag = " player " + std::to_string(result.Winner);
         for (const auto& survivor : result.Survivors)
         {
-            const bool ofWinner = survivor.Unit.size() >= winnerTag.size() &&
-                                  survivor.Unit.compare(survivor.Unit.size() - winnerTag.size(), winnerTag.size(),
-                                                        winnerTag) == 0;
+            const bool ofWinner =
+                survivor.Unit.size() >= winnerTag.size() &&
+                survivor.Unit.compare(survivor.Unit.size() - winnerTag.size(), winnerTag.size(), winnerTag) == 0;
             (ofWinner ? winners : losers) += survivor.Creatures;
         }
         EXPECT_GT(winners, 0);

@@ -125,7 +125,8 @@ namespace AiTests
             firstPicks.push_back(Log.at(0));
         }
         EXPECT_EQ(random->Asked.front(), (std::pair<int, int>{0, 9}));
-        EXPECT_EQ(firstPicks, (std::vector<std::string>{"six", "six", "six", "six", "six", "six", "two", "two", "one"}));
+        EXPECT_EQ(firstPicks,
+                  (std::vector<std::string>{"six", "six", "six", "six", "six", "six", "two", "two", "one"}));
     }
 
     TEST_F(BehaviourTreeTest, AllFailingWeightedNodesAreEachTriedOnceAndWeightZeroIsLeftOutOfCasting)
@@ -174,10 +175,10 @@ namespace AiTests
         auto moveAction = std::make_shared<NoAction>();
         auto cast = std::make_shared<Answer>("cast", false, &Log);
         auto attack = std::make_shared<Answer>("attack", true, &Log);
-        CompositeStrategy strategy(std::make_shared<OneNodeStrategy>(attack, attackAction),
-                                   std::make_shared<OneNodeStrategy>(cast, castAction),
-                                   std::make_shared<OneNodeStrategy>(std::make_shared<Answer>("move", true, &Log),
-                                                                     moveAction));
+        CompositeStrategy strategy(
+            std::make_shared<OneNodeStrategy>(attack, attackAction),
+            std::make_shared<OneNodeStrategy>(cast, castAction),
+            std::make_shared<OneNodeStrategy>(std::make_shared<Answer>("move", true, &Log), moveAction));
         NodePtr tree = strategy.BuildTree();
 
         EXPECT_EQ(tree->Evaluate(&Context), NodeState::Success);

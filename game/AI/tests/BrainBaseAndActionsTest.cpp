@@ -32,7 +32,10 @@ namespace AiTests
         };
 
         // A path of `cost` steps of cost 1 (the destination itself repeated is enough).
-        CellList PathOfCost(Cell* destination, int cost) { return CellList(static_cast<size_t>(cost), destination); }
+        CellList PathOfCost(Cell* destination, int cost)
+        {
+            return CellList(static_cast<size_t>(cost), destination);
+        }
 
         class Targets final : public ITargetUnitSelector
         {
@@ -90,8 +93,8 @@ namespace AiTests
             int ReduceDistance;
             CellList NearPart;
         };
-        for (const Case& test : {Case{2, {Fight.At(3, 2), Fight.At(3, 2)}},
-                                 Case{0, {Fight.At(3, 2), Fight.At(3, 2), Fight.At(2, 5)}}})
+        for (const Case& test :
+             {Case{2, {Fight.At(3, 2), Fight.At(3, 2)}}, Case{0, {Fight.At(3, 2), Fight.At(3, 2), Fight.At(2, 5)}}})
         {
             CellList expected = test.NearPart;
             expected.insert(expected.end(), farPart.begin(), farPart.end());

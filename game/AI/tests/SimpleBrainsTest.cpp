@@ -3,8 +3,8 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Random.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Brains/GameActions.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
@@ -39,7 +39,10 @@ namespace AiTests
             Scripts::Runtime::Arena::BattleProgressEvent m_Event;
         };
 
-        CellList PathOfCost(Cell* destination, int cost) { return CellList(static_cast<size_t>(cost), destination); }
+        CellList PathOfCost(Cell* destination, int cost)
+        {
+            return CellList(static_cast<size_t>(cost), destination);
+        }
     } // namespace
 
     TEST(BrainSetupTest, TheTutorialOpponentGrowsWithTheBattlesWon)

@@ -104,8 +104,8 @@ namespace Scripts::AI::Harness
                 const auto unitTemplate = std::dynamic_pointer_cast<Units::UnitTemplate>(stack->UnitTemplate());
                 if (unitTemplate == nullptr)
                     throw std::invalid_argument("A harness stack needs a unit template");
-                auto* object = Engine::SceneObject::Create(unitTemplate->Name() + " player " +
-                                                           std::to_string(playerNumber));
+                auto* object =
+                    Engine::SceneObject::Create(unitTemplate->Name() + " player " + std::to_string(playerNumber));
                 object->GetTransform()->SetParent(parent, false);
                 auto* unit = object->AddComponent<Units::Unit>();
                 unit->SetUnit(stack, m_NextId++);
@@ -159,10 +159,8 @@ namespace Scripts::AI::Harness
         };
 
         constexpr Kind Kinds[] = {
-            {"Swordsman", 12.0f, 3, 4.0f, 3.0f, {2.0f, 4.0f}, 1},
-            {"Wolf", 7.0f, 6, 3.0f, 1.0f, {1.0f, 3.0f}, 1},
-            {"Spearman", 9.0f, 4, 3.0f, 2.0f, {2.0f, 3.0f}, 1},
-            {"Ogre", 40.0f, 2, 6.0f, 4.0f, {5.0f, 8.0f}, 2},
+            {"Swordsman", 12.0f, 3, 4.0f, 3.0f, {2.0f, 4.0f}, 1},      {"Wolf", 7.0f, 6, 3.0f, 1.0f, {1.0f, 3.0f}, 1},
+            {"Spearman", 9.0f, 4, 3.0f, 2.0f, {2.0f, 3.0f}, 1},        {"Ogre", 40.0f, 2, 6.0f, 4.0f, {5.0f, 8.0f}, 2},
             {"Archer", 6.0f, 3, 3.0f, 1.0f, {2.0f, 3.0f}, 1, 6, true},
         };
 
@@ -208,7 +206,8 @@ namespace Scripts::AI::Harness
                 std::vector<std::shared_ptr<Units::UnitStack>> army;
                 for (int i = 0; i < stacks; ++i)
                 {
-                    const auto& kind = Templates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(Templates.size())))];
+                    const auto& kind = Templates[static_cast<size_t>(
+                        Engine::Random::Range(0, static_cast<int32_t>(Templates.size())))];
                     const int count = kind->UnitSize() > 1 ? Engine::Random::Range(1, 3) : Engine::Random::Range(3, 9);
                     auto stack = std::make_shared<Units::UnitStack>(kind, count);
                     stack->SetStartingCount(count);
@@ -241,7 +240,10 @@ namespace Scripts::AI::Harness
                    std::to_string(unit->PlayerNumber());
         }
 
-        std::string Where(const Cell* cell) { return cell != nullptr ? cell->ToString() : std::string("nowhere"); }
+        std::string Where(const Cell* cell)
+        {
+            return cell != nullptr ? cell->ToString() : std::string("nowhere");
+        }
 
         std::string Figure(float value)
         {
@@ -305,7 +307,8 @@ namespace Scripts::AI::Harness
             runtime.RunFrames(1);
 
             HarnessGameContext context;
-            Core::CombatStateMachine controller(grid, generator, generator, Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            Core::CombatStateMachine controller(grid, generator, generator,
+                                                Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
             controller.Initialize(context);
 
             Fixture fixture;
@@ -326,15 +329,16 @@ namespace Scripts::AI::Harness
 
             std::vector<std::string>& log = result.EventLog;
             bool finished = false;
-            Messages::Subscribe(CombatChannel::BATTLE_FINISHED,
-                                [&](const Core::CombatEndedArgs&) { finished = true; });
-            controller.TurnStarted() += [&]
-            { log.push_back("turn " + std::to_string(controller.BattleContext()->Turn->Number) + " starts"); };
+            Messages::Subscribe(CombatChannel::BATTLE_FINISHED, [&](const Core::CombatEndedArgs&) { finished = true; });
+            controller.TurnStarted() +=
+                [&] { log.push_back("turn " + std::to_string(controller.BattleContext()->Turn->Number) + " starts"); };
             controller.TurnEnded() += [&] { log.push_back("turn ends"); };
             controller.UnitChanged() += [&](IUnit* unit)
             { log.push_back("plays " + Who(unit) + " at " + Where(unit != nullptr ? unit->FrontCell() : nullptr)); };
-            controller.UnitAttacked() += [&](const Core::AttackEventArgs& args)
-            { log.push_back("attack " + Who(args.Attacker) + " on " + Who(args.Defender) + ": " + Blow(args.Damage.get())); };
+            controller.UnitAttacked() += [&](const Core::AttackEventArgs& args) {
+                log.push_back("attack " + Who(args.Attacker) + " on " + Who(args.Defender) + ": " +
+                              Blow(args.Damage.get()));
+            };
             controller.UnitDied() += [&](IUnit* unit) { log.push_back("dies " + Who(unit)); };
             controller.UnitPassed() += [&](const Core::UnitPassedParams& args)
             { log.push_back("waits " + Who(args.Unit) + " to place " + std::to_string(args.Index)); };
@@ -377,8 +381,8 @@ namespace Scripts::AI::Harness
                              std::to_string(unit->InstanceId) + " player " + std::to_string(side),
                          unit->Survivors()});
             }
-            log.push_back("result: winner " + std::to_string(result.Winner) + " after " +
-                          std::to_string(result.Turns) + " turns");
+            log.push_back("result: winner " + std::to_string(result.Winner) + " after " + std::to_string(result.Turns) +
+                          " turns");
             // The clean-up phase gives the grid back before the runtime goes.
             for (int i = 0; i < 10; ++i)
             {

@@ -85,8 +85,7 @@ namespace Scripts::AI::BehaviourTree
     class FightWaitFlightStrategy : public IBehaviourStrategy
     {
     public:
-        FightWaitFlightStrategy(StrategyPtr attackStrategy, StrategyPtr flightStrategy,
-                                GridConditionPtr waitCondition);
+        FightWaitFlightStrategy(StrategyPtr attackStrategy, StrategyPtr flightStrategy, GridConditionPtr waitCondition);
         NodePtr BuildTree() override;
 
     private:

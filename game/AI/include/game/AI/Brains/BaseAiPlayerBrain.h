@@ -56,8 +56,8 @@ namespace Scripts::AI::Brains
         CellList GetPotentialMoveDestinations(BattleContext& battleContext, IUnit* unit, int reduceDistance);
         // Walks to the first candidate whose path costs 1 to the movement points; stays put
         // when none does.
-        Engine::Task<void> MoveToDestination(BattleContext& battleContext, IUnit* unit,
-                                             CellList potentialDestinations, Engine::CancellationToken ct);
+        Engine::Task<void> MoveToDestination(BattleContext& battleContext, IUnit* unit, CellList potentialDestinations,
+                                             Engine::CancellationToken ct);
         void OnFinishPlaying(IUnit* unit);
         void Cancel(BattleContext& battleContext, IUnit* unit);
         void UnitDestroyed(IUnit* sender, const UnitDiedArgs& e);

@@ -27,7 +27,8 @@ namespace Scripts::AI::Brains
 
         ZelvanSimpleAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber);
 
-        Engine::Task<void> PlayAsync(BattleContext& battleContext, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<void> PlayAsync(BattleContext& battleContext,
+                                     Engine::CancellationToken cancellationToken) override;
 
         // The units of the other sides the unit can attack from where it stands.
         UnitList GetEnemiesInRange(BattleContext& battleContext, IUnit* unit);
@@ -54,7 +55,8 @@ namespace Scripts::AI::Brains
 
         float CastChance = 0.2f;
 
-        Engine::Task<void> PlayAsync(BattleContext& battleContext, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<void> PlayAsync(BattleContext& battleContext,
+                                     Engine::CancellationToken cancellationToken) override;
         Engine::Task<void> CastSpellAsync(External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* player,
                                           BattleContext& battleContext, Engine::CancellationToken ct);
 
@@ -73,7 +75,8 @@ namespace Scripts::AI::Brains
     public:
         NonAttackingAiBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber);
 
-        Engine::Task<void> PlayAsync(BattleContext& battleContext, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<void> PlayAsync(BattleContext& battleContext,
+                                     Engine::CancellationToken cancellationToken) override;
 
     private:
         Engine::Logger Log;
