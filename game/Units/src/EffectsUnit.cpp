@@ -1,5 +1,7 @@
 #include "game/Units/EffectsUnit.h"
 
+#include "UnitLooks.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Time.h"
@@ -15,15 +17,10 @@
 
 namespace Scripts::Runtime::Units
 {
+    using namespace UnitLooks;
+
     namespace
     {
-        const Engine::Color FriendlyTile{0.26f, 1.0f, 0.2f, 0.5f};
-        const Engine::Color EnemyTile{1.0f, 0.0f, 0.0f, 0.5f};
-        const Engine::Color SelectedTile{1.0f, 1.0f, 1.0f, 0.6f};
-        const Engine::Color GreyTile{0.5f, 0.5f, 0.5f, 0.5f};
-        const Engine::Color DefendingGlow{1.0f, 0.0f, 0.0f, 0.5f};
-        constexpr float DefendingCoolout = 0.6f;
-
         template <typename T, typename F> void ForEach(const std::vector<Engine::ObjectRef<T>>& items, F&& action)
         {
             for (const auto& item : items)

@@ -62,42 +62,39 @@ namespace Scripts::Runtime::Units
             return *found;
         }
 
-        std::shared_ptr<Assets::IdBasedColor> ReadColors(const Json& lookup, const std::string& path)
+        // A lookup {"_Default": value, list: [{"Id": n, item: value}]}; `read` reads one value.
+        template <typename Lookup, typename Value, typename EntryList>
+        std::shared_ptr<Lookup> ReadLookup(const Json& lookup, const std::string& path, Value Lookup::*defaultValue,
+                                           EntryList Lookup::*list, const char* listKey, const char* itemKey,
+                                           Value (*read)(const Json&, const std::string&))
         {
             if (!lookup.is_object())
-                throw FormatError(path, "a colour lookup is an object");
-            auto colors = std::make_shared<Assets::IdBasedColor>();
+                throw FormatError(path, "a lookup is an object");
+            auto result = std::make_shared<Lookup>();
             if (const auto found = lookup.find("_Default"); found != lookup.end())
-                colors->m_Default = ReadColor(*found, path + "._Default");
-            const Json& entries = Entries(lookup, "_IdColor", path);
+                (*result).*defaultValue = read(*found, path + "._Default");
+            const Json& entries = Entries(lookup, listKey, path);
             for (size_t i = 0; i < entries.size(); ++i)
             {
-                const std::string at = path + "._IdColor[" + std::to_string(i) + "]";
+                const std::string at = path + "." + listKey + "[" + std::to_string(i) + "]";
                 const Json& entry = entries[i];
-                if (!entry.is_object() || !entry.contains("Color"))
-                    throw FormatError(at, "an entry is {\"Id\", \"Color\"}");
-                colors->m_IdColor.push_back({ReadId(entry, at), ReadColor(entry["Color"], at + ".Color")});
+                if (!entry.is_object() || !entry.contains(itemKey))
+                    throw FormatError(at, std::string("an entry is {\"Id\", \"") + itemKey + "\"}");
+                ((*result).*list).push_back({ReadId(entry, at), read(entry[itemKey], at + "." + itemKey)});
             }
-            return colors;
+            return result;
+        }
+
+        std::shared_ptr<Assets::IdBasedColor> ReadColors(const Json& lookup, const std::string& path)
+        {
+            return ReadLookup(lookup, path, &Assets::IdBasedColor::m_Default, &Assets::IdBasedColor::m_IdColor,
+                              "_IdColor", "Color", &ReadColor);
         }
 
         std::shared_ptr<Assets::IdBasedGraphic> ReadGraphics(const Json& lookup, const std::string& path)
         {
-            if (!lookup.is_object())
-                throw FormatError(path, "a sprite lookup is an object");
-            auto graphics = std::make_shared<Assets::IdBasedGraphic>();
-            if (const auto found = lookup.find("_Default"); found != lookup.end())
-                graphics->m_Default = ReadSprite(*found, path + "._Default");
-            const Json& entries = Entries(lookup, "_IdGraphics", path);
-            for (size_t i = 0; i < entries.size(); ++i)
-            {
-                const std::string at = path + "._IdGraphics[" + std::to_string(i) + "]";
-                const Json& entry = entries[i];
-                if (!entry.is_object() || !entry.contains("Graphic"))
-                    throw FormatError(at, "an entry is {\"Id\", \"Graphic\"}");
-                graphics->m_IdGraphics.push_back({ReadId(entry, at), ReadSprite(entry["Graphic"], at + ".Graphic")});
-            }
-            return graphics;
+            return ReadLookup(lookup, path, &Assets::IdBasedGraphic::m_Default, &Assets::IdBasedGraphic::m_IdGraphics,
+                              "_IdGraphics", "Graphic", &ReadSprite);
         }
     } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/Units/UnitState.h"
 
+#include "UnitLooks.h"
+
 #include "game/Units/GridGraphics.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/IUnitEffects.h"
@@ -12,16 +14,10 @@
 
 namespace Scripts::Runtime::Units
 {
+    using namespace UnitLooks;
+
     namespace
     {
-        const Engine::Color SelectedTile{1.0f, 1.0f, 1.0f, 0.6f};
-        const Engine::Color FinishedTile{0.5f, 0.5f, 0.5f, 0.5f};
-        const Engine::Color FriendlyTile{0.26f, 1.0f, 0.2f, 0.5f};
-        const Engine::Color EnemyTile{1.0f, 0.0f, 0.0f, 0.5f};
-        const Engine::Color PassedTile{0.5f, 0.5f, 0.5f, 0.5f};
-        const Engine::Color DefendingGlow{1.0f, 0.0f, 0.0f, 0.5f};
-        constexpr float DefendingCoolout = 0.6f;
-
         // The component the unit's routines run on, while it exists.
         Engine::Component* Mono(IUnit* unit)
         {
@@ -118,7 +114,7 @@ namespace Scripts::Runtime::Units
     void UnitStateFinishedPlay::MarkAsFinished()
     {
         if (m_UnitEffects != nullptr)
-            m_UnitEffects->SetTileColor(FinishedTile);
+            m_UnitEffects->SetTileColor(GreyTile);
     }
 
     // --- marked as a friend ---
@@ -236,6 +232,6 @@ namespace Scripts::Runtime::Units
     void UnitStatePassed::OnStateEnter()
     {
         if (m_UnitEffects != nullptr)
-            m_UnitEffects->SetTileColor(PassedTile);
+            m_UnitEffects->SetTileColor(GreyTile);
     }
 } // namespace Scripts::Runtime::Units
