@@ -150,6 +150,7 @@ namespace PlayerInputTests
         std::shared_ptr<Engine::TaskCompletionSource<void>> HoldMove;
         std::shared_ptr<Engine::TaskCompletionSource<void>> HoldStrike;
         std::string FailMove;
+        std::string FailStrike;
         mutable FakeAttack Strike;
 
         // Recorded.
@@ -200,6 +201,9 @@ namespace PlayerInputTests
         Engine::Task<AttackResultPtr> DealDamage(IUnit* other, Engine::CancellationToken) override
         {
             Struck.push_back(other);
+            if (!FailStrike.empty())
+                return Engine::Task<AttackResultPtr>::FromException(
+                    std::make_exception_ptr(std::runtime_error(FailStrike)));
             auto result = std::make_shared<AttackResult>();
             result->FullDamage = 7;
             if (HoldStrike == nullptr)

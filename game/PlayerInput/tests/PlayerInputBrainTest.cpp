@@ -315,21 +315,33 @@ namespace PlayerInputTests
             }
         }
 
-        TEST_F(PlayerInputBrainTest, AFailedMoveIsLoggedAndEndsThePlayLikeACompletedOne)
+        TEST_F(PlayerInputBrainTest, AFailedMoveOrAttackIsLoggedAndEndsThePlayLikeACompletedOne)
         {
-            InputUnit* knight = battle.AddUnit("Knight", 0, 0, 0);
-            battle.AddUnit("Orc", 1, 5, 3);
-            knight->Destinations = {battle.grid.At(1, 0)};
-            knight->FailMove = "blocked";
-            Engine::Log::ScopedCapture capture;
-            battle.Play(knight);
-            battle.TapCell(1, 0);
-            battle.Frames(2);
-            battle.TapCell(1, 0);
-            battle.Frames(4);
-            EXPECT_TRUE(battle.PlayDone());
-            EXPECT_FALSE(battle.brain->TurnContext()->WaitForAction);
-            EXPECT_TRUE(HasLine(capture, "error: Move of Knight player 0 failed: blocked"));
+            for (const bool attack : {false, true})
+            {
+                InputBattle local;
+                InputUnit* knight = local.AddUnit("Knight", 0, 0, 0);
+                InputUnit* orc = local.AddUnit("Orc", 1, 1, 0);
+                knight->Destinations = {local.grid.At(0, 1)};
+                knight->InStrikeRange = {orc};
+                (attack ? knight->FailStrike : knight->FailMove) = "blocked";
+                Engine::Log::ScopedCapture capture;
+                local.Play(knight);
+                for (int tap = 0; tap < 2; ++tap)
+                {
+                    if (attack)
+                        local.TapUnit(orc);
+                    else
+                        local.TapCell(0, 1);
+                    local.Frames(2);
+                }
+                local.Frames(3);
+                EXPECT_TRUE(local.PlayDone()) << attack;
+                EXPECT_FALSE(local.brain->TurnContext()->WaitForAction) << attack;
+                EXPECT_TRUE(HasLine(capture, std::string("error: ") + (attack ? "Attack" : "Move") +
+                                                 " of Knight player 0 failed: blocked"))
+                    << attack;
+            }
         }
 
         TEST_F(PlayerInputBrainTest, TheBattleEndingWhileWaitingLeadsThroughTheCleanUpWithoutATap)
