@@ -1,4 +1,5 @@
 #include "game/Effects/EffectPrefabServices.h"
+#include "game/Effects/GridEffectsSettings.h"
 
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Effects/EffectPools.h"
@@ -42,5 +43,6 @@ namespace Scripts::Runtime::Effects
         Engine::DataAssetTypes::Register<AttackEffectPrefabService>("AttackEffectPrefabService");
         Engine::DataAssetTypes::Register<CombatEffectPrefabService>("CombatEffectPrefabService");
         Engine::DataAssetTypes::Register<ProjectilePrefabService>("ProjectilePrefabService");
+        Engine::DataAssetTypes::Register<GridEffectsSettings>("GridEffectsSettings");
     }
 } // namespace Scripts::Runtime::Effects

@@ -1,5 +1,8 @@
 #include "game/Units/UnitState.h"
 
+#include "UnitLooks.h"
+
+#include "game/Units/GridGraphics.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/IUnitEffects.h"
 #include "game/Units/UnitGraphicsConfiguration.h"
@@ -11,13 +14,10 @@
 
 namespace Scripts::Runtime::Units
 {
+    using namespace UnitLooks;
+
     namespace
     {
-        const Engine::Color SelectedTile{1.0f, 1.0f, 1.0f, 0.6f};
-        const Engine::Color FinishedTile{0.5f, 0.5f, 0.5f, 0.5f};
-        const Engine::Color FriendlyTile{0.26f, 1.0f, 0.2f, 0.5f};
-        const Engine::Color EnemyTile{1.0f, 0.0f, 0.0f, 0.5f};
-
         // The component the unit's routines run on, while it exists.
         Engine::Component* Mono(IUnit* unit)
         {
@@ -61,14 +61,14 @@ namespace Scripts::Runtime::Units
         const UnitGraphicsConfiguration* source = m_UnitEffects->GraphicsSource();
         if (source != nullptr && source->PlayerColors != nullptr && m_Unit != nullptr)
             m_UnitEffects->SetTileColor(source->PlayerColors->GetColor(m_Unit->PlayerNumber()));
-        m_UnitEffects->SetTargetGraphicActive(false);
+        m_UnitEffects->ActivateTargetGraphic(false);
         UnMark();
     }
 
     void UnitStateNormal::UnMark()
     {
         if (m_UnitEffects != nullptr)
-            m_UnitEffects->SetSelectedGraphicActive(false);
+            m_UnitEffects->ActivateSelectedGraphic(false);
     }
 
     // --- selected for play ---
@@ -77,7 +77,7 @@ namespace Scripts::Runtime::Units
     {
         if (m_UnitEffects == nullptr)
             return;
-        m_TileColor = m_UnitEffects->TileColor();
+        m_TileColor = m_UnitEffects->GetTileColor();
         if (Engine::Component* mono = Mono(m_Unit))
             m_Pulse = mono->StartRoutine(m_UnitEffects->Pulse(0.0f, 1.0f, 0.9f));
         m_UnitEffects->SetTileColor(SelectedTile);
@@ -89,7 +89,7 @@ namespace Scripts::Runtime::Units
     void UnitStateSelectedForPlay::MarkAsSelected()
     {
         if (m_UnitEffects != nullptr)
-            m_UnitEffects->SetSelectedGraphicActive(true);
+            m_UnitEffects->ActivateSelectedGraphic(true);
     }
 
     void UnitStateSelectedForPlay::OnStateExit()
@@ -100,7 +100,7 @@ namespace Scripts::Runtime::Units
         if (mono != nullptr && m_Pulse.IsRunning())
             mono->StopRoutine(m_Pulse);
         m_UnitEffects->SetTileColor(m_TileColor);
-        m_UnitEffects->SetSelectedGraphicActive(false);
+        m_UnitEffects->ActivateSelectedGraphic(false);
         if (IUnitAnimator* animator = AnimatorOf(m_UnitEffects))
             animator->SetReady(false);
         // The pulse may have stopped half way.
@@ -114,7 +114,7 @@ namespace Scripts::Runtime::Units
     void UnitStateFinishedPlay::MarkAsFinished()
     {
         if (m_UnitEffects != nullptr)
-            m_UnitEffects->SetTileColor(FinishedTile);
+            m_UnitEffects->SetTileColor(GreyTile);
     }
 
     // --- marked as a friend ---
@@ -123,15 +123,15 @@ namespace Scripts::Runtime::Units
     {
         if (m_UnitEffects == nullptr)
             return;
-        m_TileColor = m_UnitEffects->TileColor();
-        m_TargetGraphic = m_UnitEffects->TargetGraphic();
+        m_TileColor = m_UnitEffects->GetTileColor();
+        m_TargetGraphic = m_UnitEffects->GetTargetGraphic();
         MarkAsFriendly();
     }
 
     void UnitStateMarkedAsFriendly::MarkAsFriendly()
     {
         m_UnitEffects->SetTileColor(FriendlyTile);
-        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, UnitGraphicsConfiguration::FriendlyMarker));
+        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, GridGraphics::Friendly));
     }
 
     void UnitStateMarkedAsFriendly::UnMark()
@@ -148,15 +148,15 @@ namespace Scripts::Runtime::Units
     {
         if (m_UnitEffects == nullptr)
             return;
-        m_TileColor = m_UnitEffects->TileColor();
-        m_TargetGraphic = m_UnitEffects->TargetGraphic();
+        m_TileColor = m_UnitEffects->GetTileColor();
+        m_TargetGraphic = m_UnitEffects->GetTargetGraphic();
         MarkAsReachableEnemy();
     }
 
     void UnitStateMarkedAsReachableEnemy::MarkAsReachableEnemy()
     {
         m_UnitEffects->SetTileColor(EnemyTile);
-        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, UnitGraphicsConfiguration::ReachableEnemyMarker));
+        m_UnitEffects->SetTargetGraphic(GridMarker(*m_UnitEffects, GridGraphics::Enemy));
     }
 
     void UnitStateMarkedAsReachableEnemy::UnMark()
@@ -171,13 +171,67 @@ namespace Scripts::Runtime::Units
 
     void UnitStateCombatStart::OnStateEnter()
     {
-        if (m_Unit != nullptr)
-            m_Unit->SetState(MakeState<UnitStateNormal>(m_Unit, m_UnitEffects));
+        if (m_Unit == nullptr)
+            return;
+        if (m_UnitEffects != nullptr)
+        {
+            m_UnitEffects->OnStart(m_Unit);
+            if (IUnitAnimator* animator = AnimatorOf(m_UnitEffects))
+                animator->SetOrienationFlip(m_Unit->Orientation() ==
+                                            External_Assets::HexCombat::Scripts::Core::UnitOrientation::LeftFacing);
+        }
+        m_Unit->SetState(MakeState<UnitStateNormal>(m_Unit, m_UnitEffects));
     }
 
     void UnitStateCombatFinish::OnStateEnter()
     {
-        if (m_Unit != nullptr)
-            m_Unit->SetState(MakeState<UnitStateNormal>(m_Unit, m_UnitEffects));
+        if (m_Unit == nullptr)
+            return;
+        if (m_UnitEffects != nullptr)
+        {
+            if (IUnitAnimator* animator = AnimatorOf(m_UnitEffects))
+                animator->Reset();
+            m_UnitEffects->ClearEffectImpacts();
+        }
+        m_Unit->SetState(MakeState<UnitStateNormal>(m_Unit, m_UnitEffects));
+    }
+
+    void UnitStateDefending::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr || m_Unit == nullptr || !m_Unit->Alive())
+            return;
+        if (Engine::Component* mono = Mono(m_Unit))
+            m_Glow = mono->StartRoutine(m_UnitEffects->Glow(DefendingGlow, DefendingCoolout));
+    }
+
+    void UnitStateDefending::OnStateExit()
+    {
+        Engine::Component* mono = Mono(m_Unit);
+        if (mono != nullptr && m_Glow.IsRunning())
+            mono->StopRoutine(m_Glow);
+    }
+
+    void UnitStateMarkAsTarget::OnStateEnter()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_TileColor = m_UnitEffects->GetTileColor();
+        m_TargetGraphic = m_UnitEffects->GetTargetGraphic();
+        m_UnitEffects->MarkAsTarget();
+    }
+
+    void UnitStateMarkAsTarget::OnStateExit()
+    {
+        if (m_UnitEffects == nullptr)
+            return;
+        m_UnitEffects->UnMarkAsTarget();
+        m_UnitEffects->SetTileColor(m_TileColor);
+        m_UnitEffects->SetTargetGraphic(m_TargetGraphic);
+    }
+
+    void UnitStatePassed::OnStateEnter()
+    {
+        if (m_UnitEffects != nullptr)
+            m_UnitEffects->SetTileColor(GreyTile);
     }
 } // namespace Scripts::Runtime::Units

@@ -119,12 +119,22 @@ namespace UnitsTests
 
         IUnitAnimator* Animator() const override { return UnitAnimator; }
         const UnitGraphicsConfiguration* GraphicsSource() const override { return Graphics.get(); }
-        Engine::Color TileColor() const override { return Tile; }
+        void OnStart(IUnit*) override { ++Started; }
+        Engine::Color GetTileColor() const override { return Tile; }
         void SetTileColor(Engine::Color color) override { Tile = color; }
-        std::shared_ptr<Engine::Render::Sprite> TargetGraphic() const override { return Target; }
+        std::shared_ptr<Engine::Render::Sprite> GetTargetGraphic() const override { return Target; }
         void SetTargetGraphic(std::shared_ptr<Engine::Render::Sprite> sprite) override { Target = std::move(sprite); }
-        void SetTargetGraphicActive(bool active) override { TargetShown = active; }
-        void SetSelectedGraphicActive(bool active) override { SelectedShown = active; }
+        void ActivateTargetGraphic(bool active) override { TargetShown = active; }
+        void ActivateSelectedGraphic(bool active) override { SelectedShown = active; }
+        void ClearEffectImpacts() override { ++Cleared; }
+        void MarkAsTarget() override { Targetable = true; }
+        void UnMarkAsTarget() override { Targetable = false; }
+        Engine::Routine Glow(Engine::Color color, float) override
+        {
+            ++Glows;
+            Tile = color;
+            return Beat(&GlowBeats);
+        }
         Engine::Routine Pulse(float breakTime, float duration, float scaleFactor) override
         {
             ++Pulses;
@@ -144,6 +154,11 @@ namespace UnitsTests
         bool TargetShown = true;
         bool SelectedShown = false;
         int Pulses = 0;
+        int Started = 0;
+        int Cleared = 0;
+        bool Targetable = false;
+        int Glows = 0;
+        int GlowBeats = 0;
         std::vector<float> PulseArguments;
         int PulseBeats = 0;
 

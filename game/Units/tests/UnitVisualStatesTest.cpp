@@ -21,18 +21,20 @@ namespace UnitsTests
         {
         public:
             void Initialize() override {}
-            void SetOrienationFlip(bool) override {}
+            void SetOrienationFlip(bool flip) override { Flipped = flip; }
             void SetRandomSeed() override {}
             AttackAnimationTime AnimateAttack(IUnit*, Engine::Vector3, bool) override { return {}; }
             float GetFlippingLenght() override { return 0.0f; }
             void SetShooting(bool, float) override {}
             void SetDefending(bool, float) override {}
             void SetFlipped(bool, float) override {}
-            void Reset() override {}
+            void Reset() override { ++Resets; }
             void SetMoving(bool, float) override {}
             void SetReady(bool ready) override { Ready = ready; }
 
             bool Ready = false;
+            bool Flipped = false;
+            int Resets = 0;
         };
 
         std::shared_ptr<Engine::Render::Sprite> Marker(const std::string& name)
@@ -184,6 +186,60 @@ namespace UnitsTests
             EXPECT_TRUE(Same(effects->Tile, Engine::Color::Red()));
             Switch<UnitStateMarkedAsFriendly>();
             EXPECT_EQ(effects->Target, nullptr);
+        }
+        TEST_F(UnitVisualStatesTest, TheCombatCoreStatesSetUpResetMarkAndGlow)
+        {
+            // Battle start: the effects' set-up and the facing, then the normal look.
+            const int started = effects->Started;
+            const int resets = animator.Resets;
+            const int cleared = effects->Cleared;
+            Switch<UnitStateCombatStart>();
+            EXPECT_EQ(effects->Started, started + 1);
+            EXPECT_TRUE(animator.Flipped) << "side 1 faces left";
+            EXPECT_EQ(unit->State()->Type(), Engine::TypeInfo::Of<UnitStateNormal>());
+
+            // Passed, then normal: the side colour comes back.
+            Switch<UnitStatePassed>();
+            EXPECT_TRUE(Same(effects->Tile, {0.5f, 0.5f, 0.5f, 0.5f}));
+            Switch<UnitStateNormal>();
+            EXPECT_TRUE(Same(effects->Tile, Engine::Color::Yellow()));
+
+            // Marked as a target twice: the second mark is no switch, so leaving gives the
+            // colour and marker from before the first.
+            const auto marker = Marker("own");
+            effects->Tile = Engine::Color::Green();
+            effects->Target = marker;
+            Switch<UnitStateMarkAsTarget>();
+            EXPECT_TRUE(effects->Targetable);
+            effects->Tile = Engine::Color::Red();
+            effects->Target = enemyMarker;
+            Switch<UnitStateMarkAsTarget>();
+            Switch<UnitStateAttacking>();
+            EXPECT_FALSE(effects->Targetable);
+            EXPECT_TRUE(Same(effects->Tile, Engine::Color::Green()));
+            EXPECT_EQ(effects->Target, marker);
+
+            // Defending: a glow on the unit's component while alive, stopped on leaving.
+            Switch<UnitStateDefending>();
+            EXPECT_EQ(effects->Glows, 1);
+            EXPECT_TRUE(Same(effects->Tile, {1.0f, 0.0f, 0.0f, 0.5f}));
+            battle.Runtime.RunFrames(3);
+            Switch<UnitStateAttacking>();
+            const int beats = effects->GlowBeats;
+            battle.Runtime.RunFrames(3);
+            EXPECT_EQ(effects->GlowBeats, beats);
+
+            // Battle end: animator reset, effects cleared, then the normal look.
+            Switch<UnitStateCombatFinish>();
+            EXPECT_EQ(animator.Resets, resets + 1);
+            EXPECT_EQ(effects->Cleared, cleared + 1);
+            EXPECT_EQ(unit->State()->Type(), Engine::TypeInfo::Of<UnitStateNormal>());
+
+            // A dead unit does not glow.
+            unit->Stack()->SetCount(0);
+            ASSERT_FALSE(unit->Alive());
+            Switch<UnitStateDefending>();
+            EXPECT_EQ(effects->Glows, 1);
         }
     } // namespace
 } // namespace UnitsTests

@@ -48,20 +48,50 @@ namespace Scripts::Runtime::Units
         const Engine::TypeInfo& Type() const override { return Engine::TypeInfo::Of<Self>(); }
     };
 
-#define UNITS_DECLARE_STATE(Name)                                                                                      \
-    class Name : public UnitStateOf<Name>                                                                              \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        ENGINE_DECLARE_BASES(Name, UnitState);                                                                         \
-        using UnitStateOf<Name>::UnitStateOf;                                                                          \
-    }
+    // Attacking: no look of its own.
+    class UnitStateAttacking : public UnitStateOf<UnitStateAttacking>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateAttacking, UnitState);
+        using UnitStateOf<UnitStateAttacking>::UnitStateOf;
+    };
 
-    UNITS_DECLARE_STATE(UnitStateAttacking);
-    UNITS_DECLARE_STATE(UnitStateDefending);
-    UNITS_DECLARE_STATE(UnitStateMarkAsTarget);
-    UNITS_DECLARE_STATE(UnitStatePassed);
+    // Defending against an attack: a living unit's tile glows red and fades, until left.
+    class UnitStateDefending : public UnitStateOf<UnitStateDefending>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateDefending, UnitState);
+        using UnitStateOf<UnitStateDefending>::UnitStateOf;
+        void OnStateEnter() override;
+        void OnStateExit() override;
 
-#undef UNITS_DECLARE_STATE
+    private:
+        Engine::RoutineHandle m_Glow;
+    };
+
+    // Targeted by an attack preview: the unit takes touches on its target area; leaving gives
+    // the tile colour and marker from before back.
+    class UnitStateMarkAsTarget : public UnitStateOf<UnitStateMarkAsTarget>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStateMarkAsTarget, UnitState);
+        using UnitStateOf<UnitStateMarkAsTarget>::UnitStateOf;
+        void OnStateEnter() override;
+        void OnStateExit() override;
+
+    private:
+        Engine::Color m_TileColor;
+        std::shared_ptr<Engine::Render::Sprite> m_TargetGraphic;
+    };
+
+    // Waited this turn: a grey tile until the unit is set back to normal.
+    class UnitStatePassed : public UnitStateOf<UnitStatePassed>
+    {
+    public:
+        ENGINE_DECLARE_BASES(UnitStatePassed, UnitState);
+        using UnitStateOf<UnitStatePassed>::UnitStateOf;
+        void OnStateEnter() override;
+    };
 
     // Waiting for its turn: the tile in its side's colour, no markers.
     class UnitStateNormal : public UnitStateOf<UnitStateNormal>
@@ -134,7 +164,8 @@ namespace Scripts::Runtime::Units
         std::shared_ptr<Engine::Render::Sprite> m_TargetGraphic;
     };
 
-    // Entered when the unit joins a battle; switches on to the normal state.
+    // Entered when the unit joins a battle: the effects' set-up and the animator's facing;
+    // switches on to the normal state.
     class UnitStateCombatStart : public UnitStateOf<UnitStateCombatStart>
     {
     public:
@@ -143,7 +174,8 @@ namespace Scripts::Runtime::Units
         void OnStateEnter() override;
     };
 
-    // Entered when the battle is over; switches on to the normal state.
+    // Entered when the battle is over: the animator and what effects moved are reset;
+    // switches on to the normal state.
     class UnitStateCombatFinish : public UnitStateOf<UnitStateCombatFinish>
     {
     public:

@@ -1,0 +1,442 @@
+#pragma once
+
+#include "CombatFakes.h"
+
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Messages.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/CombatSetup.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Events/ChannelId.h"
+#include "game/PlayerInput/PlayerInputStateMachineBrain.h"
+#include "game/Units/IUnitAttack.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace PlayerInputTests
+{
+    using namespace External_Assets::HexCombat::Scripts::Core;
+    using namespace External_Assets::HexCombat::Scripts::Core::PlayerInput;
+    using CombatChannel = ::Scripts::Runtime::Events::ChannelId::Combat;
+    using Grid::Cell;
+    using Korvel::Framework::Core::Messages;
+
+    // The captured log has this "level: message" line.
+    inline bool HasLine(const Engine::Log::ScopedCapture& capture, const std::string& line)
+    {
+        const auto lines = capture.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    // A hexagon that remembers the last mark it was given ("" when unmarked).
+    class MarkedHexagon : public Engine::Behaviour<MarkedHexagon, Grid::Hexagon>
+    {
+    public:
+        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+        void MarkAsReachable() override { Mark = "reachable"; }
+        void MarkAsPath() override { Mark = "path"; }
+        void MarkAsHighlighted() override { Mark = "highlighted"; }
+        void MarkAsDestination() override { Mark = "destination"; }
+        void MarkAsTarget() override { Mark = "target"; }
+        void MarkAsTargetArea() override { Mark = "area"; }
+        void UnMark() override { Mark = ""; }
+
+        std::string Mark;
+    };
+
+    // A width x height grid of marked hexagons at offsets (column, row).
+    class MarkedGrid final : public ICellHolder
+    {
+    public:
+        MarkedGrid(int width, int height)
+        {
+            for (int row = 0; row < height; ++row)
+                for (int column = 0; column < width; ++column)
+                {
+                    auto cell = std::make_unique<MarkedHexagon>();
+                    cell->SetOffsetCoord({float(column), float(row)});
+                    cell->HexGridType = Grid::HexGridType::even_r;
+                    cell->MovementCost = 1;
+                    m_Cells.push_back(cell.get());
+                    m_Owned.push_back(std::move(cell));
+                }
+        }
+
+        const std::vector<Cell*>& Cells() override { return m_Cells; }
+        Engine::SceneObject* GridRoot() override { return nullptr; }
+        Cell* GetByOffset(int x, int y) override { return Grid::FindByOffset(m_Cells, {float(x), float(y)}); }
+        MarkedHexagon* At(int x, int y) { return static_cast<MarkedHexagon*>(GetByOffset(x, y)); }
+
+    private:
+        std::vector<std::unique_ptr<MarkedHexagon>> m_Owned;
+        std::vector<Cell*> m_Cells;
+    };
+
+    // The attack of an input unit: only what the input states ask of it.
+    class FakeAttack final : public ::Scripts::Runtime::Units::IUnitAttack
+    {
+    public:
+        bool Positioning = true;
+        int Previews = 0;
+
+        std::string Description() const override { return ""; }
+        std::string Name() const override { return "strike"; }
+        bool NeedPositioning() const override { return Positioning; }
+        bool Ranged() const override { return !Positioning; }
+        ::Scripts::Runtime::Units::IDamageCalculator* DamageCalculator() const override { return nullptr; }
+        bool IsInAttackRange(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
+        float GetDamageModifier(BattleContext&, IUnit*, IUnit*, bool) override { return 1.0f; }
+        void Target(BattleContext&, IUnit*, IUnit*) override {}
+        AttackResultPtr GetAttackResult(BattleContext&, IUnit*, IUnit*, bool) override { return nullptr; }
+        bool CanAttack(BattleContext&, IUnit*) override { return true; }
+        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, Cell*, Cell*, const CellList&) override
+        {
+            return false;
+        }
+        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, const CellList&) override { return false; }
+        CellList GetAttackPositions(BattleContext&, IUnit*, IUnit*, const CellList&, Cell*) override { return {}; }
+        bool CanAttackTargetFrom(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
+        AttackPreview GetAttackPreview(BattleContext&, IUnit*, IUnit*) override
+        {
+            ++Previews;
+            AttackPreview preview;
+            preview.Resistance = 0.5f;
+            return preview;
+        }
+        Engine::Task<AttackResultPtr> Attack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
+        {
+            return Engine::Task<AttackResultPtr>::FromResult(nullptr);
+        }
+        Engine::Task<AttackResultPtr> CounterAttack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
+        {
+            return Engine::Task<AttackResultPtr>::FromResult(nullptr);
+        }
+        void UnitMoved(BattleContext&, IUnit*, const CellList&) override {}
+        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
+        Engine::Task<void> OnUnitStartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+        void SetEnabled(bool) override {}
+    };
+
+    // A battle unit whose reach, targets and attack positions a test sets; it records what
+    // the input states ask of it. A move or a strike can be held open or made to fail.
+    class InputUnit final : public IUnit
+    {
+    public:
+        InputUnit(std::string name, int playerNumber, Cell* front)
+            : m_Name(std::move(name)), m_PlayerNumber(playerNumber),
+              m_Stack(
+                  std::make_shared<CombatTests::FakeStack>(std::make_shared<CombatTests::FakeTemplate>(1, m_Name), 3))
+        {
+            m_Cells = {front};
+        }
+
+        // Set up by the tests.
+        bool Moves = true;
+        bool Attacks = true;
+        CellList Destinations;
+        // Targets it can strike from where it stands, and ones it can reach to strike.
+        std::set<IUnit*> InStrikeRange;
+        std::set<IUnit*> Reachable;
+        std::map<IUnit*, CellList> AttackPositions;
+        std::shared_ptr<Engine::TaskCompletionSource<void>> HoldMove;
+        std::shared_ptr<Engine::TaskCompletionSource<void>> HoldStrike;
+        std::string FailMove;
+        std::string FailStrike;
+        mutable FakeAttack Strike;
+
+        // Recorded.
+        std::vector<Cell*> MovedTo;
+        std::vector<IUnit*> Struck;
+        TargetType PossibleTarget = TargetType::None;
+        int Targeted = 0;
+        int UnTargeted = 0;
+        int Selected = 0;
+        int Deselected = 0;
+        // (destination, path) as the move was given.
+        std::vector<std::pair<Cell*, CellList>> MoveCalls;
+
+        bool CanMove() const override { return Moves; }
+        bool CanPass() const override { return true; }
+        bool IsMoving() const override { return false; }
+        void SetIsMoving(bool) override {}
+        CellList GetAvailableDestinations(BattleContext&) override { return Moves ? Destinations : CellList{}; }
+        // A path of the destination alone.
+        CellList FindPath(Cell* destination) override { return {destination}; }
+        void SetFrontCell(const CellList&, Cell* cell) override { m_Cells = {cell}; }
+        CellList GetCellsToOccupy(const CellList&, Cell* cell) override { return {cell}; }
+        void SetUnitOrientation(UnitOrientation) override {}
+        bool IsUnitReachableForAttack(IUnit* other, const CellList&, Cell*) override { return Reachable.count(other); }
+        bool IsCellMovableTo(Cell*) override { return true; }
+        Engine::Task<void> Move(Cell* destination, CellList path, Engine::CancellationToken) override
+        {
+            MoveCalls.push_back({destination, path});
+            if (!FailMove.empty())
+                return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error(FailMove)));
+            MovedTo.push_back(destination);
+            m_Cells = {destination};
+            return HoldMove != nullptr ? HoldMove->GetTask() : Engine::Task<void>{};
+        }
+        void OnUnitMoved(Cell*, Cell*, const CellList&, bool) override {}
+
+        bool CanAttack() const override { return Attacks; }
+        bool IsAttacking() const override { return false; }
+        void SetIsAttacking(bool) override {}
+        bool CanAttackTargetFrom(IUnit* other, Cell*) override { return InStrikeRange.count(other); }
+        CellList GetAttackPositions(IUnit* other, const CellList&) override
+        {
+            const auto found = AttackPositions.find(other);
+            return found != AttackPositions.end() ? found->second : CellList{};
+        }
+        bool CanAttackTarget(IUnit* target) override { return InStrikeRange.count(target); }
+        Engine::Task<void> Defend(IUnit*, AttackResultPtr, Engine::CancellationToken) override { return {}; }
+        Engine::Task<AttackResultPtr> DealDamage(IUnit* other, Engine::CancellationToken) override
+        {
+            Struck.push_back(other);
+            if (!FailStrike.empty())
+                return Engine::Task<AttackResultPtr>::FromException(
+                    std::make_exception_ptr(std::runtime_error(FailStrike)));
+            auto result = std::make_shared<AttackResult>();
+            result->FullDamage = 7;
+            if (HoldStrike == nullptr)
+                return Engine::Task<AttackResultPtr>::FromResult(result);
+            return After(HoldStrike, result);
+        }
+        Engine::Task<void> Die(AttackResultPtr) override { return {}; }
+        void Hit(IUnit*, AttackResultPtr) override {}
+        void TargetUnit(const AttackPreview&) override { ++Targeted; }
+        void UnTargetUnit() override { ++UnTargeted; }
+        void SetAsPossibleTarget(TargetType type) override { PossibleTarget = type; }
+
+        Engine::Event<IUnit*>& UnitClicked() override { return m_Clicked; }
+        Engine::Event<IUnit*, const AttackEventArgs&>& UnitHit() override { return m_Hit; }
+        Engine::Event<IUnit*, const UnitDiedEventArgs&>& UnitDestroyed() override { return m_Destroyed; }
+        Engine::Event<IUnit*, const MovementEventArgs&>& UnitMoved() override { return m_Moved; }
+        Engine::Event<IUnit*, const TargetPreviewArgs&>& UnitTargeted() override { return m_TargetedEvent; }
+        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&>& CombatEffectTriggered() override { return m_Effect; }
+        Engine::Event<IUnit*>& UnitUnTargeted() override { return m_UnTargetedEvent; }
+
+        std::string Name() const override { return m_Name; }
+        int CurrentHealth() const override { return 10; }
+        int MaxHealth() const override { return 10; }
+        int ActionPoints() const override { return 1; }
+        void SetActionPoints(int) override {}
+        int MovementPoints() const override { return 1; }
+        void SetMovementPoints(int) override {}
+        int DefensePoints() const override { return 1; }
+        void SetDefensePoints(int) override {}
+        Cell* FrontCell() const override { return m_Cells.front(); }
+        const CellList& OccupiedCells() const override { return m_Cells; }
+        int PlayerNumber() const override { return m_PlayerNumber; }
+        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
+        bool Alive() const override { return m_Stack->Count() > 0; }
+        bool Passed() const override { return false; }
+        bool PlayedThisTurn() const override { return false; }
+        UnitOrientation Orientation() const override { return UnitOrientation::RightFacing; }
+        std::string Identification() const override { return m_Name + " player " + std::to_string(m_PlayerNumber); }
+
+        void OnTurnStart(bool) override {}
+        void OnTurnEnd() override {}
+        Engine::Task<void> OnUnitStartedPlay(Engine::CancellationToken) override { return {}; }
+        void OnUnitSelected() override { ++Selected; }
+        void OnUnitDeselected() override { ++Deselected; }
+        Engine::Task<void> OnUnitFinishedPlay(bool, Engine::CancellationToken) override { return {}; }
+        void OnUnitPassed() override {}
+        void OnUnitAttacking(IUnit*) override {}
+        void OnUnitAttackFinished(IUnit*) override {}
+        void OnUnitFinishAfter() override {}
+
+        Engine::Component* MonoObject() const override { return nullptr; }
+        Engine::Transform* UnitGraphicRoot() const override { return nullptr; }
+        Engine::Component* UnitGraphic() const override { return nullptr; }
+        std::shared_ptr<::Scripts::Runtime::Units::UnitState> State() const override { return nullptr; }
+        void SetState(std::shared_ptr<::Scripts::Runtime::Units::UnitState>) override {}
+
+        int InstanceUniqueId() const override { return 1; }
+        ::Scripts::Runtime::Units::UnitStats& UnitStats() override { throw std::logic_error("no stats"); }
+        int UnitLevel() const override { return 1; }
+        const ::Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
+        std::shared_ptr<IUnitTemplate> Template() const override { return m_Stack->UnitTemplate(); }
+        IUnitStack* Stack() const override { return m_Stack.get(); }
+        const ::Scripts::Runtime::Heroes::Fraction* Fraction() const override { return nullptr; }
+        ::Scripts::Runtime::Units::UnitBuffsCollection* BuffsCollection() const override { return nullptr; }
+        float Initiative() const override { return 1.0f; }
+        ::Scripts::Runtime::Units::IUnitAttack* Attack() const override { return &Strike; }
+        ::Scripts::Runtime::Units::IUnitMovement* Movement() const override { return nullptr; }
+        ::Scripts::Runtime::Units::IUnitDefense* Defense() const override { return nullptr; }
+        Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override { return {}; }
+        void BattleFinished(BattleContext&) override {}
+        bool AddBuff(std::shared_ptr<IUnitBuff>, bool) override { return true; }
+        void RemoveBuff(IUnitBuff*) override {}
+        void OnUnitCombatEffect(const std::string&, Engine::Color) override {}
+        float SpellResistance(const ::Scripts::Runtime::Spells::ISpell*) const override { return 0; }
+        UnitCombat* GetCasualties() const override { return nullptr; }
+        void Resurrect(int) override {}
+        void Heal(int) override {}
+        void SetHealth(int) override {}
+        bool IsLookingAt(Cell*) const override { return true; }
+
+        void Kill() { m_Stack->SetCount(0); }
+
+    private:
+        static Engine::Task<AttackResultPtr> After(std::shared_ptr<Engine::TaskCompletionSource<void>> hold,
+                                                   AttackResultPtr result)
+        {
+            co_await hold->GetTask();
+            co_return result;
+        }
+
+        std::string m_Name;
+        int m_PlayerNumber;
+        std::shared_ptr<CombatTests::FakeStack> m_Stack;
+        CellList m_Cells;
+        Engine::Event<IUnit*> m_Clicked;
+        Engine::Event<IUnit*, const AttackEventArgs&> m_Hit;
+        Engine::Event<IUnit*, const UnitDiedEventArgs&> m_Destroyed;
+        Engine::Event<IUnit*, const MovementEventArgs&> m_Moved;
+        Engine::Event<IUnit*, const TargetPreviewArgs&> m_TargetedEvent;
+        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&> m_Effect;
+        Engine::Event<IUnit*> m_UnTargetedEvent;
+    };
+
+    // The hero of the playing side: only its mana counts here.
+    class ManaHero final : public IGamePlayHero
+    {
+    public:
+        int Mana = 10;
+
+        std::string Id() const override { return "hero"; }
+        Players::Hero* Hero() const override { return nullptr; }
+        int Level() const override { return 1; }
+        void SetLevel(int) override {}
+        int Rank() const override { return 1; }
+        int64_t Experience() const override { return 0; }
+        void SetExperience(int64_t) override {}
+        int StatsToDistribute() const override { return 0; }
+        void SetStatsToDistribute(int) override {}
+        int CurrentMana() const override { return Mana; }
+        void SetCurrentMana(int mana) override { Mana = mana; }
+        bool IsMaxLevel() const override { return false; }
+        Players::HeroProperties& Properties() override { throw std::logic_error("no properties"); }
+        void AddStat(int) override {}
+        ::Scripts::Runtime::Spells::SpellBook* Spells() override { return nullptr; }
+        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
+        IUnitArmyBase* Units() override { return nullptr; }
+        std::vector<std::shared_ptr<IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
+        std::vector<std::shared_ptr<IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
+        void AddAbility(std::shared_ptr<IHeroAbilityEffect>) override {}
+        void RemoveAbility(IHeroAbilityEffect*) override {}
+        void RefreshMana() override {}
+
+    protected:
+        IUnitArmyBase* UntypedArmy() override { return nullptr; }
+
+    private:
+        std::unordered_map<int, int> m_Positions;
+        std::vector<std::shared_ptr<IHeroAbilityEffect>> m_Effects;
+    };
+
+    // The human side: casting follows the once-per-turn rule and the hero's mana; a cast is
+    // paid as the real side pays it.
+    class InputSide final : public IZelvanPlayer
+    {
+    public:
+        explicit InputSide(int number) : m_Number(number) {}
+
+        ManaHero Hero;
+        bool CastThisTurn = false;
+        std::vector<const ::Scripts::Runtime::Spells::DynamicHeroSpell*> Casts;
+
+        void OnUpdate() override {}
+        int PlayerNumber() const override { return m_Number; }
+        void SetPlayerNumber(int number) override { m_Number = number; }
+        IGamePlayHero* PlayerHero() const override { return const_cast<ManaHero*>(&Hero); }
+        IPlayerBrain* PlayerBrain() const override { return nullptr; }
+        std::string PlayerName() const override { return "Player " + std::to_string(m_Number); }
+        bool SpellCastThisTurn() const override { return CastThisTurn; }
+        void SetSpellCastThisTurn(bool cast) override { CastThisTurn = cast; }
+        bool CanCast() const override { return !CastThisTurn && Hero.Mana > 0; }
+        const std::vector<std::shared_ptr<IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
+        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*>& OnSpellCast() override
+        {
+            return m_OnSpellCast;
+        }
+        Engine::Task<void> OnStartCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnEndCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnTurnStart(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnTurnEnd(BattleContext&, Engine::CancellationToken) override { return {}; }
+        Engine::Task<void> OnBeforeUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
+        {
+            return {};
+        }
+        Engine::Task<void> OnAfterUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
+        {
+            return {};
+        }
+        Engine::Task<void> OnUnitAttackAsync(BattleContext&, IUnit*, IUnit*, AttackResultPtr) override { return {}; }
+        void OnUnitDied(BattleContext&, IUnit*) override {}
+        void SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell) override;
+        void SwapBrain(BattleContext&, std::shared_ptr<IPlayerBrain>) override {}
+        Engine::Task<void> Play(BattleContext&, Engine::CancellationToken) override { return {}; }
+        void ApplyHeroBuffs(IUnit*) override {}
+
+    private:
+        int m_Number;
+        std::vector<std::shared_ptr<IHeroAbilityEffect>> m_None;
+        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
+    };
+
+    // One battle for the brain: a 6 x 4 grid of marked cells, the human side 0 and side 1,
+    // the brain initialized on it, and the channels' traffic recorded.
+    class InputBattle
+    {
+    public:
+        InputBattle();
+        ~InputBattle();
+
+        InputUnit* AddUnit(const std::string& name, int side, int column, int row);
+        // Makes the unit the playing one and starts the brain's play.
+        void Play(InputUnit* unit);
+        // Runs frames, ticking the brain once per frame as the side's update does.
+        void Frames(int count);
+
+        void TapCell(int column, int row) { Messages::Publish(CombatChannel::CLICK_CELL, grid.At(column, row)); }
+        void TapUnit(IUnit* unit) { Messages::Publish(CombatChannel::CLICK_UNIT, unit); }
+        void TapSpell(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell)
+        {
+            Messages::Publish(CombatChannel::CLICK_SPELL, spell);
+        }
+        void Cancel() { Messages::Publish(CombatChannel::CANCEL_ACTION); }
+
+        std::string StateName() const;
+        bool PlayDone() const { return play.IsCompleted(); }
+        std::string Mark(int column, int row) { return grid.At(column, row)->Mark; }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        MarkedGrid grid{6, 4};
+        BattleContext context;
+        std::shared_ptr<InputSide> human = std::make_shared<InputSide>(0);
+        std::shared_ptr<InputSide> other = std::make_shared<InputSide>(1);
+        std::shared_ptr<PlayerInputStateMachineBrain> brain = std::make_shared<PlayerInputStateMachineBrain>();
+        Engine::CancellationTokenSource cancellation;
+        Engine::Task<void> play;
+        std::vector<EnableInputArgs> enabled;
+        int disabled = 0;
+
+    private:
+        void OnEnabled(EnableInputArgs args) { enabled.push_back(args); }
+        void OnDisabled() { ++disabled; }
+
+        std::vector<std::unique_ptr<InputUnit>> m_Units;
+        Engine::SceneObject* m_Origin = nullptr;
+    };
+} // namespace PlayerInputTests
