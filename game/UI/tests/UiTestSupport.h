@@ -71,6 +71,8 @@ namespace UiTests
     class Army
     {
     public:
+        explicit Army(Engine::Testing::HeadlessRuntime& runtime) : m_Runtime(&runtime) {}
+
         Units::Unit* Add(const std::string& name, int count, int player = 0, float health = 10,
                          Engine::Vector2 damage = {1, 2})
         {
@@ -80,11 +82,14 @@ namespace UiTests
             auto* unit = Engine::SceneObject::Create(name)->AddComponent<Units::Unit>();
             unit->SetUnit(std::make_shared<Units::UnitStack>(unitTemplate, count), ++m_NextId);
             unit->SetPlayerNumber(player);
+            m_Runtime->Await(unit->InitializeAsync(m_Context, {}));
             m_Templates.push_back(unitTemplate);
             return unit;
         }
 
     private:
+        Engine::Testing::HeadlessRuntime* m_Runtime;
+        Core::BattleContext m_Context;
         std::vector<std::shared_ptr<Units::UnitTemplate>> m_Templates;
         int m_NextId = 0;
     };
@@ -166,6 +171,6 @@ namespace UiTests
         ~UiTest() override { Scripts::UI::BuffIcon::ResetStatics(); }
 
         Engine::Testing::HeadlessRuntime runtime{0.1};
-        Army army;
+        Army army{runtime};
     };
 } // namespace UiTests
