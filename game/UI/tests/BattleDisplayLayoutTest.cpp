@@ -106,13 +106,7 @@ namespace UiTests
                 auto* rowTemplate = Engine::SceneObject::CreateTemplate("Row");
                 auto* rowRect = Place(rowTemplate, {0, 0}, {0, 0});
                 rowRect->SetPivot({0, 0.5f});
-                auto* row = rowTemplate->AddComponent<Engine::UI::HorizontalLayout>();
-                row->SetSpacing(10);
-                row->SetChildAlignment(Engine::UI::TextAnchor::MiddleLeft);
-                row->SetChildControlWidth(false);
-                row->SetChildControlHeight(false);
-                row->SetChildForceExpandWidth(false);
-                row->SetChildForceExpandHeight(false);
+                auto* row = PlainRow(rowTemplate, 10);
                 strip->TurnOrderPrefab = row;
                 auto* marker = Engine::SceneObject::CreateTemplate("EndTurn");
                 Place(marker, {0, 0}, {10, 100});
@@ -128,12 +122,7 @@ namespace UiTests
                 content = Engine::SceneObject::Create("Content", viewport);
                 auto* contentRect = Place(content, {0, 60}, {1000, 120});
                 contentRect->SetPivot({0, 0.5f});
-                auto* contentLayout = content->AddComponent<Engine::UI::HorizontalLayout>();
-                contentLayout->SetChildAlignment(Engine::UI::TextAnchor::MiddleLeft);
-                contentLayout->SetChildControlWidth(false);
-                contentLayout->SetChildControlHeight(false);
-                contentLayout->SetChildForceExpandWidth(false);
-                contentLayout->SetChildForceExpandHeight(false);
+                PlainRow(content);
                 scroll->SetViewport(viewport);
                 scroll->SetContent(content);
                 strip->UnitsScroller = scroll;

@@ -41,12 +41,7 @@ namespace UiTests
 
                 auto* rowTemplate = Engine::SceneObject::CreateTemplate("Row");
                 LeftAligned(rowTemplate, {0, 0});
-                auto* row = rowTemplate->AddComponent<Engine::UI::HorizontalLayout>();
-                row->SetSpacing(10);
-                row->SetChildControlWidth(false);
-                row->SetChildControlHeight(false);
-                row->SetChildForceExpandWidth(false);
-                row->SetChildForceExpandHeight(false);
+                auto* row = PlainRow(rowTemplate, 10);
                 strip->TurnOrderPrefab = row;
                 auto* marker = Engine::SceneObject::CreateTemplate("EndTurn");
                 LeftAligned(marker, {20, 120});
@@ -60,11 +55,7 @@ namespace UiTests
                 LeftAligned(viewport, {500, 120});
                 content = Engine::SceneObject::Create("Content", viewport);
                 LeftAligned(content, {1000, 120});
-                auto* contentLayout = content->AddComponent<Engine::UI::HorizontalLayout>();
-                contentLayout->SetChildControlWidth(false);
-                contentLayout->SetChildControlHeight(false);
-                contentLayout->SetChildForceExpandWidth(false);
-                contentLayout->SetChildForceExpandHeight(false);
+                PlainRow(content);
                 scroll->SetViewport(viewport);
                 scroll->SetContent(content);
                 strip->UnitsScroller = scroll;
@@ -139,20 +130,24 @@ namespace UiTests
         TEST_F(TurnOrderStripTest, ThePlayingUnitLeavesTheBandWhichScrollsToIt)
         {
             Build({units[0], units[1], units[2], units[3], units[4]}, {units[0], units[1]});
-            strip->SetPlayingUnit(units[3]);
-            auto* portrait = Entry(units[3])->Slot[0].Get();
+            strip->SetPlayingUnit(units[0]);
+            auto* portrait = Entry(units[0])->Slot[0].Get();
             EXPECT_EQ(portrait->Owner()->Parent(), strip->ActiveUnit.Get()->Owner());
             EXPECT_TRUE(portrait->Hilight.Get()->ActiveSelf());
-            EXPECT_FLOAT_EQ(ContentX(), -430.0f);
+            EXPECT_FLOAT_EQ(ContentX(), -100.0f);
 
-            // Passed to index 1: its placeholder moves and its portrait returns to the band.
-            strip->PushUnitToindex(units[3], 1);
-            EXPECT_EQ(Names(Row(0)), (std::vector<std::string>{"A", "D", "B", "C", "E"}));
+            // Passed to index 3: its placeholder moves and its portrait returns to the band,
+            // still lifted until the next unit plays.
+            strip->PushUnitToindex(units[0], 3);
+            EXPECT_EQ(Names(Row(0)), (std::vector<std::string>{"B", "C", "D", "A", "E"}));
             EXPECT_EQ(portrait->Owner()->Parent(), strip->GraphicsParent.Get()->Owner());
+            EXPECT_TRUE(portrait->Hilight.Get()->ActiveSelf());
 
             strip->SetPlayingUnit(units[4]);
             EXPECT_FALSE(portrait->Hilight.Get()->ActiveSelf());
             EXPECT_FLOAT_EQ(ContentX(), -540.0f);
+            strip->SetPlayingUnit(units[0]);
+            EXPECT_FLOAT_EQ(ContentX(), -430.0f) << "slot 100, spacing 10, index 3";
         }
 
         TEST_F(TurnOrderStripTest, ADeathOutOfViewVanishesAndShortensTheNextScroll)

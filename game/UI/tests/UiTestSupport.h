@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -93,6 +94,19 @@ namespace UiTests
         std::vector<std::shared_ptr<Units::UnitTemplate>> m_Templates;
         int m_NextId = 0;
     };
+
+    // A row that places its children at their own sizes, from its left.
+    inline Engine::UI::HorizontalLayout* PlainRow(Engine::SceneObject* object, float spacing = 0)
+    {
+        auto* row = object->AddComponent<Engine::UI::HorizontalLayout>();
+        row->SetSpacing(spacing);
+        row->SetChildAlignment(Engine::UI::TextAnchor::MiddleLeft);
+        row->SetChildControlWidth(false);
+        row->SetChildControlHeight(false);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildForceExpandHeight(false);
+        return row;
+    }
 
     // A battle context holding units and the two queues of its turn.
     inline Core::BattleContext Battle(const std::vector<Core::IUnit*>& units, std::vector<Core::IUnit*> thisTurn,
