@@ -5,6 +5,7 @@
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/UI/CombatScreen/UnitTurnOrderSlot.h"
+#include "game/UnitCards/UnitAbility.h"
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitBuffsCollection.h"
 #include "game/Units/UnitStats.h"
@@ -111,6 +112,14 @@ namespace Scripts::UI::CombatScreen
                 if (auto* present = image.Get())
                     present->SetColor(PlayerColors->GetColor(m_Unit->PlayerNumber()));
         RefreshBuffs();
+        if (auto* abilities = Abilities.Get(); abilities != nullptr && unitTemplate != nullptr)
+        {
+            std::vector<Scripts::Runtime::Cards::Units::UnitAbility> descriptors;
+            for (const auto& ability : unitTemplate->CurrentStats().Abilities)
+                descriptors.push_back(
+                    Scripts::Runtime::Cards::Units::CreateUnitAbilityDescriptor(ability, m_Unit->UnitLevel(), -1));
+            abilities->CreateAbilities(descriptors);
+        }
         if (auto* text = DebugPowerText.Get())
         {
             const bool debug = m_Context != nullptr && m_Context->GameState() != nullptr && m_Context->GameState()->Debug();

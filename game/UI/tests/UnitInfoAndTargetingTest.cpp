@@ -49,6 +49,13 @@ namespace UiTests
                 row->Prefab = icon;
                 row->PanelContent = row->Owner();
                 info->BuffIconPanel = row;
+                auto* abilityTemplate = Engine::SceneObject::CreateTemplate("Ability");
+                auto* ability = abilityTemplate->AddComponent<Scripts::Runtime::Screens::AbilityPrefab>();
+                auto* abilities = Engine::SceneObject::Create("Abilities", object)
+                                      ->AddComponent<Scripts::Runtime::Screens::AbilitiesPanel>();
+                abilities->Prefab = ability;
+                abilities->PanelContent = abilities->Owner();
+                info->Abilities = abilities;
                 info->Initialize(context);
             }
 
@@ -74,10 +81,15 @@ namespace UiTests
             EXPECT_EQ(info->StackText.Get()->GetText(), "12");
             EXPECT_EQ(info->UnitDetails.Get()->NameText.Get()->GetText(), "Knight");
 
+            EXPECT_TRUE(info->Abilities.Get()->Instances().empty());
             auto* horde = army.Add("Goblin", 2500, 1, 5, {3, 5});
+            auto goblin = std::dynamic_pointer_cast<Units::UnitTemplate>(horde->Template());
+            goblin->Stats.Abilities = {Units::UnitAbilityStats{nullptr, 25, 2, 1}, Units::UnitAbilityStats{nullptr, 0, 3, 1}};
             info->SetUnit(horde);
             EXPECT_EQ(DamageShown(), "3 - 5, <color=green>max(12.5k)</color>");
             EXPECT_EQ(info->StackText.Get()->GetText(), "2 500");
+            ASSERT_EQ(info->Abilities.Get()->Instances().size(), 2u) << "one icon per ability of the template";
+            EXPECT_FALSE(info->Abilities.Get()->Instances()[0].Get()->Ability().Locked);
         }
 
         TEST_F(UnitInfoTest, TintsTheStatisticABuffChangesAndRestoresItLater)

@@ -10,6 +10,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/Grid/IdBasedAssets.h"
 #include "game/Combat/IUnit.h"
+#include "game/Screens/AbilitiesPanel.h"
 #include "game/UI/BuffIconPanel.h"
 #include "game/UI/ColoredObject.h"
 #include "game/UI/CombatScreen/UnitDetailsPanel.h"
@@ -42,6 +43,7 @@ namespace Scripts::UI::CombatScreen
         Engine::ObjectRef<Engine::UI::Text> HealthText;
         Engine::ObjectRef<Engine::UI::Text> StackText;
         Engine::ObjectRef<Engine::UI::Text> LevelText;
+        Engine::ObjectRef<Scripts::Runtime::Screens::AbilitiesPanel> Abilities;
         Engine::ObjectRef<Engine::UI::Text> DebugPowerText;
         Engine::ObjectRef<Engine::UI::Image> HealthFill;
         std::shared_ptr<const External_Assets::HexCombat::Scripts::Core::Grid::IdBasedColor> PlayerColors;
