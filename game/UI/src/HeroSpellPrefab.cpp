@@ -7,6 +7,8 @@ namespace Scripts::UI::CombatScreen
     void HeroSpellPrefab::SetSpell(SpellPtr spell)
     {
         m_Spell = std::move(spell);
+        if (auto* header = CardDetails.Get(); header != nullptr && m_Spell)
+            header->Show(m_Spell->Card.get());
         if (auto* cost = Cost.Get())
             cost->SetText(Engine::Text::Format("{0}", {m_Spell ? m_Spell->ManaCost() : 0}));
         ShowSpellAvailable(DesaturateOnUnactive, UnavailablePanel.Get());

@@ -21,6 +21,8 @@ namespace Scripts::UI::CombatScreen
             empty->SetActive(false);
         OnSpellClick.Clear();
         OnSpellInfoClick.Clear();
+        if (auto* header = CardDetails.Get(); header != nullptr && m_Spell)
+            header->Show(m_Spell->Card.get());
         if (auto* cost = Cost.Get())
             cost->SetText(Engine::Text::Format("{0}", {m_Spell ? m_Spell->ManaCost() : 0}));
         ShowSpellAvailable(DesaturateOnUnactive, UnavailablePanel.Get());

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Text.h"
+#include "game/Screens/GameCardHeader.h"
 #include "game/UI/CombatScreen/SpellSlot.h"
 
 namespace Scripts::UI::CombatScreen
@@ -12,6 +13,7 @@ namespace Scripts::UI::CombatScreen
     class HeroSpellPrefab : public Engine::Behaviour<HeroSpellPrefab>
     {
     public:
+        Engine::ObjectRef<Scripts::Runtime::Screens::GameCardHeader> CardDetails;
         Engine::ObjectRef<Engine::UI::Text> Cost;
         Engine::ObjectRef<Engine::SceneObject> UnavailablePanel;
         SpellMaterials DesaturateOnUnactive;

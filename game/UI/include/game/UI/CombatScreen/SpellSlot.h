@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Screens/GameCardHeader.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/UI/CombatScreen/SpellAvailability.h"
 
@@ -18,6 +19,7 @@ namespace Scripts::UI::CombatScreen
     class SpellSlot : public Engine::Behaviour<SpellSlot>
     {
     public:
+        Engine::ObjectRef<Scripts::Runtime::Screens::GameCardHeader> CardDetails;
         Engine::ObjectRef<Engine::UI::Text> Cost;
         Engine::ObjectRef<Engine::SceneObject> UnavailablePanel;
         SpellMaterials DesaturateOnUnactive;
