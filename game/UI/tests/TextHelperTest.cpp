@@ -132,3 +132,36 @@ TEST_F(TextHelperTest, CountsFloatsWithTheirDecimals)
     helper->SetNumberWithAnimationFloat(0.0f, 2.5f, 0, 0.0f, 0);
     EXPECT_EQ(label->GetText(), "2");
 }
+
+#include "game/UI/AddSubstractAnimationTMP.h"
+
+TEST_F(TextHelperTest, AFloatingChangeRisesShowsAndWritesTheNewValueOnTheWay)
+{
+    auto* object = Engine::SceneObject::Create("Gold");
+    auto* own = object->AddComponent<Engine::UI::Text>();
+    own->SetText("10");
+    own->SetColor({1, 0.8f, 0, 1});
+    auto* change = object->AddComponent<Scripts::UI::AddSubstractAnimationTMP>();
+    EXPECT_EQ(change->text(), "10");
+    Engine::UI::Text* floating = change->animationLabel.Get();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->Owner()->Name(), "AditionLabel");
+    EXPECT_FLOAT_EQ(floating->GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(floating->GetColor().g, 0.8f);
+
+    change->AnimateAdd("5", "15", 30);
+    EXPECT_EQ(floating->GetText(), "+ 5");
+    runtime.RunFrames(2);
+    EXPECT_EQ(change->text(), "10");
+    runtime.RunFrames(2);
+    EXPECT_EQ(change->text(), "15") << "written once the copy has faded in";
+    EXPECT_GT(floating->Owner()->GetTransform()->LocalPosition().y, 0.0f);
+    runtime.RunFrames(8);
+    EXPECT_FLOAT_EQ(floating->Owner()->GetTransform()->LocalPosition().y, 0.0f) << "back in place at the end";
+    EXPECT_FLOAT_EQ(floating->GetColor().a, 0.0f);
+
+    change->AnimateSubstract("3", "12", 30);
+    EXPECT_EQ(floating->GetText(), "- 3");
+    runtime.RunFrames(5);
+    EXPECT_LT(floating->Owner()->GetTransform()->LocalPosition().y, 0.0f);
+}
