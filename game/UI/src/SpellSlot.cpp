@@ -1,38 +1,25 @@
 #include "game/UI/CombatScreen/SpellSlot.h"
 
-#include "engine/text/NumberFormat.h"
-
 namespace Scripts::UI::CombatScreen
 {
     void SpellSlot::Awake()
     {
+        SpellView<SpellSlot>* view = this;
         if (auto* button = m_SpellButton.Get())
-            button->onClick.AddListener(Engine::Delegate<void()>(this, &SpellSlot::OnClick));
+            button->onClick.AddListener(Engine::Delegate<void()>(view, &SpellView<SpellSlot>::OnClick));
         if (auto* button = m_InfoButton.Get())
-            button->onClick.AddListener(Engine::Delegate<void()>(this, &SpellSlot::InfoClick));
+            button->onClick.AddListener(Engine::Delegate<void()>(view, &SpellView<SpellSlot>::InfoClick));
     }
 
     void SpellSlot::SetSpell(SpellPtr spell)
     {
-        m_Spell = std::move(spell);
         if (auto* graphics = m_SpellGraphics.Get())
             graphics->SetActive(true);
         if (auto* empty = m_EmptySlot.Get())
             empty->SetActive(false);
         OnSpellClick.Clear();
         OnSpellInfoClick.Clear();
-        if (auto* header = CardDetails.Get(); header != nullptr && m_Spell)
-            header->Show(m_Spell->Card.get());
-        if (auto* cost = Cost.Get())
-            cost->SetText(Engine::Text::Format("{0}", {m_Spell ? m_Spell->ManaCost() : 0}));
-        ShowSpellAvailable(DesaturateOnUnactive, UnavailablePanel.Get());
-    }
-
-    void SpellSlot::SetRemainingMana(int mana)
-    {
-        if (m_Spell)
-            MarkSpellUnavailable(mana, m_Spell->ManaCost(), DesaturateOnUnactive, UnavailablePanel.Get(),
-                                 DeactivatedBrightness);
+        ShowSpell(std::move(spell));
     }
 
     void SpellSlot::Clear()
@@ -45,17 +32,5 @@ namespace Scripts::UI::CombatScreen
             panel->SetActive(false);
         OnSpellClick.Clear();
         OnSpellInfoClick.Clear();
-    }
-
-    void SpellSlot::OnClick()
-    {
-        if (!OnSpellClick.Empty())
-            OnSpellClick.Invoke(this, m_Spell);
-    }
-
-    void SpellSlot::InfoClick()
-    {
-        if (!OnSpellInfoClick.Empty())
-            OnSpellInfoClick.Invoke(this, m_Spell);
     }
 } // namespace Scripts::UI::CombatScreen

@@ -54,6 +54,7 @@ namespace UiTests
                     slot->UnavailablePanel = Engine::SceneObject::Create("Cover", slotObject);
                     slot->Cost = Engine::SceneObject::Create("Cost", slotObject)->AddComponent<Engine::UI::Text>();
                     slot->DesaturateOnUnactive = {slotObject->AddComponent<DynamicMaterial>()};
+                    slot->m_SpellButton = slotObject->AddComponent<Engine::UI::Button>();
                     book->m_SpellSlots.emplace_back(slot);
                 }
                 book->m_NextButton = Engine::SceneObject::Create("Next", object)->AddComponent<Engine::UI::Button>();
@@ -139,7 +140,7 @@ namespace UiTests
             std::vector<std::pair<SpellSlot*, SpellPtr>> clicks;
             book->OnSpellClick.Add(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
                 [&](SpellSlot* slot, SpellPtr spell) { clicks.emplace_back(slot, spell); }));
-            Slot(1)->OnClick();
+            Slot(1)->m_SpellButton.Get()->Press();
             ASSERT_EQ(clicks.size(), 1u) << "an unpaid spell still reaches the listeners";
             EXPECT_EQ(clicks[0].first, Slot(1));
             EXPECT_EQ(clicks[0].second->ManaCost(), 9);
