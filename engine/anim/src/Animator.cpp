@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <cstdint>
 #include <mutex>
 #include <set>
 
@@ -21,7 +22,71 @@ namespace Engine
             warned.emplace(name);
             Console::Warning("Animator: the controller has no parameter '" + std::string(name) + "' of that kind.");
         }
+
+        template <typename V>
+        void Store(std::map<std::string, V, std::less<>>& values, std::string_view name, V value)
+        {
+            if (auto found = values.find(name); found != values.end())
+                found->second = value;
+            else
+                values.emplace(std::string(name), value);
+        }
+
+        template <typename V> V Read(const std::map<std::string, V, std::less<>>& values, std::string_view name)
+        {
+            const auto found = values.find(name);
+            return found != values.end() ? found->second : V{};
+        }
     } // namespace
+
+    int Animator::StringToHash(std::string_view name)
+    {
+        // 32-bit FNV-1a over the UTF-8 bytes.
+        uint32_t hash = 2166136261u;
+        for (const char c : name)
+        {
+            hash ^= static_cast<uint8_t>(c);
+            hash *= 16777619u;
+        }
+        return static_cast<int>(hash);
+    }
+
+    std::string_view Animator::NameOf(int id) const
+    {
+        if (m_Controller != nullptr)
+            for (const auto& [name, kind] : m_Controller->Parameters())
+                if (StringToHash(name) == id)
+                    return name;
+        return {};
+    }
+
+    void Animator::SetInteger(std::string_view name, int value)
+    {
+        if (Declared(name, AnimatorParameterKind::Int))
+            Store(*m_Ints, name, value);
+    }
+
+    int Animator::GetInteger(std::string_view name) const
+    {
+        return Declared(name, AnimatorParameterKind::Int) ? Read(*m_Ints, name) : 0;
+    }
+
+    void Animator::SetTrigger(std::string_view name)
+    {
+        if (Declared(name, AnimatorParameterKind::Trigger))
+            Store(*m_Triggers, name, true);
+    }
+
+    void Animator::ResetTrigger(std::string_view name)
+    {
+        if (Declared(name, AnimatorParameterKind::Trigger))
+            Store(*m_Triggers, name, false);
+    }
+
+    bool Animator::IsTriggerSet(std::string_view name) const
+    {
+        return Declared(name, AnimatorParameterKind::Trigger) && Read(*m_Triggers, name);
+    }
 
     size_t Animator::SendEvent(const AnimationEvent& event)
     {
@@ -35,6 +100,8 @@ namespace Engine
         m_Controller = std::move(controller);
         m_Bools->clear();
         m_Floats->clear();
+        m_Ints->clear();
+        m_Triggers->clear();
     }
 
     const std::vector<std::shared_ptr<const AnimationClip>>& Animator::Clips() const

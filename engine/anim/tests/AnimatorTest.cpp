@@ -93,3 +93,32 @@ TEST(Animator, KeepsTheDeclaredParametersOfItsController)
     animator->SetController(animator->Controller());
     EXPECT_FALSE(animator->GetBool("Attack"));
 }
+
+TEST(Animator, KeepsIntsAndTriggersAlsoByHashedId)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    auto* animator = Engine::SceneObject::Create("Book")->AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("Book");
+    controller->AddParameter("Page", Engine::AnimatorParameterKind::Int);
+    controller->AddParameter("reset", Engine::AnimatorParameterKind::Trigger);
+    controller->AddParameter("close", Engine::AnimatorParameterKind::Trigger);
+    animator->SetController(controller);
+
+    animator->SetInteger("Page", 3);
+    animator->SetInteger("reset", 4);
+    EXPECT_EQ(animator->GetInteger("Page"), 3);
+    EXPECT_EQ(animator->GetInteger("reset"), 0) << "a trigger is not an int";
+
+    const int close = Engine::Animator::StringToHash("close");
+    EXPECT_EQ(close, Engine::Animator::StringToHash("close"));
+    EXPECT_NE(close, Engine::Animator::StringToHash("reset"));
+    animator->SetTrigger(close);
+    EXPECT_TRUE(animator->IsTriggerSet("close"));
+    EXPECT_FALSE(animator->IsTriggerSet("reset"));
+    animator->ResetTrigger("close");
+    EXPECT_FALSE(animator->IsTriggerSet(close));
+    animator->SetInteger(Engine::Animator::StringToHash("Page"), 7);
+    EXPECT_EQ(animator->GetInteger("Page"), 7);
+    animator->SetTrigger(Engine::Animator::StringToHash("unknown"));
+    EXPECT_FALSE(animator->IsTriggerSet("close"));
+}

@@ -57,6 +57,8 @@ namespace Engine::Render
             Known{"kv/anim/InfiniteMove2", BlendMode::Alpha, true},
             Known{"kv/anim/ClipRotation", BlendMode::Alpha, true},
             Known{"kv/anim/FireSheet", BlendMode::Alpha, true},
+            // The dissolve of a dead unit ("_Progress" from 1 whole to 0 gone).
+            Known{"kv/anim/UnitDead", BlendMode::Alpha, true},
             // Shows the global texture its texture slot names (the blurred background).
             Known{"UI/GlobalTexture", BlendMode::Alpha, true},
             // One Kawase blur step, at the global "_offsetKawaseBlur".

@@ -47,6 +47,15 @@ namespace Engine
         return Tween(MakeValueTween<Color>(std::move(getter), std::move(setter), end, duration));
     }
 
+    Tween Tween::To(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end,
+                    float duration)
+    {
+        auto core = std::make_shared<detail::Int64TweenCore>(std::move(getter), std::move(setter), end);
+        core->DurationTime = Seconds(duration);
+        detail::RegisterCore(core);
+        return Tween(core);
+    }
+
     Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                          float duration)
     {

@@ -41,6 +41,23 @@ namespace Engine::detail
         return Easing::Evaluate(EaseType, t);
     }
 
+    void Int64TweenCore::Render(double local, bool reversed)
+    {
+        double fraction = DurationTime > 0.0 ? local / DurationTime : 1.0;
+        if (reversed)
+            fraction = 1.0 - fraction;
+        const double eased = EasedFraction(fraction);
+        if (!m_Setter)
+            return;
+        if (eased >= 1.0)
+        {
+            m_Setter(m_End);
+            return;
+        }
+        const double change = static_cast<double>(m_End) - static_cast<double>(m_Start);
+        m_Setter(MathCs::RoundToLong(static_cast<double>(m_Start) + change * eased));
+    }
+
     void TweenCore::Goto(double position)
     {
         if (!Active)

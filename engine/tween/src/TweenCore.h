@@ -126,6 +126,32 @@ namespace Engine::detail
         V m_End;
     };
 
+    // A 64-bit whole number: the eased value is computed in double and rounded to the
+    // nearest whole number (halves to even), so counts of large amounts stay exact.
+    class Int64TweenCore final : public TweenCore
+    {
+    public:
+        Int64TweenCore(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end)
+            : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end)
+        {
+        }
+
+    protected:
+        void Startup() override
+        {
+            if (m_Getter)
+                m_Start = m_Getter();
+        }
+
+        void Render(double local, bool reversed) override;
+
+    private:
+        std::function<int64_t()> m_Getter;
+        std::function<void(int64_t)> m_Setter;
+        int64_t m_Start = 0;
+        int64_t m_End;
+    };
+
     class SequenceCore final : public TweenCore
     {
     public:

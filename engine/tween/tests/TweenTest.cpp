@@ -375,3 +375,29 @@ TEST_F(TweenTest, ObjectShortcutsMoveTheirTargetAndDieWithIt)
     runtime.RunFrames(1);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
+
+TEST_F(TweenTest, CountsLargeWholeNumbersExactlyWithItsOwnTimeScale)
+{
+    int64_t count = 9'000'000'000'000LL;
+    std::vector<int64_t> seen;
+    int updates = 0;
+    bool completed = false;
+    Tween tween = Tween::To([&] { return count; },
+                            [&](int64_t v)
+                            {
+                                count = v;
+                                seen.push_back(v);
+                            },
+                            count + 3, 0.4f)
+                      .Ease(Ease::Linear)
+                      .TimeScale(2.0f)
+                      .OnUpdate([&] { ++updates; })
+                      .OnComplete([&] { completed = true; });
+    runtime.RunFrames(1);
+    EXPECT_EQ(count, 9'000'000'000'002LL) << "0.2 of 0.4 s at twice the speed: 1.5 rounds to even";
+    runtime.RunFrames(1);
+    EXPECT_EQ(count, 9'000'000'000'003LL);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(seen.back(), 9'000'000'000'003LL);
+}

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Components/SoundEffect.h"
-#include "game/Units/ColoredObject.h"
 #include "game/Units/GridGraphics.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/UnitGraphicsConfiguration.h"
@@ -48,7 +47,8 @@ namespace Scripts::Runtime::Units
         transform->SetPosition({position.x, position.y, position.z - 0.1f});
 
         UnColorize();
-        ForEach(ColorizeGraphic, [](ColoredObject& part) { part.SetDefaultColor(); });
+        for (auto& part : ColorizeGraphic)
+            part.SetDefaultColor();
 
         Engine::Color side;
         if (SideColor(side))
@@ -114,12 +114,14 @@ namespace Scripts::Runtime::Units
 
     void EffectsUnit::ColorizeUnit(Engine::Color color)
     {
-        ForEach(ColorizeGraphic, [color](ColoredObject& part) { part.SetColor(color); });
+        for (auto& part : ColorizeGraphic)
+            part.SetColor(color);
     }
 
     void EffectsUnit::UnColorize()
     {
-        ForEach(ColorizeGraphic, [](ColoredObject& part) { part.RestoreColor(); });
+        for (auto& part : ColorizeGraphic)
+            part.RestoreColor();
     }
 
     void EffectsUnit::ClearEffectImpacts()

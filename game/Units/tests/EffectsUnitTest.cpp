@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Components/SoundEffect.h"
-#include "game/Units/ColoredObject.h"
+#include "game/Presentation/ColoredObject.h"
 #include "game/Units/EffectsUnit.h"
 #include "game/Units/GridGraphics.h"
 #include "game/Units/UnitState.h"
@@ -59,7 +59,7 @@ namespace UnitsTests
                 effects->PlayerGraphics.push_back(Part("Banner")->AddComponent<Engine::UI::Image>());
                 auto* tinted = Part("Body");
                 tinted->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color::Green());
-                effects->ColorizeGraphic.push_back(tinted->AddComponent<ColoredObject>());
+                effects->ColorizeGraphic.emplace_back(tinted);
                 effects->HeightComponents.push_back(Part("Head")->AddComponent<Engine::UI::LayoutRect>());
                 effects->RaycastTargetted.push_back(effects->TargetGraphic.front().Get());
                 effects->EffectAffectedTransforms.push_back(Part("Shaken")->AddComponent<Engine::UI::LayoutRect>());
@@ -93,11 +93,11 @@ namespace UnitsTests
             EXPECT_EQ(effects->Unit(), unit);
 
             // Tints remember the colour the part had at the start.
-            auto* body = effects->ColorizeGraphic.front().Get();
+            auto* body = effects->ColorizeGraphic.front().Object.Get();
             effects->ColorizeUnit(Engine::Color::Red());
-            EXPECT_EQ(body->Owner()->GetComponent<Engine::UI::Image>()->GetColor(), Engine::Color::Red());
+            EXPECT_EQ(body->GetComponent<Engine::UI::Image>()->GetColor(), Engine::Color::Red());
             effects->UnColorize();
-            EXPECT_EQ(body->Owner()->GetComponent<Engine::UI::Image>()->GetColor(), Engine::Color::Green());
+            EXPECT_EQ(body->GetComponent<Engine::UI::Image>()->GetColor(), Engine::Color::Green());
 
             auto* shaken = effects->EffectAffectedTransforms.front().Get();
             shaken->SetAnchoredPosition({5.0f, 7.0f});

@@ -26,6 +26,10 @@ namespace Engine
     // animator starts at them too. Setting or reading a parameter that the controller does
     // not declare with that kind does nothing (a read gives false or 0) and warns once per
     // name.
+    //
+    // A parameter can also be named by its hashed id (StringToHash), resolved through the
+    // controller's declared names. A trigger stays set until ResetTrigger (no state machine
+    // consumes it here).
     class Animator : public Behaviour<Animator>
     {
     public:
@@ -42,14 +46,35 @@ namespace Engine
         bool GetBool(std::string_view name) const;
         void SetFloat(std::string_view name, float value);
         float GetFloat(std::string_view name) const;
+        void SetInteger(std::string_view name, int value);
+        int GetInteger(std::string_view name) const;
+        void SetTrigger(std::string_view name);
+        void ResetTrigger(std::string_view name);
+        bool IsTriggerSet(std::string_view name) const;
+
+        // The id of a parameter name: the same for the same text on every run.
+        static int StringToHash(std::string_view name);
+        void SetBool(int id, bool value) { SetBool(NameOf(id), value); }
+        bool GetBool(int id) const { return GetBool(NameOf(id)); }
+        void SetFloat(int id, float value) { SetFloat(NameOf(id), value); }
+        float GetFloat(int id) const { return GetFloat(NameOf(id)); }
+        void SetInteger(int id, int value) { SetInteger(NameOf(id), value); }
+        int GetInteger(int id) const { return GetInteger(NameOf(id)); }
+        void SetTrigger(int id) { SetTrigger(NameOf(id)); }
+        void ResetTrigger(int id) { ResetTrigger(NameOf(id)); }
+        bool IsTriggerSet(int id) const { return IsTriggerSet(NameOf(id)); }
 
         float speed = 1.0f;
 
     private:
         bool Declared(std::string_view name, AnimatorParameterKind kind) const;
+        // The declared name with that id; "" when none has it.
+        std::string_view NameOf(int id) const;
 
         std::shared_ptr<const AnimatorController> m_Controller;
         Transient<std::map<std::string, bool, std::less<>>> m_Bools;
         Transient<std::map<std::string, float, std::less<>>> m_Floats;
+        Transient<std::map<std::string, int, std::less<>>> m_Ints;
+        Transient<std::map<std::string, bool, std::less<>>> m_Triggers;
     };
 } // namespace Engine

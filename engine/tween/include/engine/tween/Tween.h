@@ -57,6 +57,10 @@ namespace Engine
         static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                         float duration);
         static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+        // A 64-bit whole number; each value is the eased position rounded to the nearest
+        // whole number (halves to even).
+        static Tween To(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end,
+                        float duration);
         // Only the alpha of a colour moves; the other channels are left as they are.
         static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                              float duration);

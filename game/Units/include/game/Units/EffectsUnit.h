@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "game/Presentation/ColoredObject.h"
 #include "game/Units/IUnitEffects.h"
 
 #include <cstdint>
@@ -27,8 +28,6 @@ namespace Korvel::Framework::Components
 
 namespace Scripts::Runtime::Units
 {
-    class ColoredObject;
-
     // The look of a battle unit, on the unit's scene object: the tiles under it, its target
     // and selection markers, the buff tints, the selection pulse and the defending glow (both
     // routines of this component on game time, stopped with it) and the death sound. Every
@@ -46,7 +45,7 @@ namespace Scripts::Runtime::Units
         // Painted in the side's colour at battle start.
         std::vector<Engine::ObjectRef<Engine::UI::Image>> PlayerGraphics;
         // Tinted by buffs.
-        std::vector<Engine::ObjectRef<ColoredObject>> ColorizeGraphic;
+        std::vector<Scripts::UI::ColoredObject> ColorizeGraphic;
         // Raised to the unit's height at battle start.
         std::vector<Engine::ObjectRef<Engine::UI::LayoutRect>> HeightComponents;
         // Accept touches only while the unit is marked as a target.

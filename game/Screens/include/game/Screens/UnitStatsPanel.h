@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Text.h"
+#include "game/Units/UnitStats.h"
+
+#include <optional>
+
+namespace Scripts::Runtime::Screens
+{
+    // The statistics of a unit on the card and battle screens: so far the damage and the
+    // power figures; the other rows belong to the card screens.
+    class UnitStatsPanel : public Engine::Behaviour<UnitStatsPanel>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Text> DamageText;
+        Engine::ObjectRef<Engine::UI::Text> PowerText;
+
+        // Shows the damage range ("3 - 5"); the comparison is kept for the card screens.
+        void SetStats(const Scripts::Runtime::Units::UnitStats& stats,
+                      const Scripts::Runtime::Units::UnitStats* comparationStats, bool showOnlyDelta);
+        // A next-level power below 0 means none.
+        void SetPower(float power, float nextLevelPower);
+
+        const std::optional<Scripts::Runtime::Units::UnitStats>& Stats() const { return m_Stats; }
+
+    private:
+        std::optional<Scripts::Runtime::Units::UnitStats> m_Stats;
+    };
+} // namespace Scripts::Runtime::Screens

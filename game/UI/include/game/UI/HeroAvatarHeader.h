@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Transient.h"
+#include "engine/tween/Tween.h"
+#include "game/Combat/IPlayerHero.h"
+#include "game/Combat/IPlayerSetup.h"
+#include "game/UI/HeroInfoPanel.h"
+
+namespace Scripts::UI
+{
+    // A side's hero over the battle, with its details folding out underneath. The card and
+    // hero screens show it too; it sits beside the details panel it folds.
+    class HeroAvatarHeader : public Engine::Behaviour<HeroAvatarHeader>
+    {
+    public:
+        static constexpr float FoldTime = 0.2f;
+
+        Engine::ObjectRef<Engine::Transform> SpellOrigin;
+        Engine::ObjectRef<HeroInfoPanel> HeroInfo;
+
+        // The hero of the set-up's side; the details fold away.
+        void SetHero(const External_Assets::HexCombat::Scripts::Core::IPlayerSetup* playerSetup);
+        // Folds the details to no height over `time`.
+        void HideDetail(float time);
+        // Fills the details and unfolds them, for a hero with a card.
+        void ShowDetail();
+
+        External_Assets::HexCombat::Scripts::Core::IPlayerHero* Hero() const { return m_Hero; }
+        int PlayerNumber() const { return m_PlayerNumber; }
+
+    private:
+        void FoldTo(float height, float time);
+
+        External_Assets::HexCombat::Scripts::Core::IPlayerHero* m_Hero = nullptr;
+        int m_PlayerNumber = -1;
+        Engine::Transient<Engine::Tween> m_Fold;
+    };
+} // namespace Scripts::UI
