@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <spawn.h>
 #include <sstream>
@@ -579,26 +580,70 @@ TEST(StartFailure, ADataFolderInUseByAnotherRunningGameEndsTheSecondRun)
     EXPECT_EQ(ExitStatus(first), 0) << "the first game runs on unharmed\n" << firstSeen;
 }
 
+namespace
+{
+    // What an in-process game talks to: the development server's routes on loopback as probe and
+    // backend, and preferences in a folder of their own. The statics go back when it goes.
+    struct InProcessOutside
+    {
+        InProcessOutside()
+        {
+            using Scripts::Runtime::Boothstrap::PlatformSettings;
+            Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+            PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
+            platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
+            platform.BackendBaseUrl = probes.BaseUrl();
+            PlatformSettings::Set(platform);
+        }
+        ~InProcessOutside()
+        {
+            Engine::Localization::Current().Clear();
+            Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+            Korvel::Framework::Core::Messages::Reset();
+            Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Engine::Screen::Reset();
+            Engine::Net::Reachability::Reset();
+        }
+
+        Engine::Testing::LocalHttpServer probes{[](httplib::Server& server) { DevServer::RegisterAllRoutes(server); }};
+        Engine::Storage::Testing::ScopedPrefs prefs;
+    };
+
+    // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
+    // loaded by the test.
+    struct InProcessGame
+    {
+        InProcessGame()
+        {
+            Engine::MainThread::Install();
+            pipeline = std::make_unique<Engine::Render::RenderPipeline>(
+                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+            Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
+            Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+            Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
+        }
+        ~InProcessGame()
+        {
+            Scripts::Runtime::Boothstrap::ResetGameContent();
+            pipeline.reset();
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
+    };
+} // namespace
+
 TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
 {
     using namespace Scripts::Runtime::Boothstrap;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
-    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
-    platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
-    platform.BackendBaseUrl = probes.BaseUrl();
-    PlatformSettings::Set(platform);
+    InProcessOutside outside;
     {
-        // The game as main() starts it, on the test clock.
-        Engine::Testing::HeadlessRuntime runtime;
-        Engine::MainThread::Install();
-        Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
-        RegisterGameContent();
-        Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
-        Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        auto& pipeline = *game.pipeline;
         runtime->Scenes().LoadNow("scenes/Boot");
         ZelvanScreenHolder* holder = nullptr;
         ASSERT_TRUE(runtime.RunUntil(
@@ -633,13 +678,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline.WriteScreenshot());
         ExpectTheHub(path);
-        ResetGameContent();
     }
-    ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    PlatformSettings::Reset();
-    Engine::Screen::Reset();
-    Engine::Net::Reachability::Reset();
 }
 
 // The settings' restart, asked once the hub shows: the clean-up scene, then a fresh start-up
@@ -650,13 +689,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
     using namespace Scripts::Runtime::Boothstrap;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
-    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
-    platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
-    platform.BackendBaseUrl = probes.BaseUrl();
-    PlatformSettings::Set(platform);
+    InProcessOutside outside;
     std::vector<std::string> englishHints;
     {
         Engine::Localization english;
@@ -666,13 +699,9 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
         ASSERT_FALSE(englishHints.empty());
     }
     {
-        Engine::Testing::HeadlessRuntime runtime;
-        Engine::MainThread::Install();
-        Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
-        RegisterGameContent();
-        Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
-        Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
-        ASSERT_TRUE(Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR));
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        ASSERT_EQ(Engine::Localization::Current().CurrentLanguage(), "English");
 
         const auto hubShown = [](Engine::ObjectRef<ZelvanScreenHolder>& shownBy)
         {
@@ -729,12 +758,5 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
         for (const auto& hint : hintsSeen)
             EXPECT_NE(std::find(englishHints.begin(), englishHints.end(), hint), englishHints.end()) << hint;
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
-        ResetGameContent();
     }
-    Engine::Localization::Current().Clear();
-    ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    PlatformSettings::Reset();
-    Engine::Screen::Reset();
-    Engine::Net::Reachability::Reset();
 }
