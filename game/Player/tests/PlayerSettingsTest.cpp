@@ -3,6 +3,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/Json.h"
 #include "engine/runtime/Application.h"
@@ -97,6 +98,18 @@ TEST_F(PlayerSettingsTest, TheStoredSwitchesAreAppliedAtStart)
     EXPECT_FALSE(SoundManager::MusicMuted());
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
     EXPECT_TRUE(service.Settings().GameSettings.AutoFight);
+}
+
+TEST_F(PlayerSettingsTest, TheScaledResolutionIsTheSupportedOneNearestTo1280WideTheLaterOnATie)
+{
+    Engine::Screen::SetResolutions({{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}, {1280, 800, 60}, {1600, 900, 60}});
+    Engine::Log::ScopedCapture log;
+    Start();
+    EXPECT_EQ(service.ScaledResolution(), (Engine::Resolution{1280, 800, 60}));
+    EXPECT_TRUE(log.Contains("Screen: Supported Resolutions count5"));
+    EXPECT_TRUE(log.Contains("Screen: Supported Resolution 1920x1080 diff 640"));
+    EXPECT_TRUE(log.Contains("Screen: Scaled picked 1280x800 diff 0"));
+    Engine::Screen::Reset();
 }
 
 TEST(PlayerSettings, ANameHasFourToTwentyCharactersAndIsNotBlank)
