@@ -7,6 +7,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
+#include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderPipeline.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv)
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
         Engine::Audio::SoundManager::LoadCatalogue(content);
+        Engine::Localization::Current().Load(content);
     }
     // Nothing is started on a data folder the game cannot use.
     if (!Engine::StartFailure::Happened())

@@ -4,8 +4,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
+#include "engine/async/UnobservedErrors.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
+#include "engine/l10n/Localization.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -17,7 +19,10 @@
 #include "framework/Core/Messages.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/SceneLoadingBar.h"
+#include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
+#include "game/Player/IPlayerSettingsService.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 
@@ -30,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <spawn.h>
 #include <sstream>
@@ -574,26 +580,70 @@ TEST(StartFailure, ADataFolderInUseByAnotherRunningGameEndsTheSecondRun)
     EXPECT_EQ(ExitStatus(first), 0) << "the first game runs on unharmed\n" << firstSeen;
 }
 
+namespace
+{
+    // What an in-process game talks to: the development server's routes on loopback as probe and
+    // backend, and preferences in a folder of their own. The statics go back when it goes.
+    struct InProcessOutside
+    {
+        InProcessOutside()
+        {
+            using Scripts::Runtime::Boothstrap::PlatformSettings;
+            Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+            PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
+            platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
+            platform.BackendBaseUrl = probes.BaseUrl();
+            PlatformSettings::Set(platform);
+        }
+        ~InProcessOutside()
+        {
+            Engine::Localization::Current().Clear();
+            Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+            Korvel::Framework::Core::Messages::Reset();
+            Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Engine::Screen::Reset();
+            Engine::Net::Reachability::Reset();
+        }
+
+        Engine::Testing::LocalHttpServer probes{[](httplib::Server& server) { DevServer::RegisterAllRoutes(server); }};
+        Engine::Storage::Testing::ScopedPrefs prefs;
+    };
+
+    // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
+    // loaded by the test.
+    struct InProcessGame
+    {
+        InProcessGame()
+        {
+            Engine::MainThread::Install();
+            pipeline = std::make_unique<Engine::Render::RenderPipeline>(
+                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+            Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
+            Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+            Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
+        }
+        ~InProcessGame()
+        {
+            Scripts::Runtime::Boothstrap::ResetGameContent();
+            pipeline.reset();
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
+    };
+} // namespace
+
 TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
 {
     using namespace Scripts::Runtime::Boothstrap;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
-    Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
-    platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
-    platform.BackendBaseUrl = probes.BaseUrl();
-    PlatformSettings::Set(platform);
+    InProcessOutside outside;
     {
-        // The game as main() starts it, on the test clock.
-        Engine::Testing::HeadlessRuntime runtime;
-        Engine::MainThread::Install();
-        Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
-        RegisterGameContent();
-        Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
-        Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        auto& pipeline = *game.pipeline;
         runtime->Scenes().LoadNow("scenes/Boot");
         ZelvanScreenHolder* holder = nullptr;
         ASSERT_TRUE(runtime.RunUntil(
@@ -628,11 +678,85 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline.WriteScreenshot());
         ExpectTheHub(path);
-        ResetGameContent();
     }
-    ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    PlatformSettings::Reset();
-    Engine::Screen::Reset();
-    Engine::Net::Reachability::Reset();
+}
+
+// The settings' restart, asked once the hub shows: the clean-up scene, then a fresh start-up
+// scene whose start flow runs again with WasRestarted and ends on the hub. The loading hints
+// come from the English term file.
+TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
+{
+    using namespace Scripts::Runtime::Boothstrap;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    InProcessOutside outside;
+    std::vector<std::string> englishHints;
+    {
+        Engine::Localization english;
+        ASSERT_TRUE(english.Load(ZELVAN_CONTENT_DIR));
+        for (const auto& term : english.Terms("LoadingHints"))
+            englishHints.push_back(*english.GetTranslation(term));
+        ASSERT_FALSE(englishHints.empty());
+    }
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        ASSERT_EQ(Engine::Localization::Current().CurrentLanguage(), "English");
+
+        const auto hubShown = [](Engine::ObjectRef<ZelvanScreenHolder>& shownBy)
+        {
+            auto* world = Engine::World::Current();
+            auto* holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+            if (holder == nullptr || holder->GetOnStack<BattleScreen>(true) == nullptr)
+                return false;
+            shownBy = holder;
+            return true;
+        };
+        std::vector<std::string> hintsSeen;
+        const auto watchHints = [&]
+        {
+            auto* world = Engine::World::Current();
+            auto* bar = world != nullptr ? world->FindObjectOfType<SceneLoadingBar>() : nullptr;
+            if (bar != nullptr && bar->m_HintsText.Get() != nullptr && !bar->m_HintsText->GetText().empty() &&
+                (hintsSeen.empty() || hintsSeen.back() != bar->m_HintsText->GetText()))
+                hintsSeen.push_back(bar->m_HintsText->GetText());
+        };
+
+        runtime->Scenes().LoadNow("scenes/Boot");
+        Engine::ObjectRef<ZelvanScreenHolder> firstHub;
+        ASSERT_TRUE(runtime.RunUntil([&] { watchHints(); return hubShown(firstHub); }, std::chrono::seconds(60)));
+        runtime.RunFrames(10);
+        ZelvanGameContext* first = ZelvanGameContext::Instance();
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->GameState()->WasRestarted());
+        const uint64_t firstContext = first->InstanceId();
+        auto* settings = first->ServiceLocator().Get<Scripts::Runtime::Player::IPlayerSettingsService>();
+        ASSERT_NE(settings, nullptr);
+
+        settings->RestartGame();
+        bool restartedFlowSeen = false;
+        Engine::ObjectRef<ZelvanScreenHolder> secondHub;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                watchHints();
+                ZelvanGameContext* context = ZelvanGameContext::Instance();
+                if (context == nullptr || context->InstanceId() == firstContext)
+                    return false;
+                if (context->GameState() != nullptr && !context->GameState()->GameRunning() &&
+                    context->GameState()->WasRestarted())
+                    restartedFlowSeen = true;
+                return hubShown(secondHub);
+            },
+            std::chrono::seconds(60)));
+        EXPECT_TRUE(firstHub.IsNullOrDestroyed()) << "the first run's hub went with its scene";
+        EXPECT_TRUE(restartedFlowSeen) << "the second start flow ran as a restart";
+        ASSERT_TRUE(runtime.RunUntil([] { return ZelvanGameContext::Instance()->GameState()->GameRunning(); }));
+        EXPECT_FALSE(ZelvanGameContext::Instance()->GameState()->WasRestarted()) << "cleared once the game runs";
+        EXPECT_EQ(secondHub->StackCount(), 1);
+        ASSERT_FALSE(hintsSeen.empty());
+        for (const auto& hint : hintsSeen)
+            EXPECT_NE(std::find(englishHints.begin(), englishHints.end(), hint), englishHints.end()) << hint;
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
 }

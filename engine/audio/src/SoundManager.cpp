@@ -22,6 +22,7 @@ namespace Engine::Audio
             std::map<std::string, float> CappedUntil;
             std::shared_ptr<IAudioBackend> Backend = std::make_shared<SilentBackend>();
             bool Muted = false;
+            bool MusicMuted = false;
         };
 
         State& Current()
@@ -210,6 +211,8 @@ namespace Engine::Audio
 
     void SoundManager::MuteSounds(bool mute) { Current().Muted = mute; }
     bool SoundManager::SoundsMuted() { return Current().Muted; }
+    void SoundManager::MuteMusic(bool mute) { Current().MusicMuted = mute; }
+    bool SoundManager::MusicMuted() { return Current().MusicMuted; }
 
     void SoundManager::SetBackend(std::shared_ptr<IAudioBackend> backend)
     {

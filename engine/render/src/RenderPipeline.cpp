@@ -6,7 +6,11 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Screen.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace Engine::Render
 {
@@ -143,6 +147,27 @@ namespace Engine::Render
         ++m_FramesDrawn;
     }
 
+    namespace
+    {
+        // The modes of the window's display, smallest first; none when SDL cannot say (the
+        // screen then offers the window size alone).
+        std::vector<Resolution> DisplayModes(SDL_Window* window)
+        {
+            std::vector<Resolution> modes;
+            const int display = SDL_GetWindowDisplayIndex(window);
+            const int count = display >= 0 ? SDL_GetNumDisplayModes(display) : 0;
+            for (int i = 0; i < count; ++i)
+            {
+                SDL_DisplayMode mode{};
+                if (SDL_GetDisplayMode(display, i, &mode) == 0)
+                    modes.push_back({mode.w, mode.h, mode.refresh_rate});
+            }
+            std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b)
+                      { return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate); });
+            return modes;
+        }
+    } // namespace
+
     std::unique_ptr<IRenderer> CreateRenderer(bool headless, SizeI size, SDL_Window* window)
     {
         std::unique_ptr<IRenderer> renderer;
@@ -151,6 +176,8 @@ namespace Engine::Render
             renderer = SdlRenderer::CreateForWindow(window);
             if (!renderer)
                 Console::Warning("The window cannot be drawn into; drawing off-screen instead");
+            else
+                Screen::SetResolutions(DisplayModes(window));
         }
         if (!renderer)
             renderer = SdlRenderer::CreateHeadless(size);

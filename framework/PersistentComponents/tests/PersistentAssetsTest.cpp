@@ -125,6 +125,33 @@ TEST_F(PersistentAssetsTest, ADataAssetAdoptsTheManagerItIsGivenWhenTheContextHa
     EXPECT_EQ(database->Misses, 1);
 }
 
+TEST_F(PersistentAssetsTest, ADataAssetThatOutlivesItsGameContextUsesTheManagerOfTheNextOne)
+{
+    // A restart: the asset lives on, the first context and its manager go, a second one comes.
+    auto database = Engine::DataAsset::Create<CardDatabase>();
+    {
+        Persistence::PersistenceManager first{backend};
+        GameContext game;
+        game.Services.Register(&first);
+        database->Game = &game;
+        database->RegisterToManager(first);
+        database->Cards = 3;
+        database->Save();
+        database->Game = nullptr;
+    }
+    GameContext next;
+    next.Services.Register(&manager);
+    database->Game = &next;
+    database->RegisterToManager(manager);
+    EXPECT_EQ(manager.ManagedObjects().size(), 1u);
+    database->Load();
+    EXPECT_EQ(database->Loads, 1);
+    EXPECT_EQ(database->Cards, 3);
+    database->Cards = 4;
+    database->Save();
+    EXPECT_EQ(Prefs::GetString("Player_Cards"), "4");
+}
+
 namespace
 {
     struct Change

@@ -39,6 +39,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
@@ -294,6 +295,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
+        Engine::DataAssetTypes::Register<Rewards::ZelvanRewardChest>("ZelvanRewardChest");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

@@ -1,12 +1,15 @@
 #include "game/Boothstrap/TextResources.h"
 
+#include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Boothstrap
 {
     std::string LocalizationTextResource::GetByKey(std::string_view key) const
     {
-        // No localisation tables exist yet, so no term has a translation.
+        const std::string term = Name() + "/" + std::string(key);
+        if (auto translation = Engine::Localization::Current().GetTranslation(term, true, 0, false, false))
+            return *translation;
         for (const TextKeyResource& entry : Texts)
         {
             if (entry.Key == key)

@@ -2,31 +2,27 @@
 
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/GameRestart.h"
 #include "game/Events/ChannelId.h"
 #include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Boothstrap
 {
-    namespace
-    {
-        bool s_Restarted = false;
-    }
-
     ZelvanGameState::ZelvanGameState(IZelvanGameContext& context) : m_Context(&context) {}
 
     void ZelvanGameState::SetRestarted(bool restarted)
     {
-        s_Restarted = restarted;
+        GameRestart::SetRestarted(restarted);
     }
 
     void ZelvanGameState::ResetStatics()
     {
-        s_Restarted = false;
+        GameRestart::SetRestarted(false);
     }
 
     bool ZelvanGameState::WasRestarted() const
     {
-        return s_Restarted;
+        return GameRestart::Restarted();
     }
 
     void ZelvanGameState::Initialised()
@@ -40,7 +36,7 @@ namespace Scripts::Runtime::Boothstrap
     void ZelvanGameState::Start()
     {
         m_GameRunning = true;
-        s_Restarted = false;
+        GameRestart::SetRestarted(false);
         Korvel::Framework::Core::Messages::Publish(Events::ChannelId::GAME_STARTED);
     }
 

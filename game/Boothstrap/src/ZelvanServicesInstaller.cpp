@@ -4,6 +4,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/Backend/BackendService.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -11,11 +12,15 @@
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
+#include "game/Data/GameStateDataService.h"
+#include "game/Player/GameSessionService.h"
+#include "game/Player/PlayerSettingsService.h"
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Screens/ScreenHolderLocator.h"
+#include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
 #include "game/Utils/VeyraRandom.h"
@@ -30,6 +35,9 @@ namespace Scripts::Runtime::Boothstrap
     // The services live as long as the installer.
     struct ZelvanServicesInstaller::Owned
     {
+        Data::GameStateDataService GameStateData{
+            std::make_unique<Korvel::Framework::Persistence::DataStorage::BasicDataStorage<Data::GameStateDataService::Record>>(
+                Data::GameStateDataService::PersistenceKey)};
         Currencies::CurrenciesProcessingService Wallet;
         Player::ProfileAvatarInventoryService Avatars;
         Tutorials::TutorialService Tutorials;
@@ -37,6 +45,9 @@ namespace Scripts::Runtime::Boothstrap
         Arena::BattleProgressService BattleProgress;
         Input::VeyraInputService Input;
         Utils::VeyraRandomService Random;
+        Korvel::Tracking::Versions::VersionUpdateService VersionUpdate;
+        Player::PlayerSettingsService PlayerSettings;
+        Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
@@ -92,10 +103,14 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
+            Descriptor(&owned->GameStateData),
             Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
             Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
             Descriptor(&owned->Random),
+            Descriptor(&owned->VersionUpdate),
+            Descriptor(&owned->PlayerSettings),
+            Descriptor(&owned->GameSession),
             Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };

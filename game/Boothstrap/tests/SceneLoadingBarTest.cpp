@@ -1,5 +1,6 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "engine/assets/Catalog.h"
+#include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Image.h"
@@ -119,4 +120,25 @@ TEST(TextResourcesTest, KeysAndIndexesResolveWithTheirFallbacks)
     EXPECT_EQ(hints.GetByIndex(-1), "");
     EXPECT_TRUE(log.Contains("Trying to get hint resource of non existing index -1"));
     EXPECT_TRUE(log.Contains("Trying to get hint resource of non existing index 2"));
+}
+
+TEST(TextResourcesTest, TheCurrentLanguagesTranslationOfTheTableTermComesFirst)
+{
+    auto& l10n = Engine::Localization::Current();
+    l10n.Clear();
+    l10n.SetTerm("English", "Hints/one", "First, translated");
+    l10n.SetTerm("Czech", "Hints/one", "Prvni");
+    l10n.SetTerm("English", "Hints/blank", "Blank, translated");
+    l10n.SetTerm("English", "Other/two", "not this table's");
+    HintsTextResource hints;
+    hints.SetName("Hints");
+    hints.Texts = {{"one", std::string("First")}, {"blank", std::nullopt}, {"two", std::string("Second")}};
+
+    EXPECT_EQ(hints.GetByKey("one"), "First, translated");
+    EXPECT_EQ(hints.GetByKey("blank"), "Blank, translated") << "a translation needs no value in the table";
+    EXPECT_EQ(hints.GetByKey("two"), "Second") << "the term is the table's name and the key";
+    ASSERT_TRUE(l10n.SetLanguage("Czech"));
+    EXPECT_EQ(hints.GetByIndex(0), "Prvni");
+    EXPECT_EQ(hints.GetByKey("blank"), LocalizationTextResource::Missing) << "no Czech text and no value";
+    l10n.Clear();
 }

@@ -1,6 +1,7 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
 #include "engine/storage/DataPaths.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
@@ -64,6 +65,23 @@ namespace Scripts::Runtime::Firebase
             (*m_RemoteConfig)->MinimumFetchIntervalSeconds = m_MinimumFetchIntervalSeconds;
             *m_Initialized = true;
         }
+    }
+
+    Engine::Task<> FirebaseBoothstrap::ClearData(bool quit)
+    {
+        try
+        {
+            FirebaseService* service = FirebasePersistentService();
+            if (service != nullptr && service->IsInitialized())
+                service->ClearLocalData();
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Console::Error(std::string("Can not clear data ") + error.what());
+        }
+        if (quit)
+            Engine::Application::RequestQuit();
+        co_return;
     }
 
     void FirebaseBoothstrap::RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager&) {}

@@ -5,8 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/BoothstrapCore/StandIns.h"
+#include "game/SignIn/SignInServices.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Scripts::Runtime::Firebase
 {
@@ -65,6 +67,25 @@ namespace Scripts::Runtime::Firebase
                                                     " mirrored keys" + (force ? " (forced)" : "") + " for '" +
                                                     DataId() + "' (stand-in)");
         return Engine::Task<>::CompletedTask();
+    }
+
+    void FirebaseService::ClearLocalData()
+    {
+        std::optional<std::string> dataId;
+        if (Prefs::HasKey(DataIdKey))
+            dataId = Prefs::GetString(DataIdKey);
+        std::optional<int32_t> signInLink;
+        if (Prefs::HasKey(SignIn::AppleSignInService::LinkedKey))
+            signInLink = Prefs::GetInt(SignIn::AppleSignInService::LinkedKey);
+        m_Mirrored.clear();
+        Prefs::DeleteAll();
+        if (dataId)
+            Prefs::SetString(DataIdKey, *dataId);
+        if (signInLink)
+            Prefs::SetInt(SignIn::AppleSignInService::LinkedKey, *signInLink);
+        Prefs::Save();
+        Boothstrap::StandIns::Say("cloud save", "the real service would also clear the player's cloud records; the "
+                                                "local keys are cleared (stand-in)");
     }
 
     void FirebaseService::Write(const std::string& key, const std::string& value, bool localOnly)

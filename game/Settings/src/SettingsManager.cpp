@@ -2,6 +2,7 @@
 
 #include "framework/Settings/SettingsTypes.h"
 #include "game/Settings/CurrencySettings.h"
+#include "game/Settings/GeneralSettings.h"
 #include "game/Settings/ProfileAvatarSettings.h"
 
 namespace Scripts::Runtime::Settings
@@ -36,6 +37,8 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::CurrencySettings>("CurrencySettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettings>("ProfileAvatarSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettingsCollection>("ProfileAvatarSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::GeneralSettings>("GeneralSettings");
+        SettingsTypes::Register<Korvel::Tracking::Versions::UpdateVersionSettings>("UpdateVersionSettings");
     }
 
     void SettingsManager::ResetRegistry()

@@ -9,6 +9,9 @@
 #include "framework/Settings/SettingsCollection.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/Screens/ScreenContent.h"
+#include "game/Settings/GeneralSettings.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -169,5 +172,103 @@ TEST_F(SettingsManagerTest, TheShippedContentLoads)
         EXPECT_FALSE(row->GetGuid().IsEmpty()) << row->GetName();
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, TheGeneralSettingsBuildTheirAppUpdateChildOrFailWithoutIt)
+{
+    using Scripts::Runtime::Settings::GeneralSettings;
+    const auto general = [](bool withAppUpdate)
+    {
+        Engine::Reflect::Json::Any record = {{"$type", "GeneralSettings"},
+                                             {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())},
+                                             {"DiscordURL", "https://discord.example"},
+                                             {"CleanupScene", "scenes/Cleanup"},
+                                             {"StartupScene", "scenes/Startup"}};
+        record["$children"] = Engine::Reflect::Json::Any::object();
+        record["$children"]["Other"] = {{"$type", "SettingsCollection"},
+                                        {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+        if (withAppUpdate)
+            record["$children"]["AppUpdate"] = {
+                {"$type", "UpdateVersionSettings"},
+                {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())},
+                {"ShowDefault", true},
+                {"DefaultUpdateMessage", "Updated to {0}"},
+                {"VersionUpdates",
+                 {{{"LastVersionUpperLimit", 141},
+                   {"UpdateMessage", {{"m_TermId", "Updates/Message"}, {"m_DefaultValue", "New things"}}},
+                   {"UpdateMessageCaption", {{"m_TermId", "Updates/Caption"}}},
+                   {"UpdateReward", "assets/chests/Update"},
+                   {"UseLargeUpdatePopup", true}}}}};
+        return record.dump();
+    };
+    for (bool withAppUpdate : {true, false})
+    {
+        BaseSettingsManager::Reset();
+        SettingsManager::ResetRegistry();
+        SettingsAssets::Reset();
+        SettingsManager::RegisterTypes();
+        Engine::Reflect::Json::Any manager = {{"$type", "SettingsManager"},
+                                              {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+        manager["$children"] = Engine::Reflect::Json::Any::object();
+        manager["$children"]["GeneralSettings"] = "GeneralSettings.json";
+        const std::string managerText = manager.dump();
+        const std::string generalText = general(withAppUpdate);
+        SettingsAssets::SetReader(
+            [&](const std::string& address) -> std::optional<std::string>
+            {
+                if (address == SettingsAssets::ManagerAddress)
+                    return managerText;
+                if (address == "settings/GeneralSettings")
+                    return generalText;
+                return std::nullopt;
+            });
+        if (!withAppUpdate)
+        {
+            try
+            {
+                BaseSettingsManager::LoadSetting("");
+                ADD_FAILURE() << "loaded without AppUpdate";
+            }
+            catch (const std::invalid_argument& error)
+            {
+                EXPECT_STREQ(error.what(), "Not able to construct setting AppUpdate");
+            }
+            EXPECT_EQ(SettingsManager::GeneralSettings(), nullptr);
+            continue;
+        }
+        // The rest of the registry is missing here; the general settings come first.
+        EXPECT_THROW(BaseSettingsManager::LoadSetting(""), std::invalid_argument);
+        auto* settings = dynamic_cast<GeneralSettings*>(SettingsManager::GeneralSettings());
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->DiscordURL, "https://discord.example");
+        EXPECT_EQ(settings->CleanupScene.Key(), "scenes/Cleanup");
+        EXPECT_EQ(settings->StartupScene.Key(), "scenes/Startup");
+        ASSERT_NE(settings->AppUpdateSettings, nullptr);
+        EXPECT_EQ(settings->GetChildCount(), 1) << "only the app-update child is built";
+        const auto& update = *settings->AppUpdateSettings;
+        EXPECT_TRUE(update.ShowDefault);
+        EXPECT_EQ(update.DefaultUpdateMessage.Value(), "Updated to {0}");
+        ASSERT_EQ(update.VersionUpdates.size(), 1u);
+        EXPECT_EQ(update.VersionUpdates[0].LastVersionUpperLimit, 141);
+        EXPECT_EQ(update.VersionUpdates[0].UpdateMessage.GetTerm(), "Updates/Message");
+        EXPECT_EQ(update.VersionUpdates[0].UpdateMessage.GetDefaultValue(), "New things");
+        EXPECT_EQ(update.VersionUpdates[0].UpdateReward.Key(), "assets/chests/Update");
+        EXPECT_TRUE(update.VersionUpdates[0].UseLargeUpdatePopup);
+    }
+}
+
+TEST_F(SettingsManagerTest, TheShippedGeneralSettingsNameTheRestartScenes)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* settings = dynamic_cast<Scripts::Runtime::Settings::GeneralSettings*>(SettingsManager::GeneralSettings());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(settings->AppUpdateSettings, nullptr);
+    for (const Engine::AssetRef* scene : {&settings->CleanupScene, &settings->StartupScene})
+        EXPECT_TRUE(std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
+            << scene->Key();
     BaseSettingsManager::Reset();
 }

@@ -50,6 +50,9 @@ namespace Engine::Audio
 
         static void MuteSounds(bool mute);
         static bool SoundsMuted();
+        // The music switch; nothing plays music yet, the switch is kept for when it does.
+        static void MuteMusic(bool mute);
+        static bool MusicMuted();
 
         // The backend; the silent one until another is set.
         static void SetBackend(std::shared_ptr<IAudioBackend> backend);
@@ -57,7 +60,7 @@ namespace Engine::Audio
         // The silent backend when it is the one in use, else null.
         static SilentBackend* Silent();
 
-        // Empty catalogue, a fresh silent backend, no caps, not muted.
+        // Empty catalogue, a fresh silent backend, no caps, neither effects nor music muted.
         static void Reset();
     };
 } // namespace Engine::Audio

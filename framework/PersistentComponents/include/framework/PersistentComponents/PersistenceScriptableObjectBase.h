@@ -33,9 +33,7 @@ namespace Korvel::Framework::Persistence
         // Adopts `manager` unless the context has one, then registers with its manager.
         void RegisterToManager(IPersistenceManager& manager) override
         {
-            if (PersistenceManager() == nullptr)
-                _pesistenceManager = &manager;
-            PersistenceManager()->template Register<T>(*this);
+            AdoptManager(manager).template Register<T>(*this);
         }
 
         void Load() override
@@ -66,6 +64,20 @@ namespace Korvel::Framework::Persistence
         PersistenceScriptableObjectBase(const PersistenceScriptableObjectBase& other) : Engine::DataAsset(other) {}
 
         virtual Core::IGameContext* m_GameContext() const = 0;
+
+        // The manager from this registration on: the context's, else the one given. The asset
+        // outlives a game context (a restart builds a new one), so every registration looks
+        // it up again and forgets what it kept of the last context.
+        IPersistenceManager& AdoptManager(IPersistenceManager& manager)
+        {
+            _pesistenceManager = detail::ContextManager(m_GameContext());
+            if (_pesistenceManager == nullptr)
+                _pesistenceManager = &manager;
+            _persistentService = nullptr;
+            _persistenceFactory.reset();
+            m_OwnService.reset();
+            return *_pesistenceManager;
+        }
 
         virtual IPersistentService* Service()
         {

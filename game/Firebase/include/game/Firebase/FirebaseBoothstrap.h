@@ -34,6 +34,11 @@ namespace Scripts::Runtime::Firebase
         FirebaseRemoteConfig* RemoteConfig() const { return m_RemoteConfig->get(); }
         FirebaseService* FirebasePersistentService() const { return m_Service->get(); }
         ZelvanFirebaseAnalyticsService* Analytics() const { return m_Analytics->get(); }
+        // Clears the profile when the cloud-save service is initialised: its cloud copy and every
+        // local key but the identity values it keeps (FirebaseService::ClearLocalData). Errors are
+        // logged ("Can not clear data ...") and not passed on. Quits the application after it when
+        // asked.
+        Engine::Task<> ClearData(bool quit);
         // Registers nothing.
         void RegisterToPersistenceManager(Korvel::Framework::Persistence::IPersistenceManager& manager);
 

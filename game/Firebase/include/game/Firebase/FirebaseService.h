@@ -39,6 +39,11 @@ namespace Scripts::Runtime::Firebase
         // Uploads the mirrored keys.
         Engine::Task<> WriteToServerAsync(bool force);
         int32_t DataCounter() const { return m_DataCounter; }
+        // The local part of clearing the profile: forgets the keys to mirror, deletes every
+        // key of the preferences store but the identity values (the data id and the sign-in
+        // link), writes those back and saves the store. The key-value file "prefs.dat" is not
+        // touched.
+        void ClearLocalData();
         const std::set<std::string>& MirroredKeys() const { return m_Mirrored; }
 
         using IPersistentService::GetData;

@@ -35,8 +35,7 @@ namespace Scripts::Runtime::Cards::Units
                 TDatabase::RegisterToManager(manager);
                 return;
             }
-            if (this->PersistenceManager() == nullptr)
-                this->_pesistenceManager = &manager;
+            this->AdoptManager(manager);
             migrating->template Register<State, MigrationRecord>(static_cast<Migrating&>(*this));
         }
 

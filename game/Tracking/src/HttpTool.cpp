@@ -1,0 +1,110 @@
+#include "game/Tracking/HttpTool.h"
+
+#include "engine/log/Log.h"
+
+#include <exception>
+
+namespace Korvel::Tracking
+{
+    namespace
+    {
+        const Engine::Logger& Log()
+        {
+            static const Engine::Logger logger = Engine::Log::Get("Korvel.Tracking.HttpTool");
+            return logger;
+        }
+
+        // Where a post went, for the log: the address without a query or fragment that may
+        // carry a key.
+        std::string Where(const std::string& url)
+        {
+            return url.substr(0, url.find_first_of("?#"));
+        }
+
+        void AppendEncoded(std::string& out, const std::string& text)
+        {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            for (const unsigned char c : text)
+            {
+                const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                        c == '-' || c == '.' || c == '_' || c == '~';
+                if (unreserved)
+                    out += static_cast<char>(c);
+                else if (c == ' ')
+                    out += '+';
+                else
+                {
+                    out += '%';
+                    out += Hex[c >> 4];
+                    out += Hex[c & 0x0F];
+                }
+            }
+        }
+    } // namespace
+
+    HttpTool::HttpTool() : m_Client(std::make_unique<Engine::Net::HttpClient>()) {}
+
+    // Posts still running are aborted with the client; their sends never resume.
+    HttpTool::~HttpTool() = default;
+
+    std::string HttpTool::EncodeForm(const std::map<std::string, std::string>& fields)
+    {
+        std::string body;
+        for (const auto& [name, value] : fields)
+        {
+            if (!body.empty())
+                body += '&';
+            AppendEncoded(body, name);
+            body += '=';
+            AppendEncoded(body, value);
+        }
+        return body;
+    }
+
+    void HttpTool::QueuePostRequest(HttpRequestData request)
+    {
+        m_Requests.push_back(std::move(request));
+        TryDequeueAsync().Forget();
+    }
+
+    Engine::Task<> HttpTool::TryDequeueAsync()
+    {
+        if (m_Requests.empty())
+            co_return;
+        HttpRequestData request = std::move(m_Requests.front());
+        m_Requests.pop_front();
+        co_await HttpPost(std::move(request));
+        // One more attempt after each post, whatever became of it.
+        TryDequeueAsync().Forget();
+    }
+
+    Engine::Task<> HttpTool::HttpPost(HttpRequestData request)
+    {
+        Engine::Net::HttpRequest post;
+        post.Method = "POST";
+        post.Url = request.Url;
+        post.ContentType = "application/x-www-form-urlencoded";
+        post.Body = EncodeForm(request.PostData);
+        std::string text;
+        try
+        {
+            Engine::Net::HttpResponse response = co_await m_Client->Send(std::move(post));
+            text = std::move(response.Body);
+        }
+        catch (const std::exception& error)
+        {
+            Log().Error("The form post to {} failed: {}", Where(request.Url), error.what());
+            co_return;
+        }
+        if (!request.CompletedAction)
+            co_return;
+        try
+        {
+            request.CompletedAction(text);
+        }
+        catch (const std::exception& error)
+        {
+            Log().Error("The callback of the form post to {} failed: {}", Where(request.Url), error.what());
+        }
+    }
+} // namespace Korvel::Tracking

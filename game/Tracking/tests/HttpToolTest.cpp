@@ -1,0 +1,80 @@
+#include "game/Tracking/HttpTool.h"
+
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+using Korvel::Tracking::HttpRequestData;
+using Korvel::Tracking::HttpTool;
+
+TEST(HttpTool, FormFieldsAreUrlEncoded)
+{
+    EXPECT_EQ(HttpTool::EncodeForm({}), "");
+    EXPECT_EQ(HttpTool::EncodeForm({{"code", "GIFT 2026"}, {"key", "a&b=c/ü~"}}),
+              "code=GIFT+2026&key=a%26b%3Dc%2F%C3%BC~");
+}
+
+TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutItsBody)
+{
+    std::atomic<int> inFlight = 0;
+    std::atomic<int> mostInFlight = 0;
+    Engine::Testing::LocalHttpServer server(
+        [&](httplib::Server& routes)
+        {
+            routes.Post("/gift",
+                        [](const httplib::Request& request, httplib::Response& response)
+                        {
+                            // An error status still carries the text the caller wants.
+                            response.status = 400;
+                            response.set_content("unknown code; form was " + request.body, "text/plain");
+                        });
+            routes.Post("/slow",
+                        [&](const httplib::Request&, httplib::Response& response)
+                        {
+                            const int now = ++inFlight;
+                            int seen = mostInFlight.load();
+                            while (now > seen && !mostInFlight.compare_exchange_weak(seen, now))
+                            {
+                            }
+                            // Hold the answer until a second post has arrived, or a while.
+                            for (int i = 0; i < 200 && mostInFlight.load() < 2; ++i)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                            --inFlight;
+                            response.set_content("ok", "text/plain");
+                        });
+        });
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Log::ScopedCapture log;
+    HttpTool tool;
+    std::vector<std::string> answers;
+    const auto answer = [&](const std::string& text) { answers.push_back(text); };
+
+    // A port nobody listens on: the post fails, is logged, and the queue goes on.
+    tool.QueuePostRequest(HttpRequestData("http://127.0.0.1:1/gift?key=secret-query", {{"key", "secret-body"}},
+                                          [&](const std::string&) { answers.push_back("refused"); }));
+    tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/gift", {{"code", "XYZ"}}, answer));
+    tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/gift", {{"code", "throws"}},
+                                          [](const std::string&) { throw std::runtime_error("callback broke"); }));
+    tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/gift", {{"code", "none"}}, nullptr));
+    ASSERT_TRUE(runtime.RunUntil([&] { return log.Count(Engine::LogLevel::Error) >= 2 && server.RequestCount() >= 3; }));
+    runtime.RunFrames(5);
+
+    EXPECT_EQ(answers, std::vector<std::string>{"unknown code; form was code=XYZ"});
+    EXPECT_EQ(tool.QueuedCount(), 0u);
+    EXPECT_TRUE(log.Contains("The form post to http://127.0.0.1:1/gift failed"));
+    EXPECT_TRUE(log.Contains("callback broke"));
+    EXPECT_FALSE(log.Contains("secret")) << "neither the body nor the query is logged";
+
+    // Posts queued together go out side by side.
+    answers.clear();
+    tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/slow", {}, answer));
+    tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/slow", {}, answer));
+    ASSERT_TRUE(runtime.RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(mostInFlight.load(), 2);
+}
