@@ -127,6 +127,7 @@ namespace AiTests
         explicit PlainSpell(Spells::SpellType type) : Type(type) {}
         Spells::SpellType Type;
         int32_t Id() const override { return 0; }
+        const Spells::HeroSpell* Definition() const override { return nullptr; }
         Spells::SpellType SpellType() const override { return Type; }
         Engine::Task<void> CastAsync(const Spells::SpellContext&, Engine::CancellationToken, bool) override
         {

@@ -1,0 +1,26 @@
+#include "framework/Localization/Terms.h"
+
+#include "framework/Localization/LocalizedTermId.h"
+
+namespace Korvel::Framework::Core::Localization
+{
+    namespace Terms
+    {
+        std::optional<std::string> Find(std::string_view)
+        {
+            return std::nullopt;
+        }
+
+        std::string Text(std::string_view term)
+        {
+            return Find(term).value_or(std::string());
+        }
+    } // namespace Terms
+
+    std::string LocalizedTermId::GetTranslation() const
+    {
+        if (auto text = Terms::Find(m_TermId))
+            return *text;
+        return "[Not Localized] " + m_DefaultValue;
+    }
+} // namespace Korvel::Framework::Core::Localization
