@@ -1,14 +1,17 @@
 #include "framework/Localization/Terms.h"
 
+#include "engine/l10n/Localization.h"
 #include "framework/Localization/LocalizedTermId.h"
 
 namespace Korvel::Framework::Core::Localization
 {
     namespace Terms
     {
-        std::optional<std::string> Find(std::string_view)
+        std::optional<std::string> Find(std::string_view term)
         {
-            return std::nullopt;
+            if (term.empty())
+                return std::nullopt;
+            return Engine::Localization::Current().GetTranslation(term);
         }
 
         std::string Text(std::string_view term)
