@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/reflect/ColorJson.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Localization/LocalizedTermId.h"
 #include "framework/Localization/TextReference.h"
 #include "game/Heroes/HeroAbilityEffectDefinition.h"
 
@@ -28,6 +29,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     class AbilityTier : public Engine::DataAssetOf<AbilityTier>
     {
     public:
+        // The tier's display name (stored as "Name": the engine's Name is the asset's name).
+        Korvel::Framework::Core::Localization::LocalizedTermId TierName;
         Engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
         int32_t TierValue = 0;
 
@@ -109,7 +112,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::Players::AbilityTier>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::Players::AbilityTier;
-    return Record<T>("AbilityTier").Field("Color", &T::Color).Field("TierValue", &T::TierValue);
+    return Record<T>("AbilityTier")
+        .Field("TierName", &T::TierName)
+        .ReadAlso("Name")
+        .Field("Color", &T::Color)
+        .Field("TierValue", &T::TierValue);
 }
 
 template <>
