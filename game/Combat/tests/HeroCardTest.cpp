@@ -378,3 +378,22 @@ namespace CombatTests
         EXPECT_FALSE(SameTier(&a, &b));
     }
 } // namespace CombatTests
+
+namespace CombatTests
+{
+    TEST(OldBaseStatsTest, TheFirstEntryOfTheHeroAnswersAndAnUnknownHeroGetsNone)
+    {
+        const auto entry = [](int id, int attack)
+        {
+            auto stats = std::make_shared<HeroOldBaseStats>();
+            stats->ID = id;
+            stats->BaseStats.Attack = attack;
+            return Engine::AssetLink<HeroOldBaseStats>(stats);
+        };
+        ZelvanOldBaseStatsConfiguration table;
+        table.OldBaseStats = {entry(3, 1), entry(5, 2), entry(5, 9)};
+        ASSERT_NE(table.GetOldBaseStats(5), nullptr);
+        EXPECT_EQ(table.GetOldBaseStats(5)->Attack, 2);
+        EXPECT_EQ(table.GetOldBaseStats(4), nullptr);
+    }
+} // namespace CombatTests

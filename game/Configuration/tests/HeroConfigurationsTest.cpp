@@ -1,4 +1,5 @@
 #include "game/Configuration/HeroConfigurations.h"
+#include "game/Configuration/ScriptableConfiguration.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -175,6 +176,11 @@ namespace
         ASSERT_NE(master, nullptr);
         EXPECT_EQ(config->GetAbilitySettings(*master, 1).UpgradeCost[0].Value, 10);
         EXPECT_EQ(master->TierName.GetTranslation(), "[Not Localized] Master");
+
+        auto root = std::dynamic_pointer_cast<Scripts::Runtime::Configuration::ScriptableConfiguration>(
+            catalog.LoadPinned("assets/ScriptableConfiguration", &error));
+        ASSERT_NE(root, nullptr) << error;
+        EXPECT_EQ(root->HeroConfig(), config.get());
 
         auto factions = std::dynamic_pointer_cast<Scripts::Runtime::Heroes::FractionService>(
             catalog.LoadPinned("assets/heroes/Factions", &error));

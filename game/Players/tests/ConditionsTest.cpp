@@ -408,6 +408,21 @@ namespace PlayersTests
         EXPECT_EQ(factions.SpritesAt(PanelPlacement::Begin).size(), 2u);
         EXPECT_EQ(factions.Texts, (std::vector<std::string>{"Kingdom only"}));
 
+        // Types without icons show only the caption; the test compares types by id.
+        Units::UnitTypeUnitTemplateConstrain byType;
+        byType.m_Types = {std::make_shared<Units::UnitType>("ranged", true, false, "Ranged", "")};
+        byType.m_Caption = TextReference::Create("Shooters only");
+        CombatModificatorViewContext types(false);
+        byType.FillViewContext(types);
+        byType.FillViewContext(types);
+        EXPECT_TRUE(types.SpritesAt(PanelPlacement::Begin).empty());
+        EXPECT_EQ(types.Texts, (std::vector<std::string>{"Shooters only", "Shooters only"}));
+        TraitTemplate shooter;
+        shooter.Type = std::make_shared<Units::UnitType>("ranged", false, false, "Archers", "");
+        EXPECT_TRUE(byType.IsConditionMet(&shooter, 0));
+        shooter.Type = nullptr;
+        EXPECT_FALSE(byType.IsConditionMet(&shooter, 0));
+
         Core::Players::HeroConstrain rule;
         rule.Caption = TextReference::Create("No generals");
         EXPECT_EQ(rule.Name(), "Hero Restriction");

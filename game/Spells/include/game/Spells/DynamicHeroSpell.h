@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Scripts::Runtime::Spells
@@ -33,9 +35,14 @@ namespace Scripts::Runtime::Spells
         }
 
         // The frozen copy, else the card's values at the spell's level.
+        // Without either, a std::logic_error.
         const Scripts::Cards::Spells::SpellCardStats& Stats() const
         {
-            return m_Stats ? *m_Stats : Card->GetLevelAttributes(m_Level);
+            if (m_Stats)
+                return *m_Stats;
+            if (Card == nullptr)
+                throw std::logic_error("The spell " + std::to_string(CardId()) + " has neither values nor a card.");
+            return Card->GetLevelAttributes(m_Level);
         }
 
         // True when there are values to read: frozen ones, or a card with levels.
