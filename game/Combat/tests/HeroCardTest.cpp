@@ -1,3 +1,4 @@
+#include "engine/reflect/FieldJson.h"
 #include "game/Combat/IHeroAbilityEffect.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroAbility.h"
@@ -395,5 +396,35 @@ namespace CombatTests
         ASSERT_NE(table.GetOldBaseStats(5), nullptr);
         EXPECT_EQ(table.GetOldBaseStats(5)->Attack, 2);
         EXPECT_EQ(table.GetOldBaseStats(4), nullptr);
+    }
+} // namespace CombatTests
+
+namespace CombatTests
+{
+    TEST(HeroCardJsonTest, ADesignerCardReadsItsStatisticsRanksAndAbilities)
+    {
+        Hero hero;
+        Engine::Reflect::FieldJson::Populate(R"({ "m_Id": 301, "Stats": { "Attack": 2, "Magic": 4 },
+            "MaxsStats": { "Attack": 10, "Magic": 12 }, "StartingRank": 2, "MaxRank": 6, "ShopOnly": true,
+            "m_RankBasedAbilities": [
+                { "HeroAbilityId": 1, "UnlockRank": 3, "AbilityLevels": [ { "Level": 1, "Effects": [ { "Value": 5 } ] },
+                                                                        { "Level": 2, "UnlockRank": 4 } ] },
+                { "HeroAbilityId": 2, "UnlockRank": 1 } ] })",
+                                             hero);
+        EXPECT_EQ(hero.Id(), 301);
+        EXPECT_EQ(All(hero.Stats), (std::vector<int>{2, 0, 0, 0, 4}));
+        EXPECT_EQ(hero.MaxsStats.GetStat(5), 12);
+        EXPECT_EQ(hero.StartingRank, 2);
+        EXPECT_EQ(hero.MaxRank, 6);
+        EXPECT_TRUE(hero.ShopOnly);
+        ASSERT_EQ(hero.GetAllAbilities().size(), 2u);
+        const auto unlocked = hero.GetAbilities(3);
+        ASSERT_EQ(unlocked.size(), 2u);
+        EXPECT_EQ(unlocked[0]->HeroAbilityId, 2);
+        ASSERT_EQ(unlocked[1]->AbilityLevels.size(), 2u);
+        EXPECT_EQ(unlocked[1]->AbilityLevels[1].UnlockRank, 4);
+        EXPECT_FLOAT_EQ(unlocked[1]->AbilityLevels[0].Effects[0].Value, 5.0f);
+        // An effect without a definition makes nothing.
+        EXPECT_TRUE(unlocked[1]->CreateAbilityEffects(2).empty());
     }
 } // namespace CombatTests
