@@ -133,6 +133,7 @@ namespace AiTests
         // Every cast: its casting side and its target (none for a spell without one).
         std::vector<std::pair<int, const IUnit*>> Casts;
         int32_t Id() const override { return 0; }
+        const Spells::HeroSpell* Definition() const override { return nullptr; }
         Spells::SpellType SpellType() const override { return Type; }
         Engine::Task<void> CastAsync(const Spells::SpellContext& context, Engine::CancellationToken, bool) override
         {

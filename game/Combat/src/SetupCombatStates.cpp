@@ -190,7 +190,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             return;
         IGamePlayHero* hero = context.Players[0]->PlayerHero();
         const Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
-        const auto* fraction = definition != nullptr ? definition->Fraction : nullptr;
+        const auto* fraction = definition != nullptr ? definition->GetFraction() : nullptr;
         bool bonus = false;
         for (const auto& candidate : *factions->BonusFractions)
             bonus = bonus || ::Scripts::Runtime::Heroes::SameFraction(candidate.get(), fraction);

@@ -73,10 +73,10 @@ namespace CombatTests
                 auto* stacking = dynamic_cast<const StackingEffect*>(&other);
                 return stacking != nullptr && stacking->Kind == Kind;
             }
-            std::shared_ptr<IHeroAbilityEffect> Merge(const IHeroAbilityEffect& other) const override
+            std::shared_ptr<IHeroAbilityEffect> Merge(const std::shared_ptr<IHeroAbilityEffect>& other) override
             {
                 return std::make_shared<StackingEffect>(Kind,
-                                                        Strength + dynamic_cast<const StackingEffect&>(other).Strength);
+                                                        Strength + dynamic_cast<const StackingEffect&>(*other).Strength);
             }
         };
 
@@ -87,7 +87,6 @@ namespace CombatTests
                 : m_Effects(std::move(effects))
             {
             }
-            int UnlockRank() const override { return 0; }
             std::vector<std::shared_ptr<IHeroAbilityEffect>> CreateAbilityEffects(int) const override
             {
                 return m_Effects;

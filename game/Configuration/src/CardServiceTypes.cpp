@@ -6,6 +6,8 @@
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Arena/ArenaProggresConfiguration.h"
 #include "game/Combat/Players/HeroCardReference.h"
+#include "game/Configuration/HeroConfigurations.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/SpellCards/SpellCardsPlayerDatabaseService.h"
@@ -43,6 +45,17 @@ namespace Scripts::Runtime::Configuration
         SettingsTypes::Register<External_Assets::HexCombat::Scripts::Core::Players::Hero>("Hero");
         Engine::Reflect::TypeRegistry::Register<External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>(
             "HeroCardPayload");
+        {
+            namespace Players = External_Assets::HexCombat::Scripts::Core::Players;
+            DataAssetTypes::Register<Players::HeroType>("HeroType");
+            DataAssetTypes::Register<Players::HeroChoser>("HeroChoser");
+            DataAssetTypes::Register<Players::HeroOldBaseStats>("HeroOldBaseStats");
+            DataAssetTypes::Register<Players::ZelvanOldBaseStatsConfiguration>("ZelvanOldBaseStatsConfiguration");
+            DataAssetTypes::Register<Players::AbilityTier>("AbilityTier");
+            DataAssetTypes::Register<Scripts::Runtime::Heroes::Fraction>("Fraction");
+            DataAssetTypes::Register<Scripts::Runtime::Heroes::FractionService>("FractionService");
+            DataAssetTypes::Register<HeroConfigurations>("HeroConfigurations");
+        }
 
         DataAssetTypes::Register<Arena::ArenaRankConfiguration>("ArenaRankConfiguration");
         DataAssetTypes::Register<Arena::ArenaProggresConfiguration>("ArenaProggresConfiguration");

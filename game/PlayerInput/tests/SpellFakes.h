@@ -34,6 +34,7 @@ namespace PlayerInputTests
         std::string Fail;
 
         int32_t Id() const override { return 7; }
+        const Spells::HeroSpell* Definition() const override { return nullptr; }
         Spells::SpellType SpellType() const override { return m_Type; }
         Engine::Task<void> CastAsync(const Spells::SpellContext& context, Engine::CancellationToken, bool) override
         {

@@ -35,7 +35,7 @@ namespace External_Assets::HexCombat::Scripts::Core::BattleEnvironmentModificati
                         continue;
                     }
                     list.push_back(std::make_shared<UnitBuffCombatModificatorViewDecorator>(
-                        *modifier, fraction != nullptr ? fraction->Icon : nullptr, true));
+                        *modifier, fraction != nullptr ? fraction->Icon() : nullptr, true));
                 }
         if (factions->FactionConstraints.has_value())
             for (const auto& constraint : *factions->FactionConstraints)

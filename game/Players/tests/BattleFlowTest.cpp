@@ -30,7 +30,7 @@ namespace PlayersTests
         namespace Spells = ::Scripts::Runtime::Spells;
 
         // Holds for the units whose template has the name.
-        class NameIs final : public Units::UnitCondition
+        class NameIs final : public Units::UnitCondition, public Units::IUnitTemplateCondition
         {
         public:
             explicit NameIs(std::string name) : m_Name(std::move(name)) {}
@@ -38,7 +38,7 @@ namespace PlayersTests
             {
                 return unit != nullptr && unit->Template() != nullptr && unit->Template()->Name() == m_Name;
             }
-            bool IsConditionMet(const Core::IUnitTemplate* unit, int) const override
+            bool IsConditionMet(const Core::IUnitTemplate* unit) const override
             {
                 return unit != nullptr && unit->Name() == m_Name;
             }
@@ -204,7 +204,7 @@ namespace PlayersTests
         std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> Faction(int id)
         {
             auto faction = std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
-            faction->Id = id;
+            faction->SetId(id);
             return faction;
         }
 
@@ -248,7 +248,7 @@ namespace PlayersTests
                 Side side;
                 side.Setup = m_Battle.Side(number, std::move(stacks));
                 side.Hero = std::make_shared<BattleHero>();
-                side.Hero->Hero()->Fraction = faction.get();
+                side.Hero->Hero()->Fraction = faction;
                 m_Factions.push_back(std::move(faction));
                 side.Player = std::make_shared<Core::Players::ZelvanPlayer>(
                     std::make_shared<ScriptedBrain>("brain " + std::to_string(number), std::move(script)));

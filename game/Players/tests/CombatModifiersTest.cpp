@@ -47,8 +47,8 @@ namespace PlayersTests
 
             Example()
             {
-                Faction->Id = 4;
-                Faction->Icon = FakeSprite();
+                Faction->SetId(4);
+                Faction->m_CachedIcon = FakeSprite();
                 auto condition = std::make_shared<Units::UnitFractionCondition>();
                 condition->Fraction = Faction;
                 Modifier->Condition->Conditions.push_back(condition);
@@ -62,14 +62,14 @@ namespace PlayersTests
             Example example;
             CombatModificatorViewContext full(false);
             example.Modifier->FillViewContext(full);
-            EXPECT_EQ(full.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon});
+            EXPECT_EQ(full.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon()});
             EXPECT_EQ(full.Texts,
                       (std::vector<std::string>{example.Attack->GetCaption(2), example.Defense->GetCaption(1)}));
             EXPECT_TRUE(full.SpritesAt(PanelPlacement::End).empty());
 
             CombatModificatorViewContext replaced(true);
             example.Modifier->FillViewContext(replaced);
-            EXPECT_EQ(replaced.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon});
+            EXPECT_EQ(replaced.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon()});
             EXPECT_EQ(replaced.Texts, (std::vector<std::string>{example.Attack->GetShortCaption(2),
                                                                 example.Defense->GetShortCaption(1)}));
             EXPECT_EQ(replaced.SpritesAt(PanelPlacement::End),
@@ -98,7 +98,7 @@ namespace PlayersTests
             EXPECT_TRUE(other.Buffs.empty());
             CombatModificatorViewContext view(true);
             bare.FillViewContext(view);
-            EXPECT_EQ(view.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon});
+            EXPECT_EQ(view.SpritesAt(PanelPlacement::Begin), Sprites{example.Faction->Icon()});
             EXPECT_TRUE(view.Texts.empty());
             EXPECT_TRUE(view.SpritesAt(PanelPlacement::End).empty());
         }
@@ -158,8 +158,8 @@ namespace PlayersTests
             for (int id : {1, 2})
             {
                 auto faction = std::make_shared<::Scripts::Runtime::Heroes::Fraction>();
-                faction->Id = id;
-                faction->Icon = FakeSprite();
+                faction->SetId(id);
+                faction->m_CachedIcon = FakeSprite();
                 bonus.push_back(faction);
             }
             factions->BonusFractions = bonus;
@@ -184,7 +184,7 @@ namespace PlayersTests
                 // A decorator shows its faction first, short captions, and always the buff icons.
                 CombatModificatorViewContext view(false);
                 decorated->FillViewContext(view);
-                EXPECT_EQ(view.SpritesAt(PanelPlacement::Begin), Sprites{bonus[i / 3]->Icon}) << i;
+                EXPECT_EQ(view.SpritesAt(PanelPlacement::Begin), Sprites{bonus[i / 3]->Icon()}) << i;
                 const auto& wrapped = static_cast<const UnitBuffCombatModificator&>(*buffs[i % 3]);
                 EXPECT_EQ(view.Texts, wrapped.GetCaptions(true)) << i;
                 EXPECT_EQ(view.SpritesAt(PanelPlacement::End).size(), 1u) << i;

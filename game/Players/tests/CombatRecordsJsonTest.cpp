@@ -59,7 +59,7 @@ namespace PlayersTests
 
             Assets()
             {
-                Elves->Id = 2;
+                Elves->SetId(2);
                 for (const char* name : {"Rage", "Shield"})
                 {
                     auto kind = std::make_shared<Units::UnitBuffTemplate>();
@@ -71,7 +71,7 @@ namespace PlayersTests
                     const auto found = Buffs.find(name);
                     return found != Buffs.end() ? found->second : nullptr;
                 };
-                References.Fraction = [this](int id) { return id == Elves->Id ? Elves : nullptr; };
+                References.Fraction = [this](int id) { return id == Elves->Id() ? Elves : nullptr; };
                 References.Spell = [this](int id)
                 { return id == 12 ? std::static_pointer_cast<::Scripts::Runtime::Spells::HeroSpell>(Spell) : nullptr; };
                 References.Constraint = [this](const std::string& name) {

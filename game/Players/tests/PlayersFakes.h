@@ -46,12 +46,18 @@ namespace PlayersTests
         std::unordered_map<int, int> m_Positions;
     };
 
-    class TestDefinition final : public ::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition
+    class TestDefinition final
+        : public Engine::DataAssetOf<TestDefinition, ::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>
     {
     public:
         std::string GetDescription(Core::IPlayerHero*, float value, int level) const override
         {
             return "value " + std::to_string(static_cast<int>(value)) + " level " + std::to_string(level);
+        }
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
+                                                                float) const override
+        {
+            return nullptr;
         }
     };
 
@@ -122,6 +128,7 @@ namespace PlayersTests
     public:
         explicit IdOnlySpell(int32_t id) : m_Id(id) {}
         int32_t Id() const override { return m_Id; }
+        const ::Scripts::Runtime::Spells::HeroSpell* Definition() const override { return nullptr; }
         ::Scripts::Runtime::Spells::SpellType SpellType() const override
         {
             return ::Scripts::Runtime::Spells::SpellType::Attack;

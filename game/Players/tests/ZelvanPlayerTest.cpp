@@ -15,6 +15,15 @@ namespace PlayersTests
     {
         using Core::Players::ZelvanPlayer;
 
+        // Raises the attack by its amount.
+        class AttackRaise final : public Core::Players::HeroStatModifier
+        {
+        public:
+            explicit AttackRaise(int32_t amount) { m_Amount = amount; }
+            void Apply(Core::Players::HeroStats& stats) override { stats.Attack += m_Amount; }
+            void Undo(Core::Players::HeroStats& stats) override { stats.Attack -= m_Amount; }
+        };
+
         class ZelvanPlayerTest : public ::testing::Test
         {
         protected:
@@ -176,7 +185,7 @@ namespace PlayersTests
             AddEffect("only");
             StartCombat();
             m_Log.clear();
-            m_Hero->Hero()->Stats.AddModifier(1, 4);
+            m_Hero->Hero()->Stats.AddModifier(std::make_shared<AttackRaise>(4));
             EXPECT_EQ(m_Hero->Hero()->Stats.Attack, 4);
 
             m_Runtime.Await(m_Player->OnTurnStart(m_Context, {}));
@@ -213,6 +222,7 @@ namespace PlayersTests
         public:
             explicit AlwaysSpell(bool result) : m_Result(result) {}
             bool IsConditionMet(const ::Scripts::Runtime::Spells::DynamicHeroSpell&) const override { return m_Result; }
+            std::string GetDescription() const override { return m_Result ? "always" : "never"; }
 
         private:
             bool m_Result;
@@ -237,16 +247,28 @@ namespace PlayersTests
             Engine::Task<void> Apply(Core::IUnit*, Core::IPlayerHero*) override { return {}; }
         };
 
-        class SpellDefinition final : public ::Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition
+        class SpellDefinition final
+            : public Engine::DataAssetOf<SpellDefinition, ::Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>
         {
         public:
             std::string GetDescription(Core::IPlayerHero*, float, int) const override { return {}; }
+            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
+                                                                    float) const override
+            {
+                return nullptr;
+            }
         };
 
-        class UnitDefinition final : public ::Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition
+        class UnitDefinition final
+            : public Engine::DataAssetOf<UnitDefinition, ::Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>
         {
         public:
             std::string GetDescription(Core::IPlayerHero*, float, int) const override { return {}; }
+            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
+                                                                    float) const override
+            {
+                return nullptr;
+            }
         };
 
         TEST(HeroAbilityEffectBases, AndHoldsOverNothingAndOrFailsOverNothing)

@@ -43,7 +43,6 @@ namespace UnitsTests
         public:
             explicit NamedCondition(std::string name) : m_Name(std::move(name)) {}
             bool IsConditionMet(const IUnit* unit) const override { return unit != nullptr && unit->Name() == m_Name; }
-            bool IsConditionMet(const IUnitTemplate*, int) const override { return false; }
             std::string GetDescription() const override { return m_Name; }
 
         private:

@@ -17,6 +17,10 @@ namespace Korvel::Framework::Localization
 
         LocalizedTermId() = default;
         explicit LocalizedTermId(std::string termId) : m_TermId(std::move(termId)) {}
+        LocalizedTermId(std::string termId, std::string defaultValue)
+            : m_TermId(std::move(termId)), m_DefaultValue(std::move(defaultValue))
+        {
+        }
         LocalizedTermId(const LocalizedTermId&) = default;
         LocalizedTermId& operator=(const LocalizedTermId&) = default;
         virtual ~LocalizedTermId() = default;

@@ -21,6 +21,10 @@ namespace Scripts::Runtime::Spells
 namespace External_Assets::HexCombat::Scripts::Core
 {
     class IUnitCombatEffect;
+    namespace Players
+    {
+        class HeroConstrain;
+    }
 
     // A spell the arena may cast at the start of each turn.
     struct BattleEnvironmentSpellSetup
@@ -36,13 +40,16 @@ namespace External_Assets::HexCombat::Scripts::Core
     };
 
     // Faction rules of an arena: when side 0's hero belongs to one of the bonus factions,
-    // all faction buffs are active.
+    // all faction buffs are active. The faction constraints name the factions whose units and
+    // heroes may take part (Units::GetRestrictedFractions lists them); the hero rule names
+    // heroes.
     struct HeroFactionModifiers
     {
         std::optional<std::vector<std::shared_ptr<IUnitCombatEffect>>> FactionBuffs;
         std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>> BonusFractions;
         std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain>>>
             FactionConstraints;
+        std::shared_ptr<Players::HeroConstrain> HeroConstrain;
     };
 
     // The arena a battle is fought in: its obstacles, the combat modifiers of the whole

@@ -20,6 +20,7 @@ namespace Scripts::Runtime::Configuration
 {
     class ArenaConfiguration;
     class ArenaObjectRepository;
+    class HeroConfigurations;
 
     // The game's root configuration: the older configuration assets in one place. The hero,
     // reward, chest and sandbox parts join it with their subsystems.
@@ -35,5 +36,7 @@ namespace Scripts::Runtime::Configuration
         virtual const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const = 0;
         virtual ArenaConfiguration* ArenaConfig() const = 0;
         virtual ArenaObjectRepository* BattleArenas() const = 0;
+        // The heroes' slot, rank and ability cost tables; none when the configuration names none.
+        virtual HeroConfigurations* HeroConfig() const = 0;
     };
 } // namespace Scripts::Runtime::Configuration

@@ -6,6 +6,7 @@
 #include "game/Combat/Players/Hero.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/ArenaObjectRepository.h"
+#include "game/Configuration/HeroConfigurations.h"
 #include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 
@@ -27,11 +28,13 @@ namespace Scripts::Runtime::Configuration
         const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const override { return m_DefaultCards; }
         ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
         ArenaObjectRepository* BattleArenas() const override { return m_ArenaRepository.Get(); }
+        HeroConfigurations* HeroConfig() const override { return m_HeroConfig.Get(); }
 
         Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
         std::vector<std::shared_ptr<Hero>> m_DefaultHeroes;
         std::vector<Rewards::UnitCardRewardAmount> m_DefaultCards;
         Engine::AssetLink<ArenaObjectRepository> m_ArenaRepository;
+        Engine::AssetLink<HeroConfigurations> m_HeroConfig;
     };
 } // namespace Scripts::Runtime::Configuration
 
@@ -41,5 +44,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
     return Record<T>("ScriptableConfiguration")
         .Field("m_ArenaConfig", &T::m_ArenaConfig)
         .Field("m_DefaultCards", &T::m_DefaultCards)
-        .Field("m_ArenaRepository", &T::m_ArenaRepository);
+        .Field("m_ArenaRepository", &T::m_ArenaRepository)
+        .Field("m_HeroConfig", &T::m_HeroConfig);
 }

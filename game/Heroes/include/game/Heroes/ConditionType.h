@@ -1,13 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-namespace Scripts::Runtime::Heroes
-{
-    // How a list of conditions combines.
-    enum class ConditionType : int32_t
-    {
-        And = 0,
-        Or = 1,
-    };
-} // namespace Scripts::Runtime::Heroes
+// The mode lives with the spell model, the lowest module whose conditions use it.
+#include "game/Spells/ConditionType.h"

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Scripts::Runtime::Spells
@@ -33,19 +35,29 @@ namespace Scripts::Runtime::Spells
         }
 
         // The frozen copy, else the card's values at the spell's level.
+        // Without either, a std::logic_error.
         const Scripts::Cards::Spells::SpellCardStats& Stats() const
         {
-            return m_Stats ? *m_Stats : Card->GetLevelAttributes(m_Level);
+            if (m_Stats)
+                return *m_Stats;
+            if (Card == nullptr)
+                throw std::logic_error("The spell " + std::to_string(CardId()) + " has neither values nor a card.");
+            return Card->GetLevelAttributes(m_Level);
         }
 
-        // Same level, spell, card and mana cost, with a copy of the current values.
+        // True when there are values to read: frozen ones, or a card with levels.
+        bool HasStats() const { return m_Stats.has_value() || (Card != nullptr && !Card->GetAllLevelAttributes().empty()); }
+
+        // Same level, spell, card and mana cost, with a copy of the current values (a spell
+        // with no values to copy stays without).
         DynamicHeroSpell CreateStaticClone() const
         {
             DynamicHeroSpell clone(m_Level);
             clone.Spell = Spell;
             clone.Card = Card;
             clone.m_ManaCost = m_ManaCost;
-            clone.m_Stats = Stats();
+            if (HasStats())
+                clone.m_Stats = Stats();
             return clone;
         }
 
@@ -58,20 +70,31 @@ namespace Scripts::Runtime::Spells
         std::optional<Scripts::Cards::Spells::SpellCardStats> m_Stats;
     };
 
-    // The hero's battle spells in book order; a card is in the book at most once.
+    // The hero's battle spells in book order; a card is in the book at most once. The book holds
+    // static clones, so changing their values in battle never reaches the cards.
     class SpellBook
     {
     public:
-        // False (and nothing added) when a spell of the same card is already in the book.
-        bool Add(std::shared_ptr<DynamicHeroSpell> spell)
+        // Adds a static clone; false (and nothing added) when a spell of the same card is already
+        // in the book.
+        bool Add(const std::shared_ptr<DynamicHeroSpell>& spell)
         {
             if (spell == nullptr)
                 return false;
             for (const auto& held : m_Spells)
                 if (held->CardId() == spell->CardId())
                     return false;
-            m_Spells.push_back(std::move(spell));
+            m_Spells.push_back(std::make_shared<DynamicHeroSpell>(spell->CreateStaticClone()));
             return true;
+        }
+
+        // Replaces the contents with static clones of the spells, in their order.
+        void Setup(const std::vector<std::shared_ptr<DynamicHeroSpell>>& spells)
+        {
+            m_Spells.clear();
+            for (const auto& spell : spells)
+                if (spell != nullptr)
+                    m_Spells.push_back(std::make_shared<DynamicHeroSpell>(spell->CreateStaticClone()));
         }
 
         const std::vector<std::shared_ptr<DynamicHeroSpell>>& Spells() const { return m_Spells; }

@@ -47,6 +47,11 @@ namespace Scripts::Runtime::Spells
             : SpellContext(battleContext, castingPlayer, spellStats, spellOrigin), Target(target)
         {
         }
+        // The other context's four values with a target.
+        TargetedSpellContext(const SpellContext& other, SpellTarget target)
+            : SpellContext(other.BattleContext, other.CastingPlayer, other.SpellStats, other.SpellOrigin), Target(target)
+        {
+        }
 
         SpellTarget Target;
     };

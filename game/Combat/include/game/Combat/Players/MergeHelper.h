@@ -11,45 +11,50 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     public:
         virtual ~IMergeable() = default;
         virtual bool CanMerge(const T& other) const = 0;
-        // A new item standing for both.
-        virtual std::shared_ptr<T> Merge(const T& other) const = 0;
+        // The item that stands for both: this one (changed), `other`, or a new one. An item that
+        // answers itself derives std::enable_shared_from_this.
+        virtual std::shared_ptr<T> Merge(const std::shared_ptr<T>& other) = 0;
     };
 
     struct MergeHelper
     {
-        // One item comes back as it is. Otherwise: the items that cannot merge at all, in
-        // order; then each mergeable item not yet merged into an earlier one, merged with
-        // every later mergeable item it can merge with.
+        // One item comes back as it is. Otherwise a new list: the items that cannot merge at
+        // all, in order; then, walking the mergeable items by position, each one with every
+        // other item still present that can merge with it folded in, in list order (those are
+        // taken out of the walk).
         template <typename T> static std::vector<std::shared_ptr<T>> Merge(const std::vector<std::shared_ptr<T>>& items)
         {
             if (items.size() == 1)
                 return items;
             std::vector<std::shared_ptr<T>> result;
-            std::vector<size_t> mergeable;
-            for (size_t i = 0; i < items.size(); ++i)
+            std::vector<std::shared_ptr<T>> mergeable;
+            for (const auto& item : items)
             {
-                if (dynamic_cast<const IMergeable<T>*>(items[i].get()) != nullptr)
-                    mergeable.push_back(i);
+                if (dynamic_cast<IMergeable<T>*>(item.get()) != nullptr)
+                    mergeable.push_back(item);
                 else
-                    result.push_back(items[i]);
+                    result.push_back(item);
             }
-            std::vector<bool> used(items.size(), false);
-            for (size_t a = 0; a < mergeable.size(); ++a)
+            for (size_t index = 0; index < mergeable.size(); ++index)
             {
-                const size_t first = mergeable[a];
-                if (used[first])
-                    continue;
-                used[first] = true;
-                const auto* original = dynamic_cast<const IMergeable<T>*>(items[first].get());
-                std::shared_ptr<T> merged = items[first];
-                for (size_t b = a + 1; b < mergeable.size(); ++b)
+                const std::shared_ptr<T> item = mergeable[index];
+                std::vector<std::shared_ptr<T>> folded;
+                for (const auto& other : mergeable)
+                    if (other != item && dynamic_cast<IMergeable<T>*>(other.get())->CanMerge(*item))
+                        folded.push_back(other);
+                std::shared_ptr<T> merged = item;
+                for (const auto& other : folded)
                 {
-                    const size_t other = mergeable[b];
-                    if (used[other] || !original->CanMerge(*items[other]))
-                        continue;
-                    used[other] = true;
-                    const auto* into = dynamic_cast<const IMergeable<T>*>(merged.get());
-                    merged = into != nullptr ? into->Merge(*items[other]) : merged;
+                    if (auto* into = dynamic_cast<IMergeable<T>*>(merged.get()))
+                        merged = into->Merge(other);
+                    for (size_t at = 0; at < mergeable.size(); ++at)
+                        if (mergeable[at] == other)
+                        {
+                            mergeable.erase(mergeable.begin() + static_cast<std::ptrdiff_t>(at));
+                            if (at < index)
+                                --index;
+                            break;
+                        }
                 }
                 result.push_back(std::move(merged));
             }

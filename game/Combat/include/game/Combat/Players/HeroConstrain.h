@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/SpriteAsset.h"
+#include "framework/Localization/TextReference.h"
+#include "game/Combat/ICombatModification.h"
+#include "game/Combat/Players/Hero.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core::Players
+{
+    // A rule on the heroes that may lead a side, shown among the battle's modifiers as a
+    // drawback: the restricted heroes may not lead it and, when any are listed, only the
+    // allowed ones may.
+    class HeroConstrain : public ICombatModification
+    {
+    public:
+        std::string Name() const override { return "Hero Restriction"; }
+        bool Bonus() const override { return false; }
+        // The caption, then the icon (when set) at the beginning.
+        void FillViewContext(::Scripts::Runtime::Presentation::CombatModificatorViewContext& context) override;
+
+        std::vector<std::shared_ptr<Hero>> RestrictedHeroes;
+        std::vector<std::shared_ptr<Hero>> AllowedHeroes;
+        Korvel::Framework::Core::Localization::TextReference Caption;
+        std::shared_ptr<Engine::Render::Sprite> Icon;
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core::Players

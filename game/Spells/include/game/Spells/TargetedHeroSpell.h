@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Spells/HeroSpell.h"
+#include "game/Spells/ITargetedSpell.h"
+#include "game/Spells/SpellContext.h"
+
+#include <string>
+
+namespace Engine
+{
+    class Component;
+}
+
+namespace Scripts::Runtime::Spells
+{
+    // The cast shared by the spells aimed at one unit: it checks the context and the target,
+    // plays the visual unless silent, and applies the kind's effect unless the cast was cancelled
+    // before or after the visual. The spell model sits below the battle units, so a kind names
+    // the unit's scene component and name for it.
+    class TargetedHeroSpell : public HeroSpell, public ITargetedSpell
+    {
+    public:
+        KORVEL_ABSTRACT_SETTING(TargetedHeroSpell, HeroSpell);
+
+        Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
+                                     bool silent) override;
+
+    protected:
+        // The target unit's scene component; none when the unit has none.
+        virtual Engine::Component* TargetObject(const SpellTarget& target) const = 0;
+        // The target unit's name for the log.
+        virtual std::string TargetName(const SpellTarget& target) const = 0;
+        // The visual of the cast: the spell's visual from the origin to the target.
+        virtual Engine::Task<void> CastTargetEffect(const TargetedSpellContext& context, Engine::CancellationToken token);
+        // The kind's effect on the target.
+        virtual Engine::Task<void> ApplyAsync(const TargetedSpellContext& context, Engine::CancellationToken token) = 0;
+    };
+} // namespace Scripts::Runtime::Spells

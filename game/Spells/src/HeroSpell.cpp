@@ -1,0 +1,80 @@
+#include "game/Spells/HeroSpell.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/text/NumberFormat.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Spells/SpellTarget.h"
+#include "game/Spells/TargetedHeroSpell.h"
+
+namespace Scripts::Runtime::Spells
+{
+    void HeroSpell::SetId(int32_t id)
+    {
+        if (auto card = CardReference.Asset())
+            card->SetId(id);
+    }
+
+    const ::Scripts::Cards::Spells::SpellCardStats* HeroSpell::GetLevelAttributes(int32_t level) const
+    {
+        const auto card = CardReference.Asset();
+        if (card == nullptr || card->GetAllLevelAttributes().empty())
+            return nullptr;
+        return &card->GetLevelAttributes(level);
+    }
+
+    Engine::Task<void> HeroSpell::CastEffect(Engine::Transform*, Engine::Transform*, Engine::CancellationToken)
+    {
+        co_return;
+    }
+
+    std::string SpellTarget::ToString(const std::string& unitName) const
+    {
+        return Engine::Text::Format("{0}, Resistance:{1}, CanBeTragetted:{2}", {unitName, Resistance, CanBeTragetted});
+    }
+
+    namespace
+    {
+        bool IsPresent(const Engine::Component* object)
+        {
+            return object != nullptr && !object->IsDestroyed() && object->Owner() != nullptr &&
+                   object->Owner()->ActiveInHierarchy();
+        }
+    } // namespace
+
+    Engine::Task<void> TargetedHeroSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token,
+                                                    bool silent)
+    {
+        const auto* targeted = dynamic_cast<const TargetedSpellContext*>(&context);
+        if (targeted == nullptr)
+        {
+            Engine::Console::Error("Trying To Cast target spell without Target context");
+            co_return;
+        }
+        if (!IsPresent(TargetObject(targeted->Target)))
+        {
+            const std::string caster = targeted->SpellOrigin != nullptr ? targeted->SpellOrigin->Name() : std::string();
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
+                "{}", Engine::Text::Format("Caster '{0}' is trying to cast spell '{1}' on null target: {2}",
+                                     {caster, CardName(), targeted->Target.ToString(TargetName(targeted->Target))}));
+            co_return;
+        }
+        if (token.IsCancellationRequested())
+            co_return;
+        if (!silent)
+            co_await CastTargetEffect(*targeted, token);
+        if (token.IsCancellationRequested())
+            co_return;
+        co_await ApplyAsync(*targeted, token);
+    }
+
+    Engine::Task<void> TargetedHeroSpell::CastTargetEffect(const TargetedSpellContext& context,
+                                                           Engine::CancellationToken token)
+    {
+        Engine::Component* target = TargetObject(context.Target);
+        Engine::Transform* to = target != nullptr && target->Owner() != nullptr ? target->Owner()->GetTransform() : nullptr;
+        co_await CastEffect(context.SpellOrigin, to, token);
+    }
+} // namespace Scripts::Runtime::Spells
