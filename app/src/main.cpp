@@ -19,6 +19,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFrameCommit.h"
 #include "engine/world2d/Layers.h"
+#include "framework/Gui/KawaseBlur.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -184,6 +185,9 @@ int main(int argc, char** argv)
         Engine::Render::CreateRenderer(!window, {options.Width, options.Height}, window ? window->Handle() : nullptr));
     if (!options.Screenshot.empty())
         pipeline.SetScreenshotPath(options.Screenshot);
+    // Popups with a blurred background capture the frame through this feature; it stays off
+    // until one asks.
+    Korvel::Core::Gui::KawaseBlur backgroundBlur(pipeline, Korvel::Core::Gui::KawaseBlurSettings{});
     if (window)
         Engine::Input::InputState::Current().AttachWindow(*window);
     (void)Engine::Input::EventSystem::Current();

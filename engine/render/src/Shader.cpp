@@ -53,6 +53,8 @@ namespace Engine::Render
             Known{"kv/fast/SpriteAlpha", BlendMode::Alpha, true},
             Known{"kv/fast/SpriteAdd", BlendMode::Additive, true},
             Known{"kv/fast/NonRender", BlendMode::Alpha, false},
+            // The older popups' background: the stored blurred screenshot.
+            Known{"kv/fast/PopUpBg", BlendMode::Alpha, true},
             Known{"kv/AlphaMaskRepeat", BlendMode::Alpha, true},
             Known{"kv/anim/InfiniteMove2", BlendMode::Alpha, true},
             Known{"kv/anim/ClipRotation", BlendMode::Alpha, true},

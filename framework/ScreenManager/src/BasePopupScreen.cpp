@@ -1,20 +1,15 @@
 #include "framework/ScreenManager/BasePopupScreen.h"
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "framework/ScreenManager/IScreenManager.h"
 
 namespace Korvel::Framework::ScreenManager
 {
-    Engine::UI::Image* BasePopupScreen::Background() const
-    {
-        if (auto* image = m_BackgroundImage.Get())
-            return image;
-        return GetComponent<Engine::UI::Image>();
-    }
-
     void BasePopupScreen::FadeIn(std::function<void()> onComplete)
     {
         if (auto* background = Background())
@@ -52,6 +47,39 @@ namespace Korvel::Framework::ScreenManager
                         closed(this);
                     }
                 });
+    }
+
+    Engine::Task<void> BasePopupScreen::WaitForClose()
+    {
+        return WaitForClose(Engine::CancellationToken::None());
+    }
+
+    Engine::Task<void> BasePopupScreen::WaitForClose(Engine::CancellationToken token)
+    {
+        m_Opened = true;
+        const Engine::ObjectRef<BasePopupScreen> self(this);
+        while (true)
+        {
+            co_await Engine::NextFrame();
+            BasePopupScreen* popup = self.Get();
+            if (popup == nullptr)
+                co_return;
+            if (token.IsCancellationRequested())
+            {
+                popup->m_Opened = false;
+                co_return;
+            }
+            if (!popup->m_Opened)
+                co_return;
+        }
+    }
+
+    void BasePopupScreen::ColiderHide()
+    {
+        if (Engine::Input::EventSystem::Current().IsPointerOverUI())
+            return;
+        if (auto* manager = Manager())
+            manager->CloseLastPopup();
     }
 
     void BasePopupScreen::Back()

@@ -182,15 +182,28 @@ namespace Korvel::Framework::ScreenManager
 
     ScreenView* ScreenManager::OpenPopup(ScreenView* view)
     {
+        const bool popupWasOpen = !m_OpenedPopupDictionary.empty();
         PopupOpened(view);
         // The open list already ends with the view here, so the change names it twice.
         ScreenChange(GetCurrentOpenedScreen(), view);
+        ShowPopup(view, !popupWasOpen).Forget();
+        return view;
+    }
+
+    Engine::Task<void> ScreenManager::ShowPopup(ScreenView* view, bool render)
+    {
+        const Engine::ObjectRef<ScreenManager> self(this);
+        const Engine::ObjectRef<ScreenView> shown(view);
+        Engine::UI::Image* background = co_await view->RenderBackground(render);
+        // Either may be gone when a camera blur took frames.
+        if (self.Get() == nullptr || shown.Get() == nullptr)
+            co_return;
+        m_popupBackground = background;
         view->Owner()->SetActive(true);
         view->Owner()->SetAsLastSibling();
         if (m_CurrentScreenItemView != nullptr && view->GetAttribute().HideScreensUnder)
             m_CurrentScreenItemView->Owner()->SetActive(false);
         view->FadeInView(true, [this, view] { PopupFadeInFinish(view); });
-        return view;
     }
 
     void ScreenManager::PopupOpened(ScreenView* view)

@@ -1,16 +1,64 @@
 #include "framework/ScreenManager/ScreenView.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/Geometry/ScreenshotHelper.h"
 
 #include <stdexcept>
 
 namespace Korvel::Framework::ScreenManager
 {
     // A copy is a fresh view: it has not started and carries no queued actions.
-    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), m_ScreenLayout(other.m_ScreenLayout)
+    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), m_ScreenLayout(other.m_ScreenLayout),
+          m_BackgroundImage(other.m_BackgroundImage)
     {
+    }
+
+    Engine::UI::Image* ScreenView::Background() const
+    {
+        if (auto* image = m_BackgroundImage.Get())
+            return image;
+        return GetComponent<Engine::UI::Image>();
+    }
+
+    void ScreenView::SetBackground(Engine::UI::Image* image)
+    {
+        Engine::UI::Image* background = Background();
+        if (image == nullptr || background == nullptr)
+            return;
+        background->SetSprite(image->GetSprite());
+        background->SetMaterial(image->GetMaterial());
+    }
+
+    Engine::Task<Engine::UI::Image*> ScreenView::RenderBackground(bool render)
+    {
+        using Korvel::Framework::Core::Helpers::ScreenshotHelper;
+        Engine::UI::Image* background = Background();
+        if (background == nullptr)
+            co_return nullptr;
+        const Engine::ObjectRef<Engine::UI::Image> kept(background);
+        bool blurred = ScreenshotHelper::HasNewBlur();
+        if (render)
+            blurred = co_await ScreenshotHelper::RenderBlurBackground(Engine::Color::White());
+        background = kept.Get();
+        if (background == nullptr)
+            co_return nullptr; // the view went while the blur was drawn
+        if (blurred)
+        {
+            background->SetMaterial(ScreenshotHelper::GetUIMaterial());
+            background->SetSprite(nullptr);
+        }
+        else
+        {
+            if (m_ShaderedMaterial == nullptr)
+                m_ShaderedMaterial = Engine::Render::Material::Create(PopupBackgroundShader);
+            background->SetSprite(ScreenshotHelper::GetBackgroundSprite());
+            background->SetMaterial(m_ShaderedMaterial);
+        }
+        co_return background;
     }
 
     void ScreenView::Back()

@@ -3,12 +3,18 @@
 #include "framework/ScreenManager/ScreenManagerHelper.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Awaiters.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "framework/Geometry/ScreenshotHelper.h"
+#include "engine/input/InputInjector.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +122,7 @@ namespace
             .SetDeclineAction([&ran] { ran.push_back("decline"); });
         int closed = 0;
         popup->WhenClosed([&closed](BasePopupScreen*) { ++closed; });
-        popup->WaitForClose();
+        auto waiting = popup->WaitForClose();
 
         popup->YesButton.Get()->Press();
         runtime.RunFrames(60);
@@ -139,5 +145,153 @@ namespace
         EXPECT_EQ(ran.size(), 3u);
         EXPECT_EQ(closed, 1);
         EXPECT_TRUE(manager->OpenPopups().empty());
+    }
+} // namespace
+
+namespace
+{
+    TEST_F(OlderGenericPopupTest, WaitingForClosePassesTheFrameAfterTheFadeOutOrACancellation)
+    {
+        auto* popup = Open();
+        auto waiting = popup->WaitForClose();
+        runtime.RunFrames(10);
+        EXPECT_FALSE(waiting.IsCompleted()) << "open popups are waited for";
+
+        popup->NoButton.Get()->Press();
+        int frames = 0;
+        while (popup->Opened() && frames < 120)
+        {
+            runtime.RunFrames(1);
+            ++frames;
+        }
+        ASSERT_FALSE(popup->Opened()) << "the fade-out ends";
+        runtime.RunFrames(1);
+        EXPECT_TRUE(waiting.IsCompletedSuccessfully());
+
+        // A cancelled wait lets go of an open popup and clears its mark.
+        auto* second = Open();
+        Engine::CancellationTokenSource cancel;
+        auto cancelled = second->WaitForClose(cancel.Token());
+        runtime.RunFrames(2);
+        EXPECT_TRUE(second->Opened());
+        cancel.Cancel();
+        runtime.RunFrames(1);
+        EXPECT_TRUE(cancelled.IsCompletedSuccessfully());
+        EXPECT_FALSE(second->Opened());
+        EXPECT_EQ(manager->OpenPopups().size(), 1u) << "the popup itself stays";
+    }
+
+    TEST_F(OlderGenericPopupTest, ATapOutsideTheInterfaceClosesTheLastPopup)
+    {
+        auto* popup = Open();
+        // An interface element in the bottom-left corner of the screen.
+        auto* panel = SceneObject::Create("Panel", manager->Owner());
+        auto* rect = panel->AddComponent<Engine::UI::LayoutRect>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        rect->SetSizeDelta({100, 100});
+        panel->AddComponent<Engine::UI::Image>();
+        runtime.RunFrames(1);
+
+        Engine::Input::InputInjector input;
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector2 onThePanel =
+            Engine::UI::LayoutRect::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        input.MoveMouse(onThePanel);
+        runtime.RunFrames(1);
+        popup->ColiderHide();
+        runtime.RunFrames(60);
+        EXPECT_EQ(manager->OpenPopups().size(), 1u) << "the pointer is over an interface element";
+
+        input.MoveMouse({onThePanel.x + 600, onThePanel.y + 400});
+        runtime.RunFrames(1);
+        popup->ColiderHide();
+        runtime.RunFrames(60);
+        EXPECT_TRUE(manager->OpenPopups().empty());
+    }
+} // namespace
+
+namespace
+{
+    using Korvel::Framework::Core::Helpers::ScreenshotHelper;
+
+    class OtherPopup : public Engine::Behaviour<OtherPopup, BasePopupScreen>
+    {
+    };
+
+    // A camera blur that takes a frame to draw.
+    class FrameBlur final : public Korvel::Framework::Core::ICameraBlurEffect
+    {
+    public:
+        int Renders = 0;
+        std::shared_ptr<Engine::Render::Material> Material = Engine::Render::Material::Create("UI/GlobalTexture");
+
+        Engine::Task<void> RenderBlur(Engine::Color) override
+        {
+            ++Renders;
+            co_await Engine::NextFrame();
+        }
+        std::shared_ptr<Engine::Render::Material> GetUIMaterial() override { return Material; }
+    };
+
+    class OlderPopupBackgroundTest : public OlderGenericPopupTest
+    {
+    protected:
+        OlderPopupBackgroundTest()
+        {
+            ScreenshotHelper::Reset();
+            ScreenManagerHelper::Register<OtherPopup>("OtherPopup", ViewAttribute("ui/Other", true));
+            Engine::TemplateRegistry::Register("resources/ui/Other",
+                                               []
+                                               {
+                                                   auto* root = SceneObject::CreateTemplate("Other");
+                                                   root->AddComponent<Engine::UI::Image>();
+                                                   root->AddComponent<OtherPopup>();
+                                                   return root;
+                                               });
+        }
+        ~OlderPopupBackgroundTest() override { ScreenshotHelper::Reset(); }
+
+        static Engine::UI::Image* ImageOf(ScreenView* view) { return view->GetComponent<Engine::UI::Image>(); }
+    };
+
+    TEST_F(OlderPopupBackgroundTest, WithoutACameraBlurThePopupShowsTheBlurredScreenshotTakenForTheFirstPopup)
+    {
+        auto* first = Open();
+        auto* image = ImageOf(first);
+        const auto screenshot = ScreenshotHelper::GetBackgroundSprite();
+        ASSERT_NE(screenshot, nullptr) << "no popup was open: a screenshot is taken";
+        EXPECT_EQ(image->GetSprite(), screenshot);
+        ASSERT_NE(image->GetMaterial(), nullptr);
+        EXPECT_EQ(image->GetMaterial()->ShaderName(), "kv/fast/PopUpBg");
+        EXPECT_EQ(manager->PopupBackground(), image);
+
+        // Over an open popup the stored screenshot is shown again, not retaken.
+        auto* second = manager->ShowScreen<OtherPopup>();
+        runtime.RunFrames(1);
+        EXPECT_EQ(ScreenshotHelper::GetBackgroundSprite(), screenshot);
+        EXPECT_EQ(ImageOf(second)->GetSprite(), screenshot);
+        EXPECT_EQ(manager->PopupBackground(), ImageOf(second));
+    }
+
+    TEST_F(OlderPopupBackgroundTest, ACameraBlurIsRenderedOnlyForTheFirstPopupAndShownBehindBoth)
+    {
+        auto blur = std::make_shared<FrameBlur>();
+        ScreenshotHelper::CameraBlur = blur;
+
+        auto* first = manager->ShowScreen<Popup>();
+        EXPECT_FALSE(first->Owner()->ActiveSelf()) << "shown once the blur is drawn";
+        runtime.RunFrames(60);
+        EXPECT_TRUE(first->Owner()->ActiveSelf());
+        EXPECT_EQ(blur->Renders, 1);
+        EXPECT_EQ(ImageOf(first)->GetMaterial(), blur->Material);
+        EXPECT_EQ(ImageOf(first)->GetSprite(), nullptr);
+
+        auto* second = manager->ShowScreen<OtherPopup>();
+        EXPECT_TRUE(second->Owner()->ActiveSelf()) << "nothing to draw: shown at once";
+        EXPECT_EQ(blur->Renders, 1);
+        EXPECT_EQ(ImageOf(second)->GetMaterial(), blur->Material);
     }
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/ObjectRef.h"
 #include "framework/ScreenManager/ScreenView.h"
 
@@ -17,8 +19,6 @@ namespace Korvel::Framework::ScreenManager
     {
     public:
         Engine::ObjectRef<Engine::SceneObject> m_Panel;
-        // The view's own image when not set.
-        Engine::ObjectRef<Engine::UI::Image> m_BackgroundImage;
 
         bool IsPopup() const override { return true; }
         bool Opened() const { return m_Opened; }
@@ -27,8 +27,15 @@ namespace Korvel::Framework::ScreenManager
         // Ends by calling onComplete, then the one-shot close callback.
         void FadeOut(std::function<void()> onComplete);
         void WhenClosed(std::function<void(BasePopupScreen*)> onClosed) { m_onClosed = std::move(onClosed); }
-        // Marks the popup as awaited; it stays opened until its fade-out ends.
-        void WaitForClose() { m_Opened = true; }
+        // Marks the popup as opened and completes in the first frame in which it no longer
+        // is (its fade-out clears the mark). A cancelled token clears the mark and completes
+        // the wait; so does the popup being destroyed.
+        Engine::Task<void> WaitForClose();
+        Engine::Task<void> WaitForClose(Engine::CancellationToken token);
+
+        // A tap beside the popup: closes the last popup unless the pointer is over an
+        // interface element.
+        void ColiderHide();
 
         void Back() override;
 
@@ -40,8 +47,6 @@ namespace Korvel::Framework::ScreenManager
         BasePopupScreen(const BasePopupScreen&) = default;
 
     private:
-        Engine::UI::Image* Background() const;
-
         std::function<void(BasePopupScreen*)> m_onClosed;
         bool m_Opened = false;
     };

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
 #include "framework/ScreenManager/IScreenLoader.h"
 #include "framework/ScreenManager/IScreenManager.h"
 #include "framework/ScreenManager/ScreenView.h"
@@ -78,6 +79,8 @@ namespace Korvel::Framework::ScreenManager
         ScreenView* CurrentScreen() const { return GetCurrentOpenedScreen(); }
         const std::vector<ScreenView*>& OpenPopups() const { return m_OpenedPopupDictionary; }
         const std::vector<ScreenView*>& Screens() const { return m_ScreenList; }
+        // The background image of the popup shown last; none when it has no background.
+        Engine::UI::Image* PopupBackground() const { return m_popupBackground.Get(); }
 
         FadeType GetFadeType() const override { return m_FadingType; }
         Engine::UI::Canvas* GetCanvas() const override { return m_canvas; }
@@ -88,6 +91,8 @@ namespace Korvel::Framework::ScreenManager
         void Update() override;
 
     private:
+        // Renders the popup's background (a fresh blur when no popup was open), then shows it.
+        Engine::Task<void> ShowPopup(ScreenView* view, bool render);
         void Close(ScreenView* popup);
         void AfterPopupClosed(ScreenView* popup);
         // Runs the action after that many seconds of game time, on this manager's frames.
@@ -105,5 +110,6 @@ namespace Korvel::Framework::ScreenManager
         std::vector<ScreenView*> m_OpenedPopupDictionary;
         std::unique_ptr<IScreenLoader> screenLoader;
         std::vector<Delayed> m_Delayed;
+        Engine::ObjectRef<Engine::UI::Image> m_popupBackground;
     };
 } // namespace Korvel::Framework::ScreenManager

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Image.h"
 #include "framework/ScreenManager/ScreenComponentsLayout.h"
 #include "framework/ScreenManager/IScreenView.h"
 #include "framework/ScreenManager/ScreenModels.h"
@@ -10,9 +12,15 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+namespace Engine::Render
+{
+    class Material;
+}
 
 namespace Korvel::Framework::ScreenManager
 {
@@ -25,6 +33,10 @@ namespace Korvel::Framework::ScreenManager
     public:
         Engine::Event<ScreenView*> m_OnBackClick;
         Engine::ObjectRef<ScreenComponentsLayout> m_ScreenLayout;
+        // The view's own image when not set.
+        Engine::ObjectRef<Engine::UI::Image> m_BackgroundImage;
+
+        static constexpr const char* PopupBackgroundShader = "kv/fast/PopUpBg";
 
         Engine::SceneObject* ViewObject() const override { return Owner(); }
 
@@ -77,6 +89,14 @@ namespace Korvel::Framework::ScreenManager
 
         bool Started() const { return m_Started; }
 
+        // The image behind a popup: the camera blur's material when a blur effect is
+        // registered (rendered anew when `render`), else the blurred screenshot on the view's
+        // own material. None when the view has no background image.
+        Engine::Task<Engine::UI::Image*> RenderBackground(bool render);
+        Engine::UI::Image* Background() const;
+        // Takes the given image's sprite and material onto the background.
+        void SetBackground(Engine::UI::Image* image);
+
         void Start() override;
         void Update() override;
 
@@ -87,6 +107,7 @@ namespace Korvel::Framework::ScreenManager
         static std::string ShortTypeName(const std::type_info& type);
 
     private:
+        std::shared_ptr<Engine::Render::Material> m_ShaderedMaterial;
         IScreenManager* m_ScreenManager = nullptr;
         std::vector<std::function<void()>> m_StartExecutions;
         bool m_Started = false;
