@@ -1,4 +1,5 @@
 #include "game/Boothstrap/SceneRoot.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -23,21 +24,7 @@ namespace
         return calls;
     }
 
-    class FakeContext final : public IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     // A scene service that is also initializable.
     class ServiceComponent : public Engine::Behaviour<ServiceComponent>, public IService, public IInitializableContext

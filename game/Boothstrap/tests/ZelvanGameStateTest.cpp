@@ -1,4 +1,5 @@
 #include "game/Boothstrap/ZelvanGameState.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/Events/ChannelId.h"
@@ -16,22 +17,7 @@ namespace
     using Descriptor = Korvel::Framework::Core::DependencyDescriptor<IService>;
 
     // A context with a container and nothing else.
-    class FakeContext final : public IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     struct GateCase
     {

@@ -8,7 +8,7 @@
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Extensions/Errors.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
 #include "game/Map/AdjustParticleShapeByCameraSize.h"
@@ -51,21 +51,7 @@ namespace
         Event<PointerData> Finished;
     };
 
-    class FakeContext final : public IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     // The map camera rig as a map scene carries it.
     class CameraControlTest : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -64,21 +65,7 @@ namespace HolderTesting
         std::vector<std::string> Changes;
     };
 
-    class FakeContext final : public IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     void ResetStatics()
     {

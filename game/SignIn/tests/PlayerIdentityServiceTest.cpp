@@ -7,7 +7,7 @@
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Storage/LocalPrefs.h"
 #include "game/Backend/BackendService.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +23,7 @@ using Scripts::Runtime::Backend::BackendService;
 
 namespace
 {
-    class FakeContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     class FixedClock final : public Korvel::Framework::Core::ITimeService
     {

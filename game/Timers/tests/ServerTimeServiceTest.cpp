@@ -3,7 +3,7 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -50,21 +50,7 @@ namespace
         std::vector<IConnectivityListener*> Listeners;
     };
 
-    class FakeContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     const DateTime DeviceUtc(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
 

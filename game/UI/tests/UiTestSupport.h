@@ -6,7 +6,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IUnitBuff.h"
 #include "game/UI/BuffIcon.h"
@@ -157,25 +157,7 @@ namespace UiTests
         Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
     };
 
-    class FakeGameContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using IService = Korvel::Framework::Core::IService;
-        using Container =
-            Korvel::Framework::Services::PrioritizedDependencyManager<IService,
-                                                                      Scripts::Runtime::Boothstrap::IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
-    };
+    using FakeGameContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     // Every test starts with no listener of the buff icons' shared click.
     class UiTest : public ::testing::Test
