@@ -22,6 +22,7 @@
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/StartFailurePopup.h"
+#include "game/Boothstrap/StyloraResourcesAPI.h"
 
 #include <chrono>
 #include <csignal>
@@ -196,6 +197,8 @@ int main(int argc, char** argv)
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
         Engine::Audio::SoundManager::LoadCatalogue(content);
     }
+    // Before the first scene: the texts take their fonts from the catalogue.
+    Scripts::Runtime::Boothstrap::StyloraInitializer::InitializeRuntime();
     // Nothing is started on a data folder the game cannot use.
     if (!Engine::StartFailure::Happened())
         LoadFirstScene(runtime, options.ContentDir);
