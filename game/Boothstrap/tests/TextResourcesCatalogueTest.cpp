@@ -1,9 +1,11 @@
 #include "game/Boothstrap/Cleanup.h"
+#include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/StyloraResourcesAPI.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/MaterialAsset.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextPackage.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -174,4 +176,25 @@ TEST_F(CleanupTest, DestroysOnlyTheNamedKeptObjects)
     start->SetActive(true);
     runtime.RunFrames(1);
     EXPECT_EQ(KeptNames(kept), (std::vector<std::string>{"Audio"}));
+}
+
+TEST_F(CleanupTest, AStartUpSceneNamesTheLeftoversItRemoves)
+{
+    Scripts::Runtime::Boothstrap::ResetGameContent();
+    Scripts::Runtime::Boothstrap::RegisterGameContent();
+    Engine::SceneObject* leftover = Engine::SceneObject::Create("Old Root");
+    Engine::KeepAcrossSceneLoads(leftover);
+    Engine::Scene* kept = leftover->GetScene();
+
+    auto& scenes = runtime->Scenes();
+    scenes.RegisterBuilder("scenes/Start", [](Engine::Scene& scene) {
+        Engine::SceneDocument::Parse(R"({ "objects": [ { "name": "Cleanup", "components": [
+                                         { "$type": "Cleanup", "CleanupObjects": ["Old Root"] } ] } ] })",
+                                     "scenes/Start")
+            .Build(scene);
+    });
+    scenes.LoadNow("scenes/Start");
+    runtime.RunFrames(1);
+    EXPECT_TRUE(KeptNames(kept).empty());
+    Scripts::Runtime::Boothstrap::ResetGameContent();
 }

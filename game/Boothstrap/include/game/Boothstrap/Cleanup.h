@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/reflect/Describe.h"
 
 #include <string>
 #include <vector>
@@ -19,3 +20,9 @@ namespace Scripts::Runtime::Boothstrap
         void Awake() override;
     };
 } // namespace Scripts::Runtime::Boothstrap
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::Cleanup>()
+{
+    using T = Scripts::Runtime::Boothstrap::Cleanup;
+    return Record<T>("Cleanup").Field("CleanupObjects", &T::CleanupObjects);
+}
