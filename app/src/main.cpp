@@ -24,6 +24,7 @@
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/StartFailurePopup.h"
+#include "game/Boothstrap/StyloraResourcesAPI.h"
 
 #include <chrono>
 #include <csignal>
@@ -202,6 +203,8 @@ int main(int argc, char** argv)
         Engine::Audio::SoundManager::LoadCatalogue(content);
         Engine::Localization::Current().Load(content);
     }
+    // Before the first scene: the texts take their fonts from the catalogue.
+    Scripts::Runtime::Boothstrap::StyloraInitializer::InitializeRuntime();
     // Nothing is started on a data folder the game cannot use.
     if (!Engine::StartFailure::Happened())
         LoadFirstScene(runtime, options.ContentDir);

@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -80,6 +82,7 @@ namespace Engine
     void Catalog::SetContentRoot(const std::filesystem::path& root)
     {
         std::erase_if(m_Entries, [](const auto& item) { return item.second.Source == SourceKind::File; });
+        m_PrimaryKeys.clear();
         m_ContentRoot = root;
         std::error_code failure;
         if (root.empty() || !std::filesystem::is_directory(root, failure))
@@ -114,7 +117,76 @@ namespace Engine
             entry.File = file;
             entry.Suffix = suffix;
             m_Entries.emplace(address, std::move(entry));
+            if (relative.ends_with(".json") && suffix.size() > 5)
+                m_PrimaryKeys.emplace(relative.substr(0, relative.size() - 5), address);
         }
+        ReadLabels(root / "labels.json");
+    }
+
+    void Catalog::ReadLabels(const std::filesystem::path& file)
+    {
+        std::error_code failure;
+        if (!std::filesystem::is_regular_file(file, failure))
+            return;
+        std::ifstream in(file, std::ios::binary);
+        const nlohmann::json labels = nlohmann::json::parse(in, nullptr, false);
+        if (!labels.is_object())
+        {
+            Console::Warning("The labels file '" + file.string() + "' is not a JSON object; no labels are read.");
+            return;
+        }
+        for (const auto& [label, keys] : labels.items())
+        {
+            if (!keys.is_array())
+                continue;
+            for (const auto& key : keys)
+                if (key.is_string())
+                    AddLabel(key.get<std::string>(), label);
+        }
+    }
+
+    void Catalog::AddLabel(std::string_view key, std::string label)
+    {
+        Entry* entry = FindEntry(Resolve(key));
+        if (entry == nullptr)
+        {
+            Console::Warning("No asset has the key '" + std::string(key) + "'; it gets no label '" + label + "'.");
+            return;
+        }
+        if (std::find(entry->Labels.begin(), entry->Labels.end(), label) == entry->Labels.end())
+            entry->Labels.push_back(std::move(label));
+    }
+
+    std::vector<ResourceLocation> Catalog::Locations(std::string_view label)
+    {
+        std::vector<std::string> addresses;
+        for (const auto& [address, entry] : m_Entries)
+            if (std::find(entry.Labels.begin(), entry.Labels.end(), label) != entry.Labels.end())
+                addresses.push_back(address);
+        std::vector<ResourceLocation> found;
+        for (const std::string& address : addresses)
+        {
+            std::string error;
+            const std::shared_ptr<Object> asset = LoadPinned(address, &error);
+            if (!asset)
+            {
+                Console::Warning("The labelled asset '" + address + "' cannot be loaded: " + error);
+                continue;
+            }
+            const Entry* entry = FindEntry(address);
+            ResourceLocation location;
+            location.Address = address;
+            location.PrimaryKey = address;
+            if (entry != nullptr && entry->Source == SourceKind::File)
+                location.PrimaryKey =
+                    std::filesystem::relative(entry->File, m_ContentRoot).generic_string();
+            if (location.PrimaryKey.ends_with(".json") && location.PrimaryKey.size() > 5 &&
+                location.PrimaryKey != address + ".json")
+                location.PrimaryKey.resize(location.PrimaryKey.size() - 5);
+            location.ResourceType = typeid(*asset);
+            found.push_back(std::move(location));
+        }
+        return found;
     }
 
     void Catalog::Add(std::string address, std::shared_ptr<Object> asset)
@@ -146,6 +218,9 @@ namespace Engine
         if (auto guid = m_Guids.find(key); guid != m_Guids.end())
             if (m_Entries.contains(guid->second) || TemplateRegistry::Find(guid->second) != nullptr)
                 return guid->second;
+        if (auto primary = m_PrimaryKeys.find(key); primary != m_PrimaryKeys.end())
+            if (m_Entries.contains(primary->second))
+                return primary->second;
         return {};
     }
 

@@ -22,6 +22,7 @@ namespace Engine::Render
         {
             std::shared_ptr<Font> Shared;
             std::string Folder;
+            std::function<std::shared_ptr<Font>()> Source;
         };
 
         DefaultState& State()
@@ -114,9 +115,15 @@ namespace Engine::Render
     std::shared_ptr<Font> Font::Default()
     {
         auto& state = State();
+        if (!state.Shared && state.Source)
+        {
+            // Taken out first: the source may itself ask for the default font.
+            auto source = std::move(state.Source);
+            state.Source = nullptr;
+            state.Shared = source();
+        }
         if (!state.Shared)
-            state.Shared = std::make_shared<Font>(FindFile(state.Folder, "DejaVuSans.ttf"),
-                                                  FindFile(state.Folder, "DejaVuSans-Bold.ttf"));
+            state.Shared = FromFiles("DejaVuSans.ttf", "DejaVuSans-Bold.ttf");
         return state.Shared;
     }
 
@@ -132,6 +139,25 @@ namespace Engine::Render
         auto& state = State();
         state.Folder.clear();
         state.Shared.reset();
+        state.Source = nullptr;
+    }
+
+    void Font::SetDefaultSource(std::function<std::shared_ptr<Font>()> source)
+    {
+        auto& state = State();
+        state.Source = std::move(source);
+        state.Shared.reset();
+    }
+
+    std::shared_ptr<Font> Font::FromFiles(const std::string& regularFile, const std::string& boldFile)
+    {
+        const auto& state = State();
+        const auto find = [&](const std::string& name) {
+            if (name.empty() || std::filesystem::path(name).is_absolute())
+                return name;
+            return FindFile(state.Folder, name);
+        };
+        return std::make_shared<Font>(find(regularFile), find(boldFile));
     }
 
     TTF_Font* Font::Face(int size, FontStyle style) const

@@ -184,7 +184,8 @@ namespace Korvel::Framework::Core::Mapping
                 if (value.Is<std::string>())
                     builder += StringToCSVCell(value.Get<std::string>());
                 else if (!value.IsAbsent())
-                    builder += value.StandardText(current);
+                    // A decimal comma (or a group separator) would otherwise split the cell.
+                    builder += StringToCSVCell(value.StandardText(current));
             }
             catch (...)
             {

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
+#include "engine/text/Culture.h"
 #include "engine/text/TimeSpan.h"
 
 #include <gtest/gtest.h>
@@ -268,5 +269,17 @@ namespace
         EXPECT_EQ(text, "Id,Name,Chance,Duration,Tier,Active\n"
                         "1,\"Gold, big\",0.25,00:01:30,Gold,True\n"
                         "2,plain,0,00:00:00,Bronze,False");
+    }
+
+    TEST(CsvWriteTest, NumbersWithADecimalCommaStayOneCell)
+    {
+        Engine::Text::Culture::SetCurrent("cs-CZ");
+        Reward reward;
+        reward.Id = 3;
+        reward.Chance = 1.5f;
+        std::string text;
+        CSVMapper::CsvMapAndAppend(text, reward, false);
+        Engine::Text::Culture::ResetCurrent();
+        EXPECT_EQ(text, "\n3,,\"1,5\",00:00:00,Bronze,False");
     }
 } // namespace

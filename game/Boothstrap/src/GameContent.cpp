@@ -21,6 +21,7 @@
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
+#include "game/Boothstrap/Cleanup.h"
 #include "game/Boothstrap/FirstScene.h"
 #include "game/Boothstrap/PersistenceInstaller.h"
 #include "game/Boothstrap/SceneLoader.h"
@@ -276,6 +277,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<CameraInjector>("CameraInjector");
         Allow<CanvasScalerRefresher>("CanvasScalerRefresher");
         Allow<FirstScene>("FirstScene");
+        Allow<Cleanup>("Cleanup");
         Allow<Firebase::FirebaseBoothstrap>("FirebaseBoothstrap");
         Allow<Screens::ZelvanScreenHolder>("ZelvanScreenHolder");
         Engine::SceneDocument::RegisterComponent<Engine::Render::Camera>(

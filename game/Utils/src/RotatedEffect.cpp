@@ -11,6 +11,7 @@ namespace Scripts::Runtime::Utils
         if (target == nullptr)
             return;
         const float degrees = std::atan2(direction.y, direction.x) * (180.0f / std::numbers::pi_v<float>);
-        target->SetLocalEulerAngles({0.0f, 0.0f, degrees});
+        // World rotation: the effect points the same way whatever its parent's turn.
+        target->SetRotation(Engine::Quaternion::Euler(0.0f, 0.0f, degrees));
     }
 } // namespace Scripts::Runtime::Utils

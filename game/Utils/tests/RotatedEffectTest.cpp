@@ -19,7 +19,7 @@ namespace
             Engine::Vector3 direction;
             float degrees;
         };
-        const Case cases[] = {{{1, 0, 0}, 0.0f}, {{0, 2, 0}, 90.0f}, {{1, 1, 0}, 45.0f}, {{0, -1, 0}, -90.0f}};
+        const Case cases[] = {{{1, 0, 0}, 0.0f}, {{0, 2, 0}, 90.0f}, {{1, 1, 0}, 45.0f}, {{0, -1, 0}, -90.0f}, {{-1, 0, 0}, 180.0f}};
         for (const Case& c : cases)
         {
             auto* effect = Engine::SceneObject::Create("Slash")->AddComponent<RotatedEffect>();
@@ -29,6 +29,20 @@ namespace
             const Engine::Vector3 forward = blade->LocalRotation() * Engine::Vector3{1, 0, 0};
             EXPECT_NEAR(forward.x, std::cos(c.degrees * 3.14159265f / 180.0f), 1e-4f) << c.degrees;
             EXPECT_NEAR(forward.y, std::sin(c.degrees * 3.14159265f / 180.0f), 1e-4f) << c.degrees;
+        }
+
+        // The turn is the world rotation, whatever the parent's.
+        {
+            auto* effect = Engine::SceneObject::Create("Slash")->AddComponent<RotatedEffect>();
+            Engine::Transform* parent = Engine::SceneObject::Create("Turned")->GetTransform();
+            parent->SetLocalEulerAngles({0, 0, 30});
+            Engine::Transform* blade = Engine::SceneObject::Create("Blade")->GetTransform();
+            blade->SetParent(parent);
+            effect->RotateTarget = blade;
+            effect->Rotate({0, 1, 0});
+            const Engine::Vector3 forward = blade->Rotation() * Engine::Vector3{1, 0, 0};
+            EXPECT_NEAR(forward.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(forward.y, 1.0f, 1e-4f);
         }
 
         // Without a part to turn nothing happens.

@@ -11,12 +11,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace Engine
 {
     class Runtime;
     class SceneObject;
+
+    // An entry as a label query answers it.
+    struct ResourceLocation
+    {
+        // The content file's path under the content folder, without a trailing ".json" when
+        // the file has a compound suffix ("fonts/Sans.asset" for fonts/Sans.asset.json); the
+        // address for entries without a file. Resolve accepts it as a key.
+        std::string PrimaryKey;
+        std::string Address;
+        // The dynamic type of the asset behind it.
+        std::type_index ResourceType = typeid(void);
+    };
 
     // The asset catalogue of one runtime: addresses (and GUIDs mapped to them) to the
     // assets behind them, loaded on demand and cached while they have users.
@@ -67,6 +80,15 @@ namespace Engine
         bool Contains(std::string_view key) const { return !Resolve(key).empty(); }
         // Known addresses that start with the prefix, in order.
         std::vector<std::string> Addresses(std::string_view prefix = {}) const;
+
+        // --- labels ---
+
+        // Files the entry under the label (a key that is not known is ignored, with a warning).
+        // A scan also reads the content folder's "labels.json": {"label": ["address", ...]}.
+        void AddLabel(std::string_view key, std::string label);
+        // The entries under the label, in address order. Learning an entry's type loads it,
+        // and it stays for the run (labelled assets are packaged resources).
+        std::vector<ResourceLocation> Locations(std::string_view label);
 
         // --- loading ---
 
@@ -136,7 +158,10 @@ namespace Engine
             std::shared_ptr<Object> Asset;
             int Users = 0;
             bool Pinned = false;
+            std::vector<std::string> Labels;
         };
+
+        void ReadLabels(const std::filesystem::path& file);
 
         struct Pending
         {
@@ -167,6 +192,8 @@ namespace Engine
         std::filesystem::path m_ContentRoot;
         std::map<std::string, Entry, std::less<>> m_Entries;
         std::map<std::string, std::string, std::less<>> m_Guids;
+        // Primary keys of the content files that differ from their addresses.
+        std::map<std::string, std::string, std::less<>> m_PrimaryKeys;
         std::map<std::string, Loader, std::less<>> m_Loaders;
         std::vector<Pending> m_Pending;
         // The operations of InstantiateAsync that may still be released.

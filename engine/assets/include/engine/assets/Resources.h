@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -22,11 +23,29 @@ namespace Engine
             return std::string(Prefix) + std::string(path);
         }
 
-        std::shared_ptr<Object> Load(std::string_view path);
+        // Replaces how packaged resources are loaded (a package that keeps its assets
+        // elsewhere in the catalogue); what it does not serve it hands to LoadDefault.
+        class ResourcesOverride
+        {
+        public:
+            virtual ~ResourcesOverride() = default;
+            // The asset at the path for a request of `type`, or null.
+            virtual std::shared_ptr<Object> Load(std::string_view path, const std::type_info& type) = 0;
+        };
+
+        // Null restores the default loading.
+        void SetOverride(std::shared_ptr<ResourcesOverride> loader);
+        ResourcesOverride* Override();
+
+        // Through the override when one is set.
+        std::shared_ptr<Object> Load(std::string_view path, const std::type_info& type);
+        inline std::shared_ptr<Object> Load(std::string_view path) { return Load(path, typeid(Object)); }
+        // The catalogue's asset at "resources/" + path (the type is the caller's to check).
+        std::shared_ptr<Object> LoadDefault(std::string_view path, const std::type_info& type);
 
         template <typename T> std::shared_ptr<T> Load(std::string_view path)
         {
-            return std::dynamic_pointer_cast<T>(Load(path));
+            return std::dynamic_pointer_cast<T>(Load(path, typeid(T)));
         }
 
         // Every asset under the folder that is a T, in address order.

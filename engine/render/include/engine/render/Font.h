@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,8 +51,14 @@ namespace Engine::Render
         // The folder searched for DejaVuSans.ttf and DejaVuSans-Bold.ttf (empty: the
         // system folders). Takes effect for the next Default().
         static void SetDefaultFolder(std::string folder);
-        // Drops the shared default font and the folder setting (test fixtures).
+        // Drops the shared default font, the folder setting and the source (test fixtures).
         static void ResetDefault();
+        // Where Default() takes its font from first (a package that serves fonts as assets);
+        // when there is none or it gives null, the DejaVu files are used. Asked once.
+        static void SetDefaultSource(std::function<std::shared_ptr<Font>()> source);
+        // The font of two file names searched like the default's (the configured folder, then
+        // the system's); an absolute path is taken as it is.
+        static std::shared_ptr<Font> FromFiles(const std::string& regularFile, const std::string& boldFile);
 
         bool HasFace() const { return m_HasFace; }
         const std::string& RegularPath() const { return m_RegularPath; }
