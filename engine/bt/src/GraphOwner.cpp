@@ -56,6 +56,7 @@ namespace Engine::Bt
 
     void GraphOwner::Tick()
     {
+        ++m_Ticks;
         if (!m_Running || m_Paused)
             return;
         Node& root = m_Instance->Root();

@@ -5,6 +5,7 @@
 #include "engine/bt/Status.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,8 @@ namespace Engine::Bt
         void Tick();
 
         Status RootStatus() const { return m_Status; }
+        // How many times Tick was called.
+        uint64_t Ticks() const { return m_Ticks; }
         bool IsRunning() const { return m_Running; }
         bool IsPaused() const { return m_Paused; }
         GraphInstance* Instance() const { return m_Instance.get(); }
@@ -73,5 +76,6 @@ namespace Engine::Bt
         bool m_Repeat = true;
         bool m_Running = false;
         bool m_Paused = false;
+        uint64_t m_Ticks = 0;
     };
 } // namespace Engine::Bt
