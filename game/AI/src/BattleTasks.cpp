@@ -37,11 +37,21 @@ namespace Scripts::AI::NodeTree
     void BattleBaseTask::OnExecute()
     {
         m_CancellationToken = GetBlackboard().GetValue<Engine::CancellationToken>(BlackboardConstants::CancelToken);
+        Guard(Run(m_Alive), m_Alive, m_Log, this).Forget();
     }
 
-    void BattleBaseTask::Start(Engine::Task<void> routine)
+    Engine::Task<void> BattleBaseTask::MoveToSelected(IUnit& unit, Brains::ICellSelector& selector,
+                                                      std::shared_ptr<bool> alive)
     {
-        Guard(std::move(routine), m_Alive, m_Log, this).Forget();
+        Cell* destination = selector.SelectTarget(unit.GetAvailableDestinations(*m_BattleContext), *m_BattleContext);
+        if (destination == nullptr)
+        {
+            EndAction(false);
+            co_return;
+        }
+        co_await unit.Move(destination, unit.FindPath(destination), m_CancellationToken);
+        if (*alive)
+            EndAction(true);
     }
 
     Engine::Task<void> BattleBaseTask::Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive, Engine::Logger log,
@@ -79,12 +89,6 @@ namespace Scripts::AI::NodeTree
         if (m_targetSelector != nullptr)
             m_targetSelector->Initialize(*m_GameContext);
         return std::nullopt;
-    }
-
-    void AttackTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
     }
 
     Engine::Task<void> AttackTask::Run(std::shared_ptr<bool> alive)
@@ -136,12 +140,6 @@ namespace Scripts::AI::NodeTree
         if (m_SpellTargetSelector != nullptr)
             m_SpellTargetSelector->Initialize(*m_GameContext);
         return std::nullopt;
-    }
-
-    void CastTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
     }
 
     Engine::Task<void> CastTask::Run(std::shared_ptr<bool> alive)
@@ -230,12 +228,6 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    void MoveTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
-    }
-
     Engine::Task<void> MoveTask::Run(std::shared_ptr<bool> alive)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
@@ -244,15 +236,7 @@ namespace Scripts::AI::NodeTree
             EndAction(false);
             co_return;
         }
-        Cell* destination = m_CellSelector->SelectTarget(unit->GetAvailableDestinations(*m_BattleContext), *m_BattleContext);
-        if (destination == nullptr)
-        {
-            EndAction(false);
-            co_return;
-        }
-        co_await unit->Move(destination, unit->FindPath(destination), m_CancellationToken);
-        if (*alive)
-            EndAction(true);
+        co_await MoveToSelected(*unit, *m_CellSelector, std::move(alive));
     }
 
     MoveToTargetTask::MoveToTargetTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector,
@@ -271,12 +255,6 @@ namespace Scripts::AI::NodeTree
         const CellSelectorValue description = Read(AttackPositionSelector);
         m_AttackPositionCellSelector = description != nullptr ? description->GetInstance() : nullptr;
         return std::nullopt;
-    }
-
-    void MoveToTargetTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
     }
 
     Engine::Task<void> MoveToTargetTask::Run(std::shared_ptr<bool> alive)
@@ -332,12 +310,6 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    void MoveTowardsTargetTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
-    }
-
     Engine::Task<void> MoveTowardsTargetTask::Run(std::shared_ptr<bool> alive)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
@@ -357,26 +329,12 @@ namespace Scripts::AI::NodeTree
             EndAction(true);
             co_return;
         }
-        Cell* destination = m_CellSelector->SelectTarget(unit->GetAvailableDestinations(*m_BattleContext), *m_BattleContext);
-        if (destination == nullptr)
-        {
-            EndAction(false);
-            co_return;
-        }
-        co_await unit->Move(destination, unit->FindPath(destination), m_CancellationToken);
-        if (*alive)
-            EndAction(true);
+        co_await MoveToSelected(*unit, *m_CellSelector, std::move(alive));
     }
 
     // ---- skip --------------------------------------------------------------------------
 
     SkipTask::SkipTask() : BattleBaseTask(LoggingConfiguration::GetLogger<SkipTask>()) {}
-
-    void SkipTask::OnExecute()
-    {
-        BattleBaseTask::OnExecute();
-        Start(Run(Alive()));
-    }
 
     Engine::Task<void> SkipTask::Run(std::shared_ptr<bool> alive)
     {

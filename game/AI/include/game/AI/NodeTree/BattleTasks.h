@@ -29,17 +29,20 @@ namespace Scripts::AI::NodeTree
         ~BattleBaseTask() override { *m_Alive = false; }
 
         std::optional<std::string> OnInit() override;
-        // Takes the token again: every execution plays the current unit's turn.
+        // Takes the token again (every execution plays the current unit's turn) and starts
+        // the task's routine. A failure of the routine other than a cancellation is logged
+        // and ends the action with failure, so the unit's turn goes on.
         void OnExecute() override;
 
     protected:
         explicit BattleBaseTask(Engine::Logger log) : m_Log(std::move(log)) {}
 
-        // Runs the routine. A failure other than a cancellation is logged and ends the
-        // action with failure, so the unit's turn goes on.
-        void Start(Engine::Task<void> routine);
-        // Cleared when the task goes; routines test it after every wait.
-        const std::shared_ptr<bool>& Alive() const { return m_Alive; }
+        // The work of one execution; it ends the action.
+        virtual Engine::Task<void> Run(std::shared_ptr<bool> alive) = 0;
+        // Moves the unit to the destination the selector picks among its available ones and
+        // ends the action (with failure when there is none).
+        Engine::Task<void> MoveToSelected(External_Assets::HexCombat::Scripts::Core::IUnit& unit,
+                                          Brains::ICellSelector& selector, std::shared_ptr<bool> alive);
 
         BattleContext* m_BattleContext = nullptr;
         Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext = nullptr;
@@ -50,6 +53,7 @@ namespace Scripts::AI::NodeTree
         static Engine::Task<void> Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive, Engine::Logger log,
                                         BattleBaseTask* task);
 
+        // Cleared when the task goes; routines test it after every wait.
         std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     };
 
@@ -59,12 +63,11 @@ namespace Scripts::AI::NodeTree
     public:
         explicit AttackTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector);
         std::optional<std::string> OnInit() override;
-        void OnExecute() override;
         // A paused attack ends without a result.
         void OnPause() override { EndActionInterrupted(); }
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         TargetSelectorValue m_targetSelector;
@@ -77,10 +80,9 @@ namespace Scripts::AI::NodeTree
         CastTask(Engine::Bt::Parameter<SpellSelectorValue> spellSelector,
                  Engine::Bt::Parameter<SpellTargetSelectorValue> spellTargetSelector);
         std::optional<std::string> OnInit() override;
-        void OnExecute() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
 
         Engine::Bt::Parameter<SpellSelectorValue> SpellSelector;
         Engine::Bt::Parameter<SpellTargetSelectorValue> SpellTargetSelector;
@@ -94,10 +96,9 @@ namespace Scripts::AI::NodeTree
     public:
         explicit MoveTask(Engine::Bt::Parameter<CellSelectorValue> cellSelector);
         std::optional<std::string> OnInit() override;
-        void OnExecute() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
 
         Engine::Bt::Parameter<CellSelectorValue> CellSelector;
         std::shared_ptr<Brains::ICellSelector> m_CellSelector;
@@ -110,10 +111,9 @@ namespace Scripts::AI::NodeTree
         MoveToTargetTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector,
                          Engine::Bt::Parameter<CellSelectorValue> attackPositionSelector);
         std::optional<std::string> OnInit() override;
-        void OnExecute() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         Engine::Bt::Parameter<CellSelectorValue> AttackPositionSelector;
@@ -127,10 +127,9 @@ namespace Scripts::AI::NodeTree
     public:
         explicit MoveTowardsTargetTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector);
         std::optional<std::string> OnInit() override;
-        void OnExecute() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         TargetSelectorValue m_targetSelector;
@@ -142,9 +141,8 @@ namespace Scripts::AI::NodeTree
     {
     public:
         SkipTask();
-        void OnExecute() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive);
+        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
     };
 } // namespace Scripts::AI::NodeTree
