@@ -68,6 +68,19 @@ namespace AiTests
             }
         };
 
+        // A spell whose cast is cancelled while it runs.
+        class CancelledSpell final : public PlainSpell
+        {
+        public:
+            CancelledSpell() : PlainSpell(Scripts::Runtime::Spells::SpellType::Buff) {}
+            Engine::Task<void> CastAsync(const Scripts::Runtime::Spells::SpellContext& context,
+                                         Engine::CancellationToken token, bool silent) override
+            {
+                (void)PlainSpell::CastAsync(context, token, silent);
+                return Engine::Task<void>::FromCanceled(token);
+            }
+        };
+
         // Offers the one spell a test gives it.
         class OneSpellSelector final : public Scripts::AI::Brains::SpellSelectorBase
         {
@@ -225,6 +238,18 @@ namespace AiTests
         m_Battle.Add("enemy", 1, 4, 1);
         EXPECT_EQ(Run(cast), Status::Success);
         EXPECT_EQ(area->Casts.size(), 1u);
+
+        // A cast cancelled mid-way is not booked, and its action is left to the cancelled turn.
+        Engine::Log::ScopedCapture capture;
+        OneSpellSelector::Spell = MakeSpell(8, 1, std::make_shared<CancelledSpell>());
+        const size_t booked = m_Battle.Sides[0]->Spent.size();
+        EXPECT_EQ(Run(cast, 2), Status::Running);
+        EXPECT_EQ(m_Battle.Sides[0]->Spent.size(), booked);
+        bool warned = false;
+        for (const auto& line : capture.Entries())
+            warned = warned || (line.Level == Engine::LogLevel::Warning && line.Message.find("cancelled mid-cast") != std::string::npos);
+        EXPECT_TRUE(warned);
+        m_Owner->StopBehaviour();
         OneSpellSelector::Spell = nullptr;
     }
 
