@@ -418,6 +418,8 @@ namespace AiTests
         std::vector<IUnit*> Struck;
         // Runs at the blow (a test may kill the attacker there).
         std::function<void(IUnit* target)> OnStrike;
+        // When set, the attack is this task (one that waits, or fails).
+        std::function<Engine::Task<Core::AttackResultPtr>(IUnit* target)> Strike;
 
         void PlaceOn(Cell* cell) override { StandOn({cell}); }
 
@@ -469,6 +471,8 @@ namespace AiTests
             Struck.push_back(target);
             if (OnStrike)
                 OnStrike(target);
+            if (Strike)
+                return Strike(target);
             return Engine::Task<Core::AttackResultPtr>::FromResult(std::make_shared<Core::AttackResult>());
         }
         Engine::Task<void> Die(Core::AttackResultPtr) override { return {}; }

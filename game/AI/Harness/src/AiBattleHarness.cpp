@@ -7,6 +7,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
 #include "game/AI/BehaviourTree/Nodes.h"
+#include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
@@ -315,7 +316,12 @@ namespace Scripts::AI::Harness
             auto setup = std::make_shared<Core::CombatSetup>();
             for (int side = 0; side < 2; ++side)
             {
-                auto brain = std::make_shared<Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+                std::shared_ptr<Core::IPlayerBrain> brain;
+                if (side == 1 && options.SideOneSetup != nullptr)
+                    brain = options.SideOneSetup->GetAIBrain(context);
+                else
+                    brain = std::make_shared<Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+                brain->SetPlayer(side);
                 auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
                 player->SetPlayerNumber(side);
                 player->SetPlayerName("AI " + std::to_string(side));

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 // A battle that plays itself: two AI sides of plain unit stacks on a generated 12 x 10 grid,
 // run by the real combat controller on a virtual clock. With the same seed it replays to the
 // byte.
+namespace Scripts::AI::Brains
+{
+    class AiBrainSetup;
+}
+
 namespace Scripts::AI::Harness
 {
     struct SurvivorCount
@@ -33,6 +39,9 @@ namespace Scripts::AI::Harness
         int32_t Seed = 1;
         // Frames allowed before the battle counts as stuck.
         int FrameCap = 60000;
+        // When set, side 1 is played by the brain this set-up makes (the simple brain
+        // otherwise).
+        std::shared_ptr<Scripts::AI::Brains::AiBrainSetup> SideOneSetup = nullptr;
     };
 
     // Runs one battle from set-up to result. Fails with std::runtime_error carrying the log so

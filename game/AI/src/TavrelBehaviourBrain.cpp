@@ -1,0 +1,144 @@
+#include "game/AI/NodeTree/TavrelBehaviourBrain.h"
+
+#include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/core/SceneObject.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/AI/NodeTree/BlackboardConstants.h"
+#include "game/AI/NodeTree/NodeTreeAiBrainSetup.h"
+#include "game/AI/NodeTree/TestableBehaviourTreeOwner.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Scripts::AI::NodeTree
+{
+    using Korvel::Framework::Logging::LoggingConfiguration;
+    using Engine::Bt::Status;
+    using Engine::Bt::ToString;
+
+    TavrelBehaviourBrain::TavrelBehaviourBrain(Scripts::Runtime::Boothstrap::IZelvanGameContext& gameContext,
+                                               NodeTreeAiBrainSetup& setup)
+        : m_TreeSetup(&setup), m_GameContext(&gameContext),
+          m_Log(LoggingConfiguration::GetLogger<TavrelBehaviourBrain>())
+    {
+    }
+
+    // The agent's object belongs to the scene; DeInitializeBattle destroys it.
+    TavrelBehaviourBrain::~TavrelBehaviourBrain() = default;
+
+    bool TavrelBehaviourBrain::CanBeStopped() const
+    {
+        return m_agent == nullptr || m_agent->RootStatus() != Status::Running;
+    }
+
+    void TavrelBehaviourBrain::InitializeBattle(BattleContext& battleContext)
+    {
+        m_BattleContext = &battleContext;
+        m_AgentObject = Engine::SceneObject::Create(fmt::format("AIAgent{}", m_PlayerNumber));
+        m_agent = m_AgentObject->AddComponent<TestableBehaviourTreeOwner>();
+        m_agent->SetRepetition(false);
+        m_Blackboard = m_AgentObject->AddComponent<Engine::Bt::Blackboard>();
+
+        m_Blackboard->AddVariable<BattleContext*>(BlackboardConstants::BattleContext);
+        m_Blackboard->AddVariable<Engine::CancellationToken>(BlackboardConstants::CancelToken);
+        m_Blackboard->AddVariable<Scripts::Runtime::Boothstrap::IZelvanGameContext*>(BlackboardConstants::GameContext);
+        m_Blackboard->SetValue(BlackboardConstants::BattleContext, m_BattleContext);
+        m_Blackboard->SetValue(BlackboardConstants::GameContext, m_GameContext);
+
+        m_TreeSetup->SetupAgent(*m_agent);
+        m_agent->SetBlackboard(m_Blackboard);
+        if (m_TreeSetup->Tree == nullptr)
+        {
+            // Without a graph every turn ends at once (see OnUpdate); the battle goes on.
+            m_Log.Error("{} has no behaviour graph to run", m_AgentObject->Name());
+            return;
+        }
+        m_agent->StartBehaviour(m_TreeSetup->Tree);
+        m_TreeSetup->SetupBlackboard(*m_agent->GetGraphInstance(m_TreeSetup->Tree));
+    }
+
+    Engine::Task<void> TavrelBehaviourBrain::PlayAsync(BattleContext&, Engine::CancellationToken ct)
+    {
+        if (m_agent != nullptr)
+        {
+            m_agent->StopBehaviour(true);
+            m_Blackboard->SetValue(BlackboardConstants::CancelToken, ct);
+            m_Log.Info("Agent restart");
+            m_agent->RestartBehaviour();
+            m_agent->Tick();
+            m_Running = true;
+        }
+        else if (!ct.IsCancellationRequested())
+        {
+            // Nothing would ever end this turn.
+            m_Log.Error("Playing without a battle: no agent for player {}", m_PlayerNumber);
+            co_return;
+        }
+
+        while (true)
+        {
+            if (ct.IsCancellationRequested())
+            {
+                if (m_agent != nullptr)
+                {
+                    m_agent->PauseBehaviour();
+                    m_Log.Info("Playing cancelled {}", ToString(m_agent->RootStatus()));
+                }
+                m_Running = false;
+                throw Engine::OperationCanceled(ct);
+            }
+            co_await Engine::NextFrame();
+            if (!m_Running)
+            {
+                if (m_agent != nullptr)
+                {
+                    m_agent->PauseBehaviour();
+                    m_Log.Info("Playing finished {}", ToString(m_agent->RootStatus()));
+                }
+                co_return;
+            }
+        }
+    }
+
+    void TavrelBehaviourBrain::OnUpdate()
+    {
+        if (!m_Running || m_agent == nullptr)
+            return;
+        m_agent->Tick();
+        const Status status = m_agent->RootStatus();
+        if (status == Status::Error || status == Status::Failure)
+        {
+            m_Running = false;
+            m_agent->StopBehaviour(true);
+            Engine::Bt::GraphInstance* instance = m_agent->Instance();
+            m_Log.Error("{0} has running error {1}, {2}, {3}", m_agent->Name(), ToString(status),
+                        instance != nullptr ? instance->Name() : std::string(),
+                        instance != nullptr ? instance->RootName() : std::string());
+        }
+        else if (status == Status::Success)
+        {
+            m_Running = false;
+            m_Log.Info("{0} has finished {1}", m_agent->Name(), ToString(status));
+        }
+    }
+
+    void TavrelBehaviourBrain::DeInitializeBattle(BattleContext&)
+    {
+        m_BattleContext = nullptr;
+        ReleaseAgent();
+    }
+
+    void TavrelBehaviourBrain::ReleaseAgent()
+    {
+        if (m_agent == nullptr)
+            return;
+        m_agent->StopBehaviour(true);
+        Engine::Destroy(m_AgentObject);
+        m_agent = nullptr;
+        m_AgentObject = nullptr;
+        m_Blackboard = nullptr;
+        m_Running = false;
+    }
+} // namespace Scripts::AI::NodeTree
