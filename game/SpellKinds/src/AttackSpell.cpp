@@ -124,10 +124,8 @@ namespace Scripts::Runtime::Spells
     Engine::Task<void> BouncingAttackSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                                       bool silent)
     {
-        const auto* targeted = AsTargeted(context);
-        if (targeted == nullptr || !TargetPresent(*targeted))
-            co_return;
-        if (token.IsCancellationRequested())
+        const auto* targeted = StartCast(context, token);
+        if (targeted == nullptr)
             co_return;
         Engine::Transform* from = targeted->SpellOrigin;
         if (!silent)

@@ -63,13 +63,20 @@ namespace Scripts::Runtime::Spells
         return false;
     }
 
+    const TargetedSpellContext* TargetedHeroSpell::StartCast(const SpellContext& context,
+                                                             const Engine::CancellationToken& token) const
+    {
+        const auto* targeted = AsTargeted(context);
+        if (targeted == nullptr || !TargetPresent(*targeted) || token.IsCancellationRequested())
+            return nullptr;
+        return targeted;
+    }
+
     Engine::Task<void> TargetedHeroSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                                     bool silent)
     {
-        const auto* targeted = AsTargeted(context);
-        if (targeted == nullptr || !TargetPresent(*targeted))
-            co_return;
-        if (token.IsCancellationRequested())
+        const auto* targeted = StartCast(context, token);
+        if (targeted == nullptr)
             co_return;
         if (!silent)
             co_await CastTargetEffect(*targeted, token);

@@ -32,6 +32,9 @@ namespace Scripts::Runtime::Spells
         // False, with the null-target error logged, when the target's scene object is missing
         // or inactive.
         bool TargetPresent(const TargetedSpellContext& context) const;
+        // The targeted context when the cast goes on: the context is targeted, the target is
+        // present and the cast was not cancelled; none otherwise (the errors logged).
+        const TargetedSpellContext* StartCast(const SpellContext& context, const Engine::CancellationToken& token) const;
         // The target unit's scene component; none when the unit has none.
         virtual Engine::Component* TargetObject(const SpellTarget& target) const = 0;
         // The target unit's name for the log.

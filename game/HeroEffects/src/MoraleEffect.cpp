@@ -1,3 +1,5 @@
+#include "game/HeroEffects/MoraleEffect.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -10,7 +12,6 @@
 #include "game/Effects/UnitEffectPrefab.h"
 #include "game/HeroEffects/CritticalEffect.h"
 #include "game/HeroEffects/EffectBase.h"
-#include "game/HeroEffects/MoraleEffect.h"
 #include "game/Units/ControlDebuffs.h"
 #include "game/Units/UnitBuffsCollection.h"
 #include "game/Utils/TaskHelper.h"
@@ -25,21 +26,6 @@ namespace Scripts::Runtime::Heroes
     using External_Assets::HexCombat::Scripts::Core::IPlayerHero;
     using External_Assets::HexCombat::Scripts::Core::IUnit;
     using External_Assets::HexCombat::Scripts::Core::Players::HeroPropertyType;
-
-    Effects::UnitEffectPrefab* EffectBase::CreateUnitEffect(IUnit* unit, Effects::UnitEffectPrefabReference& reference)
-    {
-        Engine::Component* object = unit != nullptr ? unit->MonoObject() : nullptr;
-        auto* pool = Effects::UnitEffectsPool::Instance();
-        if (pool == nullptr || object == nullptr || object->Owner() == nullptr)
-            return nullptr;
-        return pool->GetEffect(&reference, object->Owner()->GetTransform());
-    }
-
-    float EffectBase::ShowOn(IUnit* unit, Effects::UnitEffectPrefabReference& reference)
-    {
-        const Effects::UnitEffectPrefab* effect = CreateUnitEffect(unit, reference);
-        return effect != nullptr ? effect->WaitTime() : 0.0f;
-    }
 
     void MoraleEffect::OnNewTurn(IPlayerHero*)
     {
@@ -133,21 +119,5 @@ namespace Scripts::Runtime::Heroes
             context.Turn->TurnQueue.insert(context.Turn->TurnQueue.begin(), unit);
         unit->OnTurnStart(true);
         AddUnitWithEffect(hero, unit);
-    }
-
-    bool CritticalEffect::ShouldTrigger(IPlayerHero*, IUnit*, IUnit*, const AttackResultPtr& result)
-    {
-        return result != nullptr && (result->IsCriticalHit || result->IsCriticalMiss);
-    }
-
-    Engine::Task<void> CritticalEffect::PlayAsync(BattleContext&, IPlayerHero*, IUnit* attacker, IUnit*,
-                                                  AttackResultPtr result)
-    {
-        if (result == nullptr)
-            co_return;
-        if (result->IsCriticalHit)
-            co_await Utils::TaskHelper::DelayScaled(ShowOn(attacker, CriticalHitIconReference));
-        if (result->IsCriticalMiss)
-            co_await Utils::TaskHelper::DelayScaled(ShowOn(attacker, CriticalMissIconReference));
     }
 } // namespace Scripts::Runtime::Heroes
