@@ -1,7 +1,14 @@
 #include "HeroFakes.h"
 #include "UnitTestSupport.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/ObjectPooling/PrefabPool.h"
+#include "game/Effects/EffectPools.h"
+#include "game/Effects/UnitEffectPrefab.h"
 #include "engine/core/Random.h"
 #include "game/HeroEffects/CritticalEffect.h"
 #include "game/HeroEffects/MoraleEffect.h"
@@ -151,6 +158,44 @@ namespace HeroEffectsTests
                 EXPECT_EQ(critical.ShouldTrigger(&battle.Hero, battle.First, battle.Second, result), c.Triggers);
                 battle.Runtime.Await(critical.PlayAsync(battle.Context, &battle.Hero, battle.First, battle.Second, result));
             }
+        }
+
+        TEST(CritticalEffect, AHitThatIsAlsoAMissShowsBothIconsOverTheAttackerHitFirst)
+        {
+            using Scripts::Runtime::Effects::UnitEffectPrefab;
+            MoraleBattle battle(0.0f);
+            for (const char* name : {"icons/Hit", "icons/Miss"})
+                Engine::TemplateRegistry::Register(name,
+                                                   [name]
+                                                   {
+                                                       auto* effect = Engine::SceneObject::CreateTemplate(name)
+                                                                          ->AddComponent<UnitEffectPrefab>();
+                                                       effect->Lenght = 5.0f;
+                                                       return effect->Owner();
+                                                   });
+            Engine::SceneObject::Create("UnitEffects")->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
+            battle.Runtime.RunFrames(1);
+
+            Heroes::CritticalEffect critical;
+            critical.CriticalHitIconReference = Scripts::Runtime::Effects::UnitEffectPrefabReference("icons/Hit");
+            critical.CriticalMissIconReference = Scripts::Runtime::Effects::UnitEffectPrefabReference("icons/Miss");
+            auto result = std::make_shared<Core::AttackResult>();
+            result->IsCriticalHit = true;
+            result->IsCriticalMiss = true;
+            battle.Runtime.Await(critical.PlayAsync(battle.Context, &battle.Hero, battle.First, battle.Second, result));
+
+            Engine::Transform* attacker = battle.First->MonoObject()->Owner()->GetTransform();
+            std::vector<std::string> shown;
+            for (size_t i = 0; i < attacker->ChildCount(); ++i)
+                if (attacker->GetChild(i)->Owner()->GetComponent<UnitEffectPrefab>() != nullptr)
+                    shown.push_back(attacker->GetChild(i)->Owner()->Name());
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_NE(shown[0].find("Hit"), std::string::npos);
+            EXPECT_NE(shown[1].find("Miss"), std::string::npos);
+            EXPECT_EQ(battle.Second->MonoObject()->Owner()->GetTransform()->ChildCount(), 0u);
+
+            Korvel::Framework::Core::ObjectPooling::PrefabPool<UnitEffectPrefab>::ResetInstance();
+            Engine::TemplateRegistry::Reset();
         }
     } // namespace
 } // namespace HeroEffectsTests
