@@ -7,7 +7,7 @@
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
-#include "game/Spells/BuffSpell.h"
+#include "game/Spells/IBuffSpell.h"
 #include "game/Spells/ILastingSpellEffect.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Units/ControlDebuffs.h"
@@ -169,14 +169,14 @@ namespace Scripts::AI::Brains
 
     bool SpellTypeSpellTargetSelector::ActsOnMovement(const ITargetedSpell& spell)
     {
-        if (const auto* several = dynamic_cast<const Scripts::Runtime::Spells::MultipleBuffSpell*>(&spell))
+        if (const auto* several = dynamic_cast<const Scripts::Runtime::Spells::IMultipleBuffSpell*>(&spell))
         {
             for (const auto& setup : several->Buffs)
                 if (ChangesMovement(setup.Buff.get()))
                     return true;
             return false;
         }
-        if (const auto* single = dynamic_cast<const Scripts::Runtime::Spells::BuffSpell*>(&spell))
+        if (const auto* single = dynamic_cast<const Scripts::Runtime::Spells::IBuffSpell*>(&spell))
             return ChangesMovement(single->Buff.get());
         return false;
     }

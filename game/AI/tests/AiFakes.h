@@ -15,7 +15,7 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Spells/BuffSpell.h"
+#include "game/Spells/IBuffSpell.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ILastingSpellEffect.h"
 #include "game/Spells/ISpell.h"
@@ -160,8 +160,8 @@ namespace AiTests
     };
 
     using TargetedSpell = AimedSpell<Spells::ITargetedSpell>;
-    using SingleBuffSpell = AimedSpell<Spells::BuffSpell>;
-    using SeveralBuffsSpell = AimedSpell<Spells::MultipleBuffSpell>;
+    using SingleBuffSpell = AimedSpell<Spells::IBuffSpell>;
+    using SeveralBuffsSpell = AimedSpell<Spells::IMultipleBuffSpell>;
 
     // A targeted spell whose effect already lasts on some units.
     class LastingSpell final : public AimedSpell<Spells::ITargetedSpell>, public Spells::ILastingSpellEffect

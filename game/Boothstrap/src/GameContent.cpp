@@ -37,6 +37,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/Cards/CardTypes.h"
+#include "game/SpellKinds/SpellKindTypes.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -301,6 +302,7 @@ namespace Scripts::Runtime::Boothstrap
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
+        Scripts::Runtime::Spells::RegisterSpellKindTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

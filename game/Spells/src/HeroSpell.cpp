@@ -44,24 +44,39 @@ namespace Scripts::Runtime::Spells
         }
     } // namespace
 
-    Engine::Task<void> TargetedHeroSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token,
-                                                    bool silent)
+    const TargetedSpellContext* TargetedHeroSpell::AsTargeted(const SpellContext& context)
     {
         const auto* targeted = dynamic_cast<const TargetedSpellContext*>(&context);
         if (targeted == nullptr)
-        {
             Engine::Console::Error("Trying To Cast target spell without Target context");
-            co_return;
-        }
-        if (!IsPresent(TargetObject(targeted->Target)))
-        {
-            const std::string caster = targeted->SpellOrigin != nullptr ? targeted->SpellOrigin->Name() : std::string();
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
-                "{}", Engine::Text::Format("Caster '{0}' is trying to cast spell '{1}' on null target: {2}",
-                                     {caster, CardName(), targeted->Target.ToString(TargetName(targeted->Target))}));
-            co_return;
-        }
-        if (token.IsCancellationRequested())
+        return targeted;
+    }
+
+    bool TargetedHeroSpell::TargetPresent(const TargetedSpellContext& context) const
+    {
+        if (IsPresent(TargetObject(context.Target)))
+            return true;
+        const std::string caster = context.SpellOrigin != nullptr ? context.SpellOrigin->Name() : std::string();
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
+            "{}", Engine::Text::Format("Caster '{0}' is trying to cast spell '{1}' on null target: {2}",
+                                       {caster, CardName(), context.Target.ToString(TargetName(context.Target))}));
+        return false;
+    }
+
+    const TargetedSpellContext* TargetedHeroSpell::StartCast(const SpellContext& context,
+                                                             const Engine::CancellationToken& token) const
+    {
+        const auto* targeted = AsTargeted(context);
+        if (targeted == nullptr || !TargetPresent(*targeted) || token.IsCancellationRequested())
+            return nullptr;
+        return targeted;
+    }
+
+    Engine::Task<void> TargetedHeroSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token,
+                                                    bool silent)
+    {
+        const auto* targeted = StartCast(context, token);
+        if (targeted == nullptr)
             co_return;
         if (!silent)
             co_await CastTargetEffect(*targeted, token);

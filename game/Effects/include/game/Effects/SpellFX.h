@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/reflect/Describe.h"
 #include "game/Effects/UnitEffectPrefabReference.h"
 
 #include <functional>
@@ -47,3 +48,11 @@ namespace Scripts::Runtime::Effects
         virtual void SetRange(int range) = 0;
     };
 } // namespace Scripts::Runtime::Effects
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Effects::SpellFX>()
+{
+    using T = Scripts::Runtime::Effects::SpellFX;
+    return Record<T>("SpellFX")
+        .Field("CastingPrefabReference", &T::CastingPrefabReference)
+        .Field("SpellPrefabReference", &T::SpellPrefabReference);
+}

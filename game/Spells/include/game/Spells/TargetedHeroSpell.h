@@ -17,7 +17,7 @@ namespace Scripts::Runtime::Spells
     // plays the visual unless silent, and applies the kind's effect unless the cast was cancelled
     // before or after the visual. The spell model sits below the battle units, so a kind names
     // the unit's scene component and name for it.
-    class TargetedHeroSpell : public HeroSpell, public ITargetedSpell
+    class TargetedHeroSpell : public HeroSpell, public virtual ITargetedSpell
     {
     public:
         KORVEL_ABSTRACT_SETTING(TargetedHeroSpell, HeroSpell);
@@ -25,7 +25,16 @@ namespace Scripts::Runtime::Spells
         Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                      bool silent) override;
 
+        // The context as a targeted one; none, with the context error logged, for any other.
+        static const TargetedSpellContext* AsTargeted(const SpellContext& context);
+
     protected:
+        // False, with the null-target error logged, when the target's scene object is missing
+        // or inactive.
+        bool TargetPresent(const TargetedSpellContext& context) const;
+        // The targeted context when the cast goes on: the context is targeted, the target is
+        // present and the cast was not cancelled; none otherwise (the errors logged).
+        const TargetedSpellContext* StartCast(const SpellContext& context, const Engine::CancellationToken& token) const;
         // The target unit's scene component; none when the unit has none.
         virtual Engine::Component* TargetObject(const SpellTarget& target) const = 0;
         // The target unit's name for the log.

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "CombatFakes.h"
+#include "UnitTestSupport.h"
+
+#include "engine/async/CancellationTokenSource.h"
+#include "framework/Core/DependencyLocator.h"
+#include "game/Combat/IUnitGenerator.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "engine/core/Random.h"
+#include "game/Spells/ISpell.h"
+#include "game/SpellKinds/SpellUnits.h"
+#include "game/Spells/SpellCardStats.h"
+#include "game/Spells/SpellContext.h"
+#include "game/Units/IUnitDefense.h"
+
+#include <memory>
+
+namespace SpellKindsTests
+{
+    namespace Spells = Scripts::Runtime::Spells;
+    namespace Units = Scripts::Runtime::Units;
+    namespace HexCore = External_Assets::HexCombat::Scripts::Core;
+    using ::Scripts::Cards::Spells::SpellCardStats;
+
+    inline SpellCardStats Stats(float value, int durationMin = 0, int durationMax = 0)
+    {
+        SpellCardStats stats;
+        stats.Value = value;
+        stats.DurationMin = durationMin;
+        stats.DurationMax = durationMax;
+        return stats;
+    }
+
+    // A flat resistance to every spell.
+    class FlatResistance final : public Units::ISpellResistance
+    {
+    public:
+        explicit FlatResistance(float percent) : m_Percent(percent) {}
+        float GetResistance(const Spells::ISpell*) const override { return m_Percent; }
+
+    private:
+        float m_Percent;
+    };
+
+    class SpellBattle;
+
+    // Spawns test units where it is asked to and hands out a fixed spawn area.
+    class SpawningGenerator final : public HexCore::IUnitGenerator
+    {
+    public:
+        explicit SpawningGenerator(SpellBattle& battle) : m_Battle(battle) {}
+
+        std::vector<HexCore::Grid::Cell*> GetPlayerSpawnCells(HexCore::ICellHolder&, int) override { return SpawnArea; }
+        std::vector<HexCore::IUnit*> SpawnPlayerUnits(HexCore::ICellHolder&,
+                                                      const std::vector<std::shared_ptr<HexCore::IPlayerSetup>>&) override
+        {
+            return {};
+        }
+        HexCore::IUnit* SpawnUnit(HexCore::ICellHolder&, int player, std::shared_ptr<HexCore::IUnitStack> stack,
+                                  HexCore::Grid::Cell* cell) override;
+        void DestroyUnit(HexCore::IUnit*) override {}
+
+        std::vector<HexCore::Grid::Cell*> SpawnArea;
+        std::vector<HexCore::IUnit*> Spawned;
+
+    private:
+        SpellBattle& m_Battle;
+        std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>> m_Behaviours;
+    };
+
+    // Hands out the unlocked cards a test gives and records the templates asked for.
+    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::IZelvanUnitCardService
+    {
+    public:
+        std::vector<UnitCardReference> Unlocked;
+        std::vector<std::pair<int32_t, int32_t>> Created;
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t level, int32_t) override
+        {
+            Created.emplace_back(cardId, level);
+            return std::make_shared<UnitsTests::TestTemplate>("summoned " + std::to_string(cardId),
+                                                              UnitsTests::MakeStats(1000.0f));
+        }
+        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        Scripts::Runtime::Cards::Units::ZelvanUnitCard& AddZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card,
+                                                                      int32_t) override
+        {
+            return card;
+        }
+        void AddZelvanCard(int32_t, int32_t) override {}
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        Scripts::Runtime::Cards::Units::ZelvanUnitCard& UpgradeZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card) override
+        {
+            return card;
+        }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards() override { return Unlocked; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return Unlocked; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
+        {
+            return nullptr;
+        }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return Unlocked; }
+    };
+
+    // A test battle of two sides with side 0 playing, units of 1000 health per creature.
+    class SpellBattle : public UnitsTests::Battle
+    {
+    public:
+        SpellBattle() : UnitsTests::Battle(8, 5)
+        {
+            Engine::Random::Reset();
+            Context.Players = {Side0, Side1};
+            Context.CurrentPlayingPlayer = Side0.get();
+            m_Locator.Register(static_cast<HexCore::IUnitGenerator*>(&Generator));
+            m_Locator.Register(static_cast<Scripts::Runtime::Cards::Units::IZelvanUnitCardService*>(&Cards));
+            Context.CombatLocator = &m_Locator;
+        }
+
+        Units::Unit* Add(const std::string& name, int x, int y, int player, int count = 1, float resistance = 0.0f,
+                         int size = 1)
+        {
+            auto made = AddUnit(name, UnitsTests::MakeStats(1000.0f), count, Grid.At(x, y), size, player);
+            if (resistance != 0.0f)
+                made.Defense->SpellResistance().push_back(std::make_shared<FlatResistance>(resistance));
+            Stacks.push_back(made);
+            return made.Self;
+        }
+
+        // Health lost by the stack since it was made.
+        static int Lost(const Units::Unit* unit, int count = 1)
+        {
+            return count * unit->MaxHealth() - ((unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth());
+        }
+
+        void Cast(Spells::ISpell& spell, HexCore::IUnit* target, const SpellCardStats& stats, bool silent = false,
+                  Engine::CancellationToken token = {})
+        {
+            Runtime.Await(spell.CastAsync(Spells::TargetedSpellContext(&Context, 0, stats, nullptr,
+                                                                       Spells::SpellUnits::Target(target, &spell)),
+                                          token, silent));
+        }
+
+        std::shared_ptr<CombatTests::FakePlayer> Side0 = std::make_shared<CombatTests::FakePlayer>(0, nullptr);
+        std::shared_ptr<CombatTests::FakePlayer> Side1 = std::make_shared<CombatTests::FakePlayer>(1, nullptr);
+        std::vector<Made> Stacks;
+        SpawningGenerator Generator{*this};
+        FakeUnitCards Cards;
+
+    private:
+        Korvel::Framework::Core::DependencyLocator<Engine::RootType> m_Locator{true};
+    };
+
+    // Builds the unit the way the battle's generator does: on the cell, not yet initialised or
+    // added to the battle (the spawn action does both).
+    inline HexCore::IUnit* SpawningGenerator::SpawnUnit(HexCore::ICellHolder&, int player,
+                                                        std::shared_ptr<HexCore::IUnitStack> stack,
+                                                        HexCore::Grid::Cell* cell)
+    {
+        auto* object = Engine::SceneObject::Create(stack->UnitTemplate()->Name());
+        auto* unit = object->AddComponent<Units::Unit>();
+        object->AddComponent<UnitsTests::TestEffects>();
+        auto attack = std::make_shared<UnitsTests::TestAttack>();
+        auto defense = std::make_shared<UnitsTests::TestDefense>();
+        unit->SetUnit(stack, 1000 + static_cast<int>(Spawned.size()));
+        unit->SetAttack(attack);
+        unit->SetDefense(defense);
+        unit->SetPlayerNumber(player);
+        unit->SetFrontCell(m_Battle.Grid.Cells(), cell);
+        for (auto* taken : unit->OccupiedCells())
+            if (taken != nullptr)
+                taken->IsTaken = true;
+        m_Behaviours.push_back({attack, defense});
+        Spawned.push_back(unit);
+        return unit;
+    }
+} // namespace SpellKindsTests
