@@ -1,4 +1,5 @@
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
@@ -200,5 +201,44 @@ namespace
         EXPECT_EQ(timer->Started(), start);
         TickAt(300);
         EXPECT_EQ(stack->Count(), 8) << "not full: two of the creatures due were already in the saved count";
+    }
+
+    TEST_F(UnitHealingTimerTest, TheSystemMatchesTimersToStacksAndPausesThem)
+    {
+        UnitsHealthTimersSystem system(*manager, clock);
+        int finished = 0;
+        system.OnHealed() += [&](std::shared_ptr<CardUnitStack>) { ++finished; };
+        system.OnTimerUpdate() += [this](UnitHealingTimer&, const HealthTimerUpdateParams& update) {
+            stack->SetCount(std::clamp(stack->Count() + update.HealAmount, 0, stack->MaxCount()));
+        };
+        stack->SetCount(7);
+        auto timer = system.AddUnitToHeal(stack, 5.0f, 60.0);
+        EXPECT_EQ(system.AddUnitToHeal(stack, 5.0f, 60.0), timer);
+        EXPECT_TRUE(system.IsHealing(stack));
+        EXPECT_EQ(system.GetLastToBeHealedUnit({stack}), timer);
+        EXPECT_EQ(system.GetLastToBeHealedUnit({}), nullptr);
+
+        system.PauseTimer(stack);
+        EXPECT_FALSE(system.IsHealing(stack));
+        EXPECT_TRUE(system.IsHealingPaused(stack));
+        TickAt(300);
+        EXPECT_EQ(stack->Count(), 7) << "no healing during the battle";
+        EXPECT_EQ(system.AddUnitToHeal(stack, 5.0f, 60.0), timer);
+        EXPECT_EQ(timer->Expire(), start + TimeSpan::FromSeconds(480));
+        TickAt(480);
+        EXPECT_EQ(stack->Count(), 10);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(system.IsHealing(stack));
+    }
+
+    TEST_F(UnitHealingTimerTest, CancellingAStackAlsoCancelsItsSavedTimer)
+    {
+        Heal(7);
+        Open();
+        UnitsHealthTimersSystem system(*manager, clock);
+        ASSERT_NE(manager->GetTimer("Stack_healingArcher"), nullptr);
+        system.CancelTimer(stack);
+        TickAt(1);
+        EXPECT_EQ(manager->GetTimer("Stack_healingArcher"), nullptr);
     }
 } // namespace
