@@ -3,6 +3,7 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/IDependencyManager.h"
 #include "game/Player/PlayerDetailsService.h"
+#include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>
@@ -20,5 +21,9 @@ namespace Scripts::Runtime::Boothstrap
         *m_Details = details;
         context.DependencyManager().Register(
             Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(details.get()));
+        auto army = std::make_shared<Player::PlayerArmyService>();
+        *m_Army = army;
+        context.DependencyManager().Register(
+            Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(army.get()));
     }
 } // namespace Scripts::Runtime::Boothstrap

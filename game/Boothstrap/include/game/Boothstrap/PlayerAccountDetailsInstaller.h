@@ -12,11 +12,12 @@
 namespace Scripts::Runtime::Player
 {
     class PlayerDetailsService;
-}
+    class PlayerArmyService;
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Boothstrap
 {
-    // The player's profile services; so far the account details, with their settings.
+    // The player's profile services: the account details, with their settings, and the army.
     class PlayerAccountDetailsInstaller : public Engine::Behaviour<PlayerAccountDetailsInstaller>,
                                           public IServiceInstaller<IZelvanGameContext>
     {
@@ -28,6 +29,7 @@ namespace Scripts::Runtime::Boothstrap
 
     private:
         Engine::Transient<std::shared_ptr<Player::PlayerDetailsService>> m_Details;
+        Engine::Transient<std::shared_ptr<Player::PlayerArmyService>> m_Army;
     };
 } // namespace Scripts::Runtime::Boothstrap
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/reflect/Describe.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Scripts::Runtime::Player
+{
+    // One saved stack; its full strength is read from the unit card at load.
+    struct CardStack
+    {
+        int32_t CardId = 0;
+        int32_t Count = 0;
+    };
+
+    // The saved army ("Player_Army").
+    struct PlayerArmyData
+    {
+        std::vector<CardStack> PlayerArmy;
+    };
+} // namespace Scripts::Runtime::Player
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Player::CardStack>()
+{
+    using T = Scripts::Runtime::Player::CardStack;
+    return Record<T>("CardStack").Field("CardId", &T::CardId).Field("Count", &T::Count);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Player::PlayerArmyData>()
+{
+    using T = Scripts::Runtime::Player::PlayerArmyData;
+    return Record<T>("PlayerArmyData").Field("PlayerArmy", &T::PlayerArmy);
+}

@@ -1,0 +1,301 @@
+#include "game/PlayerArmy/PlayerArmyService.h"
+
+#include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Configuration/HeroConfigurations.h"
+#include "game/Firebase/TestPersistenceContext.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitDynamicStats.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+using namespace Scripts::Runtime::Player;
+namespace Core = External_Assets::HexCombat::Scripts::Core;
+namespace CardUnits = Scripts::Runtime::Cards::Units;
+using Scripts::Runtime::Units::CardUnitStack;
+
+namespace
+{
+    class TestUnitCard final : public Scripts::Cards::UnitCard
+    {
+    };
+
+    // Templates by card id; the owned copies of each card; unknown ids fail as the real service does.
+    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+
+        std::map<int32_t, std::shared_ptr<IUnitTemplate>> Templates;
+        std::map<int32_t, int32_t> Owned;
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t cardId) override
+        {
+            auto found = Templates.find(cardId);
+            if (found == Templates.end())
+                throw std::out_of_range("Unit card with ID " + std::to_string(cardId) + " not found in the repository");
+            return found->second;
+        }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t, int32_t) override
+        {
+            return GetPlayerUnitTemplate(cardId);
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
+        void AddZelvanCard(int32_t, int32_t) override {}
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
+        {
+            auto state = std::make_shared<CardUnits::UnitDynamicStats>();
+            state->id = cardId;
+            state->count = Owned.count(cardId) != 0 ? Owned[cardId] : 0;
+            return state;
+        }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
+
+    private:
+        std::vector<UnitCardReference> m_None;
+    };
+
+    // Scores a stack as its per-creature value times the count it is asked about.
+    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
+
+        std::map<int32_t, float> PerCreature;
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        float ComputeUnitScore(const Core::IUnitTemplate*, int) const override { return 0; }
+        float ComputeUnitScore(const Core::IUnitStack*, int) const override { return 0; }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int) const override
+        {
+            return PerCreature.at(unit->Id()) * static_cast<float>(stackCount);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
+                               const Scripts::AI::Power::BuffList*) const override
+        {
+            return ComputeUnitScore(unit, stackCount, level);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
+                               const Scripts::AI::Power::CombatModificationList*) const override
+        {
+            return ComputeUnitScore(unit, stackCount, level);
+        }
+        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
+        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
+        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
+        {
+            return {};
+        }
+    };
+
+    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
+        Scripts::Runtime::Arena::BattleProgressState State;
+        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
+        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
+        void LogResult(bool) override {}
+        void LogChest() override {}
+        void UnlockArena() override {}
+        void StartArena() override {}
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
+
+    private:
+        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
+    };
+
+    class NamedCondition final : public Scripts::Runtime::Units::IUnitTemplateCondition
+    {
+    public:
+        explicit NamedCondition(int32_t id) : m_Id(id) {}
+        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate) const override
+        {
+            return unitTemplate->Id() == m_Id;
+        }
+
+    private:
+        int32_t m_Id;
+    };
+
+    // Cards 1, 2 and 3 worth 30, 20 and 10 a creature, 10 copies owned of each.
+    class PlayerArmyServiceTest : public ::testing::Test
+    {
+    protected:
+        PlayerArmyServiceTest()
+        {
+            for (int32_t id : {1, 2, 3})
+            {
+                auto card = std::make_shared<TestUnitCard>();
+                card->SetId(id);
+                card->SetName("Unit" + std::to_string(id));
+                card->SetLevelAtributes({Scripts::Runtime::Units::UnitStats{}});
+                cards.Templates[id] = std::make_shared<CardUnits::ZelvanUnitTemplate>(
+                    std::make_shared<CardUnits::UnitDefinition>(),
+                    Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1);
+                cards.Owned[id] = 10;
+                power.PerCreature[id] = static_cast<float>(40 - 10 * id);
+            }
+            for (auto [rank, slots] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 5}})
+            {
+                Scripts::Runtime::Configuration::RankHeroSlostsCount row;
+                row.Rank = rank;
+                row.UnitSlots = slots;
+                heroes.RankSlotConfiguration.push_back(row);
+            }
+        }
+
+        std::unique_ptr<PlayerArmyService> Open(Scripts::AI::Power::IPowerCalculatorService* withPower)
+        {
+            persistence.push_back(
+                std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                    context.Factory));
+            auto army = std::make_unique<PlayerArmyService>();
+            army->Initialize(*persistence.back(), withPower, cards, heroes, progress);
+            army->OnStart();
+            return army;
+        }
+
+        std::shared_ptr<CardUnitStack> Stack(int32_t id, int32_t count, int32_t max = 10)
+        {
+            auto stack = std::make_shared<CardUnitStack>();
+            stack->SetUnitTemplate(cards.Templates[id]);
+            stack->SetCount(count);
+            stack->SetMaxCount(max);
+            return stack;
+        }
+
+        std::vector<std::pair<int32_t, int32_t>> Saved()
+        {
+            auto reopened = Open(&power);
+            std::vector<std::pair<int32_t, int32_t>> saved;
+            for (const auto& stack : reopened->Army())
+                saved.emplace_back(stack->UnitTemplate()->Id(), stack->Count());
+            return saved;
+        }
+
+        Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
+        std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> persistence;
+        FakeUnitCards cards;
+        FakePower power;
+        FakeProgress progress;
+        Scripts::Runtime::Configuration::HeroConfigurations heroes;
+    };
+
+    TEST_F(PlayerArmyServiceTest, TheBestStacksAtFullStrengthMakeTheScore)
+    {
+        auto army = Open(&power);
+        army->AddStack(Stack(3, 10));
+        army->AddStack(Stack(1, 3));
+        army->AddStack(Stack(2, 10));
+        EXPECT_EQ(army->GetArmySlots(), 2);
+        EXPECT_EQ(army->GetArmyScore(), 500) << "the wounded stack of 3 scores as a full one";
+        EXPECT_EQ(army->GetArmyScore(5), 600);
+        NamedCondition firstUnit(1);
+        EXPECT_EQ(army->GetArmyScore({&firstUnit}), 300);
+    }
+
+    TEST_F(PlayerArmyServiceTest, SlotsFollowTheBestArenaReached)
+    {
+        auto army = Open(&power);
+        for (auto [reached, slots] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 5}, std::pair{9, 5}})
+        {
+            progress.State.ArenaProgres.MaxArenaReached = reached;
+            EXPECT_EQ(army->GetArmySlots(), slots) << "best arena " << reached;
+        }
+    }
+
+    TEST_F(PlayerArmyServiceTest, ScoringWithoutAPowerCalculatorNamesTheMissingService)
+    {
+        auto army = Open(nullptr);
+        army->AddStack(Stack(1, 10));
+        try
+        {
+            army->GetArmyScore();
+            FAIL() << "scored without a power calculator";
+        }
+        catch (const std::logic_error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("IPowerCalculatorService"), std::string::npos);
+        }
+    }
+
+    TEST_F(PlayerArmyServiceTest, AddingAStackOfAKnownUnitMergesClampedToItsFullStrength)
+    {
+        auto army = Open(&power);
+        auto first = Stack(1, 6);
+        army->AddStack(first);
+        army->AddStack(Stack(1, 7));
+        ASSERT_EQ(army->Army().Count(), 1);
+        EXPECT_EQ(army->Army()[0], first);
+        EXPECT_EQ(first->Count(), 10);
+        EXPECT_EQ(Saved(), (std::vector<std::pair<int32_t, int32_t>>{{1, 10}}));
+    }
+
+    TEST_F(PlayerArmyServiceTest, ChangeStackMovesTheCountWithoutAFloorAndSaves)
+    {
+        auto army = Open(&power);
+        auto stack = Stack(2, 4);
+        army->AddStack(stack);
+        CardUnits::ZelvanUnitCard card;
+        auto definition = std::make_shared<TestUnitCard>();
+        definition->SetId(2);
+        auto state = std::make_shared<CardUnits::UnitDynamicStats>();
+        state->id = 2;
+        state->count = 12;
+        card.Setup(definition, state, nullptr);
+
+        army->ChangeStack(card, -6);
+        EXPECT_EQ(stack->Count(), -2);
+        EXPECT_EQ(stack->MaxCount(), 12);
+        army->ChangeStack(card, 20);
+        EXPECT_EQ(stack->Count(), 18) << "above full strength until healing or a later change";
+        EXPECT_EQ(Saved(), (std::vector<std::pair<int32_t, int32_t>>{{2, 18}}));
+    }
+
+    TEST_F(PlayerArmyServiceTest, AStackOfAnUnknownCardIsDroppedAndTheOthersKeepTheirOrder)
+    {
+        {
+            auto army = Open(&power);
+            army->AddStack(Stack(3, 5));
+            army->AddStack(Stack(2, 6));
+            army->AddStack(Stack(1, 7));
+        }
+        cards.Templates.erase(2);
+        cards.Owned[1] = 9;
+        auto army = Open(&power);
+        ASSERT_EQ(army->Army().Count(), 2);
+        EXPECT_EQ(army->Army()[0]->UnitTemplate()->Id(), 3);
+        EXPECT_EQ(army->Army()[1]->UnitTemplate()->Id(), 1);
+        EXPECT_EQ(army->Army()[1]->Count(), 7);
+        EXPECT_EQ(army->Army()[1]->MaxCount(), 9) << "full strength follows the owned copies";
+        EXPECT_EQ(Saved(), (std::vector<std::pair<int32_t, int32_t>>{{3, 5}, {1, 7}}));
+    }
+} // namespace
