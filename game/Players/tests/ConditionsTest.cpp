@@ -7,7 +7,7 @@
 #include "game/Heroes/Fraction.h"
 #include "game/Presentation/CombatModificatorViewContext.h"
 #include "game/Spells/SpellCondition.h"
-#include "game/UnitCards/SpecificUnitsCondition.h"
+#include "game/UnitCards/UnitCardCondition.h"
 #include "game/UnitCards/UnitFilter.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitTemplateConstrains.h"

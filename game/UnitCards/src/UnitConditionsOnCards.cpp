@@ -1,5 +1,5 @@
 #include "game/Presentation/CombatModificatorViewContext.h"
-#include "game/UnitCards/SpecificUnitsCondition.h"
+#include "game/UnitCards/UnitCardCondition.h"
 #include "game/UnitCards/UnitFilter.h"
 
 namespace Scripts::Runtime::Units
