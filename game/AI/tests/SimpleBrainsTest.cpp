@@ -1,4 +1,5 @@
 #include "AiFakes.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -21,23 +22,7 @@ namespace AiTests
     {
         using namespace Scripts::AI::Brains;
 
-        class FakeBattleProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-        {
-        public:
-            ENGINE_DECLARE_BASES(FakeBattleProgress, Scripts::Runtime::Arena::IBattleProgressService);
-            Scripts::Runtime::Arena::BattleProgressState State;
-            Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-            const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-            void LogResult(bool) override {}
-            void LogChest() override {}
-            void UnlockArena() override {}
-            void StartArena() override {}
-            Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-            Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-
-        private:
-            Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-        };
+        using FakeBattleProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
 
         CellList PathOfCost(Cell* destination, int cost)
         {

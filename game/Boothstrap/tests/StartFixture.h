@@ -4,6 +4,7 @@
 // server's routes on 127.0.0.1, a temporary data folder, and recording services and installers.
 
 #include "tools/devserver/Routes.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/UnobservedErrors.h"
@@ -171,22 +172,7 @@ namespace StartTesting
         std::optional<Scripts::Runtime::Tutorials::TutorialData> RepairCastle;
     };
 
-    class FakeBattleProgress : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeBattleProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return Loaded; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return Changed; }
-        Scripts::Runtime::Arena::BattleProgressState State;
-        Scripts::Runtime::Arena::BattleProgressEvent Loaded;
-        Scripts::Runtime::Arena::BattleProgressEvent Changed;
-    };
+    using FakeBattleProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
 
     // Registers the fakes ahead of the main installer, so they are what the lookups find.
     class ProgressInstaller : public Engine::Behaviour<ProgressInstaller>, public IServiceInstaller<IZelvanGameContext>

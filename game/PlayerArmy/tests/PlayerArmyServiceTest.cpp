@@ -1,4 +1,5 @@
 #include "game/PlayerArmy/PlayerArmyService.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
 
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
@@ -114,23 +115,7 @@ namespace
         }
     };
 
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState State;
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
+    using FakeProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
 
     class NamedCondition final : public Scripts::Runtime::Units::IUnitTemplateCondition
     {
