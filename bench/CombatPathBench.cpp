@@ -20,6 +20,7 @@
 #include "game/Combat/Grid/Square.h"
 
 #include "BoostGoalVisitor.h"
+#include "SideBySideTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -937,24 +938,7 @@ namespace
     // Both searches timed in the same run; the counters give each per search and the ratio.
     template <typename Ours, typename Theirs> void Compare(benchmark::State& state, Ours ours, Theirs theirs)
     {
-        using Clock = std::chrono::steady_clock;
-        double oursSeconds = 0.0;
-        double theirsSeconds = 0.0;
-        int64_t rounds = 0;
-        for (auto _ : state)
-        {
-            const auto start = Clock::now();
-            ours();
-            const auto middle = Clock::now();
-            theirs();
-            const auto end = Clock::now();
-            oursSeconds += std::chrono::duration<double>(middle - start).count();
-            theirsSeconds += std::chrono::duration<double>(end - middle).count();
-            ++rounds;
-        }
-        state.counters["ours_us"] = oursSeconds * 1e6 / static_cast<double>(rounds);
-        state.counters["boost_us"] = theirsSeconds * 1e6 / static_cast<double>(rounds);
-        state.counters["ratio"] = theirsSeconds > 0.0 ? oursSeconds / theirsSeconds : 0.0;
+        Bench::CompareSideBySide(state, ours, theirs);
     }
 
     void BM_RatioPath(benchmark::State& state)

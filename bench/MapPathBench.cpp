@@ -18,6 +18,7 @@
 #include "game/Map/NavigationGraphGenerator.h"
 
 #include "BoostGoalVisitor.h"
+#include "SideBySideTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -233,27 +234,11 @@ namespace
     // Both timed in the same run, per path; ratio = ours / Boost.
     template <typename Ours> void Compare(benchmark::State& state, Ours ours)
     {
-        using Clock = std::chrono::steady_clock;
         Map& map = TheMap();
-        double oursSeconds = 0.0;
-        double theirsSeconds = 0.0;
-        int64_t rounds = 0;
         size_t next = 0;
-        for (auto _ : state)
-        {
-            const Pair& pair = map.Pairs[next++ % map.Pairs.size()];
-            const auto start = Clock::now();
-            ours(map, pair);
-            const auto middle = Clock::now();
-            benchmark::DoNotOptimize(BoostPath(map, pair));
-            const auto end = Clock::now();
-            oursSeconds += std::chrono::duration<double>(middle - start).count();
-            theirsSeconds += std::chrono::duration<double>(end - middle).count();
-            ++rounds;
-        }
-        state.counters["ours_us"] = oursSeconds * 1e6 / static_cast<double>(rounds);
-        state.counters["boost_us"] = theirsSeconds * 1e6 / static_cast<double>(rounds);
-        state.counters["ratio"] = theirsSeconds > 0.0 ? oursSeconds / theirsSeconds : 0.0;
+        Bench::CompareSideBySide(
+            state, [&] { ours(map, map.Pairs[next % map.Pairs.size()]); },
+            [&] { benchmark::DoNotOptimize(BoostPath(map, map.Pairs[next++ % map.Pairs.size()])); });
     }
 
     void BM_RatioRequest(benchmark::State& state)
