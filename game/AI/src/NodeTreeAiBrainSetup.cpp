@@ -1,6 +1,8 @@
 #include "game/AI/NodeTree/NodeTreeAiBrainSetup.h"
 
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/bt/GraphOwner.h"
+#include "game/AI/NodeTree/GraphKinds.h"
 #include "game/AI/NodeTree/BlackboardConstants.h"
 #include "game/AI/NodeTree/TavrelBehaviourBrain.h"
 
@@ -17,15 +19,24 @@ namespace Scripts::AI::NodeTree
         Engine::Bt::Blackboard& blackboard = treeInstance.GetBlackboard();
         blackboard.SetValue(BlackboardConstants::WaitChance, WaitChance);
         blackboard.SetValue(BlackboardConstants::CastChance, CastChance);
-        if (WaitTreeOverride != nullptr)
-            blackboard.SetValue(BlackboardConstants::WaitingStrategy, WaitTreeOverride);
-        if (CastingStrategyOverride != nullptr)
-            blackboard.SetValue(BlackboardConstants::CastingStrategy, CastingStrategyOverride);
-        if (AttackStrategyOverride != nullptr)
-            blackboard.SetValue(BlackboardConstants::AttackingStrategy, AttackStrategyOverride);
-        if (MovementStrategyOverride != nullptr)
-            blackboard.SetValue(BlackboardConstants::MovingStrategy, MovementStrategyOverride);
+        // An override whose file cannot be used (logged by its link) leaves the graph's own.
+        const auto setOverride = [&blackboard](const char* name, const Engine::Bt::GraphLink& link)
+        {
+            if (const Engine::Bt::GraphRef& graph = link.Get(); graph != nullptr)
+                blackboard.SetValue(name, graph);
+        };
+        setOverride(BlackboardConstants::WaitingStrategy, WaitTreeOverride);
+        setOverride(BlackboardConstants::CastingStrategy, CastingStrategyOverride);
+        setOverride(BlackboardConstants::AttackingStrategy, AttackStrategyOverride);
+        setOverride(BlackboardConstants::MovingStrategy, MovementStrategyOverride);
     }
 
     void NodeTreeAiBrainSetup::SetupAgent(TestableBehaviourTreeOwner&) {}
+
+    void RegisterNodeTreeAiBrainSetup()
+    {
+        RegisterGraphKinds();
+        if (!Engine::DataAssetTypes::IsRegistered("NodeTreeAiBrainSetup"))
+            Engine::DataAssetTypes::Register<NodeTreeAiBrainSetup>("NodeTreeAiBrainSetup");
+    }
 } // namespace Scripts::AI::NodeTree

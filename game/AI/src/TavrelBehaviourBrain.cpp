@@ -49,14 +49,15 @@ namespace Scripts::AI::NodeTree
 
         m_TreeSetup->SetupAgent(*m_agent);
         m_agent->SetBlackboard(m_Blackboard);
-        if (m_TreeSetup->Tree == nullptr)
+        const Engine::Bt::GraphRef& tree = m_TreeSetup->Tree.Get();
+        if (tree == nullptr)
         {
             // Without a graph every turn ends at once (see OnUpdate); the battle goes on.
             m_Log.Error("{} has no behaviour graph to run", m_AgentObject->Name());
             return;
         }
-        m_agent->StartBehaviour(m_TreeSetup->Tree);
-        m_TreeSetup->SetupBlackboard(*m_agent->GetGraphInstance(m_TreeSetup->Tree));
+        m_agent->StartBehaviour(tree);
+        m_TreeSetup->SetupBlackboard(*m_agent->GetGraphInstance(tree));
     }
 
     Engine::Task<void> TavrelBehaviourBrain::PlayAsync(BattleContext&, Engine::CancellationToken ct)

@@ -122,7 +122,7 @@ namespace AiTests
         ASSERT_NE(agent, nullptr);
         EXPECT_EQ(agent->Owner()->Name(), "AIAgent1");
         EXPECT_FALSE(agent->Repetition());
-        auto* instance = agent->GetGraphInstance(m_Setup->Tree);
+        auto* instance = agent->GetGraphInstance(m_Setup->Tree.Get());
         ASSERT_NE(instance, nullptr);
         const auto& blackboard = instance->GetBlackboard();
         EXPECT_EQ(blackboard.GetValue<Core::BattleContext*>("battleContext"), &m_Battle.Context);
@@ -132,7 +132,7 @@ namespace AiTests
         EXPECT_EQ(blackboard.GetValue<float>("castChance"), 0.5f);
         EXPECT_EQ(blackboard.GetValue<GraphRef>("attackingTree"), attack);
         // Without overrides the graph's own sub-trees stay.
-        const GraphRef ownWait = std::any_cast<GraphRef>(m_Setup->Tree->FindVariable("waitTree")->Initial);
+        const GraphRef ownWait = std::any_cast<GraphRef>(m_Setup->Tree.Get()->FindVariable("waitTree")->Initial);
         ASSERT_NE(ownWait, nullptr);
         EXPECT_EQ(blackboard.GetValue<GraphRef>("waitTree"), ownWait);
         EXPECT_EQ(blackboard.GetValue<GraphRef>("movingTree"), nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/bt/Graph.h"
+#include "engine/bt/GraphLink.h"
 #include "game/AI/Brains/AiBrainSetup.h"
+#include "engine/reflect/Describe.h"
 
 namespace Engine::Bt
 {
@@ -17,13 +18,13 @@ namespace Scripts::AI::NodeTree
     class NodeTreeAiBrainSetup : public Engine::DataAssetOf<NodeTreeAiBrainSetup, Brains::AiBrainSetup>
     {
     public:
-        Engine::Bt::GraphRef Tree;
+        Engine::Bt::GraphLink Tree;
         float WaitChance = 0.0f;
         float CastChance = 0.0f;
-        Engine::Bt::GraphRef WaitTreeOverride;
-        Engine::Bt::GraphRef CastingStrategyOverride;
-        Engine::Bt::GraphRef AttackStrategyOverride;
-        Engine::Bt::GraphRef MovementStrategyOverride;
+        Engine::Bt::GraphLink WaitTreeOverride;
+        Engine::Bt::GraphLink CastingStrategyOverride;
+        Engine::Bt::GraphLink AttackStrategyOverride;
+        Engine::Bt::GraphLink MovementStrategyOverride;
 
         // A new TavrelBehaviourBrain on every call; the set-up keeps none.
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain> GetAIBrain(
@@ -33,4 +34,21 @@ namespace Scripts::AI::NodeTree
         // For set-ups that tune the agent.
         virtual void SetupAgent(TestableBehaviourTreeOwner& agent);
     };
+
+    // Lets content files name "NodeTreeAiBrainSetup" (again after a registry reset), with the
+    // graph kinds its graphs need; cheap when they are filed.
+    void RegisterNodeTreeAiBrainSetup();
 } // namespace Scripts::AI::NodeTree
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::NodeTree::NodeTreeAiBrainSetup>()
+{
+    using T = Scripts::AI::NodeTree::NodeTreeAiBrainSetup;
+    return Record<T>("NodeTreeAiBrainSetup")
+        .Field("Tree", &T::Tree)
+        .Field("WaitChance", &T::WaitChance)
+        .Field("CastChance", &T::CastChance)
+        .Field("WaitTreeOverride", &T::WaitTreeOverride)
+        .Field("CastingStrategyOverride", &T::CastingStrategyOverride)
+        .Field("AttackStrategyOverride", &T::AttackStrategyOverride)
+        .Field("MovementStrategyOverride", &T::MovementStrategyOverride);
+}
