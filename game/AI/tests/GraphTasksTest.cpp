@@ -223,6 +223,87 @@ namespace AiTests
         }
     }
 
+    TEST_F(GraphTasksTest, ConditionsOverWhatThePlayingUnitMayDoAndReach)
+    {
+        FakeUnit& unit = m_Battle.Add("unit", 0, 1, 1);
+        FakeUnit& ally = m_Battle.Add("ally", 0, 1, 2);
+        FakeUnit& orc = m_Battle.Add("orc", 1, 5, 1);
+        FakeUnit& archer = m_Battle.Add("archer", 1, 6, 3);
+        const auto orcKind = KindOf("orc", false);
+        const auto elfKind = KindOf("elf", true);
+        orc.Kind = orcKind.get();
+        archer.Kind = elfKind.get();
+        ally.Kind = elfKind.get();
+
+        // The unit can reach an attack on these from its destinations (none without any).
+        const auto reaches = [&unit](std::set<const IUnit*> targets)
+        {
+            unit.ReachableForAttack = [targets](IUnit* target, const CellList& reachable)
+            { return !reachable.empty() && targets.count(target) > 0; };
+        };
+        const auto inRange = [](const char* condition)
+        { return Task("UnitHaveTargetInRangeCondition", {{"Condition", Value(condition)}}); };
+        const auto nearby = [](const char* condition)
+        { return Task("UnitHaveTargetNearbyCondition", {{"Condition", Value(condition)}}); };
+        const auto typeNearby = [](GraphJson types)
+        { return Task("UnitHaveTargetTypeNearbyCondition", {{"Types", Value(std::move(types))}}); };
+
+        struct Case
+        {
+            const char* What;
+            GraphJson Node;
+            std::function<void()> Arrange;
+            Status Expected;
+        };
+        const std::vector<Case> cases = {
+            {"may attack", Task("CanAttackCondition"), [] {}, Status::Success},
+            {"may not attack", Task("CanAttackCondition"), [&] { unit.AttackAllowed = false; }, Status::Failure},
+            {"attack, nobody plays", Task("CanAttackCondition"), [&] { m_Battle.Context.CurrentPlayingUnit = nullptr; },
+             Status::Failure},
+            {"may move", Task("CanMoveCondition"), [] {}, Status::Success},
+            {"may not move", Task("CanMoveCondition"), [&] { unit.Movable = false; }, Status::Failure},
+            {"move, nobody plays", Task("CanMoveCondition"), [&] { m_Battle.Context.CurrentPlayingUnit = nullptr; },
+             Status::Failure},
+
+            {"an enemy within reach", inRange("UnitHaveTargetInRange"), [&] { reaches({&orc}); }, Status::Success},
+            {"nobody within reach", inRange("UnitHaveTargetInRange"), [&] { reaches({}); }, Status::Failure},
+            {"reach needs destinations", inRange("UnitHaveTargetInRange"),
+             [&]
+             {
+                 reaches({&orc});
+                 unit.Destinations.clear();
+             },
+             Status::Failure},
+            {"an ally is no target", inRange("UnitHaveTargetInRange"), [&] { reaches({&ally}); }, Status::Failure},
+            {"no archer within reach", inRange("UnitHaveRangedTargetInRange"), [&] { reaches({&orc}); }, Status::Failure},
+            {"an archer within reach", inRange("UnitHaveRangedTargetInRange"), [&] { reaches({&orc, &archer}); },
+             Status::Success},
+
+            {"an enemy at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&orc}; }, Status::Success},
+            {"nobody at hand", nearby("UnitHaveNearbyTargets"), [] {}, Status::Failure},
+            {"an ally at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&ally}; }, Status::Failure},
+            {"no archer at hand", nearby("UnitHaveRangedTargetNearby"), [&] { unit.AttackableNow = {&orc}; },
+             Status::Failure},
+            {"an archer at hand", nearby("UnitHaveRangedTargetNearby"), [&] { unit.AttackableNow = {&archer}; },
+             Status::Success},
+            {"an orc at hand", typeNearby({"orc"}), [&] { unit.AttackableNow = {&orc}; }, Status::Success},
+            {"no elf at hand", typeNearby({"elf"}), [&] { unit.AttackableNow = {&orc}; }, Status::Failure},
+            {"an elf among them", typeNearby({"elf"}), [&] { unit.AttackableNow = {&orc, &archer}; }, Status::Success},
+            {"no types", typeNearby(GraphJson::array()), [&] { unit.AttackableNow = {&orc, &archer}; }, Status::Failure},
+        };
+        for (const Case& c : cases)
+        {
+            m_Battle.Play(unit);
+            unit.AttackAllowed = true;
+            unit.Movable = true;
+            unit.AttackableNow.clear();
+            unit.Destinations = {m_Battle.At(2, 1)};
+            unit.ReachableForAttack = nullptr;
+            c.Arrange();
+            EXPECT_EQ(Run(c.Node), c.Expected) << c.What;
+        }
+    }
+
     TEST_F(GraphTasksTest, AnAreaSpellWithNoEnemyLeftFailsWithoutACast)
     {
         FakeUnit& unit = m_Battle.Add("unit", 0, 1, 1);
