@@ -228,4 +228,27 @@ namespace AiTests
             brain->DeInitializeBattle(m_Battle.Context);
         }
     }
+
+    TEST_F(GraphBrainTest, ASetUpWhoseGraphFileCannotBeUsedEndsEveryTurnAndABrokenOverrideLeavesTheGraphsOwn)
+    {
+        Engine::Log::ScopedCapture capture;
+        m_Setup->Tree = Engine::Bt::GraphLink("ai/NoSuchGraph");
+        auto brain = std::dynamic_pointer_cast<TavrelBehaviourBrain>(m_Setup->GetAIBrain(m_Context));
+        brain->SetPlayer(1);
+        brain->InitializeBattle(m_Battle.Context);
+        auto turn = brain->PlayAsync(m_Battle.Context, {});
+        RunFrames(*brain, 2);
+        EXPECT_TRUE(turn.IsCompletedSuccessfully());
+        EXPECT_TRUE(capture.Contains("The graph 'ai/NoSuchGraph' cannot be used"));
+        EXPECT_TRUE(capture.Contains("AIAgent1 has no behaviour graph to run"));
+        brain->DeInitializeBattle(m_Battle.Context);
+
+        auto playing = MakeBrain(MakeGraph(AnswerNode(true)));
+        m_Setup->MovementStrategyOverride = Engine::Bt::GraphLink("ai/NoSuchMove");
+        playing->InitializeBattle(m_Battle.Context);
+        const auto& blackboard = playing->Agent()->GetGraphInstance(m_Setup->Tree.Get())->GetBlackboard();
+        EXPECT_EQ(blackboard.GetValue<GraphRef>("movingTree"), nullptr);
+        EXPECT_TRUE(capture.Contains("The graph 'ai/NoSuchMove' cannot be used"));
+        playing->DeInitializeBattle(m_Battle.Context);
+    }
 } // namespace AiTests
