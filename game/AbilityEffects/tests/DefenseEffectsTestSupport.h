@@ -44,6 +44,16 @@ namespace AbilityEffectsTests
         return std::make_shared<Scripts::Runtime::Effects::CombatEffectPrefabService>();
     }
 
+    // The values of the unit's buffs, in the order it holds them.
+    inline std::vector<int> BuffValues(const IUnit* unit)
+    {
+        std::vector<int> values;
+        if (unit->BuffsCollection() != nullptr)
+            for (const auto& buff : *unit->BuffsCollection())
+                values.push_back(buff->BuffValue());
+        return values;
+    }
+
     // A battle of two sides with heroes over the units' test battle; every unit of side 0
     // stands left of every unit of side 1. Captions and notifications are counted.
     class HeroBattle : public UnitsTests::Battle
@@ -68,13 +78,18 @@ namespace AbilityEffectsTests
         }
         ~HeroBattle() { UnitAbilityDefenseEffectBase::ResetNotifications(); }
 
+        Made Place(const std::string& name, int player, int column, int row, int count = 5,
+                   Engine::Vector2 damage = {2, 3})
+        {
+            Made made = AddUnit(name, MakeStats(100, 3, 10, 10, damage), count, Grid.At(column, row), 1, player);
+            made.Self->CombatEffectTriggered().Add([this](IUnit*, const Core::UnitCombatEffectEventArgs& args)
+                                                   { Captions.push_back(args.Caption); });
+            return made;
+        }
         Unit* Add(const std::string& name, int player, int column, int row, int count = 5,
                   Engine::Vector2 damage = {2, 3})
         {
-            Unit* unit = AddUnit(name, MakeStats(100, 3, 10, 10, damage), count, Grid.At(column, row), 1, player).Self;
-            unit->CombatEffectTriggered().Add([this](IUnit*, const Core::UnitCombatEffectEventArgs& args)
-                                              { Captions.push_back(args.Caption); });
-            return unit;
+            return Place(name, player, column, row, count, damage).Self;
         }
 
         void Start(Scripts::Runtime::Units::IUnitDefenseEffect& effect, IUnit* unit, Engine::CancellationToken ct = {})
