@@ -43,7 +43,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return Engine::Task<void>::CompletedTask();
     }
 
-    OpponentManaEffectBase::OpponentManaEffectBase(const UnitAbilityStats& abilityValues,
+    ManaShareDefenseEffect::ManaShareDefenseEffect(const UnitAbilityStats& abilityValues,
                                                    std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
                                                    bool mTriggerEveryTurn,
                                                    Korvel::Framework::Core::Randomization::IRandom* mRandom)
@@ -52,7 +52,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     }
 
-    bool OpponentManaEffectBase::ShouldApply(IUnit* unit)
+    bool ManaShareDefenseEffect::ShouldApply(IUnit* unit)
     {
         return m_Value > 0.0f && UnitAbilityDefenseTriggerEffectBase::ShouldApply(unit);
     }
@@ -105,20 +105,6 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             return;
         const int32_t taken = TakeMana(opponent, amount);
         AddMana(BattleSides::HeroOf(BattleSides::OtherSideThan(battleContext, opponent->PlayerNumber())), taken);
-    }
-
-    LowerSpellManaCosts::LowerSpellManaCosts(const UnitAbilityStats& abilityValues,
-                                             std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                                             bool mTriggerEveryTurn,
-                                             Korvel::Framework::Core::Randomization::IRandom* mRandom)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom),
-          m_Value(abilityValues.Value / 100.0f)
-    {
-    }
-
-    bool LowerSpellManaCosts::ShouldApply(IUnit* unit)
-    {
-        return m_Value > 0.0f && UnitAbilityDefenseTriggerEffectBase::ShouldApply(unit);
     }
 
     Engine::Task<void> LowerSpellManaCosts::StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,

@@ -61,18 +61,4 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             return 0.0f;
         return std::find(m_SpellIDs.begin(), m_SpellIDs.end(), spell->Id()) != m_SpellIDs.end() ? m_Value : 0.0f;
     }
-
-    Engine::Task<void> AddDamageResistanceEffect::OnUnitEnteredBattle(BattleContext&, IUnit* unit)
-    {
-        if (IHaveDefenseEffects* lists = ListsOf(unit); lists != nullptr && m_Resistance != nullptr)
-            lists->DamageResistance().push_back(m_Resistance);
-        return Engine::Task<void>::CompletedTask();
-    }
-
-    Engine::Task<void> AddSpellResistanceEffect::OnUnitEnteredBattle(BattleContext&, IUnit* unit)
-    {
-        if (IHaveDefenseEffects* lists = ListsOf(unit); lists != nullptr && m_Resistance != nullptr)
-            lists->SpellResistance().push_back(m_Resistance);
-        return Engine::Task<void>::CompletedTask();
-    }
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

@@ -8,10 +8,13 @@
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitType.h"
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Log.h"
 #include "framework/MetaCards/GameCardRarity.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace AbilityEffectsTests
 {
@@ -239,6 +242,34 @@ namespace AbilityEffectsTests
         battle.Start(nobody, caster);
         EXPECT_EQ(log->size(), 2u);
         EXPECT_EQ(battle.Captions.size(), 1u);
+    }
+
+    TEST_F(BuffEffects, AStackFactorOutOfRangeIsLoggedAndCappedAndACancelledTokenStopsEverything)
+    {
+        Unit* caster = battle.Add("Wraith", 0, 1, 1, 4, {-3, -5});
+        SpellCardStats stats;
+        stats.Value = 1;
+        CastSpellDefenseEffect scaled(Ability(100, 1), nullptr, false, &battle.Random);
+        scaled.Setup({std::make_shared<UnitsTests::RecordingTargetedSpell>()}, {stats}, nullptr, false, true, true);
+        Engine::Log::ScopedCapture capture;
+        EXPECT_FLOAT_EQ(scaled.GetStats(0, caster).Value, std::numeric_limits<float>::max());
+        EXPECT_EQ(capture.Lines(), std::vector<std::string>{"error: Overflow warning CastSpellDefenseEffect on unit Wraith"});
+        EXPECT_FLOAT_EQ(scaled.GetStats(0, caster).Value, std::numeric_limits<float>::max());
+
+        Engine::CancellationTokenSource source;
+        source.Cancel();
+        auto log = std::make_shared<std::vector<UnitsTests::CastRecord>>();
+        CastSpellDefenseEffect cast(Ability(100, 1), Service(), false, &battle.Random);
+        cast.Setup({std::make_shared<UnitsTests::RecordingTargetedSpell>("bolt", log)}, {stats}, nullptr, false, false,
+                   true);
+        CastMassDebuffEffect debuff(Ability(100, 1), Service(), false, &battle.Random);
+        debuff.Setup({shield}, 1, false);
+        Unit* foe = battle.Add("Orc", 1, 6, 1);
+        battle.Start(cast, caster, source.Token());
+        battle.Start(debuff, caster, source.Token());
+        EXPECT_TRUE(log->empty());
+        EXPECT_TRUE(BuffValues(foe).empty());
+        EXPECT_TRUE(battle.Captions.empty());
     }
 
     TEST_F(BuffEffects, AllSpellsAreCastInOrderAndOtherwiseOneDrawnAtRandom)

@@ -55,11 +55,8 @@ namespace Scripts::Runtime::Units
     {
         if (Stops(attackResult, ct))
             co_return;
-        AbilityCheck(ownerUnit);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
-            co_return;
-        co_await TriggeredAbilityAsync(ownerUnit, ct, true);
-        if (ct.IsCancellationRequested())
+        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        if (!goesOn)
             co_return;
         GiveBuff(target, AttackEffectCalculations::WholeAmountRounded(Amount(ownerUnit)));
         co_await OnEnemyHitEffect(target, ct);
@@ -78,11 +75,8 @@ namespace Scripts::Runtime::Units
     {
         if (Stops(attackResult, ct) || target == nullptr)
             co_return;
-        AbilityCheck(ownerUnit);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
-            co_return;
-        co_await TriggeredAbilityAsync(ownerUnit, ct, true);
-        if (ct.IsCancellationRequested() || battleContext.Units == nullptr)
+        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        if (!goesOn || battleContext.Units == nullptr)
             co_return;
         // The side as it stands now.
         const int side = target->PlayerNumber();
@@ -120,11 +114,8 @@ namespace Scripts::Runtime::Units
     {
         if (Stops(attackResult, ct))
             co_return;
-        AbilityCheck(ownerUnit);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
-            co_return;
-        co_await TriggeredAbilityAsync(ownerUnit, ct, true);
-        if (ct.IsCancellationRequested())
+        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        if (!goesOn)
             co_return;
         const CellList cells =
             AttackEffectCalculations::ResolveSplashCells(battleContext, ownerUnit, target, m_SplashTargets);

@@ -41,11 +41,8 @@ namespace Scripts::Runtime::Units
         if (attackResult == nullptr || attackResult->IsCounter || !IsTargetAlive(target, ownerUnit) ||
             ct.IsCancellationRequested() || m_Spell == nullptr || target == nullptr || ownerUnit == nullptr)
             co_return;
-        AbilityCheck(ownerUnit);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
-            co_return;
-        co_await TriggeredAbilityAsync(ownerUnit, ct, true);
-        if (ct.IsCancellationRequested())
+        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        if (!goesOn)
             co_return;
 
         // Always the struck unit's, whoever receives the spell.

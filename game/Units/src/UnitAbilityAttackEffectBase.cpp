@@ -1,6 +1,7 @@
 #include "game/Units/UnitAbilityAttackEffectBase.h"
 
 #include "game/Units/AbilityVisuals.h"
+#include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/UnitCardAbility.h"
 
 #include "game/Effects/EffectPools.h"
@@ -58,6 +59,16 @@ namespace Scripts::Runtime::Units
         myself->OnUnitCombatEffect(m_Name.Value(), m_Color);
         if (waitForEffect && visual != nullptr)
             co_await Utils::TaskHelper::DelayScaledQuiet(visual->WaitTime(), ct);
+    }
+
+    Engine::Task<bool> UnitAbilityAttackEffectBase::RollAndAnnounce(
+        IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random, float chance, Engine::CancellationToken ct)
+    {
+        AbilityCheck(owner);
+        if (!AttackEffectCalculations::Fires(random, chance))
+            co_return false;
+        co_await TriggeredAbilityAsync(owner, ct, true);
+        co_return !ct.IsCancellationRequested();
     }
 
     void UnitAbilityAttackEffectBase::TriggeredAbility(IUnit* myself)

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "game/AbilityEffects/HeroStatModifiers.h"
 #include "game/AbilityEffects/UnitAbilityDefenseEffectBase.h"
 
 #include <memory>
-
-namespace External_Assets::HexCombat::Scripts::Core::Players
-{
-    class HeroStatModifier;
-}
 
 namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 {
@@ -50,52 +46,50 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             const override;
     };
 
-    // The morale and luck effects that roll their chance, and only with an amount of 1 or more.
+    // The morale and luck effects that roll their chance, and only with an amount of 1 or
+    // more: a modifier of that amount (`Sign` 1) or of minus it (-1) on the own or the
+    // opposing hero.
+    template <typename TModifier, bool Opposing, int Sign>
     class RolledHeroStatisticDefenseEffect : public HeroStatisticDefenseEffect
     {
     public:
-        bool ShouldApply(IUnit* unit) override;
+        RolledHeroStatisticDefenseEffect(const UnitAbilityStats& abilityValues,
+                                         std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
+                                         bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
+            : HeroStatisticDefenseEffect(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom,
+                                         Opposing, true)
+        {
+        }
+
+        // No amount, no roll and no notification.
+        bool ShouldApply(IUnit* unit) override { return m_Value >= 1 && HeroStatisticDefenseEffect::ShouldApply(unit); }
 
     protected:
-        using HeroStatisticDefenseEffect::HeroStatisticDefenseEffect;
+        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> MakeModifier()
+            const override
+        {
+            return std::make_shared<TModifier>(Sign * m_Value);
+        }
     };
 
     // Raises the own hero's morale by the value.
-    class RaiseMorale final : public RolledHeroStatisticDefenseEffect
+    class RaiseMorale final : public RolledHeroStatisticDefenseEffect<MoraleHeroStatModifier, false, 1>
     {
     public:
-        RaiseMorale(const UnitAbilityStats& abilityValues,
-                    std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService, bool mTriggerEveryTurn,
-                    Korvel::Framework::Core::Randomization::IRandom* mRandom);
-
-    protected:
-        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> MakeModifier()
-            const override;
+        using RolledHeroStatisticDefenseEffect::RolledHeroStatisticDefenseEffect;
     };
 
     // Lowers the opposing hero's morale by the value.
-    class LowerOpponentMorale final : public RolledHeroStatisticDefenseEffect
+    class LowerOpponentMorale final : public RolledHeroStatisticDefenseEffect<MoraleHeroStatModifier, true, -1>
     {
     public:
-        LowerOpponentMorale(const UnitAbilityStats& abilityValues,
-                            std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                            bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom);
-
-    protected:
-        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> MakeModifier()
-            const override;
+        using RolledHeroStatisticDefenseEffect::RolledHeroStatisticDefenseEffect;
     };
 
     // Lowers the opposing hero's luck by the value.
-    class LowerOpponentLuck final : public RolledHeroStatisticDefenseEffect
+    class LowerOpponentLuck final : public RolledHeroStatisticDefenseEffect<LuckHeroStatModifier, true, -1>
     {
     public:
-        LowerOpponentLuck(const UnitAbilityStats& abilityValues,
-                          std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                          bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom);
-
-    protected:
-        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> MakeModifier()
-            const override;
+        using RolledHeroStatisticDefenseEffect::RolledHeroStatisticDefenseEffect;
     };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

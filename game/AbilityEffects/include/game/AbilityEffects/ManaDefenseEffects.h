@@ -27,17 +27,29 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         float m_Value = 0.0f;
     };
 
-    // At the unit's turn start, by chance, takes the value in percent of the opposing hero's
-    // mana, at least one point but never more than the hero has, and shows the feedback.
-    class OpponentManaEffectBase : public UnitAbilityDefenseTriggerEffectBase
+    // The effects whose value is a share in percent: they roll only with a share above 0.
+    class ManaShareDefenseEffect : public UnitAbilityDefenseTriggerEffectBase
     {
     public:
-        OpponentManaEffectBase(const UnitAbilityStats& abilityValues,
+        ManaShareDefenseEffect(const UnitAbilityStats& abilityValues,
                                std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
                                bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom);
 
         // No share, no roll and no notification.
         bool ShouldApply(IUnit* unit) override;
+
+    protected:
+        // The value divided by 100.
+        float m_Value = 0.0f;
+    };
+
+    // At the unit's turn start, by chance, takes the value in percent of the opposing hero's
+    // mana, at least one point but never more than the hero has, and shows the feedback.
+    class OpponentManaEffectBase : public ManaShareDefenseEffect
+    {
+    public:
+        using ManaShareDefenseEffect::ManaShareDefenseEffect;
+
         Engine::Task<void> StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                        Engine::CancellationToken ct) override;
         virtual void ModifyMana(BattleContext& battleContext, External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent,
@@ -46,8 +58,6 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     protected:
         // Takes the amount (truncated) from the side's hero, at most the mana it has; what was taken.
         static int32_t TakeMana(External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* side, float amount);
-
-        float m_Value = 0.0f;
     };
 
     // The taken mana is gone.
@@ -80,18 +90,12 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     // At the unit's turn start, by chance, lowers every spell cost in its own hero's battle
     // book by the value in percent of that cost, at least one point, never below 0. Fired
     // every turn it compounds.
-    class LowerSpellManaCosts final : public UnitAbilityDefenseTriggerEffectBase
+    class LowerSpellManaCosts final : public ManaShareDefenseEffect
     {
     public:
-        LowerSpellManaCosts(const UnitAbilityStats& abilityValues,
-                            std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                            bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom);
+        using ManaShareDefenseEffect::ManaShareDefenseEffect;
 
-        bool ShouldApply(IUnit* unit) override;
         Engine::Task<void> StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                        Engine::CancellationToken ct) override;
-
-    private:
-        float m_Value = 0.0f;
     };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

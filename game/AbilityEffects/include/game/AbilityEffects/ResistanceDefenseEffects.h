@@ -83,16 +83,22 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         bool m_AllSpells = false;
     };
 
-    // At battle entry, adds its damage resistance to the unit's defense.
-    class AddDamageResistanceEffect final : public IUnitDefenseEffect
+    // At battle entry, adds its resistance to the matching list of the unit's defense, when
+    // the defense keeps such lists; its other hooks do nothing.
+    template <typename TResistance,
+              std::vector<std::shared_ptr<TResistance>>& (IHaveDefenseEffects::*List)()>
+    class AddResistanceEffect final : public IUnitDefenseEffect
     {
     public:
-        explicit AddDamageResistanceEffect(std::shared_ptr<IDamageResistance> resistance)
-            : m_Resistance(std::move(resistance))
-        {
-        }
+        explicit AddResistanceEffect(std::shared_ptr<TResistance> resistance) : m_Resistance(std::move(resistance)) {}
 
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext& battleContext, IUnit* unit) override;
+        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit* unit) override
+        {
+            auto* lists = unit != nullptr ? dynamic_cast<IHaveDefenseEffects*>(unit->Defense()) : nullptr;
+            if (lists != nullptr && m_Resistance != nullptr)
+                (lists->*List)().push_back(m_Resistance);
+            return {};
+        }
         Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
         Engine::Task<void> FinishedPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
         Engine::Task<void> GetHit(BattleContext&, IUnit*, IUnit*, AttackResultPtr, Engine::CancellationToken) override
@@ -105,31 +111,9 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         }
 
     private:
-        std::shared_ptr<IDamageResistance> m_Resistance;
+        std::shared_ptr<TResistance> m_Resistance;
     };
 
-    // At battle entry, adds its spell resistance to the unit's defense.
-    class AddSpellResistanceEffect final : public IUnitDefenseEffect
-    {
-    public:
-        explicit AddSpellResistanceEffect(std::shared_ptr<ISpellResistance> resistance)
-            : m_Resistance(std::move(resistance))
-        {
-        }
-
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext& battleContext, IUnit* unit) override;
-        Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> FinishedPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> GetHit(BattleContext&, IUnit*, IUnit*, AttackResultPtr, Engine::CancellationToken) override
-        {
-            return {};
-        }
-        Engine::Task<void> Die(BattleContext&, IUnit*, IUnit*, AttackResultPtr, Engine::CancellationToken) override
-        {
-            return {};
-        }
-
-    private:
-        std::shared_ptr<ISpellResistance> m_Resistance;
-    };
+    using AddDamageResistanceEffect = AddResistanceEffect<IDamageResistance, &IHaveDefenseEffects::DamageResistance>;
+    using AddSpellResistanceEffect = AddResistanceEffect<ISpellResistance, &IHaveDefenseEffects::SpellResistance>;
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
