@@ -234,6 +234,7 @@ namespace AbilityEffectsTests
         EXPECT_EQ(selector->AskedFor, std::vector<int>{0});
         EXPECT_EQ(battle.Captions, std::vector<std::string>{"Bolt"});
         EXPECT_EQ(battle.Heroes[0]->CurrentMana(), 0) << "no mana spent";
+        EXPECT_FALSE(battle.Sides[0]->SpellCastThisTurn()) << "not the side's cast of the turn";
 
         // No candidates: no feedback, no cast.
         selector->Offered.clear();

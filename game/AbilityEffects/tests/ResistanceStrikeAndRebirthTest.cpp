@@ -85,8 +85,6 @@ namespace AbilityEffectsTests
         class FreshEffectsGenerator final : public Core::IUnitGenerator
         {
         public:
-            explicit FreshEffectsGenerator(HeroBattle& battle) : m_Battle(battle) {}
-
             std::function<std::vector<Scripts::Runtime::Units::UnitDefenseEffectPtr>()> CardEffects;
             std::vector<Unit*> Spawned;
 
@@ -115,9 +113,6 @@ namespace AbilityEffectsTests
                 return unit;
             }
             void DestroyUnit(IUnit*) override {}
-
-        private:
-            HeroBattle& m_Battle;
         };
     } // namespace
 
@@ -162,7 +157,7 @@ namespace AbilityEffectsTests
         const int draws = battle.Random.Draws;
         EXPECT_FLOAT_EQ(stone->AdjustDamageModificator(1.0f, golem, true), 1.0f);
         EXPECT_EQ(battle.Random.Draws, draws) << "a preview draws nothing";
-        EXPECT_TRUE(battle.ChecksAtDraw.size() == 1u) << "nor notifies";
+        EXPECT_EQ(battle.ChecksAtDraw.size(), 1u) << "nor notifies";
 
         auto* attack = attacker->Attack();
         EXPECT_FLOAT_EQ(attack->GetDamageModifier(battle.Context, attacker, golem, false), 0.49f);
@@ -300,7 +295,7 @@ namespace AbilityEffectsTests
         for (const Case& c : cases)
         {
             HeroBattle battle;
-            FreshEffectsGenerator generator(battle);
+            FreshEffectsGenerator generator;
             Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator{true};
             locator.Register(static_cast<Core::IUnitGenerator*>(&generator));
             battle.Context.CombatLocator = &locator;
