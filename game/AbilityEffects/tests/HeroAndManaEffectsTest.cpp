@@ -3,6 +3,8 @@
 #include "game/AbilityEffects/HeroStatModifiers.h"
 #include "game/AbilityEffects/HeroStatisticDefenseEffects.h"
 #include "game/AbilityEffects/ManaDefenseEffects.h"
+#include "game/Effects/UnitEffectPrefab.h"
+#include "game/Effects/UnitEffectPrefabReference.h"
 #include "game/Spells/DynamicHeroSpell.h"
 
 #include "engine/async/CancellationTokenSource.h"
@@ -80,6 +82,15 @@ namespace AbilityEffectsTests
         EXPECT_EQ(battle.Stats(1).Luck, -2);
         EXPECT_EQ(battle.Captions, std::vector<std::string>{"Jinx"});
         EXPECT_EQ(battle.Fired, 1);
+
+        // An ability with a visual of its own needs no service.
+        UnitAbilityStats ownVisual = Ability(0, 1, "Glow");
+        ownVisual.Ability->EffectReference = Scripts::Runtime::Effects::UnitEffectPrefabReference("effects/Glow");
+        AddLuckDefenseEffect glowing(ownVisual, nullptr, &battle.Random);
+        battle.Start(glowing, theirs);
+        EXPECT_EQ(battle.Stats(1).Luck, -1);
+        EXPECT_EQ(battle.Captions, (std::vector<std::string>{"Jinx", "Glow"}));
+        EXPECT_EQ(battle.Fired, 2);
     }
 
     TEST_F(HeroEffects, TheCheckNotificationPrecedesEveryDrawAndNoAmountMeansNoRoll)
