@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace UnitsTests
@@ -108,6 +109,40 @@ namespace UnitsTests
         ASSERT_EQ(spending.Stacks(), 1);
         strike.After(spending, true, strike.target, strike.owner);
         EXPECT_EQ(spending.Stacks(), 0) << "a counter spends the stacks";
+    }
+
+    TEST(BuffingAttackEffectsTest, InARealStrikeTheStruckUnitIsBuffedButItsCounterOnlyMovesItsStackingBonus)
+    {
+        Battle battle;
+        ScriptedRandom random;
+        FakePlayer side;
+        battle.Context.CurrentPlayingPlayer = &side;
+        battle.Context.Turn = std::make_unique<HexCore::TurnContext>();
+        Unit* attacker = battle.AddUnit("Knight", RangedStats(100, 1), 5, battle.Grid.At(1, 1)).Self;
+        Unit* defender = battle.AddUnit("Orc", RangedStats(100, 1), 5, battle.Grid.At(2, 1), 1, 1).Self;
+        auto attack = GiveMelee(attacker, random);
+        auto counter = GiveMelee(defender, random);
+        GiveDefense(attacker);
+        GiveDefense(defender);
+
+        auto weaken = std::make_shared<AddBuffAttackEffect>(Ability(100, 3), nullptr);
+        weaken->Setup(MakeTemplate("Weak", "EmptyBuff"), 2, false, &random);
+        attack->AddEffect(weaken);
+        auto answer = std::make_shared<AddBuffAttackEffect>(Ability(100, 5), nullptr);
+        answer->Setup(MakeTemplate("Sting", "EmptyBuff"), 2, false, &random);
+        auto rage = std::make_shared<TurnStackingBuffEffect>(Ability(100, 1), nullptr, MakeTemplate("Rage", "EmptyBuff"),
+                                                             false);
+        counter->AddEffect(answer);
+        counter->AddEffect(rage);
+
+        battle.Runtime.Await(attack->Attack(battle.Context, attacker, defender, {}));
+        battle.Runtime.RunFrames(120);
+        ASSERT_EQ(defender->DefensePoints(), 0) << "the defender struck back";
+        EXPECT_EQ(BuffValues(attacker), std::vector<int>{}) << "the counter buffs nobody";
+        EXPECT_EQ(rage->Stacks(), 1) << "but it adds a stack";
+        std::vector<int> defenderBuffs = BuffValues(defender);
+        std::sort(defenderBuffs.begin(), defenderBuffs.end());
+        EXPECT_EQ(defenderBuffs, (std::vector<int>{1, 3})) << "the marker and the struck unit's buff";
     }
 
     TEST(BuffingAttackEffectsTest, StackScaledAmountsRoundHalvesToEvenExceptThePatternWhichTruncates)
