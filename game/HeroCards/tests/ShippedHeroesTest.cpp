@@ -5,7 +5,9 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "game/Cards/CardTypes.h"
+#include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/Configuration/CardUnlocking.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
@@ -81,6 +83,12 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
         ASSERT_NE(root, nullptr) << error;
         ASSERT_EQ(root->DefaultHeroes().size(), 1u);
         EXPECT_EQ(root->DefaultHeroes()[0]->Id(), 301);
+        ASSERT_NE(root->ArenaConfig(), nullptr);
+        ASSERT_NE(root->ArenaConfig()->UnlockConfig(), nullptr);
+        const auto unlocked = root->ArenaConfig()->UnlockConfig()->GetUnlockedHeroCards(2);
+        ASSERT_EQ(unlocked.size(), 2u);
+        EXPECT_EQ(unlocked[0].Id(), 301);
+        EXPECT_EQ(unlocked[1].Id(), 302);
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
         BaseSettingsManager::Reset();
     }
