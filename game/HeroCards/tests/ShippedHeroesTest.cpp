@@ -8,11 +8,14 @@
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Configuration/CardUnlocking.h"
+#include "game/HeroCards/HeroCardsService.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Settings/SettingsManager.h"
+
+#include "HeroCardsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,55 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
         ASSERT_EQ(unlocked.size(), 2u);
         EXPECT_EQ(unlocked[0].Id(), 301);
         EXPECT_EQ(unlocked[1].Id(), 302);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+        BaseSettingsManager::Reset();
+    }
+    ResetStatics();
+}
+
+// The heroes service as the container starts it over the shipped content: a fresh profile gets
+// the default hero with the shipped rank table and abilities, and its record is read back.
+TEST(ShippedHeroesTest, AFreshProfileStartsWithTheShippedDefaultHero)
+{
+    ResetStatics();
+    SettingsManager::RegisterTypes();
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Scripts::Cards::RegisterCardTypes();
+    Scripts::Runtime::Configuration::RegisterCardServiceTypes();
+    Scripts::Cards::RegisterHeroCardTypes();
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+        Engine::Log::ScopedCapture log;
+        const auto catalogue = Engine::Catalog::Current().LoadPinned("assets/GameCardCatalogue");
+        ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+        auto root = std::dynamic_pointer_cast<Scripts::Runtime::Configuration::ScriptableConfiguration>(
+            Engine::Catalog::Current().LoadPinned("assets/ScriptableConfiguration"));
+        ASSERT_NE(root, nullptr);
+
+        using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
+        HeroCardsTests::HeroesWorld fakes;
+        fakes.AddUnit(101, 10);
+        Scripts::Cards::HeroCardsService heroCards;
+        Scripts::Runtime::Player::PlayerHeroesService heroes;
+        fakes.context.Start({Descriptor(&fakes.progress), Descriptor(root.get()), Descriptor(&fakes.wallet),
+                             Descriptor(&fakes.unitCards), Descriptor(&fakes.army), Descriptor(&heroCards),
+                             Descriptor(&heroes)});
+
+        ASSERT_NE(heroes.PlayerHero(), nullptr);
+        EXPECT_EQ(heroes.PlayerHero()->CardId(), 301);
+        EXPECT_EQ(heroes.PlayerHero()->UpgradeDetails()->MaxLevel(), 5) << "the Common rank 1 cap";
+        EXPECT_EQ(heroes.PlayerHero()->Abilities.size(), 2u);
+        EXPECT_EQ(heroes.HeroUnitSlots(), 3);
+        heroes.AddUnitToHero(101, heroes.GetFreeSlotPosition());
+        EXPECT_EQ(heroCards.GetUnOwnedCards(heroes).size(), 1u) << "Borin";
+        EXPECT_EQ(heroCards.GetUnlockedCards().size(), 1u) << "Ayla, from rank 0";
+        EXPECT_EQ(Engine::Storage::Prefs::GetString("Player_Hero_Cards"),
+                  R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,"Experience":0,)"
+                  R"("Stats":{"Attack":2,"Defense":2,"Luck":1,"Leadership":1,"Magic":2},"StatsToDistribute":0,)"
+                  R"("CurrentMana":14,"Units":[{"CardId":101,"Index":0}],"Abilites":[{"AbilityId":1,"AbilityLevel":1},)"
+                  R"({"AbilityId":2,"AbilityLevel":1}]}]})");
+        heroes.DeInitialize();
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
         BaseSettingsManager::Reset();
     }
