@@ -1,5 +1,6 @@
 #include "HeroCardsFixture.h"
 
+#include "framework/Core/Helpers/StringHelper.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/CardUnlocking.h"
 #include "game/HeroCards/HeroCardsService.h"
@@ -138,12 +139,28 @@ TEST_F(HeroCardsServiceTest, APreviewTellsWhereItsHeroUnlocks)
 
 TEST_F(HeroCardsServiceTest, NamesMatchOnlyWhenTheyAreTheSameText)
 {
-    // A hero named like the competition's hero but for its letter case is not that hero.
-    definitions[2]->SetName("ivo");
+    // Each pair of names has one deterministic string hash: only the text tells the heroes apart.
+    definitions[5]->SetName("Heronsxrhaagsjhfpl"); // unlocked at rank 2
+    definitions[2]->SetName("Herorahiynvhdtedtu");
+    definitions[8]->SetName("Herosownexfzanrowe"); // unlocked in competitions
+    definitions[6]->SetName("Herouwkpvailwxhybi");
+    definitions[4]->SetName("ivo");                 // the competition hero's name in other letter case
+    using Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode;
+    ASSERT_EQ(GetDeterministicHashCode("Heronsxrhaagsjhfpl"), GetDeterministicHashCode("Herorahiynvhdtedtu"));
+    ASSERT_EQ(GetDeterministicHashCode("Herosownexfzanrowe"), GetDeterministicHashCode("Herouwkpvailwxhybi"));
     const auto previews = Open().GetUnOwnedCards(*world.services.back());
-    const auto cato = std::find_if(previews.begin(), previews.end(), [](const auto& p) { return p->Id() == 3; });
-    ASSERT_NE(cato, previews.end());
-    EXPECT_FALSE((*cato)->UnlockInCompetitions);
+    const auto preview = [&previews](int32_t id) {
+        const auto found = std::find_if(previews.begin(), previews.end(), [id](const auto& p) { return p->Id() == id; });
+        return found != previews.end() ? *found : nullptr;
+    };
+    for (int32_t id : {3, 5, 7})
+    {
+        ASSERT_NE(preview(id), nullptr) << id;
+        EXPECT_EQ(preview(id)->UnlockRank, INT_MAX) << id;
+        EXPECT_FALSE(preview(id)->UnlockInCompetitions) << id;
+    }
+    EXPECT_EQ(preview(6)->UnlockRank, 2);
+    EXPECT_TRUE(preview(9)->UnlockInCompetitions);
 }
 
 TEST_F(HeroCardsServiceTest, UnlockedHeroesAreTheArenasThenTheOwnedOnesNotAmongThem)
