@@ -3,6 +3,7 @@
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "engine/storage/Prefs.h"
 #include "game/HeroCards/HeroLevelUpArgs.h"
 
 #include <gtest/gtest.h>
@@ -339,4 +340,15 @@ TEST_F(PlayerHeroesServiceTest, TheSelectedHeroChangesOnlyToAnOwnedHero)
 
     const auto stranger = CardsPlayerHero::Create(borin, -1, -1);
     EXPECT_THROW(heroes.ChangeHero(stranger.get()), std::invalid_argument);
+}
+
+TEST_F(PlayerHeroesServiceTest, AnUnreadableRecordIsKeptAsideAndTheDefaultHeroesStart)
+{
+    world.Open();
+    Engine::Storage::Prefs::SetString(Player::PlayerHeroesService::PersistenceKey, "{\"Heroes\": [ {\"Id\": ");
+    auto& heroes = world.Open();
+    ASSERT_NE(heroes.PlayerHero(), nullptr);
+    EXPECT_EQ(heroes.PlayerHero()->CardId(), 1);
+    EXPECT_EQ(Engine::Storage::Prefs::GetString(std::string(Player::PlayerHeroesService::PersistenceKey) + "_corrupt"),
+              "{\"Heroes\": [ {\"Id\": ");
 }
