@@ -210,6 +210,23 @@ namespace CombatTests
         EXPECT_EQ(hero.CurrentMana(), -5);
     }
 
+    TEST(BasePlayerHeroTest, RemovedPropertyLeavesTheSumAndTextsAreInvariant)
+    {
+        TestHero hero;
+        hero.Stats().Magic = 4; // 18 from the stats
+        auto bonus = std::make_shared<StaticValueHeroProperty>(HeroPropertyType::MaxMana, 2.5f);
+        const StaticValueHeroProperty lookalike(HeroPropertyType::MaxMana, 2.5f);
+        hero.Properties().Add(bonus);
+        hero.Properties().Remove(&lookalike); // another object of the same value stays out of it
+        EXPECT_FLOAT_EQ(hero.Properties().GetValue(HeroPropertyType::MaxMana).Value(), 20.5f);
+        EXPECT_EQ(hero.Properties()[HeroPropertyType::MaxMana].ToString(), "20.5");
+        EXPECT_EQ(hero.Properties()[HeroPropertyType::MaxMana].ToString("N0"), "21"); // half away from zero
+        hero.Properties().Remove(bonus.get());
+        hero.Properties().Remove(bonus.get());
+        EXPECT_FLOAT_EQ(hero.Properties().GetValue(HeroPropertyType::MaxMana).Value(), 18.0f);
+        EXPECT_FLOAT_EQ(hero.Properties().GetValue(HeroPropertyType::DefenseBonus).Value(), 0.0f);
+    }
+
     TEST(BasePlayerHeroTest, AddStatSpendsAPointAndAnnouncesTheChange)
     {
         struct Case

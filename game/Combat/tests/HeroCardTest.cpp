@@ -365,6 +365,13 @@ namespace CombatTests
         EXPECT_EQ(merged[1], b);
     }
 
+    TEST(MergeHelperTest, ConcatListJoinsLeftToRightAndRefusesAnEmptyList)
+    {
+        EXPECT_EQ(MergeHelper::ConcatList({"a"}, ", "), "a");
+        EXPECT_EQ(MergeHelper::ConcatList({"a", "", "c"}, " / "), "a /  / c");
+        EXPECT_THROW(MergeHelper::ConcatList({}, ", "), std::invalid_argument);
+    }
+
     TEST(AbilityTierTest, TiersWithOneValueAreOneTier)
     {
         AbilityTier a;

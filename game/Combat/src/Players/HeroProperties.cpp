@@ -1,6 +1,7 @@
 #include "game/Combat/Players/HeroProperties.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/text/Culture.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/BasePlayerHero.h"
 #include "game/Combat/Players/Hero.h"
@@ -11,6 +12,37 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     int32_t HeroProperty::IntValue() const
     {
         return Engine::MathCs::TruncToInt(Value());
+    }
+
+    std::string HeroProperty::ToString() const
+    {
+        return Engine::Text::Culture::Invariant().Format(Value());
+    }
+
+    std::string HeroProperty::ToString(std::string_view format) const
+    {
+        return Engine::Text::Culture::Invariant().Format(Value(), format);
+    }
+
+    std::string HeroProperty::ToString(const Engine::Text::Culture& culture) const
+    {
+        return culture.Format(Value());
+    }
+
+    void HeroProperties::Remove(const HeroProperty* property)
+    {
+        if (property == nullptr)
+            return;
+        const auto index = static_cast<size_t>(property->Type());
+        if (index >= TypeCount)
+            return;
+        auto& list = m_Lists[index];
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == property)
+            {
+                list.erase(it);
+                return;
+            }
     }
 
     void HeroProperties::Add(std::shared_ptr<HeroProperty> property)

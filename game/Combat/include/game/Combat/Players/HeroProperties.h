@@ -4,7 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace Engine::Text
+{
+    class Culture;
+}
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -34,6 +41,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         virtual float Value() const = 0;
         // Converting a property to a whole number truncates toward zero.
         int32_t IntValue() const;
+        // The value's text in the invariant culture (shortest float text).
+        std::string ToString() const;
+        // A numeric format ("N0", "F1") in the invariant culture.
+        std::string ToString(std::string_view format) const;
+        std::string ToString(const Engine::Text::Culture& culture) const;
 
     private:
         HeroPropertyType m_Type;
@@ -60,6 +72,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         {
         }
         float Value() const override { return m_Hero != nullptr && m_Getter ? m_Getter(*m_Hero) : 0.0f; }
+        // Reads another hero from now on (a battle copy takes over its card's properties).
+        void SetHero(const IPlayerHero* hero) { m_Hero = hero; }
 
     private:
         const IPlayerHero* m_Hero;
@@ -71,8 +85,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     {
     public:
         void Add(std::shared_ptr<HeroProperty> property);
+        // Takes that very property out of its type's list; nothing when it is not there.
+        void Remove(const HeroProperty* property);
         // The sum of the values of that type's properties (0 when there are none).
         StaticValueHeroProperty operator[](HeroPropertyType type) const;
+        StaticValueHeroProperty GetValue(HeroPropertyType type) const { return (*this)[type]; }
         const std::vector<std::shared_ptr<HeroProperty>>& Of(HeroPropertyType type) const;
 
     private:

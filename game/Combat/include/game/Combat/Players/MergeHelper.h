@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
@@ -18,6 +20,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
     struct MergeHelper
     {
+        // Left to right, `separator` between neighbours; an empty list has nothing to join.
+        static std::string ConcatList(const std::vector<std::string>& list, const std::string& separator)
+        {
+            if (list.empty())
+                throw std::invalid_argument("MergeHelper.ConcatList: the list is empty");
+            std::string joined = list.front();
+            for (size_t index = 1; index < list.size(); ++index)
+                joined += separator + list[index];
+            return joined;
+        }
+
         // One item comes back as it is. Otherwise a new list: the items that cannot merge at
         // all, in order; then, walking the mergeable items by position, each one with every
         // other item still present that can merge with it folded in, in list order (those are
