@@ -7,20 +7,12 @@
 
 namespace Scripts::Runtime::Heroes
 {
-    namespace
-    {
-        template <typename T> void Ensure(const char* name)
-        {
-            if (!Engine::DataAssetTypes::IsRegistered(name))
-                Engine::DataAssetTypes::Register<T>(name);
-        }
-    } // namespace
-
     void RegisterHeroEffectTypes()
     {
-        Ensure<BadMoraleEffect>("BadMoraleEffect");
-        Ensure<GoodMoraleEffect>("GoodMoraleEffect");
-        Ensure<CritticalEffect>("CritticalEffect");
-        Ensure<External_Assets::HexCombat::Scripts::Core::Players::BasicEffects>("BasicEffects");
+        using External_Assets::HexCombat::Scripts::Core::Players::BasicEffects;
+        Engine::DataAssetTypes::RegisterOnce<BadMoraleEffect>("BadMoraleEffect");
+        Engine::DataAssetTypes::RegisterOnce<GoodMoraleEffect>("GoodMoraleEffect");
+        Engine::DataAssetTypes::RegisterOnce<CritticalEffect>("CritticalEffect");
+        Engine::DataAssetTypes::RegisterOnce<BasicEffects>("BasicEffects");
     }
 } // namespace Scripts::Runtime::Heroes

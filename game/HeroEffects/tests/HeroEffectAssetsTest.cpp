@@ -44,7 +44,8 @@ namespace HeroEffectsTests
             Heroes::RegisterHeroEffectTypes();
             auto& catalog = Engine::Catalog::Current();
             catalog.SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-            auto settings = std::dynamic_pointer_cast<BasicEffects>(catalog.LoadPinned("assets/heroeffects/BasicEffects"));
+            auto settings =
+                std::dynamic_pointer_cast<BasicEffects>(catalog.LoadPinned("assets/heroeffects/BasicEffects"));
             ASSERT_NE(settings, nullptr);
 
             auto side = PlayerGameEffects::Create(*settings);
@@ -59,8 +60,8 @@ namespace HeroEffectsTests
 
             bad->AddUnitWithEffect(nullptr, nullptr);
             EXPECT_EQ(bad->UnitsWithMoraleEffect.size(), 1u);
-            EXPECT_TRUE(
-                dynamic_cast<Heroes::BadMoraleEffect&>(*other->OnBeforeUnitPlayEffects()[0]).UnitsWithMoraleEffect.empty());
+            EXPECT_TRUE(dynamic_cast<Heroes::BadMoraleEffect&>(*other->OnBeforeUnitPlayEffects()[0])
+                            .UnitsWithMoraleEffect.empty());
             EXPECT_TRUE(settings->OnBeforeUnitPlayEffects[0].Get() != bad);
             Engine::Reflect::TypeRegistry::Reset();
         }

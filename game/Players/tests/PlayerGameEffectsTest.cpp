@@ -24,7 +24,8 @@ namespace PlayersTests
         class LoggedEffect final : public Engine::DataAssetOf<LoggedEffect, HeroEffect>
         {
         public:
-            LoggedEffect(std::string name, bool triggers, CallLog* log) : Tag(std::move(name)), Triggers(triggers), m_Log(log)
+            LoggedEffect(std::string name, bool triggers, CallLog* log)
+                : Tag(std::move(name)), Triggers(triggers), m_Log(log)
             {
             }
             LoggedEffect(const LoggedEffect&) = default;
@@ -49,7 +50,8 @@ namespace PlayersTests
                 ++Plays;
                 m_Log->push_back(Tag + " plays for " + unit->Name());
                 if (Fails)
-                    return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error(Tag + " broke")));
+                    return Engine::Task<void>::FromException(
+                        std::make_exception_ptr(std::runtime_error(Tag + " broke")));
                 return Hold != nullptr ? Hold->GetTask() : Engine::Task<void>{};
             }
 
@@ -88,10 +90,7 @@ namespace PlayersTests
         // One side with its hero, a unit and the effect lists under test.
         struct EffectsSide
         {
-            EffectsSide() : Player(std::make_shared<ScriptedBrain>("brain"))
-            {
-                Player.ChangeHero(Hero);
-            }
+            EffectsSide() : Player(std::make_shared<ScriptedBrain>("brain")) { Player.ChangeHero(Hero); }
 
             std::shared_ptr<LoggedEffect> Effect(std::string name, bool triggers = true)
             {

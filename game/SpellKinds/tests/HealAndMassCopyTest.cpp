@@ -38,13 +38,14 @@ namespace SpellKindsTests
                 int TopHealth;
                 int StillLost;
             };
-            for (const Case c : {Case{false, 2, 1700.0f, 3, 1000, 2},  // only the top creature
-                                 Case{true, 2, 1700.0f, 5, 100, 0},    // 600 tops up, 1100 brings two back
-                                 Case{true, 5, 3600.0f, 6, 1000, 2},   // whole creatures: the last at full health
-                                 Case{true, 1, 5000.0f, 4, 1000, 0},   // no more than fell
-                                 Case{true, 0, 1700.0f, 3, 1000, 0}})  // nothing fell
+            for (const Case c : {Case{false, 2, 1700.0f, 3, 1000, 2}, // only the top creature
+                                 Case{true, 2, 1700.0f, 5, 100, 0},   // 600 tops up, 1100 brings two back
+                                 Case{true, 5, 3600.0f, 6, 1000, 2},  // whole creatures: the last at full health
+                                 Case{true, 1, 5000.0f, 4, 1000, 0},  // no more than fell
+                                 Case{true, 0, 1700.0f, 3, 1000, 0}}) // nothing fell
             {
-                SCOPED_TRACE(testing::Message() << "resurrect " << c.Resurrect << " lost " << c.Lost << " heal " << c.Heal);
+                SCOPED_TRACE(testing::Message()
+                             << "resurrect " << c.Resurrect << " lost " << c.Lost << " heal " << c.Heal);
                 SpellBattle battle;
                 auto* own = battle.Add("own", 1, 1, 0, 3);
                 own->SetHealth(400);

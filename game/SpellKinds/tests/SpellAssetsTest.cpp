@@ -53,14 +53,16 @@ namespace SpellKindsTests
                  { EXPECT_NE(t.Load<Spells::AttackSpell>("MagicArrow")->DamageCalcualtaions, nullptr); }},
                 {"ChainLightning", [](ShippedSpells& t)
                  { EXPECT_NE(t.Load<Spells::BouncingAttackSpell>("ChainLightning")->DamageCalcualtaions, nullptr); }},
-                {"Shatter", [](ShippedSpells& t)
+                {"Shatter",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::DebuffConditionalAttackSpell>("Shatter");
                      ASSERT_NE(spell->BuffTemplate, nullptr);
                      EXPECT_EQ(spell->BuffTemplate->Name, "Frozen");
                      EXPECT_TRUE(spell->BuffTemplate->Is<Units::StunDebuff>());
                  }},
-                {"Meteor", [](ShippedSpells& t)
+                {"Meteor",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::AOESpell>("Meteor");
                      ASSERT_NE(spell->OriginalSpell.Get(), nullptr);
@@ -71,14 +73,16 @@ namespace SpellKindsTests
                      EXPECT_TRUE(spell->Debuff->Is<Units::DamageOverTimeDebuff>());
                      EXPECT_EQ(spell->DebuffValue, 2);
                  }},
-                {"Fury", [](ShippedSpells& t)
+                {"Fury",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::BuffSpell>("Fury");
                      ASSERT_NE(spell->Buff, nullptr);
                      EXPECT_TRUE(spell->Buff->Is<Units::AttackBuff>());
                      EXPECT_EQ(spell->Buff->ModifyStatType, Units::UnitStatType::Attack);
                  }},
-                {"Fortify", [](ShippedSpells& t)
+                {"Fortify",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::MultipleBuffSpell>("Fortify");
                      ASSERT_EQ(spell->Buffs.size(), 2u);
@@ -88,27 +92,34 @@ namespace SpellKindsTests
                      EXPECT_TRUE(spell->Buffs[1].Buff->Is<Units::DefenseBuff>());
                      EXPECT_FALSE(spell->Buffs[1].ScaleValue);
                  }},
-                {"Mend", [](ShippedSpells& t)
+                {"Mend",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::HealSpell>("Mend");
                      EXPECT_TRUE(spell->CanResurectCasualties);
                      EXPECT_EQ(spell->Type, Spells::SpellType::Heal);
                  }},
-                {"Purge", [](ShippedSpells& t) { EXPECT_FALSE(t.Load<Spells::DispelSpell>("Purge")->m_DispelDotOnly); }},
-                {"MassFury", [](ShippedSpells& t)
+                {"Purge",
+                 [](ShippedSpells& t) { EXPECT_FALSE(t.Load<Spells::DispelSpell>("Purge")->m_DispelDotOnly); }},
+                {"MassFury",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::MassSpell>("MassFury");
                      EXPECT_NE(dynamic_cast<Spells::BuffSpell*>(spell->OriginalSpell.Get()), nullptr);
                      EXPECT_FLOAT_EQ(spell->FadeColor.a, 0.5f);
                  }},
-                {"MirrorImage", [](ShippedSpells& t)
+                {"MirrorImage",
+                 [](ShippedSpells& t)
                  {
                      auto spell = t.Load<Spells::CloneUnitSpell>("MirrorImage");
                      ASSERT_NE(spell->CloneDebuff, nullptr);
                      EXPECT_EQ(spell->CloneDebuff->Name, "Illusion");
                  }},
-                {"CallReinforcements", [](ShippedSpells& t)
-                 { EXPECT_TRUE(t.Load<Spells::SummonUnitSpell>("CallReinforcements")->m_UnitFilter.m_UnitTier.IsSet()); }},
+                {"CallReinforcements",
+                 [](ShippedSpells& t) {
+                     EXPECT_TRUE(
+                         t.Load<Spells::SummonUnitSpell>("CallReinforcements")->m_UnitFilter.m_UnitTier.IsSet());
+                 }},
             };
             for (const Case& c : cases)
             {
@@ -138,8 +149,9 @@ namespace SpellKindsTests
                 Engine::DataAssetTypes::FromJson(R"({"$type": "AttackSpell", "DamageCalcualtaions": null})", "Plain"));
             ASSERT_NE(plain, nullptr);
             EXPECT_NE(plain->DamageCalcualtaions, nullptr);
-            EXPECT_THROW(Engine::DataAssetTypes::FromJson(R"({"$type": "AttackSpell", "DamageCalcualtaions": 3})", "Bad"),
-                         std::runtime_error);
+            EXPECT_THROW(
+                Engine::DataAssetTypes::FromJson(R"({"$type": "AttackSpell", "DamageCalcualtaions": 3})", "Bad"),
+                std::runtime_error);
             Engine::Reflect::TypeRegistry::Reset();
         }
     } // namespace

@@ -5,8 +5,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/runtime/Time.h"
 #include "framework/Core/Messages.h"
-#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "framework/ObjectPooling/PrefabPool.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Effects/EffectPools.h"
@@ -76,8 +76,8 @@ namespace SpellKindsTests
             {
                 return SpawnArea;
             }
-            std::vector<HexCore::IUnit*> SpawnPlayerUnits(HexCore::ICellHolder& grid,
-                                                          const std::vector<std::shared_ptr<HexCore::IPlayerSetup>>&) override
+            std::vector<HexCore::IUnit*> SpawnPlayerUnits(
+                HexCore::ICellHolder& grid, const std::vector<std::shared_ptr<HexCore::IPlayerSetup>>&) override
             {
                 std::vector<HexCore::IUnit*> units;
                 for (const auto& [side, placements] : Placements)
@@ -90,8 +90,8 @@ namespace SpellKindsTests
                     }
                 return units;
             }
-            HexCore::IUnit* SpawnUnit(HexCore::ICellHolder& grid, int player, std::shared_ptr<HexCore::IUnitStack> stack,
-                                      HexCore::Grid::Cell* cell) override
+            HexCore::IUnit* SpawnUnit(HexCore::ICellHolder& grid, int player,
+                                      std::shared_ptr<HexCore::IUnitStack> stack, HexCore::Grid::Cell* cell) override
             {
                 auto* unit = Make(grid, player, std::move(stack), cell);
                 Spawned.push_back(unit);
@@ -109,26 +109,11 @@ namespace SpellKindsTests
             HexCore::IUnit* Make(HexCore::ICellHolder& grid, int player, std::shared_ptr<HexCore::IUnitStack> stack,
                                  HexCore::Grid::Cell* cell)
             {
-                auto* object = Engine::SceneObject::Create(stack->UnitTemplate()->Name());
-                auto* unit = object->AddComponent<Units::Unit>();
-                object->AddComponent<UnitsTests::TestEffects>();
-                auto attack = std::make_shared<UnitsTests::TestAttack>();
-                auto defense = std::make_shared<UnitsTests::TestDefense>();
-                unit->SetUnit(std::move(stack), m_NextId++);
-                unit->SetAttack(attack);
-                unit->SetDefense(defense);
-                unit->SetPlayerNumber(player);
-                unit->SetFrontCell(grid.Cells(), cell);
-                for (auto* taken : unit->OccupiedCells())
-                    if (taken != nullptr)
-                        taken->IsTaken = true;
-                m_Behaviours.push_back({attack, defense});
-                return unit;
+                return m_Maker.Make(grid.Cells(), player, std::move(stack), cell, m_NextId++);
             }
 
             int m_NextId = 1;
-            std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>>
-                m_Behaviours;
+            TestUnitMaker m_Maker;
         };
 
         // One cast of the plan: the spell, how to aim it, what to check right after it.
@@ -235,18 +220,6 @@ namespace SpellKindsTests
             return [](HexCore::BattleContext&, Engine::CancellationToken) { return Engine::Task<void>{}; };
         }
 
-        void RegisterEffect(const std::string& name, float wait)
-        {
-            Engine::TemplateRegistry::Register(name,
-                                               [name, wait]
-                                               {
-                                                   auto* effect = Engine::SceneObject::CreateTemplate(name)
-                                                                      ->AddComponent<UnitEffectPrefab>();
-                                                   effect->m_WaitTime = wait;
-                                                   effect->Lenght = 1.0f;
-                                                   return effect->Owner();
-                                               });
-        }
     } // namespace
 
     // Every kind cast from side 0's spell book while the battle controller runs the turns on the
@@ -258,14 +231,14 @@ namespace SpellKindsTests
         runtime.SetFixedStep(1.0 / 60.0);
         Engine::Random::InitState(11);
         ShippedContent content;
-        RegisterEffect("battle/Cast", CastingWait);
-        RegisterEffect("battle/Flash", SpellWait);
+        RegisterTimedEffect("battle/Cast", CastingWait);
+        RegisterTimedEffect("battle/Flash", SpellWait);
         Engine::SceneObject::Create("UnitEffects")->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
         runtime.RunFrames(1);
 
-        const std::vector<std::string> names = {"MagicArrow", "ChainLightning", "Shatter", "Meteor",
-                                                "Fury",       "Fortify",        "Mend",    "Purge",
-                                                "MassFury",   "MirrorImage",    "CallReinforcements"};
+        const std::vector<std::string> names = {
+            "MagicArrow", "ChainLightning", "Shatter",           "Meteor", "Fury", "Fortify", "Mend", "Purge",
+            "MassFury",   "MirrorImage",    "CallReinforcements"};
         std::vector<std::shared_ptr<Spells::DynamicHeroSpell>> book;
         for (const std::string& name : names)
         {
@@ -392,9 +365,9 @@ namespace SpellKindsTests
         for (int side = 0; side < 2; ++side)
         {
             auto brain = std::make_shared<CombatTests::ScriptedBrain>(
-                "side " + std::to_string(side),
-                side == 0 ? std::vector<CombatTests::ScriptedBrain::Step>{CastStep(&caster)}
-                          : std::vector<CombatTests::ScriptedBrain::Step>{EndPlay()});
+                "side " + std::to_string(side), side == 0
+                                                    ? std::vector<CombatTests::ScriptedBrain::Step>{CastStep(&caster)}
+                                                    : std::vector<CombatTests::ScriptedBrain::Step>{EndPlay()});
             auto player = std::make_shared<HexCore::Players::ZelvanPlayer>(brain);
             player->SetPlayerNumber(side);
             auto hero = std::make_shared<PlayersTests::BattleHero>();
