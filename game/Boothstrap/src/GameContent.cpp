@@ -37,6 +37,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/Cards/CardTypes.h"
+#include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
@@ -305,6 +306,7 @@ namespace Scripts::Runtime::Boothstrap
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
         Scripts::Runtime::Spells::RegisterSpellKindTypes();
+        Scripts::Runtime::Heroes::RegisterHeroEffectTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

@@ -27,13 +27,12 @@ namespace Scripts::Runtime::Heroes
     using External_Assets::HexCombat::Scripts::Core::IUnit;
     using External_Assets::HexCombat::Scripts::Core::Players::HeroPropertyType;
 
-    bool CritticalEffect::ShouldTrigger(IPlayerHero*, IUnit*, IUnit*, const AttackResultPtr& result)
+    bool CritticalEffect::Trigger(IPlayerHero*, IUnit*, IUnit*, const AttackResultPtr& result)
     {
         return result != nullptr && (result->IsCriticalHit || result->IsCriticalMiss);
     }
 
-    Engine::Task<void> CritticalEffect::PlayAsync(BattleContext&, IPlayerHero*, IUnit* attacker, IUnit*,
-                                                  AttackResultPtr result)
+    Engine::Task<void> CritticalEffect::Play(IPlayerHero*, IUnit* attacker, IUnit*, AttackResultPtr result)
     {
         if (result == nullptr)
             co_return;

@@ -27,7 +27,7 @@ namespace Scripts::Runtime::Heroes
     using External_Assets::HexCombat::Scripts::Core::IUnit;
     using External_Assets::HexCombat::Scripts::Core::Players::HeroPropertyType;
 
-    void MoraleEffect::OnNewTurn(IPlayerHero*)
+    void MoraleEffect::NewTurn(IPlayerHero*)
     {
         UnitsWithMoraleEffect.clear();
     }
@@ -58,8 +58,8 @@ namespace Scripts::Runtime::Heroes
                Engine::Random::Value() <= std::fabs(morale);
     }
 
-    Engine::Task<void> BadMoraleEffect::PlayAsync(BattleContext& context, IPlayerHero* hero, IUnit* unit,
-                                                  Engine::CancellationToken token)
+    Engine::Task<void> BadMoraleEffect::Play(BattleContext& context, IPlayerHero* hero, IUnit* unit,
+                                             Engine::CancellationToken token)
     {
         if (Morale(hero) > 0.0f)
         {
@@ -101,8 +101,8 @@ namespace Scripts::Runtime::Heroes
         return Engine::Random::Value() <= std::fabs(morale);
     }
 
-    Engine::Task<void> GoodMoraleEffect::PlayAsync(BattleContext& context, IPlayerHero* hero, IUnit* unit,
-                                                   Engine::CancellationToken token)
+    Engine::Task<void> GoodMoraleEffect::Play(BattleContext& context, IPlayerHero* hero, IUnit* unit,
+                                              Engine::CancellationToken token)
     {
         if (Morale(hero) <= 0.0f)
         {

@@ -41,7 +41,7 @@ namespace HeroEffectsTests
 
             void Play(Heroes::MoraleEffect& effect, Core::IUnit* unit, Engine::CancellationToken token = {})
             {
-                Runtime.Await(effect.PlayAsync(Context, &Hero, unit, token));
+                Runtime.Await(effect.Play(Context, &Hero, unit, token));
             }
 
             UnitsTests::FakeHero Hero;
@@ -74,7 +74,7 @@ namespace HeroEffectsTests
                 EXPECT_TRUE(battle.Context.Action->Skip);
                 EXPECT_FALSE(bad.ShouldTrigger(&battle.Hero, unit)) << "once per battle turn";
             }
-            bad.OnNewTurn(&battle.Hero);
+            bad.NewTurn(&battle.Hero);
             EXPECT_TRUE(bad.ShouldTrigger(&battle.Hero, battle.First));
         }
 
@@ -155,8 +155,8 @@ namespace HeroEffectsTests
                 auto result = std::make_shared<Core::AttackResult>();
                 result->IsCriticalHit = c.Hit;
                 result->IsCriticalMiss = c.Miss;
-                EXPECT_EQ(critical.ShouldTrigger(&battle.Hero, battle.First, battle.Second, result), c.Triggers);
-                battle.Runtime.Await(critical.PlayAsync(battle.Context, &battle.Hero, battle.First, battle.Second, result));
+                EXPECT_EQ(critical.Trigger(&battle.Hero, battle.First, battle.Second, result), c.Triggers);
+                battle.Runtime.Await(critical.Play(&battle.Hero, battle.First, battle.Second, result));
             }
         }
 
@@ -182,7 +182,7 @@ namespace HeroEffectsTests
             auto result = std::make_shared<Core::AttackResult>();
             result->IsCriticalHit = true;
             result->IsCriticalMiss = true;
-            battle.Runtime.Await(critical.PlayAsync(battle.Context, &battle.Hero, battle.First, battle.Second, result));
+            battle.Runtime.Await(critical.Play(&battle.Hero, battle.First, battle.Second, result));
 
             Engine::Transform* attacker = battle.First->MonoObject()->Owner()->GetTransform();
             std::vector<std::string> shown;

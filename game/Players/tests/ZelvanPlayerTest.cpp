@@ -341,48 +341,44 @@ namespace PlayersTests
     namespace
     {
         // A morale-like effect: plays for the units it triggers on, counts new turns.
-        class PlayEffect final : public Core::Players::IHeroPlayEffect
+        class PlayEffect final : public Engine::DataAssetOf<PlayEffect, Core::Players::HeroEffect>
         {
         public:
             PlayEffect(std::string name, bool triggers, CallLog* log)
                 : Name(std::move(name)), m_Triggers(triggers), m_Log(log)
             {
             }
+            PlayEffect(const PlayEffect&) = default;
             std::string Name;
             bool ShouldTrigger(Core::IPlayerHero*, Core::IUnit*) override { return m_Triggers; }
-            Engine::Task<void> PlayAsync(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit* unit,
-                                         Engine::CancellationToken) override
+            Engine::Task<void> Play(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit* unit,
+                                    Engine::CancellationToken) override
             {
                 m_Log->push_back(Name + " plays for " + unit->Name());
                 return {};
             }
-            void OnNewTurn(Core::IPlayerHero*) override { m_Log->push_back(Name + " new turn"); }
-            std::shared_ptr<IHeroPlayEffect> Clone() const override { return std::make_shared<PlayEffect>(*this); }
+            void NewTurn(Core::IPlayerHero*) override { m_Log->push_back(Name + " new turn"); }
 
         private:
             bool m_Triggers;
             CallLog* m_Log;
         };
 
-        class CriticalEffect final : public Core::Players::IHeroAttackEffect
+        class CriticalEffect final : public Engine::DataAssetOf<CriticalEffect, Core::Players::AttackEffect>
         {
         public:
             explicit CriticalEffect(CallLog* log) : m_Log(log) {}
-            bool ShouldTrigger(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*, const Core::AttackResultPtr&) override
+            CriticalEffect(const CriticalEffect&) = default;
+            bool Trigger(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*, const Core::AttackResultPtr&) override
             {
                 return true;
             }
-            Engine::Task<void> PlayAsync(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit*, Core::IUnit*,
-                                         Core::AttackResultPtr result) override
+            Engine::Task<void> Play(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*, Core::AttackResultPtr result) override
             {
                 result->Damage *= 2.0f;
                 return {};
             }
-            void OnNewTurn(Core::IPlayerHero*) override { m_Log->push_back("critical new turn"); }
-            std::shared_ptr<IHeroAttackEffect> Clone() const override
-            {
-                return std::make_shared<CriticalEffect>(*this);
-            }
+            void NewTurn(Core::IPlayerHero*) override { m_Log->push_back("critical new turn"); }
 
         private:
             CallLog* m_Log;
@@ -392,16 +388,19 @@ namespace PlayersTests
         {
             CallLog log;
             Core::Players::BasicEffects setup;
-            auto morale = std::make_shared<PlayEffect>("morale", true, &log);
-            setup.BeforePlay = {morale, std::make_shared<PlayEffect>("gloom", false, &log)};
-            setup.AfterPlay = {std::make_shared<PlayEffect>("rally", true, &log)};
-            setup.Attack = {std::make_shared<CriticalEffect>(&log)};
+            std::shared_ptr<Core::Players::HeroEffect> morale = std::make_shared<PlayEffect>("morale", true, &log);
+            std::shared_ptr<Core::Players::HeroEffect> gloom = std::make_shared<PlayEffect>("gloom", false, &log);
+            std::shared_ptr<Core::Players::HeroEffect> rally = std::make_shared<PlayEffect>("rally", true, &log);
+            std::shared_ptr<Core::Players::AttackEffect> critical = std::make_shared<CriticalEffect>(&log);
+            setup.OnBeforeUnitPlayEffects = {morale, gloom};
+            setup.OnAfterUnitPlayEffects = {rally};
+            setup.OnUnitPlayAttackEffects = {critical};
 
             Core::Players::ZelvanPlayer player(std::make_shared<ScriptedBrain>("brain"));
             player.ChangeHero(std::make_shared<BattleHero>());
             player.SetPlayerEffects(setup);
             ASSERT_NE(player.PlayerEffects(), nullptr);
-            EXPECT_NE(player.PlayerEffects()->BeforePlay().front(), morale);
+            EXPECT_NE(player.PlayerEffects()->OnBeforeUnitPlayEffects().front(), morale);
 
             Engine::Testing::HeadlessRuntime runtime;
             Core::BattleContext context;
@@ -412,8 +411,8 @@ namespace PlayersTests
             result->Damage = 5.0f;
             runtime.Await(player.OnUnitAttackAsync(context, &knight, &knight, result));
             runtime.Await(player.OnTurnStart(context, {}));
-            EXPECT_EQ(log, (CallLog{"morale plays for Knight", "rally plays for Knight", "morale new turn",
-                                    "gloom new turn", "rally new turn", "critical new turn"}));
+            EXPECT_EQ(log, (CallLog{"morale plays for Knight", "rally plays for Knight", "rally new turn",
+                                    "morale new turn", "gloom new turn", "critical new turn"}));
             EXPECT_FLOAT_EQ(result->Damage, 10.0f);
 
             // Without hero effects the hooks complete at once.

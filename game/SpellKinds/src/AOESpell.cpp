@@ -26,7 +26,7 @@ namespace Scripts::Runtime::Spells
 
     Spells::SpellType AOESpell::SpellType() const
     {
-        return OriginalSpell != nullptr ? OriginalSpell->Type : Type;
+        return OriginalSpell ? OriginalSpell->Type : Type;
     }
 
     std::vector<Cell*> AOESpell::GetAreaOfEffect(BattleContext& context, Cell* targetCell, int playerNumber,
@@ -82,7 +82,7 @@ namespace Scripts::Runtime::Spells
     AttackPreview AOESpell::CalculatePreview(const SpellTarget& target, const SpellCardStats& stats)
     {
         AttackPreview preview;
-        if (auto* attack = dynamic_cast<AttackSpell*>(OriginalSpell.get()))
+        if (auto* attack = dynamic_cast<AttackSpell*>(OriginalSpell.Get()))
             preview = attack->DamageCalcualtaions->CalcualtePrewiev(stats, target, GetDamageModificator(target, true));
         else
             preview.Resistance = target.Resistance;
@@ -141,11 +141,11 @@ namespace Scripts::Runtime::Spells
         {
             if (!target.CanBeTragetted)
                 continue;
-            if (auto* attack = dynamic_cast<AttackSpell*>(OriginalSpell.get()))
+            if (auto* attack = dynamic_cast<AttackSpell*>(OriginalSpell.Get()))
                 casts.push_back(target.Target->Defend(
                     nullptr, attack->DamageCalcualtaions->CalculateDamage(stats, target, GetDamageModificator(target, false), -1.0f),
                     token));
-            else if (OriginalSpell != nullptr)
+            else if (OriginalSpell)
             {
                 contexts.push_back(std::make_unique<TargetedSpellContext>(*area, target));
                 casts.push_back(OriginalSpell->CastAsync(*contexts.back(), token, true));

@@ -12,7 +12,7 @@ namespace Scripts::Runtime::Spells
 
     std::vector<SpellTarget> MassSpell::GetTargets(BattleContext& context, int playerNumber)
     {
-        if (auto* targeted = dynamic_cast<ITargetedSpell*>(OriginalSpell.get()))
+        if (auto* targeted = dynamic_cast<ITargetedSpell*>(OriginalSpell.Get()))
             return targeted->GetAvailableTargets(context, playerNumber);
         return {};
     }
@@ -24,7 +24,7 @@ namespace Scripts::Runtime::Spells
             co_return;
         if (!silent)
             co_await SpellEffect.CastingEffectAsync(context.SpellOrigin, token);
-        if (token.IsCancellationRequested() || OriginalSpell == nullptr || context.BattleContext == nullptr)
+        if (token.IsCancellationRequested() || !OriginalSpell || context.BattleContext == nullptr)
             co_return;
 
         // Every cast works on its own copy of the wrapped spell, under this spell's card.
@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Spells
         if (copy == nullptr)
             co_return;
         copy->CardReference = CardReference;
-        auto* wrappedVisuals = dynamic_cast<SpellVisuals*>(OriginalSpell.get());
+        auto* wrappedVisuals = dynamic_cast<SpellVisuals*>(OriginalSpell.Get());
 
         std::vector<Engine::Task<void>> casts;
         // The wrapped casts read their contexts until they end.

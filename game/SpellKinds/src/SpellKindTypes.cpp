@@ -15,27 +15,18 @@
 
 namespace Scripts::Runtime::Spells
 {
-    namespace
-    {
-        template <typename T> void Ensure(const char* name)
-        {
-            if (!Engine::DataAssetTypes::IsRegistered(name))
-                Engine::DataAssetTypes::Register<T>(name);
-        }
-    } // namespace
-
     void RegisterSpellKindTypes()
     {
-        Ensure<AttackSpell>("AttackSpell");
-        Ensure<BouncingAttackSpell>("BouncingAttackSpell");
-        Ensure<DebuffConditionalAttackSpell>("DebuffConditionalAttackSpell");
-        Ensure<AOESpell>("AOESpell");
-        Ensure<BuffSpell>("BuffSpell");
-        Ensure<MultipleBuffSpell>("MultipleBuffSpell");
-        Ensure<HealSpell>("HealSpell");
-        Ensure<DispelSpell>("DispelSpell");
-        Ensure<MassSpell>("MassSpell");
-        Ensure<CloneUnitSpell>("CloneUnitSpell");
-        Ensure<SummonUnitSpell>("SummonUnitSpell");
+        Engine::DataAssetTypes::RegisterOnce<AttackSpell>("AttackSpell");
+        Engine::DataAssetTypes::RegisterOnce<BouncingAttackSpell>("BouncingAttackSpell");
+        Engine::DataAssetTypes::RegisterOnce<DebuffConditionalAttackSpell>("DebuffConditionalAttackSpell");
+        Engine::DataAssetTypes::RegisterOnce<AOESpell>("AOESpell");
+        Engine::DataAssetTypes::RegisterOnce<BuffSpell>("BuffSpell");
+        Engine::DataAssetTypes::RegisterOnce<MultipleBuffSpell>("MultipleBuffSpell");
+        Engine::DataAssetTypes::RegisterOnce<HealSpell>("HealSpell");
+        Engine::DataAssetTypes::RegisterOnce<DispelSpell>("DispelSpell");
+        Engine::DataAssetTypes::RegisterOnce<MassSpell>("MassSpell");
+        Engine::DataAssetTypes::RegisterOnce<CloneUnitSpell>("CloneUnitSpell");
+        Engine::DataAssetTypes::RegisterOnce<SummonUnitSpell>("SummonUnitSpell");
     }
 } // namespace Scripts::Runtime::Spells

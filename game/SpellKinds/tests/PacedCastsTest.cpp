@@ -23,8 +23,8 @@ namespace SpellKindsTests
         public:
             PacedBattle()
             {
-                Register("paced/Cast", 0.5f);
-                Register("paced/Flash", 0.25f);
+                RegisterTimedEffect("paced/Cast", 0.5f);
+                RegisterTimedEffect("paced/Flash", 0.25f);
                 m_Pool = Engine::SceneObject::Create("UnitEffects")->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
                 Runtime.RunFrames(1);
             }
@@ -51,19 +51,6 @@ namespace SpellKindsTests
             static constexpr float Frame = 1.0f / 60.0f;
 
         private:
-            static void Register(const std::string& name, float wait)
-            {
-                Engine::TemplateRegistry::Register(name,
-                                                   [name, wait]
-                                                   {
-                                                       auto* effect = Engine::SceneObject::CreateTemplate(name)
-                                                                          ->AddComponent<UnitEffectPrefab>();
-                                                       effect->m_WaitTime = wait;
-                                                       effect->Lenght = 1.0f;
-                                                       return effect->Owner();
-                                                   });
-            }
-
             Scripts::Runtime::Effects::UnitEffectsPool* m_Pool = nullptr;
         };
 

@@ -3,9 +3,11 @@
 #include "CombatFakes.h"
 #include "UnitTestSupport.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/IUnitGenerator.h"
+#include "game/Effects/UnitEffectPrefab.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "engine/core/Random.h"
 #include "game/Spells/ISpell.h"
@@ -43,6 +45,49 @@ namespace SpellKindsTests
         float m_Percent;
     };
 
+    // Makes battle units the way the battle's generator does: on the cell, not yet initialised
+    // or added to the battle (the spawn action does both); keeps their test behaviours alive.
+    class TestUnitMaker
+    {
+    public:
+        Units::Unit* Make(const std::vector<HexCore::Grid::Cell*>& cells, int player,
+                          std::shared_ptr<HexCore::IUnitStack> stack, HexCore::Grid::Cell* cell, int instanceId)
+        {
+            auto* object = Engine::SceneObject::Create(stack->UnitTemplate()->Name());
+            auto* unit = object->AddComponent<Units::Unit>();
+            object->AddComponent<UnitsTests::TestEffects>();
+            auto attack = std::make_shared<UnitsTests::TestAttack>();
+            auto defense = std::make_shared<UnitsTests::TestDefense>();
+            unit->SetUnit(std::move(stack), instanceId);
+            unit->SetAttack(attack);
+            unit->SetDefense(defense);
+            unit->SetPlayerNumber(player);
+            unit->SetFrontCell(cells, cell);
+            for (auto* taken : unit->OccupiedCells())
+                if (taken != nullptr)
+                    taken->IsTaken = true;
+            m_Behaviours.push_back({attack, defense});
+            return unit;
+        }
+
+    private:
+        std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>> m_Behaviours;
+    };
+
+    // An effect template under the address whose instances ask the battle to wait `wait` seconds.
+    inline void RegisterTimedEffect(const std::string& name, float wait)
+    {
+        Engine::TemplateRegistry::Register(name,
+                                           [name, wait]
+                                           {
+                                               auto* effect = Engine::SceneObject::CreateTemplate(name)
+                                                                  ->AddComponent<Scripts::Runtime::Effects::UnitEffectPrefab>();
+                                               effect->m_WaitTime = wait;
+                                               effect->Lenght = 1.0f;
+                                               return effect->Owner();
+                                           });
+    }
+
     class SpellBattle;
 
     // Spawns test units where it is asked to and hands out a fixed spawn area.
@@ -66,7 +111,7 @@ namespace SpellKindsTests
 
     private:
         SpellBattle& m_Battle;
-        std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>> m_Behaviours;
+        TestUnitMaker m_Maker;
     };
 
     // Hands out the unlocked cards a test gives and records the templates asked for.
@@ -171,20 +216,8 @@ namespace SpellKindsTests
                                                         std::shared_ptr<HexCore::IUnitStack> stack,
                                                         HexCore::Grid::Cell* cell)
     {
-        auto* object = Engine::SceneObject::Create(stack->UnitTemplate()->Name());
-        auto* unit = object->AddComponent<Units::Unit>();
-        object->AddComponent<UnitsTests::TestEffects>();
-        auto attack = std::make_shared<UnitsTests::TestAttack>();
-        auto defense = std::make_shared<UnitsTests::TestDefense>();
-        unit->SetUnit(stack, 1000 + static_cast<int>(Spawned.size()));
-        unit->SetAttack(attack);
-        unit->SetDefense(defense);
-        unit->SetPlayerNumber(player);
-        unit->SetFrontCell(m_Battle.Grid.Cells(), cell);
-        for (auto* taken : unit->OccupiedCells())
-            if (taken != nullptr)
-                taken->IsTaken = true;
-        m_Behaviours.push_back({attack, defense});
+        auto* unit =
+            m_Maker.Make(m_Battle.Grid.Cells(), player, std::move(stack), cell, 1000 + static_cast<int>(Spawned.size()));
         Spawned.push_back(unit);
         return unit;
     }

@@ -34,6 +34,12 @@ namespace Engine
                 // The asset's own name, whatever its class calls Name.
                 m_Key = static_cast<const Object&>(*m_Asset).Name();
         }
+        // An asset of a derived class, set in code.
+        template <typename U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+        AssetLink(std::shared_ptr<U> asset) : AssetLink(std::shared_ptr<T>(std::move(asset)))
+        {
+        }
         explicit AssetLink(std::string key) : m_Key(std::move(key)) {}
 
         // The address as written; for a link set in code, the asset's name.

@@ -48,6 +48,14 @@ namespace Engine
 
         static bool IsRegistered(std::string_view typeName);
 
+        // Registers the class unless the name is filed already (registration functions that
+        // may run more than once, such as after a registry reset in tests).
+        template <typename T> static void RegisterOnce(const std::string& typeName)
+        {
+            if (!IsRegistered(typeName))
+                Register<T>(typeName);
+        }
+
         // A new asset of the class named by the text's "$type", with its fields read and its
         // name set; Awake and OnEnable have not run yet. Throws std::runtime_error (with
         // the reason) for text that is not an object, an unknown class or a field error.

@@ -3,7 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/log/Logger.h"
 #include "game/HeroEffects/EffectBase.h"
-#include "game/Players/PlayerGameEffects.h"
+#include "engine/reflect/Describe.h"
+#include "game/Players/HeroEffect.h"
 
 #include <vector>
 
@@ -12,10 +13,10 @@ namespace Scripts::Runtime::Heroes
     // The hero's morale (a probability; negative for bad morale) checked once per unit and battle
     // turn: a unit marked has used its check until the next battle turn. Only an effect that
     // played marks a unit; each copy keeps its own marks.
-    class MoraleEffect : public EffectBase, public External_Assets::HexCombat::Scripts::Core::Players::IHeroPlayEffect
+    class MoraleEffect : public External_Assets::HexCombat::Scripts::Core::Players::HeroEffect, public EffectBase
     {
     public:
-        void OnNewTurn(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero) override;
+        void NewTurn(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero) override;
         void AddUnitWithEffect(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                                External_Assets::HexCombat::Scripts::Core::IUnit* unit);
         bool IsMarked(const External_Assets::HexCombat::Scripts::Core::IUnit* unit) const;
@@ -27,23 +28,30 @@ namespace Scripts::Runtime::Heroes
     };
 
     // Negative morale: the unit loses its action.
-    class BadMoraleEffect final : public MoraleEffect
+    class BadMoraleEffect final : public Engine::DataAssetOf<BadMoraleEffect, MoraleEffect>
     {
     public:
         BadMoraleEffect();
         bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                            External_Assets::HexCombat::Scripts::Core::IUnit* unit) override;
-        Engine::Task<void> PlayAsync(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
-                                     External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
-                                     External_Assets::HexCombat::Scripts::Core::IUnit* unit,
-                                     Engine::CancellationToken token) override;
-        std::shared_ptr<IHeroPlayEffect> Clone() const override { return std::make_shared<BadMoraleEffect>(*this); }
+        Engine::Task<void> Play(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
+                                External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
+                                External_Assets::HexCombat::Scripts::Core::IUnit* unit,
+                                Engine::CancellationToken token) override;
 
         Engine::Logger Log;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<BadMoraleEffect>("BadMoraleEffect")
+                .Field("EffectPrefabReference", &BadMoraleEffect::EffectPrefabReference);
+        }
     };
 
     // Positive morale: the unit plays once more, at once, in the same battle turn; never a stunned one.
-    class GoodMoraleEffect final : public MoraleEffect
+    class GoodMoraleEffect final : public Engine::DataAssetOf<GoodMoraleEffect, MoraleEffect>
     {
     public:
         // Raised with the unit: when its roll is made, and when the effect plays.
@@ -52,10 +60,17 @@ namespace Scripts::Runtime::Heroes
 
         bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                            External_Assets::HexCombat::Scripts::Core::IUnit* unit) override;
-        Engine::Task<void> PlayAsync(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
-                                     External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
-                                     External_Assets::HexCombat::Scripts::Core::IUnit* unit,
-                                     Engine::CancellationToken token) override;
-        std::shared_ptr<IHeroPlayEffect> Clone() const override { return std::make_shared<GoodMoraleEffect>(*this); }
+        Engine::Task<void> Play(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
+                                External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
+                                External_Assets::HexCombat::Scripts::Core::IUnit* unit,
+                                Engine::CancellationToken token) override;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<GoodMoraleEffect>("GoodMoraleEffect")
+                .Field("EffectPrefabReference", &GoodMoraleEffect::EffectPrefabReference);
+        }
     };
 } // namespace Scripts::Runtime::Heroes

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/VectorJson.h"
 #include "game/SpellKinds/SpellVisuals.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/IAreaSpell.h"
 #include "game/Spells/ICanPreview.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 #include <memory>
 #include <vector>
-
-namespace Scripts::Runtime::Units
-{
-    class UnitBuffTemplate;
-}
 
 namespace Scripts::Runtime::Spells
 {
@@ -52,7 +50,8 @@ namespace Scripts::Runtime::Spells
 
         // Designer fields. Empty offsets mean every cell within the range.
         std::vector<Engine::Vector3> SpecificAreaCoordinates;
-        std::shared_ptr<HeroSpell> OriginalSpell;
+        // The spell every unit in the area gets (a spell asset's address in designer files).
+        Engine::AssetLink<HeroSpell> OriginalSpell;
         int32_t DistanceResistance = 0;
         bool FriendlyFire = false;
         std::shared_ptr<Units::UnitBuffTemplate> Debuff;
@@ -64,8 +63,11 @@ namespace Scripts::Runtime::Spells
         {
             return Engine::Reflect::Record<AOESpell>("AOESpell")
                 .Base<HeroSpell>()
+                .Field("SpecificAreaCoordinates", &AOESpell::SpecificAreaCoordinates)
+                .Field("OriginalSpell", &AOESpell::OriginalSpell)
                 .Field("DistanceResistance", &AOESpell::DistanceResistance)
                 .Field("FriendlyFire", &AOESpell::FriendlyFire)
+                .Field("Debuff", &AOESpell::Debuff)
                 .Field("DebuffValue", &AOESpell::DebuffValue)
                 .Field("SpellEffect", &AOESpell::SpellEffect);
         }

@@ -5,6 +5,7 @@
 #include "game/Combat/AttackResult.h"
 #include "game/Spells/ICanPreview.h"
 #include "game/SpellKinds/UnitTargetedSpell.h"
+#include "game/SpellKinds/SpellsCalculationJson.h"
 #include "game/Units/SpellsCalculation.h"
 
 #include <memory>
@@ -47,7 +48,8 @@ namespace Scripts::Runtime::Spells
         {
             return Engine::Reflect::Record<AttackSpell>("AttackSpell")
                 .Base<HeroSpell>()
-                .Field("SpellEffect", &AttackSpell::SpellEffect);
+                .Field("SpellEffect", &AttackSpell::SpellEffect)
+                .Field("DamageCalcualtaions", &AttackSpell::DamageCalcualtaions);
         }
     };
 } // namespace Scripts::Runtime::Spells

@@ -5,6 +5,7 @@
 #include "game/Spells/ICanPreview.h"
 #include "game/Spells/ILastingSpellEffect.h"
 #include "game/SpellKinds/UnitTargetedSpell.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -56,6 +57,7 @@ namespace Scripts::Runtime::Spells
         {
             return Engine::Reflect::Record<BuffSpell>("BuffSpell")
                 .Base<HeroSpell>()
+                .Field("Buff", &BuffSpell::Buff)
                 .Field("CastBuffSilent", &BuffSpell::CastBuffSilent)
                 .Field("SpellEffect", &BuffSpell::SpellEffect);
         }

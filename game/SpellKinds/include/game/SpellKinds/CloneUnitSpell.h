@@ -4,6 +4,7 @@
 #include "game/SpellKinds/SpellVisuals.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -16,11 +17,6 @@ namespace External_Assets::HexCombat::Scripts::Core
         class Cell;
     }
 } // namespace External_Assets::HexCombat::Scripts::Core
-
-namespace Scripts::Runtime::Units
-{
-    class UnitBuffTemplate;
-}
 
 namespace Scripts::Runtime::Spells
 {
@@ -62,6 +58,7 @@ namespace Scripts::Runtime::Spells
                 .Base<HeroSpell>()
                 .Field("ActsAfterSummon", &CloneUnitSpell::ActsAfterSummon)
                 .Field("ScaleUnitCount", &CloneUnitSpell::ScaleUnitCount)
+                .Field("CloneDebuff", &CloneUnitSpell::CloneDebuff)
                 .Field("BuffValue", &CloneUnitSpell::BuffValue)
                 .Field("UseSpellStatsBuffDuration", &CloneUnitSpell::UseSpellStatsBuffDuration)
                 .Field("SpellEffect", &CloneUnitSpell::SpellEffect);

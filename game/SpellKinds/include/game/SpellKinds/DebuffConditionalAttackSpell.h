@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/SpellKinds/AttackSpell.h"
+#include "game/Units/UnitBuffTemplate.h"
 
 namespace Scripts::Runtime::Spells
 {
@@ -21,7 +22,8 @@ namespace Scripts::Runtime::Spells
         static constexpr auto Describe()
         {
             return Engine::Reflect::Record<DebuffConditionalAttackSpell>("DebuffConditionalAttackSpell")
-                .Base<AttackSpell>();
+                .Base<AttackSpell>()
+                .Field("BuffTemplate", &DebuffConditionalAttackSpell::BuffTemplate);
         }
     };
 } // namespace Scripts::Runtime::Spells

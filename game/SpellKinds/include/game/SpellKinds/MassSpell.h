@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "engine/core/Color.h"
 #include "engine/reflect/ColorJson.h"
@@ -32,7 +33,8 @@ namespace Scripts::Runtime::Spells
 
         // Tint of the screen fade of the cast (the battle screen has no full-screen fade yet).
         Engine::Color FadeColor{0.0f, 0.0f, 0.0f, 1.0f};
-        std::shared_ptr<HeroSpell> OriginalSpell;
+        // The spell cast on every target (a spell asset's address in designer files).
+        Engine::AssetLink<HeroSpell> OriginalSpell;
 
     private:
         friend struct Engine::Reflect::Access;
@@ -41,6 +43,7 @@ namespace Scripts::Runtime::Spells
             return Engine::Reflect::Record<MassSpell>("MassSpell")
                 .Base<HeroSpell>()
                 .Field("FadeColor", &MassSpell::FadeColor)
+                .Field("OriginalSpell", &MassSpell::OriginalSpell)
                 .Field("SpellEffect", &MassSpell::SpellEffect);
         }
     };

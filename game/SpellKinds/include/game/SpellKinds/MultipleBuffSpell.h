@@ -25,7 +25,8 @@ namespace Scripts::Runtime::Spells
         static constexpr auto Describe()
         {
             return Engine::Reflect::Record<MultipleBuffSpell>("MultipleBuffSpell")
-                .Base<BuffSpell>();
+                .Base<BuffSpell>()
+                .Field("Buffs", &MultipleBuffSpell::Buffs);
         }
     };
 } // namespace Scripts::Runtime::Spells

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Spells/ITargetedSpell.h"
 
 #include <memory>
@@ -29,6 +30,16 @@ namespace Scripts::Runtime::Spells
         std::shared_ptr<Units::UnitBuffTemplate> Buff;
         float BaseValue = 0.0f;
         bool ScaleValue = false;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<BuffSetup>("BuffSetup")
+                .Field("Buff", &BuffSetup::Buff)
+                .Field("BaseValue", &BuffSetup::BaseValue)
+                .Field("ScaleValue", &BuffSetup::ScaleValue);
+        }
     };
 
     // A buff spell that adds several buffs; its own single buff is not used.

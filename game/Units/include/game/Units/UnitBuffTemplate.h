@@ -2,6 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/reflect/ColorJson.h"
+#include "engine/reflect/Describe.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/UnitStatType.h"
 
@@ -69,6 +71,23 @@ namespace Scripts::Runtime::Units
 
     private:
         const Engine::TypeInfo* BuffType() const;
+
+        // A template written inside a designer file (a spell's buff); its sprites come with the
+        // sprite sheet and are not read.
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<UnitBuffTemplate>("UnitBuffTemplate")
+                .Field("Name", &UnitBuffTemplate::Name)
+                .Field("Id", &UnitBuffTemplate::Id)
+                .Field("m_Caption", &UnitBuffTemplate::m_Caption)
+                .Field("m_ShortCaption", &UnitBuffTemplate::m_ShortCaption)
+                .Field("m_BuffTypeReference", &UnitBuffTemplate::m_BuffTypeReference)
+                .Field("ModifyStatType", &UnitBuffTemplate::ModifyStatType)
+                .Field("Color", &UnitBuffTemplate::Color)
+                .Field("m_Description", &UnitBuffTemplate::m_Description)
+                .Field("IsValueBased", &UnitBuffTemplate::IsValueBased);
+        }
     };
 
     // Template equality for references that may be none.
