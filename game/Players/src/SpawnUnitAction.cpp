@@ -72,6 +72,9 @@ namespace External_Assets::HexCombat::Scripts::Core
             Log.Error("Spawning to position can`t find valid target selecting random");
             m_AtPosition = RandomSpawnCell(context);
         }
+        if (m_AtPosition != nullptr && (unitTemplate == nullptr || unitTemplate->UnitSize() <= 1) &&
+            m_AtPosition->IsTaken)
+            m_AtPosition = NearestFreeCell(context, m_AtPosition);
         if (m_AtPosition == nullptr)
         {
             Log.Error("No free cell to spawn a unit of side {}; nothing spawned", m_PlayerNumber);
@@ -106,6 +109,26 @@ namespace External_Assets::HexCombat::Scripts::Core
             if (modifier != nullptr && modifier->ShouldApply(context, unit))
                 co_await modifier->ApplyAsync(context, unit, ct);
         m_SpawnedUnit = unit;
+    }
+
+    Grid::Cell* SpawnUnitAction::NearestFreeCell(BattleContext& context, Grid::Cell* requested) const
+    {
+        // A death cell can hold a living unit again by the time a queued spawn runs (a rebirth
+        // or a raise dead there): two stacks must never share a cell.
+        Grid::Cell* nearest = nullptr;
+        int best = 0;
+        for (Grid::Cell* cell : context.Grid->Cells())
+        {
+            if (cell == nullptr || cell->IsTaken)
+                continue;
+            const int distance = requested->GetDistance(cell);
+            if (nearest == nullptr || distance < best)
+            {
+                nearest = cell;
+                best = distance;
+            }
+        }
+        return nearest;
     }
 
     bool SpawnUnitAction::TryToAdjustSpawnLocation(BattleContext& context)

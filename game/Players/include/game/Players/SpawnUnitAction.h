@@ -53,6 +53,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     private:
         Grid::Cell* RandomSpawnCell(BattleContext& context) const;
+        // The free cell closest to the requested one (the first in grid order among equals);
+        // none when every cell is taken.
+        Grid::Cell* NearestFreeCell(BattleContext& context, Grid::Cell* requested) const;
 
         std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> m_NewUnit;
         Grid::Cell* m_AtPosition;
