@@ -40,6 +40,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         Engine::Task<void> ExecuteAsync(BattleContext& context, Engine::CancellationToken ct) override;
 
+        // The stack the action brings.
+        const std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack>& NewUnit() const { return m_NewUnit; }
         // None before the action has run (or when it spawned nothing).
         IUnit* SpawnedUnit() const { return m_SpawnedUnit; }
         // The cell the unit was asked for, then the one actually used.
