@@ -298,7 +298,9 @@ namespace Scripts::Runtime::Heroes
         QueueSpawn(battle, StackOf(unitTemplate, count, count), victims->GetDeathPosition(stack), m_PlayerNumber,
                    m_Settings->SpawnPrefabReference);
         m_Triggered = true;
-        co_await PlayTrigger(m_Settings->TriggerPrefabReference, battle.SpellOrigin());
+        // The origin is asked for only when there is something to show.
+        if (Effects::UnitEffectPrefabReferenceExtension::IsSetSafe(m_Settings->TriggerPrefabReference.get()))
+            co_await PlayTrigger(m_Settings->TriggerPrefabReference, battle.SpellOrigin());
     }
 
     bool ConvertDeadUnitAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
