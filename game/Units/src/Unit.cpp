@@ -629,12 +629,28 @@ namespace Scripts::Runtime::Units
         m_UnitHit.Invoke(this, HexCore::AttackEventArgs{attacker, this, result});
     }
 
+    bool Unit::StandsOnByAnotherLivingUnit(const Cell* cell) const
+    {
+        if (m_BattleContext == nullptr || m_BattleContext->Units == nullptr)
+            return false;
+        for (IUnit* other : m_BattleContext->Units->Items())
+        {
+            if (other == nullptr || other == this || !other->Alive())
+                continue;
+            for (const Cell* taken : other->OccupiedCells())
+                if (taken != nullptr && taken->Equals(cell))
+                    return true;
+        }
+        return false;
+    }
+
     Engine::Task<void> Unit::Die(AttackResultPtr result)
     {
         if (result != nullptr)
             result->TargetKilled = true;
+        // A stack brought in while this one was dying (a rebirth) may already stand here.
         for (Cell* cell : m_OccupiedCells)
-            if (cell != nullptr)
+            if (cell != nullptr && !StandsOnByAnotherLivingUnit(cell))
                 cell->IsTaken = false;
         if (m_BuffsCollection != nullptr)
             m_BuffsCollection->OnUnitDied();

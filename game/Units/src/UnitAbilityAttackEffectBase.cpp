@@ -1,5 +1,7 @@
 #include "game/Units/UnitAbilityAttackEffectBase.h"
 
+#include "game/Units/AbilityVisuals.h"
+#include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/UnitCardAbility.h"
 
 #include "game/Effects/EffectPools.h"
@@ -52,22 +54,21 @@ namespace Scripts::Runtime::Units
         if (!OnUnitAbilityDefenseTriggered().Empty())
             OnUnitAbilityDefenseTriggered().Invoke(myself, m_AbilityStats);
 
-        Effects::UnitEffectsPool* pool = Effects::UnitEffectsPool::Instance();
-        Effects::UnitEffectPrefab* visual = nullptr;
-        if (pool != nullptr)
-        {
-            const UnitCardAbility* ability = m_AbilityStats.Ability;
-            if (ability != nullptr && ability->EffectReference.IsSet())
-                visual = pool->GetEffect(&ability->EffectReference, myself->UnitGraphicRoot());
-            else if (const auto unitTemplate = myself->Template())
-                if (Effects::UnitEffectPrefab* prefab = AbilityEffectService->GetPrefab(*unitTemplate))
-                    visual = pool->GetEffect(prefab, myself->UnitGraphicRoot());
-        }
-        if (visual != nullptr)
-            visual->SetSprite(m_Icon);
+        Effects::UnitEffectPrefab* visual =
+            AbilityVisuals::TakeTriggerVisual(m_AbilityStats, AbilityEffectService.get(), myself, m_Icon);
         myself->OnUnitCombatEffect(m_Name.Value(), m_Color);
         if (waitForEffect && visual != nullptr)
             co_await Utils::TaskHelper::DelayScaledQuiet(visual->WaitTime(), ct);
+    }
+
+    Engine::Task<bool> UnitAbilityAttackEffectBase::RollAndAnnounce(
+        IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random, float chance, Engine::CancellationToken ct)
+    {
+        AbilityCheck(owner);
+        if (!AttackEffectCalculations::Fires(random, chance))
+            co_return false;
+        co_await TriggeredAbilityAsync(owner, ct, true);
+        co_return !ct.IsCancellationRequested();
     }
 
     void UnitAbilityAttackEffectBase::TriggeredAbility(IUnit* myself)
@@ -77,16 +78,6 @@ namespace Scripts::Runtime::Units
 
     Engine::Task<void> UnitAbilityAttackEffectBase::OnEnemyHitEffect(IUnit* target, Engine::CancellationToken ct)
     {
-        const UnitCardAbility* ability = m_AbilityStats.Ability;
-        if (ct.IsCancellationRequested() || target == nullptr || ability == nullptr ||
-            !ability->OnHitEffectReference.IsSet())
-            co_return;
-        Effects::UnitEffectsPool* pool = Effects::UnitEffectsPool::Instance();
-        Effects::UnitEffectPrefab* visual =
-            pool != nullptr ? pool->GetEffect(&ability->OnHitEffectReference, target->UnitGraphicRoot()) : nullptr;
-        if (visual == nullptr)
-            co_return;
-        visual->SetSprite(m_Icon);
-        co_await Utils::TaskHelper::DelayScaledQuiet(visual->WaitTime(), ct);
+        return AbilityVisuals::PlayOnHitVisual(m_AbilityStats, m_Icon, target, ct);
     }
 } // namespace Scripts::Runtime::Units

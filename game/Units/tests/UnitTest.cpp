@@ -133,6 +133,21 @@ namespace UnitsTests
             EXPECT_EQ(made.Self->OccupiedCells().size(), 2u);
         }
 
+        TEST_F(UnitTest, DeathLeavesTakenTheCellsAnotherLivingUnitStandsOn)
+        {
+            // A stack brought back onto the dying one's front cell, then the dying one's death.
+            auto dying = battle.AddUnit("Phoenix", MakeStats(10), 1, battle.Grid.At(2, 2), 2);
+            auto reborn = battle.AddUnit("Phoenix", MakeStats(10), 1, battle.Grid.At(2, 2));
+            // A stack killed on the dying one's other cell, still in the battle's list.
+            auto fallen = battle.AddUnit("Fallen", MakeStats(10), 1, battle.Grid.At(1, 2));
+            fallen.Stack->SetCount(0);
+
+            battle.Runtime.Await(dying.Self->Die(std::make_shared<AttackResult>()));
+            EXPECT_TRUE(battle.Grid.At(2, 2)->IsTaken) << "the reborn stack stands there";
+            EXPECT_FALSE(battle.Grid.At(1, 2)->IsTaken) << "only a dead unit stands there";
+            ASSERT_TRUE(reborn.Self->Alive());
+        }
+
         TEST_F(UnitTest, HealResurrectAndTheCasualtyRecord)
         {
             auto made = battle.AddUnit("Monk", MakeStats(10), 5, nullptr);

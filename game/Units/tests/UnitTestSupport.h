@@ -90,7 +90,7 @@ namespace UnitsTests
         std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
         const Scripts::Runtime::Units::UnitSkin* UnitSkin() const override { return nullptr; }
         const Scripts::Runtime::Units::UnitType* UnitType() const override { return Type; }
-        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return nullptr; }
+        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return FractionValue; }
         float UnitHeight() const override { return 250.0f; }
         const UnitStats& CurrentStats() const override { return Stats; }
         std::string UnitPrefab() const override { return {}; }
@@ -103,6 +103,7 @@ namespace UnitsTests
         int RarityValue = 1;
         int LevelValue = 1;
         const Scripts::Runtime::Units::UnitType* Type = nullptr;
+        const Scripts::Runtime::Heroes::Fraction* FractionValue = nullptr;
     };
 
     // Counts the tints and keeps what the visual states set.

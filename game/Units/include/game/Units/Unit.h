@@ -211,6 +211,8 @@ namespace Scripts::Runtime::Units
         template <typename TState> void SwitchTo();
         void PlaceAt(Cell* cell);
         IUnitEffects* Effects() const;
+        // Another living unit of the battle stands on the cell.
+        bool StandsOnByAnotherLivingUnit(const Cell* cell) const;
 
         int32_t m_Id = 0;
         int m_InstanceUniqueId = 0;

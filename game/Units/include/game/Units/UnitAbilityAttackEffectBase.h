@@ -13,6 +13,11 @@ namespace Engine::Render
     class Sprite;
 }
 
+namespace Korvel::Framework::Core::Randomization
+{
+    class IRandom;
+}
+
 namespace Scripts::Runtime::Effects
 {
     class CombatEffectPrefabService;
@@ -55,6 +60,11 @@ namespace Scripts::Runtime::Units
         Engine::Color Color() const { return m_Color; }
 
     protected:
+        // The check notification, one draw against the chance (0 to 1) and, when it fires, the
+        // awaited announcement on the owner; true when the effect goes on (fired, not cancelled).
+        Engine::Task<bool> RollAndAnnounce(IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random,
+                                           float chance, Engine::CancellationToken ct);
+
         Korvel::Framework::Core::Localization::TextReference m_Name;
         bool m_HasName = false;
         std::shared_ptr<Engine::Render::Sprite> m_Icon;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace Scripts::Runtime::Units
+{
+    class UnitBuffTemplate;
+}
+
+namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
+{
+    // A designer record: the buff a bonus hands out and, when above 0, the value to use
+    // instead of the ability's.
+    struct BuffDefinition
+    {
+        std::shared_ptr<UnitBuffTemplate> Buff;
+        float BuffValueOverride = -1.0f;
+    };
+} // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
