@@ -3,7 +3,11 @@
 #include "DefinitionServices.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
+#include "engine/core/MathCs.h"
 #include "game/AbilityEffects/BuffingDefenseEffects.h"
+#include "game/AbilityEffects/CastSpellDefenseEffect.h"
+#include "game/AI/Brains/SpellTargetSelectors.h"
+#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/AbilityEffects/HeroStatisticDefenseEffects.h"
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
@@ -11,6 +15,39 @@
 namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 {
     using DefinitionServices::Random;
+    using SpellNumbers = ::Scripts::Cards::Spells::SpellCardStats;
+
+    namespace
+    {
+        // The spell's numbers at the ability's value as level; none without card data.
+        SpellNumbers NumbersAt(const Spells::HeroSpell* spell, int level)
+        {
+            const auto* numbers = spell != nullptr ? spell->GetLevelAttributes(level) : nullptr;
+            return numbers != nullptr ? *numbers : SpellNumbers{};
+        }
+
+        // A new selector over the power calculator, looked up on every call.
+        std::shared_ptr<Scripts::AI::Brains::ISpellTargetSelector> TargetSelector(Boothstrap::IZelvanGameContext* context)
+        {
+            auto* power = context != nullptr ? context->ServiceLocator().Get<Scripts::AI::Power::IPowerCalculatorService>()
+                                             : nullptr;
+            return std::make_shared<Scripts::AI::Brains::SpellTypeSpellTargetSelector>(power);
+        }
+
+        std::vector<BattleUnitEffectPtr> CastListed(std::shared_ptr<Effects::CombatEffectPrefabService> service,
+                                                    const UnitAbilityStats& stats,
+                                                    Boothstrap::IZelvanGameContext* context,
+                                                    const std::vector<std::shared_ptr<Spells::HeroSpell>>& spells,
+                                                    bool everyTurn, bool allSpells, bool selfCast)
+        {
+            std::vector<SpellNumbers> numbers;
+            for (const auto& spell : spells)
+                numbers.push_back(NumbersAt(spell.get(), Engine::MathCs::TruncToInt(stats.Value)));
+            auto effect = std::make_shared<CastSpellDefenseEffect>(stats, std::move(service), everyTurn, Random(context));
+            effect->Setup(spells, numbers, TargetSelector(context), allSpells, false, selfCast);
+            return {effect};
+        }
+    } // namespace
 
     std::vector<BattleUnitEffectPtr> AddDebuffResistanceEffectDefinition::GetEffects(
         const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
@@ -111,5 +148,33 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         // The strength is the ability's chance, not its value.
         auto resistance = std::make_shared<SpellResistanceDefenseEffect>(stats.Chance, SpellIds());
         return {std::make_shared<AddSpellResistanceEffect>(std::move(resistance))};
+    }
+
+    std::vector<BattleUnitEffectPtr> CastSpellDefenseEffectDefinition::GetEffects(const UnitAbilityStats& stats,
+                                                                                  Boothstrap::IZelvanGameContext* context)
+    {
+        const int level = Engine::MathCs::TruncToInt(stats.Value);
+        SpellNumbers numbers = NumbersAt(spell.get(), level);
+        if (PowerBasedOnUnitStack)
+        {
+            numbers = SpellNumbers{};
+            numbers.level = level;
+            numbers.Value = stats.Value;
+        }
+        auto effect = std::make_shared<CastSpellDefenseEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context));
+        effect->Setup({spell}, {numbers}, TargetSelector(context), false, PowerBasedOnUnitStack, SelfCast);
+        return {effect};
+    }
+
+    std::vector<BattleUnitEffectPtr> CastMultipleSpellsDefenseEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
+    {
+        return CastListed(GetAbilityPrefab(), stats, context, spells, TriggerEveryTurn, true, SelfCast);
+    }
+
+    std::vector<BattleUnitEffectPtr> CastRandomSpellDefenseEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
+    {
+        return CastListed(GetAbilityPrefab(), stats, context, spells, TriggerEveryTurn, false, SelfCast);
     }
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

@@ -145,4 +145,44 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         std::optional<std::vector<int32_t>> m_SpellIds;
     };
 
+    // Casts the spell on the unit's behalf (at the unit itself with SelfCast); scaled by the
+    // stack, the spell's value is the ability's and grows with the stack.
+    class CastSpellDefenseEffectDefinition final
+        : public Engine::DataAssetOf<CastSpellDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    {
+    public:
+        std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
+                                                    Boothstrap::IZelvanGameContext* context) override;
+
+        std::shared_ptr<Spells::HeroSpell> spell;
+        bool PowerBasedOnUnitStack = false;
+        bool TriggerEveryTurn = false;
+        bool SelfCast = false;
+    };
+
+    // Casts every listed spell when it fires.
+    class CastMultipleSpellsDefenseEffectDefinition final
+        : public Engine::DataAssetOf<CastMultipleSpellsDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    {
+    public:
+        std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
+                                                    Boothstrap::IZelvanGameContext* context) override;
+
+        std::vector<std::shared_ptr<Spells::HeroSpell>> spells;
+        bool TriggerEveryTurn = false;
+        bool SelfCast = false;
+    };
+
+    // Casts one of the listed spells, chosen at random, when it fires.
+    class CastRandomSpellDefenseEffectDefinition final
+        : public Engine::DataAssetOf<CastRandomSpellDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    {
+    public:
+        std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
+                                                    Boothstrap::IZelvanGameContext* context) override;
+
+        std::vector<std::shared_ptr<Spells::HeroSpell>> spells;
+        bool TriggerEveryTurn = false;
+        bool SelfCast = false;
+    };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
