@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/AddHeroPropertyHeroAbilityEffect.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/text/NumberFormat.h"
 #include "framework/Localization/Terms.h"
 #include "game/Combat/IPlayerHero.h"
@@ -41,9 +43,7 @@ namespace Scripts::Runtime::Heroes
     std::shared_ptr<Core::IHeroAbilityEffect> AddHeroPropertyHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<AddHeroPropertyHeroAbilityEffect>(
-            std::static_pointer_cast<const AddHeroPropertyHeroAbilityEffectDefinition>(shared_from_this()),
-            std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<AddHeroPropertyHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     float AddHeroPropertyHeroAbilityEffect::GetValue(Core::IZelvanPlayer* side) const

@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/AddUnitEffectHeroAbility.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/text/NumberFormat.h"
 #include "framework/Core/ILocator.h"
 #include "framework/Core/INeed.h"
@@ -83,9 +85,7 @@ namespace Scripts::Runtime::Heroes
     std::shared_ptr<Core::IHeroAbilityEffect> AddUnitEffectHeroAbilityDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<AddUnitEffectHeroAbility>(
-            std::static_pointer_cast<const AddUnitEffectHeroAbilityDefinition>(shared_from_this()), std::move(ability),
-            level, argValue);
+        return HeroAbilityShared::Create<AddUnitEffectHeroAbility>(*this, std::move(ability), level, argValue);
     }
 
     AddUnitEffectHeroAbility::AddUnitEffectHeroAbility(std::shared_ptr<const AddUnitEffectHeroAbilityDefinition> settings,

@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/BuffHeroUnitAbilityEffect.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/core/MathCs.h"
 #include "framework/Localization/Terms.h"
 #include "game/Combat/IPlayerHero.h"
@@ -23,9 +25,7 @@ namespace Scripts::Runtime::Heroes
     std::shared_ptr<Core::IHeroAbilityEffect> BuffHeroUnitConditionalAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<BuffHeroUnitAbilityEffect>(
-            std::static_pointer_cast<const BuffHeroUnitConditionalAbilityEffectDefinition>(shared_from_this()),
-            std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<BuffHeroUnitAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     Engine::Task<void> BuffHeroUnitAbilityEffect::OnUnitEnteredBattle(Core::IUnit* unit, Core::IZelvanPlayer* side)

@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/CastSpellHeroAbilityEffect.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 #include "engine/text/NumberFormat.h"
@@ -27,16 +29,6 @@ namespace Scripts::Runtime::Heroes
         {
             return spell != nullptr ? spell->CardName() : std::string();
         }
-
-        Engine::Transform* OriginOf(Core::BattleContext& battle, int playerNumber)
-        {
-            if (battle.Setup == nullptr)
-                return nullptr;
-            for (const auto& setup : battle.Setup->PlayersSetup)
-                if (setup != nullptr && setup->PlayerNumber() == playerNumber)
-                    return setup->SpellOrigin();
-            return nullptr;
-        }
     } // namespace
 
     std::string CastSpellHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero*, float value, int) const
@@ -59,9 +51,7 @@ namespace Scripts::Runtime::Heroes
                 "The casting ability '{}' has no spell that can be loaded; it casts nothing", Name());
             return nullptr;
         }
-        return std::make_shared<CastSpellHeroAbilityEffect>(
-            std::static_pointer_cast<const CastSpellHeroAbilityEffectDefinition>(shared_from_this()), std::move(ability),
-            level, argValue);
+        return HeroAbilityShared::Create<CastSpellHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     int CastSpellHeroAbilityEffect::Level() const
@@ -112,7 +102,7 @@ namespace Scripts::Runtime::Heroes
         if (spell == nullptr || side == nullptr || !ShouldTrigger(battle))
             co_return;
         const int playerNumber = side->PlayerNumber();
-        Engine::Transform* origin = OriginOf(battle, playerNumber);
+        Engine::Transform* origin = HeroAbilityShared::OriginOfFirstSetup(battle, playerNumber);
         auto* targeted = dynamic_cast<Spells::ITargetedSpell*>(spell);
         if (targeted == nullptr)
         {

@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/SpellModificationHeroAbilityEffect.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Localization/Terms.h"
@@ -42,9 +44,7 @@ namespace Scripts::Runtime::Heroes
     std::shared_ptr<Core::IHeroAbilityEffect> SpellModificationHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<SpellModificationHeroAbilityEffect>(
-            std::static_pointer_cast<const SpellModificationHeroAbilityEffectDefinition>(shared_from_this()),
-            std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<SpellModificationHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     Engine::Task<void> SpellModificationHeroAbilityEffect::OnCombatStart(Core::BattleContext&, Core::IZelvanPlayer* side)

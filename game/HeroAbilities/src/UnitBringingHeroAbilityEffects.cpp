@@ -1,5 +1,7 @@
 #include "game/HeroAbilities/UnitBringingHeroAbilityEffects.h"
 
+#include "HeroAbilityShared.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Core/ILocator.h"
@@ -97,16 +99,6 @@ namespace Scripts::Runtime::Heroes
                 co_await Utils::TaskHelper::DelayScaled(effect->WaitTime());
         }
 
-        Engine::Transform* OriginOfFirstSetup(Core::BattleContext& battle, int playerNumber)
-        {
-            if (battle.Setup == nullptr)
-                return nullptr;
-            for (const auto& setup : battle.Setup->PlayersSetup)
-                if (setup != nullptr && setup->PlayerNumber() == playerNumber)
-                    return setup->SpellOrigin();
-            return nullptr;
-        }
-
         Engine::Transform* OriginOfSetupAt(Core::BattleContext& battle, int position)
         {
             if (battle.Setup == nullptr || position < 0 ||
@@ -169,46 +161,43 @@ namespace Scripts::Runtime::Heroes
         return Engine::Text::Format(Description(), {TotalText(hero, value), BaseText(), PerLevelText(value), UnitText()});
     }
 
-    std::string RaiseDeadHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero* hero, float value, int) const
+    std::string UnitBringingAbilityEffectDefinition::ShareDescription(Core::IPlayerHero* hero, float value) const
     {
         return Engine::Text::Format(Description(), {TotalText(hero, value), BaseText(), PerLevelText(value)});
     }
 
+    std::string RaiseDeadHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero* hero, float value, int) const
+    {
+        return ShareDescription(hero, value);
+    }
+
     std::string ResurrectionHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero* hero, float value, int) const
     {
-        return Engine::Text::Format(Description(), {TotalText(hero, value), BaseText(), PerLevelText(value)});
+        return ShareDescription(hero, value);
     }
 
     std::shared_ptr<Core::IHeroAbilityEffect> SummonUnitHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<SummonUnitHeroAbilityEffect>(
-            std::static_pointer_cast<const SummonUnitHeroAbilityEffectDefinition>(shared_from_this()), std::move(ability),
-            level, argValue);
+        return HeroAbilityShared::Create<SummonUnitHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     std::shared_ptr<Core::IHeroAbilityEffect> ConvertDeadUnitAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<ConvertDeadUnitAbilityEffect>(
-            std::static_pointer_cast<const ConvertDeadUnitAbilityEffectDefinition>(shared_from_this()),
-            std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<ConvertDeadUnitAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     std::shared_ptr<Core::IHeroAbilityEffect> RaiseDeadHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<RaiseDeadHeroAbilityEffect>(
-            std::static_pointer_cast<const RaiseDeadHeroAbilityEffectDefinition>(shared_from_this()), std::move(ability),
-            level, argValue);
+        return HeroAbilityShared::Create<RaiseDeadHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     std::shared_ptr<Core::IHeroAbilityEffect> ResurrectionHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return std::make_shared<ResurrectionHeroAbilityEffect>(
-            std::static_pointer_cast<const ResurrectionHeroAbilityEffectDefinition>(shared_from_this()),
-            std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<ResurrectionHeroAbilityEffect>(*this, std::move(ability), level, argValue);
     }
 
     // Summoning.
@@ -367,7 +356,7 @@ namespace Scripts::Runtime::Heroes
         QueueSpawn(battle, StackOf(stack->UnitTemplate(), count, stack->StartingCount()), cell, m_PlayerNumber,
                    this->m_Settings->SpawnPrefabReference);
         m_Triggered = true;
-        co_await PlayTrigger(this->m_Settings->TriggerPrefabReference, OriginOfFirstSetup(battle, m_PlayerNumber));
+        co_await PlayTrigger(this->m_Settings->TriggerPrefabReference, HeroAbilityShared::OriginOfFirstSetup(battle, m_PlayerNumber));
     }
 
     template class RevivingHeroAbilityEffect<RaiseDeadHeroAbilityEffectDefinition, false>;

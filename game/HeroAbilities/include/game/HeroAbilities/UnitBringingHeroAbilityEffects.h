@@ -32,6 +32,8 @@ namespace Scripts::Runtime::Heroes
         std::string TotalText(Core::IPlayerHero* hero, float value) const;
         std::string BaseText() const;
         std::string PerLevelText(float value) const;
+        // The description with {0} total, {1} base, {2} per level.
+        std::string ShareDescription(Core::IPlayerHero* hero, float value) const;
 
         float BaseFraction = 0.0f;
         Engine::Color ValuesTextColor{1.0f, 1.0f, 1.0f, 1.0f};
