@@ -73,7 +73,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             m_AtPosition = RandomSpawnCell(context);
         }
         if (m_AtPosition != nullptr && (unitTemplate == nullptr || unitTemplate->UnitSize() <= 1) &&
-            m_AtPosition->IsTaken)
+            LivingUnitOn(context, m_AtPosition))
             m_AtPosition = NearestFreeCell(context, m_AtPosition);
         if (m_AtPosition == nullptr)
         {
@@ -111,6 +111,18 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_SpawnedUnit = unit;
     }
 
+    bool SpawnUnitAction::LivingUnitOn(BattleContext& context, const Grid::Cell* cell)
+    {
+        if (context.Units == nullptr)
+            return false;
+        for (const IUnit* unit : context.Units->Items())
+            if (unit != nullptr && unit->Alive())
+                for (const Grid::Cell* occupied : unit->OccupiedCells())
+                    if (occupied == cell)
+                        return true;
+        return false;
+    }
+
     Grid::Cell* SpawnUnitAction::NearestFreeCell(BattleContext& context, Grid::Cell* requested) const
     {
         // A death cell can hold a living unit again by the time a queued spawn runs (a rebirth
@@ -119,7 +131,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         int best = 0;
         for (Grid::Cell* cell : context.Grid->Cells())
         {
-            if (cell == nullptr || cell->IsTaken)
+            if (cell == nullptr || cell->IsTaken || LivingUnitOn(context, cell))
                 continue;
             const int distance = requested->GetDistance(cell);
             if (nearest == nullptr || distance < best)

@@ -151,12 +151,19 @@ namespace PlayersTests
             Run(free);
             EXPECT_EQ(free.Position(), m_Grid.At(2, 2));
 
-            // A living unit stands on the requested cell: the nearest free cell is used.
+            // The first unit now lives on the requested cell: the next one goes to the nearest
+            // free cell.
             TakeAllBut({{0, 0}, {2, 4}, {5, 9}});
             SpawnUnitAction onTaken(Stack("Imp"), m_Grid.At(2, 2), 0, false);
             Run(onTaken);
             EXPECT_EQ(onTaken.Position(), m_Grid.At(2, 4));
             EXPECT_EQ(m_Generator.SpawnedAt.back(), m_Grid.At(2, 4));
+
+            // A cell only marked taken, with no living unit on it (a stack dying there), is kept.
+            m_Grid.At(3, 3)->IsTaken = true;
+            SpawnUnitAction onGrave(Stack("Imp"), m_Grid.At(3, 3), 0, false);
+            Run(onGrave);
+            EXPECT_EQ(onGrave.Position(), m_Grid.At(3, 3));
 
             // Nowhere free: nothing is spawned.
             TakeAllBut({});

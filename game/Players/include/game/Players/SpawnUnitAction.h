@@ -55,6 +55,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     private:
         Grid::Cell* RandomSpawnCell(BattleContext& context) const;
+        // A living unit of the battle stands on the cell. (A stack that is dying there, as when
+        // it is reborn, does not count: its cell is still marked taken.)
+        static bool LivingUnitOn(BattleContext& context, const Grid::Cell* cell);
         // The free cell closest to the requested one (the first in grid order among equals);
         // none when every cell is taken.
         Grid::Cell* NearestFreeCell(BattleContext& context, Grid::Cell* requested) const;
