@@ -202,10 +202,14 @@ namespace Scripts::Runtime::Heroes
 
     // Summoning.
 
-    void SummonUnitHeroAbilityEffect::Initialize(Boothstrap::IZelvanGameContext& context)
+    template <typename TDefinition>
+    void UnitCardBringingEffect<TDefinition>::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_ZelvanUnitCardService = context.ServiceLocator().Get<Cards::Units::IZelvanUnitCardService>();
     }
+
+    template class UnitCardBringingEffect<SummonUnitHeroAbilityEffectDefinition>;
+    template class UnitCardBringingEffect<ConvertDeadUnitAbilityEffectDefinition>;
 
     Engine::Task<void> SummonUnitHeroAbilityEffect::OnCombatStart(Core::BattleContext& battle, Core::IZelvanPlayer* side)
     {
@@ -253,11 +257,6 @@ namespace Scripts::Runtime::Heroes
     }
 
     // Conversion.
-
-    void ConvertDeadUnitAbilityEffect::Initialize(Boothstrap::IZelvanGameContext& context)
-    {
-        m_ZelvanUnitCardService = context.ServiceLocator().Get<Cards::Units::IZelvanUnitCardService>();
-    }
 
     Engine::Task<void> ConvertDeadUnitAbilityEffect::OnCombatStart(Core::BattleContext&, Core::IZelvanPlayer* side)
     {

@@ -95,50 +95,47 @@ namespace Scripts::Runtime::Heroes
                                                                 int level, float argValue) const override;
     };
 
-    class SummonUnitHeroAbilityEffect final
-        : public Core::Players::HeroAbilityEffectBase<SummonUnitHeroAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
-          public Boothstrap::IInitializableContext,
-          public std::enable_shared_from_this<SummonUnitHeroAbilityEffect>
+    // What the summoning and conversion effects share: the unit they bring, made through the
+    // unit card service.
+    template <typename TDefinition>
+    class UnitCardBringingEffect : public Core::Players::HeroAbilityEffectBase<TDefinition>,
+                                   public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+                                   public Boothstrap::IInitializableContext
     {
     public:
-        using HeroAbilityEffectBase::HeroAbilityEffectBase;
+        using Core::Players::HeroAbilityEffectBase<TDefinition>::HeroAbilityEffectBase;
 
-        ::Scripts::Cards::UnitCard* SummonedUnit() const { return m_Settings->Unit.Get(); }
-        float Value() const { return m_Value; }
-        int AbilityId() const { return m_Ability != nullptr ? m_Ability->HeroAbilityId : 0; }
+        ::Scripts::Cards::UnitCard* SummonedUnit() const { return this->m_Settings->Unit.Get(); }
+        float Value() const { return this->m_Value; }
+        int AbilityId() const { return this->m_Ability != nullptr ? this->m_Ability->HeroAbilityId : 0; }
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
         void SetUnitCardService(Cards::Units::IZelvanUnitCardService* service) { m_ZelvanUnitCardService = service; }
+
+    protected:
+        bool m_Triggered = false;
+        Cards::Units::IZelvanUnitCardService* m_ZelvanUnitCardService = nullptr;
+    };
+
+    class SummonUnitHeroAbilityEffect final : public UnitCardBringingEffect<SummonUnitHeroAbilityEffectDefinition>,
+                                              public std::enable_shared_from_this<SummonUnitHeroAbilityEffect>
+    {
+    public:
+        using UnitCardBringingEffect::UnitCardBringingEffect;
 
         // Once per battle: queues a stack sized from the side's army at set-up.
         Engine::Task<void> OnCombatStart(Core::BattleContext& battle, Core::IZelvanPlayer* side) override;
 
         bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
         std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
-
-    private:
-        bool m_Triggered = false;
-        Cards::Units::IZelvanUnitCardService* m_ZelvanUnitCardService = nullptr;
     };
 
-    class ConvertDeadUnitAbilityEffect final
-        : public Core::Players::HeroAbilityEffectBase<ConvertDeadUnitAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
-          public Boothstrap::IInitializableContext,
-          public std::enable_shared_from_this<ConvertDeadUnitAbilityEffect>
+    class ConvertDeadUnitAbilityEffect final : public UnitCardBringingEffect<ConvertDeadUnitAbilityEffectDefinition>,
+                                               public std::enable_shared_from_this<ConvertDeadUnitAbilityEffect>
     {
     public:
-        using HeroAbilityEffectBase::HeroAbilityEffectBase;
-
-        ::Scripts::Cards::UnitCard* SummonedUnit() const { return m_Settings->Unit.Get(); }
-        float Value() const { return m_Value; }
-        int AbilityId() const { return m_Ability != nullptr ? m_Ability->HeroAbilityId : 0; }
-
-        void Initialize(Boothstrap::IZelvanGameContext& context) override;
-        void DeInitialize() override {}
-        void SetUnitCardService(Cards::Units::IZelvanUnitCardService* service) { m_ZelvanUnitCardService = service; }
+        using UnitCardBringingEffect::UnitCardBringingEffect;
 
         Engine::Task<void> OnCombatStart(Core::BattleContext& battle, Core::IZelvanPlayer* side) override;
         // Once per battle, for the first enemy stack of the set-up that dies into at least one
@@ -149,9 +146,7 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
 
     private:
-        bool m_Triggered = false;
         int m_PlayerNumber = -1;
-        Cards::Units::IZelvanUnitCardService* m_ZelvanUnitCardService = nullptr;
     };
 
     // Raise dead (an enemy stack joins the side) and resurrection (an own stack comes back):
@@ -193,6 +188,8 @@ namespace Scripts::Runtime::Heroes
 
     using RaiseDeadHeroAbilityEffect = RevivingHeroAbilityEffect<RaiseDeadHeroAbilityEffectDefinition, false>;
     using ResurrectionHeroAbilityEffect = RevivingHeroAbilityEffect<ResurrectionHeroAbilityEffectDefinition, true>;
+    extern template class UnitCardBringingEffect<SummonUnitHeroAbilityEffectDefinition>;
+    extern template class UnitCardBringingEffect<ConvertDeadUnitAbilityEffectDefinition>;
     extern template class RevivingHeroAbilityEffect<RaiseDeadHeroAbilityEffectDefinition, false>;
     extern template class RevivingHeroAbilityEffect<ResurrectionHeroAbilityEffectDefinition, true>;
 } // namespace Scripts::Runtime::Heroes
