@@ -72,6 +72,9 @@ namespace External_Assets::HexCombat::Scripts::Core
             Log.Error("Spawning to position can`t find valid target selecting random");
             m_AtPosition = RandomSpawnCell(context);
         }
+        if (m_AtPosition != nullptr && (unitTemplate == nullptr || unitTemplate->UnitSize() <= 1) &&
+            LivingUnitOn(context, m_AtPosition))
+            m_AtPosition = NearestFreeCell(context, m_AtPosition);
         if (m_AtPosition == nullptr)
         {
             Log.Error("No free cell to spawn a unit of side {}; nothing spawned", m_PlayerNumber);
@@ -106,6 +109,38 @@ namespace External_Assets::HexCombat::Scripts::Core
             if (modifier != nullptr && modifier->ShouldApply(context, unit))
                 co_await modifier->ApplyAsync(context, unit, ct);
         m_SpawnedUnit = unit;
+    }
+
+    bool SpawnUnitAction::LivingUnitOn(BattleContext& context, const Grid::Cell* cell)
+    {
+        if (context.Units == nullptr)
+            return false;
+        for (const IUnit* unit : context.Units->Items())
+            if (unit != nullptr && unit->Alive())
+                for (const Grid::Cell* occupied : unit->OccupiedCells())
+                    if (occupied == cell)
+                        return true;
+        return false;
+    }
+
+    Grid::Cell* SpawnUnitAction::NearestFreeCell(BattleContext& context, Grid::Cell* requested) const
+    {
+        // A death cell can hold a living unit again by the time a queued spawn runs (a rebirth
+        // or a raise dead there): two stacks must never share a cell.
+        Grid::Cell* nearest = nullptr;
+        int best = 0;
+        for (Grid::Cell* cell : context.Grid->Cells())
+        {
+            if (cell == nullptr || cell->IsTaken || LivingUnitOn(context, cell))
+                continue;
+            const int distance = requested->GetDistance(cell);
+            if (nearest == nullptr || distance < best)
+            {
+                nearest = cell;
+                best = distance;
+            }
+        }
+        return nearest;
     }
 
     bool SpawnUnitAction::TryToAdjustSpawnLocation(BattleContext& context)

@@ -1,12 +1,14 @@
 #include "game/Players/UnitSpawnPositionSelector.h"
 
 #include "framework/Extensions/ListExtensions.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IPlayerSetup.h"
 #include "game/Combat/IUnitTemplate.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -14,9 +16,18 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     namespace
     {
-        // The candidates, or none when the candidates are the range list itself (picking
-        // from it then takes the cell out of the range).
-        std::optional<std::vector<Grid::Cell*>> Band(const std::vector<Grid::Cell*>& range, int position, int slots)
+        const Engine::Logger& Log()
+        {
+            static const Engine::Logger log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
+                Korvel::Framework::Logging::LoggingConfiguration::LoggerName(typeid(UnitSpawnPositionSelector)));
+            return log;
+        }
+
+        // The free cells of the slot's band of rows, or none when the band has none (the caller
+        // then draws from its pool). The rows come from the whole range, the candidates from the
+        // pool: the range itself, or the cells still free in it.
+        std::optional<std::vector<Grid::Cell*>> Band(const std::vector<Grid::Cell*>& range,
+                                                     const std::vector<Grid::Cell*>& pool, int position, int slots)
         {
             if (position == -1)
                 return std::nullopt;
@@ -27,7 +38,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             const int band = edge ? 2 : (slots != 0 ? rows / slots : rows);
             const int upper = position == slots - 1 ? rows : band * (position + 1);
             std::vector<Grid::Cell*> candidates;
-            for (Grid::Cell* cell : range)
+            for (Grid::Cell* cell : pool)
                 if (cell->Row() >= upper - band && cell->Row() < upper && !cell->IsTaken)
                     candidates.push_back(cell);
             if (candidates.empty())
@@ -39,7 +50,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     std::vector<Grid::Cell*> UnitSpawnPositionSelector::GetPossibleCells(const std::vector<Grid::Cell*>& range,
                                                                          int position, int slots)
     {
-        auto band = Band(range, position, slots);
+        auto band = Band(range, range, position, slots);
         return band.has_value() ? *band : range;
     }
 
@@ -47,20 +58,24 @@ namespace External_Assets::HexCombat::Scripts::Core
         const std::vector<Grid::Cell*>& playerCellRange, const std::vector<std::shared_ptr<IUnitStack>>& playerUnits,
         const IPlayerSetup& playerSetup)
     {
-        std::vector<Grid::Cell*> range = playerCellRange;
+        // The free cells of the range; a cell chosen for one stack is no longer free for the
+        // next, so no two stacks of a call, and no stack and a standing unit, share a cell.
+        std::vector<Grid::Cell*> free;
+        for (Grid::Cell* cell : playerCellRange)
+            if (cell != nullptr && !cell->IsTaken)
+                free.push_back(cell);
         std::vector<Grid::Cell*> cells;
-        const auto pick = [&range](int position, int slots)
-        {
-            auto band = Band(range, position, slots);
-            return band.has_value() ? ListExtensions::PickRandom(*band) : ListExtensions::PickRandom(range);
-        };
         for (const auto& stack : playerUnits)
         {
-            const int position = playerSetup.GetUnitPosition(stack->UnitTemplate().get());
-            const int slots = playerSetup.MaxArmySize();
-            Grid::Cell* cell = pick(position, slots);
-            for (int attempt = 1; attempt <= 10 && cell != nullptr && cell->IsTaken; ++attempt)
-                cell = attempt < 10 ? pick(position, slots) : ListExtensions::PickRandom(range);
+            const IUnitTemplate* unitTemplate = stack != nullptr ? stack->UnitTemplate().get() : nullptr;
+            const int position = playerSetup.GetUnitPosition(unitTemplate);
+            auto band = Band(playerCellRange, free, position, playerSetup.MaxArmySize());
+            Grid::Cell* cell = band.has_value() ? ListExtensions::PickRandom(*band) : ListExtensions::PickRandom(free);
+            if (cell == nullptr)
+                Log().Error("No free spawn cell left for {}; the stack gets none",
+                            unitTemplate != nullptr ? unitTemplate->Name() : std::string("a stack"));
+            else if (const auto chosen = std::find(free.begin(), free.end(), cell); chosen != free.end())
+                free.erase(chosen); // a pick from the free list itself has already taken it out
             cells.push_back(cell);
         }
         return cells;

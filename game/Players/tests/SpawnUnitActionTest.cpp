@@ -145,12 +145,34 @@ namespace PlayersTests
             EXPECT_EQ(m_Generator.SpawnedAt, std::vector<Cell*>{m_Grid.At(1, 1)});
         }
 
-        TEST_F(SpawnUnitActionTest, ASingleCellUnitTakesTheRequestedCellEvenWhenTakenAndWithoutOneAnySpawnCell)
+        TEST_F(SpawnUnitActionTest, ASingleCellUnitMovesOffATakenCellToTheNearestFreeOneAndWithoutOneAnySpawnCell)
         {
-            m_Grid.At(2, 2)->IsTaken = true;
-            SpawnUnitAction requested(Stack("Imp"), m_Grid.At(2, 2), 0, false);
-            Run(requested);
-            EXPECT_EQ(requested.Position(), m_Grid.At(2, 2));
+            SpawnUnitAction free(Stack("Imp"), m_Grid.At(2, 2), 0, false);
+            Run(free);
+            EXPECT_EQ(free.Position(), m_Grid.At(2, 2));
+
+            // The first unit now lives on the requested cell: the next one goes to the nearest
+            // free cell.
+            TakeAllBut({{0, 0}, {2, 4}, {5, 9}});
+            SpawnUnitAction onTaken(Stack("Imp"), m_Grid.At(2, 2), 0, false);
+            Run(onTaken);
+            EXPECT_EQ(onTaken.Position(), m_Grid.At(2, 4));
+            EXPECT_EQ(m_Generator.SpawnedAt.back(), m_Grid.At(2, 4));
+
+            // A cell only marked taken, with no living unit on it (a stack dying there), is kept.
+            m_Grid.At(3, 3)->IsTaken = true;
+            SpawnUnitAction onGrave(Stack("Imp"), m_Grid.At(3, 3), 0, false);
+            Run(onGrave);
+            EXPECT_EQ(onGrave.Position(), m_Grid.At(3, 3));
+
+            // Nowhere free: nothing is spawned.
+            TakeAllBut({});
+            const size_t spawned = m_Generator.SpawnedAt.size();
+            SpawnUnitAction full(Stack("Imp"), m_Grid.At(2, 2), 0, false);
+            Run(full);
+            EXPECT_EQ(full.SpawnedUnit(), nullptr);
+            EXPECT_EQ(m_Generator.SpawnedAt.size(), spawned);
+            TakeAllBut({{0, 4}, {0, 5}});
 
             m_Generator.SpawnArea = {m_Grid.At(0, 4), m_Grid.At(0, 5)};
             SpawnUnitAction anywhere(Stack("Imp"), nullptr, 0, false);

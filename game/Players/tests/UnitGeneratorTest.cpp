@@ -361,6 +361,51 @@ namespace PlayersTests
             EXPECT_EQ(Core::UnitSpawnPositionSelector::GetPossibleCells(range, 2, 5).size(), range.size());
         }
 
+        TEST(UnitSpawnPositionSelector, BandsFollowTheRowCountAndTheNumberOfSlots)
+        {
+            GeneratorBattle battle(4, 10);
+            const auto range = Core::Grid::CellRange{{0.0f, 0.0f}, {1.0f, 9.0f}}.GetCellsInRange(battle.Grid->Cells());
+            struct Case
+            {
+                int Slots;
+                int Position;
+                std::vector<int> Rows;
+            };
+            const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+            const Case cases[] = {
+                {5, 0, {0, 1}}, {5, 1, {2, 3}}, {5, 2, {4, 5}}, {5, 3, {6, 7}}, {5, 4, {8, 9}},
+                {7, 1, {1}},    {7, 6, {8, 9}}, {0, 0, {0, 1}}, {0, 3, all},    {5, -1, all},
+            };
+            for (const auto& c : cases)
+            {
+                std::set<int> rows;
+                for (Cell* cell : Core::UnitSpawnPositionSelector::GetPossibleCells(range, c.Position, c.Slots))
+                    rows.insert(cell->Row());
+                EXPECT_EQ(rows, std::set<int>(c.Rows.begin(), c.Rows.end())) << c.Slots << " slots, slot " << c.Position;
+            }
+        }
+
+        TEST(UnitSpawnPositionSelector, NoStackGetsATakenOrAlreadyChosenCellAndAStackWithoutAFreeOneGetsNone)
+        {
+            GeneratorBattle battle;
+            const auto range = Core::Grid::CellRange{{0.0f, 0.0f}, {1.0f, 5.0f}}.GetCellsInRange(battle.Grid->Cells());
+            for (Cell* cell : range)
+                cell->IsTaken = true;
+            // Free: one cell of slot 0's band and one far from it.
+            battle.At(0, 1)->IsTaken = false;
+            battle.At(1, 4)->IsTaken = false;
+            std::vector<std::shared_ptr<Units::CardUnitStack>> stacks;
+            for (const char* name : {"A", "B", "C"})
+                stacks.push_back(battle.Stack(name, 1));
+            auto side = battle.Side(0, stacks);
+            for (const auto& stack : stacks)
+                side->Slots[stack->UnitTemplate()->Id()] = 0;
+            Core::UnitSpawnPositionSelector selector;
+            const auto cells = selector.GetUnitCells(range, side->GetArmy(), *side);
+            // The band's free cell, then the range's last free cell, then nothing.
+            EXPECT_EQ(cells, (std::vector<Cell*>{battle.At(0, 1), battle.At(1, 4), nullptr}));
+        }
+
         TEST(UnitSpawnPositionSelector, EachStackGetsACellOfItsBandAndUnslottedStacksNeverShareOne)
         {
             GeneratorBattle battle;

@@ -233,7 +233,7 @@ namespace PlayersTests
         {
         public:
             using HeroSpellConditionalAbilityEffectBase::HeroSpellConditionalAbilityEffectBase;
-            Engine::Task<void> Apply(const ::Scripts::Runtime::Spells::DynamicHeroSpell*, Core::IPlayerHero*) override
+            Engine::Task<void> Apply(::Scripts::Runtime::Spells::DynamicHeroSpell*, Core::IPlayerHero*) override
             {
                 return {};
             }

@@ -80,7 +80,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
                                });
         }
 
-        virtual Engine::Task<void> Apply(const ::Scripts::Runtime::Spells::DynamicHeroSpell* target,
+        virtual Engine::Task<void> Apply(::Scripts::Runtime::Spells::DynamicHeroSpell* target,
                                          IPlayerHero* hero) = 0;
 
     protected:

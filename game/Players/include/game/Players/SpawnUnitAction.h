@@ -40,6 +40,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         Engine::Task<void> ExecuteAsync(BattleContext& context, Engine::CancellationToken ct) override;
 
+        // The stack the action brings.
+        const std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack>& NewUnit() const { return m_NewUnit; }
         // None before the action has run (or when it spawned nothing).
         IUnit* SpawnedUnit() const { return m_SpawnedUnit; }
         // The cell the unit was asked for, then the one actually used.
@@ -53,6 +55,12 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     private:
         Grid::Cell* RandomSpawnCell(BattleContext& context) const;
+        // A living unit of the battle stands on the cell. (A stack that is dying there, as when
+        // it is reborn, does not count: its cell is still marked taken.)
+        static bool LivingUnitOn(BattleContext& context, const Grid::Cell* cell);
+        // The free cell closest to the requested one (the first in grid order among equals);
+        // none when every cell is taken.
+        Grid::Cell* NearestFreeCell(BattleContext& context, Grid::Cell* requested) const;
 
         std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> m_NewUnit;
         Grid::Cell* m_AtPosition;

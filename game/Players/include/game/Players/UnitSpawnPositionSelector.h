@@ -5,7 +5,9 @@
 namespace External_Assets::HexCombat::Scripts::Core
 {
     // The default selector: each stack starts at random in a band of rows chosen from its army
-    // slot and the side's army size, avoiding taken cells where it can.
+    // slot and the side's army size. A stack never gets a taken cell or one chosen for an
+    // earlier stack of the call; an empty band falls back to the free cells of the range, and
+    // with none left the stack gets no cell (logged as an error).
     class UnitSpawnPositionSelector final : public IUnitSpawnPositionSelector
     {
     public:
