@@ -16,6 +16,7 @@
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
 #include "game/Player/ProfileAvatarInventoryService.h"
+#include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Input/VeyraInputService.h"
@@ -43,6 +44,7 @@ namespace Scripts::Runtime::Boothstrap
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
+        Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
         Utils::VeyraRandomService Random;
         Korvel::Tracking::Versions::VersionUpdateService VersionUpdate;
@@ -106,7 +108,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->GameStateData),
             Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->UnitsHealth),
+            Descriptor(&owned->Input),
             Descriptor(&owned->Random),
             Descriptor(&owned->VersionUpdate),
             Descriptor(&owned->PlayerSettings),

@@ -21,7 +21,7 @@ namespace Scripts::Runtime::Player
         m_Clock = locator.Get<Korvel::Framework::Core::ITimeService>();
         if (m_Manager == nullptr || m_Clock == nullptr)
             Engine::Log::Get("Scripts.Runtime.Player.UnitsHealthTimersSystem")
-                .Error("No timers manager or no clock is registered: the army's stacks cannot heal over time.");
+                .Warning("No timers manager or no clock is registered: the army's stacks cannot heal over time.");
     }
 
     Timers::ITimersManager& UnitsHealthTimersSystem::Manager() const
