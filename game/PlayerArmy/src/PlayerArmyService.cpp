@@ -258,6 +258,13 @@ namespace Scripts::Runtime::Player
         return SumOfBest(std::move(scores), GetArmySlots());
     }
 
+    void PlayerArmyService::MigrateFromPlayerData(const std::vector<CardStack>& army)
+    {
+        m_PlayerData = std::make_shared<PlayerArmyData>();
+        m_PlayerData->PlayerArmy = army;
+        Save();
+    }
+
     void PlayerArmyService::FlushData()
     {
         m_PlayerData->PlayerArmy.clear();

@@ -76,6 +76,8 @@ namespace Scripts::Runtime::Player
             const std::vector<std::shared_ptr<Units::UnitTemplateConstrain>>& unitConstrain) const override;
 
         void FlushData() override;
+        // An old single-record profile's stacks become the record; saved.
+        void MigrateFromPlayerData(const std::vector<CardStack>& army);
 
         std::string Key() const override { return PersistenceKey; }
         void OnLoadSuccessful(std::shared_ptr<PlayerArmyData> loadedData) override;
