@@ -47,6 +47,7 @@
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/UnitCards/UnitBattleTypes.h"
+#include "game/HeroCards/HeroCardTypes.h"
 
 #include <stdexcept>
 
@@ -294,6 +295,7 @@ namespace Scripts::Runtime::Boothstrap
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();
+        Scripts::Cards::RegisterHeroCardTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");

@@ -29,9 +29,9 @@ namespace Scripts::Cards
             return logger;
         }
 
-        const CardUnlocking* UnlockingOf(const Runtime::Configuration::IZelvanConfiguration& configuration)
+        const CardUnlocking* UnlockingOf(const Runtime::Configuration::IZelvanConfiguration* configuration)
         {
-            const auto* arena = configuration.ArenaConfig();
+            const auto* arena = configuration != nullptr ? configuration->ArenaConfig() : nullptr;
             return arena != nullptr ? arena->UnlockConfig() : nullptr;
         }
     } // namespace
@@ -39,17 +39,17 @@ namespace Scripts::Cards
     void HeroCardsService::Initialize(Runtime::Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
-        const auto* configuration = locator.Get<Runtime::Configuration::IZelvanConfiguration>();
         const auto* progress = locator.Get<Runtime::Arena::IBattleProgressService>();
+        if (progress == nullptr)
+            throw std::invalid_argument("The hero cards need the battle progress.");
         const auto* heroes =
             dynamic_cast<const HeroesSettingCollection*>(Runtime::Settings::SettingsManager::HeroesSettingsCollection());
-        if (configuration == nullptr || progress == nullptr)
-            throw std::invalid_argument("The hero cards need the root configuration and the battle progress.");
         if (heroes == nullptr)
-            throw std::invalid_argument("The hero settings (row \"Heroes\" of the settings registry) are missing or "
-                                        "are not a HeroesSettingCollection.");
-        Initialize(*configuration, *progress, locator.Get<Runtime::Player::IPlayerHeroes>(), *heroes,
-                   locator.Get<Runtime::RemoteConfig::IZelvanRemoteConfigService>());
+            Log().Warning("The settings registry row \"Heroes\" is not a HeroesSettingCollection: no hero cards are "
+                          "listed.");
+        Setup(locator.Get<Runtime::Configuration::IZelvanConfiguration>(), *progress,
+              locator.Get<Runtime::Player::IPlayerHeroes>(), heroes,
+              locator.Get<Runtime::RemoteConfig::IZelvanRemoteConfigService>());
     }
 
     void HeroCardsService::Initialize(const Runtime::Configuration::IZelvanConfiguration& configuration,
@@ -58,17 +58,25 @@ namespace Scripts::Cards
                                       const HeroesSettingCollection& heroes,
                                       Runtime::RemoteConfig::IZelvanRemoteConfigService* remoteConfig)
     {
-        m_ZelvanConfiguration = &configuration;
+        Setup(&configuration, progress, playerHeroes, &heroes, remoteConfig);
+    }
+
+    void HeroCardsService::Setup(const Runtime::Configuration::IZelvanConfiguration* configuration,
+                                 const Runtime::Arena::IBattleProgressService& progress,
+                                 Runtime::Player::IPlayerHeroes* playerHeroes, const HeroesSettingCollection* heroes,
+                                 Runtime::RemoteConfig::IZelvanRemoteConfigService* remoteConfig)
+    {
+        m_ZelvanConfiguration = configuration;
         m_BattleProgressService = &progress;
         m_PlayerHeroes = playerHeroes;
         m_RemoteConfig = remoteConfig;
-        m_Heroes = heroes.GetAll();
+        m_Heroes = heroes != nullptr ? heroes->GetAll() : std::vector<HeroCardReference>();
     }
 
     std::vector<HeroCardsService::HeroCardReference> HeroCardsService::GetUnlockedCards()
     {
         std::vector<HeroCardReference> unlocked;
-        if (const CardUnlocking* unlocking = UnlockingOf(*m_ZelvanConfiguration))
+        if (const CardUnlocking* unlocking = UnlockingOf(m_ZelvanConfiguration))
             unlocked = unlocking->GetUnlockedHeroCards(m_BattleProgressService->MaxArenaReached());
         if (m_PlayerHeroes == nullptr)
             return unlocked;
@@ -120,7 +128,8 @@ namespace Scripts::Cards
 
     std::shared_ptr<UnOwnedZelvanCard> HeroCardsService::ConstructUnOwned(const std::shared_ptr<Hero>& card) const
     {
-        const Runtime::Configuration::HeroConfigurations* heroConfig = m_ZelvanConfiguration->HeroConfig();
+        const Runtime::Configuration::HeroConfigurations* heroConfig =
+            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->HeroConfig() : nullptr;
         if (heroConfig == nullptr)
             throw std::logic_error("The root configuration names no hero configurations.");
         if (card->Rarity() == nullptr)
@@ -141,7 +150,7 @@ namespace Scripts::Cards
         const auto namedHere = [&name](const auto& reference) { return reference.Name() == name; };
         unOwned->UnlockRank = INT_MAX;
         unOwned->UnlockInCompetitions = false;
-        if (const CardUnlocking* unlocking = UnlockingOf(*m_ZelvanConfiguration))
+        if (const CardUnlocking* unlocking = UnlockingOf(m_ZelvanConfiguration))
         {
             for (const ArenaRankCards& entry : unlocking->RankUnlockCards)
                 if (std::any_of(entry.HeroCards.begin(), entry.HeroCards.end(), namedHere))

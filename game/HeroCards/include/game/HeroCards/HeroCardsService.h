@@ -31,7 +31,7 @@ namespace Scripts::Cards
         ENGINE_DECLARE_BASES(HeroCardsService, IHeroCardsService, Runtime::Boothstrap::IInitializableContext);
 
         // The player's heroes may join the container after this service; until they do, no hero
-        // counts as owned.
+        // counts as owned. Without a root configuration no hero unlocks by arena or competition.
         void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
         void Initialize(const Runtime::Configuration::IZelvanConfiguration& configuration,
                         const Runtime::Arena::IBattleProgressService& progress,
@@ -50,6 +50,10 @@ namespace Scripts::Cards
             const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>& card) const;
 
     private:
+        void Setup(const Runtime::Configuration::IZelvanConfiguration* configuration,
+                   const Runtime::Arena::IBattleProgressService& progress, Runtime::Player::IPlayerHeroes* playerHeroes,
+                   const HeroesSettingCollection* heroes, Runtime::RemoteConfig::IZelvanRemoteConfigService* remoteConfig);
+
         std::vector<HeroCardReference> m_Heroes;
         const Runtime::Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
         const Runtime::Arena::IBattleProgressService* m_BattleProgressService = nullptr;
