@@ -784,9 +784,11 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
     }
     Engine::Storage::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
-                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1}]})");
-    Engine::Storage::Prefs::SetString("Player_Army", R"({"PlayerArmy":[{"CardId":101,"Count":3}]})");
+    // Two stacks, so the account leaves the army as it is; the archers are whole.
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards", R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                                           R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Army",
+                                      R"({"PlayerArmy":[{"CardId":101,"Count":3},{"CardId":102,"Count":6}]})");
     Engine::Storage::Prefs::Save();
     Engine::Storage::Prefs::Close();
 

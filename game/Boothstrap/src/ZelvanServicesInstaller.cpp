@@ -20,6 +20,7 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/HeroCards/HeroCardsService.h"
+#include "game/Map/ArmyAutoHealService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -52,6 +53,8 @@ namespace Scripts::Runtime::Boothstrap
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
+        Map::ArmyAutoHealService AutoHeal{std::make_unique<Map::ArmyAutoHealService::Storage>(
+            Map::ArmyAutoHealService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
@@ -117,6 +120,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->PlayerSettings),
             Descriptor(&owned->GameSession),
             Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),
             Descriptor(&owned->HeroCards),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

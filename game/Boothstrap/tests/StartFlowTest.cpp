@@ -126,7 +126,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
                             "VeyraInputService", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "HeroCardsService",
+                            "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService",
                             "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
