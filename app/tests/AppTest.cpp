@@ -836,3 +836,79 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
     EXPECT_GT(second.Count, first.Count);
     EXPECT_EQ(second.Count, std::min(10, 3 + creaturesDue(second)));
 }
+
+// A new player's first start gives the default cards, an army of them and the default hero
+// leading them in army order; the next start adds nothing.
+TEST(Game, ANewPlayerStartsWithTheDefaultCardsArmyAndHeroAndANextStartAddsNothing)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    Engine::Storage::Testing::TemporaryFolder data;
+    const auto start = [&]
+    {
+        const std::string seen = RunShippedGame(data, server.BaseUrl());
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        std::vector<std::string> records;
+        for (const char* key : {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"})
+            records.push_back(Engine::Storage::Prefs::GetString(key));
+        Engine::Storage::Prefs::Close();
+        return records;
+    };
+    const auto first = start();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                        R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    EXPECT_EQ(first[1], R"({"PlayerArmy":[{"CardId":101,"Count":10},{"CardId":102,"Count":6}]})");
+    const auto heroes = Engine::Reflect::Json::Any::parse(first[2]);
+    EXPECT_EQ(heroes.at("SelectedHero"), 301);
+    ASSERT_EQ(heroes.at("Heroes").size(), 1u);
+    EXPECT_EQ(heroes.at("Heroes").at(0).at("Units").dump(), R"([{"CardId":101,"Index":1},{"CardId":102,"Index":2}])");
+    EXPECT_EQ(start(), first);
+}
+
+// A profile of an early version, all in one record, is split into the account, army and heroes
+// records at the first start, and never again.
+TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Storage::Prefs::Open(data.Path());
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards", R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                                           R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    Engine::Storage::Prefs::SetString(
+        "Player_Army_Details",
+        R"({"Level":4,"HeroName":"ayla","Experience":70,"Username":"Veteran","Score":33,)"
+        R"("Heroes":[{"HeroName":"Ayla","Level":5,"Experience":999,"Stats":{"Attack":4,"Defense":2,"Luck":1,)"
+        R"("Leadership":1,"Magic":2},"StatsToDistribute":1,"CurrentMana":8,"Units":[{"CardId":102,"Index":1}]}],)"
+        R"("PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
+    Engine::Storage::Prefs::Save();
+    Engine::Storage::Prefs::Close();
+    const auto start = [&]
+    {
+        const std::string seen = RunShippedGame(data, server.BaseUrl());
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        std::vector<std::string> records;
+        for (const char* key : {"Player_Account_Details", "Player_Army", "Player_Hero_Cards"})
+            records.push_back(Engine::Storage::Prefs::GetString(key));
+        // The cloud-backed store deletes by writing no value.
+        EXPECT_EQ(Engine::Storage::Prefs::GetString("Player_Army_Details"), "");
+        EXPECT_TRUE(Engine::Storage::Prefs::HasKey("Player_Army_DetailsV2"));
+        Engine::Storage::Prefs::Close();
+        return records;
+    };
+    const auto first = start();
+    ASSERT_EQ(first.size(), 3u);
+    const auto account = Engine::Reflect::Json::Any::parse(first[0]);
+    EXPECT_EQ(account.at("Username"), "Veteran");
+    EXPECT_EQ(account.at("Level"), 4);
+    EXPECT_EQ(account.at("Score"), 33);
+    EXPECT_EQ(first[1], R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
+    const auto heroes = Engine::Reflect::Json::Any::parse(first[2]);
+    EXPECT_EQ(heroes.at("SelectedHero"), 301);
+    ASSERT_EQ(heroes.at("Heroes").size(), 1u);
+    EXPECT_EQ(heroes.at("Heroes").at(0).at("Level"), 5);
+    EXPECT_EQ(heroes.at("Heroes").at(0).at("Stats").at("Attack"), 4);
+    EXPECT_EQ(heroes.at("Heroes").at(0).at("Units").dump(), R"([{"CardId":102,"Index":1}])");
+    EXPECT_EQ(start(), first);
+}
