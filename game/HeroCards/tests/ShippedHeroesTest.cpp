@@ -12,6 +12,8 @@
 #include "game/Screens/ScreenContent.h"
 #include "game/Settings/SettingsManager.h"
 
+#include "game/PlayerArmy/UnitHealingSettingsCollection.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -36,6 +38,7 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
     Scripts::Cards::RegisterCardTypes();
     Scripts::Runtime::Configuration::RegisterCardServiceTypes();
     Scripts::Cards::RegisterHeroCardTypes();
+    Scripts::Runtime::Player::RegisterHealingSettingsTypes();
     {
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
