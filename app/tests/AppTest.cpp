@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -201,6 +202,20 @@ namespace
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << seen;
         return seen;
+    }
+
+    // One run of the shipped game without an error line, then the records under the keys.
+    std::vector<std::string> StartAndRead(const Engine::Storage::Testing::TemporaryFolder& data,
+                                          const std::string& baseUrl, std::initializer_list<const char*> keys)
+    {
+        const std::string seen = RunShippedGame(data, baseUrl);
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        std::vector<std::string> records;
+        for (const char* key : keys)
+            records.push_back(Engine::Storage::Prefs::GetString(key));
+        Engine::Storage::Prefs::Close();
+        return records;
     }
 
     // A content folder whose first scene is empty, so the frame loop runs with nothing that
@@ -844,16 +859,7 @@ TEST(Game, ANewPlayerStartsWithTheDefaultCardsArmyAndHeroAndANextStartAddsNothin
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
     Engine::Storage::Testing::TemporaryFolder data;
     const auto start = [&]
-    {
-        const std::string seen = RunShippedGame(data, server.BaseUrl());
-        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
-        Engine::Storage::Prefs::Open(data.Path());
-        std::vector<std::string> records;
-        for (const char* key : {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"})
-            records.push_back(Engine::Storage::Prefs::GetString(key));
-        Engine::Storage::Prefs::Close();
-        return records;
-    };
+    { return StartAndRead(data, server.BaseUrl(), {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"}); };
     const auto first = start();
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0], R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
@@ -885,16 +891,12 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
     Engine::Storage::Prefs::Close();
     const auto start = [&]
     {
-        const std::string seen = RunShippedGame(data, server.BaseUrl());
-        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
-        Engine::Storage::Prefs::Open(data.Path());
-        std::vector<std::string> records;
-        for (const char* key : {"Player_Account_Details", "Player_Army", "Player_Hero_Cards"})
-            records.push_back(Engine::Storage::Prefs::GetString(key));
-        // The cloud-backed store deletes by writing no value.
-        EXPECT_EQ(Engine::Storage::Prefs::GetString("Player_Army_Details"), "");
-        EXPECT_TRUE(Engine::Storage::Prefs::HasKey("Player_Army_DetailsV2"));
-        Engine::Storage::Prefs::Close();
+        auto records = StartAndRead(data, server.BaseUrl(), {"Player_Account_Details", "Player_Army", "Player_Hero_Cards",
+                                                             "Player_Army_Details", "Player_Army_DetailsV2"});
+        // The cloud-backed store deletes by writing no value; the marker is an empty record.
+        EXPECT_EQ(records[3], "");
+        EXPECT_NE(records[4], "");
+        records.resize(3);
         return records;
     };
     const auto first = start();
