@@ -1,10 +1,13 @@
+#include "FakeUnitCards.h"
 #include "HealingFixture.h"
 
 #include "framework/Core/Messages.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Configuration/HeroConfigurations.h"
 #include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
+#include "game/PlayerArmy/PlayerArmyService.h"
 
 using namespace HealingTesting;
 using Scripts::Runtime::Currencies::CurrencyChange;
@@ -185,5 +188,56 @@ namespace
         auto negative = Stack(5, -1);
         healing.HealUnitStack(negative);
         EXPECT_EQ(negative->Count(), 0);
+    }
+
+    // The army's own healing: a damaged saved stack gets its timer when the army starts, and a
+    // count change recounts the timer.
+    TEST_F(PlayerArmyHealingSubserviceTest, TheArmyStartsTheTimersOfItsDamagedStacksAndRecountsThemOnAChange)
+    {
+        ArmyTesting::FakeUnitCards cards;
+        auto card = std::make_shared<ArmyTesting::TestUnitCard>();
+        card->SetId(1);
+        card->SetName("Knight");
+        card->SetLevelAtributes({Scripts::Runtime::Units::UnitStats{}});
+        cards.Templates[1] = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+            std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>(),
+            Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1);
+        cards.Owned[1] = 10;
+        Scripts::Runtime::Configuration::HeroConfigurations heroes;
+        std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> managers;
+        const auto open = [&]
+        {
+            managers.push_back(std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                persistence.Factory));
+            auto army = std::make_unique<PlayerArmyService>();
+            army->Initialize(*managers.back(), nullptr, cards, heroes, progress, &context, health.get(), &wallet);
+            army->OnStart();
+            return army;
+        };
+        {
+            auto first = open();
+            auto stack = std::make_shared<CardUnitStack>();
+            stack->SetUnitTemplate(cards.Templates[1]);
+            stack->SetCount(7);
+            stack->SetMaxCount(10);
+            first->AddStack(stack);
+            EXPECT_FALSE(health->IsHealing(stack)) << "only a start or a count change starts healing";
+            first->DeInitialize();
+        }
+        auto army = open();
+        const auto stack = army->Army()[0];
+        auto timer = army->Healing().GetHealingTimer(stack);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->Expire(), start + Engine::TimeSpan::FromSeconds(180));
+
+        Scripts::Runtime::Cards::Units::ZelvanUnitCard owned;
+        auto state = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+        state->id = 1;
+        state->count = 10;
+        owned.Setup(card, state, nullptr);
+        army->ChangeStack(owned, 1);
+        EXPECT_EQ(stack->Count(), 8);
+        EXPECT_EQ(timer->Expire(), start + Engine::TimeSpan::FromSeconds(120));
+        army->DeInitialize();
     }
 } // namespace
