@@ -31,6 +31,7 @@
 #include "game/Boothstrap/SignInInstallers.h"
 #include "game/Boothstrap/PlayerAccountDetailsInstaller.h"
 #include "game/Player/PlayerAccountDetailsData.h"
+#include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Boothstrap/TextResources.h"
@@ -292,6 +293,7 @@ namespace Scripts::Runtime::Boothstrap
 
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+        Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();
         Scripts::Cards::RegisterHeroCardTypes();

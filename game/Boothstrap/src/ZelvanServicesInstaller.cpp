@@ -16,9 +16,11 @@
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
 #include "game/Player/ProfileAvatarInventoryService.h"
+#include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/HeroCards/HeroCardsService.h"
+#include "game/Map/ArmyAutoHealService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -44,12 +46,15 @@ namespace Scripts::Runtime::Boothstrap
         Tutorials::TutorialService Tutorials;
         Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
+        Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
         Utils::VeyraRandomService Random;
         Korvel::Tracking::Versions::VersionUpdateService VersionUpdate;
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
+        Map::ArmyAutoHealService AutoHeal{std::make_unique<Map::ArmyAutoHealService::Storage>(
+            Map::ArmyAutoHealService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
@@ -108,12 +113,14 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->GameStateData),
             Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),      Descriptor(&owned->Input),
+            Descriptor(&owned->BattleProgress),      Descriptor(&owned->UnitsHealth),
+            Descriptor(&owned->Input),
             Descriptor(&owned->Random),
             Descriptor(&owned->VersionUpdate),
             Descriptor(&owned->PlayerSettings),
             Descriptor(&owned->GameSession),
             Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),
             Descriptor(&owned->HeroCards),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

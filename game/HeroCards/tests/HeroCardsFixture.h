@@ -212,6 +212,16 @@ namespace HeroCardsTests
         {
             return 0;
         }
+        int64_t GetArmyScore(
+            const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*,
+            const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
+        {
+            return 0;
+        }
+        Player::IPlayerArmyHealingSubservice& Healing() override
+        {
+            throw std::logic_error("the heroes' tests do not heal");
+        }
     };
 
     class FakeHeroCards final : public Scripts::Cards::IHeroCardsService

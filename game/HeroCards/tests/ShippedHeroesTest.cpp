@@ -12,6 +12,7 @@
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
+#include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -41,6 +42,7 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
     Scripts::Cards::RegisterCardTypes();
     Scripts::Runtime::Configuration::RegisterCardServiceTypes();
     Scripts::Cards::RegisterHeroCardTypes();
+    Scripts::Runtime::Player::RegisterHealingSettingsTypes();
     {
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");

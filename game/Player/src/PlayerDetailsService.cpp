@@ -91,6 +91,19 @@ namespace Scripts::Runtime::Player
         Save();
     }
 
+    void PlayerDetailsService::MigrateFromPlayerData(int32_t level, const std::string& username, int32_t score,
+                                                     int32_t experience)
+    {
+        auto record = std::make_shared<PlayerAccountDetailsData>();
+        record->Level = level;
+        record->Username = username;
+        record->Score = score;
+        record->Experience = experience;
+        m_PlayerData = std::move(record);
+        SetProfileAvatar(AvatarNamed(""));
+        Save();
+    }
+
     void PlayerDetailsService::SetProfileAvatar(Settings::ProfileAvatarSettings* avatar)
     {
         m_ProfileAvatar = avatar;

@@ -7,6 +7,8 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Players/UnitBuffCombatModificator.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <algorithm>
@@ -37,20 +39,49 @@ namespace Scripts::Runtime::Player
         if (manager == nullptr || unitCards == nullptr || progress == nullptr || heroes == nullptr)
             throw std::invalid_argument("The player army needs the persistence manager, the unit card service, the "
                                         "battle progress and the hero configurations of the root configuration.");
-        Initialize(*manager, locator.Get<AI::Power::IPowerCalculatorService>(), *unitCards, *heroes, *progress);
+        Initialize(*manager, locator.Get<AI::Power::IPowerCalculatorService>(), *unitCards, *heroes, *progress,
+                   &context, locator.Get<IUnitsHealthManager>(), locator.Get<Currencies::ICurrencyInventory>());
     }
 
     void PlayerArmyService::Initialize(Korvel::Framework::Persistence::IPersistenceManager& manager,
                                        AI::Power::IPowerCalculatorService* power,
                                        Cards::Units::IZelvanUnitCardService& unitCards,
                                        const Configuration::HeroConfigurations& heroes,
-                                       const Arena::IBattleProgressService& progress)
+                                       const Arena::IBattleProgressService& progress,
+                                       Boothstrap::IZelvanGameContext* context, IUnitsHealthManager* health,
+                                       Currencies::ICurrencyInventory* wallet)
     {
         m_PowerCalculatorService = power;
         m_UnitCardService = &unitCards;
         m_HeroConfig = &heroes;
         m_BattleProgress = &progress;
         RegisterToManager(manager);
+        if (context != nullptr)
+        {
+            m_HealingSubservice = std::make_unique<PlayerArmyHealingSubservice>(*context, *this, health, wallet);
+            m_HealingSubservice->Initialize();
+        }
+    }
+
+    void PlayerArmyService::DeInitialize()
+    {
+        if (m_HealingSubservice != nullptr)
+            m_HealingSubservice->Deinitialize();
+    }
+
+    IPlayerArmyHealingSubservice& PlayerArmyService::Healing()
+    {
+        if (m_HealingSubservice == nullptr)
+            throw std::logic_error("The player army has no healing before it is initialized with the game context.");
+        return *m_HealingSubservice;
+    }
+
+    IPlayerArmyHealingSubservice::Stacks PlayerArmyService::Stacks() const
+    {
+        IPlayerArmyHealingSubservice::Stacks stacks;
+        for (const auto& stack : *m_Army)
+            stacks.push_back(stack);
+        return stacks;
     }
 
     void PlayerArmyService::OnLoadSuccessful(std::shared_ptr<PlayerArmyData> loadedData)
@@ -85,7 +116,11 @@ namespace Scripts::Runtime::Player
             }
         }
         m_Army = std::make_shared<Units::UnitCardArmy>(std::move(stacks));
-        FlushData();
+        // The refresh saves too, which drops the left-out stacks from the record.
+        if (m_HealingSubservice != nullptr)
+            m_HealingSubservice->RefreshArmyHealing(Stacks());
+        else
+            FlushData();
     }
 
     std::vector<ArmyStackCard> PlayerArmyService::GetCardArmy()
@@ -128,6 +163,8 @@ namespace Scripts::Runtime::Player
             stack->SetUnitTemplate(m_UnitCardService->GetPlayerUnitTemplate(card.Id()));
             stack->SetMaxCount(card.CurrentState() != nullptr ? card.CurrentState()->Count() : 0);
             stack->SetCount(stack->Count() + countChange);
+            if (m_HealingSubservice != nullptr)
+                m_HealingSubservice->RefreshUnitHealing(stack);
         }
         FlushData();
     }
@@ -137,14 +174,18 @@ namespace Scripts::Runtime::Player
         return m_HeroConfig->GetUnitSlotCount(m_BattleProgress->MaxArenaReached());
     }
 
-    int64_t PlayerArmyService::StackScore(const Units::CardUnitStack& stack) const
+    const AI::Power::IPowerCalculatorService& PlayerArmyService::Power() const
     {
         if (m_PowerCalculatorService == nullptr)
             throw std::logic_error("The player army cannot be scored: no power calculator service "
                                    "(IPowerCalculatorService) is registered.");
+        return *m_PowerCalculatorService;
+    }
+
+    int64_t PlayerArmyService::StackScore(const Units::CardUnitStack& stack) const
+    {
         const auto* unitTemplate = stack.UnitTemplate().get();
-        return static_cast<int64_t>(
-            m_PowerCalculatorService->ComputeUnitScore(unitTemplate, stack.MaxCount(), unitTemplate->Level()));
+        return static_cast<int64_t>(Power().ComputeUnitScore(unitTemplate, stack.MaxCount(), unitTemplate->Level()));
     }
 
     int64_t PlayerArmyService::BestScores(const std::vector<const Units::CardUnitStack*>& stacks,
@@ -153,6 +194,11 @@ namespace Scripts::Runtime::Player
         std::vector<int64_t> scores;
         for (const auto* stack : stacks)
             scores.push_back(StackScore(*stack));
+        return SumOfBest(std::move(scores), bestUnits);
+    }
+
+    int64_t PlayerArmyService::SumOfBest(std::vector<int64_t> scores, int32_t bestUnits)
+    {
         std::sort(scores.begin(), scores.end(), std::greater<>());
         int64_t sum = 0;
         for (size_t i = 0; i < scores.size() && static_cast<int64_t>(i) < bestUnits; ++i)
@@ -181,6 +227,42 @@ namespace Scripts::Runtime::Player
                 stacks.push_back(stack.get());
         }
         return BestScores(stacks, GetArmySlots());
+    }
+
+    int64_t PlayerArmyService::GetArmyScore(
+        const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*
+            unitBuffs,
+        const std::vector<std::shared_ptr<Units::UnitTemplateConstrain>>& unitConstrain) const
+    {
+        std::vector<const Units::IUnitTemplateCondition*> constraints;
+        for (const auto& constraint : unitConstrain)
+            constraints.push_back(constraint.get());
+        if (unitBuffs == nullptr || unitBuffs->empty())
+            return GetArmyScore(constraints);
+        std::vector<int64_t> scores;
+        for (const auto& stack : *m_Army)
+        {
+            const auto* unitTemplate = stack->UnitTemplate().get();
+            const bool excluded = std::any_of(constraints.begin(), constraints.end(), [&](const auto* condition) {
+                return condition != nullptr && condition->IsConditionMet(unitTemplate);
+            });
+            if (excluded)
+                continue;
+            std::vector<Heroes::AbilityUnitBuffDefinition> buffs;
+            for (const auto& modificator : *unitBuffs)
+                if (modificator != nullptr && modificator->IsConditionMet(unitTemplate, 0) && modificator->Buffs != nullptr)
+                    buffs.insert(buffs.end(), modificator->Buffs->begin(), modificator->Buffs->end());
+            scores.push_back(static_cast<int64_t>(Power().ComputeUnitScore(
+                unitTemplate, stack->MaxCount(), unitTemplate->Level(), &buffs)));
+        }
+        return SumOfBest(std::move(scores), GetArmySlots());
+    }
+
+    void PlayerArmyService::MigrateFromPlayerData(const std::vector<CardStack>& army)
+    {
+        m_PlayerData = std::make_shared<PlayerArmyData>();
+        m_PlayerData->PlayerArmy = army;
+        Save();
     }
 
     void PlayerArmyService::FlushData()

@@ -1,13 +1,35 @@
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 
+#include "engine/log/Log.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Scripts::Runtime::Player
 {
     UnitsHealthTimersSystem::UnitsHealthTimersSystem(Timers::ITimersManager& manager,
                                                      Korvel::Framework::Core::ITimeService& clock)
-        : m_Manager(manager), m_Clock(clock)
+        : m_Manager(&manager), m_Clock(&clock)
     {
+    }
+
+    void UnitsHealthTimersSystem::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_Manager = locator.Get<Timers::ITimersManager>();
+        m_Clock = locator.Get<Korvel::Framework::Core::ITimeService>();
+        if (m_Manager == nullptr || m_Clock == nullptr)
+            Engine::Log::Get("Scripts.Runtime.Player.UnitsHealthTimersSystem")
+                .Warning("No timers manager or no clock is registered: the army's stacks cannot heal over time.");
+    }
+
+    Timers::ITimersManager& UnitsHealthTimersSystem::Manager() const
+    {
+        if (m_Manager == nullptr || m_Clock == nullptr)
+            throw std::logic_error("The units health timers need the timers manager (ITimersManager) and the clock "
+                                   "(ITimeService); one of them is not registered.");
+        return *m_Manager;
     }
 
     std::shared_ptr<UnitHealingTimer> UnitsHealthTimersSystem::Find(const Timers_& timers, const Stack& stack)
@@ -36,7 +58,7 @@ namespace Scripts::Runtime::Player
         }
         if (auto running = Find(m_RunningTimers, unitToHeal))
             return running;
-        auto timer = std::make_shared<UnitHealingTimer>(m_Manager, m_Clock);
+        auto timer = std::make_shared<UnitHealingTimer>(Manager(), *m_Clock);
         timer->OnHealed() += [this](Stack stack) { Healed(stack); };
         timer->OnTimerUpdate() += [this](UnitHealingTimer& sender, const HealthTimerUpdateParams& update) {
             m_OnTimerUpdate.Invoke(sender, update);
@@ -68,15 +90,15 @@ namespace Scripts::Runtime::Player
             timer->Cancel();
             Erase(m_RunningTimers, timer.get());
         }
-        if (auto saved = m_Manager.GetTimer(UnitHealingTimer::IdentificationOf(*stack)))
-            m_Manager.CancelTimer(*saved);
+        if (auto saved = Manager().GetTimer(UnitHealingTimer::IdentificationOf(*stack)))
+            Manager().CancelTimer(*saved);
     }
 
     void UnitsHealthTimersSystem::PauseTimer(const Stack& stack)
     {
         if (auto timer = Find(m_RunningTimers, stack))
         {
-            m_Manager.PauseTimer(*timer);
+            Manager().PauseTimer(*timer);
             Erase(m_RunningTimers, timer.get());
             m_PausedTimers.push_back(timer);
         }
@@ -88,14 +110,16 @@ namespace Scripts::Runtime::Player
         m_PausedTimers.clear();
         for (const auto& timer : paused)
         {
-            m_Manager.ResumeTimer(*timer);
+            Manager().ResumeTimer(*timer);
             m_RunningTimers.push_back(timer);
         }
     }
 
     std::shared_ptr<UnitHealingTimer> UnitsHealthTimersSystem::GetLastToBeHealedUnit(const Stacks& fromUnits) const
     {
-        const Engine::DateTime now = m_Clock.Now();
+        if (m_Clock == nullptr)
+            return nullptr;
+        const Engine::DateTime now = m_Clock->Now();
         std::shared_ptr<UnitHealingTimer> last;
         for (const auto& timer : m_RunningTimers)
         {

@@ -4,7 +4,9 @@
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Configuration/HeroConfigurations.h"
+#include "FakeUnitCards.h"
 #include "game/Firebase/TestPersistenceContext.h"
+#include "game/Players/UnitBuffCombatModificator.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
@@ -24,63 +26,8 @@ using Scripts::Runtime::Units::CardUnitStack;
 
 namespace
 {
-    class TestUnitCard final : public Scripts::Cards::UnitCard
-    {
-    };
-
-    // Templates by card id; the owned copies of each card; unknown ids fail as the real service does.
-    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
-
-        std::map<int32_t, std::shared_ptr<IUnitTemplate>> Templates;
-        std::map<int32_t, int32_t> Owned;
-
-        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t cardId) override
-        {
-            auto found = Templates.find(cardId);
-            if (found == Templates.end())
-                throw std::out_of_range("Unit card with ID " + std::to_string(cardId) + " not found in the repository");
-            return found->second;
-        }
-        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t, int32_t) override
-        {
-            return GetPlayerUnitTemplate(cardId);
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
-        {
-            auto state = std::make_shared<CardUnits::UnitDynamicStats>();
-            state->id = cardId;
-            state->count = Owned.count(cardId) != 0 ? Owned[cardId] : 0;
-            return state;
-        }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<UnitCardReference> m_None;
-    };
+    using ArmyTesting::FakeUnitCards;
+    using ArmyTesting::TestUnitCard;
 
     // Scores a stack as its per-creature value times the count it is asked about.
     class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
@@ -97,11 +44,14 @@ namespace
         {
             return PerCreature.at(unit->Id()) * static_cast<float>(stackCount);
         }
+        // Each buff is worth 1000.
         float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::BuffList*) const override
+                               const Scripts::AI::Power::BuffList* buffs) const override
         {
-            return ComputeUnitScore(unit, stackCount, level);
+            ++BuffAwareRatings;
+            return ComputeUnitScore(unit, stackCount, level) + 1000.0f * static_cast<float>(buffs->size());
         }
+        mutable int BuffAwareRatings = 0;
         float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
                                const Scripts::AI::Power::CombatModificationList*) const override
         {
@@ -125,6 +75,29 @@ namespace
         {
             return unitTemplate->Id() == m_Id;
         }
+
+    private:
+        int32_t m_Id;
+    };
+
+    // Buffs for the units of one id.
+    class BuffsFor final : public Core::UnitBuffCombatModificator
+    {
+    public:
+        BuffsFor(int32_t id, size_t count) : m_Id(id) { Buffs->resize(count); }
+        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate, int) override { return unitTemplate->Id() == m_Id; }
+
+    private:
+        int32_t m_Id;
+    };
+
+    class Excluding final : public Scripts::Runtime::Units::UnitTemplateConstrain
+    {
+    public:
+        explicit Excluding(int32_t id) : m_Id(id) {}
+        using Scripts::Runtime::Units::UnitTemplateConstrain::IsConditionMet;
+        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate) const override { return unitTemplate->Id() == m_Id; }
+        std::string Name() const override { return "excluding"; }
 
     private:
         int32_t m_Id;
@@ -205,6 +178,28 @@ namespace
         EXPECT_EQ(army->GetArmyScore(5), 600);
         NamedCondition firstUnit(1);
         EXPECT_EQ(army->GetArmyScore({&firstUnit}), 300);
+    }
+
+    TEST_F(PlayerArmyServiceTest, BuffsRateTheStacksTheirConditionsMeetAndConstraintsLeaveStacksOut)
+    {
+        auto army = Open(&power);
+        for (int32_t id : {3, 1, 2})
+            army->AddStack(Stack(id, 10));
+        const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>> withoutFirst{
+            std::make_shared<Excluding>(1)};
+        // Unit 3 (100) gets two buffs; unit 1 (300) is left out; the best two slots count.
+        const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> buffs{std::make_shared<BuffsFor>(3, 2),
+                                                                                 std::make_shared<BuffsFor>(9, 4)};
+        EXPECT_EQ(army->GetArmyScore(&buffs, withoutFirst), 2100 + 200);
+        // No condition met: every stack still goes through the buff-aware rating, without buffs.
+        const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> unmet{std::make_shared<BuffsFor>(9, 4)};
+        power.BuffAwareRatings = 0;
+        EXPECT_EQ(army->GetArmyScore(&unmet, {}), 500);
+        EXPECT_EQ(power.BuffAwareRatings, 3);
+        // Without modificators, the plain score of the stacks kept.
+        const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> none;
+        EXPECT_EQ(army->GetArmyScore(nullptr, withoutFirst), 300);
+        EXPECT_EQ(army->GetArmyScore(&none, {}), 500);
     }
 
     TEST_F(PlayerArmyServiceTest, SlotsFollowTheBestArenaReached)

@@ -11,6 +11,7 @@
 #include "game/Cards/CardTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/Screens/ScreenContent.h"
+#include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 
 #include <filesystem>
@@ -37,6 +38,7 @@ namespace
         {
             ResetStatics();
             SettingsManager::RegisterTypes();
+            Scripts::Runtime::Player::RegisterHealingSettingsTypes();
             // The shipped "Heroes" row is the heroes' collection with its level table, classes the
             // hero cards and the card model bring.
             Scripts::Cards::RegisterCardTypes();

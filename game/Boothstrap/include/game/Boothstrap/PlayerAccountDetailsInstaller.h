@@ -11,13 +11,17 @@
 
 namespace Scripts::Runtime::Player
 {
+    class PlayerDataService;
     class PlayerDetailsService;
     class PlayerArmyService;
+    class PlayerHeroesService;
+    class PlayerSpellBookService;
 } // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Boothstrap
 {
-    // The player's profile services: the account details, with their settings, and the army.
+    // The player's profile services, in one registration: the old-profile migration, the account
+    // details with their settings, the army, the heroes, the spell book and the account.
     class PlayerAccountDetailsInstaller : public Engine::Behaviour<PlayerAccountDetailsInstaller>,
                                           public IServiceInstaller<IZelvanGameContext>
     {
@@ -28,8 +32,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::AssetRef m_PlayerDetailsSettings;
 
     private:
-        Engine::Transient<std::shared_ptr<Player::PlayerDetailsService>> m_Details;
-        Engine::Transient<std::shared_ptr<Player::PlayerArmyService>> m_Army;
+        struct Owned;
+        Engine::Transient<std::shared_ptr<Owned>> m_Owned;
     };
 } // namespace Scripts::Runtime::Boothstrap
 

@@ -61,6 +61,8 @@ namespace Scripts::Runtime::Player
         int32_t CurrentArenaRank() const override;
         Settings::ProfileAvatarSettings* ProfileAvatar() const override { return m_ProfileAvatar; }
         void SetProfileAvatar(Settings::ProfileAvatarSettings* avatar) override;
+        // An old single-record profile's account part becomes the record, with no avatar; saved.
+        void MigrateFromPlayerData(int32_t level, const std::string& username, int32_t score, int32_t experience);
         Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return m_OnScoreChange; }
         Engine::Event<const std::string&>& OnUsernameChanged() override { return m_OnUsernameChanged; }
         Engine::Event<>& OnPlayerDetailsLoaded() override { return m_OnPlayerDetailsLoaded; }

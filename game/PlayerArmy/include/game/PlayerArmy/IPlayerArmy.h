@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
 #include "game/Units/UnitArmy.h"
 #include "game/Units/UnitConditions.h"
 
@@ -12,6 +13,15 @@
 namespace Scripts::Runtime::Cards::Units
 {
     class ZelvanUnitCard;
+}
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class UnitBuffCombatModificator;
+}
+namespace Scripts::Runtime::Units
+{
+    class UnitTemplateConstrain;
 }
 
 namespace Scripts::Runtime::Player
@@ -32,6 +42,8 @@ namespace Scripts::Runtime::Player
         ENGINE_DECLARE_BASES(IPlayerArmy, Korvel::Framework::Core::IService);
 
         virtual Units::UnitCardArmy& Army() = 0;
+        // std::logic_error before the service is initialized.
+        virtual IPlayerArmyHealingSubservice& Healing() = 0;
         virtual std::vector<ArmyStackCard> GetCardArmy() = 0;
         // Merges into a stack of the same unit or appends; saves.
         virtual void AddStack(std::shared_ptr<Units::CardUnitStack> stack) = 0;
@@ -47,6 +59,12 @@ namespace Scripts::Runtime::Player
         virtual int64_t GetArmyScore(int32_t bestUnits) const = 0;
         // Only stacks whose template meets none of the conditions count.
         virtual int64_t GetArmyScore(const std::vector<const Units::IUnitTemplateCondition*>& constraints) const = 0;
+        // Stacks no constraint excludes, each rated with the buffs of every modificator whose
+        // condition it meets; without modificators the plain score of those stacks.
+        virtual int64_t GetArmyScore(
+            const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*
+                unitBuffs,
+            const std::vector<std::shared_ptr<Units::UnitTemplateConstrain>>& unitConstrain) const = 0;
     };
 
     // What the healing saves through.

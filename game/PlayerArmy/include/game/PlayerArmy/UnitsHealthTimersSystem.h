@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/Core/ITimeService.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/PlayerArmy/IUnitsHealthManager.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Timers/ITimersManager.h"
 
@@ -11,38 +13,47 @@ namespace Scripts::Runtime::Player
 {
     // The healing timers of the army's stacks, matched to their stacks by identity: running ones
     // and ones paused while their stacks fight.
-    class UnitsHealthTimersSystem
+    class UnitsHealthTimersSystem final : public IUnitsHealthManager, public Boothstrap::IInitializableContext
     {
     public:
-        using Stack = std::shared_ptr<Units::CardUnitStack>;
-        using Stacks = std::vector<Stack>;
+        ENGINE_DECLARE_BASES(UnitsHealthTimersSystem, IUnitsHealthManager, Boothstrap::IInitializableContext);
 
+        // The timers manager and the clock come from the service locator at Initialize.
+        UnitsHealthTimersSystem() = default;
         UnitsHealthTimersSystem(Timers::ITimersManager& manager, Korvel::Framework::Core::ITimeService& clock);
 
-        Engine::Event<Stack>& OnHealed() { return m_OnHealed; }
-        Engine::Event<UnitHealingTimer&, const HealthTimerUpdateParams&>& OnTimerUpdate() { return m_OnTimerUpdate; }
+        // A missing timers manager or clock is logged; healing then fails with an error naming it.
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
 
-        // Resumes the stack's paused timer, or starts (or takes over the saved) one.
-        std::shared_ptr<UnitHealingTimer> AddUnitToHeal(const Stack& unitToHeal, float healcost, double healTime);
-        bool IsHealing(const Stack& stack) const { return GetTimer(stack) != nullptr; }
-        bool IsHealingPaused(const Stack& stack) const { return Find(m_PausedTimers, stack) != nullptr; }
-        // Also cancels a saved timer of the stack's unit that no healing timer has taken over.
-        void CancelTimer(const Stack& stack);
-        void PauseTimer(const Stack& stack);
-        // Every paused timer runs again.
-        void Resume();
-        std::shared_ptr<UnitHealingTimer> GetTimer(const Stack& stack) const { return Find(m_RunningTimers, stack); }
-        // Among the stacks' running timers, the one expiring last, after now; null when none.
-        std::shared_ptr<UnitHealingTimer> GetLastToBeHealedUnit(const Stacks& fromUnits) const;
+        Engine::Event<Stack>& OnHealed() override { return m_OnHealed; }
+        Engine::Event<UnitHealingTimer&, const HealthTimerUpdateParams&>& OnTimerUpdate() override
+        {
+            return m_OnTimerUpdate;
+        }
+
+        std::shared_ptr<UnitHealingTimer> AddUnitToHeal(const Stack& unitToHeal, float healcost,
+                                                        double healTime) override;
+        bool IsHealing(const Stack& stack) const override { return GetTimer(stack) != nullptr; }
+        bool IsHealingPaused(const Stack& stack) const override { return Find(m_PausedTimers, stack) != nullptr; }
+        void CancelTimer(const Stack& stack) override;
+        void PauseTimer(const Stack& stack) override;
+        void Resume() override;
+        std::shared_ptr<UnitHealingTimer> GetTimer(const Stack& stack) const override
+        {
+            return Find(m_RunningTimers, stack);
+        }
+        std::shared_ptr<UnitHealingTimer> GetLastToBeHealedUnit(const Stacks& fromUnits) const override;
 
     private:
         using Timers_ = std::vector<std::shared_ptr<UnitHealingTimer>>;
         static std::shared_ptr<UnitHealingTimer> Find(const Timers_& timers, const Stack& stack);
         static void Erase(Timers_& timers, const UnitHealingTimer* timer);
+        Timers::ITimersManager& Manager() const;
         void Healed(const Stack& stack);
 
-        Timers::ITimersManager& m_Manager;
-        Korvel::Framework::Core::ITimeService& m_Clock;
+        Timers::ITimersManager* m_Manager = nullptr;
+        Korvel::Framework::Core::ITimeService* m_Clock = nullptr;
         Timers_ m_RunningTimers;
         Timers_ m_PausedTimers;
         // The last finished timer, kept alive past its own finishing call.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/Core/IStarteable.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/PlayerAccount/IPlayerAccount.h"
+#include "game/Units/CardUnitStack.h"
+
+#include <memory>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class BattleContext;
+    struct CombatEndedArgs;
+}
+namespace Scripts::Events
+{
+    struct CardChangeArgs;
+}
+namespace Scripts::Runtime::Arena
+{
+    class IBattleProgressService;
+}
+namespace Scripts::Runtime::Cards::Units
+{
+    class IZelvanUnitCardService;
+}
+namespace Scripts::Runtime::Configuration
+{
+    class IZelvanConfiguration;
+}
+namespace Scripts::Runtime::Map
+{
+    class IArmyAutoHeal;
+}
+namespace Scripts::Runtime::Player
+{
+    class IPlayerArmy;
+    class IPlayerHeroes;
+}
+
+namespace Scripts::Runtime::Players::PlayerAcount
+{
+    // Keeps the army in step with the unit cards and with battles: a new player's starting army,
+    // a one-stack army topped up, every new unit card a stack (and, past the tutorial arena, in a
+    // free slot of the hero), healing paused while the hero's stacks fight, each result logged.
+    class PlayerAccountService final : public IPlayerAccount,
+                                       public Boothstrap::IInitializableContext,
+                                       public Korvel::Framework::Core::IStarteable
+    {
+    public:
+        ENGINE_DECLARE_BASES(PlayerAccountService, IPlayerAccount, Boothstrap::IInitializableContext,
+                             Korvel::Framework::Core::IStarteable);
+
+        // std::invalid_argument naming what is missing; the auto-heal may be missing (never active).
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+        void OnStart() override;
+
+        void OnUnitCardChanged(Scripts::Events::CardChangeArgs args);
+        void OnBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext* battle);
+        void OnBattleFinished(External_Assets::HexCombat::Scripts::Core::CombatEndedArgs result);
+
+    private:
+        std::vector<std::shared_ptr<Units::CardUnitStack>> HeroStacks() const;
+        bool PastTheTutorialArena() const;
+
+        Cards::Units::IZelvanUnitCardService* m_UnitCardService = nullptr;
+        Arena::IBattleProgressService* m_BattleProgress = nullptr;
+        Player::IPlayerArmy* m_PlayerArmy = nullptr;
+        Player::IPlayerHeroes* m_PlayerHeroes = nullptr;
+        Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
+        Map::IArmyAutoHeal* m_AutoHealService = nullptr;
+        bool m_Subscribed = false;
+    };
+} // namespace Scripts::Runtime::Players::PlayerAcount

@@ -1,0 +1,163 @@
+#include "game/PlayerAccount/PlayerAccountService.h"
+
+#include "engine/log/Log.h"
+#include "framework/Core/Messages.h"
+#include "game/Arena/ArenaProggresConfiguration.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Configuration/PlayerCardsChangeArgs.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Map/IArmyAutoHeal.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
+
+#include <stdexcept>
+
+namespace Scripts::Runtime::Players::PlayerAcount
+{
+    namespace
+    {
+        using Korvel::Framework::Core::Messages;
+        using Channels = Events::ChannelId;
+
+        const Engine::Logger& Log()
+        {
+            static const Engine::Logger logger =
+                Engine::Log::Get("Scripts.Runtime.Players.PlayerAcount.PlayerAccountService");
+            return logger;
+        }
+
+        // The card that never joins a hero's slots on its own.
+        constexpr int32_t CardKeptOutOfHeroSlots = 3;
+    } // namespace
+
+    void PlayerAccountService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_UnitCardService = locator.Get<Cards::Units::IZelvanUnitCardService>();
+        m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
+        m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
+        m_PlayerHeroes = locator.Get<Player::IPlayerHeroes>();
+        m_ZelvanConfiguration = locator.Get<Configuration::IZelvanConfiguration>();
+        m_AutoHealService = locator.Get<Map::IArmyAutoHeal>();
+        if (m_UnitCardService == nullptr || m_BattleProgress == nullptr || m_PlayerArmy == nullptr ||
+            m_PlayerHeroes == nullptr || m_ZelvanConfiguration == nullptr)
+            throw std::invalid_argument("The player account needs the unit card service, the battle progress, the "
+                                        "player army, the player heroes and the root configuration.");
+        Messages::Subscribe(Channels::Cards::UNIT_CARD_CHANGED, {this, &PlayerAccountService::OnUnitCardChanged});
+        Messages::Subscribe(Channels::Combat::BATTLE_STARTED, {this, &PlayerAccountService::OnBattleStarted});
+        Messages::Subscribe(Channels::Combat::BATTLE_FINISHED, {this, &PlayerAccountService::OnBattleFinished});
+        m_Subscribed = true;
+    }
+
+    void PlayerAccountService::DeInitialize()
+    {
+        if (!m_Subscribed)
+            return;
+        Messages::Unsubscribe(Channels::Cards::UNIT_CARD_CHANGED, {this, &PlayerAccountService::OnUnitCardChanged});
+        Messages::Unsubscribe(Channels::Combat::BATTLE_STARTED, {this, &PlayerAccountService::OnBattleStarted});
+        Messages::Unsubscribe(Channels::Combat::BATTLE_FINISHED, {this, &PlayerAccountService::OnBattleFinished});
+        m_Subscribed = false;
+    }
+
+    void PlayerAccountService::OnStart()
+    {
+        const auto& defaults = m_ZelvanConfiguration->DefaultCards();
+        Units::UnitCardArmy& army = m_PlayerArmy->Army();
+        if (army.Count() == 0)
+        {
+            // Each card added reaches OnUnitCardChanged at once and becomes a stack.
+            for (const auto& entry : defaults)
+                m_UnitCardService->AddZelvanCard(entry.Card.Id(), entry.Amount);
+            if (m_PlayerHeroes->PlayerHero() == nullptr)
+            {
+                Log().Error("The starting army has no hero to lead it: no hero is owned.");
+                return;
+            }
+            int32_t position = 0;
+            for (const auto& stack : m_PlayerArmy->Army())
+                m_PlayerHeroes->AddUnitToHero(stack->UnitTemplate()->Id(), ++position);
+        }
+        else if (army.Count() == 1)
+        {
+            const auto& stack = army[0];
+            for (const auto& entry : defaults)
+                if (entry.Card.Id() == stack->UnitTemplate()->Id())
+                {
+                    if (stack->Count() < entry.Amount)
+                        m_UnitCardService->AddZelvanCard(entry.Card.Id(), entry.Amount - stack->Count());
+                    break;
+                }
+        }
+    }
+
+    bool PlayerAccountService::PastTheTutorialArena() const
+    {
+        const auto& progress = m_BattleProgress->Progress();
+        return progress.ArenaProgres.ArenaRank > 0 ||
+               progress.BattlesWon >= Arena::ProgresConstants::TutorialArenaWinsNeeded;
+    }
+
+    void PlayerAccountService::OnUnitCardChanged(Scripts::Events::CardChangeArgs args)
+    {
+        const auto card = m_UnitCardService->GetZelvanCard(args.CardId);
+        if (card == nullptr)
+        {
+            Log().Error("A change of unit card {} reached the army, but the player has no such card.", args.CardId);
+            return;
+        }
+        if (args.IsNew)
+        {
+            auto stack = std::make_shared<Units::CardUnitStack>();
+            stack->SetUnitTemplate(m_UnitCardService->GetPlayerUnitTemplate(args.CardId));
+            const int32_t count = card->CurrentState() != nullptr ? card->CurrentState()->Count() : 0;
+            stack->SetCount(count);
+            stack->SetMaxCount(count);
+            m_PlayerArmy->AddStack(stack);
+
+            const auto* hero = m_PlayerHeroes->PlayerHero();
+            const int32_t freeSlot = m_PlayerHeroes->GetFreeSlotPosition();
+            if (hero != nullptr && hero->Hero() != nullptr && PastTheTutorialArena() && freeSlot != -1 &&
+                args.CardId != CardKeptOutOfHeroSlots &&
+                Heroes::SameFraction(stack->UnitTemplate()->UnitFraction(), hero->Hero()->GetFraction()))
+                m_PlayerHeroes->AddUnitToHero(args.CardId, freeSlot);
+        }
+        else if (args.CountChange >= 1)
+            m_PlayerArmy->ChangeStack(*card, args.CountChange);
+        else if (args.NewVariant >= 1)
+            m_PlayerArmy->ChangeVariant(*card, args.NewVariant);
+
+        auto change = Scripts::Events::PlayerCardsChangeArgs::Create(*card, args.IsNew);
+        Messages::Publish(Channels::Cards::PLAYER_CARD_CHANGED, &change);
+    }
+
+    std::vector<std::shared_ptr<Units::CardUnitStack>> PlayerAccountService::HeroStacks() const
+    {
+        std::vector<std::shared_ptr<Units::CardUnitStack>> stacks;
+        if (const auto* hero = m_PlayerHeroes->PlayerHero(); hero != nullptr && hero->Units != nullptr)
+            for (const auto& stack : *hero->Units)
+                stacks.push_back(stack);
+        return stacks;
+    }
+
+    void PlayerAccountService::OnBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext*)
+    {
+        m_PlayerArmy->Healing().PauseHealing(HeroStacks());
+    }
+
+    void PlayerAccountService::OnBattleFinished(External_Assets::HexCombat::Scripts::Core::CombatEndedArgs result)
+    {
+        m_BattleProgress->LogResult(result.PlayerWin);
+        const auto stacks = HeroStacks();
+        m_PlayerArmy->Healing().ResumeHealing(stacks);
+        const bool autoHeal = m_AutoHealService != nullptr && m_AutoHealService->IsAutoHealActive();
+        if (autoHeal || m_BattleProgress->Progress().ArenaProgres.ArenaRank == 0)
+            m_PlayerArmy->Healing().HealArmy(stacks);
+    }
+} // namespace Scripts::Runtime::Players::PlayerAcount

@@ -1,0 +1,421 @@
+#include "game/PlayerAccount/PlayerAccountService.h"
+
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/Messages.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Configuration/PlayerCardsChangeArgs.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Map/IArmyAutoHeal.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitDynamicStats.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
+#include "game/Units/UnitTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Scripts::Runtime::Players::PlayerAcount::PlayerAccountService;
+using Scripts::Runtime::Units::CardUnitStack;
+namespace CardUnits = Scripts::Runtime::Cards::Units;
+namespace Core = External_Assets::HexCombat::Scripts::Core;
+namespace Messages = Korvel::Framework::Core;
+using Stacks = std::vector<std::shared_ptr<CardUnitStack>>;
+
+namespace
+{
+    std::shared_ptr<Scripts::Runtime::Heroes::Fraction> Faction(int32_t id)
+    {
+        auto made = std::make_shared<Scripts::Runtime::Heroes::Fraction>();
+        made->m_Id = id;
+        return made;
+    }
+    const std::shared_ptr<Scripts::Runtime::Heroes::Fraction>& KnightsFaction()
+    {
+        static const auto fraction = Faction(1);
+        return fraction;
+    }
+    const Scripts::Runtime::Heroes::Fraction* Knights() { return KnightsFaction().get(); }
+
+    class CardTemplate final : public Scripts::Runtime::Units::UnitTemplate
+    {
+    public:
+        CardTemplate(int32_t id, const Scripts::Runtime::Heroes::Fraction* fraction)
+            : UnitTemplate("Unit" + std::to_string(id)), m_Card(id)
+        {
+            Fraction = fraction;
+        }
+        int Id() const override { return m_Card; }
+
+    private:
+        int32_t m_Card;
+    };
+
+    // Owned copies by card id; adding copies announces the change as the card database does.
+    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+
+        std::map<int32_t, int32_t> Owned;
+        std::map<int32_t, const Scripts::Runtime::Heroes::Fraction*> Factions;
+
+        std::shared_ptr<Core::IUnitTemplate> GetPlayerUnitTemplate(int32_t cardId) override
+        {
+            return std::make_shared<CardTemplate>(cardId, Factions.count(cardId) != 0 ? Factions[cardId] : Knights());
+        }
+        std::shared_ptr<Core::IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t, int32_t) override
+        {
+            return GetPlayerUnitTemplate(cardId);
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<Scripts::Cards::UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t cardId) override
+        {
+            if (Owned.count(cardId) == 0)
+                return nullptr;
+            auto definition = std::make_shared<Scripts::Cards::UnitCard>();
+            definition->SetId(cardId);
+            auto card = std::make_shared<CardUnits::ZelvanUnitCard>();
+            card->Setup(definition, std::static_pointer_cast<CardUnits::UnitDynamicStats>(GetCardCurrentState(cardId)),
+                        nullptr);
+            return card;
+        }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
+        void AddZelvanCard(int32_t cardId, int32_t count) override
+        {
+            const bool isNew = Owned.count(cardId) == 0;
+            Owned[cardId] += count;
+            Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
+                                        Scripts::Events::CardChangeArgs{cardId, count, isNew, 0, 0});
+        }
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<Scripts::Cards::UnitCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<Scripts::Cards::UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
+        {
+            auto state = std::make_shared<CardUnits::UnitDynamicStats>();
+            state->id = cardId;
+            state->count = Owned[cardId];
+            return state;
+        }
+        const std::vector<Scripts::Cards::UnitCardReference>& GetAllUnitCards() const override { return m_None; }
+
+    private:
+        std::vector<Scripts::Cards::UnitCardReference> m_None;
+    };
+
+    // What the account asks of the healing, in order.
+    class RecordingHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    {
+    public:
+        std::vector<std::string> Calls;
+        void Record(const std::string& what, const Stacks& units) { Calls.push_back(what + " " + std::to_string(units.size())); }
+
+        void HealUnitStack(const Stack&) override {}
+        bool TryToHealUnitStack(const Stack&) override { return false; }
+        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
+        void HealArmy(const Stacks& units) override
+        {
+            Record("heal", units);
+            for (const auto& stack : units)
+                stack->SetCount(stack->MaxCount());
+        }
+        bool TryToHealArmy(const Stacks&) override { return false; }
+        CurrencyChange GetArmyHealCost(const Stacks&) override { return {}; }
+        void RefreshArmyHealing(const Stacks&) override {}
+        void RefreshUnitHealing(const Stack&) override {}
+        bool IsHealedForFree(const Stack&) override { return false; }
+        bool IsHealedForFree(const Stacks&) override { return false; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override { return nullptr; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
+        {
+            return nullptr;
+        }
+        void PauseHealing(const Stacks& units) override { Record("pause", units); }
+        void ResumeHealing(const Stacks& units) override { Record("resume", units); }
+    };
+
+    // The army's own merging and count changes, without a save.
+    class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::IPlayerArmy);
+
+        Scripts::Runtime::Units::UnitCardArmy Stacks_;
+        RecordingHealing HealingCalls;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks_; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingCalls; }
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return {}; }
+        void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks_.AddStack(std::move(stack)); }
+        void ChangeVariant(const CardUnits::ZelvanUnitCard&, int32_t) override {}
+        void ChangeStack(const CardUnits::ZelvanUnitCard& card, int32_t countChange) override
+        {
+            for (const auto& stack : Stacks_)
+                if (stack->UnitTemplate()->Id() == card.Id())
+                {
+                    stack->SetMaxCount(card.CurrentState()->Count());
+                    stack->SetCount(stack->Count() + countChange);
+                    return;
+                }
+        }
+        int32_t GetArmySlots() const override { return 3; }
+        int64_t GetArmyScore() const override { return 0; }
+        int64_t GetArmyScore(int32_t) const override { return 0; }
+        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
+        {
+            return 0;
+        }
+        int64_t GetArmyScore(const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>>*,
+                             const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
+        {
+            return 0;
+        }
+    };
+
+    // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.
+    class FakeHeroes final : public Scripts::Runtime::Player::IPlayerHeroes
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::IPlayerHeroes);
+
+        explicit FakeHeroes(FakeArmy& army) : m_Army(army)
+        {
+            auto definition = std::make_shared<Hero>();
+            definition->Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(KnightsFaction());
+            Selected = std::make_shared<CardsPlayerHero>(definition);
+        }
+
+        std::shared_ptr<CardsPlayerHero> Selected;
+        std::vector<std::pair<int32_t, int32_t>> Slots;
+        int32_t FreeSlot = 2;
+
+        int32_t HeroUnitSlots() const override { return 3; }
+        CardsPlayerHero* PlayerHero() const override { return Selected.get(); }
+        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return m_None; }
+        void AddUnitToHero(int32_t unitId, int32_t slotIndex) override
+        {
+            Slots.emplace_back(unitId, slotIndex);
+            for (const auto& stack : m_Army.Stacks_)
+                if (stack->UnitTemplate()->Id() == unitId)
+                    Selected->Units->Army().push_back(stack);
+        }
+        void RemoveUnitFromHero(int32_t) override {}
+        void AddHeroExperience(int32_t) override {}
+        void AddHeroExperience(CardsPlayerHero&, int64_t) override {}
+        int64_t GetNextLevelExperience(const CardsPlayerHero&) const override { return 0; }
+        void ChangeHero(IPlayerHero*) override {}
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetHeroCardArmy() override { return {}; }
+        bool TryToGetHero(const Hero&, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
+        bool TryToGetHero(int32_t, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
+        void AddHero(int32_t, int32_t) override {}
+        int32_t GetFreeSlotPosition() const override { return FreeSlot; }
+        bool CanUpgradeHeroRank(IPlayerHero*) const override { return false; }
+        bool HaveEnoughCurrencyForUpgrade(Korvel::Framework::MetaCards::IConcreteCard&,
+                                          const std::optional<std::string>&) override
+        {
+            return false;
+        }
+        void UpgradeHeroRank(IPlayerHero*, bool) override {}
+        void UpgradeAbility(HeroAbility&, int32_t, bool) override {}
+        std::vector<CurrencyChange> GetAbilityUpgradeCost(const HeroAbility&, int32_t) const override { return {}; }
+        bool CanUpgradeAbility(const HeroAbility&, int32_t, int32_t) const override { return false; }
+        int32_t GetRequiredRankForAbilityLevel(const HeroAbility&, int32_t) const override { return 0; }
+        bool HaveAbilityUpgradeCost(const HeroAbility&, int32_t) override { return false; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> GetZelvanCard(int32_t) const override
+        {
+            return nullptr;
+        }
+
+    private:
+        FakeArmy& m_Army;
+        std::vector<std::shared_ptr<CardsPlayerHero>> m_None;
+    };
+
+    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
+        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
+        std::vector<std::shared_ptr<Core::Players::Hero>> Heroes;
+        const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
+        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override { return Cards; }
+        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
+        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
+        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
+    };
+
+    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
+        bool IsAutoHealActive() override { return Active; }
+        bool Active = false;
+    };
+
+    // Default cards 1 (5 copies) and 2 (4 copies); the account over fakes of the services it uses.
+    class PlayerAccountServiceTest : public ::testing::Test
+    {
+    protected:
+        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+        PlayerAccountServiceTest()
+        {
+            for (auto [id, amount] : {std::pair{1, 5}, std::pair{2, 4}})
+            {
+                auto card = std::make_shared<Scripts::Cards::UnitCard>();
+                card->SetId(id);
+                configuration.Cards.push_back({Scripts::Cards::UnitCardReference(card), amount});
+            }
+            for (const Descriptor& service : {Descriptor(&cards), Descriptor(&progress), Descriptor(&army),
+                                              Descriptor(&heroes), Descriptor(&configuration), Descriptor(&autoHeal)})
+                context.DependencyManager().Register(service);
+            account.Initialize(context);
+            Messages::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Cards::PLAYER_CARD_CHANGED,
+                                          {this, &PlayerAccountServiceTest::OnPlayerCard});
+        }
+        ~PlayerAccountServiceTest() override
+        {
+            Messages::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::Cards::PLAYER_CARD_CHANGED,
+                                            {this, &PlayerAccountServiceTest::OnPlayerCard});
+            account.DeInitialize();
+        }
+        void OnPlayerCard(Scripts::Events::PlayerCardsChangeArgs* change)
+        {
+            published.push_back(std::to_string(change->CardId) + (change->IsNew ? " new" : ""));
+        }
+
+        std::vector<std::pair<int32_t, int32_t>> ArmyCounts()
+        {
+            std::vector<std::pair<int32_t, int32_t>> counts;
+            for (const auto& stack : army.Army())
+                counts.emplace_back(stack->UnitTemplate()->Id(), stack->Count());
+            return counts;
+        }
+        void Change(int32_t cardId, int32_t countChange)
+        {
+            Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
+                                        Scripts::Events::CardChangeArgs{cardId, countChange, false, 0, 0});
+        }
+
+        FakeUnitCards cards;
+        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        FakeArmy army;
+        FakeHeroes heroes{army};
+        FakeConfiguration configuration;
+        FakeAutoHeal autoHeal;
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
+        PlayerAccountService account;
+        std::vector<std::string> published;
+    };
+
+    TEST_F(PlayerAccountServiceTest, AFreshProfileGetsTheDefaultCardsAndTheHeroLeadsThemInArmyOrder)
+    {
+        account.OnStart();
+        EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2, 4}}));
+        EXPECT_EQ(heroes.Slots, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}}));
+        EXPECT_EQ(published, (std::vector<std::string>{"1 new", "2 new"}));
+    }
+
+    TEST_F(PlayerAccountServiceTest, AOneStackArmyIsToppedUpToItsDefaultAmount)
+    {
+        for (auto [held, expected] : {std::pair{3, 5}, std::pair{5, 5}, std::pair{7, 7}})
+        {
+            cards.Owned.clear();
+            army.Stacks_ = {};
+            cards.AddZelvanCard(1, held);
+            ASSERT_EQ(army.Army().Count(), 1);
+            account.OnStart();
+            EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, expected}})) << "held " << held;
+        }
+        EXPECT_TRUE(heroes.Slots.empty());
+    }
+
+    TEST_F(PlayerAccountServiceTest, ANewCardJoinsTheHerosFreeSlotOnlyPastTheTutorialArena)
+    {
+        static const auto otherFaction = Faction(2);
+        cards.Factions[5] = otherFaction.get();
+        struct Case
+        {
+            int32_t Won, Rank, Card;
+            bool Joins;
+        };
+        for (const Case& c : {Case{0, 0, 4, false}, Case{1, 0, 6, false}, Case{2, 0, 7, true}, Case{0, 1, 8, true},
+                              Case{2, 0, 3, false}, Case{2, 0, 5, false}})
+        {
+            progress.State.BattlesWon = c.Won;
+            progress.State.ArenaProgres.ArenaRank = c.Rank;
+            heroes.Slots.clear();
+            cards.AddZelvanCard(c.Card, 2);
+            EXPECT_EQ(heroes.Slots.size(), c.Joins ? 1u : 0u) << "card " << c.Card;
+            if (c.Joins)
+            {
+                EXPECT_EQ(heroes.Slots[0], (std::pair<int32_t, int32_t>{c.Card, 2}));
+            }
+        }
+        heroes.FreeSlot = -1;
+        heroes.Slots.clear();
+        cards.AddZelvanCard(9, 2);
+        EXPECT_TRUE(heroes.Slots.empty()) << "no free slot";
+        EXPECT_EQ(army.Army().Count(), 7) << "every new card is a stack";
+    }
+
+    TEST_F(PlayerAccountServiceTest, CountGainsReachTheArmyButALossOnlyIsAnnounced)
+    {
+        cards.AddZelvanCard(1, 5);
+        cards.Owned[1] = 7;
+        Change(1, 2);
+        EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
+        cards.Owned[1] = 6;
+        Change(1, -1);
+        EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
+        EXPECT_EQ(published, (std::vector<std::string>{"1 new", "1", "1"}));
+    }
+
+    TEST_F(PlayerAccountServiceTest, TheHerosStacksRestDuringABattleAndAreHealedAfterOneAtRankZero)
+    {
+        account.OnStart();
+        auto& calls = army.HealingCalls.Calls;
+        army.Army()[0]->SetCount(1);
+        Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_STARTED, nullptr);
+        Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                    Core::CombatEndedArgs{nullptr, true});
+        EXPECT_EQ(calls, (std::vector<std::string>{"pause 2", "resume 2", "heal 2"}));
+        EXPECT_EQ(army.Army()[0]->Count(), 5);
+
+        // Past rank 0 only a running auto-heal heals.
+        progress.State.ArenaProgres.ArenaRank = 1;
+        calls.clear();
+        Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                    Core::CombatEndedArgs{nullptr, false});
+        autoHeal.Active = true;
+        Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                    Core::CombatEndedArgs{nullptr, false});
+        EXPECT_EQ(calls, (std::vector<std::string>{"resume 2", "resume 2", "heal 2"}));
+    }
+} // namespace
