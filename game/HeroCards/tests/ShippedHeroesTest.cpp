@@ -32,17 +32,23 @@ namespace
         Korvel::Framework::Settings::SettingsAssets::Reset();
         Engine::Reflect::TypeRegistry::Reset();
     }
+
+    // Every class the shipped settings registry names must be known before it loads.
+    void RegisterShippedSettingsTypes()
+    {
+        ResetStatics();
+        SettingsManager::RegisterTypes();
+        Scripts::Runtime::Screens::RegisterScreenContent();
+        Scripts::Cards::RegisterCardTypes();
+        Scripts::Runtime::Configuration::RegisterCardServiceTypes();
+        Scripts::Cards::RegisterHeroCardTypes();
+        Scripts::Runtime::Player::RegisterHealingSettingsTypes();
+    }
 } // namespace
 
 TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithTheirLevelTable)
 {
-    ResetStatics();
-    SettingsManager::RegisterTypes();
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Scripts::Cards::RegisterCardTypes();
-    Scripts::Runtime::Configuration::RegisterCardServiceTypes();
-    Scripts::Cards::RegisterHeroCardTypes();
-    Scripts::Runtime::Player::RegisterHealingSettingsTypes();
+    RegisterShippedSettingsTypes();
     {
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
@@ -104,12 +110,7 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
 // the default hero with the shipped rank table and abilities, and its record is read back.
 TEST(ShippedHeroesTest, AFreshProfileStartsWithTheShippedDefaultHero)
 {
-    ResetStatics();
-    SettingsManager::RegisterTypes();
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Scripts::Cards::RegisterCardTypes();
-    Scripts::Runtime::Configuration::RegisterCardServiceTypes();
-    Scripts::Cards::RegisterHeroCardTypes();
+    RegisterShippedSettingsTypes();
     {
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
