@@ -46,6 +46,7 @@
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/UnitCards/UnitBattleTypes.h"
+#include "game/HeroCards/HeroCardTypes.h"
 
 #include <stdexcept>
 
@@ -292,6 +293,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();
+        Scripts::Cards::RegisterHeroCardTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");
         Engine::DataAssetTypes::Register<HintsTextResource>("HintsTextResource");

@@ -18,6 +18,7 @@
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
+#include "game/HeroCards/HeroCardsService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -49,6 +50,7 @@ namespace Scripts::Runtime::Boothstrap
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
+        Scripts::Cards::HeroCardsService HeroCards;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
     };
@@ -111,7 +113,9 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->VersionUpdate),
             Descriptor(&owned->PlayerSettings),
             Descriptor(&owned->GameSession),
-            Descriptor(&owned->ScreenHolderLocator), Descriptor(cloudSave),
+            Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->HeroCards),
+            Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

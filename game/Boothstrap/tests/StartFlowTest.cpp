@@ -125,7 +125,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService",
                             "CommandService", "BattleProgressService", "VeyraInputService", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator",
+                            "ScreenHolderLocator", "HeroCardsService",
                             "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",

@@ -8,6 +8,8 @@
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsCollection.h"
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Cards/CardTypes.h"
+#include "game/HeroCards/HeroCardTypes.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Settings/GeneralSettings.h"
 
@@ -35,6 +37,10 @@ namespace
         {
             ResetStatics();
             SettingsManager::RegisterTypes();
+            // The shipped "Heroes" row is the heroes' collection with its level table, classes the
+            // hero cards and the card model bring.
+            Scripts::Cards::RegisterCardTypes();
+            Scripts::Cards::RegisterHeroCardTypes();
         }
         ~SettingsManagerTest() override { ResetStatics(); }
 

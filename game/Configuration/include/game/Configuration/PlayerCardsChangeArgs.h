@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/Core/Helpers/StringHelper.h"
 #include "game/Cards/Card.h"
+#include "game/Combat/Players/Hero.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
@@ -8,8 +10,7 @@
 
 namespace Scripts::Events
 {
-    // A card of any kind the player gained or changed (PLAYER_CARD_CHANGED). Hero cards join with
-    // the heroes.
+    // A card of any kind the player gained or changed (PLAYER_CARD_CHANGED).
     class PlayerCardsChangeArgs
     {
     public:
@@ -24,6 +25,14 @@ namespace Scripts::Events
         static PlayerCardsChangeArgs Create(const Scripts::Runtime::Spells::ZelvanSpellCard& card, bool isNew)
         {
             return {card.Id(), Scripts::Cards::CardType::Spell, isNew};
+        }
+        // A hero card change names the hero by the deterministic hash of its definition's asset
+        // name, not by its card id.
+        static PlayerCardsChangeArgs Create(const External_Assets::HexCombat::Scripts::Core::Players::Hero& hero,
+                                            bool isNew)
+        {
+            return {Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(hero.Name()),
+                    Scripts::Cards::CardType::Hero, isNew};
         }
     };
 } // namespace Scripts::Events

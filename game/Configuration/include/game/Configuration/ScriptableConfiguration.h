@@ -16,7 +16,7 @@
 namespace Scripts::Runtime::Configuration
 {
     // The root configuration asset, a designer asset that is a service. The default heroes are
-    // set in code until hero cards are designer data.
+    // links to hero card assets, resolved on first use; a link that loads nothing is left out.
     class ScriptableConfiguration : public Engine::DataAssetOf<ScriptableConfiguration>, public IZelvanConfiguration
     {
     public:
@@ -24,17 +24,31 @@ namespace Scripts::Runtime::Configuration
 
         using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;
 
-        const std::vector<std::shared_ptr<Hero>>& DefaultHeroes() const override { return m_DefaultHeroes; }
+        const std::vector<std::shared_ptr<Hero>>& DefaultHeroes() const override
+        {
+            if (!m_DefaultHeroesResolved)
+            {
+                for (const auto& link : m_DefaultHeroes)
+                    if (link.Shared() != nullptr)
+                        m_ResolvedDefaultHeroes.push_back(link.Shared());
+                m_DefaultHeroesResolved = true;
+            }
+            return m_ResolvedDefaultHeroes;
+        }
         const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const override { return m_DefaultCards; }
         ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
         ArenaObjectRepository* BattleArenas() const override { return m_ArenaRepository.Get(); }
         HeroConfigurations* HeroConfig() const override { return m_HeroConfig.Get(); }
 
         Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
-        std::vector<std::shared_ptr<Hero>> m_DefaultHeroes;
+        std::vector<Engine::AssetLink<Hero>> m_DefaultHeroes;
         std::vector<Rewards::UnitCardRewardAmount> m_DefaultCards;
         Engine::AssetLink<ArenaObjectRepository> m_ArenaRepository;
         Engine::AssetLink<HeroConfigurations> m_HeroConfig;
+
+    private:
+        mutable std::vector<std::shared_ptr<Hero>> m_ResolvedDefaultHeroes;
+        mutable bool m_DefaultHeroesResolved = false;
     };
 } // namespace Scripts::Runtime::Configuration
 
@@ -43,6 +57,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
     using T = Scripts::Runtime::Configuration::ScriptableConfiguration;
     return Record<T>("ScriptableConfiguration")
         .Field("m_ArenaConfig", &T::m_ArenaConfig)
+        .Field("m_DefaultHeroes", &T::m_DefaultHeroes)
         .Field("m_DefaultCards", &T::m_DefaultCards)
         .Field("m_ArenaRepository", &T::m_ArenaRepository)
         .Field("m_HeroConfig", &T::m_HeroConfig);

@@ -1,0 +1,414 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "framework/Core/Messages.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "framework/MetaCards/LevelConfiguartion.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/Combat/Players/HeroCardReference.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Configuration/HeroConfigurations.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Firebase/TestPersistenceContext.h"
+#include "game/HeroCards/HeroesSettingCollection.h"
+#include "game/HeroCards/IHeroCardsService.h"
+#include "game/HeroCards/PlayerHeroesService.h"
+#include "game/Heroes/Fraction.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitDynamicStats.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace HeroCardsTests
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    namespace Players = External_Assets::HexCombat::Scripts::Core::Players;
+    namespace Player = Scripts::Runtime::Player;
+    namespace Configuration = Scripts::Runtime::Configuration;
+    namespace CardUnits = Scripts::Runtime::Cards::Units;
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+    using Korvel::Framework::MetaCards::GameCardRarity;
+    using Scripts::Cards::CardsPlayerHero;
+    using Scripts::Runtime::Units::CardUnitStack;
+
+    // A hero definition whose card fields a test may set.
+    class TestHeroDefinition final : public Players::Hero
+    {
+    public:
+        void SetCard(std::shared_ptr<GameCardRarity> rarity, const std::string& cardName)
+        {
+            m_Rarity = std::move(rarity);
+            m_CardName = TextReference::Create(cardName);
+        }
+    };
+
+    class TestUnitCard final : public Scripts::Cards::UnitCard
+    {
+    };
+
+    // The wallet as a balance per currency; spends are written down with their reasons.
+    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
+
+        std::map<const GameCurrency*, int32_t> Balances;
+        std::vector<std::string> Spent;
+
+        int32_t operator[](const GameCurrency& currency) const override
+        {
+            auto found = Balances.find(&currency);
+            return found != Balances.end() ? found->second : 0;
+        }
+        bool HasEnough(const GameCurrency& currency, int32_t value, const Scripts::Runtime::Currencies::Reason&) override
+        {
+            return (*this)[currency] >= value;
+        }
+        bool HasEnough(const CurrencyChange& change, const Scripts::Runtime::Currencies::Reason& source) override
+        {
+            return HasEnough(*change.Currency.Get(), change.Value, source);
+        }
+        bool HasEnough(const std::vector<CurrencyChange>& cost, const GameCurrency*&,
+                       const Scripts::Runtime::Currencies::Reason& source) override
+        {
+            for (const auto& change : cost)
+                if (!HasEnough(change, source))
+                    return false;
+            return true;
+        }
+        void Spend(const GameCurrency& currency, int32_t cost) override { SpendWith(currency, cost, "", ""); }
+        void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
+        void Spend(const std::vector<CurrencyChange>& cost) override
+        {
+            for (const auto& change : cost)
+                Spend(change);
+        }
+        bool TrySpend(const GameCurrency& currency, int32_t cost) override
+        {
+            if (!HasEnough(currency, cost, std::nullopt))
+                return false;
+            Spend(currency, cost);
+            return true;
+        }
+        bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
+        void Add(const CurrencyChange& change) override { Add(*change.Currency.Get(), change.Value); }
+        void Add(const GameCurrency& currency, int32_t amount) override { Balances[&currency] += amount; }
+        void Set(const GameCurrency& currency, int32_t value) override { Balances[&currency] = value; }
+        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(
+            const Scripts::Runtime::Currencies::Reason& reason,
+            const Scripts::Runtime::Currencies::Reason& subreason) override
+        {
+            return std::make_unique<Transaction>(*this, reason.value_or(""), subreason.value_or(""));
+        }
+        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
+
+        void SpendWith(const GameCurrency& currency, int32_t cost, const std::string& reason,
+                       const std::string& subreason)
+        {
+            Balances[&currency] -= cost;
+            Spent.push_back(std::to_string(cost) + " " + currency.GetName() + " " + reason + " " + subreason);
+        }
+
+    private:
+        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
+        {
+        public:
+            Transaction(FakeWallet& wallet, std::string reason, std::string subreason)
+                : m_Wallet(wallet), m_Reason(std::move(reason)), m_Subreason(std::move(subreason))
+            {
+            }
+            void Add(const CurrencyChange& change) override { m_Wallet.Add(change); }
+            void Add(const GameCurrency& currency, int32_t amount) override { m_Wallet.Add(currency, amount); }
+            void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
+            void Spend(const GameCurrency& currency, int32_t cost) override
+            {
+                m_Wallet.SpendWith(currency, cost, m_Reason, m_Subreason);
+            }
+            void Spend(const std::vector<CurrencyChange>& cost) override
+            {
+                for (const auto& change : cost)
+                    Spend(change);
+            }
+            bool TrySpend(const CurrencyChange& change) override { return m_Wallet.TrySpend(change); }
+            bool TrySpend(const GameCurrency& currency, int32_t cost) override { return m_Wallet.TrySpend(currency, cost); }
+            void Set(const GameCurrency& currency, int32_t value) override { m_Wallet.Set(currency, value); }
+
+        private:
+            FakeWallet& m_Wallet;
+            std::string m_Reason;
+            std::string m_Subreason;
+        };
+
+        InsufficientEvent m_Insufficient;
+    };
+
+    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t, int32_t, int32_t) override { return nullptr; }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
+        void AddZelvanCard(int32_t, int32_t) override {}
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
+        {
+            return nullptr;
+        }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
+
+    private:
+        std::vector<UnitCardReference> m_None;
+    };
+
+    class FakeArmy final : public Player::IPlayerArmy
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, Player::IPlayerArmy);
+
+        Scripts::Runtime::Units::UnitCardArmy Stacks;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
+        std::vector<Player::ArmyStackCard> GetCardArmy() override { return {}; }
+        void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks.AddStack(std::move(stack)); }
+        void ChangeVariant(const CardUnits::ZelvanUnitCard&, int32_t) override {}
+        void ChangeStack(const CardUnits::ZelvanUnitCard&, int32_t) override {}
+        int32_t GetArmySlots() const override { return 0; }
+        int64_t GetArmyScore() const override { return 0; }
+        int64_t GetArmyScore(int32_t) const override { return 0; }
+        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
+        {
+            return 0;
+        }
+    };
+
+    class FakeHeroCards final : public Scripts::Cards::IHeroCardsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroCards, Scripts::Cards::IHeroCardsService);
+
+        std::vector<HeroCardReference> All;
+
+        const std::vector<HeroCardReference>& GetAll() const override { return All; }
+        std::vector<HeroCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(Player::IPlayerHeroes&) override
+        {
+            return {};
+        }
+    };
+
+    class FakeConfiguration final : public Configuration::IZelvanConfiguration
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeConfiguration, Configuration::IZelvanConfiguration);
+
+        std::vector<std::shared_ptr<Players::Hero>> Defaults;
+        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
+        Configuration::ArenaConfiguration* Arena = nullptr;
+        Configuration::HeroConfigurations* Heroes = nullptr;
+
+        const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return Defaults; }
+        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
+        {
+            return Cards;
+        }
+        Configuration::ArenaConfiguration* ArenaConfig() const override { return Arena; }
+        Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
+        Configuration::HeroConfigurations* HeroConfig() const override { return Heroes; }
+    };
+
+    // Two rarities with their rank tables (Common: ranks 1 to 3 capping levels at 10, 12 and 15;
+    // Rare: ranks 1 and 2 capping at 3 and 6), one ability tier priced in gold, 4 unit slots,
+    // the level table 0, 100, 300, 600, 1000, and the hero definitions a test adds.
+    class HeroesWorld
+    {
+    public:
+        HeroesWorld()
+        {
+            common->Value = 1;
+            rare->Value = 2;
+            gold->SetName("Gold");
+            tier->TierValue = 1;
+            Configuration::RankHeroSlostsCount slots;
+            slots.Rank = 1;
+            slots.UnitSlots = 4;
+            heroConfig.RankSlotConfiguration.push_back(slots);
+            heroConfig.RarityRankConfiguration.Settings.push_back(
+                Rarity(common, {{1, 2, 10, 100}, {2, 4, 12, 250}, {3, 0, 15, 0}}));
+            heroConfig.RarityRankConfiguration.Settings.push_back(Rarity(rare, {{1, 3, 3, 0}, {2, 0, 6, 0}}));
+            Configuration::HeroAbilityTierLevelSetup tierCosts;
+            tierCosts.Tier = tier;
+            for (auto [level, price] : {std::pair{2, 50}, std::pair{3, 120}})
+            {
+                Configuration::HeroAbilityLevelSettings row;
+                row.Level = level;
+                row.UpgradeCost.push_back(Gold(price));
+                tierCosts.Levels.push_back(row);
+            }
+            heroConfig.AbilityUpgradeConfiguration.Settings.push_back(tierCosts);
+            for (int64_t cap : {0, 100, 200, 300, 400})
+            {
+                Korvel::Framework::MetaCards::LevelXPDefintion level;
+                level.LevelCap = cap;
+                levels->Levels.push_back(level);
+            }
+            heroSettings->HeroLevelsConfig = levels.get();
+            configuration.Heroes = &heroConfig;
+        }
+
+        ~HeroesWorld() { Korvel::Framework::Core::Messages::Reset(); }
+
+        CurrencyChange Gold(int32_t value) const
+        {
+            CurrencyChange change;
+            change.Currency = gold;
+            change.Value = value;
+            return change;
+        }
+
+        // A hero of every faction collection at once: listed in the settings and the catalogue.
+        std::shared_ptr<Players::Hero> AddHeroDefinition(int32_t id, const std::string& name,
+                                                         std::shared_ptr<GameCardRarity> rarity,
+                                                         Players::HeroStats stats = {}, int32_t factionId = 1)
+        {
+            auto hero = std::make_shared<TestHeroDefinition>();
+            hero->SetName(name);
+            hero->SetId(id);
+            hero->SetCard(std::move(rarity), name);
+            hero->Stats = stats;
+            hero->MaxsStats = Players::HeroStats{20, 20, 20, 20, 20};
+            auto faction = std::make_shared<Scripts::Runtime::Heroes::Fraction>();
+            faction->SetId(factionId);
+            hero->Fraction = faction;
+            Players::HeroCardReference reference{std::shared_ptr<Players::Hero>(hero)};
+            heroSettings->m_AllHeroes.push_back(reference);
+            heroCards.All.push_back(reference);
+            return hero;
+        }
+
+        // An ability of the given id, unlocked at `unlockRank`, with levels 1 to 3 bought from
+        // ranks 0, 1 and 2.
+        static std::shared_ptr<Players::HeroAbilitySetup> Ability(int32_t id, int32_t unlockRank,
+                                                                  std::shared_ptr<Players::AbilityTier> tier)
+        {
+            auto setup = std::make_shared<Players::HeroAbilitySetup>();
+            setup->HeroAbilityId = id;
+            setup->UnlockRank = unlockRank;
+            setup->Tier = tier;
+            setup->AbilityName = Korvel::Framework::Core::Localization::TextReference::Create("Ability" + std::to_string(id));
+            for (int level = 1; level <= 3; ++level)
+                setup->AbilityLevels.push_back(Players::HeroAbilityLevelSetup{level, level - 1, {}});
+            return setup;
+        }
+
+        std::shared_ptr<CardUnitStack> AddUnit(int32_t id, int32_t count)
+        {
+            auto card = std::make_shared<TestUnitCard>();
+            card->SetId(id);
+            card->SetName("Unit" + std::to_string(id));
+            card->SetLevelAtributes({Scripts::Runtime::Units::UnitStats{}});
+            auto stack = std::make_shared<CardUnitStack>();
+            stack->SetUnitTemplate(std::make_shared<CardUnits::ZelvanUnitTemplate>(
+                std::make_shared<CardUnits::UnitDefinition>(),
+                Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1));
+            stack->SetCount(count);
+            army.Stacks.Army().push_back(stack);
+            return stack;
+        }
+
+        // A heroes service over this world, started as the container would; each call reads the
+        // store anew.
+        Player::PlayerHeroesService& Open()
+        {
+            managers.push_back(std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                context.Factory));
+            services.push_back(std::make_unique<Player::PlayerHeroesService>());
+            auto& service = *services.back();
+            service.Initialize(*managers.back(), progress, configuration, heroCards, unitCards, army, wallet,
+                               *heroSettings);
+            service.OnStart();
+            return service;
+        }
+
+        // Saves the record as a migration would, then opens a service over it.
+        Player::PlayerHeroesService& OpenWith(const Player::HeroCardsData& record)
+        {
+            Open().PlaceMigratedRecord(std::make_shared<Player::HeroCardsData>(record));
+            return Open();
+        }
+
+        Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
+        std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> managers;
+        std::vector<std::unique_ptr<Player::PlayerHeroesService>> services;
+        std::shared_ptr<GameCardRarity> common = Engine::DataAsset::Create<GameCardRarity>();
+        std::shared_ptr<GameCardRarity> rare = Engine::DataAsset::Create<GameCardRarity>();
+        std::shared_ptr<GameCurrency> gold = Engine::DataAsset::Create<GameCurrency>();
+        std::shared_ptr<Players::AbilityTier> tier = Engine::DataAsset::Create<Players::AbilityTier>();
+        std::shared_ptr<Korvel::Framework::MetaCards::LevelConfiguartion> levels =
+            Engine::DataAsset::Create<Korvel::Framework::MetaCards::LevelConfiguartion>();
+        std::shared_ptr<Scripts::Cards::HeroesSettingCollection> heroSettings =
+            Engine::DataAsset::Create<Scripts::Cards::HeroesSettingCollection>();
+        Configuration::HeroConfigurations heroConfig;
+        FakeConfiguration configuration;
+        FakeHeroCards heroCards;
+        FakeUnitCards unitCards;
+        FakeArmy army;
+        FakeWallet wallet;
+        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+
+    private:
+        struct RankRow
+        {
+            int32_t Rank, Cards, MaxLevel, Gold;
+        };
+
+        Configuration::HeroRaritySetting Rarity(std::shared_ptr<GameCardRarity> rarity, std::vector<RankRow> rows) const
+        {
+            Configuration::HeroRaritySetting setting;
+            setting.Rarity = std::move(rarity);
+            for (const RankRow& row : rows)
+            {
+                Configuration::HeroRankSettings rank;
+                rank.Rank = row.Rank;
+                rank.UpgradeDetails.CardsNeededForNextLevel = row.Cards;
+                rank.UpgradeDetails.MaxLevel = row.MaxLevel;
+                if (row.Gold > 0)
+                    rank.UpgradeDetails.Resources.push_back(Gold(row.Gold));
+                setting.Ranks.push_back(rank);
+            }
+            return setting;
+        }
+    };
+} // namespace HeroCardsTests
