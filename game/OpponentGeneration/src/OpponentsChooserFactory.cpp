@@ -66,6 +66,9 @@ namespace Scripts::AI::Opponents
 
     void OpponentsChooserFactory::Initialize(const OpponentsChooserServices& services)
     {
+        if (services.PlayerDetails == nullptr || services.Progress == nullptr || services.Configuration == nullptr)
+            throw std::invalid_argument("The opponent generator needs the player details, the battle progress and the "
+                                        "game configuration services.");
         m_Services = services;
         Init();
     }

@@ -379,6 +379,9 @@ TEST_F(OpponentsChooserTest, MissingSettingsAreClearErrorsAndAMissingRarityTakes
     {
         EXPECT_NE(std::string(error.what()).find("rarity 9"), std::string::npos);
     }
+    OpponentsChooserFactory unwired;
+    EXPECT_THROW(unwired.Initialize(OpponentsChooserServices{}), std::invalid_argument);
+
     HeroSetup unknown;
     unknown.OverrideHeroStats = true;
     unknown.HeroReference = game.MakeHero(777, 1);

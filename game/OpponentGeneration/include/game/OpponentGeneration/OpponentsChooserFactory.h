@@ -90,7 +90,8 @@ namespace Scripts::AI::Opponents
         // Fetches the services from the context and wires the builders.
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
-        // The same with the services given directly.
+        // The same with the services given directly; std::invalid_argument without the player
+        // details, the battle progress or the configuration.
         void Initialize(const OpponentsChooserServices& services);
 
         GeneratedOpponent GetMeOpponent(IRandom* random) override;
