@@ -516,39 +516,46 @@ namespace Scripts::AI::Opponents
 
     // ---- power scores ----
 
+    const Scripts::AI::Power::PowerCalculatorOperations& OpponentsChooserFactory::PowerOperations() const
+    {
+        if (!m_Power)
+            throw std::logic_error("The opponent generator answers power scores only once it is initialized.");
+        return *m_Power;
+    }
+
     float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int level) const
     {
-        return m_Power->ComputeUnitScore(unit, level);
+        return PowerOperations().ComputeUnitScore(unit, level);
     }
     float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitStack* unit, int level) const
     {
-        return m_Power->ComputeUnitScore(unit, level);
+        return PowerOperations().ComputeUnitScore(unit, level);
     }
     float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount,
                                                     int level) const
     {
-        return m_Power->ComputeUnitScore(unit, stackCount, level);
+        return PowerOperations().ComputeUnitScore(unit, stackCount, level);
     }
     float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount, int level,
                                                     const Power::BuffList* buffs) const
     {
-        return m_Power->ComputeUnitScore(unit, stackCount, level, buffs);
+        return PowerOperations().ComputeUnitScore(unit, stackCount, level, buffs);
     }
     float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount, int level,
                                                     const Power::CombatModificationList* combatModifications) const
     {
-        return m_Power->ComputeUnitScore(unit, stackCount, level, combatModifications);
+        return PowerOperations().ComputeUnitScore(unit, stackCount, level, combatModifications);
     }
     int64_t OpponentsChooserFactory::ComputeHeroArmyScore(Power::HexCore::IPlayerHero* player) const
     {
-        return m_Power->ComputeHeroArmyScore(player);
+        return PowerOperations().ComputeHeroArmyScore(player);
     }
     int64_t OpponentsChooserFactory::ComputeHeroSpellBookScore(Power::HexCore::IGamePlayHero* player) const
     {
-        return m_Power->ComputeHeroSpellBookScore(player);
+        return PowerOperations().ComputeHeroSpellBookScore(player);
     }
     Power::StackScores OpponentsChooserFactory::ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy& army) const
     {
-        return m_Power->ComputeArmyScore(army);
+        return PowerOperations().ComputeArmyScore(army);
     }
 } // namespace Scripts::AI::Opponents

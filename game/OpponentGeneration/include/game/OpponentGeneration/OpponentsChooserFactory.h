@@ -147,6 +147,8 @@ namespace Scripts::AI::Opponents
 
     private:
         void Init();
+        // std::logic_error before Initialize.
+        const Scripts::AI::Power::PowerCalculatorOperations& PowerOperations() const;
         // The army as the hero's stacks, its score and the archetype's name.
         void FillArmy(GeneratedOpponent& opponent, const std::vector<UnitSlotSetup>& slots,
                       const OpponentArchetype* archetype) const;
