@@ -82,3 +82,53 @@ namespace Scripts::AI::Opponents
         bool IsInRange(int32_t index) const { return FromIndex <= index && index <= ToIndex; }
     };
 } // namespace Scripts::AI::Opponents
+
+#include "engine/reflect/Describe.h"
+
+// Designer files name the fields as the records do ("ScroreTo", "Armys" and all).
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::HeroColection>()
+{
+    using T = Scripts::AI::Opponents::HeroColection;
+    return Record<T>("HeroColection").Field("EmptyHero", &T::EmptyHero).Field("Heroes", &T::Heroes);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ProbabilityOponentSpellbookPreset>()
+{
+    using T = Scripts::AI::Opponents::ProbabilityOponentSpellbookPreset;
+    return Record<T>("ProbabilityOponentSpellbookPreset").Field("Preset", &T::Preset).Field("Probability", &T::Probability);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentSpellBookPreset>()
+{
+    using T = Scripts::AI::Opponents::OpponentSpellBookPreset;
+    return Record<T>("OpponentSpellBookPreset").Field("CastSpellPropability", &T::CastSpellPropability);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ProbabilityOponentArmyPreset>()
+{
+    using T = Scripts::AI::Opponents::ProbabilityOponentArmyPreset;
+    return Record<T>("ProbabilityOponentArmyPreset").Field("Probability", &T::Probability);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::RankOpponentsPreset>()
+{
+    using T = Scripts::AI::Opponents::RankOpponentsPreset;
+    return Record<T>("RankOpponentsPreset")
+        .Field("ScoreFrom", &T::ScoreFrom)
+        .Field("ScroreTo", &T::ScroreTo)
+        .Field("ArmyScoreMin", &T::ArmyScoreMin)
+        .Field("ArmyScoreMax", &T::ArmyScoreMax)
+        .Field("Heroes", &T::Heroes)
+        .Field("Spellbooks", &T::Spellbooks)
+        .Field("Armys", &T::Armys);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ArmyPowerModificator>()
+{
+    using T = Scripts::AI::Opponents::ArmyPowerModificator;
+    return Record<T>("ArmyPowerModificator")
+        .Field("FromIndex", &T::FromIndex)
+        .Field("ToIndex", &T::ToIndex)
+        .Field("MinModificator", &T::MinModificator)
+        .Field("MaxModificator", &T::MaxModificator);
+}

@@ -40,3 +40,16 @@ namespace Scripts::Runtime::Opponents
         BezierSetup m_setup;
     };
 } // namespace Scripts::Runtime::Opponents
+
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/VectorJson.h"
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Opponents::ArmyGeneratorSetup>()
+{
+    using T = Scripts::Runtime::Opponents::ArmyGeneratorSetup;
+    return Record<T>("ArmyGeneratorSetup")
+        .Field("SlotVariance", &T::SlotVariance)
+        .Field("bezier_p0", &T::bezier_p0)
+        .Field("bezier_p1", &T::bezier_p1)
+        .Field("bezier_p2", &T::bezier_p2);
+}
