@@ -121,6 +121,12 @@ TEST_F(OpponentsChooserTest, ArchetypeFallsBackFromTutorialToListedToDefaultToTh
     // A preset without heroes takes the default heroes.
     factory->RankOponents[0].Heroes = nullptr;
     EXPECT_EQ(factory->GetArchetype(100, nullptr, 2, 999)->Setup.Heroes.size(), game.Heroes.size());
+
+    // Without any preset: the default heroes and no fixed spells (the unlocked ones are used).
+    factory->RankOponents.clear();
+    const auto bare = factory->GetArchetype(100, nullptr, 2, 999);
+    EXPECT_EQ(bare->Setup.Heroes.size(), game.Heroes.size());
+    EXPECT_TRUE(bare->Setup.Spells.empty());
 }
 
 TEST_F(OpponentsChooserTest, RarityDrawsAboveFiveStandForTheOddRarities)
