@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Core/IService.h"
+#include "framework/Core/Randomization/IRandom.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/OpponentGeneration/GeneratedOpponent.h"
+#include "game/OpponentGeneration/MapBattleSetup.h"
+#include "game/OpponentGeneration/OpponentArchetype.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Scripts::AI::Opponents
+{
+    // A request for a timed-event opponent.
+    struct OpponentGenerationSetup
+    {
+        float ArmyPower = 0.0f;
+        int32_t ArmySlots = 0;
+        std::pair<int32_t, int32_t> HeroLevel{0, 0};
+        std::shared_ptr<OpponentArchetype> Archetype;
+    };
+
+    class IOpponentGeneratorService
+        : public Korvel::Framework::Core::IService,
+          public Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
+    {
+    public:
+        ENGINE_DECLARE_BASES(IOpponentGeneratorService, Korvel::Framework::Core::IService,
+                             Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>);
+        // An arena opponent for the player's current rank; a null random means the service's own.
+        virtual GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom* random) = 0;
+        // An opponent of the requested power and slot count; the environment may be null.
+        virtual GeneratedOpponent GetMeOpponent(const OpponentGenerationSetup& setup,
+                                                Korvel::Framework::Core::Randomization::IRandom* random,
+                                                const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* enviroment) = 0;
+        // The enemy of a map battle.
+        virtual GeneratedOpponent CreateArmyOpponent(const BattleSetup& battleSetup, const HeroSetup& heroSetup) = 0;
+    };
+} // namespace Scripts::AI::Opponents

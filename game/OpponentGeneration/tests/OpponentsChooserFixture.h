@@ -1,0 +1,330 @@
+#pragma once
+
+#include "game/OpponentGeneration/OpponentsChooserFactory.h"
+
+#include "engine/core/Random.h"
+#include "framework/Core/Randomization/SeedRandom.h"
+#include "game/Arena/ArenaRankConfiguration.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Configuration/HeroConfigurations.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Player/IPlayerDetails.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/PlayerSpellBook/IPlayerSpellBook.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
+#include "game/Units/UnitConditions.h"
+#include "game/Units/UnitType.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace OpponentsChooserTests
+{
+    namespace Players = External_Assets::HexCombat::Scripts::Core::Players;
+    namespace Config = Scripts::Runtime::Configuration;
+    using Korvel::Framework::MetaCards::GameCardRarity;
+    using Scripts::Cards::UnitCardReference;
+    using namespace Scripts::AI::Opponents;
+
+    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
+        Scripts::Runtime::Arena::BattleProgressState State;
+        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
+        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
+        void LogResult(bool) override {}
+        void LogChest() override {}
+        void UnlockArena() override {}
+        void StartArena() override {}
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
+
+    private:
+        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
+    };
+
+    class FakeDetails final : public Scripts::Runtime::Player::IPlayerDetails
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::IPlayerDetails);
+        int32_t PlayerScore = 0;
+        int32_t Level() const override { return 1; }
+        int32_t Experience() const override { return 0; }
+        std::string Username() const override { return {}; }
+        std::string PlayerId() const override { return {}; }
+        void SetPlayerId(const std::string&) override {}
+        int32_t Score() const override { return PlayerScore; }
+        bool IsLoaded() const override { return true; }
+        float CurrentArenaProgress() const override { return 0.0f; }
+        int32_t CurrentArenaRank() const override { return 1; }
+        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
+        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
+        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return m_Score; }
+        Engine::Event<const std::string&>& OnUsernameChanged() override { return m_Name; }
+        Engine::Event<>& OnPlayerDetailsLoaded() override { return m_Loaded; }
+        void AddAccountExperience(int32_t) override {}
+        void ChangeUsername(const std::string&) override {}
+        void AddScore(int32_t) override {}
+
+    private:
+        Engine::Event<Scripts::Events::IntChangeArgs> m_Score;
+        Engine::Event<const std::string&> m_Name;
+        Engine::Event<> m_Loaded;
+    };
+
+    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override { return {}; }
+        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
+        {
+            return Spells;
+        }
+    };
+
+    class FakeConfiguration final : public Config::IZelvanConfiguration
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeConfiguration, Config::IZelvanConfiguration);
+        std::shared_ptr<Config::ArenaConfiguration> Arena = std::make_shared<Config::ArenaConfiguration>();
+        std::shared_ptr<Config::HeroConfigurations> Heroes = std::make_shared<Config::HeroConfigurations>();
+        const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return m_Heroes; }
+        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
+        {
+            return m_Cards;
+        }
+        Config::ArenaConfiguration* ArenaConfig() const override { return Arena.get(); }
+        Config::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
+        Config::HeroConfigurations* HeroConfig() const override { return Heroes.get(); }
+
+    private:
+        std::vector<std::shared_ptr<Players::Hero>> m_Heroes;
+        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
+    };
+
+    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::IZelvanUnitCardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::IZelvanUnitCardService);
+        std::map<int32_t, UnitCardReference> Cards;
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t level, int32_t) override
+        {
+            const auto found = Cards.find(id);
+            if (found == Cards.end())
+                return nullptr;
+            return std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+                std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>(), found->second, level);
+        }
+        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(
+            const std::shared_ptr<Scripts::Cards::UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        Scripts::Runtime::Cards::Units::ZelvanUnitCard& AddZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card,
+                                                                     int32_t) override
+        {
+            return card;
+        }
+        void AddZelvanCard(int32_t, int32_t) override {}
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        Scripts::Runtime::Cards::Units::ZelvanUnitCard& UpgradeZelvanCard(
+            Scripts::Runtime::Cards::Units::ZelvanUnitCard& card) override
+        {
+            return card;
+        }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
+        {
+            return nullptr;
+        }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
+
+    private:
+        std::vector<UnitCardReference> m_None;
+    };
+
+    // Excludes the templates of the listed cards.
+    class CardConstraint final : public Scripts::Runtime::Units::UnitTemplateConstrain
+    {
+    public:
+        std::set<int32_t> Excluded;
+        using Scripts::Runtime::Units::UnitTemplateConstrain::IsConditionMet;
+        bool IsConditionMet(const Scripts::Runtime::Units::IUnitTemplate* unitTemplate) const override
+        {
+            const auto* card = dynamic_cast<const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate*>(unitTemplate);
+            return card != nullptr && Excluded.count(card->Card().Id()) > 0;
+        }
+        std::string Name() const override { return "cards"; }
+    };
+
+    class RatedHero final : public Players::Hero
+    {
+    public:
+        void SetRarity(std::shared_ptr<GameCardRarity> rarity) { m_Rarity = std::move(rarity); }
+    };
+
+    class RatedUnitCard final : public Scripts::Cards::UnitCard
+    {
+    public:
+        void SetKind(const std::shared_ptr<Scripts::Runtime::Units::UnitType>& kind)
+        {
+            m_CardType = Engine::AssetLink<Korvel::Framework::MetaCards::GameCardType>(
+                std::static_pointer_cast<Korvel::Framework::MetaCards::GameCardType>(kind));
+        }
+    };
+
+    // A small game: two heroes (rarities 1 and 2), four melee and one ranged unit card unlocked
+    // from rank 0, three arena ranks, hero ranks 1 to 3.
+    struct ChooserFixture
+    {
+        std::map<int32_t, std::shared_ptr<GameCardRarity>> Rarities;
+        std::shared_ptr<Scripts::Runtime::Units::UnitType> Melee = std::make_shared<Scripts::Runtime::Units::UnitType>();
+        std::shared_ptr<Scripts::Runtime::Units::UnitType> Ranged = std::make_shared<Scripts::Runtime::Units::UnitType>();
+        FakeProgress Progress;
+        FakeDetails Details;
+        FakeSpellBook SpellBook;
+        FakeConfiguration Configuration;
+        FakeUnitCards UnitCards;
+        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> Ranks =
+            std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
+        std::shared_ptr<Scripts::Cards::CardUnlocking> Unlocking = std::make_shared<Scripts::Cards::CardUnlocking>();
+        std::vector<Players::HeroCardReference> Heroes;
+        std::vector<UnitCardReference> Units;
+
+        ChooserFixture()
+        {
+            Melee->m_ID = "melee";
+            Ranged->m_ID = "ranged";
+            Ranged->Ranged = true;
+            Heroes.push_back(MakeHero(301, 1));
+            Heroes.push_back(MakeHero(302, 2));
+            for (int32_t id = 1; id <= 4; ++id)
+                Units.push_back(MakeUnit(id, Melee));
+            Units.push_back(MakeUnit(5, Ranged));
+
+            for (int32_t rank = 1; rank <= 3; ++rank)
+            {
+                Scripts::Runtime::Opponents::RankProgressDefinition definition;
+                definition.Rank = rank;
+                definition.TrophiesFrom = (rank - 1) * 100;
+                definition.TrophiesTo = rank * 100 - 1;
+                definition.OponentRange = Engine::Vector2{100.0f * static_cast<float>(rank), 200.0f * static_cast<float>(rank)};
+                Ranks->RanksDefinition.push_back(definition);
+            }
+            Scripts::Cards::ArenaRankCards unlocks;
+            unlocks.Rank = 0;
+            unlocks.UnitCards = Units;
+            Unlocking->RankUnlockCards.push_back(unlocks);
+            Configuration.Arena->_rankConfiguration = Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(Ranks);
+            Configuration.Arena->_unlockConfig = Engine::AssetLink<Scripts::Cards::CardUnlocking>(Unlocking);
+            Configuration.Heroes->RankSlotConfiguration = {{0, 3, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}};
+            for (int32_t rarity : {1, 2})
+            {
+                Config::HeroRaritySetting setting;
+                setting.Rarity = Engine::AssetLink<GameCardRarity>(Rarity(rarity));
+                for (int32_t rank = 1; rank <= 3; ++rank)
+                {
+                    Config::HeroRankSettings row;
+                    row.Rank = rank;
+                    row.UpgradeDetails.MaxLevel = rank * 10;
+                    setting.Ranks.push_back(row);
+                }
+                Configuration.Heroes->RarityRankConfiguration.Settings.push_back(setting);
+            }
+            Progress.State.ArenaProgres.ArenaRank = 2;
+            Progress.State.ArenaProgres.MaxArenaReached = 2;
+            Details.PlayerScore = 150;
+        }
+
+        std::shared_ptr<GameCardRarity> Rarity(int32_t value)
+        {
+            auto& rarity = Rarities[value];
+            if (rarity == nullptr)
+            {
+                rarity = std::make_shared<GameCardRarity>();
+                rarity->Value = value;
+            }
+            return rarity;
+        }
+
+        Players::HeroCardReference MakeHero(int32_t id, int32_t rarity)
+        {
+            auto hero = std::make_shared<RatedHero>();
+            hero->SetId(id);
+            hero->SetRarity(Rarity(rarity));
+            hero->Stats = Players::HeroStats{1, 1, 1, 1, 1};
+            hero->MaxsStats = Players::HeroStats{20, 20, 20, 20, 20};
+            hero->StartingRank = 1;
+            hero->MaxRank = 3;
+            for (int32_t i = 0; i < 2; ++i)
+            {
+                auto ability = std::make_shared<Players::HeroAbilitySetup>();
+                ability->HeroAbilityId = i + 1;
+                ability->UnlockRank = i == 0 ? 0 : 3;
+                hero->AddAbility(ability);
+            }
+            return Players::HeroCardReference(std::shared_ptr<Players::Hero>(hero));
+        }
+
+        UnitCardReference MakeUnit(int32_t id, const std::shared_ptr<Scripts::Runtime::Units::UnitType>& kind)
+        {
+            auto card = std::make_shared<RatedUnitCard>();
+            card->SetId(id);
+            card->SetKind(kind);
+            card->SetCardRarity(Engine::AssetLink<GameCardRarity>(Rarity(1)));
+            Scripts::Runtime::Units::UnitStats stats;
+            stats.Health = 10 * id;
+            stats.Damage = Engine::Vector2{2.0f, 2.0f};
+            std::vector<Scripts::Runtime::Units::UnitStats> levels(10, stats);
+            card->SetLevelAtributes(levels);
+            UnitCardReference reference{std::shared_ptr<Scripts::Cards::UnitCard>(card)};
+            UnitCards.Cards[id] = reference;
+            return reference;
+        }
+
+        static Engine::AnimationCurve Constant(float value) { return Engine::AnimationCurve({Engine::Keyframe(0.0f, value)}); }
+
+        // A factory over this game: rarity 1 heroes, level curve 5, ability curves 3.
+        std::unique_ptr<OpponentsChooserFactory> MakeFactory(Korvel::Framework::Core::Randomization::IRandom* random)
+        {
+            auto factory = std::make_unique<OpponentsChooserFactory>();
+            factory->DefaultHeroes->Heroes = Heroes;
+            factory->DefaultHeroes->EmptyHero = MakeHero(300, 1);
+            factory->m_HeroRarityCurveMin = Constant(1.0f);
+            factory->m_HeroRarityCurveMax = Constant(1.0f);
+            factory->m_HeroLevelCurve = Constant(5.0f);
+            factory->m_AbilitiesLevelCurves = {Constant(3.0f), Constant(3.0f)};
+            OpponentsChooserServices services;
+            services.PlayerDetails = &Details;
+            services.PlayerSpellBook = &SpellBook;
+            services.Progress = &Progress;
+            services.Configuration = &Configuration;
+            services.UnitCards = &UnitCards;
+            services.Random = random;
+            factory->Initialize(services);
+            return factory;
+        }
+    };
+} // namespace OpponentsChooserTests
