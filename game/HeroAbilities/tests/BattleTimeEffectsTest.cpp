@@ -10,7 +10,7 @@
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>
@@ -172,44 +172,17 @@ namespace HeroAbilitiesTests
         }
 
         // Makes templates of the health given per card id.
-        class HealthCards final : public CardUnits::IZelvanUnitCardService
+        class HealthCards final : public CardUnits::Testing::UnitCardServiceStub
         {
         public:
+            ENGINE_DECLARE_BASES(HealthCards, CardUnits::Testing::UnitCardServiceStub);
+
             std::map<int32_t, float> Health;
 
-            std::shared_ptr<Core::IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
             std::shared_ptr<Core::IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t, int32_t) override
             {
                 return std::make_shared<StatTemplate>(cardId, Health.at(cardId));
             }
-            std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<::Scripts::Cards::UnitCard>&) override
-            {
-                return nullptr;
-            }
-            std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-            Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                       int32_t) override
-            {
-                return card;
-            }
-            CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
-            void AddZelvanCard(int32_t, int32_t) override {}
-            Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card) override
-            {
-                return card;
-            }
-            CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-            std::vector<std::shared_ptr<::Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-            std::vector<::Scripts::Cards::UnitCardReference> GetUnlockedCards() override { return {}; }
-            std::vector<::Scripts::Cards::UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
-            std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
-            {
-                return nullptr;
-            }
-            const std::vector<::Scripts::Cards::UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-        private:
-            std::vector<::Scripts::Cards::UnitCardReference> m_None;
         };
 
         class RarityCard final : public ::Scripts::Cards::UnitCard

@@ -19,7 +19,7 @@
 #include "game/Heroes/Fraction.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -155,42 +155,10 @@ namespace HeroCardsTests
         InsufficientEvent m_Insufficient;
     };
 
-    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
-
-        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
-        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t, int32_t, int32_t) override { return nullptr; }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
-        {
-            return nullptr;
-        }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<UnitCardReference> m_None;
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
     };
 
     class FakeArmy final : public Player::IPlayerArmy

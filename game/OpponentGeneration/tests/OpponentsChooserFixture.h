@@ -12,7 +12,7 @@
 #include "game/Player/IPlayerDetails.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitType.h"
@@ -110,13 +110,12 @@ namespace OpponentsChooserTests
         std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
     };
 
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::IZelvanUnitCardService
+    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::IZelvanUnitCardService);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
         std::map<int32_t, UnitCardReference> Cards;
 
-        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
         std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t level, int32_t) override
         {
             const auto found = Cards.find(id);
@@ -125,44 +124,6 @@ namespace OpponentsChooserTests
             return std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
                 std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>(), found->second, level);
         }
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(
-            const std::shared_ptr<Scripts::Cards::UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        Scripts::Runtime::Cards::Units::ZelvanUnitCard& AddZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card,
-                                                                     int32_t) override
-        {
-            return card;
-        }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        Scripts::Runtime::Cards::Units::ZelvanUnitCard& UpgradeZelvanCard(
-            Scripts::Runtime::Cards::Units::ZelvanUnitCard& card) override
-        {
-            return card;
-        }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
-        {
-            return nullptr;
-        }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<UnitCardReference> m_None;
     };
 
     // Excludes the templates of the listed cards.

@@ -13,7 +13,7 @@
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
@@ -63,10 +63,12 @@ namespace
     };
 
     // Owned copies by card id; adding copies announces the change as the card database does.
-    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        using UnitCardServiceStub::AddZelvanCard;
+        using UnitCardServiceStub::GetZelvanCard;
 
         std::map<int32_t, int32_t> Owned;
         std::map<int32_t, const Scripts::Runtime::Heroes::Fraction*> Factions;
@@ -79,10 +81,6 @@ namespace
         {
             return GetPlayerUnitTemplate(cardId);
         }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<Scripts::Cards::UnitCard>&) override
-        {
-            return nullptr;
-        }
         std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t cardId) override
         {
             if (Owned.count(cardId) == 0)
@@ -94,12 +92,6 @@ namespace
                         nullptr);
             return card;
         }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
         void AddZelvanCard(int32_t cardId, int32_t count) override
         {
             const bool isNew = Owned.count(cardId) == 0;
@@ -107,15 +99,6 @@ namespace
             Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
                                         Scripts::Events::CardChangeArgs{cardId, count, isNew, 0, 0});
         }
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<Scripts::Cards::UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<Scripts::Cards::UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
         std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
         {
             auto state = std::make_shared<CardUnits::UnitDynamicStats>();
@@ -123,10 +106,6 @@ namespace
             state->count = Owned[cardId];
             return state;
         }
-        const std::vector<Scripts::Cards::UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<Scripts::Cards::UnitCardReference> m_None;
     };
 
     // What the account asks of the healing, in order.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -23,10 +23,10 @@ namespace ArmyTesting
     };
 
     // Templates by card id; the owned copies of each card; unknown ids fail as the real service does.
-    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
 
         std::map<int32_t, std::shared_ptr<IUnitTemplate>> Templates;
         std::map<int32_t, int32_t> Owned;
@@ -42,27 +42,6 @@ namespace ArmyTesting
         {
             return GetPlayerUnitTemplate(cardId);
         }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
         std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
         {
             auto state = std::make_shared<CardUnits::UnitDynamicStats>();
@@ -70,10 +49,6 @@ namespace ArmyTesting
             state->count = Owned.count(cardId) != 0 ? Owned[cardId] : 0;
             return state;
         }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<UnitCardReference> m_None;
     };
 
 } // namespace ArmyTesting

@@ -8,7 +8,7 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Effects/UnitEffectPrefab.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "engine/core/Random.h"
 #include "game/Spells/ISpell.h"
 #include "game/SpellKinds/SpellUnits.h"
@@ -115,50 +115,22 @@ namespace SpellKindsTests
     };
 
     // Hands out the unlocked cards a test gives and records the templates asked for.
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::IZelvanUnitCardService
+    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
     {
     public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+
         std::vector<UnitCardReference> Unlocked;
         std::vector<std::pair<int32_t, int32_t>> Created;
 
-        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t) override { return nullptr; }
         std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t level, int32_t) override
         {
             Created.emplace_back(cardId, level);
             return std::make_shared<UnitsTests::TestTemplate>("summoned " + std::to_string(cardId),
                                                               UnitsTests::MakeStats(1000.0f));
         }
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        Scripts::Runtime::Cards::Units::ZelvanUnitCard& AddZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card,
-                                                                      int32_t) override
-        {
-            return card;
-        }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        Scripts::Runtime::Cards::Units::ZelvanUnitCard& UpgradeZelvanCard(Scripts::Runtime::Cards::Units::ZelvanUnitCard& card) override
-        {
-            return card;
-        }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
         std::vector<UnitCardReference> GetUnlockedCards() override { return Unlocked; }
         std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return Unlocked; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
-        {
-            return nullptr;
-        }
         const std::vector<UnitCardReference>& GetAllUnitCards() const override { return Unlocked; }
     };
 
