@@ -16,30 +16,21 @@
 
 namespace Scripts::Runtime::Units
 {
-    namespace
-    {
-        template <typename T> void Ensure(const char* name)
-        {
-            if (!Engine::DataAssetTypes::IsRegistered(name))
-                Engine::DataAssetTypes::Register<T>(name);
-        }
-    } // namespace
-
     void RegisterUnitBehaviourTypes()
     {
-        Ensure<BasicAttack>("BasicAttack");
-        Ensure<RangedAttack>("RangedAttack");
-        Ensure<DoubleRangedAttack>("DoubleRangedAttack");
-        Ensure<DoubleMeleeAttack>("DoubleMeleeAttack");
-        Ensure<ReturningAttack>("ReturningAttack");
-        Ensure<UnitClassDamageBonus>("UnitClassDamageBonus");
-        Ensure<BasicDefense>("BasicDefense");
-        Ensure<RetaliationDefense>("RetaliationDefense");
-        Ensure<AbilityTriggeringDefense>("AbilityTriggeringDefense");
-        Ensure<SpellImunityDefense>("SpellImunityDefense");
-        Ensure<SpellResistanceDefense>("SpellResistanceDefense");
-        Ensure<TriggerEffectDefense>("TriggerEffectDefense");
-        Ensure<AttackAnimationTimings>("AttackAnimationTimings");
-        Ensure<UnitCardAbilityType>("UnitCardAbilityType");
+        Engine::DataAssetTypes::RegisterOnce<BasicAttack>("BasicAttack");
+        Engine::DataAssetTypes::RegisterOnce<RangedAttack>("RangedAttack");
+        Engine::DataAssetTypes::RegisterOnce<DoubleRangedAttack>("DoubleRangedAttack");
+        Engine::DataAssetTypes::RegisterOnce<DoubleMeleeAttack>("DoubleMeleeAttack");
+        Engine::DataAssetTypes::RegisterOnce<ReturningAttack>("ReturningAttack");
+        Engine::DataAssetTypes::RegisterOnce<UnitClassDamageBonus>("UnitClassDamageBonus");
+        Engine::DataAssetTypes::RegisterOnce<BasicDefense>("BasicDefense");
+        Engine::DataAssetTypes::RegisterOnce<RetaliationDefense>("RetaliationDefense");
+        Engine::DataAssetTypes::RegisterOnce<AbilityTriggeringDefense>("AbilityTriggeringDefense");
+        Engine::DataAssetTypes::RegisterOnce<SpellImunityDefense>("SpellImunityDefense");
+        Engine::DataAssetTypes::RegisterOnce<SpellResistanceDefense>("SpellResistanceDefense");
+        Engine::DataAssetTypes::RegisterOnce<TriggerEffectDefense>("TriggerEffectDefense");
+        Engine::DataAssetTypes::RegisterOnce<AttackAnimationTimings>("AttackAnimationTimings");
+        Engine::DataAssetTypes::RegisterOnce<UnitCardAbilityType>("UnitCardAbilityType");
     }
 } // namespace Scripts::Runtime::Units
