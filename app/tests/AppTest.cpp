@@ -812,6 +812,7 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
         int Count = 0;
         int64_t Started = 0;
         int64_t LastRefreshed = 0;
+        std::string Timers;
     };
     const auto run = [&](int frames)
     {
@@ -835,21 +836,31 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
                 saved.Started = timer.at("StartedTime").at("_ticks").get<int64_t>();
                 saved.LastRefreshed = timer.at("LastRefreshed").at("_ticks").get<int64_t>();
             }
-        EXPECT_NE(saved.Started, 0) << "the timer is saved: " << timers.dump();
+        saved.Timers = timers.dump();
         return saved;
     };
     // The army starts within the first frames; some 44 s of the clock follow.
     const Saved first = run(2650);
+    EXPECT_NE(first.Started, 0) << "the timer is saved: " << first.Timers;
     EXPECT_EQ(first.Count, 7) << "four creatures stronger";
     const auto creaturesDue = [](const Saved& saved)
     { return static_cast<int>((saved.LastRefreshed - saved.Started) / (10 * 10'000'000LL)); };
     EXPECT_EQ(creaturesDue(first), 4);
 
-    // The next start takes the saved timer over: same start, the creatures due since then.
-    const Saved second = run(2650);
-    EXPECT_EQ(second.Started, first.Started);
+    // The next start takes the saved timer over: same start, the creatures due since then. Its
+    // clock starts from the real time again, which may lie before the first run's last frame
+    // (that run's frames outpace the wall clock), so it runs long enough to reach a further
+    // creature however quickly the first run went; after a slow first run the stack may be
+    // whole by its end, and then its timer is gone.
+    const Saved second = run(2650 + 900);
     EXPECT_GT(second.Count, first.Count);
-    EXPECT_EQ(second.Count, std::min(10, 3 + creaturesDue(second)));
+    if (second.Count < 10)
+    {
+        EXPECT_EQ(second.Started, first.Started) << second.Timers;
+        EXPECT_EQ(second.Count, 3 + creaturesDue(second));
+    }
+    else
+        EXPECT_EQ(second.Started, 0) << "a whole stack keeps no timer: " << second.Timers;
 }
 
 // A new player's first start gives the default cards, an army of them and the default hero
