@@ -69,6 +69,9 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::CompetitionsSettings>("CompetitionsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DialogueSettings>("DialogueSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DungeonSettingsCollection>("DungeonSettingsCollection");
+        SettingsTypes::Register<Miskana::Settings::DungeonSettings>("DungeonSettings");
+        SettingsTypes::Register<Miskana::Settings::MapPromotionSettings>("MapPromotionSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettings>("MapCinematicsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::GiftsSettings>("GiftsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettingsCollection>("MapCinematicsSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapMovementPointsSettings>("MapMovementPointsSettings");

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
-#include "framework/Settings/SettingsCollection.h"
+#include "game/Settings/IdSettingsCollection.h"
+#include "game/Settings/MapPromotionSettings.h"
 
 namespace Scripts::Runtime::Settings
 {
-    // The map promotions (settings "MapPromotionsSettings"). Its records are read by a later part of the game; nothing is read from it yet.
-    class MapPromotionSettingsCollection final : public Korvel::Framework::Settings::SettingsCollection<>
+    // The map promotions by id (settings "MapPromotionsSettings"); only a child of exactly the
+    // promotion class is given an id when added.
+    class MapPromotionSettingsCollection final
+        : public IdSettingsCollection<Miskana::Settings::MapPromotionSettings, true>
     {
     public:
-        KORVEL_SETTING(MapPromotionSettingsCollection, Korvel::Framework::Settings::SettingsCollection<>);
+        KORVEL_SETTING(MapPromotionSettingsCollection,
+                       Korvel::Framework::Settings::SettingsCollection<Miskana::Settings::MapPromotionSettings>);
 
     private:
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<MapPromotionSettingsCollection>("MapPromotionSettingsCollection").Base<Korvel::Framework::Settings::SettingsCollection<>>();
+            return Engine::Reflect::Record<MapPromotionSettingsCollection>("MapPromotionSettingsCollection")
+                .Base<Korvel::Framework::Settings::SettingsCollection<Miskana::Settings::MapPromotionSettings>>();
         }
     };
 } // namespace Scripts::Runtime::Settings
