@@ -7,6 +7,7 @@
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Settings/ShopCardOffersDefinition.h"
 #include "game/Settings/ChallengesSettingsCollection.h"
+#include "game/Settings/ChestsRewardsScalingSettings.h"
 #include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
 #include "game/Settings/CompetitionsSettings.h"
 #include "game/Settings/DialogueSettings.h"
@@ -66,6 +67,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>("ChallengesSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection>("ChestsRewardsScalingSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettings>("ChestsRewardsScalingSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::CompetitionsSettings>("CompetitionsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DialogueSettings>("DialogueSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DungeonSettingsCollection>("DungeonSettingsCollection");

@@ -1,6 +1,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapCinematicsSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
@@ -168,4 +169,48 @@ TEST_F(MapSettingsCollectionsTest, ACinematicIsTheFirstOfItsMap)
     EXPECT_TRUE(cinematics->HaveVideoClip(5));
     EXPECT_FALSE(cinematics->HaveVideoClip(6));
     EXPECT_FALSE(cinematics->GetCinematicData(6).has_value());
+}
+
+namespace
+{
+    Engine::AnimationCurve Table(std::vector<float> values)
+    {
+        std::vector<Engine::Keyframe> keys;
+        for (size_t i = 0; i < values.size(); ++i)
+            keys.push_back({static_cast<float>(i) * 10, values[i]});
+        return Engine::AnimationCurve(std::move(keys));
+    }
+} // namespace
+
+TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
+{
+    using Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection;
+    const Json variant = Record("ChestsRewardsScalingSettings",
+                                {{"m_ChestSpecificRewardScalingCurves",
+                                  {{{"ChestReferences", {{{"Id", 7}}}}}, {{"ChestReferences", {{{"Id", 7}}, {{"Id", 8}}}}}}}});
+    Load({{"ChestsRewardsScalingSettings",
+           WithChildren(Record("ChestsRewardsScalingSettingsCollection"), {variant, Record("ChestsRewardsScalingSettings")})}});
+    auto* scaling = dynamic_cast<ChestsRewardsScalingSettingsCollection*>(SettingsManager::ChestsRewardsScalingSettings());
+    ASSERT_NE(scaling, nullptr);
+    auto& curves = (*scaling)[0]->m_ChestSpecificRewardScalingCurves;
+    ASSERT_EQ(curves.size(), 2u);
+    curves[0].ScalingCurve = Table({0.8f, 1.0f, 1.2f, 1.5f});
+    curves[1].ScalingCurve = Table({3.0f});
+
+    Scripts::Runtime::Rewards::ZelvanRewardChest chest;
+    chest.Id = 7;
+    struct Case
+    {
+        int rank;
+        float scale;
+    };
+    for (const Case& c : {Case{-5, 0.8f}, Case{-1, 0.8f}, Case{0, 1.0f}, Case{2, 1.5f}, Case{9, 1.5f}})
+        EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, c.rank, 0), c.scale) << c.rank;
+
+    chest.Id = 8;
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 0), 3.0f) << "only the second curve lists it";
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 1), 1.0f) << "the second variant has no curve";
+    for (int outside : {3, 2, -1})
+        EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, outside), 1.0f) << outside;
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(nullptr, 0, 0), 1.0f);
 }

@@ -5,17 +5,21 @@
 
 namespace Scripts::Runtime::Settings
 {
-    // Chest timing by arena (settings "ArenaChestsSettings"). Its records are read by a later part of the game; nothing is read from it yet.
+    // One time scale for opening every arena chest (settings "ArenaChestsSettings").
     class ArenaChestsSettings final : public Korvel::Framework::Settings::SettingObject
     {
     public:
         KORVEL_SETTING(ArenaChestsSettings, Korvel::Framework::Settings::SettingObject);
 
+        float ArenaChestsOpenTimeScale = 1;
+
     private:
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<ArenaChestsSettings>("ArenaChestsSettings").Base<Korvel::Framework::Settings::SettingObject>();
+            return Engine::Reflect::Record<ArenaChestsSettings>("ArenaChestsSettings")
+                .Base<Korvel::Framework::Settings::SettingObject>()
+                .Field("ArenaChestsOpenTimeScale", &ArenaChestsSettings::ArenaChestsOpenTimeScale);
         }
     };
 } // namespace Scripts::Runtime::Settings
