@@ -1,7 +1,28 @@
 #include "game/Settings/SettingsManager.h"
 
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Settings/AdventureMapPoolsSettingsCollection.h"
+#include "game/Settings/AdventureSettings.h"
+#include "game/Settings/ArenaChestsSettings.h"
+#include "game/Settings/AutoHealSettings.h"
+#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Settings/ChallengesSettingsCollection.h"
+#include "game/Settings/ChestsRewardsScalingSettings.h"
+#include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
+#include "game/Settings/CompetitionsSettings.h"
+#include "game/Settings/DialogueSettings.h"
+#include "game/Settings/DungeonSettingsCollection.h"
+#include "game/Settings/GiftsSettings.h"
+#include "game/Settings/MapCinematicsSettingsCollection.h"
+#include "game/Settings/MapMovementPointsSettings.h"
+#include "game/Settings/MapPromotionSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/PerksSettings.h"
+#include "game/Settings/PurchaseTierSettings.h"
+#include "game/Settings/RewardsSettings.h"
+#include "game/Settings/TutorialSettings.h"
 #include "game/Settings/CurrencySettings.h"
+#include "game/Map/MerchantSettings.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/ProfileAvatarSettings.h"
 
@@ -39,6 +60,30 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettingsCollection>("ProfileAvatarSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::GeneralSettings>("GeneralSettings");
         SettingsTypes::Register<Korvel::Tracking::Versions::UpdateVersionSettings>("UpdateVersionSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection>("AdventureMapPoolsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureSettings>("AdventureSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>("ChallengesSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection>("ChestsRewardsScalingSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettings>("ChestsRewardsScalingSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::CompetitionsSettings>("CompetitionsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::DialogueSettings>("DialogueSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::DungeonSettingsCollection>("DungeonSettingsCollection");
+        SettingsTypes::Register<Miskana::Settings::DungeonSettings>("DungeonSettings");
+        SettingsTypes::Register<Miskana::Settings::MapPromotionSettings>("MapPromotionSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettings>("MapCinematicsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::GiftsSettings>("GiftsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettingsCollection>("MapCinematicsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapMovementPointsSettings>("MapMovementPointsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapPromotionSettingsCollection>("MapPromotionSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapsSettingsFolder>("MapsSettingsFolder");
+        SettingsTypes::Register<Scripts::Runtime::Settings::PerksSettings>("PerksSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::PurchaseTierSettings>("PurchaseTierSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::RewardsSettings>("RewardsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::TutorialSettings>("TutorialSettings");
+        SettingsTypes::Register<Scripts::Runtime::Map::MerchantSettings>("MerchantSettings");
     }
 
     void SettingsManager::ResetRegistry()

@@ -183,6 +183,48 @@ TEST_F(SettingsManagerTest, TheShippedContentLoads)
     BaseSettingsManager::Reset();
 }
 
+TEST_F(SettingsManagerTest, EveryShippedRowIsReadAsItsOwnClass)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    const std::array<std::string_view, 26> classes{"GeneralSettings",
+                                                   "AdventureMapPoolsSettingsCollection",
+                                                   "AdventureSettings",
+                                                   "ArenaChestsSettings",
+                                                   "AutoHealSettings",
+                                                   "ShopCardOffersDefinition",
+                                                   "ChallengesSettingsCollection",
+                                                   "ChestsRewardsScalingSettingsCollection",
+                                                   "CompetitionsSettings",
+                                                   "CurrencySettings",
+                                                   "DialogueSettings",
+                                                   "DungeonSettingsCollection",
+                                                   "GiftsSettings",
+                                                   "HeroesSettingCollection",
+                                                   "MapCinematicsSettingsCollection",
+                                                   "MapMovementPointsSettings",
+                                                   "MapPromotionSettingsCollection",
+                                                   "MapsSettingsFolder",
+                                                   "MerchantSettings",
+                                                   "PerksSettings",
+                                                   "ProfileAvatarSettingsCollection",
+                                                   "PurchaseTierSettings",
+                                                   "RewardsSettings",
+                                                   "ScreenSettings",
+                                                   "TutorialSettings",
+                                                   "UnitHealingSettingsCollection"};
+    const auto rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_NE(rows[i], nullptr) << SettingsManager::AssetNames[i];
+        EXPECT_EQ(Engine::Reflect::TypeRegistry::NameOf(typeid(*rows[i])).value_or("unregistered"), classes[i])
+            << SettingsManager::AssetNames[i];
+    }
+    BaseSettingsManager::Reset();
+}
+
 TEST_F(SettingsManagerTest, TheGeneralSettingsBuildTheirAppUpdateChildOrFailWithoutIt)
 {
     using Scripts::Runtime::Settings::GeneralSettings;

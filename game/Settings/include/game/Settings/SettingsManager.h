@@ -10,9 +10,9 @@
 namespace Scripts::Runtime::Settings
 {
     // The game's settings root: it builds the 26 named settings, in this order, when the
-    // tree loads, and keeps them for static access. Until their record classes exist each
-    // is read as whatever class its file names; a property is null before the registry is
-    // built and after the settings are unloaded.
+    // tree loads, and keeps them for static access. Each row is read as the class its file
+    // names; a property is null before the registry is built and after the settings are
+    // unloaded.
     class SettingsManager final : public Korvel::Framework::Settings::BaseSettingsManager
     {
     public:

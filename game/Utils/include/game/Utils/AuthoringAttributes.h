@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+
 #include <string>
 #include <utility>
 
@@ -91,3 +93,9 @@ namespace Scripts::Runtime::Utils
         operator const std::string&() const { return Value; }
     };
 } // namespace Scripts::Runtime::Utils
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Utils::SelectableString>()
+{
+    using T = Scripts::Runtime::Utils::SelectableString;
+    return Record<T>("SelectableString").Field("Value", &T::Value);
+}

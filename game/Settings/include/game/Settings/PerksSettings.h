@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reflect/Describe.h"
+#include "framework/Settings/SettingObject.h"
+
+namespace Scripts::Runtime::Settings
+{
+    // The perks (settings "PerkSettings"). Its records are read by a later part of the game; nothing is read from it yet.
+    class PerksSettings final : public Korvel::Framework::Settings::SettingObject
+    {
+    public:
+        KORVEL_SETTING(PerksSettings, Korvel::Framework::Settings::SettingObject);
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<PerksSettings>("PerksSettings").Base<Korvel::Framework::Settings::SettingObject>();
+        }
+    };
+} // namespace Scripts::Runtime::Settings

@@ -1,0 +1,216 @@
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
+#include "game/Settings/DungeonSettingsCollection.h"
+#include "game/Settings/MapCinematicsSettingsCollection.h"
+#include "game/Settings/MapPromotionSettingsCollection.h"
+#include "game/Settings/SettingsManager.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+using namespace Korvel::Framework::Settings;
+using Scripts::Runtime::Settings::DungeonSettingsCollection;
+using Scripts::Runtime::Settings::MapCinematicsSettingsCollection;
+using Scripts::Runtime::Settings::MapPromotionSettingsCollection;
+using Scripts::Runtime::Settings::SettingsManager;
+using Json = Engine::Reflect::Json::Any;
+
+namespace
+{
+    Json Record(const std::string& type, Json fields = Json::object())
+    {
+        fields["$type"] = type;
+        fields["ID"] = GuidExtensions::ToShortGuid(Guid::NewGuid());
+        return fields;
+    }
+
+    Json WithChildren(Json record, const std::vector<Json>& children)
+    {
+        record["$children"] = Json::object();
+        for (size_t i = 0; i < children.size(); ++i)
+            record["$children"]["Child" + std::to_string(i)] = children[i];
+        return record;
+    }
+
+    class MapSettingsCollectionsTest : public ::testing::Test
+    {
+    protected:
+        MapSettingsCollectionsTest()
+        {
+            Reset();
+            SettingsManager::RegisterTypes();
+        }
+        ~MapSettingsCollectionsTest() override { Reset(); }
+
+        static void Reset()
+        {
+            BaseSettingsManager::Reset();
+            SettingsManager::ResetRegistry();
+            SettingsAssets::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
+        }
+
+        // Loads a registry whose rows are empty collections except those given.
+        void Load(const std::map<std::string, Json>& rows)
+        {
+            Json manager = Record("SettingsManager");
+            manager["$children"] = Json::object();
+            for (auto name : SettingsManager::AssetNames)
+            {
+                auto given = rows.find(std::string(name));
+                manager["$children"][std::string(name)] =
+                    given != rows.end() ? given->second : Record("SettingsCollection");
+            }
+            m_Text = manager.dump();
+            SettingsAssets::SetReader(
+                [this](const std::string& address) -> std::optional<std::string>
+                {
+                    if (address == SettingsAssets::ManagerAddress)
+                        return m_Text;
+                    return std::nullopt;
+                });
+            BaseSettingsManager::LoadSetting("");
+        }
+
+        static Json Dungeon(int id) { return Record("DungeonSettings", {{"Id", id}}); }
+
+    private:
+        std::string m_Text;
+    };
+} // namespace
+
+TEST_F(MapSettingsCollectionsTest, IdCollectionsFindTheirChildrenById)
+{
+    Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"), {Dungeon(4), Dungeon(0)})},
+          {"MapPromotionsSettings",
+           WithChildren(Record("MapPromotionSettingsCollection"),
+                        {Record("MapPromotionSettings",
+                                {{"Id", 2}, {"MapID", 7}, {"MapPosition", {{"x", 1.5}, {"y", -2}}},
+                                 {"UnlockCost", {{"Amount", 120}}}})})}});
+    auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
+    ASSERT_NE(dungeons, nullptr);
+    Miskana::Settings::DungeonSettings* dungeon = nullptr;
+    ASSERT_TRUE(dungeons->TryGet(4, dungeon));
+    EXPECT_EQ(dungeon->Id, 4);
+    EXPECT_FALSE(dungeons->TryGet(1, dungeon));
+    EXPECT_EQ(dungeon, nullptr);
+
+    auto* promotions = dynamic_cast<MapPromotionSettingsCollection*>(SettingsManager::MapPromotions());
+    ASSERT_NE(promotions, nullptr);
+    Miskana::Settings::MapPromotionSettings* promotion = nullptr;
+    ASSERT_TRUE(promotions->TryGet(2, promotion));
+    EXPECT_EQ(promotion->MapID, 7);
+    EXPECT_FLOAT_EQ(promotion->MapPosition.x, 1.5f);
+    EXPECT_EQ(static_cast<Korvel::Framework::Currencies::CurrencyChange>(promotion->UnlockCost).Value, 120);
+}
+
+TEST_F(MapSettingsCollectionsTest, ADuplicateIdStopsTheRegistryNamingTheSettingAndTheKey)
+{
+    try
+    {
+        Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"), {Dungeon(3), Dungeon(3)})}});
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "An item with the same key has already been added. Key: 3 in Dungeons");
+    }
+    EXPECT_EQ(SettingsManager::Gifts(), nullptr) << "rows after the failing one stay null";
+}
+
+TEST_F(MapSettingsCollectionsTest, AnAddedChildGetsTheLowestFreeId)
+{
+    struct Case
+    {
+        std::vector<int> others;
+        int expected;
+    };
+    for (const Case& c : {Case{{0, 1, 3}, 2}, Case{{0, 1, 2}, 3}, Case{{}, 0}, Case{{3, 1, 0}, 2}})
+    {
+        std::vector<Json> children;
+        for (int id : c.others)
+            children.push_back(Dungeon(id));
+        children.push_back(Dungeon(-1));
+        Reset();
+        SettingsManager::RegisterTypes();
+        Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"), children)}});
+        auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
+        ASSERT_NE(dungeons, nullptr);
+        Miskana::Settings::DungeonSettings* added = (*dungeons)[static_cast<int>(c.others.size())];
+        dungeons->OnAddSetting(added);
+        EXPECT_EQ(added->Id, c.expected) << testing::PrintToString(c.others);
+        Miskana::Settings::DungeonSettings* found = nullptr;
+        EXPECT_TRUE(dungeons->TryGet(c.expected, found));
+        EXPECT_EQ(found, added) << "the table is rebuilt after the addition";
+    }
+}
+
+TEST_F(MapSettingsCollectionsTest, ACinematicIsTheFirstOfItsMap)
+{
+    Json subtitles = Json::array({{{"Text", {{"m_TermId", "Intro/1"}}}, {"StartAfter", 0}, {"EndAfter", 1500}}});
+    Load({{"MapCinematicsSettings",
+           WithChildren(Record("MapCinematicsSettingsCollection"),
+                        {Record("MapCinematicsSettings", {{"MapId", 5}, {"VideoClip", "video/First"},
+                                                          {"Subtitles", subtitles}, {"IsLocalAsset", true}}),
+                         Record("MapCinematicsSettings", {{"MapId", 5}, {"VideoClip", "video/Second"}})})}});
+    auto* cinematics = dynamic_cast<MapCinematicsSettingsCollection*>(SettingsManager::MapCinematicsSettings());
+    ASSERT_NE(cinematics, nullptr);
+    auto data = cinematics->GetCinematicData(5);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->VideoClip.Key(), "video/First");
+    EXPECT_TRUE(data->IsLocalAsset);
+    ASSERT_EQ(data->Subtitles->size(), 1u);
+    EXPECT_EQ((*data->Subtitles)[0].EndAfter, 1500);
+    EXPECT_EQ(data->Subtitles, &(*cinematics)[0]->Subtitles) << "the subtitles are shared, not copied";
+    EXPECT_TRUE(cinematics->HaveVideoClip(5));
+    EXPECT_FALSE(cinematics->HaveVideoClip(6));
+    EXPECT_FALSE(cinematics->GetCinematicData(6).has_value());
+}
+
+namespace
+{
+    Engine::AnimationCurve Table(std::vector<float> values)
+    {
+        std::vector<Engine::Keyframe> keys;
+        for (size_t i = 0; i < values.size(); ++i)
+            keys.push_back({static_cast<float>(i) * 10, values[i]});
+        return Engine::AnimationCurve(std::move(keys));
+    }
+} // namespace
+
+TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
+{
+    using Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection;
+    const Json variant = Record("ChestsRewardsScalingSettings",
+                                {{"m_ChestSpecificRewardScalingCurves",
+                                  {{{"ChestReferences", {{{"Id", 7}}}}}, {{"ChestReferences", {{{"Id", 7}}, {{"Id", 8}}}}}}}});
+    Load({{"ChestsRewardsScalingSettings",
+           WithChildren(Record("ChestsRewardsScalingSettingsCollection"), {variant, Record("ChestsRewardsScalingSettings")})}});
+    auto* scaling = dynamic_cast<ChestsRewardsScalingSettingsCollection*>(SettingsManager::ChestsRewardsScalingSettings());
+    ASSERT_NE(scaling, nullptr);
+    auto& curves = (*scaling)[0]->m_ChestSpecificRewardScalingCurves;
+    ASSERT_EQ(curves.size(), 2u);
+    curves[0].ScalingCurve = Table({0.8f, 1.0f, 1.2f, 1.5f});
+    curves[1].ScalingCurve = Table({3.0f});
+
+    Scripts::Runtime::Rewards::ZelvanRewardChest chest;
+    chest.Id = 7;
+    struct Case
+    {
+        int rank;
+        float scale;
+    };
+    for (const Case& c : {Case{-5, 0.8f}, Case{-1, 0.8f}, Case{0, 1.0f}, Case{2, 1.5f}, Case{9, 1.5f}})
+        EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, c.rank, 0), c.scale) << c.rank;
+
+    chest.Id = 8;
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 0), 3.0f) << "only the second curve lists it";
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 1), 1.0f) << "the second variant has no curve";
+    for (int outside : {3, 2, -1})
+        EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, outside), 1.0f) << outside;
+    EXPECT_FLOAT_EQ(scaling->GetScalingForChest(nullptr, 0, 0), 1.0f);
+}
