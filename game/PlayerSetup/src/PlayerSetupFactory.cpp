@@ -86,7 +86,7 @@ namespace Scripts::Runtime::PlayerSetup
 
     std::shared_ptr<PlayerSetupFactory::IPlayerBrain> PlayerSetupFactory::GetDefaultAutoFightBrain()
     {
-        if (DefaultPlayerAutoFightBrain == nullptr || m_Context == nullptr)
+        if (!DefaultPlayerAutoFightBrain || m_Context == nullptr)
         {
             Log().Error("No auto-fight brain: the factory has no brain set-up or is not initialised.");
             return nullptr;
@@ -160,7 +160,7 @@ namespace Scripts::Runtime::PlayerSetup
     void PlayerSetupFactory::ApplyEffects(ZelvanPlayer& player) const
     {
         // Without a designer set the side still gets its (empty) effects.
-        player.SetPlayerEffects(BasicHeroEffects != nullptr ? *BasicHeroEffects
+        player.SetPlayerEffects(BasicHeroEffects ? *BasicHeroEffects.Get()
                                                             : External_Assets::HexCombat::Scripts::Core::Players::BasicEffects());
     }
 

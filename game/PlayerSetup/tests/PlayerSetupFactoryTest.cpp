@@ -227,7 +227,7 @@ namespace PlayerSetupTests
             EXPECT_EQ(input->PlayerNumber(), 0);
             EXPECT_NE(human, Factory.GetDefaultHumanBrain());
 
-            Factory.DefaultPlayerAutoFightBrain = nullptr;
+            Factory.DefaultPlayerAutoFightBrain = {};
             EXPECT_EQ(Factory.GetDefaultAutoFightBrain(), nullptr) << "no set-up, no brain";
         }
 

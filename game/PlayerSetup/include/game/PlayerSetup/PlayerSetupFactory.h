@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "game/AI/Brains/AiBrainSetup.h"
@@ -49,8 +50,8 @@ namespace Scripts::Runtime::PlayerSetup
         ENGINE_DECLARE_BASES(PlayerSetupFactory, IPlayerSetupFactory);
 
         // Designer fields.
-        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::BasicEffects> BasicHeroEffects;
-        std::shared_ptr<Scripts::AI::Brains::AiBrainSetup> DefaultPlayerAutoFightBrain;
+        Engine::AssetLink<External_Assets::HexCombat::Scripts::Core::Players::BasicEffects> BasicHeroEffects;
+        Engine::AssetLink<Scripts::AI::Brains::AiBrainSetup> DefaultPlayerAutoFightBrain;
 
         // Takes the services from the context's locator and keeps the context for the AI brains.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
