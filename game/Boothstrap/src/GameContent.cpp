@@ -49,6 +49,7 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
+#include "game/PlayerSetup/PlayerSetupTypes.h"
 
 #include <stdexcept>
 
@@ -309,6 +310,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
         Scripts::Runtime::Spells::RegisterSpellKindTypes();
         Scripts::Runtime::Heroes::RegisterHeroEffectTypes();
+        PlayerSetup::RegisterPlayerSetupTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

@@ -4,6 +4,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/Backend/BackendService.h"
@@ -15,6 +16,7 @@
 #include "game/Data/GameStateDataService.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
+#include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -58,6 +60,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
+        std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
     };
 
     namespace
@@ -136,6 +139,14 @@ namespace Scripts::Runtime::Boothstrap
             owned->ScriptableServices.push_back(asset);
             services.push_back(*service);
         }
+        // Battles cannot be set up without the factory, but the rest of the game can start.
+        owned->PlayerSetupFactory =
+            Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<PlayerSetup::PlayerSetupFactory>(&m_PlayerSetupFactory);
+        if (owned->PlayerSetupFactory != nullptr)
+            services.push_back(Descriptor(owned->PlayerSetupFactory.get()));
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No battle sides factory: '{}' is not set or cannot be loaded.", m_PlayerSetupFactory.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
     }

@@ -24,6 +24,8 @@ namespace Scripts::Runtime::Boothstrap
 
         // Designer field: designer assets that are services, registered after the coded ones.
         std::vector<Engine::AssetRef> m_ScriptableServices;
+        // Designer field: the battle sides' factory; the start goes on without one.
+        Engine::AssetRef m_PlayerSetupFactory;
 
     private:
         struct Owned;
@@ -34,5 +36,7 @@ namespace Scripts::Runtime::Boothstrap
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::ZelvanServicesInstaller>()
 {
     using T = Scripts::Runtime::Boothstrap::ZelvanServicesInstaller;
-    return Record<T>("ZelvanServicesInstaller").Field("m_ScriptableServices", &T::m_ScriptableServices);
+    return Record<T>("ZelvanServicesInstaller")
+        .Field("m_ScriptableServices", &T::m_ScriptableServices)
+        .Field("m_PlayerSetupFactory", &T::m_PlayerSetupFactory);
 }

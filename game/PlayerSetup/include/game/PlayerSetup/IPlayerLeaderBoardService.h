@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IService.h"
+
+#include <string>
+
+namespace Scripts::Runtime::PlayerSetup
+{
+    // What the battle set-up asks of the leaderboards: a name to give a generated opponent.
+    class IPlayerLeaderBoardService : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(IPlayerLeaderBoardService, Korvel::Framework::Core::IService);
+
+        // The user name of a random entry of the local league; a generated name without one.
+        virtual std::string GetRandomOpponentName() = 0;
+    };
+} // namespace Scripts::Runtime::PlayerSetup

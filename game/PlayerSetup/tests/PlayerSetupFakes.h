@@ -1,0 +1,243 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/AI/Brains/AiBrainSetup.h"
+#include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Player/IPlayerDetails.h"
+#include "game/PlayerSetup/IPlayerLeaderBoardService.h"
+#include "game/PlayerSpellBook/IPlayerSpellBook.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PlayerSetupTests
+{
+    namespace HexCore = External_Assets::HexCombat::Scripts::Core;
+    namespace CardUnits = Scripts::Runtime::Cards::Units;
+    using Scripts::Cards::CardsPlayerHero;
+
+    // The selected hero and the army slots of the best rank.
+    class FakeHeroes final : public Scripts::Runtime::Player::IPlayerHeroes
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::IPlayerHeroes);
+
+        std::shared_ptr<CardsPlayerHero> Selected;
+        int32_t Slots = 4;
+
+        int32_t HeroUnitSlots() const override { return Slots; }
+        CardsPlayerHero* PlayerHero() const override { return Selected.get(); }
+        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return m_None; }
+        void AddUnitToHero(int32_t, int32_t) override {}
+        void RemoveUnitFromHero(int32_t) override {}
+        void AddHeroExperience(int32_t) override {}
+        void AddHeroExperience(CardsPlayerHero&, int64_t) override {}
+        int64_t GetNextLevelExperience(const CardsPlayerHero&) const override { return 0; }
+        void ChangeHero(IPlayerHero*) override {}
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetHeroCardArmy() override { return {}; }
+        bool TryToGetHero(const Hero&, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
+        bool TryToGetHero(int32_t, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
+        void AddHero(int32_t, int32_t) override {}
+        int32_t GetFreeSlotPosition() const override { return -1; }
+        bool CanUpgradeHeroRank(IPlayerHero*) const override { return false; }
+        bool HaveEnoughCurrencyForUpgrade(Korvel::Framework::MetaCards::IConcreteCard&,
+                                          const std::optional<std::string>&) override
+        {
+            return false;
+        }
+        void UpgradeHeroRank(IPlayerHero*, bool) override {}
+        void UpgradeAbility(HeroAbility&, int32_t, bool) override {}
+        std::vector<CurrencyChange> GetAbilityUpgradeCost(const HeroAbility&, int32_t) const override { return {}; }
+        bool CanUpgradeAbility(const HeroAbility&, int32_t, int32_t) const override { return false; }
+        int32_t GetRequiredRankForAbilityLevel(const HeroAbility&, int32_t) const override { return 0; }
+        bool HaveAbilityUpgradeCost(const HeroAbility&, int32_t) override { return false; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> GetZelvanCard(int32_t) const override
+        {
+            return nullptr;
+        }
+
+    private:
+        std::vector<std::shared_ptr<CardsPlayerHero>> m_None;
+    };
+
+    class FakeDetails final : public Scripts::Runtime::Player::IPlayerDetails
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::IPlayerDetails);
+        std::string Name = "Ilsa";
+        int32_t Level() const override { return 1; }
+        int32_t Experience() const override { return 0; }
+        std::string Username() const override { return Name; }
+        std::string PlayerId() const override { return {}; }
+        void SetPlayerId(const std::string&) override {}
+        int32_t Score() const override { return 0; }
+        bool IsLoaded() const override { return true; }
+        float CurrentArenaProgress() const override { return 0.0f; }
+        int32_t CurrentArenaRank() const override { return 1; }
+        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
+        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
+        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return m_Score; }
+        Engine::Event<const std::string&>& OnUsernameChanged() override { return m_Name; }
+        Engine::Event<>& OnPlayerDetailsLoaded() override { return m_Loaded; }
+        void AddAccountExperience(int32_t) override {}
+        void ChangeUsername(const std::string&) override {}
+        void AddScore(int32_t) override {}
+
+    private:
+        Engine::Event<Scripts::Events::IntChangeArgs> m_Score;
+        Engine::Event<const std::string&> m_Name;
+        Engine::Event<> m_Loaded;
+    };
+
+    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override { return {}; }
+        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
+        {
+            return Spells;
+        }
+    };
+
+    // An army's score is 100 per creature of the hero's army; the heroes asked are recorded.
+    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
+        mutable std::vector<HexCore::IPlayerHero*> Asked;
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        float ComputeUnitScore(const HexCore::IUnitTemplate*, int) const override { return 1.0f; }
+        float ComputeUnitScore(const HexCore::IUnitStack* unit, int) const override
+        {
+            return static_cast<float>(unit->Count());
+        }
+        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int) const override
+        {
+            return static_cast<float>(stackCount);
+        }
+        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
+                               const Scripts::AI::Power::BuffList*) const override
+        {
+            return static_cast<float>(stackCount);
+        }
+        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
+                               const Scripts::AI::Power::CombatModificationList*) const override
+        {
+            return static_cast<float>(stackCount);
+        }
+        int64_t ComputeHeroArmyScore(HexCore::IPlayerHero* player) const override
+        {
+            Asked.push_back(player);
+            int64_t score = 0;
+            const auto* hero = dynamic_cast<const CardsPlayerHero*>(player);
+            if (hero != nullptr && hero->Units != nullptr)
+                for (const auto& stack : hero->Units->Army())
+                    score += 100 * stack->Count();
+            return score;
+        }
+        int64_t ComputeHeroSpellBookScore(HexCore::IGamePlayHero*) const override { return 0; }
+        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
+        {
+            return {};
+        }
+    };
+
+    class FakeLeaderBoard final : public Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeLeaderBoard, Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService);
+        std::string Next = "Leaguer";
+        int Asked = 0;
+        std::string GetRandomOpponentName() override
+        {
+            ++Asked;
+            return Next;
+        }
+    };
+
+    // Hands out the brains it made, in order.
+    class CountingBrainSetup final : public Engine::DataAssetOf<CountingBrainSetup, Scripts::AI::Brains::AiBrainSetup>
+    {
+    public:
+        std::function<std::shared_ptr<HexCore::IPlayerBrain>()> Make;
+        std::vector<std::shared_ptr<HexCore::IPlayerBrain>> Made;
+        std::shared_ptr<HexCore::IPlayerBrain> GetAIBrain(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override
+        {
+            Made.push_back(Make());
+            return Made.back();
+        }
+    };
+
+    // The player's current templates by card id; an unknown id gets none.
+    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
+        using IUnitTemplate = HexCore::IUnitTemplate;
+        using UnitCardReference = Scripts::Cards::UnitCardReference;
+        std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override
+        {
+            const auto found = Current.find(id);
+            return found != Current.end() ? found->second : nullptr;
+        }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t, int32_t) override
+        {
+            return GetPlayerUnitTemplate(id);
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<Scripts::Cards::UnitCard>&) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
+        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
+                                                                   int32_t) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
+        void AddZelvanCard(int32_t, int32_t) override {}
+        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
+            Korvel::Framework::MetaCards::IConcreteCard& card) override
+        {
+            return card;
+        }
+        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
+        {
+            return nullptr;
+        }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
+
+    private:
+        std::vector<UnitCardReference> m_None;
+    };
+
+    // Remembers the player number it was given.
+    class NumberedBrain final : public HexCore::IPlayerBrain
+    {
+    public:
+        int Number = -1;
+        void OnUpdate() override {}
+        bool CanBeStopped() const override { return true; }
+        void SetPlayer(int playerNumber) override { Number = playerNumber; }
+        void InitializeBattle(HexCore::BattleContext&) override {}
+        Engine::Task<void> PlayAsync(HexCore::BattleContext&, Engine::CancellationToken) override { co_return; }
+        void DeInitializeBattle(HexCore::BattleContext&) override {}
+    };
+} // namespace PlayerSetupTests
