@@ -11,6 +11,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
+#include "game/Player/Testing/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -36,33 +37,18 @@ namespace
     }
 
     // Records what the wallet hands on.
-    class FakeDetails final : public IPlayerDetails
+    // Counts the score and experience the wallet routes to the account.
+    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, IPlayerDetails);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        FakeDetails() { ArenaRank = 0; }
         void AddScore(int32_t amount) override { ScoreAdded += amount; }
         void AddAccountExperience(int32_t amount) override { ExperienceAdded += amount; }
-        int32_t ScoreAdded = 0;
-        int32_t ExperienceAdded = 0;
-
-        int32_t Level() const override { return 1; }
         int32_t Experience() const override { return ExperienceAdded; }
         int32_t Score() const override { return ScoreAdded; }
-        std::string Username() const override { return {}; }
-        std::string PlayerId() const override { return {}; }
-        void SetPlayerId(const std::string&) override {}
-        bool IsLoaded() const override { return true; }
-        float CurrentArenaProgress() const override { return 0; }
-        int32_t CurrentArenaRank() const override { return 0; }
-        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
-        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
-        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return ScoreChanged; }
-        Engine::Event<const std::string&>& OnUsernameChanged() override { return Renamed; }
-        Engine::Event<>& OnPlayerDetailsLoaded() override { return Loaded; }
-        void ChangeUsername(const std::string&) override {}
-        Engine::Event<Scripts::Events::IntChangeArgs> ScoreChanged;
-        Engine::Event<const std::string&> Renamed;
-        Engine::Event<> Loaded;
+        int32_t ScoreAdded = 0;
+        int32_t ExperienceAdded = 0;
     };
 
     // Gold (2, start 100) and gems (3, start 5) are stored; score (4) and experience (5) are

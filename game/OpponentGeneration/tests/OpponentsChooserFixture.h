@@ -9,7 +9,7 @@
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Configuration/IZelvanConfiguration.h"
-#include "game/Player/IPlayerDetails.h"
+#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/UnitCards/Testing/UnitCardServiceStub.h"
@@ -49,34 +49,7 @@ namespace OpponentsChooserTests
         Scripts::Runtime::Arena::BattleProgressEvent m_Event;
     };
 
-    class FakeDetails final : public Scripts::Runtime::Player::IPlayerDetails
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::IPlayerDetails);
-        int32_t PlayerScore = 0;
-        int32_t Level() const override { return 1; }
-        int32_t Experience() const override { return 0; }
-        std::string Username() const override { return {}; }
-        std::string PlayerId() const override { return {}; }
-        void SetPlayerId(const std::string&) override {}
-        int32_t Score() const override { return PlayerScore; }
-        bool IsLoaded() const override { return true; }
-        float CurrentArenaProgress() const override { return 0.0f; }
-        int32_t CurrentArenaRank() const override { return 1; }
-        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
-        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
-        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return m_Score; }
-        Engine::Event<const std::string&>& OnUsernameChanged() override { return m_Name; }
-        Engine::Event<>& OnPlayerDetailsLoaded() override { return m_Loaded; }
-        void AddAccountExperience(int32_t) override {}
-        void ChangeUsername(const std::string&) override {}
-        void AddScore(int32_t) override {}
-
-    private:
-        Engine::Event<Scripts::Events::IntChangeArgs> m_Score;
-        Engine::Event<const std::string&> m_Name;
-        Engine::Event<> m_Loaded;
-    };
+    using FakeDetails = Scripts::Runtime::Player::Testing::PlayerDetailsStub;
 
     class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
     {

@@ -6,10 +6,10 @@
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/HeroCards/IPlayerHeroes.h"
-#include "game/Player/IPlayerDetails.h"
+#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 
 #include <functional>
 #include <map>
@@ -67,33 +67,11 @@ namespace PlayerSetupTests
         std::vector<std::shared_ptr<CardsPlayerHero>> m_None;
     };
 
-    class FakeDetails final : public Scripts::Runtime::Player::IPlayerDetails
+    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::IPlayerDetails);
-        std::string Name = "Ilsa";
-        int32_t Level() const override { return 1; }
-        int32_t Experience() const override { return 0; }
-        std::string Username() const override { return Name; }
-        std::string PlayerId() const override { return {}; }
-        void SetPlayerId(const std::string&) override {}
-        int32_t Score() const override { return 0; }
-        bool IsLoaded() const override { return true; }
-        float CurrentArenaProgress() const override { return 0.0f; }
-        int32_t CurrentArenaRank() const override { return 1; }
-        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
-        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
-        Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return m_Score; }
-        Engine::Event<const std::string&>& OnUsernameChanged() override { return m_Name; }
-        Engine::Event<>& OnPlayerDetailsLoaded() override { return m_Loaded; }
-        void AddAccountExperience(int32_t) override {}
-        void ChangeUsername(const std::string&) override {}
-        void AddScore(int32_t) override {}
-
-    private:
-        Engine::Event<Scripts::Events::IntChangeArgs> m_Score;
-        Engine::Event<const std::string&> m_Name;
-        Engine::Event<> m_Loaded;
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        FakeDetails() { Name = "Ilsa"; }
     };
 
     class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
@@ -180,12 +158,10 @@ namespace PlayerSetupTests
     };
 
     // The player's current templates by card id; an unknown id gets none.
-    class FakeUnitCards final : public CardUnits::IZelvanUnitCardService
+    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::IZelvanUnitCardService);
-        using IUnitTemplate = HexCore::IUnitTemplate;
-        using UnitCardReference = Scripts::Cards::UnitCardReference;
+        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
         std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
 
         std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override
@@ -197,35 +173,6 @@ namespace PlayerSetupTests
         {
             return GetPlayerUnitTemplate(id);
         }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(const std::shared_ptr<Scripts::Cards::UnitCard>&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t) override { return nullptr; }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& AddZelvanCard(CardUnits::ZelvanUnitCard& card, int32_t) override { return card; }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        CardUnits::ZelvanUnitCard& UpgradeZelvanCard(CardUnits::ZelvanUnitCard& card) override { return card; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t) override
-        {
-            return nullptr;
-        }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return m_None; }
-
-    private:
-        std::vector<UnitCardReference> m_None;
     };
 
     // Remembers the player number it was given.
