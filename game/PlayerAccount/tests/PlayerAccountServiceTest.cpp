@@ -9,7 +9,7 @@
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
@@ -178,25 +178,22 @@ namespace
     };
 
     // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.
-    class FakeHeroes final : public Scripts::Runtime::Player::IPlayerHeroes
+    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::IPlayerHeroes);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
 
         explicit FakeHeroes(FakeArmy& army) : m_Army(army)
         {
             auto definition = std::make_shared<Hero>();
             definition->Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(KnightsFaction());
             Selected = std::make_shared<CardsPlayerHero>(definition);
+            UnitSlots = 3;
         }
 
-        std::shared_ptr<CardsPlayerHero> Selected;
         std::vector<std::pair<int32_t, int32_t>> Slots;
         int32_t FreeSlot = 2;
 
-        int32_t HeroUnitSlots() const override { return 3; }
-        CardsPlayerHero* PlayerHero() const override { return Selected.get(); }
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return m_None; }
         void AddUnitToHero(int32_t unitId, int32_t slotIndex) override
         {
             Slots.emplace_back(unitId, slotIndex);
@@ -204,36 +201,10 @@ namespace
                 if (stack->UnitTemplate()->Id() == unitId)
                     Selected->Units->Army().push_back(stack);
         }
-        void RemoveUnitFromHero(int32_t) override {}
-        void AddHeroExperience(int32_t) override {}
-        void AddHeroExperience(CardsPlayerHero&, int64_t) override {}
-        int64_t GetNextLevelExperience(const CardsPlayerHero&) const override { return 0; }
-        void ChangeHero(IPlayerHero*) override {}
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetHeroCardArmy() override { return {}; }
-        bool TryToGetHero(const Hero&, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
-        bool TryToGetHero(int32_t, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
-        void AddHero(int32_t, int32_t) override {}
         int32_t GetFreeSlotPosition() const override { return FreeSlot; }
-        bool CanUpgradeHeroRank(IPlayerHero*) const override { return false; }
-        bool HaveEnoughCurrencyForUpgrade(Korvel::Framework::MetaCards::IConcreteCard&,
-                                          const std::optional<std::string>&) override
-        {
-            return false;
-        }
-        void UpgradeHeroRank(IPlayerHero*, bool) override {}
-        void UpgradeAbility(HeroAbility&, int32_t, bool) override {}
-        std::vector<CurrencyChange> GetAbilityUpgradeCost(const HeroAbility&, int32_t) const override { return {}; }
-        bool CanUpgradeAbility(const HeroAbility&, int32_t, int32_t) const override { return false; }
-        int32_t GetRequiredRankForAbilityLevel(const HeroAbility&, int32_t) const override { return 0; }
-        bool HaveAbilityUpgradeCost(const HeroAbility&, int32_t) override { return false; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> GetZelvanCard(int32_t) const override
-        {
-            return nullptr;
-        }
 
     private:
         FakeArmy& m_Army;
-        std::vector<std::shared_ptr<CardsPlayerHero>> m_None;
     };
 
     class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
