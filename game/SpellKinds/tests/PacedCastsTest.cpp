@@ -5,6 +5,8 @@
 #include "framework/ObjectPooling/PrefabPool.h"
 #include "game/Effects/EffectPools.h"
 #include "game/Effects/UnitEffectPrefab.h"
+#include "game/SpellKinds/AOESpell.h"
+#include "game/SpellKinds/BuffSpell.h"
 #include "game/SpellKinds/HealSpell.h"
 #include "game/SpellKinds/SummonUnitSpell.h"
 #include "game/UnitCards/UnitCard.h"
@@ -82,6 +84,22 @@ namespace SpellKindsTests
             EXPECT_NEAR(battle.Took(summon.CastAsync(context, {}, false)), 0.75f, 2 * PacedBattle::Frame + 1e-4f);
             ASSERT_EQ(battle.Generator.Spawned.size(), 1u);
             EXPECT_EQ(battle.Generator.Spawned[0]->Stack()->Count(), 3);
+        }
+        TEST(PacedCasts, AnAreaCastsItsWrappedSpellWithoutTheWrappedSpellsOwnEffects)
+        {
+            PacedBattle battle;
+            auto* inside = battle.Add("inside", 4, 2, 1);
+            auto buff = UnitsTests::MakeTemplate("slow", "DefenseBuff");
+            auto wrapped = std::make_shared<Spells::BuffSpell>();
+            wrapped->Type = Spells::SpellType::Debuff;
+            wrapped->Buff = buff;
+            battle.Dress(*wrapped);
+            Spells::AOESpell area;
+            area.OriginalSpell = wrapped;
+            const Spells::AreaSpellContext context(&battle.Context, 0, Stats(2.0f, 1, 1), nullptr, battle.Grid.At(4, 2));
+            // The area's own empty effects take a frame each; the wrapped spell's would take 0.75 s.
+            EXPECT_LT(battle.Took(area.CastAsync(context, {}, false)), 0.25f);
+            EXPECT_TRUE(inside->BuffsCollection()->ContainsBuff(buff.get(), true));
         }
     } // namespace
 } // namespace SpellKindsTests
