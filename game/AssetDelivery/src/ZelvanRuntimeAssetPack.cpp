@@ -13,10 +13,14 @@ namespace Scripts::Runtime::AssetDelivery
             using Korvel::Framework::AssetDelivery::DeliveryType;
             switch (type)
             {
-            case DeliveryType::None: return "None";
-            case DeliveryType::InstallTime: return "InstallTime";
-            case DeliveryType::FastFollow: return "FastFollow";
-            case DeliveryType::OnDemand: return "OnDemand";
+            case DeliveryType::None:
+                return "None";
+            case DeliveryType::InstallTime:
+                return "InstallTime";
+            case DeliveryType::FastFollow:
+                return "FastFollow";
+            case DeliveryType::OnDemand:
+                return "OnDemand";
             }
             return "Unknown";
         }
@@ -26,14 +30,17 @@ namespace Scripts::Runtime::AssetDelivery
             using Korvel::Framework::AssetDelivery::AssetBundleDownloadPolicy;
             switch (policy)
             {
-            case AssetBundleDownloadPolicy::Critical: return "Critical";
-            case AssetBundleDownloadPolicy::Optional: return "Optional";
+            case AssetBundleDownloadPolicy::Critical:
+                return "Critical";
+            case AssetBundleDownloadPolicy::Optional:
+                return "Optional";
             }
             return "Unknown";
         }
     } // namespace
 
-    void ZelvanRuntimeAssetPack::LinkBundles(const Korvel::Framework::AssetDelivery::AssetBundleRuntimeManifest& manifest)
+    void ZelvanRuntimeAssetPack::LinkBundles(
+        const Korvel::Framework::AssetDelivery::AssetBundleRuntimeManifest& manifest)
     {
         auto found = manifest.AssetPackBundles.find(Name);
         m_Bundles = found != manifest.AssetPackBundles.end() ? found->second : std::vector<Entry>();
@@ -44,9 +51,10 @@ namespace Scripts::Runtime::AssetDelivery
 
     bool ZelvanRuntimeAssetPack::ContainsAsset(std::string_view guid) const
     {
-        return std::any_of(m_Bundles.begin(), m_Bundles.end(),
-                           [&](const Entry& bundle)
-                           { return std::find(bundle.Assets.begin(), bundle.Assets.end(), guid) != bundle.Assets.end(); });
+        return std::any_of(
+            m_Bundles.begin(), m_Bundles.end(),
+            [&](const Entry& bundle)
+            { return std::find(bundle.Assets.begin(), bundle.Assets.end(), guid) != bundle.Assets.end(); });
     }
 
     std::string ZelvanRuntimeAssetPack::ToString() const

@@ -1,5 +1,5 @@
-#include "engine/reflect/FieldJson.h"
 #include "game/AssetDelivery/ZelvanAssetBundleRuntimeManifest.h"
+#include "engine/reflect/FieldJson.h"
 
 #include <gtest/gtest.h>
 

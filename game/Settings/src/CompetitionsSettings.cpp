@@ -107,7 +107,7 @@ namespace Scripts::Runtime::Settings
         {
             // The four pools first, then the backups.
             const std::vector<Engine::AssetLink<Rewards::RewardChestType>> backups{BackupAvatarChest, BackupHeroChest,
-                                                                                 BackupUnitChest};
+                                                                                   BackupUnitChest};
             slot.RewardChest = FirstNamed<Rewards::RewardChestType>(
                 {&WeeklyMarketChestHeroesPool, &WeeklyMarketChestUnitsPool, &MonthlyMarketChestHeroesPool,
                  &MonthlyMarketChestUnitsPool, &backups},

@@ -89,7 +89,8 @@ namespace Miskana::Settings
         auto found = m_ScreensData.find(Korvel::Framework::Settings::TypeNames::Simple(type));
         if (found != m_ScreensData.end())
             return &found->second;
-        Engine::Console::Error("Screen is not registered in Loader!!! " + Korvel::Framework::Settings::TypeNames::Full(type));
+        Engine::Console::Error("Screen is not registered in Loader!!! " +
+                               Korvel::Framework::Settings::TypeNames::Full(type));
         return nullptr;
     }
 } // namespace Miskana::Settings

@@ -112,8 +112,8 @@ TEST(CompetitionsSettingsTest, AChestSlotSearchesTheFourPoolsBeforeTheBackups)
 {
     Market market;
     auto slot = Slot(RewardType::Chest);
-    for (const char* name : {"WeeklyHeroes", "WeeklyUnits", "MonthlyHeroes", "MonthlyUnits", "BackupAvatar",
-                             "BackupHero"})
+    for (const char* name :
+         {"WeeklyHeroes", "WeeklyUnits", "MonthlyHeroes", "MonthlyUnits", "BackupAvatar", "BackupHero"})
     {
         market.settings.FillRewardBasedOnType(slot, name);
         ASSERT_NE(slot.RewardChest, nullptr) << name;

@@ -55,5 +55,8 @@ namespace Scripts::Runtime::Settings
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Settings::PerkRaritySettings>()
 {
     using T = Scripts::Runtime::Settings::PerkRaritySettings;
-    return Record<T>("PerkRaritySettings").Field("Rarity", &T::Rarity).Field("Chance", &T::Chance).Field("Value", &T::Value);
+    return Record<T>("PerkRaritySettings")
+        .Field("Rarity", &T::Rarity)
+        .Field("Chance", &T::Chance)
+        .Field("Value", &T::Value);
 }
