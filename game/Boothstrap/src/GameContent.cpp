@@ -43,9 +43,12 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Rewards/RewardChestType.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Settings/HeroGeneralSettings.h"
+#include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
@@ -305,6 +308,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
         Engine::DataAssetTypes::Register<Rewards::ZelvanRewardChest>("ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<Rewards::RewardChestType>("RewardChestType");
+        Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
+        Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

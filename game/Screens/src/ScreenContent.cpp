@@ -6,9 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "framework/Settings/SettingsTypes.h"
 #include "game/Screens/BattleScreen.h"
-#include "game/Screens/ScreenSettings.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -61,7 +59,6 @@ namespace Scripts::Runtime::Screens
 
     void RegisterScreenContent()
     {
-        Korvel::Framework::Settings::SettingsTypes::Register<Miskana::Settings::ScreenSettings>("ScreenSettings");
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
     }
 } // namespace Scripts::Runtime::Screens

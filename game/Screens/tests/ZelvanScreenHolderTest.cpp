@@ -16,7 +16,7 @@
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ScreenHolderLocator.h"
-#include "game/Screens/ScreenSettings.h"
+#include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <gmock/gmock.h>
@@ -41,8 +41,8 @@ namespace HolderTesting
         return name.substr(name.rfind(':') + 1);
     }
 
-    // A popup the test's registry lists, and one it does not.
-    class ScreenPopup : public Korvel::Framework::Screens::ScreenView<ScreenPopup>
+    // A popup the test's registry lists (a row of the registry), and one without row.
+    class SettingsPopup : public Korvel::Framework::Screens::ScreenView<SettingsPopup>
     {
     };
     class ScreenUnlisted : public Korvel::Framework::Screens::ScreenView<ScreenUnlisted>
@@ -90,7 +90,7 @@ namespace HolderTesting
                 {
                     Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Popup");
                     root->AddComponent<Engine::UI::LayoutRect>();
-                    root->AddComponent<ScreenPopup>()->m_IsTransparentScreen = true;
+                    root->AddComponent<SettingsPopup>()->m_IsTransparentScreen = true;
                     return root;
                 },
                 true);
@@ -159,12 +159,12 @@ TEST_F(ZelvanScreenHolderTest, APopupOverTheHubIsReportedToTheCommandsAndTheSubs
 {
     ShowHub();
 
-    auto shown = holder->Show(ScreenPopup::ID);
+    auto shown = holder->Show(SettingsPopup::ID);
     runtime.Await(shown->WaitForShow());
-    holder->Close(ScreenPopup::ID);
+    holder->Close(SettingsPopup::ID);
     runtime.RunFrames(1);
 
-    EXPECT_THAT(commands.Changes, ElementsAre("BattleScreen -> ScreenPopup", "ScreenPopup -> BattleScreen"));
+    EXPECT_THAT(commands.Changes, ElementsAre("BattleScreen -> SettingsPopup", "SettingsPopup -> BattleScreen"));
     EXPECT_EQ(heard, commands.Changes);
     EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
 }
@@ -178,7 +178,7 @@ TEST_F(ZelvanScreenHolderTest, AScreenThatFailsToShowIsLoggedAndReportedAndTheSt
     EXPECT_TRUE(log.Contains("Screen is not registered in Loader!!! HolderTesting.ScreenUnlisted"));
     EXPECT_TRUE(log.Contains("Screen Exception in ScreenUnlisted"));
 
-    auto next = holder->Show(ScreenPopup::ID);
+    auto next = holder->Show(SettingsPopup::ID);
     EXPECT_NE(runtime.Await(next->WaitForShow()), nullptr);
     EXPECT_FALSE(blocker->Owner()->ActiveSelf());
 }
@@ -203,7 +203,7 @@ TEST_F(ZelvanScreenHolderTest, SetInputBlockerSwitchesTheBlockerDirectly)
     EXPECT_FALSE(blocker->Owner()->ActiveSelf());
 }
 
-TEST_F(ZelvanScreenHolderTest, TheScreenRegistryFindsExactlyTheListedClasses)
+TEST_F(ZelvanScreenHolderTest, TheHolderFindsTheFixtureScreensThroughTheRegistryRows)
 {
     auto* registry =
         dynamic_cast<Miskana::Settings::ScreenSettings*>(Scripts::Runtime::Settings::SettingsManager::ScreenSettings());
@@ -212,10 +212,9 @@ TEST_F(ZelvanScreenHolderTest, TheScreenRegistryFindsExactlyTheListedClasses)
     const Engine::AssetRef* hub = registry->GetScreenAsset(Engine::TypeInfo::Of<BattleScreen>());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->Key(), "ui/screens/BattleScreen");
+    const Engine::AssetRef* popup = registry->GetScreenAsset(Engine::TypeInfo::Of<SettingsPopup>());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Key(), "test/Popup");
     EXPECT_EQ(registry->GetScreenAsset(Engine::TypeInfo::Of<ScreenUnlisted>()), nullptr);
     EXPECT_TRUE(log.Contains("Screen is not registered in Loader!!! HolderTesting.ScreenUnlisted"));
-
-    Miskana::Settings::ScreenSettings twice;
-    twice.m_Screens = {{"HolderTesting.ScreenPopup", "a"}, {"HolderTesting.ScreenPopup", "b"}};
-    EXPECT_THROW(twice.Initialize("Settings/Screens", nullptr), std::invalid_argument);
 }

@@ -20,6 +20,7 @@
 #include "game/Settings/PerksSettings.h"
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Settings/RewardsSettings.h"
+#include "game/Settings/ScreenSettings.h"
 #include "game/Settings/TutorialSettings.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Map/MerchantSettings.h"
@@ -82,6 +83,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::PerksSettings>("PerksSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::PurchaseTierSettings>("PurchaseTierSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::RewardsSettings>("RewardsSettings");
+        SettingsTypes::Register<Miskana::Settings::ScreenSettings>("ScreenSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::TutorialSettings>("TutorialSettings");
         SettingsTypes::Register<Scripts::Runtime::Map::MerchantSettings>("MerchantSettings");
     }

@@ -4,6 +4,7 @@
 #include "engine/async/Task.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/core/TypeInfo.h"
+#include "framework/AssetDelivery/DeliveryType.h"
 #include "framework/Core/IService.h"
 
 #include <cstdint>
@@ -26,19 +27,8 @@ namespace Korvel::Framework::Core
 
 namespace Scripts::Runtime::AssetDelivery
 {
-    enum class DeliveryType : int32_t
-    {
-        None = 0,
-        InstallTime = 1,
-        FastFollow = 2,
-        OnDemand = 3,
-    };
-
-    enum class AssetBundleDownloadPolicy : uint8_t
-    {
-        Critical = 0,
-        Optional = 1,
-    };
+    using Korvel::Framework::AssetDelivery::AssetBundleDownloadPolicy;
+    using Korvel::Framework::AssetDelivery::DeliveryType;
 
     enum class ZelvanAssetDeliveryErrorCode : int32_t
     {

@@ -2,6 +2,6 @@
 
 namespace Scripts::Runtime::Screens
 {
-    // The screen templates that exist so far (the battle hub) and the screen registry's record class.
+    // The screen templates that exist so far (the battle hub).
     void RegisterScreenContent();
 } // namespace Scripts::Runtime::Screens
