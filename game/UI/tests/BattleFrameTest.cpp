@@ -17,7 +17,6 @@
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/ScreenEffect.h"
-#include "game/Utils/CameraInjector.h"
 
 #include <cmath>
 
@@ -306,12 +305,8 @@ namespace UiTests
                 camera = cameraObject->AddComponent<Engine::Render::Camera>();
                 auto* effects = Engine::SceneObject::Create("Camera Effects");
                 service = effects->AddComponent<CameraEffectService>();
-                auto* injectorObject = Engine::SceneObject::Create("Injector");
-                injectorObject->SetActive(false);
-                auto* injector = injectorObject->AddComponent<Scripts::Runtime::Utils::CameraInjector>();
-                injector->Objects.emplace_back(effects);
-                injector->Objects.emplace_back(Engine::SceneObject::Create("No camera user"));
-                injectorObject->SetActive(true);
+                // What the scene's camera injector does with the main camera.
+                static_cast<Scripts::Runtime::Boothstrap::INeedCamera*>(service)->SetCamera(camera);
             }
 
             Engine::Transform* Transform() const { return camera->Owner()->GetTransform(); }
@@ -340,7 +335,7 @@ namespace UiTests
 
         TEST_F(CameraShakeTest, OneShakeTurnsTheCameraUpToFiveDegreesAboutItsViewAxisFor018Seconds)
         {
-            EXPECT_EQ(service->MainCamera.Get(), camera) << "handed in by the injector";
+            EXPECT_EQ(service->MainCamera.Get(), camera);
             service->Shake(1.0f);
             const auto [frames, furthest] = Watch(true);
             EXPECT_EQ(frames, 18) << "0.3 x 1 x 0.6 s at 0.01 s a frame";

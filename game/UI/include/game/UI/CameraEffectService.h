@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/UI/ICameraEffectService.h"
-#include "game/Utils/INeedCamera.h"
+#include "game/BoothstrapCore/INeedCamera.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
@@ -14,10 +14,10 @@ namespace Scripts::UI
     // the power times ShakeDurationReduction and reaches its base strength times the power.
     class CameraEffectService : public Engine::Behaviour<CameraEffectService>,
                                 public ICameraEffectService,
-                                public Runtime::Utils::INeedCamera
+                                public Runtime::Boothstrap::INeedCamera
     {
     public:
-        ENGINE_DECLARE_BASES(CameraEffectService, ICameraEffectService, Runtime::Utils::INeedCamera);
+        ENGINE_DECLARE_BASES(CameraEffectService, ICameraEffectService, Runtime::Boothstrap::INeedCamera);
 
         Engine::ObjectRef<Engine::Render::Camera> MainCamera;
         float ShakeRotDuration = 0.3f;
@@ -28,7 +28,7 @@ namespace Scripts::UI
         float ShakeRandomness = 60.0f;
         int ShakeVibrato = 30;
 
-        void Setcamera(Engine::Render::Camera* camera) override { MainCamera = Engine::ObjectRef<Engine::Render::Camera>(camera); }
+        void SetCamera(Engine::Render::Camera* camera) override { MainCamera = Engine::ObjectRef<Engine::Render::Camera>(camera); }
 
         void Shake(float power) override;
         void ShakePosition(float power) override;
