@@ -11,8 +11,11 @@ namespace Scripts::UI
         Engine::Render::Camera* camera = MainCamera.Get();
         if (camera == nullptr)
             return;
-        Engine::Tweening::ShakeRotation(camera->Owner()->GetTransform(), ShakeRotDuration * power * ShakeDurationReduction,
-                                        ShakeRotAmmount * power, ShakeVibrato, ShakeRandomness, true);
+        if (m_RotationShake->IsActive())
+            m_RotationShake->Complete();
+        *m_RotationShake = Engine::Tweening::ShakeRotation(
+            camera->Owner()->GetTransform(), ShakeRotDuration * power * ShakeDurationReduction, ShakeRotAmmount * power,
+            ShakeVibrato, ShakeRandomness, true);
     }
 
     void CameraEffectService::ShakePosition(float power)
@@ -20,7 +23,10 @@ namespace Scripts::UI
         Engine::Render::Camera* camera = MainCamera.Get();
         if (camera == nullptr)
             return;
-        Engine::Tweening::ShakePosition(camera->Owner()->GetTransform(), ShakePosDuration * power * ShakeDurationReduction,
-                                        ShakePosAmmount * power, ShakeVibrato, ShakeRandomness, true);
+        if (m_PositionShake->IsActive())
+            m_PositionShake->Complete();
+        *m_PositionShake = Engine::Tweening::ShakePosition(
+            camera->Owner()->GetTransform(), ShakePosDuration * power * ShakeDurationReduction, ShakePosAmmount * power,
+            ShakeVibrato, ShakeRandomness, true);
     }
 } // namespace Scripts::UI

@@ -148,9 +148,8 @@ namespace UiTests
                 background = Engine::SceneObject::Create("Background", root)->AddComponent<Engine::UI::Image>();
                 service->Background = background;
                 for (int i = 0; i < 2; ++i)
-                    service->HeroAvatars.emplace_back(
-                        Engine::SceneObject::Create("Avatar" + std::to_string(i), root)
-                            ->AddComponent<Engine::UI::Image>());
+                    service->HeroAvatars.emplace_back(Engine::SceneObject::Create("Avatar" + std::to_string(i), root)
+                                                          ->AddComponent<Engine::UI::Image>());
                 auto& catalog = Engine::Catalog::Current();
                 catalog.Add("battlegrounds/forest", Picture("forest"));
                 catalog.Add("battlegrounds/desert", Picture("desert"));
@@ -318,7 +317,8 @@ namespace UiTests
                 for (int frame = 1; frame <= 200; ++frame)
                 {
                     runtime.RunFrames(1);
-                    const Engine::Vector3 at = rotation ? Transform()->LocalEulerAngles() : Transform()->LocalPosition();
+                    const Engine::Vector3 at =
+                        rotation ? Transform()->LocalEulerAngles() : Transform()->LocalPosition();
                     auto signedAngle = [rotation](float v) { return rotation && v > 180.0f ? v - 360.0f : v; };
                     furthest.x = std::max(furthest.x, std::abs(signedAngle(at.x)));
                     furthest.y = std::max(furthest.y, std::abs(signedAngle(at.y)));
@@ -344,6 +344,24 @@ namespace UiTests
             EXPECT_LE(furthest.z, 5.0f + 1e-3f);
             EXPECT_GT(furthest.z, 2.0f);
             EXPECT_NEAR(Transform()->LocalEulerAngles().z, 0.0f, 1e-3f) << "back at rest";
+        }
+
+        // Each shake starts from where the camera is; one begun during another would otherwise
+        // end on the first one's midway point and leave the camera tilted.
+        TEST_F(CameraShakeTest, ShakesInQuickSuccessionLeaveTheCameraAtRest)
+        {
+            for (int hit = 0; hit < 3; ++hit)
+            {
+                service->Shake(4.0f);
+                service->ShakePosition(4.0f);
+                runtime.RunFrames(5);
+            }
+            EXPECT_NE(Transform()->LocalEulerAngles().z, 0.0f) << "still shaking";
+            const auto [frames, furthest] = Watch(true);
+            EXPECT_GT(frames, 0);
+            EXPECT_LE(furthest.z, 20.0f + 1e-3f) << "power 4: up to 20 degrees";
+            EXPECT_NEAR(Transform()->LocalEulerAngles().z, 0.0f, 1e-3f);
+            EXPECT_NEAR(Transform()->LocalPosition().z, 0.0f, 1e-4f);
         }
 
         TEST_F(CameraShakeTest, PowerScalesLengthAndStrengthOfBothShakes)

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "game/UI/ICameraEffectService.h"
 #include "game/BoothstrapCore/INeedCamera.h"
+#include "game/UI/ICameraEffectService.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 
 namespace Scripts::UI
 {
     // Shakes the main camera's rotation or position; a shake lasts its base duration times
     // the power times ShakeDurationReduction and reaches its base strength times the power.
+    // A shake starts from where the camera rests, so a new one first completes the one of its
+    // kind still running: hits in quick succession never leave the camera tilted or moved.
     class CameraEffectService : public Engine::Behaviour<CameraEffectService>,
                                 public ICameraEffectService,
                                 public Runtime::Boothstrap::INeedCamera
@@ -28,9 +32,16 @@ namespace Scripts::UI
         float ShakeRandomness = 60.0f;
         int ShakeVibrato = 30;
 
-        void SetCamera(Engine::Render::Camera* camera) override { MainCamera = Engine::ObjectRef<Engine::Render::Camera>(camera); }
+        void SetCamera(Engine::Render::Camera* camera) override
+        {
+            MainCamera = Engine::ObjectRef<Engine::Render::Camera>(camera);
+        }
 
         void Shake(float power) override;
         void ShakePosition(float power) override;
+
+    private:
+        Engine::Transient<Engine::Tween> m_RotationShake;
+        Engine::Transient<Engine::Tween> m_PositionShake;
     };
 } // namespace Scripts::UI
