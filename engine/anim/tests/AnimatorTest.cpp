@@ -160,7 +160,7 @@ TEST(Animator, TellsTheBehavioursOfTheStateItLeavesAndOfTheOneItEnters)
     animator->Play("Open");
     animator->Play("Closed");
     EXPECT_EQ(animator->CurrentStateName(), "Closed");
-    EXPECT_EQ(log, (std::vector<std::string>{"c enter Idle", "c exit Idle", "a enter Open", "b enter Open",
-                                             "a exit Open", "b exit Open", "a enter Open", "b enter Open",
-                                             "a exit Open", "b exit Open"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"c enter Idle", "c exit Idle", "a enter Open", "b enter Open", "a exit Open",
+                                        "b exit Open", "a enter Open", "b enter Open", "a exit Open", "b exit Open"}));
 }

@@ -102,7 +102,8 @@ namespace Engine
                 constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
                 for (int i = 0; i < m_Steps; ++i)
                 {
-                    const float decay = m_FadeOut ? static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps) : 1.0f;
+                    const float decay =
+                        m_FadeOut ? static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps) : 1.0f;
                     const float side = i % 2 == 0 ? 1.0f : -1.0f;
                     auto axis = [&](float strength)
                     {

@@ -1,12 +1,12 @@
 #include "engine/tween/Tween.h"
-#include "engine/log/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -418,8 +418,8 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted)
         Engine::Random::InitState(seed);
         Engine::Vector3 at = start;
         std::vector<Engine::Vector3> path;
-        Tween shake = Tween::Shake([&] { return at; }, [&](Engine::Vector3 v) { at = v; }, 0.18f, {0, 0, 5}, 30,
-                                   60.0f, true);
+        Tween shake =
+            Tween::Shake([&] { return at; }, [&](Engine::Vector3 v) { at = v; }, 0.18f, {0, 0, 5}, 30, 60.0f, true);
         EXPECT_FLOAT_EQ(shake.Duration(), 0.18f);
         for (int frame = 0; frame < 11; ++frame)
         {

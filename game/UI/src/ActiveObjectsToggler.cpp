@@ -16,5 +16,8 @@ namespace Scripts::UI
                 object->SetActive(activated);
     }
 
-    void ActiveObjectsToggler::SetActivationInverted(bool activated) { SetActivation(!activated); }
+    void ActiveObjectsToggler::SetActivationInverted(bool activated)
+    {
+        SetActivation(!activated);
+    }
 } // namespace Scripts::UI

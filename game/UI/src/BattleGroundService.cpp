@@ -18,7 +18,10 @@ namespace Scripts::UI
 
     namespace
     {
-        Engine::Logger Logger() { return Engine::Log::Get("Scripts.UI.BattleGroundService"); }
+        Engine::Logger Logger()
+        {
+            return Engine::Log::Get("Scripts.UI.BattleGroundService");
+        }
 
         std::shared_ptr<Engine::Render::Sprite> MapBackgroundOf(const Runtime::Configuration::ArenaObject* arena)
         {
@@ -97,8 +100,7 @@ namespace Scripts::UI
         {
             if (i >= HeroAvatars.size())
             {
-                Logger().Warning("No hero avatar image for side {} of {}; its avatar is not shown.", i,
-                                 players.size());
+                Logger().Warning("No hero avatar image for side {} of {}; its avatar is not shown.", i, players.size());
                 continue;
             }
             Engine::UI::Image* avatar = HeroAvatars[i].Get();
@@ -133,5 +135,8 @@ namespace Scripts::UI
                 avatar->Owner()->SetActive(false);
     }
 
-    void BattleGroundService::Unload() { Release(); }
+    void BattleGroundService::Unload()
+    {
+        Release();
+    }
 } // namespace Scripts::UI

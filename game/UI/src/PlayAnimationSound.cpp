@@ -16,7 +16,13 @@ namespace Scripts::UI
         }
     } // namespace
 
-    void PlayAnimationSound::OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&) { PlayAll(OnEnter); }
+    void PlayAnimationSound::OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&)
+    {
+        PlayAll(OnEnter);
+    }
 
-    void PlayAnimationSound::OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&) { PlayAll(OnExit); }
+    void PlayAnimationSound::OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&)
+    {
+        PlayAll(OnExit);
+    }
 } // namespace Scripts::UI

@@ -27,7 +27,6 @@ namespace Scripts::UI
             ScreenEffect::Animator* animator = effect.Get();
             if (!arena || animator == nullptr)
                 co_return;
-            // Every other fade was over at once; this one owns its object only while it runs.
             Engine::ObjectRef<Engine::SceneObject> object(animator->Owner());
             const auto& timing = *animator->GlobalTimeSettings;
             const float seconds = timing.FirstDelay + timing.Duration;
@@ -38,11 +37,20 @@ namespace Scripts::UI
         }
     } // namespace
 
-    ScreenEffect* ScreenEffect::Instance() { return InstanceRef().Get(); }
+    ScreenEffect* ScreenEffect::Instance()
+    {
+        return InstanceRef().Get();
+    }
 
-    void ScreenEffect::ResetStatics() { InstanceRef() = Engine::ObjectRef<ScreenEffect>(); }
+    void ScreenEffect::ResetStatics()
+    {
+        InstanceRef() = Engine::ObjectRef<ScreenEffect>();
+    }
 
-    void ScreenEffect::Awake() { InstanceRef() = Engine::ObjectRef<ScreenEffect>(this); }
+    void ScreenEffect::Awake()
+    {
+        InstanceRef() = Engine::ObjectRef<ScreenEffect>(this);
+    }
 
     Engine::Task<> ScreenEffect::BattleFadeInAsync(const Source& source)
     {
@@ -54,9 +62,15 @@ namespace Scripts::UI
         return Fade(BattleFadeOutEffect, IsArena(source));
     }
 
-    void ScreenEffect::BattleFadeIn(const Source& source) { BattleFadeInAsync(source).Forget(); }
+    void ScreenEffect::BattleFadeIn(const Source& source)
+    {
+        BattleFadeInAsync(source).Forget();
+    }
 
-    void ScreenEffect::BattleFadeOut(const Source& source) { BattleFadeOutAsync(source).Forget(); }
+    void ScreenEffect::BattleFadeOut(const Source& source)
+    {
+        BattleFadeOutAsync(source).Forget();
+    }
 
     Engine::Sequence ScreenEffect::DoFade(float lenght, Engine::Color color)
     {
@@ -71,20 +85,20 @@ namespace Scripts::UI
         Engine::ObjectRef<DynamicMaterial> ref(image);
         auto colorTo = [ref](Engine::Color end, float duration)
         {
-            Engine::Tween tween = Engine::Tween::To(
-                std::function<Engine::Color()>(
-                    [ref]
-                    {
-                        const DynamicMaterial* at = ref.Get();
-                        return at != nullptr ? at->GetterColorHelper() : Engine::Color{};
-                    }),
-                std::function<void(Engine::Color)>(
-                    [ref](Engine::Color value)
-                    {
-                        if (DynamicMaterial* at = ref.Get())
-                            at->SetColor(value);
-                    }),
-                end, duration);
+            Engine::Tween tween =
+                Engine::Tween::To(std::function<Engine::Color()>(
+                                      [ref]
+                                      {
+                                          const DynamicMaterial* at = ref.Get();
+                                          return at != nullptr ? at->GetterColorHelper() : Engine::Color{};
+                                      }),
+                                  std::function<void(Engine::Color)>(
+                                      [ref](Engine::Color value)
+                                      {
+                                          if (DynamicMaterial* at = ref.Get())
+                                              at->SetColor(value);
+                                      }),
+                                  end, duration);
             tween.Target(ref.Get());
             return tween;
         };

@@ -84,7 +84,8 @@ namespace UiTests
         {
             co_return;
         }
-        Engine::Task<void> OnAfterUnitPlayAsync(Sides::BattleContext&, Sides::IUnit*, Engine::CancellationToken) override
+        Engine::Task<void> OnAfterUnitPlayAsync(Sides::BattleContext&, Sides::IUnit*,
+                                                Engine::CancellationToken) override
         {
             co_return;
         }

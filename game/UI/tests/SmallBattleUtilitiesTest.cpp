@@ -155,12 +155,16 @@ namespace UiTests
             auto* mana = Engine::SceneObject::Create("Mana")->AddComponent<HeroMana>();
             mana->ManaCount = Engine::SceneObject::Create("Count")->AddComponent<Engine::UI::Text>();
             FakeHero hero;
-            hero.HeroProperties.Add(std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 10.0f));
-            hero.HeroProperties.Add(std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 2.0f));
-            hero.HeroProperties.Add(std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::Morale, 5.0f));
+            hero.HeroProperties.Add(
+                std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 10.0f));
+            hero.HeroProperties.Add(
+                std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 2.0f));
+            hero.HeroProperties.Add(
+                std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::Morale, 5.0f));
             mana->SetMana(hero);
             EXPECT_EQ(mana->ManaCount.Get()->GetText(), "12");
-            hero.HeroProperties.Add(std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 0.5f));
+            hero.HeroProperties.Add(
+                std::make_shared<Players::StaticValueHeroProperty>(Players::HeroPropertyType::MaxMana, 0.5f));
             mana->SetMana(hero);
             EXPECT_EQ(mana->ManaCount.Get()->GetText(), "12.5");
         }

@@ -205,21 +205,21 @@ namespace Engine::Tweening
             } -> std::convertible_to<Vector3>;
         t.SetLocalEulerAngles(Vector3{});
     }
-    Tween ShakeRotation(T* target, float duration, Vector3 strength, int vibrato, float randomness,
-                        bool fadeOut = true)
+    Tween ShakeRotation(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
     {
         ObjectRef<T> ref(target);
-        Tween tween = Tween::Shake([ref]() -> Vector3
-                                   {
-                                       T* at = ref.Get();
-                                       return at != nullptr ? at->LocalEulerAngles() : Vector3{};
-                                   },
-                                   [ref](Vector3 value)
-                                   {
-                                       if (T* at = ref.Get())
-                                           at->SetLocalEulerAngles(value);
-                                   },
-                                   duration, strength, vibrato, randomness, fadeOut);
+        Tween tween = Tween::Shake(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? at->LocalEulerAngles() : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalEulerAngles(value);
+            },
+            duration, strength, vibrato, randomness, fadeOut);
         tween.Target(target);
         return tween;
     }
@@ -232,21 +232,21 @@ namespace Engine::Tweening
             } -> std::convertible_to<Vector3>;
         t.SetLocalPosition(Vector3{});
     }
-    Tween ShakePosition(T* target, float duration, Vector3 strength, int vibrato, float randomness,
-                        bool fadeOut = true)
+    Tween ShakePosition(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
     {
         ObjectRef<T> ref(target);
-        Tween tween = Tween::Shake([ref]() -> Vector3
-                                   {
-                                       T* at = ref.Get();
-                                       return at != nullptr ? at->LocalPosition() : Vector3{};
-                                   },
-                                   [ref](Vector3 value)
-                                   {
-                                       if (T* at = ref.Get())
-                                           at->SetLocalPosition(value);
-                                   },
-                                   duration, strength, vibrato, randomness, fadeOut);
+        Tween tween = Tween::Shake(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? at->LocalPosition() : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalPosition(value);
+            },
+            duration, strength, vibrato, randomness, fadeOut);
         tween.Target(target);
         return tween;
     }

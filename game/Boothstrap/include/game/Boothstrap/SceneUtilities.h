@@ -2,15 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
-#include "game/BoothstrapCore/INeedCamera.h"
 #include "engine/render/CameraStack.h"
-#include "engine/core/Transient.h"
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 #include "framework/Core/IService.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/INeedCamera.h"
 
 #include <vector>
 

@@ -21,7 +21,8 @@ namespace Scripts::UI
 
         // Starts loading the arena's battleground; returns at once.
         virtual void PreLoadBattleGround(
-            const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>& enviromentSetup) = 0;
+            const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>&
+                enviromentSetup) = 0;
         virtual void ShowBattleGround(const External_Assets::HexCombat::Scripts::Core::CombatSetup& combatSetup) = 0;
         // Hides everything and releases the loaded picture.
         virtual void Hide() = 0;

@@ -12,12 +12,18 @@ namespace Scripts::UI::VeyraAnimatorExtensions
     {
         animator.SetBool(name, value);
     }
-    inline void SetBoolSafe(Engine::Animator& animator, int nameID, bool value) { animator.SetBool(nameID, value); }
+    inline void SetBoolSafe(Engine::Animator& animator, int nameID, bool value)
+    {
+        animator.SetBool(nameID, value);
+    }
     inline void SetFloatSafe(Engine::Animator& animator, std::string_view name, float value)
     {
         animator.SetFloat(name, value);
     }
-    inline void SetFloatSafe(Engine::Animator& animator, int nameID, float value) { animator.SetFloat(nameID, value); }
+    inline void SetFloatSafe(Engine::Animator& animator, int nameID, float value)
+    {
+        animator.SetFloat(nameID, value);
+    }
     inline void SetIntegerSafe(Engine::Animator& animator, std::string_view name, int value)
     {
         animator.SetInteger(name, value);
@@ -26,6 +32,12 @@ namespace Scripts::UI::VeyraAnimatorExtensions
     {
         animator.SetInteger(nameID, value);
     }
-    inline void SetTriggerSafe(Engine::Animator& animator, std::string_view name) { animator.SetTrigger(name); }
-    inline void SetTriggerSafe(Engine::Animator& animator, int nameID) { animator.SetTrigger(nameID); }
+    inline void SetTriggerSafe(Engine::Animator& animator, std::string_view name)
+    {
+        animator.SetTrigger(name);
+    }
+    inline void SetTriggerSafe(Engine::Animator& animator, int nameID)
+    {
+        animator.SetTrigger(nameID);
+    }
 } // namespace Scripts::UI::VeyraAnimatorExtensions
