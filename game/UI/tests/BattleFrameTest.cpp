@@ -10,12 +10,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Configuration/ArenaObject.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
+#include "game/UI/CombatScreen/HitShake.h"
 #include "game/UI/ScreenEffect.h"
 
 #include <cmath>
@@ -381,6 +383,36 @@ namespace UiTests
             service->Shake(1.0f);
             service->ShakePosition(1.0f);
             EXPECT_EQ(Engine::Tweens::ActiveCount(), 0u) << "no camera, no shake";
+        }
+
+        class RecordingCamera final : public ICameraEffectService
+        {
+        public:
+            void Shake(float power) override { Calls.push_back("Shake " + std::to_string(power)); }
+            void ShakePosition(float power) override { Calls.push_back("ShakePosition " + std::to_string(power)); }
+            std::vector<std::string> Calls;
+        };
+
+        // With the combat screen's powers: 4 for a critical hit, 0.7 for one that kills no creature.
+        TEST(HitShake, ACriticalHitShakesHardestAHitWithoutKillsLeastEachAsShakeThenShakePosition)
+        {
+            struct Case
+            {
+                bool Critical;
+                int Killed;
+                float Power;
+            };
+            for (const Case c : {Case{true, 0, 4.0f}, Case{true, 3, 4.0f}, Case{false, 0, 0.7f}, Case{false, 2, 1.0f}})
+            {
+                Core::AttackResult damage;
+                damage.IsCriticalHit = c.Critical;
+                damage.StackDead = c.Killed;
+                RecordingCamera camera;
+                CombatScreen::ShakeForHit(camera, damage, 4.0f, 0.7f);
+                EXPECT_EQ(camera.Calls, (std::vector<std::string>{"Shake " + std::to_string(c.Power),
+                                                                  "ShakePosition " + std::to_string(c.Power)}))
+                    << c.Critical << " " << c.Killed;
+            }
         }
     } // namespace
 } // namespace UiTests
