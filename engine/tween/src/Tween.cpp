@@ -134,10 +134,10 @@ namespace Engine
                 const double segments = static_cast<double>(m_Points.size() - 1);
                 const double at = fraction * segments;
                 const size_t index = std::min(static_cast<size_t>(at), m_Points.size() - 2);
-                const float part = static_cast<float>(at - static_cast<double>(index));
+                const float along = static_cast<float>(at - static_cast<double>(index));
                 const Vector3 from = m_Points[index];
                 const Vector3 to = m_Points[index + 1];
-                m_Setter(m_Start + from + (to - from) * part);
+                m_Setter(m_Start + from + (to - from) * along);
             }
 
         private:
