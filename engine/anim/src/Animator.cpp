@@ -155,4 +155,30 @@ namespace Engine
         const auto found = m_Floats->find(name);
         return found != m_Floats->end() ? found->second : 0.0f;
     }
+    void Animator::AddStateBehaviour(std::string state, std::shared_ptr<StateMachineBehaviour> behaviour)
+    {
+        if (behaviour != nullptr)
+            m_StateBehaviours[std::move(state)].push_back(std::move(behaviour));
+    }
+
+    void Animator::Play(std::string_view state)
+    {
+        // Snapshots: a behaviour may attach others while it is told.
+        auto told = [this](std::string_view name) -> std::vector<std::shared_ptr<StateMachineBehaviour>>
+        {
+            const auto found = m_StateBehaviours.find(name);
+            return found != m_StateBehaviours.end() ? found->second
+                                                    : std::vector<std::shared_ptr<StateMachineBehaviour>>{};
+        };
+        if (!m_CurrentState->empty())
+        {
+            const AnimatorStateInfo leaving{*m_CurrentState};
+            for (const auto& behaviour : told(leaving.Name))
+                behaviour->OnStateExit(*this, leaving);
+        }
+        *m_CurrentState = std::string(state);
+        const AnimatorStateInfo entering{*m_CurrentState};
+        for (const auto& behaviour : told(entering.Name))
+            behaviour->OnStateEnter(*this, entering);
+    }
 } // namespace Engine

@@ -122,3 +122,45 @@ TEST(Animator, KeepsIntsAndTriggersAlsoByHashedId)
     animator->SetTrigger(Engine::Animator::StringToHash("unknown"));
     EXPECT_FALSE(animator->IsTriggerSet("close"));
 }
+
+namespace
+{
+    class RecordingBehaviour final : public Engine::StateMachineBehaviour
+    {
+    public:
+        RecordingBehaviour(std::string tag, std::vector<std::string>& log) : m_Tag(std::move(tag)), m_Log(&log) {}
+        void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo& state) override
+        {
+            m_Log->push_back(m_Tag + " enter " + state.Name);
+        }
+        void OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo& state) override
+        {
+            m_Log->push_back(m_Tag + " exit " + state.Name);
+        }
+
+    private:
+        std::string m_Tag;
+        std::vector<std::string>* m_Log;
+    };
+} // namespace
+
+TEST(Animator, TellsTheBehavioursOfTheStateItLeavesAndOfTheOneItEnters)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    auto* animator = Engine::SceneObject::Create("Chest")->AddComponent<Engine::Animator>();
+    std::vector<std::string> log;
+    animator->AddStateBehaviour("Open", std::make_shared<RecordingBehaviour>("a", log));
+    animator->AddStateBehaviour("Open", std::make_shared<RecordingBehaviour>("b", log));
+    animator->AddStateBehaviour("Idle", std::make_shared<RecordingBehaviour>("c", log));
+    animator->AddStateBehaviour("Idle", nullptr);
+
+    EXPECT_EQ(animator->CurrentStateName(), "");
+    animator->Play("Idle");
+    animator->Play("Open");
+    animator->Play("Open");
+    animator->Play("Closed");
+    EXPECT_EQ(animator->CurrentStateName(), "Closed");
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"c enter Idle", "c exit Idle", "a enter Open", "b enter Open", "a exit Open",
+                                        "b exit Open", "a enter Open", "b enter Open", "a exit Open", "b exit Open"}));
+}

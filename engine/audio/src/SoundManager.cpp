@@ -209,6 +209,16 @@ namespace Engine::Audio
         return true;
     }
 
+    void SoundManager::PlayConnection(const std::string& name, bool synchronised, int trackIndex)
+    {
+        if (name.empty())
+        {
+            Log().Debug("No music set named; the music stays as it is.");
+            return;
+        }
+        Current().Backend->PlayConnection(ConnectionRequest{name, synchronised, trackIndex});
+    }
+
     void SoundManager::MuteSounds(bool mute) { Current().Muted = mute; }
     bool SoundManager::SoundsMuted() { return Current().Muted; }
     void SoundManager::MuteMusic(bool mute) { Current().MusicMuted = mute; }

@@ -106,3 +106,17 @@ TEST_F(SoundManagerTest, TheShippedCatalogueLoads)
     EXPECT_TRUE(SoundManager::LoadCatalogue(ZELVAN_SOURCE_DIR "/content"));
     EXPECT_TRUE(SoundManager::LoadCatalogue(std::filesystem::temp_directory_path() / "no-such-content-folder"));
 }
+
+TEST_F(SoundManagerTest, MusicSetsAreHandedOnByNameAndAnEmptyNameChangesNothing)
+{
+    SoundManager::PlayConnection("Map_Forest", true, 0);
+    SoundManager::PlayConnection("");
+    SoundManager::PlayConnection("Default");
+    const auto& asked = SoundManager::Silent()->Connections();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Name, "Map_Forest");
+    EXPECT_TRUE(asked[0].Synchronised);
+    EXPECT_EQ(asked[0].TrackIndex, 0);
+    EXPECT_EQ(asked[1].Name, "Default");
+    EXPECT_FALSE(asked[1].Synchronised);
+}

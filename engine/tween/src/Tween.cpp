@@ -4,6 +4,9 @@
 #include "engine/tween/Sequence.h"
 #include "TweenCore.h"
 
+#include "engine/core/Random.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +74,92 @@ namespace Engine
             setter(color);
         };
         return To(std::move(readAlpha), std::move(writeAlpha), endAlpha, duration);
+    }
+
+    namespace
+    {
+        // The steps are drawn when the shake starts, so a seeded run shakes the same way.
+        class ShakeTweenCore final : public detail::TweenCore
+        {
+        public:
+            ShakeTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
+                           int vibrato, float randomness, bool fadeOut)
+                : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_Strength(strength),
+                  m_Steps(std::max(1, vibrato)), m_Randomness(std::isfinite(randomness) ? randomness : 0.0f),
+                  m_FadeOut(fadeOut)
+            {
+                EaseType = Engine::Ease::Linear;
+            }
+
+        protected:
+            void Startup() override
+            {
+                if (m_Getter)
+                    m_Start = m_Getter();
+                m_Points.clear();
+                m_Points.reserve(static_cast<size_t>(m_Steps) + 2);
+                m_Points.push_back(Vector3{});
+                constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
+                for (int i = 0; i < m_Steps; ++i)
+                {
+                    const float decay =
+                        m_FadeOut ? static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps) : 1.0f;
+                    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+                    auto axis = [&](float strength)
+                    {
+                        const float turn = Random::Range(-m_Randomness, m_Randomness) * DegToRad;
+                        return strength * decay * side * std::cos(turn);
+                    };
+                    const float x = axis(m_Strength.x);
+                    const float y = axis(m_Strength.y);
+                    const float z = axis(m_Strength.z);
+                    m_Points.push_back(Vector3{x, y, z});
+                }
+                m_Points.push_back(Vector3{});
+            }
+
+            void Render(double local, bool reversed) override
+            {
+                if (!m_Setter)
+                    return;
+                double fraction = DurationTime > 0.0 ? local / DurationTime : 1.0;
+                if (reversed)
+                    fraction = 1.0 - fraction;
+                fraction = std::clamp(fraction, 0.0, 1.0);
+                if (m_Points.size() < 2 || fraction >= 1.0)
+                {
+                    m_Setter(m_Start);
+                    return;
+                }
+                const double segments = static_cast<double>(m_Points.size() - 1);
+                const double at = fraction * segments;
+                const size_t index = std::min(static_cast<size_t>(at), m_Points.size() - 2);
+                const float along = static_cast<float>(at - static_cast<double>(index));
+                const Vector3 from = m_Points[index];
+                const Vector3 to = m_Points[index + 1];
+                m_Setter(m_Start + from + (to - from) * along);
+            }
+
+        private:
+            std::function<Vector3()> m_Getter;
+            std::function<void(Vector3)> m_Setter;
+            Vector3 m_Strength;
+            int m_Steps;
+            float m_Randomness;
+            bool m_FadeOut;
+            Vector3 m_Start{};
+            std::vector<Vector3> m_Points;
+        };
+    } // namespace
+
+    Tween Tween::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+                       Vector3 strength, int vibrato, float randomness, bool fadeOut)
+    {
+        auto core = std::make_shared<ShakeTweenCore>(std::move(getter), std::move(setter), strength, vibrato,
+                                                     randomness, fadeOut);
+        core->DurationTime = Seconds(duration);
+        detail::RegisterCore(core);
+        return Tween(core);
     }
 
     Tween& Tween::Ease(Engine::Ease ease)

@@ -1,10 +1,15 @@
 #include "engine/tween/Tween.h"
-#include "engine/log/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -400,4 +405,57 @@ TEST_F(TweenTest, CountsLargeWholeNumbersExactlyWithItsOwnTimeScale)
     EXPECT_TRUE(completed);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(seen.back(), 9'000'000'000'003LL);
+}
+
+// What a camera shake relies on: bounded steps on the shaken axes only, back on the start at
+// its end, the same path for the same seed, and a zero-length shake that just ends.
+TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted)
+{
+    const Engine::Vector3 start{1.0f, 2.0f, 3.0f};
+    auto run = [&](int seed)
+    {
+        Engine::Testing::HeadlessRuntime local(1.0 / 60.0);
+        Engine::Random::InitState(seed);
+        Engine::Vector3 at = start;
+        std::vector<Engine::Vector3> path;
+        Tween shake =
+            Tween::Shake([&] { return at; }, [&](Engine::Vector3 v) { at = v; }, 0.18f, {0, 0, 5}, 30, 60.0f, true);
+        EXPECT_FLOAT_EQ(shake.Duration(), 0.18f);
+        for (int frame = 0; frame < 11; ++frame)
+        {
+            local.RunFrames(1);
+            path.push_back(at);
+            EXPECT_EQ(at.x, start.x);
+            EXPECT_EQ(at.y, start.y);
+            EXPECT_LE(std::abs(at.z - start.z), 5.0f + 1e-4f);
+        }
+        EXPECT_FALSE(shake.IsActive()) << "done after 0.18 s";
+        EXPECT_FLOAT_EQ(at.z, start.z);
+        return path;
+    };
+    const auto first = run(7);
+    float furthest = 0.0f;
+    for (const auto& point : first)
+        furthest = std::max(furthest, std::abs(point.z - start.z));
+    EXPECT_GT(furthest, 1.0f) << "it does shake";
+    const auto again = run(7);
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].z, again[i].z) << "frame " << i;
+
+    // Zero length: over on its first update, the value back at its start.
+    Engine::Vector3 at = start;
+    Tween none = Tween::Shake([&] { return at; }, [&](Engine::Vector3 v) { at = v; }, 0.0f, {}, 30, 60.0f, true);
+    EXPECT_FLOAT_EQ(none.Duration(), 0.0f);
+    runtime.RunFrames(1);
+    EXPECT_FALSE(none.IsActive());
+    EXPECT_EQ(at.z, start.z);
+
+    // The transform shortcut shakes its local rotation about one axis.
+    auto object = Engine::SceneObject::Create("Camera");
+    Tween turn = Engine::Tweening::ShakeRotation(object->GetTransform(), 0.5f, {0, 0, 5}, 10, 0.0f);
+    runtime.RunFrames(1);
+    EXPECT_NE(object->GetTransform()->LocalEulerAngles().z, 0.0f);
+    turn.Complete();
+    EXPECT_NEAR(object->GetTransform()->LocalEulerAngles().z, 0.0f, 1e-3f);
 }

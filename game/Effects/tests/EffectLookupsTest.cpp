@@ -77,6 +77,33 @@ namespace EffectsTests
             EXPECT_EQ(visuals->GetPrefab(CardTemplate(4)), nullptr) << "no default visual";
         }
 
+        // An override with no effect means "none for this unit", not "use the default"; no
+        // overrides at all give everyone the default.
+        TEST_F(EffectLookupsTest, AnEmptyOverrideGivesNoEffectAndNoOverridesGiveTheDefault)
+        {
+            auto hits = Load<AttackEffectPrefabService>(
+                R"({"$type": "AttackEffectPrefabService", "m_Default": "effects/Hit",
+                    "m_Overrides": [{"UnitCard": 2, "Prefab": null}, {"UnitCard": 2, "Prefab": "effects/BigHit"}]})");
+            ASSERT_NE(hits, nullptr);
+            EXPECT_EQ(hits->GetPrefab(CardTemplate(2)), nullptr);
+            EXPECT_EQ(hits->GetPrefab(CardTemplate(3))->Owner()->Name(), "Hit");
+
+            auto plain = Load<CombatEffectPrefabService>(
+                R"({"$type": "CombatEffectPrefabService", "m_Default": "effects/BigHit", "m_Overrides": []})");
+            ASSERT_NE(plain, nullptr);
+            for (int card : {1, 2, 99})
+                EXPECT_EQ(plain->GetPrefab(CardTemplate(card))->Owner()->Name(), "BigHit") << card;
+
+            auto shots = Load<ProjectilePrefabService>(
+                R"({"$type": "ProjectilePrefabService", "m_Default": "effects/Arrow",
+                    "m_Overrides": [{"UnitCard": 4, "Prefab": null}]})");
+            ASSERT_NE(shots, nullptr);
+            EXPECT_EQ(shots->GetProjectile(CardTemplate(4), holder), nullptr);
+            ProjectilePrefab* first = shots->GetProjectile(CardTemplate(5), holder);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->Owner()->Name(), "Arrow");
+        }
+
         TEST_F(EffectLookupsTest, TheProjectileOfAUnitComesFromTheProjectilePoolUnderTheParent)
         {
             auto shots = Load<ProjectilePrefabService>(

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
 
@@ -66,6 +67,15 @@ namespace Engine
 
         float speed = 1.0f;
 
+        // Behaviours of a state, told in the order they were attached; copies of the animator
+        // share them, as they share the controller.
+        void AddStateBehaviour(std::string state, std::shared_ptr<StateMachineBehaviour> behaviour);
+        // Leaves the current state (its behaviours' exit, in order) and enters `state` (its
+        // behaviours' enter, in order). Entering the state it is in leaves and enters it again.
+        void Play(std::string_view state);
+        // "" before the first Play.
+        const std::string& CurrentStateName() const { return *m_CurrentState; }
+
     private:
         bool Declared(std::string_view name, AnimatorParameterKind kind) const;
         // The declared name with that id; "" when none has it.
@@ -76,5 +86,7 @@ namespace Engine
         Transient<std::map<std::string, float, std::less<>>> m_Floats;
         Transient<std::map<std::string, int, std::less<>>> m_Ints;
         Transient<std::map<std::string, bool, std::less<>>> m_Triggers;
+        std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>, std::less<>> m_StateBehaviours;
+        Transient<std::string> m_CurrentState;
     };
 } // namespace Engine

@@ -33,10 +33,20 @@ namespace Engine::Audio
         std::string CapId;
     };
 
+    // A named set of music tracks (a "connection") to switch to.
+    struct ConnectionRequest
+    {
+        std::string Name;
+        // Start the new track at the playing track's time rather than from the beginning.
+        bool Synchronised = false;
+        int TrackIndex = 0;
+    };
+
     class IAudioBackend
     {
     public:
         virtual ~IAudioBackend() = default;
         virtual void PlayEffect(const EffectRequest& request) = 0;
+        virtual void PlayConnection(const ConnectionRequest& request) = 0;
     };
 } // namespace Engine::Audio

@@ -12,11 +12,19 @@ namespace Engine::Audio
     {
     public:
         void PlayEffect(const EffectRequest& request) override;
+        void PlayConnection(const ConnectionRequest& request) override { m_Connections.push_back(request); }
 
         const std::vector<EffectRequest>& Played() const { return m_Played; }
-        void Clear() { m_Played.clear(); }
+        // The music sets asked for, in order.
+        const std::vector<ConnectionRequest>& Connections() const { return m_Connections; }
+        void Clear()
+        {
+            m_Played.clear();
+            m_Connections.clear();
+        }
 
     private:
         std::vector<EffectRequest> m_Played;
+        std::vector<ConnectionRequest> m_Connections;
     };
 } // namespace Engine::Audio

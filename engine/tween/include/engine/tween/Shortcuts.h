@@ -195,4 +195,59 @@ namespace Engine::Tweening
         return detail::OnObject<Vector3>(
             target, [](T& t) { return t.LocalScale(); }, [](T& t, Vector3 v) { t.SetLocalScale(v); }, end, duration);
     }
+    // Shakes of a transform's local rotation (Euler angles, degrees) and local position;
+    // see Tween::Shake.
+    template <typename T>
+    requires requires(T& t)
+    {
+        {
+            t.LocalEulerAngles()
+            } -> std::convertible_to<Vector3>;
+        t.SetLocalEulerAngles(Vector3{});
+    }
+    Tween ShakeRotation(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
+    {
+        ObjectRef<T> ref(target);
+        Tween tween = Tween::Shake(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? at->LocalEulerAngles() : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalEulerAngles(value);
+            },
+            duration, strength, vibrato, randomness, fadeOut);
+        tween.Target(target);
+        return tween;
+    }
+
+    template <typename T>
+    requires requires(T& t)
+    {
+        {
+            t.LocalPosition()
+            } -> std::convertible_to<Vector3>;
+        t.SetLocalPosition(Vector3{});
+    }
+    Tween ShakePosition(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
+    {
+        ObjectRef<T> ref(target);
+        Tween tween = Tween::Shake(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? at->LocalPosition() : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalPosition(value);
+            },
+            duration, strength, vibrato, randomness, fadeOut);
+        tween.Target(target);
+        return tween;
+    }
 } // namespace Engine::Tweening

@@ -64,6 +64,13 @@ namespace Engine
         // Only the alpha of a colour moves; the other channels are left as they are.
         static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                              float duration);
+        // A shake of a vector around the value it starts from, ending back on it: `vibrato`
+        // steps (at least one) over `duration`, each to the other side of the start on every
+        // axis, as far as `strength` on that axis times the cosine of an angle drawn from the
+        // engine's seeded random within +-`randomness` degrees (so never further than
+        // `strength`); with `fadeOut` the steps shrink evenly to nothing. Linear between steps.
+        static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+                           Vector3 strength, int vibrato, float randomness, bool fadeOut);
 
         bool IsValid() const { return m_Core != nullptr; }
 

@@ -2,14 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraStack.h"
-#include "engine/core/Transient.h"
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 #include "framework/Core/IService.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/INeedCamera.h"
 
 #include <vector>
 
@@ -80,13 +81,6 @@ namespace Scripts::Runtime::Boothstrap
 
         Engine::ObjectRef<Engine::Render::Camera> Camera;
         bool First = false;
-    };
-
-    class INeedCamera
-    {
-    public:
-        virtual ~INeedCamera() = default;
-        virtual void SetCamera(Engine::Render::Camera* camera) = 0;
     };
 
     // Hands the camera to the canvases and canvas scalers of its object.

@@ -18,6 +18,11 @@ namespace Scripts::Runtime::Spells
     class HeroSpell;
 }
 
+namespace Scripts::Runtime::Configuration
+{
+    struct ArenaObject;
+}
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     class IUnitCombatEffect;
@@ -62,5 +67,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::shared_ptr<BattleEnvironmentSpellSetup> EnvironmentSpellSetup;
         std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain> UnitConstrain;
         std::shared_ptr<Core::HeroFactionModifiers> HeroFactionModifiers;
+        // The arena's pictures; none for a battle without a look of its own.
+        std::shared_ptr<::Scripts::Runtime::Configuration::ArenaObject> Arena;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core
