@@ -3,6 +3,7 @@
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Combat/BattleServices.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/Grid/Cell.h"
@@ -89,6 +90,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             m_CombatLocator.Register(m_UnitGenerator);
         if (m_ObstacleGenerator != nullptr)
             m_CombatLocator.Register(m_ObstacleGenerator);
+        BattleServices::CopyInto(context.ServiceLocator(), m_CombatLocator);
 
         m_SetupCombat =
             std::make_unique<SetupCombatState>(&context, m_CellGrid, this, m_ObstacleGenerator, m_UnitGenerator);

@@ -72,6 +72,12 @@ namespace External_Assets::HexCombat::Scripts::Core
             unit.SetAttack(AttackFactory->GetAttack(card->Card(), stats));
         if (DefenseTypeFactory != nullptr)
             unit.SetDefense(DefenseTypeFactory->GetDefense(card->Card(), stats));
+        // A unit without a movement of its own would stand where it spawned all battle.
+        const auto* movement = card->Definition() != nullptr ? card->Definition()->Movement.Get() : nullptr;
+        if (movement != nullptr)
+            unit.SetMovement(movement->Create());
+        else
+            Log().Error("The unit definition of {} has no movement; its units cannot move", card->Name());
         unit.SetPlayerNumber(playerNumber);
     }
 

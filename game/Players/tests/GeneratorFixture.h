@@ -16,6 +16,7 @@
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/Unit.h"
+#include "game/Units/UnitMovementType.h"
 #include "game/Units/UnitPools.h"
 
 #include <map>
@@ -120,6 +121,7 @@ namespace PlayersTests
             auto definition = std::make_shared<::Scripts::Runtime::Cards::Units::UnitDefinition>();
             definition->Prefab = "units/" + name;
             definition->Size = size;
+            definition->Movement = Walking;
             auto stack = std::make_shared<Units::CardUnitStack>();
             stack->SetUnitTemplate(std::make_shared<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
                 definition, ::Scripts::Cards::UnitCardReference(card), 1));
@@ -143,6 +145,8 @@ namespace PlayersTests
 
         Engine::Testing::HeadlessRuntime Runtime;
         std::shared_ptr<Core::UnitGeneratorSettings> Settings = std::make_shared<Core::UnitGeneratorSettings>();
+        // The movement of every card the fixture makes.
+        std::shared_ptr<Units::BasicMovement> Walking = std::make_shared<Units::BasicMovement>();
         Engine::SceneObject* GridObject = nullptr;
         Core::Grid::CellGrid* Grid = nullptr;
         Engine::SceneObject* Canvas = nullptr;

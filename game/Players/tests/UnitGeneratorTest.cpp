@@ -328,6 +328,36 @@ namespace PlayersTests
             EXPECT_NE(static_cast<const void*>(units[0]->Attack()), static_cast<const void*>(sword.get()));
             EXPECT_NE(static_cast<const void*>(units[0]->Defense()), static_cast<const void*>(shield.get()));
         }
+
+        TEST(UnitGeneratorBehaviours, AUnitMovesWithItsOwnCopyOfItsDefinitionsMovement)
+        {
+            GeneratorBattle battle;
+            auto knight = battle.Stack("Knight", 2);
+            auto squire = battle.Stack("Knight", 1);
+            Engine::Log::ScopedCapture capture;
+            const auto units = battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(0, {knight, squire})});
+            ASSERT_EQ(units.size(), 2u);
+            auto* first = dynamic_cast<Units::UnitMovementType*>(units[0]->Movement());
+            auto* second = dynamic_cast<Units::UnitMovementType*>(units[1]->Movement());
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_NE(first, battle.Walking.get()) << "not the designer's asset";
+            EXPECT_NE(first, second);
+            EXPECT_TRUE(first->Enabled());
+            EXPECT_FALSE(battle.Walking->Enabled());
+            EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+
+            // A definition without one: the unit is still made, it stands still, and the data
+            // fault is reported.
+            auto stuck = battle.Stack("Statue", 1);
+            std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(stuck->UnitTemplate())
+                ->Definition()
+                ->Movement = {};
+            const auto alone = battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(1, {stuck})});
+            ASSERT_EQ(alone.size(), 1u);
+            EXPECT_EQ(alone[0]->Movement(), nullptr);
+            EXPECT_TRUE(capture.Contains("Statue has no movement"));
+        }
     } // namespace
 } // namespace PlayersTests
 

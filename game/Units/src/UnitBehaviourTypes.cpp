@@ -11,6 +11,7 @@
 #include "game/Units/TriggerEffectDefense.h"
 #include "game/Units/UnitCardAbilityType.h"
 #include "game/Units/UnitClassDamageBonus.h"
+#include "game/Units/UnitMovementType.h"
 
 #include "engine/assets/DataAssetTypes.h"
 
@@ -32,5 +33,9 @@ namespace Scripts::Runtime::Units
         Engine::DataAssetTypes::RegisterOnce<TriggerEffectDefense>("TriggerEffectDefense");
         Engine::DataAssetTypes::RegisterOnce<AttackAnimationTimings>("AttackAnimationTimings");
         Engine::DataAssetTypes::RegisterOnce<UnitCardAbilityType>("UnitCardAbilityType");
+        Engine::DataAssetTypes::RegisterOnce<BasicMovement>("BasicMovement");
+        Engine::DataAssetTypes::RegisterOnce<FlyingMovement>("FlyingMovement");
+        Engine::DataAssetTypes::RegisterOnce<RangedMovement>("RangedMovement");
+        Engine::DataAssetTypes::RegisterOnce<TeleportMovement>("TeleportMovement");
     }
 } // namespace Scripts::Runtime::Units

@@ -16,7 +16,8 @@
 namespace External_Assets::HexCombat::Scripts::Core
 {
     // The battle scene's unit generator over card stacks: unit objects come from the pool by
-    // the template's object template; instance ids count up from 1 for the generator's life.
+    // the template's object template and move with a copy of their unit definition's movement;
+    // instance ids count up from 1 for the generator's life.
     class UnitGenerator final
         : public Engine::Behaviour<UnitGenerator, UnitGeneratorBase<::Scripts::Runtime::Units::CardUnitStack>>,
           public ::Scripts::Runtime::Boothstrap::IInitializableContext

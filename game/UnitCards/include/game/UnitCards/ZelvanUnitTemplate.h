@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingObject.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/UnitCards/UnitCard.h"
+#include "game/Units/UnitMovementType.h"
 #include "game/Units/UnitType.h"
 
 #include <cstdint>
@@ -14,7 +16,8 @@
 namespace Scripts::Runtime::Cards::Units
 {
     // The visual and runtime side of a unit card: skin, scene object template, size, height,
-    // and the definitions of its promoted variants (variant 1 first). Its id is its card's.
+    // movement, and the definitions of its promoted variants (variant 1 first). Its id is its
+    // card's.
     class UnitDefinition : public Korvel::Framework::Settings::SettingObject
     {
     public:
@@ -27,6 +30,8 @@ namespace Scripts::Runtime::Cards::Units
         std::string Prefab;
         int32_t Size = 1;
         float Height = 250.0f;
+        // Every battle unit of the card moves with its own copy.
+        Engine::AssetLink<Scripts::Runtime::Units::UnitMovementType> Movement;
 
         // -1 without a card.
         int32_t Id() const;
@@ -48,7 +53,8 @@ namespace Scripts::Runtime::Cards::Units
                 .Field("CardReference", &UnitDefinition::CardReference)
                 .Field("Prefab", &UnitDefinition::Prefab)
                 .Field("Size", &UnitDefinition::Size)
-                .Field("Height", &UnitDefinition::Height);
+                .Field("Height", &UnitDefinition::Height)
+                .Field("Movement", &UnitDefinition::Movement);
         }
     };
 

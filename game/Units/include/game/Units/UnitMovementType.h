@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
 #include "engine/log/Logger.h"
+#include "engine/reflect/Describe.h"
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Units/IUnitMovement.h"
 
@@ -18,7 +20,7 @@ namespace Scripts::Runtime::Units
     // designer asset; every unit works on its own copy made by Create().
     //
     // A path lists the destination first and the first step last, without the start cell.
-    class UnitMovementType : public IUnitMovement
+    class UnitMovementType : public Engine::DataAsset, public IUnitMovement
     {
     public:
         ~UnitMovementType() override = default;
@@ -78,7 +80,7 @@ namespace Scripts::Runtime::Units
     };
 
     // Walking through the grid.
-    class BasicMovement : public UnitMovementType
+    class BasicMovement : public Engine::DataAssetOf<BasicMovement, UnitMovementType>
     {
     public:
         BasicMovement();
@@ -109,7 +111,7 @@ namespace Scripts::Runtime::Units
     };
 
     // Flying over other units, straight to the destination.
-    class FlyingMovement : public BasicMovement
+    class FlyingMovement : public Engine::DataAssetOf<FlyingMovement, BasicMovement>
     {
     public:
         bool IsCellTraversable(BattleContext&, IUnit*, Cell*) override { return true; }
@@ -121,7 +123,7 @@ namespace Scripts::Runtime::Units
     };
 
     // Moving spends the unit's actions: a unit handed a path cannot act afterwards.
-    class RangedMovement : public BasicMovement
+    class RangedMovement : public Engine::DataAssetOf<RangedMovement, BasicMovement>
     {
     public:
         Engine::Task<void> MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell, CellList path,
@@ -132,7 +134,7 @@ namespace Scripts::Runtime::Units
     };
 
     // Appearing at the destination at once.
-    class TeleportMovement : public BasicMovement
+    class TeleportMovement : public Engine::DataAssetOf<TeleportMovement, BasicMovement>
     {
     public:
         bool IsCellTraversable(BattleContext&, IUnit*, Cell*) override { return true; }
@@ -143,3 +145,35 @@ namespace Scripts::Runtime::Units
         std::shared_ptr<UnitMovementType> CloneAsset() const override;
     };
 } // namespace Scripts::Runtime::Units
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitMovementType>()
+{
+    using T = Scripts::Runtime::Units::UnitMovementType;
+    return Record<T>("UnitMovementType").Field("MovementSpeed", &T::MovementSpeed);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::BasicMovement>()
+{
+    using T = Scripts::Runtime::Units::BasicMovement;
+    return Record<T>("BasicMovement")
+        .Base<Scripts::Runtime::Units::UnitMovementType>()
+        .Field("description", &T::description);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::FlyingMovement>()
+{
+    return Record<Scripts::Runtime::Units::FlyingMovement>("FlyingMovement")
+        .Base<Scripts::Runtime::Units::BasicMovement>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::RangedMovement>()
+{
+    return Record<Scripts::Runtime::Units::RangedMovement>("RangedMovement")
+        .Base<Scripts::Runtime::Units::BasicMovement>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::TeleportMovement>()
+{
+    return Record<Scripts::Runtime::Units::TeleportMovement>("TeleportMovement")
+        .Base<Scripts::Runtime::Units::BasicMovement>();
+}
