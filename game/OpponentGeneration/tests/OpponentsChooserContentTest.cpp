@@ -10,11 +10,13 @@
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
+#include "game/Units/UnitArmy.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 using namespace OpponentsChooserTests;
@@ -98,6 +100,18 @@ namespace
         context.DependencyManager().Register(*service);
         EXPECT_EQ(context.ServiceLocator().Get<IOpponentGeneratorService>(), factory.get());
         EXPECT_EQ(context.ServiceLocator().Get<Scripts::AI::Power::IPowerCalculatorService>(), factory.get());
+
+        // The container's pass initializes it from the services it finds; then it answers scores.
+        FakeProgress progress;
+        FakeDetails details;
+        FakeConfiguration configuration;
+        context.DependencyManager().Register(
+            {ServiceComponents::Descriptor(&progress), ServiceComponents::Descriptor(&details),
+             ServiceComponents::Descriptor(&configuration)});
+        EXPECT_THROW((void)factory->ComputeArmyScore(Scripts::Runtime::Units::UnitArmy()), std::logic_error);
+        context.DependencyManager().Initialize();
+        EXPECT_TRUE(factory->ComputeArmyScore(Scripts::Runtime::Units::UnitArmy()).empty());
+        context.DependencyManager().Deinitialize();
     }
 
     // Over the shipped configuration and cards, the same seeds give the same arena opponent, and
