@@ -443,6 +443,40 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
 }
 
+// A generator of opponents that cannot be read leaves the game without opponents and power
+// scores, with a warning naming the file and the field, but the start still reaches the hub.
+TEST(Game, AnOpponentGeneratorThatCannotBeReadDoesNotStopTheStart)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    Engine::Storage::Testing::TemporaryFolder scratch;
+    const std::string content = (scratch.Path() / "content").string();
+    std::filesystem::copy(ZELVAN_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string file = content + "/assets/services/OpponentsChooserFactory.asset.json";
+    std::string text = ReadText(file);
+    const std::string curve = R"("m_HeroLevelCurve": { "keys": [ { "time": 0,)";
+    ASSERT_NE(text.find(curve), std::string::npos);
+    text.replace(text.find(curve), curve.size(), R"("m_HeroLevelCurve": { "keys": [ { "time": "soon",)");
+    std::ofstream(file, std::ios::trunc) << text;
+
+    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Storage::Prefs::Open(data.Path());
+    Engine::Storage::Prefs::SetString(
+        "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+    Engine::Storage::Prefs::Save();
+    Engine::Storage::Prefs::Close();
+    Child child = Spawn({"--headless", "--frames", "300", "--content", content, "--data-dir", data.Path().string()},
+                        {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+    std::string seen;
+    ReadAll(child, seen);
+    EXPECT_EQ(ExitStatus(child), 0) << seen;
+    EXPECT_NE(seen.find("OpponentsChooserFactory.asset.json': m_HeroLevelCurve: keys[0].time"), std::string::npos) << seen;
+    EXPECT_EQ(Occurrences(seen, "No opponent generator: 'assets/services/OpponentsChooserFactory'"), 1u) << seen;
+    const size_t standIns = seen.find("Local stand-ins in use: ");
+    ASSERT_NE(standIns, std::string::npos) << "the start went through: " << seen;
+    EXPECT_EQ(seen.substr(standIns, seen.find('\n', standIns) - standIns).find("screens"), std::string::npos)
+        << "the hub stays on top: " << seen;
+}
+
 // A new player's first start writes the account record with its defaults; the next start reads it
 // back and leaves it as it was.
 TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)

@@ -47,6 +47,42 @@ namespace
         }
         throw FormatError(path + "." + name, tangent ? "a tangent is a number, \"inf\" or \"-inf\"" : "a number is needed");
     }
+
+    void ReadKeys(const Any& in, Engine::AnimationCurve& curve)
+    {
+        if (!in.is_object())
+            throw FormatError("", "a curve is an object {\"keys\": [...]}");
+        const auto found = in.find("keys");
+        if (found == in.end())
+        {
+            curve = Engine::AnimationCurve();
+            return;
+        }
+        if (!found->is_array())
+            throw FormatError("keys", "the keys are a list");
+        std::vector<Engine::Keyframe> keys;
+        keys.reserve(found->size());
+        for (size_t index = 0; index < found->size(); ++index)
+        {
+            const Any& entry = (*found)[index];
+            const std::string path = "keys[" + std::to_string(index) + "]";
+            if (!entry.is_object())
+                throw FormatError(path, "a key is an object");
+            Engine::Keyframe key;
+            key.time = ReadNumber(entry, "time", path, 0.0f, true, false);
+            key.value = ReadNumber(entry, "value", path, 0.0f, true, false);
+            key.inTangent = ReadNumber(entry, "inTangent", path, 0.0f, false, true);
+            key.outTangent = ReadNumber(entry, "outTangent", path, 0.0f, false, true);
+            key.inWeight = ReadNumber(entry, "inWeight", path, key.inWeight, false, false);
+            key.outWeight = ReadNumber(entry, "outWeight", path, key.outWeight, false, false);
+            const float mode = ReadNumber(entry, "weightedMode", path, 0.0f, false, false);
+            if (mode != 0.0f && mode != 1.0f && mode != 2.0f && mode != 3.0f)
+                throw FormatError(path + ".weightedMode", "the weighted mode is 0 (none), 1 (in), 2 (out) or 3 (both)");
+            key.weightedMode = static_cast<Engine::WeightedMode>(static_cast<int>(mode));
+            keys.push_back(key);
+        }
+        curve = Engine::AnimationCurve(std::move(keys));
+    }
 } // namespace
 
 namespace Engine::Reflect
@@ -72,37 +108,17 @@ namespace Engine::Reflect
 
     void JsonConverter<Engine::AnimationCurve>::Read(const Json::Any& in, Engine::AnimationCurve& curve)
     {
-        if (!in.is_object())
-            throw FormatError("", "a curve is an object {\"keys\": [...]}");
-        const auto found = in.find("keys");
-        if (found == in.end())
+        // The reader places an error without a path at the curve's field; the place inside the
+        // curve goes into the reason, so the message names both ("Field: keys[1].time: ...").
+        try
         {
-            curve = Engine::AnimationCurve();
-            return;
+            ReadKeys(in, curve);
         }
-        if (!found->is_array())
-            throw FormatError("keys", "the keys are a list");
-        std::vector<Keyframe> keys;
-        keys.reserve(found->size());
-        for (size_t index = 0; index < found->size(); ++index)
+        catch (const FormatError& error)
         {
-            const Any& entry = (*found)[index];
-            const std::string path = "keys[" + std::to_string(index) + "]";
-            if (!entry.is_object())
-                throw FormatError(path, "a key is an object");
-            Keyframe key;
-            key.time = ReadNumber(entry, "time", path, 0.0f, true, false);
-            key.value = ReadNumber(entry, "value", path, 0.0f, true, false);
-            key.inTangent = ReadNumber(entry, "inTangent", path, 0.0f, false, true);
-            key.outTangent = ReadNumber(entry, "outTangent", path, 0.0f, false, true);
-            key.inWeight = ReadNumber(entry, "inWeight", path, key.inWeight, false, false);
-            key.outWeight = ReadNumber(entry, "outWeight", path, key.outWeight, false, false);
-            const float mode = ReadNumber(entry, "weightedMode", path, 0.0f, false, false);
-            if (mode != 0.0f && mode != 1.0f && mode != 2.0f && mode != 3.0f)
-                throw FormatError(path + ".weightedMode", "the weighted mode is 0 (none), 1 (in), 2 (out) or 3 (both)");
-            key.weightedMode = static_cast<WeightedMode>(static_cast<int>(mode));
-            keys.push_back(key);
+            if (error.Path().empty())
+                throw;
+            throw FormatError("", error.what());
         }
-        curve = Engine::AnimationCurve(std::move(keys));
     }
 } // namespace Engine::Reflect

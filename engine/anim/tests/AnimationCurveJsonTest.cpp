@@ -63,12 +63,13 @@ TEST(AnimationCurveJson, RefusesMalformedCurvesNamingWhere)
     };
     const Case cases[] = {
         {R"({"Curve": [1, 2]})", "Curve"},
-        {R"({"Curve": {"keys": 3}})", "keys"},
-        {R"({"Curve": {"keys": [{"time": 0}]}})", "keys[0]"},
-        {R"({"Curve": {"keys": [{"time": 0, "value": 1}, {"time": "x", "value": 1}]}})", "keys[1].time"},
-        {R"({"Curve": {"keys": [{"time": 0, "value": 1, "inTangent": "up"}]}})", "keys[0].inTangent"},
-        {R"({"Curve": {"keys": [{"time": 0, "value": 1e300}]}})", "keys[0].value"},
-        {R"({"Curve": {"keys": [{"time": 0, "value": 1, "weightedMode": 7}]}})", "keys[0].weightedMode"},
+        // The curve's own field comes first: a record may hold several curves.
+        {R"({"Curve": {"keys": 3}})", "Curve: keys"},
+        {R"({"Curve": {"keys": [{"time": 0}]}})", "Curve: keys[0]"},
+        {R"({"Curve": {"keys": [{"time": 0, "value": 1}, {"time": "x", "value": 1}]}})", "Curve: keys[1].time"},
+        {R"({"Curve": {"keys": [{"time": 0, "value": 1, "inTangent": "up"}]}})", "Curve: keys[0].inTangent"},
+        {R"({"Curve": {"keys": [{"time": 0, "value": 1e300}]}})", "Curve: keys[0].value"},
+        {R"({"Curve": {"keys": [{"time": 0, "value": 1, "weightedMode": 7}]}})", "Curve: keys[0].weightedMode"},
     };
     for (const Case& c : cases)
     {

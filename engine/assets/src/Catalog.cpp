@@ -281,7 +281,17 @@ namespace Engine
                 return loader->second(entry.File, entry.Address);
             if (entry.Suffix == ".asset.json")
             {
-                auto asset = DataAssetTypes::FromJson(text.str(), LastSegment(entry.Address));
+                std::shared_ptr<DataAsset> asset;
+                try
+                {
+                    asset = DataAssetTypes::FromJson(text.str(), LastSegment(entry.Address));
+                }
+                catch (const std::exception& failure)
+                {
+                    // A designer file: say which one, beside the field the reader names.
+                    error = "'" + entry.File.string() + "': " + failure.what();
+                    return nullptr;
+                }
                 asset->BringUp();
                 return asset;
             }

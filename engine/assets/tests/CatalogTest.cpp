@@ -186,8 +186,9 @@ TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
     const Case cases[] = {
         {"assets/Missing", "no asset has the key 'assets/Missing'"},
         {"texts/hello", "not of the requested type"},
-        {"assets/Broken", "Level"},
-        {"assets/Nameless", "$type"},
+        // A designer file's error names the file beside the field.
+        {"assets/Broken", "Broken.asset.json': Level"},
+        {"assets/Nameless", "Nameless.asset.json': the asset names no \"$type\""},
         {"texts/picture", "no loader reads '.png' files"},
     };
     for (const auto& c : cases)

@@ -53,6 +53,7 @@
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerSetup/PlayerSetupTypes.h"
+#include "game/OpponentGeneration/OpponentGenerationTypes.h"
 
 #include <stdexcept>
 
@@ -317,6 +318,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Spells::RegisterSpellKindTypes();
         Scripts::Runtime::Heroes::RegisterHeroEffectTypes();
         PlayerSetup::RegisterPlayerSetupTypes();
+        Scripts::AI::Opponents::RegisterOpponentGenerationTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

@@ -16,6 +16,7 @@
 #include "game/Data/GameStateDataService.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
+#include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
@@ -61,6 +62,7 @@ namespace Scripts::Runtime::Boothstrap
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
+        std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
     };
 
     namespace
@@ -147,6 +149,15 @@ namespace Scripts::Runtime::Boothstrap
         else
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
                 "No battle sides factory: '{}' is not set or cannot be loaded.", m_PlayerSetupFactory.Key());
+        // Without the generator there are no opponents and no power scores, but the game starts.
+        owned->OpponentsChooserFactory =
+            Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Scripts::AI::Opponents::OpponentsChooserFactory>(
+                &m_OpponentsChooserFactory);
+        if (owned->OpponentsChooserFactory != nullptr)
+            services.push_back(Descriptor(owned->OpponentsChooserFactory.get()));
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No opponent generator: '{}' is not set or cannot be loaded.", m_OpponentsChooserFactory.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
     }

@@ -49,6 +49,17 @@ namespace Scripts::AI::Opponents
     {
     }
 
+    OpponentsChooserFactory::OpponentsChooserFactory(const OpponentsChooserFactory& other)
+        : Engine::DataAssetOf<OpponentsChooserFactory>(other), DefaultHeroes(other.DefaultHeroes),
+          GenerationSetup(other.GenerationSetup), PowerCalculationSetup(other.PowerCalculationSetup),
+          RankOponents(other.RankOponents), m_DefaultArchetype(other.m_DefaultArchetype),
+          m_TutorialArchetype(other.m_TutorialArchetype), m_Archetypes(other.m_Archetypes),
+          m_HeroRarityCurveMin(other.m_HeroRarityCurveMin), m_HeroRarityCurveMax(other.m_HeroRarityCurveMax),
+          m_HeroLevelCurve(other.m_HeroLevelCurve), m_AbilitiesLevelCurves(other.m_AbilitiesLevelCurves),
+          m_Log(Engine::Log::Get("Scripts.AI.Opponents.OpponentsChooserFactory"))
+    {
+    }
+
     void OpponentsChooserFactory::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
@@ -75,6 +86,8 @@ namespace Scripts::AI::Opponents
 
     void OpponentsChooserFactory::Init()
     {
+        if (DefaultHeroes == nullptr)
+            DefaultHeroes = std::make_shared<HeroColection>();
         // Without a registered random service the engine's global generator is used.
         m_Random = m_Services.Random != nullptr ? m_Services.Random : &m_GlobalRandom;
         m_HeroGenerator = std::make_unique<OpponentHeroGenerator>(m_Random, 5);
@@ -477,7 +490,7 @@ namespace Scripts::AI::Opponents
         if (archetype != nullptr && !archetype->Setup.Spells.empty())
         {
             for (const auto& spell : archetype->Setup.Spells)
-                candidates.push_back(HeroSpellSetup{spell, 0});
+                candidates.push_back(HeroSpellSetup{spell.Shared(), 0});
         }
         else if (const auto* unlocking = Unlocking(); unlocking != nullptr && m_Services.SpellCards != nullptr)
         {
@@ -509,7 +522,7 @@ namespace Scripts::AI::Opponents
     std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain> OpponentsChooserFactory::CreateBrain(
         const OpponentArchetype* archetype) const
     {
-        if (archetype == nullptr || archetype->AiSetup == nullptr || m_Services.Context == nullptr)
+        if (archetype == nullptr || !archetype->AiSetup || m_Services.Context == nullptr)
             return nullptr;
         return archetype->AiSetup->GetAIBrain(*m_Services.Context);
     }

@@ -71,7 +71,7 @@ namespace Scripts::AI::Opponents
         {
             std::vector<UnitCardReference> matches;
             for (const auto& card : pool)
-                if (IsOfType(card, rule.Condition.get()))
+                if (IsOfType(card, rule.Condition.Get()))
                     matches.push_back(card);
             for (int32_t i = 0; i < rule.Count; ++i)
             {

@@ -49,35 +49,6 @@ namespace
             return levels;
         }
     };
-
-    // The opponent in plain values, to compare two generations.
-    struct Snapshot
-    {
-        int32_t HeroId = 0, Level = 0, Rank = 0;
-        std::vector<int32_t> Stats, Abilities, Army, Spells;
-        bool operator==(const Snapshot&) const = default;
-    };
-
-    Snapshot Take(const GeneratedOpponent& opponent)
-    {
-        Snapshot snapshot;
-        auto& hero = *opponent.OpponentHero;
-        snapshot.HeroId = hero.CardId();
-        snapshot.Level = hero.Level();
-        snapshot.Rank = hero.Rank();
-        for (int stat = 1; stat <= 5; ++stat)
-            snapshot.Stats.push_back(hero.GetStat(stat).first);
-        for (const auto& ability : hero.Abilities)
-            snapshot.Abilities.push_back(ability.AbilityLevel * (ability.Unlocked ? 1 : -1));
-        for (const auto& stack : hero.CardsPlayerHero::Units->Army())
-        {
-            const auto* unit = dynamic_cast<const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate*>(stack->UnitTemplate().get());
-            snapshot.Army.push_back(unit != nullptr ? unit->Card().Id() * 1000 + stack->Count() : -1);
-        }
-        for (const auto& spell : *hero.Spells())
-            snapshot.Spells.push_back(spell->CardId() * 100 + spell->Level());
-        return snapshot;
-    }
 } // namespace
 
 TEST_F(OpponentsChooserTest, ArchetypeFallsBackFromTutorialToListedToDefaultToThePreset)
@@ -114,9 +85,10 @@ TEST_F(OpponentsChooserTest, ArchetypeFallsBackFromTutorialToListedToDefaultToTh
     ASSERT_NE(built, nullptr);
     ASSERT_EQ(built->Setup.Heroes.size(), 1u);
     EXPECT_EQ(built->Setup.Heroes[0].Id(), 302);
-    EXPECT_EQ(built->Setup.Spells, book->Spells);
+    ASSERT_EQ(built->Setup.Spells.size(), 1u);
+    EXPECT_EQ(built->Setup.Spells[0].Get(), book->Spells[0].Get());
     EXPECT_TRUE(built->Setup.ArmySelectors.empty());
-    EXPECT_EQ(built->AiSetup, nullptr);
+    EXPECT_FALSE(built->AiSetup.IsSet());
 
     // A preset without heroes takes the default heroes.
     factory->RankOponents[0].Heroes = nullptr;

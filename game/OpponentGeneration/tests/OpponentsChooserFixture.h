@@ -129,6 +129,35 @@ namespace OpponentsChooserTests
         }
     };
 
+    // The opponent in plain values, to compare two generations.
+    struct Snapshot
+    {
+        int32_t HeroId = 0, Level = 0, Rank = 0;
+        std::vector<int32_t> Stats, Abilities, Army, Spells;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    inline Snapshot Take(const GeneratedOpponent& opponent)
+    {
+        Snapshot snapshot;
+        auto& hero = *opponent.OpponentHero;
+        snapshot.HeroId = hero.CardId();
+        snapshot.Level = hero.Level();
+        snapshot.Rank = hero.Rank();
+        for (int stat = 1; stat <= 5; ++stat)
+            snapshot.Stats.push_back(hero.GetStat(stat).first);
+        for (const auto& ability : hero.Abilities)
+            snapshot.Abilities.push_back(ability.AbilityLevel * (ability.Unlocked ? 1 : -1));
+        for (const auto& stack : hero.CardsPlayerHero::Units->Army())
+        {
+            const auto* unit = dynamic_cast<const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate*>(stack->UnitTemplate().get());
+            snapshot.Army.push_back(unit != nullptr ? unit->Card().Id() * 1000 + stack->Count() : -1);
+        }
+        for (const auto& spell : *hero.Spells())
+            snapshot.Spells.push_back(spell->CardId() * 100 + spell->Level());
+        return snapshot;
+    }
+
     // A small game: two heroes (rarities 1 and 2), four melee and one ranged unit card unlocked
     // from rank 0, three arena ranks, hero ranks 1 to 3.
     struct ChooserFixture

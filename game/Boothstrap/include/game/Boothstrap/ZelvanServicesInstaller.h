@@ -26,6 +26,9 @@ namespace Scripts::Runtime::Boothstrap
         std::vector<Engine::AssetRef> m_ScriptableServices;
         // Designer field: the battle sides' factory; the start goes on without one.
         Engine::AssetRef m_PlayerSetupFactory;
+        // Designer field: the opponent generator, which also answers the power scores; the start
+        // goes on without one.
+        Engine::AssetRef m_OpponentsChooserFactory;
 
     private:
         struct Owned;
@@ -38,5 +41,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
     using T = Scripts::Runtime::Boothstrap::ZelvanServicesInstaller;
     return Record<T>("ZelvanServicesInstaller")
         .Field("m_ScriptableServices", &T::m_ScriptableServices)
-        .Field("m_PlayerSetupFactory", &T::m_PlayerSetupFactory);
+        .Field("m_PlayerSetupFactory", &T::m_PlayerSetupFactory)
+        .Field("m_OpponentsChooserFactory", &T::m_OpponentsChooserFactory);
 }

@@ -26,8 +26,9 @@ namespace Scripts::AI::Opponents
     };
 
     class IOpponentGeneratorService
-        : public Korvel::Framework::Core::IService,
-          public Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
+        // Virtual bases: one object may serve both the power scores and opponent generation.
+        : public virtual Korvel::Framework::Core::IService,
+          public virtual Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
     {
     public:
         ENGINE_DECLARE_BASES(IOpponentGeneratorService, Korvel::Framework::Core::IService,

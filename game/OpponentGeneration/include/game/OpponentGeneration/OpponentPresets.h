@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Spells/HeroSpell.h"
@@ -22,13 +23,13 @@ namespace Scripts::AI::Opponents
     struct OpponentSpellBookPreset
     {
         float CastSpellPropability = 0.0f;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::HeroSpell>> Spells;
+        std::vector<Engine::AssetLink<Scripts::Runtime::Spells::HeroSpell>> Spells;
     };
 
     // Designer asset: the rarities of an army's units.
     struct OponentArmyPreset
     {
-        std::vector<std::shared_ptr<Korvel::Framework::MetaCards::GameCardRarity>> RarityUnits;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>> RarityUnits;
     };
 
     struct ProbabilityOponentSpellbookPreset
@@ -101,13 +102,21 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::Pro
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentSpellBookPreset>()
 {
     using T = Scripts::AI::Opponents::OpponentSpellBookPreset;
-    return Record<T>("OpponentSpellBookPreset").Field("CastSpellPropability", &T::CastSpellPropability);
+    return Record<T>("OpponentSpellBookPreset")
+        .Field("CastSpellPropability", &T::CastSpellPropability)
+        .Field("Spells", &T::Spells);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OponentArmyPreset>()
+{
+    using T = Scripts::AI::Opponents::OponentArmyPreset;
+    return Record<T>("OponentArmyPreset").Field("RarityUnits", &T::RarityUnits);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ProbabilityOponentArmyPreset>()
 {
     using T = Scripts::AI::Opponents::ProbabilityOponentArmyPreset;
-    return Record<T>("ProbabilityOponentArmyPreset").Field("Probability", &T::Probability);
+    return Record<T>("ProbabilityOponentArmyPreset").Field("Preset", &T::Preset).Field("Probability", &T::Probability);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::RankOpponentsPreset>()
@@ -131,4 +140,13 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::Arm
         .Field("ToIndex", &T::ToIndex)
         .Field("MinModificator", &T::MinModificator)
         .Field("MaxModificator", &T::MaxModificator);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ScoreOponentsPreset>()
+{
+    using T = Scripts::AI::Opponents::ScoreOponentsPreset;
+    return Record<T>("ScoreOponentsPreset")
+        .Field("ScoreFrom", &T::ScoreFrom)
+        .Field("ScoreTo", &T::ScoreTo)
+        .Field("Heroes", &T::Heroes);
 }

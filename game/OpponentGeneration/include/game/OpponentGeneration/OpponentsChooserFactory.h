@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationCurveJson.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/log/Logger.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/AI/Power/PowerCalculatorOperations.h"
@@ -61,7 +63,9 @@ namespace Scripts::AI::Opponents
 
     // Designer asset registered as a service: makes the computer side of arena, map and
     // timed-event battles, and answers the power scores.
-    class OpponentsChooserFactory final : public IOpponentGeneratorService, public Scripts::AI::Power::IPowerCalculatorService
+    class OpponentsChooserFactory final : public Engine::DataAssetOf<OpponentsChooserFactory>,
+                                          public IOpponentGeneratorService,
+                                          public Scripts::AI::Power::IPowerCalculatorService
     {
     public:
         ENGINE_DECLARE_BASES(OpponentsChooserFactory, IOpponentGeneratorService,
@@ -71,10 +75,11 @@ namespace Scripts::AI::Opponents
         using GamePlayHero = Scripts::Cards::GamePlayHero;
 
         OpponentsChooserFactory();
-        OpponentsChooserFactory(const OpponentsChooserFactory&) = delete;
+        // A copy of the designer fields; the copy is initialized on its own.
+        OpponentsChooserFactory(const OpponentsChooserFactory& other);
         OpponentsChooserFactory& operator=(const OpponentsChooserFactory&) = delete;
 
-        // Designer fields.
+        // Designer fields (a null DefaultHeroes is taken as an empty collection).
         std::shared_ptr<HeroColection> DefaultHeroes = std::make_shared<HeroColection>();
         Scripts::Runtime::Opponents::ArmyGeneratorSetup GenerationSetup;
         Scripts::AI::Power::UnitPowerSetup PowerCalculationSetup;
@@ -169,3 +174,20 @@ namespace Scripts::AI::Opponents
         Engine::Logger m_Log;
     };
 } // namespace Scripts::AI::Opponents
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentsChooserFactory>()
+{
+    using T = Scripts::AI::Opponents::OpponentsChooserFactory;
+    return Record<T>("OpponentsChooserFactory")
+        .Field("DefaultHeroes", &T::DefaultHeroes)
+        .Field("GenerationSetup", &T::GenerationSetup)
+        .Field("PowerCalculationSetup", &T::PowerCalculationSetup)
+        .Field("RankOponents", &T::RankOponents)
+        .Field("m_DefaultArchetype", &T::m_DefaultArchetype)
+        .Field("m_TutorialArchetype", &T::m_TutorialArchetype)
+        .Field("m_Archetypes", &T::m_Archetypes)
+        .Field("m_HeroRarityCurveMin", &T::m_HeroRarityCurveMin)
+        .Field("m_HeroRarityCurveMax", &T::m_HeroRarityCurveMax)
+        .Field("m_HeroLevelCurve", &T::m_HeroLevelCurve)
+        .Field("m_AbilitiesLevelCurves", &T::m_AbilitiesLevelCurves);
+}

@@ -34,8 +34,9 @@ namespace Scripts::AI::Power
 
     // The power scores the rest of the game fetches from the service locator.
     class IPowerCalculatorService
-        : public Korvel::Framework::Core::IService,
-          public Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
+        // Virtual bases: one object may serve both the power scores and opponent generation.
+        : public virtual Korvel::Framework::Core::IService,
+          public virtual Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
     {
     public:
         ENGINE_DECLARE_BASES(IPowerCalculatorService, Korvel::Framework::Core::IService,

@@ -11,3 +11,15 @@ namespace Scripts::AI::Power
         float FlyingUnitCoefficient = 1.0f;
     };
 } // namespace Scripts::AI::Power
+
+#include "engine/reflect/Describe.h"
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Power::UnitPowerSetup>()
+{
+    using T = Scripts::AI::Power::UnitPowerSetup;
+    return Record<T>("UnitPowerSetup")
+        .Field("AttackDefenseCoefficient", &T::AttackDefenseCoefficient)
+        .Field("SpeedCoefficient", &T::SpeedCoefficient)
+        .Field("RangedUnitCoefficient", &T::RangedUnitCoefficient)
+        .Field("FlyingUnitCoefficient", &T::FlyingUnitCoefficient);
+}
