@@ -43,6 +43,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
@@ -305,6 +306,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
         Engine::DataAssetTypes::Register<Rewards::ZelvanRewardChest>("ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<Rewards::UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

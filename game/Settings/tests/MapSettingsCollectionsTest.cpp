@@ -310,3 +310,38 @@ TEST_F(MapSettingsCollectionsTest, AddingAMapIsAnnouncedWithItsCollection)
     EXPECT_EQ(listener.Calls[0].second, adventures);
     EXPECT_EQ(listener.Calls[1].first, nullptr) << "a child that is no map";
 }
+
+TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndRewards)
+{
+    const std::string mapId = GuidExtensions::ToShortGuid(Guid::NewGuid());
+    Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"),
+                                    {Record("DungeonSettings", {{"Id", 0},
+                                                                {"DungeonClass", 6},
+                                                                {"DungeonMap", mapId},
+                                                                {"RewardChest", "assets/chests/Gold"},
+                                                                {"UpgradeCard", "assets/rewards/KnightPromotion"}})})},
+          {"MapPromotionsSettings",
+           WithChildren(Record("MapPromotionSettingsCollection"),
+                        {Record("MapPromotionSettings", {{"Id", 0},
+                                                         {"PromotionClass", 3},
+                                                         {"RewardChestReference", {{"Id", 4}, {"Name", "Gold"}}},
+                                                         {"UpgradeCard", "assets/rewards/ArcherPromotion"}})})}});
+    auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
+    ASSERT_NE(dungeons, nullptr);
+    Miskana::Settings::DungeonSettings* dungeon = nullptr;
+    ASSERT_TRUE(dungeons->TryGet(0, dungeon));
+    EXPECT_EQ(dungeon->DungeonClass, Scripts::Runtime::Map::DungeonClass::Avalon);
+    EXPECT_EQ(GuidExtensions::ToShortGuid(dungeon->DungeonMap.GetID()), mapId);
+    EXPECT_EQ(dungeon->RewardChest.Key(), "assets/chests/Gold");
+    EXPECT_EQ(dungeon->UpgradeCard.Key(), "assets/rewards/KnightPromotion");
+
+    auto* promotions = dynamic_cast<MapPromotionSettingsCollection*>(SettingsManager::MapPromotions());
+    ASSERT_NE(promotions, nullptr);
+    Miskana::Settings::MapPromotionSettings* promotion = nullptr;
+    ASSERT_TRUE(promotions->TryGet(0, promotion));
+    EXPECT_EQ(promotion->PromotionClass, Scripts::Runtime::Map::DungeonClass::Platinum);
+    EXPECT_EQ(promotion->RewardChestReference.Id, 4);
+    EXPECT_EQ(promotion->RewardChestReference.Name, "Gold");
+    EXPECT_EQ(promotion->RewardChestReference2.Id, 0) << "left out, it keeps its default";
+    EXPECT_EQ(promotion->UpgradeCard.Key(), "assets/rewards/ArcherPromotion");
+}
