@@ -64,6 +64,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::GeneralSettings>("GeneralSettings");
         SettingsTypes::Register<Korvel::Tracking::Versions::UpdateVersionSettings>("UpdateVersionSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection>("AdventureMapPoolsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolSettings>("AdventureMapPoolSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureSettings>("AdventureSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");

@@ -2,6 +2,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/Settings/AdventureMapPoolsSettingsCollection.h"
 #include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapCinematicsSettingsCollection.h"
@@ -344,4 +345,18 @@ TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndR
     EXPECT_EQ(promotion->RewardChestReference.Name, "Gold");
     EXPECT_EQ(promotion->RewardChestReference2.Id, 0) << "left out, it keeps its default";
     EXPECT_EQ(promotion->UpgradeCard.Key(), "assets/rewards/ArcherPromotion");
+}
+
+TEST_F(MapSettingsCollectionsTest, AdventurePoolsListTheirMapIds)
+{
+    Load({{"AdventureMapPools",
+           WithChildren(Record("AdventureMapPoolsSettingsCollection"),
+                        {Record("AdventureMapPoolSettings", {{"MapIds", {12, 3, 12}}, {"PoolCondition", Json::object()}}),
+                         Record("AdventureMapPoolSettings")})}});
+    using Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection;
+    auto* pools = dynamic_cast<AdventureMapPoolsSettingsCollection*>(SettingsManager::AdventureMapPoolsSettings());
+    ASSERT_NE(pools, nullptr);
+    ASSERT_EQ(pools->GetChildCount(), 2);
+    EXPECT_EQ((*pools)[0]->MapIds, (std::vector<int32_t>{12, 3, 12})) << "kept as written";
+    EXPECT_TRUE((*pools)[1]->MapIds.empty());
 }
