@@ -44,6 +44,7 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Rewards/RewardChestType.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
@@ -312,6 +313,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Rewards::RewardChestType>("RewardChestType");
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
+        Engine::DataAssetTypes::Register<Rewards::UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Scripts::Runtime::Commands
 {
@@ -138,8 +140,11 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::ClaimUnitPromotionReward(int32_t mapPromotionId, bool processNow)
     {
-        // The unit-promotion popup command is registered here once it exists.
-        (void)mapPromotionId;
+        // The unit-promotion command (the claim screen and the reward popup) comes with the
+        // popups; until then the claim is only announced.
+        Boothstrap::StandIns::Say("CommandService", "would queue the one-time unit-promotion command (priority 999) "
+                                                    "for map promotion " +
+                                                        std::to_string(mapPromotionId));
         if (processNow)
             ProcessCommands(CommandCategories::PlatinumDungeonFinished);
     }

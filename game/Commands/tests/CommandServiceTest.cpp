@@ -1,11 +1,13 @@
 #include "game/Commands/CommandService.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
@@ -382,4 +384,21 @@ TEST_F(CommandServiceTest, ItNeedsAHostingContextWithRegisteredServices)
     CommandService other;
     EXPECT_THROW(other.Initialize(empty), std::logic_error);
     EXPECT_THROW(other.GameStarted(), std::logic_error);
+}
+
+TEST_F(CommandServiceTest, AUnitPromotionClaimIsOnlyAnnouncedUntilItsCommandExists)
+{
+    Scripts::Runtime::Boothstrap::StandIns::Reset();
+    m_Service.Initialize(m_Context);
+    Engine::Log::ScopedCapture log;
+    m_Service.ClaimUnitPromotionReward(8, false);
+    EXPECT_THAT(Scripts::Runtime::Boothstrap::StandIns::InUse(), ElementsAre("CommandService"));
+    const std::string said = "CommandService: would queue the one-time unit-promotion command (priority 999) for map "
+                             "promotion 8";
+    std::vector<std::string> standIns;
+    for (const auto& entry : log.Entries())
+        if (entry.Logger == "Scripts.Runtime.Boothstrap.StandIns")
+            standIns.push_back(entry.Message);
+    EXPECT_THAT(standIns, ::testing::Each(said));
+    Scripts::Runtime::Boothstrap::StandIns::Reset();
 }

@@ -17,6 +17,9 @@
 #include "game/Settings/MapMovementPointsSettings.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Settings/MapSettingsCollection.h"
+#include "game/Map/MapDefinition.h"
 #include "game/Settings/PerksSettings.h"
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Settings/RewardsSettings.h"
@@ -62,6 +65,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::GeneralSettings>("GeneralSettings");
         SettingsTypes::Register<Korvel::Tracking::Versions::UpdateVersionSettings>("UpdateVersionSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection>("AdventureMapPoolsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolSettings>("AdventureMapPoolSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureSettings>("AdventureSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");
@@ -80,6 +84,9 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::MapMovementPointsSettings>("MapMovementPointsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapPromotionSettingsCollection>("MapPromotionSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapsSettingsFolder>("MapsSettingsFolder");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapSettingsCollection>("MapSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::CampaignMapSettingsCollection>("CampaignMapSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Map::MapDefinition>("MapDefinition");
         SettingsTypes::Register<Scripts::Runtime::Settings::PerksSettings>("PerksSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::PurchaseTierSettings>("PurchaseTierSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::RewardsSettings>("RewardsSettings");

@@ -1,10 +1,13 @@
+#include "engine/log/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/Settings/AdventureMapPoolsSettingsCollection.h"
 #include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapCinematicsSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <map>
@@ -213,4 +216,147 @@ TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
     for (int outside : {3, 2, -1})
         EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, outside), 1.0f) << outside;
     EXPECT_FLOAT_EQ(scaling->GetScalingForChest(nullptr, 0, 0), 1.0f);
+}
+
+namespace
+{
+    using Scripts::Runtime::Map::MapDefinition;
+    using Scripts::Runtime::Settings::CampaignMapSettingsCollection;
+    using Scripts::Runtime::Settings::MapSettingsCollection;
+    using Scripts::Runtime::Settings::MapsSettingsFolder;
+
+    Json Map(int id) { return Record("MapDefinition", {{"Id", id}}); }
+
+    Json Maps(const std::string& type, const std::map<std::string, Json>& maps, Json fields = Json::object())
+    {
+        Json collection = Record(type, std::move(fields));
+        collection["$children"] = Json::object();
+        for (const auto& [name, map] : maps)
+            collection["$children"][name] = map;
+        return collection;
+    }
+} // namespace
+
+TEST_F(MapSettingsCollectionsTest, TheMapsFolderFindsEveryMapOnceAndLogsATakenId)
+{
+    Json campaign = Maps("CampaignMapSettingsCollection", {{"Forest", Map(7)}, {"Hills", Map(8)}}, {{"Id", 1}});
+    Json folder = Record("MapsSettingsFolder", {{"TutorialMapId", 8}, {"Main", campaign["ID"]}});
+    folder["$children"] = Json::object();
+    folder["$children"]["Main"] = campaign;
+    folder["$children"]["Adventures"] = Maps("MapSettingsCollection", {{"Cave", Map(7)}, {"Dunes", Map(9)}},
+                                             {{"m_AnalyticsName", "adventure"}});
+    folder["$children"]["Rudoridad"] = Maps("CampaignMapSettingsCollection", {{"Ruins", Map(10)}}, {{"Id", 2}});
+
+    Engine::Log::ScopedCapture log;
+    Load({{"Maps", folder}});
+    auto* maps = dynamic_cast<MapsSettingsFolder*>(SettingsManager::MapsSettings());
+    ASSERT_NE(maps, nullptr);
+
+    EXPECT_TRUE(log.Contains("Map with Id 7 already exists Main->Forest and trying to add Adventures->Cave."))
+        << testing::PrintToString(log.Messages());
+    MapDefinition* map = nullptr;
+    ASSERT_TRUE(maps->TryGetMap(7, map));
+    EXPECT_EQ(map->GetName(), "Forest") << "the first collection keeps the id";
+    MapSettingsCollection* holder = nullptr;
+    ASSERT_TRUE(maps->TryGetMapCollection(9, holder));
+    EXPECT_EQ(holder->GetName(), "Adventures");
+    EXPECT_EQ(holder->AnalyticsName(), "adventure");
+    EXPECT_FALSE(maps->TryGetMap(3, map));
+    EXPECT_EQ(map, nullptr);
+    EXPECT_FALSE(maps->TryGetMapCollection(3, holder));
+    EXPECT_EQ(holder, nullptr);
+
+    std::vector<std::string> all;
+    for (MapDefinition* each : maps->AllMaps())
+        all.push_back(each->GetName());
+    EXPECT_EQ(all, (std::vector<std::string>{"Forest", "Hills", "Dunes", "Ruins"}));
+
+    ASSERT_NE(maps->TutorialMap(), nullptr);
+    EXPECT_EQ(maps->TutorialMap()->GetName(), "Hills");
+    maps->TutorialMapId = 42;
+    EXPECT_EQ(maps->TutorialMap(), nullptr) << "no map has the tutorial's id";
+
+    std::vector<std::string> campaigns;
+    for (CampaignMapSettingsCollection* each : maps->Campaings())
+        campaigns.push_back(each->GetName());
+    EXPECT_EQ(campaigns, (std::vector<std::string>{"Main", "Rudoridad"})) << "the adventures are no campaign";
+    ASSERT_NE(maps->Main.GetSettings(), nullptr);
+    EXPECT_EQ(maps->Main.GetSettings()->Id, 1);
+}
+
+TEST_F(MapSettingsCollectionsTest, AddingAMapIsAnnouncedWithItsCollection)
+{
+    Json folder = Record("MapsSettingsFolder");
+    folder["$children"] = Json::object();
+    folder["$children"]["Adventures"] = Maps("MapSettingsCollection", {{"Cave", Map(3)}});
+    Load({{"Maps", folder}});
+    auto* maps = dynamic_cast<MapsSettingsFolder*>(SettingsManager::MapsSettings());
+    ASSERT_NE(maps, nullptr);
+    MapSettingsCollection* adventures = (*maps)[0];
+    ASSERT_NE(adventures, nullptr);
+
+    struct Listener
+    {
+        std::vector<std::pair<MapDefinition*, MapSettingsCollection*>> Calls;
+        void Added(MapDefinition* map, MapSettingsCollection* collection) { Calls.emplace_back(map, collection); }
+    } listener;
+    MapSettingsCollection::SettingsAddedEvent::Handler handler{&listener, &Listener::Added};
+    MapSettingsCollection::OnSettingsAdded().Add(handler);
+    adventures->OnAddSetting((*adventures)[0]);
+    adventures->OnAddSetting(maps);
+    MapSettingsCollection::OnSettingsAdded().Remove(handler);
+
+    ASSERT_EQ(listener.Calls.size(), 2u);
+    EXPECT_EQ(listener.Calls[0].first, (*adventures)[0]);
+    EXPECT_EQ(listener.Calls[0].second, adventures);
+    EXPECT_EQ(listener.Calls[1].first, nullptr) << "a child that is no map";
+}
+
+TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndRewards)
+{
+    const std::string mapId = GuidExtensions::ToShortGuid(Guid::NewGuid());
+    Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"),
+                                    {Record("DungeonSettings", {{"Id", 0},
+                                                                {"DungeonClass", 6},
+                                                                {"DungeonMap", mapId},
+                                                                {"RewardChest", "assets/chests/Gold"},
+                                                                {"UpgradeCard", "assets/rewards/KnightPromotion"}})})},
+          {"MapPromotionsSettings",
+           WithChildren(Record("MapPromotionSettingsCollection"),
+                        {Record("MapPromotionSettings", {{"Id", 0},
+                                                         {"PromotionClass", 3},
+                                                         {"RewardChestReference", {{"Id", 4}, {"Name", "Gold"}}},
+                                                         {"UpgradeCard", "assets/rewards/ArcherPromotion"}})})}});
+    auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
+    ASSERT_NE(dungeons, nullptr);
+    Miskana::Settings::DungeonSettings* dungeon = nullptr;
+    ASSERT_TRUE(dungeons->TryGet(0, dungeon));
+    EXPECT_EQ(dungeon->DungeonClass, Scripts::Runtime::Map::DungeonClass::Avalon);
+    EXPECT_EQ(GuidExtensions::ToShortGuid(dungeon->DungeonMap.GetID()), mapId);
+    EXPECT_EQ(dungeon->RewardChest.Key(), "assets/chests/Gold");
+    EXPECT_EQ(dungeon->UpgradeCard.Key(), "assets/rewards/KnightPromotion");
+
+    auto* promotions = dynamic_cast<MapPromotionSettingsCollection*>(SettingsManager::MapPromotions());
+    ASSERT_NE(promotions, nullptr);
+    Miskana::Settings::MapPromotionSettings* promotion = nullptr;
+    ASSERT_TRUE(promotions->TryGet(0, promotion));
+    EXPECT_EQ(promotion->PromotionClass, Scripts::Runtime::Map::DungeonClass::Platinum);
+    EXPECT_EQ(promotion->RewardChestReference.Id, 4);
+    EXPECT_EQ(promotion->RewardChestReference.Name, "Gold");
+    EXPECT_EQ(promotion->RewardChestReference2.Id, 0) << "left out, it keeps its default";
+    EXPECT_EQ(promotion->UpgradeCard.Key(), "assets/rewards/ArcherPromotion");
+}
+
+TEST_F(MapSettingsCollectionsTest, AdventurePoolsListTheirMapIds)
+{
+    Load({{"AdventureMapPools",
+           WithChildren(Record("AdventureMapPoolsSettingsCollection"),
+                        {Record("AdventureMapPoolSettings", {{"MapIds", {12, 3, 12}}, {"PoolCondition", Json::object()}}),
+                         Record("AdventureMapPoolSettings")})}});
+    using Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection;
+    auto* pools = dynamic_cast<AdventureMapPoolsSettingsCollection*>(SettingsManager::AdventureMapPoolsSettings());
+    ASSERT_NE(pools, nullptr);
+    ASSERT_EQ(pools->GetChildCount(), 2);
+    EXPECT_EQ((*pools)[0]->MapIds, (std::vector<int32_t>{12, 3, 12})) << "kept as written";
+    EXPECT_TRUE((*pools)[1]->MapIds.empty());
 }

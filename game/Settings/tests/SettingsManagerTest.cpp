@@ -13,6 +13,7 @@
 #include "game/Screens/ScreenContent.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
+#include "game/Settings/MapsSettingsFolder.h"
 
 #include <filesystem>
 
@@ -320,5 +321,18 @@ TEST_F(SettingsManagerTest, TheShippedGeneralSettingsNameTheRestartScenes)
     for (const Engine::AssetRef* scene : {&settings->CleanupScene, &settings->StartupScene})
         EXPECT_TRUE(std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
             << scene->Key();
+    BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, TheShippedMapsFolderHoldsTheTutorialMap)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(SettingsManager::MapsSettings());
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(maps->TutorialMap(), nullptr);
+    EXPECT_EQ(maps->TutorialMap()->Id, maps->TutorialMapId);
     BaseSettingsManager::Reset();
 }

@@ -1,3 +1,4 @@
+#include "engine/platform/Clipboard.h"
 #include "engine/reflect/FieldJson.h"
 #include "game/Settings/CampaignPowerCalculations.h"
 #include "game/Settings/MapMovementPointsSettings.h"
@@ -61,4 +62,38 @@ TEST(MapMovementPointsTest, FieldsReadByTheirNamesWithTheirDefaults)
     EXPECT_FLOAT_EQ(movement.BulkRefillGemCostMultiplierBrutal, 2.5f);
     EXPECT_EQ(movement.CrossPreviewSprite.Key(), "ui/Cross");
     EXPECT_EQ(movement.MaxMovementPoints, 200);
+}
+
+TEST(MapMovementPointsTest, EachCostCurveIsFilledFromTheClipboardAsSteps)
+{
+    struct Case
+    {
+        void (MapMovementPointsSettings::*Load)();
+        Engine::AnimationCurve MapMovementPointsSettings::*Curve;
+    };
+    for (const Case& c : {Case{&MapMovementPointsSettings::LoadCostsNormal, &MapMovementPointsSettings::LoadCostsNormalCurve},
+                          Case{&MapMovementPointsSettings::LoadCostsHard, &MapMovementPointsSettings::LoadCostsHardCurve},
+                          Case{&MapMovementPointsSettings::LoadCostsBrutal, &MapMovementPointsSettings::LoadCostsBrutalCurve},
+                          Case{&MapMovementPointsSettings::LoadCostsNightmare,
+                               &MapMovementPointsSettings::LoadCostsNightmareCurve}})
+    {
+        MapMovementPointsSettings movement;
+        Engine::Platform::Clipboard::SetText("10\n25\n40");
+        (movement.*c.Load)();
+        const Engine::AnimationCurve& curve = movement.*c.Curve;
+        ASSERT_EQ(curve.Length(), 3u);
+        EXPECT_FLOAT_EQ(curve.Keys()[1].value, 25) << "raw values, not scaled";
+        EXPECT_FLOAT_EQ(curve.Evaluate(0.9f), 25) << "a step holds the key before";
+        int filled = 0;
+        for (auto other : {&MapMovementPointsSettings::LoadCostsNormalCurve, &MapMovementPointsSettings::LoadCostsHardCurve,
+                            &MapMovementPointsSettings::LoadCostsBrutalCurve,
+                            &MapMovementPointsSettings::LoadCostsNightmareCurve})
+            filled += (movement.*other).Length() > 0 ? 1 : 0;
+        EXPECT_EQ(filled, 1) << "only its own curve";
+
+        Engine::Platform::Clipboard::SetText("10\nmany");
+        EXPECT_THROW((movement.*c.Load)(), std::invalid_argument);
+        EXPECT_EQ((movement.*c.Curve).Length(), 3u) << "a bad paste leaves the curve";
+    }
+    Engine::Platform::Clipboard::Reset();
 }

@@ -2,20 +2,10 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
-
-#include <cstdint>
-#include <string>
+#include "game/Map/MapDefinition.h"
 
 namespace Scripts::Runtime::Map
 {
-    // The settings object of one map.
-    class MapDefinition
-    {
-    public:
-        int32_t Id = 0;
-        std::string Name;
-    };
-
     // What a map screen is asked to load.
     struct MapLoadSetup
     {

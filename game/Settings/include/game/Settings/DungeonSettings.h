@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Settings/SettingObject.h"
+#include "framework/Settings/SettingsID.h"
+#include "game/Map/DungeonClass.h"
+#include "game/Map/MapDefinition.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CostSetup.h"
 
 #include <cstdint>
@@ -17,14 +23,17 @@ namespace Miskana::Settings
         KORVEL_SETTING(DungeonSettings, Korvel::Framework::Settings::SettingObject);
 
         int32_t Id = -1;
-        // The dungeon class's number; its names come with the dungeon gameplay.
-        int32_t DungeonClass = 0;
+        Scripts::Runtime::Map::DungeonClass DungeonClass = Scripts::Runtime::Map::DungeonClass::Bronze;
         Engine::AssetRef Icon;
         Korvel::Framework::Localization::LocalizedTermId NameId;
         Korvel::Framework::Localization::LocalizedTermId DescriptionSelectId;
         Korvel::Framework::Localization::LocalizedTermId DescriptionEnterId;
         Korvel::Framework::Localization::LocalizedTermId DescriptionFinishId;
+        // The map the dungeon is played on, by its short id.
+        Korvel::Framework::Settings::StructSettingsID<Scripts::Runtime::Map::MapDefinition> DungeonMap;
         Scripts::Runtime::Settings::CostSetup UnlockCost;
+        Engine::AssetLink<Scripts::Runtime::Rewards::ZelvanRewardChest> RewardChest;
+        Engine::AssetLink<Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition> UpgradeCard;
 
     private:
         friend struct Engine::Reflect::Access;
@@ -40,7 +49,10 @@ namespace Miskana::Settings
                 .Field("DescriptionSelectId", &T::DescriptionSelectId)
                 .Field("DescriptionEnterId", &T::DescriptionEnterId)
                 .Field("DescriptionFinishId", &T::DescriptionFinishId)
-                .Field("UnlockCost", &T::UnlockCost);
+                .Field("DungeonMap", &T::DungeonMap)
+                .Field("UnlockCost", &T::UnlockCost)
+                .Field("RewardChest", &T::RewardChest)
+                .Field("UpgradeCard", &T::UpgradeCard);
         }
     };
 } // namespace Miskana::Settings

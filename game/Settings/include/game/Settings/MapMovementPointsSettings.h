@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationCurveJson.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
@@ -30,8 +32,22 @@ namespace Scripts::Runtime::Settings
         Engine::AssetRef PathConfirmedMaterial;
         Engine::AssetRef CrossPreviewSprite;
         Engine::AssetRef CrossConfirmedSprite;
+        // Designer curves of the cost by difficulty, one key per pasted line.
+        Engine::AnimationCurve LoadCostsNormalCurve;
+        Engine::AnimationCurve LoadCostsHardCurve;
+        Engine::AnimationCurve LoadCostsBrutalCurve;
+        Engine::AnimationCurve LoadCostsNightmareCurve;
+
+        // Authoring aids: refill the matching curve from the clipboard's text, one raw value per
+        // line, as a step curve. A line that is no number leaves the curve as it was and throws.
+        void LoadCostsNormal();
+        void LoadCostsHard();
+        void LoadCostsBrutal();
+        void LoadCostsNightmare();
 
     private:
+        static void LoadFromClipboard(Engine::AnimationCurve& curve);
+
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
@@ -50,7 +66,11 @@ namespace Scripts::Runtime::Settings
                 .Field("PathPreviewMaterial", &T::PathPreviewMaterial)
                 .Field("PathConfirmedMaterial", &T::PathConfirmedMaterial)
                 .Field("CrossPreviewSprite", &T::CrossPreviewSprite)
-                .Field("CrossConfirmedSprite", &T::CrossConfirmedSprite);
+                .Field("CrossConfirmedSprite", &T::CrossConfirmedSprite)
+                .Field("LoadCostsNormalCurve", &T::LoadCostsNormalCurve)
+                .Field("LoadCostsHardCurve", &T::LoadCostsHardCurve)
+                .Field("LoadCostsBrutalCurve", &T::LoadCostsBrutalCurve)
+                .Field("LoadCostsNightmareCurve", &T::LoadCostsNightmareCurve);
         }
     };
 } // namespace Scripts::Runtime::Settings

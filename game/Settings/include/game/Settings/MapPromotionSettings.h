@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Vector2.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Settings/SettingObject.h"
+#include "game/Map/DungeonClass.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/CostSetup.h"
 
 #include <cstdint>
@@ -19,8 +23,7 @@ namespace Miskana::Settings
         KORVEL_SETTING(MapPromotionSettings, Korvel::Framework::Settings::SettingObject);
 
         int32_t Id = -1;
-        // The dungeon class's number; its names come with the dungeon gameplay.
-        int32_t PromotionClass = 0;
+        Scripts::Runtime::Map::DungeonClass PromotionClass = Scripts::Runtime::Map::DungeonClass::Bronze;
         Engine::AssetRef Icon;
         Korvel::Framework::Localization::LocalizedTermId NameId;
         Korvel::Framework::Localization::LocalizedTermId MapNameTerm;
@@ -28,6 +31,10 @@ namespace Miskana::Settings
         int32_t MapID = 0;
         Engine::Vector2 MapPosition;
         Scripts::Runtime::Settings::CostSetup UnlockCost;
+        Scripts::Runtime::Rewards::ZelvanRewardChestReference RewardChestReference;
+        Scripts::Runtime::Rewards::ZelvanRewardChestReference RewardChestReference2;
+        // The first reward names the unit this promotion promotes.
+        Engine::AssetLink<Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition> UpgradeCard;
 
     private:
         friend struct Engine::Reflect::Access;
@@ -43,7 +50,10 @@ namespace Miskana::Settings
                 .Field("MapNameTerm", &T::MapNameTerm)
                 .Field("MapID", &T::MapID)
                 .Field("MapPosition", &T::MapPosition)
-                .Field("UnlockCost", &T::UnlockCost);
+                .Field("UnlockCost", &T::UnlockCost)
+                .Field("RewardChestReference", &T::RewardChestReference)
+                .Field("RewardChestReference2", &T::RewardChestReference2)
+                .Field("UpgradeCard", &T::UpgradeCard);
         }
     };
 } // namespace Miskana::Settings
