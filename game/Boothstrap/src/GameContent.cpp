@@ -19,7 +19,22 @@
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Currencies/ZelvanCurrency.h"
 #include "game/Analytics/AppsFlyerSettings.h"
+#include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
+#include "game/Boothstrap/ChestSlotServiceInstaller.h"
+#include "game/Boothstrap/GamePlayInstaller.h"
+#include "game/Boothstrap/QuestSystemsInstaller.h"
+#include "game/Boothstrap/ShopInstallers.h"
+#include "game/Boothstrap/SpecialOffersInstaller.h"
+#include "game/Boothstrap/TimedEventsInstaller.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Players/UnitGenerator.h"
+#include "game/Presentation/BattleGroundService.h"
+#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Runtime/AdEventRequest.h"
+#include "game/Shop/ShopProduct.h"
+#include "game/Shop/SpecialOfferScheduler.h"
+#include "game/TimedEvents/TimedEventSettings.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/Boothstrap/Cleanup.h"
 #include "game/Boothstrap/FirstScene.h"
@@ -267,6 +282,18 @@ namespace Scripts::Runtime::Boothstrap
         Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
         Allow<FacebookInstaller>("FacebookInstaller");
         Allow<AppleSignInInstaller>("AppleSignInInstaller");
+        Allow<AdBridgeInstaller>("AdBridgeInstaller");
+        Allow<EventAggregatorInstaller>("EventAggregatorInstaller");
+        Allow<ChestSlotServiceInstaller>("ChestSlotServiceInstaller");
+        Allow<GamePlayInstaller>("GamePlayInstaller");
+        Allow<ShopCardOffersServiceInstaller>("ShopCardOffersServiceInstaller");
+        Allow<ShopInstaller>("ShopInstaller");
+        Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
+        Allow<TimedEventsInstaller>("TimedEventsInstaller");
+        Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
+        Allow<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>("CellGrid");
+        Allow<External_Assets::HexCombat::Scripts::Core::UnitGenerator>("UnitGenerator");
+        Allow<Presentation::BattleGroundService>("BattleGroundService");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
@@ -305,6 +332,14 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
         Engine::DataAssetTypes::Register<Rewards::ZelvanRewardChest>("ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
+        Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
+        Engine::DataAssetTypes::Register<Shop::BuyAction>("BuyAction");
+        Engine::DataAssetTypes::Register<Shop::SpecialOfferScheduler>("SpecialOfferScheduler");
+        Engine::DataAssetTypes::Register<Shop::TimedEventSpecialOfferScheduler>("TimedEventSpecialOfferScheduler");
+        Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
+            "DefaultTimedEventsSettingsCollection");
+        Engine::DataAssetTypes::Register<Quests::ZelvanGoalSettings>("ZelvanGoalSettings");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

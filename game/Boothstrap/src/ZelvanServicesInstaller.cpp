@@ -9,6 +9,7 @@
 #include "game/Arena/BattleProgressService.h"
 #include "game/Backend/BackendService.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
@@ -61,6 +62,7 @@ namespace Scripts::Runtime::Boothstrap
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
+        ShopCardOfferManagerInstaller CardOfferManager;
     };
 
     namespace
@@ -149,5 +151,6 @@ namespace Scripts::Runtime::Boothstrap
                 "No battle sides factory: '{}' is not set or cannot be loaded.", m_PlayerSetupFactory.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
+        owned->CardOfferManager.RegisterServices(context);
     }
 } // namespace Scripts::Runtime::Boothstrap
