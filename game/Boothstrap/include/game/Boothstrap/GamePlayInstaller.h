@@ -50,7 +50,7 @@ namespace Scripts::Runtime::Boothstrap
         void Initialize(IZelvanGameContext& context) override;
         void DeInitialize() override;
 
-        // Designer fields. The combat timings keep a new asset's values.
+        // Designer fields.
         Engine::ObjectRef<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid> m_grid;
         Engine::ObjectRef<External_Assets::HexCombat::Scripts::Core::UnitGenerator> m_Generator;
         Engine::ObjectRef<Presentation::BattleGroundService> battleGround;
@@ -76,5 +76,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
         .Field("m_grid", &T::m_grid)
         .Field("m_Generator", &T::m_Generator)
         .Field("battleGround", &T::battleGround)
-        .Field("effectsSettings", &T::effectsSettings);
+        .Field("effectsSettings", &T::effectsSettings)
+        .Field("TimingSettings", &T::TimingSettings);
 }
