@@ -339,6 +339,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Shop::TimedEventSpecialOfferScheduler>("TimedEventSpecialOfferScheduler");
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
+        Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
+        Engine::DataAssetTypes::Register<TimedEvents::MultipleTimedEventSetting>("MultipleTimedEventSetting");
         Engine::DataAssetTypes::Register<Quests::ZelvanGoalSettings>("ZelvanGoalSettings");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();

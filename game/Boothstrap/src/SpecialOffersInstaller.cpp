@@ -9,32 +9,40 @@ namespace Scripts::Runtime::Boothstrap
     SpecialOffersInstaller::SpecialOffersInstaller() = default;
     SpecialOffersInstaller::~SpecialOffersInstaller() = default;
 
-    SpecialOffersInstaller::Schedulers SpecialOffersInstaller::OfferSettings() const
+    namespace
     {
-        Schedulers all;
-        all.push_back(m_ArenaSpecialOffers);
-        all.push_back(m_MultipleSpecialOffers);
-        all.push_back(m_PaymentRangeSpecialOffers);
-        all.insert(all.end(), m_DungeonSpecialOffers.begin(), m_DungeonSpecialOffers.end());
-        all.push_back(m_PromotionGateSpecialOffers);
-        all.insert(all.end(), m_DateBasedSpecialOffers.begin(), m_DateBasedSpecialOffers.end());
-        all.insert(all.end(), m_SingleSpecialOffers.begin(), m_SingleSpecialOffers.end());
-        all.insert(all.end(), m_HeroSpecialOffers.begin(), m_HeroSpecialOffers.end());
-        all.insert(all.end(), m_TripleHeroSpecialOffers.begin(), m_TripleHeroSpecialOffers.end());
-        all.insert(all.end(), m_DayBasedDungeonKeysSpecialOffers.begin(), m_DayBasedDungeonKeysSpecialOffers.end());
-        all.insert(all.end(), m_ResourcesCyclicalSpecialOffers.begin(), m_ResourcesCyclicalSpecialOffers.end());
-        all.insert(all.end(), m_WeeklyCyclicalSpecialOffers.begin(), m_WeeklyCyclicalSpecialOffers.end());
-        all.push_back(m_MapSingleSpecialOffers);
-        all.push_back(m_CampaignMapMultiSpecialOffers);
-        all.insert(all.end(), m_PremiumZoneVisitedSpecialOffers.begin(), m_PremiumZoneVisitedSpecialOffers.end());
-        all.push_back(m_DungeonEntryAdventureUnitSpecialOffers);
-        all.push_back(m_AdventureFirstTimeCompletedSpecialOffers);
-        all.push_back(m_AdventureFactionRestrictionBasedSpecialOffers);
-        all.insert(all.end(), m_AdventureCompletionBasedSpecialOffers.begin(),
-                   m_AdventureCompletionBasedSpecialOffers.end());
-        all.insert(all.end(), m_CompetitionsWeeklyOffers.begin(), m_CompetitionsWeeklyOffers.end());
-        all.insert(all.end(), m_CompetitionsMonthlyOffers.begin(), m_CompetitionsMonthlyOffers.end());
-        all.insert(all.end(), m_CompetitionsTypeOffers.begin(), m_CompetitionsTypeOffers.end());
+        void Append(SpecialOffersInstaller::OfferSettingsList& all, const SpecialOffersInstaller::Schedulers& list)
+        {
+            for (const auto& link : list)
+                all.push_back(link.Shared());
+        }
+    } // namespace
+
+    SpecialOffersInstaller::OfferSettingsList SpecialOffersInstaller::OfferSettings() const
+    {
+        OfferSettingsList all;
+        all.push_back(m_ArenaSpecialOffers.Shared());
+        all.push_back(m_MultipleSpecialOffers.Shared());
+        all.push_back(m_PaymentRangeSpecialOffers.Shared());
+        Append(all, m_DungeonSpecialOffers);
+        all.push_back(m_PromotionGateSpecialOffers.Shared());
+        Append(all, m_DateBasedSpecialOffers);
+        Append(all, m_SingleSpecialOffers);
+        Append(all, m_HeroSpecialOffers);
+        Append(all, m_TripleHeroSpecialOffers);
+        Append(all, m_DayBasedDungeonKeysSpecialOffers);
+        Append(all, m_ResourcesCyclicalSpecialOffers);
+        Append(all, m_WeeklyCyclicalSpecialOffers);
+        all.push_back(m_MapSingleSpecialOffers.Shared());
+        all.push_back(m_CampaignMapMultiSpecialOffers.Shared());
+        Append(all, m_PremiumZoneVisitedSpecialOffers);
+        all.push_back(m_DungeonEntryAdventureUnitSpecialOffers.Shared());
+        all.push_back(m_AdventureFirstTimeCompletedSpecialOffers.Shared());
+        all.push_back(m_AdventureFactionRestrictionBasedSpecialOffers.Shared());
+        Append(all, m_AdventureCompletionBasedSpecialOffers);
+        Append(all, m_CompetitionsWeeklyOffers);
+        Append(all, m_CompetitionsMonthlyOffers);
+        Append(all, m_CompetitionsTypeOffers);
         return all;
     }
 

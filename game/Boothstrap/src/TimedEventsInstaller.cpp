@@ -43,17 +43,18 @@ namespace Scripts::Runtime::Boothstrap
         *m_Context = &context;
         context.DependencyManager().Register(Descriptor(system.get()));
 
-        for (const auto& setting : collection->Events)
+        for (const auto& link : collection->Events)
         {
+            const std::shared_ptr<TimedEventSetting>& setting = link.Shared();
             if (auto* single = dynamic_cast<TimedEvents::SingleTimedEventSetting*>(setting.get()))
             {
-                AttachSpecialOffer(single->SpecialOffer, *single);
-                AttachSpecialOffer(single->AlternateSpecialOffer, *single);
+                AttachSpecialOffer(single->SpecialOffer.Shared(), *single);
+                AttachSpecialOffer(single->AlternateSpecialOffer.Shared(), *single);
             }
             else if (auto* multiple = dynamic_cast<TimedEvents::MultipleTimedEventSetting*>(setting.get()))
             {
                 for (const auto& scheduler : multiple->SpecialOffers)
-                    AttachSpecialOffer(scheduler, *multiple);
+                    AttachSpecialOffer(scheduler.Shared(), *multiple);
             }
             else
             {
@@ -132,7 +133,7 @@ namespace Scripts::Runtime::Boothstrap
         if (args == nullptr || !args->IsNewArena || *m_Collection == nullptr)
             return;
         for (const auto& setting : (*m_Collection)->Events)
-            CheckCardOffers(setting.get());
+            CheckCardOffers(setting.Get());
     }
 
     void TimedEventsInstaller::CheckCardOffers(const TimedEventSetting* setting)

@@ -1,6 +1,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyLocator.h"
@@ -480,21 +481,25 @@ TEST_F(FeatureInstallersTest, TheSpecialOffersKeepTheFixedFieldOrderWithListsEle
     ASSERT_EQ(order.size(), 22u);
 
     auto* installer = NewComponent<Installer>();
-    Installer::Schedulers expected;
+    Installer::OfferSettingsList expected;
     for (size_t i = 0; i < order.size(); ++i)
     {
         if (const auto* single = std::get_if<Single>(&order[i]))
         {
             // Every third single is left unset.
             auto scheduler = i % 3 == 1 ? nullptr : std::make_shared<Shop::SpecialOfferScheduler>();
-            installer->*(single->Field) = scheduler;
+            installer->*(single->Field) = Installer::Scheduler(scheduler);
             expected.push_back(scheduler);
         }
         else
         {
             auto& list = installer->*(std::get<List>(order[i]).Field);
-            list = {std::make_shared<Shop::SpecialOfferScheduler>(), std::make_shared<Shop::SpecialOfferScheduler>()};
-            expected.insert(expected.end(), list.begin(), list.end());
+            for (int element = 0; element < 2; ++element)
+            {
+                auto scheduler = std::make_shared<Shop::SpecialOfferScheduler>();
+                list.emplace_back(scheduler);
+                expected.push_back(scheduler);
+            }
         }
     }
 
@@ -537,7 +542,8 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
     single->ShopSettings = {{Definition("SpringOffers")}, {nullptr}, {Definition("")}};
     auto multiple = std::make_shared<TimedEvents::MultipleTimedEventSetting>();
     multiple->Id = 8;
-    multiple->SpecialOffers = {EventOffer(true), nullptr, EventOffer(false)};
+    multiple->SpecialOffers = {EventOffer(true), Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler>(),
+                               EventOffer(false)};
     m_Collection->Events = {single, multiple};
 
     m_Installer->RegisterServices(m_Context);
@@ -549,13 +555,28 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
     EXPECT_EQ(m_Context.Container.GetAll<Shop::IShopCardOffersService>(true)->size(), 2u);
 
     ASSERT_EQ(m_Aggregator.OfferSystems().size(), 2u);
-    EXPECT_EQ(m_Aggregator.OfferSystems()[0].Settings, single->SpecialOffer);
-    EXPECT_EQ(m_Aggregator.OfferSystems()[1].Settings, multiple->SpecialOffers[0]);
+    EXPECT_EQ(m_Aggregator.OfferSystems()[0].Settings, single->SpecialOffer.Shared());
+    EXPECT_EQ(m_Aggregator.OfferSystems()[1].Settings, multiple->SpecialOffers[0].Shared());
     for (const auto& added : m_Aggregator.OfferSystems())
         EXPECT_EQ(added.LastOfferAdded.Ticks(), 0);
     EXPECT_EQ(single->SpecialOffer->m_EventSetting, single.get());
     EXPECT_EQ(multiple->SpecialOffers[0]->m_EventSetting, multiple.get());
     EXPECT_EQ(single->AlternateSpecialOffer->m_EventSetting, nullptr);
+}
+
+TEST_F(TimedEventsTest, ADesignerFileNamesTheEventsAndTheirOffersByAddress)
+{
+    auto offer = AddAsset<Shop::TimedEventSpecialOfferScheduler>("test/SpringOffer");
+    offer->m_Setting = Engine::AssetRef("offers/Spring");
+    Engine::Reflect::FieldJson::Populate(R"({ "Id": 7, "SpecialOffer": "test/SpringOffer" })",
+                                         *AddAsset<TimedEvents::SingleTimedEventSetting>("test/Spring"));
+    Engine::Reflect::FieldJson::Populate(R"({ "Events": [ "test/Spring" ] })", *m_Collection);
+
+    m_Installer->RegisterServices(m_Context);
+    ASSERT_EQ(m_Aggregator.OfferSystems().size(), 1u);
+    EXPECT_EQ(m_Aggregator.OfferSystems()[0].Settings, offer);
+    ASSERT_NE(m_Collection->Get(7), nullptr);
+    EXPECT_EQ(offer->m_EventSetting, m_Collection->Get(7));
 }
 
 TEST_F(TimedEventsTest, ASettingOfAnUnknownKindAbortsTheRegistration)

@@ -9,9 +9,9 @@ namespace Scripts::Runtime::TimedEvents
 {
     TimedEventSetting* DefaultTimedEventsSettingsCollection::Get(int32_t id) const
     {
-        for (const auto& setting : Events)
-            if (setting != nullptr && setting->Id == id)
-                return setting.get();
+        for (const auto& link : Events)
+            if (TimedEventSetting* setting = link.Get(); setting != nullptr && setting->Id == id)
+                return setting;
         return nullptr;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
 #include "game/Settings/ShopCardOffersDefinition.h"
 #include "game/Shop/SpecialOfferScheduler.h"
 
@@ -10,7 +12,8 @@
 
 namespace Scripts::Runtime::TimedEvents
 {
-    // A shop entry of a timed event: the card offers it brings to the shop.
+    // A shop entry of a timed event: the card offers it brings to the shop (set in code: a
+    // designer file cannot name a card offers definition yet).
     struct TimedEventShopSetting
     {
         std::shared_ptr<const Settings::ShopCardOffersDefinition> CardOfferManager;
@@ -29,24 +32,54 @@ namespace Scripts::Runtime::TimedEvents
     class SingleTimedEventSetting : public Engine::DataAssetOf<SingleTimedEventSetting, TimedEventSetting>
     {
     public:
-        std::shared_ptr<Shop::TimedEventSpecialOfferScheduler> SpecialOffer;
-        std::shared_ptr<Shop::TimedEventSpecialOfferScheduler> AlternateSpecialOffer;
+        Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler> SpecialOffer;
+        Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler> AlternateSpecialOffer;
     };
 
     // An event with several special offers.
     class MultipleTimedEventSetting : public Engine::DataAssetOf<MultipleTimedEventSetting, TimedEventSetting>
     {
     public:
-        std::vector<std::shared_ptr<Shop::TimedEventSpecialOfferScheduler>> SpecialOffers;
+        std::vector<Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler>> SpecialOffers;
     };
 
     // Designer asset: every timed event of the game, in order.
     class DefaultTimedEventsSettingsCollection : public Engine::DataAssetOf<DefaultTimedEventsSettingsCollection>
     {
     public:
-        std::vector<std::shared_ptr<TimedEventSetting>> Events;
+        std::vector<Engine::AssetLink<TimedEventSetting>> Events;
 
         // The event setting with the id, or null.
         TimedEventSetting* Get(int32_t id) const;
     };
 } // namespace Scripts::Runtime::TimedEvents
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::TimedEventSetting>()
+{
+    using T = Scripts::Runtime::TimedEvents::TimedEventSetting;
+    return Record<T>("TimedEventSetting").Field("Id", &T::Id);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::SingleTimedEventSetting>()
+{
+    using T = Scripts::Runtime::TimedEvents::SingleTimedEventSetting;
+    return Record<T>("SingleTimedEventSetting")
+        .Base<Scripts::Runtime::TimedEvents::TimedEventSetting>()
+        .Field("SpecialOffer", &T::SpecialOffer)
+        .Field("AlternateSpecialOffer", &T::AlternateSpecialOffer);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::MultipleTimedEventSetting>()
+{
+    using T = Scripts::Runtime::TimedEvents::MultipleTimedEventSetting;
+    return Record<T>("MultipleTimedEventSetting")
+        .Base<Scripts::Runtime::TimedEvents::TimedEventSetting>()
+        .Field("SpecialOffers", &T::SpecialOffers);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::DefaultTimedEventsSettingsCollection>()
+{
+    using T = Scripts::Runtime::TimedEvents::DefaultTimedEventsSettingsCollection;
+    return Record<T>("DefaultTimedEventsSettingsCollection").Field("Events", &T::Events);
+}
