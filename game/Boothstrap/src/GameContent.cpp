@@ -19,7 +19,22 @@
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Currencies/ZelvanCurrency.h"
 #include "game/Analytics/AppsFlyerSettings.h"
+#include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
+#include "game/Boothstrap/ChestSlotServiceInstaller.h"
+#include "game/Boothstrap/GamePlayInstaller.h"
+#include "game/Boothstrap/QuestSystemsInstaller.h"
+#include "game/Boothstrap/ShopInstallers.h"
+#include "game/Boothstrap/SpecialOffersInstaller.h"
+#include "game/Boothstrap/TimedEventsInstaller.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Players/UnitGenerator.h"
+#include "game/UI/BattleGroundService.h"
+#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Runtime/AdEventRequest.h"
+#include "game/Shop/ShopProduct.h"
+#include "game/Shop/SpecialOfferScheduler.h"
+#include "game/TimedEvents/TimedEventSettings.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/Boothstrap/Cleanup.h"
 #include "game/Boothstrap/FirstScene.h"
@@ -272,6 +287,18 @@ namespace Scripts::Runtime::Boothstrap
         Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
         Allow<FacebookInstaller>("FacebookInstaller");
         Allow<AppleSignInInstaller>("AppleSignInInstaller");
+        Allow<AdBridgeInstaller>("AdBridgeInstaller");
+        Allow<EventAggregatorInstaller>("EventAggregatorInstaller");
+        Allow<ChestSlotServiceInstaller>("ChestSlotServiceInstaller");
+        Allow<GamePlayInstaller>("GamePlayInstaller");
+        Allow<ShopCardOffersServiceInstaller>("ShopCardOffersServiceInstaller");
+        Allow<ShopInstaller>("ShopInstaller");
+        Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
+        Allow<TimedEventsInstaller>("TimedEventsInstaller");
+        Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
+        Allow<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>("CellGrid");
+        Allow<External_Assets::HexCombat::Scripts::Core::UnitGenerator>("UnitGenerator");
+        Allow<Scripts::UI::BattleGroundService>("BattleGroundService");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
@@ -314,6 +341,16 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<Rewards::UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
+        Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
+        Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
+        Engine::DataAssetTypes::Register<Shop::BuyAction>("BuyAction");
+        Engine::DataAssetTypes::Register<Shop::SpecialOfferScheduler>("SpecialOfferScheduler");
+        Engine::DataAssetTypes::Register<Shop::TimedEventSpecialOfferScheduler>("TimedEventSpecialOfferScheduler");
+        Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
+            "DefaultTimedEventsSettingsCollection");
+        Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
+        Engine::DataAssetTypes::Register<TimedEvents::MultipleTimedEventSetting>("MultipleTimedEventSetting");
+        Engine::DataAssetTypes::Register<Quests::ZelvanGoalSettings>("ZelvanGoalSettings");
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

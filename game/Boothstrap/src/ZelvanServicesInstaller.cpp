@@ -9,6 +9,7 @@
 #include "game/Arena/BattleProgressService.h"
 #include "game/Backend/BackendService.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
@@ -63,6 +64,7 @@ namespace Scripts::Runtime::Boothstrap
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
+        ShopCardOfferManagerInstaller CardOfferManager;
     };
 
     namespace
@@ -160,5 +162,6 @@ namespace Scripts::Runtime::Boothstrap
                 "No opponent generator: '{}' is not set or cannot be loaded.", m_OpponentsChooserFactory.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
+        owned->CardOfferManager.RegisterServices(context);
     }
 } // namespace Scripts::Runtime::Boothstrap

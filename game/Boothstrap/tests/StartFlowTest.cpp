@@ -127,7 +127,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "VeyraInputService", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
                             "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService",
-                            "FirebaseService", "BackendService", "FirebaseService", "MigrationObjectDefinitionFactory",
+                            "FirebaseService", "BackendService", "ShopCardOffersService",
+                            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
                             "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
@@ -479,7 +480,8 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     }
     EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                                   "#### ROI360: False", "POST /public/auth/token",
-                                  "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, tutorials, "
+                                  "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
+                                  "tutorials, "
                                   "cloud save, map, campaigns, screens."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

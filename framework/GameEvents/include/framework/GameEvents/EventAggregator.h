@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/TypeInfo.h"
 
 // The event aggregator's data structures. It offers no operations yet; the installer
 // creates one and registers it with the service container.
@@ -45,18 +46,24 @@ namespace Korvel::Framework::GameEvents::EventAggregator
     class IEventAggregator : public Core::IService
     {
     public:
+        ENGINE_DECLARE_BASES(IEventAggregator, Core::IService);
+
         ~IEventAggregator() override = default;
     };
 
     class IEventAggregatorService : public virtual IEventAggregator
     {
     public:
+        ENGINE_DECLARE_BASES(IEventAggregatorService, IEventAggregator);
+
         ~IEventAggregatorService() override = default;
     };
 
     class EventAggregator : public virtual IEventAggregator
     {
     public:
+        ENGINE_DECLARE_BASES(EventAggregator, IEventAggregator);
+
         class IHandlers
         {
         public:
@@ -91,5 +98,7 @@ namespace Korvel::Framework::GameEvents::EventAggregator
 
     class EventAggregatorService : public EventAggregator, public IEventAggregatorService
     {
+    public:
+        ENGINE_DECLARE_BASES(EventAggregatorService, EventAggregator, IEventAggregatorService);
     };
 } // namespace Korvel::Framework::GameEvents::EventAggregator

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     // Phase delays in seconds (designer data; these are a new asset's values). Each is
@@ -14,3 +16,15 @@ namespace External_Assets::HexCombat::Scripts::Core
         float GameEndDelay = 1.0f;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core
+
+template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::CombatTimingSettings>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::CombatTimingSettings;
+    return Record<T>("CombatTimingSettings")
+        .Field("GameStartDelay", &T::GameStartDelay)
+        .Field("StartTurnDelay", &T::StartTurnDelay)
+        .Field("PassDelay", &T::PassDelay)
+        .Field("SkipDelay", &T::SkipDelay)
+        .Field("EndTurnDelay", &T::EndTurnDelay)
+        .Field("GameEndDelay", &T::GameEndDelay);
+}

@@ -23,6 +23,8 @@ namespace External_Assets::HexCombat::Scripts::Core
           public ::Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(UnitGenerator, ::Scripts::Runtime::Boothstrap::IInitializableContext);
+
         // The pool of battle unit objects (designer-set).
         Engine::ObjectRef<::Scripts::Runtime::Units::CardUnitPrefabPool> CarUnitPrefabPool;
         // The static spawn layouts (designer-set).

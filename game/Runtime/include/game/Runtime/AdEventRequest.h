@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
+#include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 
 #include <any>
@@ -51,6 +53,8 @@ namespace Scripts::Runtime
     class IAdEventRequest : public Korvel::Framework::Core::IService
     {
     public:
+        ENGINE_DECLARE_BASES(IAdEventRequest, Korvel::Framework::Core::IService);
+
         AdRequestEvent<EventRequestParameters> ShowInterestHadnler;
         AdRequestEvent<EventRequestParameters> ShowBannerEventHandler;
         AdRequestEvent<RewardedEventRequestParams> ShowReardedVideoEventHandler;
@@ -69,9 +73,12 @@ namespace Scripts::Runtime
         virtual bool IsRewardedReady() const = 0;
     };
 
-    class AdEventRequest final : public IAdEventRequest
+    // A designer asset, so the game and the ads bridge share one hub.
+    class AdEventRequest final : public Engine::DataAssetOf<AdEventRequest>, public IAdEventRequest
     {
     public:
+        ENGINE_DECLARE_BASES(AdEventRequest, IAdEventRequest);
+
         AdRequestEvent<OfferwallEventRequestParams> ShowOfferEventHandler;
         // Set by the ads bridge; without them nothing is ready.
         std::function<bool()> IsRewardedReadyFunction;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/assets/AssetRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transient.h"
+#include "engine/reflect/Describe.h"
+#include "framework/Core/IUpdateable.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/IServiceInstaller.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Scripts::Runtime::Settings
+{
+    class ShopCardOffersDefinition;
+}
+
+namespace Scripts::Runtime::Shop
+{
+    class StandardPurchaser;
+    class IShopCardOffersService;
+} // namespace Scripts::Runtime::Shop
+
+namespace Scripts::Runtime::Boothstrap
+{
+    // One card offers service per definition, each registered under the definition's name.
+    class ShopCardOffersServiceInstaller : public Engine::Behaviour<ShopCardOffersServiceInstaller>,
+                                           public IServiceInstaller<IZelvanGameContext>,
+                                           public IInitializableContext
+    {
+    public:
+        ENGINE_DECLARE_BASES(ShopCardOffersServiceInstaller, IInitializableContext);
+
+        void RegisterServices(IZelvanGameContext& context) override;
+        void Initialize(IZelvanGameContext& context) override;
+        void DeInitialize() override {}
+
+        // Designer field.
+        std::vector<std::shared_ptr<const Settings::ShopCardOffersDefinition>> m_ShopCardOffersDefinitions;
+
+    private:
+        Engine::Transient<IZelvanGameContext*> m_Context;
+        Engine::Transient<std::vector<std::shared_ptr<Shop::IShopCardOffersService>>> m_Services;
+    };
+
+    // The store purchaser, the shop's data and its products. The purchaser is made once per run
+    // and outlives restarts of the game context.
+    class ShopInstaller : public Engine::Behaviour<ShopInstaller>,
+                          public IServiceInstaller<IZelvanGameContext>,
+                          public Korvel::Framework::Core::IUpdateable
+    {
+    public:
+        ShopInstaller();
+        ~ShopInstaller() override;
+
+        void RegisterServices(IZelvanGameContext& context) override;
+        // Keeps the purchaser's debug mode with the designer's switch.
+        void OnUpdate() override;
+        // Logs the in-app products as CSV.
+        void ExportSetupToConsole();
+
+        static Shop::StandardPurchaser* Purchaser();
+        // Forgets the purchaser (test fixtures).
+        static void ResetPurchaser();
+
+        // Designer fields: the debug switch, the in-app products (a PurchaserProducts asset),
+        // the buy actions.
+        bool m_Debug = false;
+        Engine::AssetRef m_InAppProducts;
+        std::vector<Engine::AssetRef> m_BuyActions;
+
+    private:
+        struct Owned;
+        Engine::Transient<std::shared_ptr<Owned>> m_Owned;
+    };
+} // namespace Scripts::Runtime::Boothstrap
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::ShopInstaller>()
+{
+    using T = Scripts::Runtime::Boothstrap::ShopInstaller;
+    return Record<T>("ShopInstaller")
+        .Field("m_Debug", &T::m_Debug)
+        .Field("m_InAppProducts", &T::m_InAppProducts)
+        .Field("m_BuyActions", &T::m_BuyActions);
+}

@@ -1,0 +1,109 @@
+#include "game/Boothstrap/ShopInstallers.h"
+
+#include "engine/log/Log.h"
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/Services/IDependencyManager.h"
+#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersService.h"
+#include "game/Shop/ShopServices.h"
+#include "game/Shop/StandardPurchaser.h"
+#include "game/Utils/AssetReferenceExtension.h"
+
+#include <stdexcept>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+    void ShopCardOffersServiceInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        *m_Context = &context;
+        for (const auto& definition : m_ShopCardOffersDefinitions)
+        {
+            if (definition == nullptr)
+                throw std::invalid_argument("A shop card offers definition of the installer is not set.");
+            auto service = Shop::ShopCardOffersDefinitionExtension::GetService(definition);
+            m_Services->push_back(service);
+            context.DependencyManager().Register(Descriptor(service.get()), definition->GetName());
+        }
+    }
+
+    void ShopCardOffersServiceInstaller::Initialize(IZelvanGameContext& context)
+    {
+        *m_Context = &context;
+    }
+
+    namespace
+    {
+        std::unique_ptr<Shop::StandardPurchaser>& StaticPurchaser()
+        {
+            static std::unique_ptr<Shop::StandardPurchaser> purchaser;
+            return purchaser;
+        }
+    } // namespace
+
+    struct ShopInstaller::Owned
+    {
+        std::unique_ptr<Shop::ZelvanShopDataService> ShopData;
+        std::unique_ptr<Shop::ZelvanShopProductsService> ShopProducts;
+    };
+
+    ShopInstaller::ShopInstaller() = default;
+    ShopInstaller::~ShopInstaller() = default;
+
+    Shop::StandardPurchaser* ShopInstaller::Purchaser()
+    {
+        return StaticPurchaser().get();
+    }
+
+    void ShopInstaller::ResetPurchaser()
+    {
+        StaticPurchaser().reset();
+    }
+
+    namespace
+    {
+        std::vector<Shop::ShopProduct> ProductsOf(Engine::AssetRef& reference)
+        {
+            auto products = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Shop::PurchaserProducts>(&reference);
+            if (products == nullptr)
+                throw std::invalid_argument("The shop's in-app products '" + reference.Key() + "' cannot be loaded.");
+            return products->Products;
+        }
+    } // namespace
+
+    void ShopInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        std::vector<Shop::ShopProduct> products = ProductsOf(m_InAppProducts);
+        if (StaticPurchaser() == nullptr)
+            StaticPurchaser() =
+                std::make_unique<Shop::StandardPurchaser>(Shop::StandardPurchasingModule::Instance(), products);
+
+        std::vector<std::shared_ptr<Shop::BuyAction>> buyActions;
+        buyActions.reserve(m_BuyActions.size());
+        for (Engine::AssetRef& reference : m_BuyActions)
+            buyActions.push_back(Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Shop::BuyAction>(&reference));
+
+        auto owned = std::make_shared<Owned>();
+        owned->ShopData = std::make_unique<Shop::ZelvanShopDataService>(products);
+        owned->ShopProducts = std::make_unique<Shop::ZelvanShopProductsService>(products, std::move(buyActions));
+        *m_Owned = owned;
+
+        auto& services = context.DependencyManager();
+        services.Register(Descriptor(StaticPurchaser().get()));
+        services.Register(Descriptor(owned->ShopData.get()));
+        services.Register(Descriptor(owned->ShopProducts.get()));
+    }
+
+    void ShopInstaller::OnUpdate()
+    {
+        if (Shop::StandardPurchaser* purchaser = Purchaser())
+            purchaser->SetDebugMode(m_Debug);
+    }
+
+    void ShopInstaller::ExportSetupToConsole()
+    {
+        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Boothstrap.ShopInstaller");
+        logger.Info("{}", Shop::ShopProductsCSVExporter::CreateCsv(ProductsOf(m_InAppProducts)));
+    }
+} // namespace Scripts::Runtime::Boothstrap

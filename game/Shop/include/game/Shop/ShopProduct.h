@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+
+#include <string>
+#include <vector>
+
+namespace Scripts::Runtime::Shop
+{
+    // One in-app product of the store. The product's price tiers and contents come with the shop.
+    struct ShopProduct
+    {
+        // The store's product id.
+        std::string ProductId;
+    };
+
+    // Designer asset: the in-app products the purchaser sells.
+    class PurchaserProducts : public Engine::DataAssetOf<PurchaserProducts>
+    {
+    public:
+        std::vector<ShopProduct> Products;
+    };
+
+    // Designer asset: what buying a shop item does. Its actions come with the shop.
+    class BuyAction : public Engine::DataAssetOf<BuyAction>
+    {
+    };
+} // namespace Scripts::Runtime::Shop
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::ShopProduct>()
+{
+    using T = Scripts::Runtime::Shop::ShopProduct;
+    return Record<T>("ShopProduct").Field("ProductId", &T::ProductId);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::PurchaserProducts>()
+{
+    using T = Scripts::Runtime::Shop::PurchaserProducts;
+    return Record<T>("PurchaserProducts").Field("Products", &T::Products);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "engine/text/DateTime.h"
+#include "framework/Core/IService.h"
+#include "game/Shop/SpecialOfferScheduler.h"
+
+#include <memory>
+#include <vector>
+
+namespace Scripts::Runtime::Shop
+{
+    class ISpecialOffersAggregator : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ISpecialOffersAggregator, Korvel::Framework::Core::IService);
+
+        // One more offer setting, with the time its offer was last made.
+        virtual void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
+                                    Engine::DateTime lastOfferAdded) = 0;
+    };
+
+    // The special offers as far as the start needs them: the aggregator keeps its offer
+    // settings. Scheduling and showing the offers come with the special offers.
+    class ZelvanSpecialOffersAggregator final : public ISpecialOffersAggregator
+    {
+    public:
+        ENGINE_DECLARE_BASES(ZelvanSpecialOffersAggregator, ISpecialOffersAggregator);
+
+        struct OfferSystem
+        {
+            std::shared_ptr<SpecialOfferScheduler> Settings;
+            Engine::DateTime LastOfferAdded;
+        };
+
+        // Unset entries are kept as they are.
+        explicit ZelvanSpecialOffersAggregator(std::vector<std::shared_ptr<SpecialOfferScheduler>> mOfferSystems);
+
+        void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
+                            Engine::DateTime lastOfferAdded) override;
+
+        const std::vector<OfferSystem>& OfferSystems() const { return m_OfferSystems; }
+
+    private:
+        std::vector<OfferSystem> m_OfferSystems;
+    };
+} // namespace Scripts::Runtime::Shop

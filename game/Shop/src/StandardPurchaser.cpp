@@ -1,0 +1,28 @@
+#include "game/Shop/StandardPurchaser.h"
+
+#include "game/BoothstrapCore/StandIns.h"
+
+#include <string>
+
+namespace Scripts::Runtime::Shop
+{
+    StandardPurchasingModule::StandardPurchasingModule()
+    {
+        Boothstrap::StandIns::Say("store", "the platform store's purchasing module would be set up here; the "
+                                           "desktop has no store");
+    }
+
+    StandardPurchasingModule& StandardPurchasingModule::Instance()
+    {
+        static StandardPurchasingModule module;
+        return module;
+    }
+
+    StandardPurchaser::StandardPurchaser(StandardPurchasingModule& module, std::vector<ShopProduct> products)
+        : m_Module(&module), m_Products(std::move(products))
+    {
+        Boothstrap::StandIns::Say("purchaser", "the real purchaser would register " +
+                                                   std::to_string(m_Products.size()) +
+                                                   " in-app products with the store and handle their purchases");
+    }
+} // namespace Scripts::Runtime::Shop
