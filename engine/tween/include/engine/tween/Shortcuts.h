@@ -52,6 +52,28 @@ namespace Engine::Tweening
             tween.Target(target);
             return tween;
         }
+
+        // A shake of a Vector3 of an engine object read and written through member functions.
+        template <typename T, typename Get, typename Set>
+        Tween ShakeOnObject(T* target, Get get, Set set, float duration, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut)
+        {
+            ObjectRef<T> ref(target);
+            Tween tween = Tween::Shake(
+                [ref, get]() -> Vector3
+                {
+                    T* at = ref.Get();
+                    return at != nullptr ? get(*at) : Vector3{};
+                },
+                [ref, set](Vector3 value)
+                {
+                    if (T* at = ref.Get())
+                        set(*at, value);
+                },
+                duration, strength, vibrato, randomness, fadeOut);
+            tween.Target(target);
+            return tween;
+        }
     } // namespace detail
 
     template <typename T>
@@ -207,21 +229,9 @@ namespace Engine::Tweening
     }
     Tween ShakeRotation(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
     {
-        ObjectRef<T> ref(target);
-        Tween tween = Tween::Shake(
-            [ref]() -> Vector3
-            {
-                T* at = ref.Get();
-                return at != nullptr ? at->LocalEulerAngles() : Vector3{};
-            },
-            [ref](Vector3 value)
-            {
-                if (T* at = ref.Get())
-                    at->SetLocalEulerAngles(value);
-            },
-            duration, strength, vibrato, randomness, fadeOut);
-        tween.Target(target);
-        return tween;
+        return detail::ShakeOnObject(
+            target, [](T& t) { return Vector3(t.LocalEulerAngles()); },
+            [](T& t, Vector3 v) { t.SetLocalEulerAngles(v); }, duration, strength, vibrato, randomness, fadeOut);
     }
 
     template <typename T>
@@ -234,20 +244,8 @@ namespace Engine::Tweening
     }
     Tween ShakePosition(T* target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut = true)
     {
-        ObjectRef<T> ref(target);
-        Tween tween = Tween::Shake(
-            [ref]() -> Vector3
-            {
-                T* at = ref.Get();
-                return at != nullptr ? at->LocalPosition() : Vector3{};
-            },
-            [ref](Vector3 value)
-            {
-                if (T* at = ref.Get())
-                    at->SetLocalPosition(value);
-            },
+        return detail::ShakeOnObject(
+            target, [](T& t) { return Vector3(t.LocalPosition()); }, [](T& t, Vector3 v) { t.SetLocalPosition(v); },
             duration, strength, vibrato, randomness, fadeOut);
-        tween.Target(target);
-        return tween;
     }
 } // namespace Engine::Tweening
