@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "GridTestSupport.h"
 
 #include "framework/MetaCards/GameCardType.h"
@@ -187,43 +188,14 @@ namespace AiTests
     // ---- sides -------------------------------------------------------------------------
 
     // A battle hero with a card army, a spell book and mana.
-    class FakeHero final : public Core::IGamePlayHero
+    class FakeHero final : public Core::Testing::GamePlayHeroStub
     {
     public:
         std::shared_ptr<Units::UnitCardArmy> Army = std::make_shared<Units::UnitCardArmy>();
         Spells::SpellBook Book;
-        int Mana = 0;
 
-        std::string Id() const override { return "hero"; }
-        Core::Players::Hero* Hero() const override { return nullptr; }
-        int Level() const override { return 1; }
-        void SetLevel(int) override {}
-        int Rank() const override { return 0; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return Mana; }
-        void SetCurrentMana(int mana) override { Mana = mana; }
-        bool IsMaxLevel() const override { return false; }
-        Core::Players::HeroProperties& Properties() override { return m_Properties; }
-        void AddStat(int) override {}
         Spells::SpellBook* Spells() override { return &Book; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
         Core::IUnitArmyBase* Units() override { return Army.get(); }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
-    protected:
-        Core::IUnitArmyBase* UntypedArmy() override { return Army.get(); }
-
-    private:
-        Core::Players::HeroProperties m_Properties;
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
     };
 
     class FakeSide final : public Core::IZelvanPlayer

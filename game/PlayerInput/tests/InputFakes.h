@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "CombatFakes.h"
 
 #include "engine/async/CancellationTokenSource.h"
@@ -309,40 +310,14 @@ namespace PlayerInputTests
     };
 
     // The hero of the playing side: only its mana counts here.
-    class ManaHero final : public IGamePlayHero
+    class ManaHero final : public External_Assets::HexCombat::Scripts::Core::Testing::GamePlayHeroStub
     {
     public:
-        int Mana = 10;
-
-        std::string Id() const override { return "hero"; }
-        Players::Hero* Hero() const override { return nullptr; }
-        int Level() const override { return 1; }
-        void SetLevel(int) override {}
-        int Rank() const override { return 1; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return Mana; }
-        void SetCurrentMana(int mana) override { Mana = mana; }
-        bool IsMaxLevel() const override { return false; }
-        Players::HeroProperties& Properties() override { throw std::logic_error("no properties"); }
-        void AddStat(int) override {}
-        ::Scripts::Runtime::Spells::SpellBook* Spells() override { return nullptr; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        IUnitArmyBase* Units() override { return nullptr; }
-        std::vector<std::shared_ptr<IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<IHeroAbilityEffect>) override {}
-        void RemoveAbility(IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
-    protected:
-        IUnitArmyBase* UntypedArmy() override { return nullptr; }
-
-    private:
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<IHeroAbilityEffect>> m_Effects;
+        ManaHero()
+        {
+            Mana = 10;
+            HeroRank = 1;
+        }
     };
 
     // The human side: casting follows the once-per-turn rule and the hero's mana; a cast is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/Event.h"
 #include "game/Combat/IPlayerHero.h"
@@ -19,41 +20,14 @@ namespace UiTests
 {
     namespace Sides = External_Assets::HexCombat::Scripts::Core;
 
-    class FakeHero final : public Sides::IGamePlayHero
+    class FakeHero final : public Sides::Testing::GamePlayHeroStub
     {
     public:
-        std::shared_ptr<Sides::Players::Hero> Definition = std::make_shared<Sides::Players::Hero>();
-        Sides::Players::HeroProperties HeroProperties;
-
-        std::string Id() const override { return "hero"; }
-        Sides::Players::Hero* Hero() const override { return Definition.get(); }
-        int Level() const override { return 1; }
-        void SetLevel(int) override {}
-        int Rank() const override { return 1; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return 0; }
-        void SetCurrentMana(int) override {}
-        bool IsMaxLevel() const override { return false; }
-        Sides::Players::HeroProperties& Properties() override { return HeroProperties; }
-        void AddStat(int) override {}
-        ::Scripts::Runtime::Spells::SpellBook* Spells() override { return nullptr; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        Sides::IUnitArmyBase* Units() override { return nullptr; }
-        std::vector<std::shared_ptr<Sides::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Sides::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Sides::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Sides::IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
-    protected:
-        Sides::IUnitArmyBase* UntypedArmy() override { return nullptr; }
-
-    private:
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Sides::IHeroAbilityEffect>> m_Effects;
+        FakeHero()
+        {
+            Definition = std::make_shared<Sides::Players::Hero>();
+            HeroRank = 1;
+        }
     };
 
     class FakeSidePlayer final : public Sides::IZelvanPlayer

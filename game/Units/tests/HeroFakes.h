@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
@@ -14,44 +15,13 @@ namespace UnitsTests
     namespace Core = External_Assets::HexCombat::Scripts::Core;
 
     // A hero that is only its property lists.
-    class FakeHero final : public Core::IGamePlayHero
+    class FakeHero final : public Core::Testing::GamePlayHeroStub
     {
     public:
-        std::string Id() const override { return "hero"; }
-        Core::Players::Hero* Hero() const override { return nullptr; }
-        int Level() const override { return 1; }
-        void SetLevel(int) override {}
-        int Rank() const override { return 0; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return 0; }
-        void SetCurrentMana(int) override {}
-        bool IsMaxLevel() const override { return false; }
-        Core::Players::HeroProperties& Properties() override { return m_Properties; }
-        void AddStat(int) override {}
-        Scripts::Runtime::Spells::SpellBook* Spells() override { return nullptr; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        Core::IUnitArmyBase* Units() override { return nullptr; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
         void Add(Core::Players::HeroPropertyType type, float value)
         {
-            m_Properties.Add(std::make_shared<Core::Players::StaticValueHeroProperty>(type, value));
+            HeroProperties.Add(std::make_shared<Core::Players::StaticValueHeroProperty>(type, value));
         }
-
-    protected:
-        Core::IUnitArmyBase* UntypedArmy() override { return nullptr; }
-
-    private:
-        Core::Players::HeroProperties m_Properties;
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
     };
 
     // A side that is only its hero.
