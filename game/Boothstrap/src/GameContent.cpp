@@ -30,6 +30,9 @@
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/UI/BattleGroundService.h"
+#include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/DisloveEffect.h"
+#include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/Quests/ZelvanQuestSystem.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Shop/ShopProduct.h"
@@ -299,6 +302,9 @@ namespace Scripts::Runtime::Boothstrap
         Allow<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>("CellGrid");
         Allow<External_Assets::HexCombat::Scripts::Core::UnitGenerator>("UnitGenerator");
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");
+        Allow<Scripts::UI::CombatScreen::GameSettingsPanel>("GameSettingsPanel");
+        Allow<Scripts::UI::CombatScreen::CombatDebugPanel>("CombatDebugPanel");
+        Allow<Scripts::UI::CombatScreen::DisloveEffect>("DisloveEffect");
         Allow<SceneLoader>("SceneLoader");
         Allow<SceneLoadingBar>("SceneLoadingBar");
         Allow<ZelvanStandAloneErrorPopup>("ZelvanStandAloneErrorPopup");
