@@ -50,6 +50,8 @@
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerSetup/PlayerSetupTypes.h"
+#include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
+#include "game/HeroAbilities/HeroAbilityTypes.h"
 
 #include <stdexcept>
 
@@ -310,6 +312,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
         Scripts::Runtime::Spells::RegisterSpellKindTypes();
         Scripts::Runtime::Heroes::RegisterHeroEffectTypes();
+        Scripts::Runtime::Units::RegisterAbilityDefinitionTypes();
+        Scripts::Runtime::Heroes::RegisterHeroAbilityTypes();
         PlayerSetup::RegisterPlayerSetupTypes();
 
         // Templates.
