@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/MathCs.h"
+#include "game/Effects/ProjectilePrefab.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
@@ -104,10 +105,11 @@ namespace Scripts::Runtime::Units
         const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         auto* random = DefinitionServices::Random(context);
-        if (m_ProjectileSplash != nullptr)
+        auto* projectile = dynamic_cast<Effects::ProjectilePrefab*>(m_ProjectileSplash.Asset());
+        if (projectile != nullptr)
         {
             auto effect = MakeSplash<MultipleHexProjectileSplashDamageEffect>(stats);
-            effect->Setup(SpalshTargets, FriendlyFire, m_ProjectileSplash.get(), random);
+            effect->Setup(SpalshTargets, FriendlyFire, projectile, random);
             return {effect};
         }
         auto effect = MakeSplash<MultipleHexSplashDamageAttackEffect>(stats);

@@ -89,13 +89,15 @@ namespace AbilityDefinitionsTests
                 {R"({"$type": "CastSpellAttackEffectDefinition"})",
                  [](const std::string& json) { EXPECT_EQ(Read<Units::CastSpellAttackEffectDefinition>(json)->m_SpellLevel, 1); }},
                 {R"({"$type": "MultipleHexSplashDamageDefinition", "SpalshTargets": [{"x": 1}, {"y": 1}],
-                     "AppliesDebuff": true, "Debuff": {"Name": "Burning"}, "IsDebuffUnitCountBased": true,
+                     "m_ProjectileSplash": "effects/Bolt", "AppliesDebuff": true, "Debuff": {"Name": "Burning"},
+                     "IsDebuffUnitCountBased": true,
                      "DebuffValue": 1.5, "DebuffDuration": 2})",
                  [](const std::string& json)
                  {
                      auto read = Read<Units::MultipleHexSplashDamageDefinition>(json);
                      EXPECT_EQ(read->SpalshTargets.size(), 2u);
                      EXPECT_TRUE(read->FriendlyFire) << "friendly fire stays on when not written";
+                     EXPECT_EQ(read->m_ProjectileSplash.Key(), "effects/Bolt");
                      EXPECT_TRUE(read->AppliesDebuff);
                      ASSERT_NE(read->Debuff, nullptr);
                      EXPECT_EQ(read->Debuff->Name, "Burning");

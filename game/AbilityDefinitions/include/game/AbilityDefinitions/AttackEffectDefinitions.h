@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
+#include "game/Effects/UnitEffectPrefabReference.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Heroes/Fraction.h"
 #include "game/UnitCards/UnitCard.h"
@@ -25,11 +26,6 @@ namespace Korvel::Framework::MetaCards
 namespace Scripts::Cards
 {
     class UnitCard;
-}
-
-namespace Scripts::Runtime::Effects
-{
-    class ProjectilePrefab;
 }
 
 namespace Scripts::Runtime::Heroes
@@ -153,8 +149,9 @@ namespace Scripts::Runtime::Units
 
         std::vector<Engine::Vector3> SpalshTargets;
         bool FriendlyFire = true;
-        // Set by the game; designer files do not name projectiles yet.
-        std::shared_ptr<Effects::ProjectilePrefab> m_ProjectileSplash;
+        // An effect template carrying a projectile; the splash flies there with it. Without one
+        // (or when the template has no projectile) the splash lands at once.
+        Effects::UnitEffectPrefabReference m_ProjectileSplash;
         bool AppliesDebuff = false;
         std::shared_ptr<UnitBuffTemplate> Debuff;
         bool IsDebuffUnitCountBased = false;
@@ -268,6 +265,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Mu
         .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
         .Field("SpalshTargets", &T::SpalshTargets)
         .Field("FriendlyFire", &T::FriendlyFire)
+        .Field("m_ProjectileSplash", &T::m_ProjectileSplash)
         .Field("AppliesDebuff", &T::AppliesDebuff)
         .Field("Debuff", &T::Debuff)
         .Field("IsDebuffUnitCountBased", &T::IsDebuffUnitCountBased)
