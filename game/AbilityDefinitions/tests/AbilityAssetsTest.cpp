@@ -7,11 +7,15 @@
 #include "game/AbilityDefinitions/AttackEffectDefinitions.h"
 #include "game/AbilityDefinitions/DefenseEffectDefinitions.h"
 #include "game/AbilityDefinitions/TypeReferenceDefinitions.h"
+#include "game/AbilityEffects/ResistanceDefenseEffects.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Cards/GameCardCatalogue.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/UnitCards/UnitBattleTypes.h"
+#include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitDefenseTypeFactory.h"
+#include "game/Units/DamageBonusAttackEffects.h"
 #include "game/Units/UnitCardAbility.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +357,65 @@ namespace AbilityDefinitionsTests
                         EXPECT_TRUE(c.IsExpected(*definition));
                         EXPECT_FALSE(definition->GetEffects(entry, nullptr).empty());
                     }
+                }
+                EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << ::testing::PrintToString(log.Lines());
+            }
+            Scripts::Cards::GameCardCatalogue::ResetInstance();
+        }
+
+        TEST_F(AbilityAssetsTest, TheShippedFactoriesGiveEachUnitOfACardTheEffectsOfItsAbility)
+        {
+            Scripts::Cards::RegisterCardTypes();
+            Scripts::Runtime::Configuration::RegisterCardServiceTypes();
+            Units::RegisterUnitBattleTypes();
+            {
+                Engine::Testing::HeadlessRuntime runtime;
+                Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+                Engine::Log::ScopedCapture log;
+                std::string error;
+                const auto catalogue = Engine::Catalog::Current().LoadPinned("assets/GameCardCatalogue", &error);
+                ASSERT_NE(catalogue, nullptr) << error;
+                auto attacks = std::dynamic_pointer_cast<Units::UnitAttackTypeFactory>(
+                    Engine::Catalog::Current().LoadPinned("assets/units/UnitAttackTypeFactory", &error));
+                auto defenses = std::dynamic_pointer_cast<Units::UnitDefenseTypeFactory>(
+                    Engine::Catalog::Current().LoadPinned("assets/units/UnitDefenseTypeFactory", &error));
+                ASSERT_NE(attacks, nullptr) << error;
+                ASSERT_NE(defenses, nullptr) << error;
+
+                const Scripts::Cards::UnitCardReference archer("assets/cards/Archer");
+                auto attack = attacks->GetAttack(archer, archer.GetLevelAttributes(1));
+                auto* shaped = dynamic_cast<Units::IHaveAttackEffects*>(attack.get());
+                ASSERT_NE(shaped, nullptr);
+                // The ranged attack's own effects come first.
+                ASSERT_FALSE(shaped->Effects().empty());
+                EXPECT_EQ(typeid(*shaped->Effects().back()), typeid(Units::NoMeleePenaltyRangedAttackDamageModifier));
+                const auto plain = attacks->GetAttack(archer, std::vector<Units::UnitAbilityStats>{});
+                auto* unshaped = dynamic_cast<Units::IHaveAttackEffects*>(plain.get());
+                ASSERT_NE(unshaped, nullptr);
+                EXPECT_EQ(unshaped->Effects().size() + 1, shaped->Effects().size());
+
+                struct Case
+                {
+                    std::string Card;
+                    const std::type_info& Effect;
+                };
+                const std::vector<Case> cases{{"Knight", typeid(Defense::AddDamageResistanceEffect)},
+                                              {"Paladin", typeid(Defense::AddSpellResistanceEffect)}};
+                for (const Case& c : cases)
+                {
+                    SCOPED_TRACE(c.Card);
+                    const Scripts::Cards::UnitCardReference card("assets/cards/" + c.Card);
+                    // Two units of one card get effects of their own.
+                    auto first = defenses->GetDefense(card, card.GetLevelAttributes(2));
+                    auto second = defenses->GetDefense(card, card.GetLevelAttributes(2));
+                    auto* held = dynamic_cast<Units::IHaveDefenseEffects*>(first.get());
+                    auto* other = dynamic_cast<Units::IHaveDefenseEffects*>(second.get());
+                    ASSERT_NE(held, nullptr);
+                    ASSERT_NE(other, nullptr);
+                    ASSERT_EQ(held->Effects().size(), 1u);
+                    ASSERT_EQ(other->Effects().size(), 1u);
+                    EXPECT_EQ(typeid(*held->Effects()[0]), c.Effect);
+                    EXPECT_NE(held->Effects()[0], other->Effects()[0]);
                 }
                 EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << ::testing::PrintToString(log.Lines());
             }
