@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/MathCs.h"
+#include "game/Effects/ProjectilePrefab.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
@@ -61,7 +62,7 @@ namespace Scripts::Runtime::Units
         const UnitAbilityStats& stats) const
     {
         const int level = PowerBasedOnUnitStack ? m_SpellLevel : Engine::MathCs::TruncToInt(stats.Value);
-        const auto* numbers = m_Spell != nullptr ? m_Spell->GetLevelAttributes(level) : nullptr;
+        const auto* numbers = m_Spell.Get() != nullptr ? m_Spell->GetLevelAttributes(level) : nullptr;
         ::Scripts::Cards::Spells::SpellCardStats result =
             numbers != nullptr ? *numbers : ::Scripts::Cards::Spells::SpellCardStats{};
         if (PowerBasedOnUnitStack)
@@ -73,7 +74,7 @@ namespace Scripts::Runtime::Units
                                                                                  Boothstrap::IZelvanGameContext* context)
     {
         auto effect = std::make_shared<CastSpellAttackEffect>(stats, GetAbilityPrefab());
-        effect->Setup(m_Spell, SpellNumbers(stats), m_TargetSelf, PowerBasedOnUnitStack,
+        effect->Setup(m_Spell.Shared(), SpellNumbers(stats), m_TargetSelf, PowerBasedOnUnitStack,
                       DefinitionServices::Random(context));
         return {effect};
     }
@@ -104,10 +105,11 @@ namespace Scripts::Runtime::Units
         const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         auto* random = DefinitionServices::Random(context);
-        if (m_ProjectileSplash != nullptr)
+        auto* projectile = dynamic_cast<Effects::ProjectilePrefab*>(m_ProjectileSplash.Asset());
+        if (projectile != nullptr)
         {
             auto effect = MakeSplash<MultipleHexProjectileSplashDamageEffect>(stats);
-            effect->Setup(SpalshTargets, FriendlyFire, m_ProjectileSplash.get(), random);
+            effect->Setup(SpalshTargets, FriendlyFire, projectile, random);
             return {effect};
         }
         auto effect = MakeSplash<MultipleHexSplashDamageAttackEffect>(stats);
@@ -142,17 +144,17 @@ namespace Scripts::Runtime::Units
             return false;
         const UnitType* type = kind->UnitType();
         if (type != nullptr && std::any_of(UnitTypes.begin(), UnitTypes.end(), [type](const auto& listed)
-                                           { return listed != nullptr && listed->ID() == type->ID(); }))
+                                           { return listed.Get() != nullptr && listed->ID() == type->ID(); }))
             return true;
         const Heroes::Fraction* faction = kind->UnitFraction();
         if (faction != nullptr && std::any_of(Fractions.begin(), Fractions.end(), [faction](const auto& listed)
-                                              { return listed != nullptr && listed->Id() == faction->Id(); }))
+                                              { return listed.Get() != nullptr && listed->Id() == faction->Id(); }))
             return true;
         if (std::any_of(Rarities.begin(), Rarities.end(),
-                        [kind](const auto& listed) { return listed != nullptr && listed->Value == kind->Rarity(); }))
+                        [kind](const auto& listed) { return listed.Get() != nullptr && listed->Value == kind->Rarity(); }))
             return true;
         if (std::any_of(Units.begin(), Units.end(),
-                        [kind](const auto& listed) { return listed != nullptr && listed->Id() == kind->Id(); }))
+                        [kind](const auto& listed) { return listed.Get() != nullptr && listed->Id() == kind->Id(); }))
             return true;
         return CheckDefenderBuffs(target);
     }

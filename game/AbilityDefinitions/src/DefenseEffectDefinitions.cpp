@@ -15,6 +15,7 @@
 namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 {
     using DefinitionServices::Random;
+    using DefinitionServices::Resolved;
     using SpellNumbers = ::Scripts::Cards::Spells::SpellCardStats;
 
     namespace
@@ -37,9 +38,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         std::vector<BattleUnitEffectPtr> CastListed(std::shared_ptr<Effects::CombatEffectPrefabService> service,
                                                     const UnitAbilityStats& stats,
                                                     Boothstrap::IZelvanGameContext* context,
-                                                    const std::vector<std::shared_ptr<Spells::HeroSpell>>& spells,
+                                                    const std::vector<Engine::AssetLink<Spells::HeroSpell>>& links,
                                                     bool everyTurn, bool allSpells, bool selfCast)
         {
+            const auto spells = Resolved(links);
             std::vector<SpellNumbers> numbers;
             for (const auto& spell : spells)
                 numbers.push_back(NumbersAt(spell.get(), Engine::MathCs::TruncToInt(stats.Value)));
@@ -64,7 +66,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     std::vector<BattleUnitEffectPtr> BonusForFactionEffectDefinition::GetEffects(const UnitAbilityStats& stats,
                                                                                  Boothstrap::IZelvanGameContext* context)
     {
-        return {std::make_shared<BonusForFactionDefenseEffect>(stats, GetAbilityPrefab(), m_BonusFactions,
+        return {std::make_shared<BonusForFactionDefenseEffect>(stats, GetAbilityPrefab(), Resolved(m_BonusFactions),
                                                                m_BuffDefinitions, Random(context))};
     }
 
@@ -78,7 +80,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         auto effect = std::make_shared<CastMassBuffsEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context),
-                                                            m_UnitTypes, m_Rarities);
+                                                            Resolved(m_UnitTypes), Resolved(m_Rarities));
         effect->Setup(Buffs, Duration, UseAbilityPowerOverride);
         return {effect};
     }
@@ -154,7 +156,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
                                                                                   Boothstrap::IZelvanGameContext* context)
     {
         const int level = Engine::MathCs::TruncToInt(stats.Value);
-        SpellNumbers numbers = NumbersAt(spell.get(), level);
+        SpellNumbers numbers = NumbersAt(spell.Get(), level);
         if (PowerBasedOnUnitStack)
         {
             numbers = SpellNumbers{};
@@ -162,7 +164,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             numbers.Value = stats.Value;
         }
         auto effect = std::make_shared<CastSpellDefenseEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context));
-        effect->Setup({spell}, {numbers}, TargetSelector(context), false, PowerBasedOnUnitStack, SelfCast);
+        effect->Setup({spell.Shared()}, {numbers}, TargetSelector(context), false, PowerBasedOnUnitStack, SelfCast);
         return {effect};
     }
 

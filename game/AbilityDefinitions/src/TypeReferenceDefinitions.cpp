@@ -99,6 +99,12 @@ namespace Scripts::Runtime::Units
         return effects;
     }
 
+    void UnitAttackEffectTypeReferenceDefinition::Awake()
+    {
+        for (size_t entry = 0; entry < Effects.size(); ++entry)
+            Find(AttackClasses(), Name(), entry, Effects[entry], "an attack");
+    }
+
     std::vector<std::string> UnitAttackEffectTypeReferenceDefinition::KnownClasses()
     {
         return Names(AttackClasses());
@@ -116,6 +122,12 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             effects.push_back(Find(DefenseClasses(), Name(), entry, Effects[entry], "a defense")(
                 stats, GetAbilityPrefab(), TriggerEveryTurn, random));
         return effects;
+    }
+
+    void UnitDefenseEffectTypeReferenceDefinition::Awake()
+    {
+        for (size_t entry = 0; entry < Effects.size(); ++entry)
+            Find(DefenseClasses(), Name(), entry, Effects[entry], "a defense");
     }
 
     std::vector<std::string> UnitDefenseEffectTypeReferenceDefinition::KnownClasses()

@@ -73,6 +73,8 @@
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerSetup/PlayerSetupTypes.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
+#include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
+#include "game/HeroAbilities/HeroAbilityTypes.h"
 
 #include <stdexcept>
 
@@ -362,6 +364,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Units::RegisterUnitBattleTypes();
         Scripts::Runtime::Spells::RegisterSpellKindTypes();
         Scripts::Runtime::Heroes::RegisterHeroEffectTypes();
+        Scripts::Runtime::Units::RegisterAbilityDefinitionTypes();
+        Scripts::Runtime::Heroes::RegisterHeroAbilityTypes();
         PlayerSetup::RegisterPlayerSetupTypes();
         Scripts::AI::Opponents::RegisterOpponentGenerationTypes();
 

@@ -31,22 +31,22 @@ namespace Scripts::Runtime::Units
     bool UnitFractionCondition::IsConditionMet(const IUnit* unit) const
     {
         const Heroes::Fraction* own = unit != nullptr ? unit->Fraction() : nullptr;
-        return own != nullptr && Fraction != nullptr && own->Id() == Fraction->Id();
+        return own != nullptr && Fraction.Get() != nullptr && own->Id() == Fraction->Id();
     }
 
     bool UnitFractionCondition::IsConditionMet(const IUnitTemplate* unitTemplate) const
     {
-        return unitTemplate != nullptr && Heroes::SameFraction(Fraction.get(), unitTemplate->UnitFraction());
+        return unitTemplate != nullptr && Heroes::SameFraction(Fraction.Get(), unitTemplate->UnitFraction());
     }
 
     std::string UnitFractionCondition::GetDescription() const
     {
-        return Fraction != nullptr ? Fraction->DisplayName() : std::string();
+        return Fraction.Get() != nullptr ? Fraction->DisplayName() : std::string();
     }
 
     void UnitFractionCondition::FillViewContext(Presentation::CombatModificatorViewContext& context)
     {
-        if (Fraction != nullptr)
+        if (Fraction.Get() != nullptr)
             context.WithSprite(Fraction->Icon(), Presentation::PanelPlacement::Begin);
     }
 
@@ -57,12 +57,12 @@ namespace Scripts::Runtime::Units
 
     bool UnitRarityCondition::IsConditionMet(const IUnitTemplate* unitTemplate) const
     {
-        return unitTemplate != nullptr && Rarity != nullptr && Rarity->Value == unitTemplate->Rarity();
+        return unitTemplate != nullptr && Rarity.Get() != nullptr && Rarity->Value == unitTemplate->Rarity();
     }
 
     std::string UnitRarityCondition::GetDescription() const
     {
-        return Rarity != nullptr ? Rarity->DisplayName() : std::string();
+        return Rarity.Get() != nullptr ? Rarity->DisplayName() : std::string();
     }
 
     bool UnitSizeCondition::IsConditionMet(const IUnit* unit) const
@@ -87,17 +87,17 @@ namespace Scripts::Runtime::Units
 
     bool UnitTypeCondition::IsConditionMet(const IUnitTemplate* unitTemplate) const
     {
-        return unitTemplate != nullptr && UnitType != nullptr && Equals(UnitType.get(), unitTemplate->UnitType());
+        return unitTemplate != nullptr && UnitType.Get() != nullptr && Equals(UnitType.Get(), unitTemplate->UnitType());
     }
 
     std::string UnitTypeCondition::GetDescription() const
     {
-        return UnitType != nullptr ? UnitType->DisplayName() : std::string();
+        return UnitType.Get() != nullptr ? UnitType->DisplayName() : std::string();
     }
 
     void UnitTypeCondition::FillViewContext(Presentation::CombatModificatorViewContext& context)
     {
-        if (UnitType != nullptr)
+        if (UnitType.Get() != nullptr)
             context.WithSpriteReference(UnitType->IconReference.Key(), Presentation::PanelPlacement::Begin);
     }
 

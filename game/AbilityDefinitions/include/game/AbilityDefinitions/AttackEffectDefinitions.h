@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/VectorJson.h"
+#include "game/Effects/UnitEffectPrefabReference.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "game/Heroes/Fraction.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitType.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellCardStats.h"
 #include "game/Units/UnitAbilityEffectDefinition.h"
@@ -17,11 +26,6 @@ namespace Korvel::Framework::MetaCards
 namespace Scripts::Cards
 {
     class UnitCard;
-}
-
-namespace Scripts::Runtime::Effects
-{
-    class ProjectilePrefab;
 }
 
 namespace Scripts::Runtime::Heroes
@@ -97,7 +101,7 @@ namespace Scripts::Runtime::Units
         // the numbers at m_SpellLevel carrying the ability's value. The card stays unchanged.
         ::Scripts::Cards::Spells::SpellCardStats SpellNumbers(const UnitAbilityStats& stats) const;
 
-        std::shared_ptr<Spells::HeroSpell> m_Spell;
+        Engine::AssetLink<Spells::HeroSpell> m_Spell;
         bool m_TargetSelf = false;
         bool PowerBasedOnUnitStack = false;
         int32_t m_SpellLevel = 1;
@@ -145,7 +149,9 @@ namespace Scripts::Runtime::Units
 
         std::vector<Engine::Vector3> SpalshTargets;
         bool FriendlyFire = true;
-        std::shared_ptr<Effects::ProjectilePrefab> m_ProjectileSplash;
+        // An effect template carrying a projectile; the splash flies there with it. Without one
+        // (or when the template has no projectile) the splash lands at once.
+        Effects::UnitEffectPrefabReference m_ProjectileSplash;
         bool AppliesDebuff = false;
         std::shared_ptr<UnitBuffTemplate> Debuff;
         bool IsDebuffUnitCountBased = false;
@@ -171,10 +177,110 @@ namespace Scripts::Runtime::Units
         bool CheckDefenderBuffs(const IUnit* target) const;
         std::string GetDescription() const override { return {}; }
 
-        std::vector<std::shared_ptr<UnitType>> UnitTypes;
-        std::vector<std::shared_ptr<::Scripts::Cards::UnitCard>> Units;
-        std::vector<std::shared_ptr<Heroes::Fraction>> Fractions;
-        std::vector<std::shared_ptr<Korvel::Framework::MetaCards::GameCardRarity>> Rarities;
+        std::vector<Engine::AssetLink<UnitType>> UnitTypes;
+        std::vector<Engine::AssetLink<::Scripts::Cards::UnitCard>> Units;
+        std::vector<Engine::AssetLink<Heroes::Fraction>> Fractions;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>> Rarities;
         std::vector<std::shared_ptr<UnitBuffTemplate>> DefenderBuffs;
     };
 } // namespace Scripts::Runtime::Units
+
+// The designer fields of the attack definitions; the visual service comes from the base.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::AddBuffAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::AddBuffAttackEffectDefinition;
+    return Record<T>("AddBuffAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_Buff", &T::m_Buff)
+        .Field("m_UnitCountBased", &T::m_UnitCountBased)
+        .Field("m_Duration", &T::m_Duration)
+        .Field("m_IsMultipleHex", &T::m_IsMultipleHex)
+        .Field("m_SplashTargets", &T::m_SplashTargets);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::AddMassBuffAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::AddMassBuffAttackEffectDefinition;
+    return Record<T>("AddMassBuffAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_Buff", &T::m_Buff)
+        .Field("m_UnitCountBased", &T::m_UnitCountBased)
+        .Field("m_Duration", &T::m_Duration);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::TurnStackingBuffAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::TurnStackingBuffAttackEffectDefinition;
+    return Record<T>("TurnStackingBuffAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_Buff", &T::m_Buff)
+        .Field("m_ResetOnAttack", &T::m_ResetOnAttack);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::TwoHexAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::TwoHexAttackEffectDefinition;
+    return Record<T>("TwoHexAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::CastSpellAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::CastSpellAttackEffectDefinition;
+    return Record<T>("CastSpellAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_Spell", &T::m_Spell)
+        .Field("m_TargetSelf", &T::m_TargetSelf)
+        .Field("PowerBasedOnUnitStack", &T::PowerBasedOnUnitStack)
+        .Field("m_SpellLevel", &T::m_SpellLevel);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition;
+    return Record<T>("DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("SplashTargets", &T::SplashTargets);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::DamageBonusBasedOnDistanceAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::DamageBonusBasedOnDistanceAttackEffectDefinition;
+    return Record<T>("DamageBonusBasedOnDistanceAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::KillUnitsAttackEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::KillUnitsAttackEffectDefinition;
+    return Record<T>("KillUnitsAttackEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("UnitCountToKillOne", &T::UnitCountToKillOne);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::MultipleHexSplashDamageDefinition>()
+{
+    using T = Scripts::Runtime::Units::MultipleHexSplashDamageDefinition;
+    return Record<T>("MultipleHexSplashDamageDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("SpalshTargets", &T::SpalshTargets)
+        .Field("FriendlyFire", &T::FriendlyFire)
+        .Field("m_ProjectileSplash", &T::m_ProjectileSplash)
+        .Field("AppliesDebuff", &T::AppliesDebuff)
+        .Field("Debuff", &T::Debuff)
+        .Field("IsDebuffUnitCountBased", &T::IsDebuffUnitCountBased)
+        .Field("DebuffValue", &T::DebuffValue)
+        .Field("DebuffDuration", &T::DebuffDuration);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitConditionDamageBonusDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitConditionDamageBonusDefinition;
+    return Record<T>("UnitConditionDamageBonusDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("UnitTypes", &T::UnitTypes)
+        .Field("Units", &T::Units)
+        .Field("Fractions", &T::Fractions)
+        .Field("Rarities", &T::Rarities)
+        .Field("DefenderBuffs", &T::DefenderBuffs);
+}

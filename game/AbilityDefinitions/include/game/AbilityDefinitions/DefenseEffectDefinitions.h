@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
+#include "engine/reflect/Describe.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "game/Heroes/Fraction.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitType.h"
 #include "game/AbilityEffects/BuffDefinition.h"
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
 #include "game/Units/IUnitDefense.h"
@@ -55,7 +60,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
                                                     Boothstrap::IZelvanGameContext* context) override;
-        std::vector<std::shared_ptr<Heroes::Fraction>> m_BonusFactions;
+        std::vector<Engine::AssetLink<Heroes::Fraction>> m_BonusFactions;
         std::vector<BuffDefinition> m_BuffDefinitions;
     };
 
@@ -78,8 +83,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         bool UseAbilityPowerOverride = false;
         int32_t Duration = 0;
         bool TriggerEveryTurn = false;
-        std::vector<std::shared_ptr<UnitType>> m_UnitTypes;
-        std::vector<std::shared_ptr<Korvel::Framework::MetaCards::GameCardRarity>> m_Rarities;
+        std::vector<Engine::AssetLink<UnitType>> m_UnitTypes;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>> m_Rarities;
     };
 
     // Debuffs the enemies.
@@ -154,7 +159,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
                                                     Boothstrap::IZelvanGameContext* context) override;
 
-        std::shared_ptr<Spells::HeroSpell> spell;
+        Engine::AssetLink<Spells::HeroSpell> spell;
         bool PowerBasedOnUnitStack = false;
         bool TriggerEveryTurn = false;
         bool SelfCast = false;
@@ -168,7 +173,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
                                                     Boothstrap::IZelvanGameContext* context) override;
 
-        std::vector<std::shared_ptr<Spells::HeroSpell>> spells;
+        std::vector<Engine::AssetLink<Spells::HeroSpell>> spells;
         bool TriggerEveryTurn = false;
         bool SelfCast = false;
     };
@@ -181,8 +186,135 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
                                                     Boothstrap::IZelvanGameContext* context) override;
 
-        std::vector<std::shared_ptr<Spells::HeroSpell>> spells;
+        std::vector<Engine::AssetLink<Spells::HeroSpell>> spells;
         bool TriggerEveryTurn = false;
         bool SelfCast = false;
     };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
+
+// The designer fields of the defense definitions; the visual service comes from the base.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddDebuffResistanceEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddDebuffResistanceEffectDefinition;
+    return Record<T>("AddDebuffResistanceEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Debuffs", &T::Debuffs);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddLuckEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddLuckEffectDefinition;
+    return Record<T>("AddLuckEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BonusForFactionEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BonusForFactionEffectDefinition;
+    return Record<T>("BonusForFactionEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_BonusFactions", &T::m_BonusFactions)
+        .Field("m_BuffDefinitions", &T::m_BuffDefinitions);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffUnitEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffUnitEffectDefinition;
+    return Record<T>("BuffUnitEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_Buffs", &T::m_Buffs);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassBuffsDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassBuffsDefenseEffectDefinition;
+    return Record<T>("CastMassBuffsDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Buffs", &T::Buffs)
+        .Field("UseAbilityPowerOverride", &T::UseAbilityPowerOverride)
+        .Field("Duration", &T::Duration)
+        .Field("TriggerEveryTurn", &T::TriggerEveryTurn)
+        .Field("m_UnitTypes", &T::m_UnitTypes)
+        .Field("m_Rarities", &T::m_Rarities);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassDebuffDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassDebuffDefenseEffectDefinition;
+    return Record<T>("CastMassDebuffDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Buffs", &T::Buffs)
+        .Field("UseAbilityPowerOverride", &T::UseAbilityPowerOverride)
+        .Field("Duration", &T::Duration);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnDieDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnDieDefenseEffectDefinition;
+    return Record<T>("DamageOnDieDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("UnitCountBased", &T::UnitCountBased);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition;
+    return Record<T>("DamageOnHitDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("m_ReflectDamageType", &T::m_ReflectDamageType)
+        .Field("m_AttackRangeOnly", &T::m_AttackRangeOnly);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageResistanceEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageResistanceEffectDefinition;
+    return Record<T>("DamageResistanceEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Sources", &T::Sources);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::RebirthAfterDeathDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::RebirthAfterDeathDefenseEffectDefinition;
+    return Record<T>("RebirthAfterDeathDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::SpellResistanceEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::SpellResistanceEffectDefinition;
+    return Record<T>("SpellResistanceEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("SpellsReferences", &T::SpellsReferences);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastSpellDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastSpellDefenseEffectDefinition;
+    return Record<T>("CastSpellDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("spell", &T::spell)
+        .Field("PowerBasedOnUnitStack", &T::PowerBasedOnUnitStack)
+        .Field("TriggerEveryTurn", &T::TriggerEveryTurn)
+        .Field("SelfCast", &T::SelfCast);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMultipleSpellsDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMultipleSpellsDefenseEffectDefinition;
+    return Record<T>("CastMultipleSpellsDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("spells", &T::spells)
+        .Field("TriggerEveryTurn", &T::TriggerEveryTurn)
+        .Field("SelfCast", &T::SelfCast);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastRandomSpellDefenseEffectDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastRandomSpellDefenseEffectDefinition;
+    return Record<T>("CastRandomSpellDefenseEffectDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("spells", &T::spells)
+        .Field("TriggerEveryTurn", &T::TriggerEveryTurn)
+        .Field("SelfCast", &T::SelfCast);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Units/UnitAbilityEffectDefinition.h"
 
 #include <string>
@@ -22,6 +23,10 @@ namespace Scripts::Runtime::Units
         static std::vector<std::string> KnownClasses();
 
         std::vector<std::string> Effects;
+
+    protected:
+        // A loaded definition naming a class outside the list fails its load.
+        void Awake() override;
     };
 } // namespace Scripts::Runtime::Units
 
@@ -38,5 +43,25 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
         std::vector<std::string> Effects;
         bool TriggerEveryTurn = false;
+
+    protected:
+        void Awake() override;
     };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitAttackEffectTypeReferenceDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitAttackEffectTypeReferenceDefinition;
+    return Record<T>("UnitAttackEffectTypeReferenceDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Effects", &T::Effects);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::UnitDefenseEffectTypeReferenceDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::UnitDefenseEffectTypeReferenceDefinition;
+    return Record<T>("UnitDefenseEffectTypeReferenceDefinition")
+        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>()
+        .Field("Effects", &T::Effects)
+        .Field("TriggerEveryTurn", &T::TriggerEveryTurn);
+}

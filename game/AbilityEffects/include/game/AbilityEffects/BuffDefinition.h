@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+
 #include <memory>
 
 namespace Scripts::Runtime::Units
@@ -17,3 +19,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         float BuffValueOverride = -1.0f;
     };
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffDefinition>()
+{
+    using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffDefinition;
+    return Record<T>("BuffDefinition").Field("Buff", &T::Buff).Field("BuffValueOverride", &T::BuffValueOverride);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Combat/Players/HeroProperties.h"
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/HeroAbilities/ModificationType.h"
@@ -52,3 +53,12 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
     };
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::AddHeroPropertyHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::AddHeroPropertyHeroAbilityEffectDefinition;
+    return Record<T>("AddHeroPropertyHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>()
+        .Field("CalculationType", &T::CalculationType)
+        .Field("Modification", &T::Modification);
+}

@@ -2,12 +2,14 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/log/Logger.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Core/Randomization/IRandom.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/Heroes/HeroAbilityEffectDefinition.h"
 #include "game/Players/HeroAbilityEffectBase.h"
+#include "game/UnitCards/UnitCard.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/UnitAbilityEffectDefinition.h"
 #include "game/Units/UnitCardAbility.h"
@@ -78,3 +80,15 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Units::UnitCardAbility> m_Detials;
     };
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::AddUnitEffectHeroAbilityDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::AddUnitEffectHeroAbilityDefinition;
+    return Record<T>("AddUnitEffectHeroAbilityDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>()
+        .Field("NewAttackType", &T::NewAttackType)
+        .Field("AttackEffect", &T::AttackEffect)
+        .Field("DefenseEffect", &T::DefenseEffect)
+        .Field("m_AbilityName", &T::m_AbilityName)
+        .Field("Stats", &T::Stats);
+}

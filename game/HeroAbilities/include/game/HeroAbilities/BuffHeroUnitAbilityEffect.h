@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/Heroes/HeroAbilityEffectDefinition.h"
 #include "game/Players/HeroAbilityEffectBase.h"
@@ -47,3 +48,11 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
     };
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::BuffHeroUnitConditionalAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::BuffHeroUnitConditionalAbilityEffectDefinition;
+    return Record<T>("BuffHeroUnitConditionalAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>()
+        .Field("Buff", &T::Buff);
+}

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/core/Color.h"
+#include "engine/reflect/ColorJson.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Core/Randomization/IRandom.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/AI/Brains/ISpellTargetSelector.h"
@@ -82,3 +84,16 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Scripts::AI::Brains::ISpellTargetSelector> m_TargetSelector;
     };
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::CastSpellHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::CastSpellHeroAbilityEffectDefinition;
+    return Record<T>("CastSpellHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>()
+        .Field("m_Spell", &T::m_Spell)
+        .Field("ScaleType", &T::ScaleType)
+        .Field("SpelLevel", &T::SpelLevel)
+        .Field("ScaleTypeDescription", &T::ScaleTypeDescription)
+        .Field("m_ValuesTextColor", &T::m_ValuesTextColor)
+        .Field("EveryTurn", &T::EveryTurn);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/HeroAbilities/ModificationType.h"
 #include "game/Heroes/HeroAbilityEffectDefinition.h"
@@ -52,3 +53,13 @@ namespace Scripts::Runtime::Heroes
         std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
     };
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::SpellModificationHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::SpellModificationHeroAbilityEffectDefinition;
+    return Record<T>("SpellModificationHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>()
+        .Field("DamageKeyword", &T::DamageKeyword)
+        .Field("ModificationType", &T::ModificationType)
+        .Field("Modification", &T::Modification);
+}

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/core/Color.h"
+#include "engine/reflect/ColorJson.h"
+#include "engine/reflect/Describe.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/Effects/UnitEffectPrefabReference.h"
@@ -193,3 +195,51 @@ namespace Scripts::Runtime::Heroes
     extern template class RevivingHeroAbilityEffect<RaiseDeadHeroAbilityEffectDefinition, false>;
     extern template class RevivingHeroAbilityEffect<ResurrectionHeroAbilityEffectDefinition, true>;
 } // namespace Scripts::Runtime::Heroes
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition;
+    return Record<T>("UnitBringingAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>()
+        .Field("BaseFraction", &T::BaseFraction)
+        .Field("ValuesTextColor", &T::ValuesTextColor)
+        .Field("SpawnPrefabReference", &T::SpawnPrefabReference)
+        .Field("TriggerPrefabReference", &T::TriggerPrefabReference);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition;
+    return Record<T>("UnitCardBringingAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition>()
+        .Field("Unit", &T::Unit)
+        .Field("UnitTextColor", &T::UnitTextColor);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::SummonUnitHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::SummonUnitHeroAbilityEffectDefinition;
+    return Record<T>("SummonUnitHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::ConvertDeadUnitAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::ConvertDeadUnitAbilityEffectDefinition;
+    return Record<T>("ConvertDeadUnitAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::RaiseDeadHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::RaiseDeadHeroAbilityEffectDefinition;
+    return Record<T>("RaiseDeadHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition>();
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::ResurrectionHeroAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::ResurrectionHeroAbilityEffectDefinition;
+    return Record<T>("ResurrectionHeroAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition>();
+}

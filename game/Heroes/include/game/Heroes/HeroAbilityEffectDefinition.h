@@ -77,3 +77,21 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::H
     using T = Scripts::Runtime::Heroes::HeroAbilityEffectDefinition;
     return Record<T>("HeroAbilityEffectDefinition").Field("m_Description", &T::m_Description);
 }
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition;
+    return Record<T>("HeroSpellConditionalAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>()
+        .Field("ConditionType", &T::ConditionType)
+        .Field("Conditions", &T::Conditions)
+        .Field("m_LocalizedJoin", &T::m_LocalizedJoin);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition;
+    return Record<T>("HeroUnitConditionalAbilityEffectDefinition")
+        .Base<Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>()
+        .Field("Conditions", &T::Conditions);
+}

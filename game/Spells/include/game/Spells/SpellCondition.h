@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/Spells/ConditionType.h"
 #include "game/Spells/SpellCard.h"
@@ -30,6 +31,8 @@ namespace Scripts::Runtime::Spells
     class SpecificSpellCondition final : public SpellCondition
     {
     public:
+        ENGINE_DECLARE_BASES(SpecificSpellCondition, SpellCondition);
+
         bool IsConditionMet(const DynamicHeroSpell& spell) const override;
         // The card's name.
         std::string GetDescription() const override;
@@ -42,6 +45,8 @@ namespace Scripts::Runtime::Spells
     class SpellGroupCondition final : public SpellCondition
     {
     public:
+        ENGINE_DECLARE_BASES(SpellGroupCondition, SpellCondition);
+
         bool IsConditionMet(const DynamicHeroSpell& spell) const override;
         // The translation of the group's description term.
         std::string GetDescription() const override { return Description.GetTranslation(); }
@@ -54,6 +59,8 @@ namespace Scripts::Runtime::Spells
     class SpellTypeCondition final : public SpellCondition
     {
     public:
+        ENGINE_DECLARE_BASES(SpellTypeCondition, SpellCondition);
+
         explicit SpellTypeCondition(Spells::SpellType type = Spells::SpellType::Attack) : SpellType(type) {}
 
         bool IsConditionMet(const DynamicHeroSpell& spell) const override;
@@ -107,3 +114,32 @@ namespace Scripts::Runtime::Spells
         return true;
     }
 } // namespace Scripts::Runtime::Spells
+
+// The conditions in designer files: each an object naming its class in "$type"; cards are
+// addresses.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Spells::SpecificSpellCondition>()
+{
+    using T = Scripts::Runtime::Spells::SpecificSpellCondition;
+    return Record<T>("SpecificSpellCondition").Field("Spell", &T::Spell);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Spells::SpellGroupCondition>()
+{
+    using T = Scripts::Runtime::Spells::SpellGroupCondition;
+    return Record<T>("SpellGroupCondition").Field("Description", &T::Description).Field("m_Spells", &T::m_Spells);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Spells::SpellTypeCondition>()
+{
+    using T = Scripts::Runtime::Spells::SpellTypeCondition;
+    return Record<T>("SpellTypeCondition").Field("SpellType", &T::SpellType);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Spells::SpellConditions>()
+{
+    using T = Scripts::Runtime::Spells::SpellConditions;
+    return Record<T>("SpellConditions")
+        .Field("ConditionType", &T::ConditionType)
+        .Field("Conditions", &T::Conditions)
+        .Field("m_LocalizedJoin", &T::m_LocalizedJoin);
+}

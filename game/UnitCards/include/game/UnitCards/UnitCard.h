@@ -92,12 +92,15 @@ namespace Scripts::Cards
     };
 } // namespace Scripts::Cards
 
-// A level's ability entries are read with their numbers; the ability assets they name are linked
-// in code until the abilities are designer data.
+// A level's ability entries: the ability asset's address and its numbers.
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitAbilityStats>()
 {
     using T = Scripts::Runtime::Units::UnitAbilityStats;
-    return Record<T>("UnitAbilityStats").Field("Chance", &T::Chance).Field("Value", &T::Value).Field("Power", &T::Power);
+    return Record<T>("UnitAbilityStats")
+        .Field("Ability", &T::Ability)
+        .Field("Chance", &T::Chance)
+        .Field("Value", &T::Value)
+        .Field("Power", &T::Power);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitStats>()

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/SpriteAsset.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Localization/TextReference.h"
 #include "framework/Settings/SettingObject.h"
 #include "game/Effects/UnitEffectPrefabReference.h"
@@ -42,6 +43,24 @@ namespace Scripts::Runtime::Units
         mutable Scripts::Runtime::Effects::UnitEffectPrefabReference OnHitEffectReference;
 
     private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<UnitCardAbility>("UnitCardAbility")
+                .Base<Korvel::Framework::Settings::SettingObject>()
+                .Field("m_Id", &UnitCardAbility::m_Id)
+                .Field("Name", &UnitCardAbility::Name)
+                .Field("Description", &UnitCardAbility::Description)
+                .Field("Icon", &UnitCardAbility::Icon)
+                .Field("Type", &UnitCardAbility::Type)
+                .Field("EffectDefinition", &UnitCardAbility::EffectDefinition)
+                .Field("HasAttackOverride", &UnitCardAbility::HasAttackOverride)
+                .Field("MeleeAttack", &UnitCardAbility::MeleeAttack)
+                .Field("RangedAttack", &UnitCardAbility::RangedAttack)
+                .Field("EffectReference", &UnitCardAbility::EffectReference)
+                .Field("OnHitEffectReference", &UnitCardAbility::OnHitEffectReference);
+        }
+
         int32_t m_Id = 0;
     };
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
+#include "engine/reflect/Describe.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/ICombatModification.h"
 #include "game/Heroes/ConditionType.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Units/CombatTypes.h"
+#include "game/Units/UnitType.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,15 +19,8 @@ namespace Scripts::Runtime::Presentation
     class CombatModificatorViewContext;
 }
 
-namespace Scripts::Runtime::Heroes
-{
-    class Fraction;
-}
-
 namespace Scripts::Runtime::Units
 {
-    class UnitType;
-
     // One designer condition on a battle unit (its faction, its type, its side...). A condition
     // that can also judge unit templates implements IUnitTemplateCondition or the combat core's
     // IPlayerUnitTemplateCondition besides.
@@ -57,6 +54,8 @@ namespace Scripts::Runtime::Units
     class PlayerNumberCondition final : public UnitCondition, public HexCore::IPlayerUnitTemplateCondition
     {
     public:
+        ENGINE_DECLARE_BASES(PlayerNumberCondition, UnitCondition);
+
         explicit PlayerNumberCondition(int playerNumber = 0) : PlayerNumber(playerNumber) {}
 
         bool IsConditionMet(const IUnit* unit) const override;
@@ -71,31 +70,38 @@ namespace Scripts::Runtime::Units
     class UnitFractionCondition final : public UnitCondition, public IUnitTemplateCondition, public IRenderableCondition
     {
     public:
+        ENGINE_DECLARE_BASES(UnitFractionCondition, UnitCondition);
+
         bool IsConditionMet(const IUnit* unit) const override;
         bool IsConditionMet(const IUnitTemplate* unitTemplate) const override;
         // The faction's name.
         std::string GetDescription() const override;
         void FillViewContext(Presentation::CombatModificatorViewContext& context) override;
 
-        std::shared_ptr<Heroes::Fraction> Fraction;
+        // A designer file names the faction asset by address.
+        Engine::AssetLink<Heroes::Fraction> Fraction;
     };
 
     // Holds for the units of one card rarity.
     class UnitRarityCondition final : public UnitCondition, public IUnitTemplateCondition
     {
     public:
+        ENGINE_DECLARE_BASES(UnitRarityCondition, UnitCondition);
+
         bool IsConditionMet(const IUnit* unit) const override;
         bool IsConditionMet(const IUnitTemplate* unitTemplate) const override;
         // The rarity's name.
         std::string GetDescription() const override;
 
-        std::shared_ptr<Korvel::Framework::MetaCards::GameCardRarity> Rarity;
+        Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity> Rarity;
     };
 
     // Holds for the units of one size in cells.
     class UnitSizeCondition final : public UnitCondition, public IUnitTemplateCondition
     {
     public:
+        ENGINE_DECLARE_BASES(UnitSizeCondition, UnitCondition);
+
         explicit UnitSizeCondition(int unitSize = 1) : UnitSize(unitSize) {}
 
         bool IsConditionMet(const IUnit* unit) const override;
@@ -110,13 +116,15 @@ namespace Scripts::Runtime::Units
     class UnitTypeCondition final : public UnitCondition, public IUnitTemplateCondition, public IRenderableCondition
     {
     public:
+        ENGINE_DECLARE_BASES(UnitTypeCondition, UnitCondition);
+
         bool IsConditionMet(const IUnit* unit) const override;
         bool IsConditionMet(const IUnitTemplate* unitTemplate) const override;
         // The type's name.
         std::string GetDescription() const override;
         void FillViewContext(Presentation::CombatModificatorViewContext& context) override;
 
-        std::shared_ptr<Units::UnitType> UnitType;
+        Engine::AssetLink<Units::UnitType> UnitType;
     };
 
     // A list of unit conditions: with ConditionType 0 every one must hold, with any other value
@@ -161,3 +169,44 @@ namespace Scripts::Runtime::Units
         void FillViewContext(Presentation::CombatModificatorViewContext&) override {}
     };
 } // namespace Scripts::Runtime::Units
+
+// The conditions in designer files: a list object, each condition an object naming its class in
+// "$type"; the faction, rarity and unit type are asset addresses.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::PlayerNumberCondition>()
+{
+    using T = Scripts::Runtime::Units::PlayerNumberCondition;
+    return Record<T>("PlayerNumberCondition").Field("PlayerNumber", &T::PlayerNumber);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitFractionCondition>()
+{
+    using T = Scripts::Runtime::Units::UnitFractionCondition;
+    return Record<T>("UnitFractionCondition").Field("Fraction", &T::Fraction);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitRarityCondition>()
+{
+    using T = Scripts::Runtime::Units::UnitRarityCondition;
+    return Record<T>("UnitRarityCondition").Field("Rarity", &T::Rarity);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitSizeCondition>()
+{
+    using T = Scripts::Runtime::Units::UnitSizeCondition;
+    return Record<T>("UnitSizeCondition").Field("UnitSize", &T::UnitSize);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitTypeCondition>()
+{
+    using T = Scripts::Runtime::Units::UnitTypeCondition;
+    return Record<T>("UnitTypeCondition").Field("UnitType", &T::UnitType);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitConditions>()
+{
+    using T = Scripts::Runtime::Units::UnitConditions;
+    return Record<T>("UnitConditions")
+        .Field("ConditionType", &T::ConditionType)
+        .Field("Conditions", &T::Conditions)
+        .Field("m_LocalizedJoin", &T::m_LocalizedJoin);
+}

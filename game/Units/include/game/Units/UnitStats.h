@@ -2,18 +2,18 @@
 
 #include "engine/core/Vector2.h"
 #include "framework/MetaCards/GameCardLevelAtributes.h"
+#include "game/Units/UnitCardAbilityLink.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Scripts::Runtime::Units
 {
-    class UnitCardAbility;
-
     // The numbers of one card ability at the card's level.
     struct UnitAbilityStats
     {
-        const UnitCardAbility* Ability = nullptr;
+        // Reads as the ability asset; a card file names it by address.
+        UnitCardAbilityLink Ability;
         // A percentage.
         float Chance = 0.0f;
         float Value = 0.0f;
