@@ -267,7 +267,7 @@ namespace
     };
 } // namespace
 
-TEST_F(ChestSlotsTest, AnOldRecordLoadsInTheSlotSystemsNumberingAndLeavesTheOldKey)
+TEST_F(ChestSlotsTest, AnOldRecordLoadsInTheSlotSystemsNumberingAndItsKeyIsDeleted)
 {
     m_Backend.SaveData(
         "Chest_Slots",
