@@ -1,28 +1,78 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "framework/Localization/LocalizedTermId.h"
+#include "framework/Localization/TextReference.h"
 #include "framework/Settings/SettingObject.h"
+#include "game/Map/MapType.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace Scripts::Runtime::Map
 {
     // The settings object of one map: its id among every map of the game (campaigns, the
-    // tutorial and the adventures). The map's contents come with the map gameplay.
+    // tutorial, dungeons, events and adventures), its scene and its place in the progression.
+    // Every saved datum of a map is keyed by the id. Two definitions are equal by id.
     class MapDefinition : public Korvel::Framework::Settings::SettingObject
     {
     public:
         KORVEL_SETTING(MapDefinition, Korvel::Framework::Settings::SettingObject);
 
+        // The resolved display name (the settings object's own name is its asset name).
+        std::string DisplayName() const { return _name.Value(); }
+        void SetDisplayName(Korvel::Framework::Core::Localization::TextReference name) { _name = std::move(name); }
+
+        // Read and written directly: the maps folder and the saved data key on it.
         int32_t Id = 0;
+        std::string SceneName = "Map_{0}";
+        int32_t MapRank = 0;
+        Map::MapType MapType = Map::MapType::None;
+        // A hidden map is left out of the map lists and never becomes the current map.
+        bool Hidden = false;
+        Korvel::Framework::Localization::LocalizedTermId NameLocalization;
+        Korvel::Framework::Localization::LocalizedTermId DescriptionLocalization;
+
+        friend bool operator==(const MapDefinition& a, const MapDefinition& b)
+        {
+            return &a == &b || a.Id == b.Id;
+        }
+        // Null-aware: a definition never equals an absent one; two absent ones are equal.
+        static bool Equals(const MapDefinition* a, const MapDefinition* b)
+        {
+            if (a == b)
+                return true;
+            if (a == nullptr || b == nullptr)
+                return false;
+            return *a == *b;
+        }
 
     private:
+        Korvel::Framework::Core::Localization::TextReference _name;
+
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
             return Engine::Reflect::Record<MapDefinition>("MapDefinition")
                 .Base<Korvel::Framework::Settings::SettingObject>()
-                .Field("Id", &MapDefinition::Id);
+                .Field("Id", &MapDefinition::Id)
+                .Field("SceneName", &MapDefinition::SceneName)
+                .Field("MapRank", &MapDefinition::MapRank)
+                .Field("MapType", &MapDefinition::MapType)
+                .Field("_name", &MapDefinition::_name)
+                .Field("Hidden", &MapDefinition::Hidden)
+                .Field("NameLocalization", &MapDefinition::NameLocalization)
+                .Field("DescriptionLocalization", &MapDefinition::DescriptionLocalization);
         }
     };
 } // namespace Scripts::Runtime::Map
+
+template <> struct std::hash<Scripts::Runtime::Map::MapDefinition>
+{
+    size_t operator()(const Scripts::Runtime::Map::MapDefinition& map) const noexcept
+    {
+        return std::hash<int32_t>{}(map.Id);
+    }
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Map/Interactables/MapInteractablesSettings.h"
+#include "game/Map/MapType.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Scripts::Runtime::Map
+{
+    class MapDefinition;
+
+    // A reward chest unlocked once the map's progress reaches Portion (0 to 1).
+    struct ProgressReward
+    {
+        float Portion = 0;
+        // The chest's id in the chest catalogue, rolled at the map's rank when claimed.
+        int32_t RewardChest = 0;
+    };
+
+    struct ProgressRewardsSettings
+    {
+        // In the order of their indices: the index is what the player claims.
+        std::vector<ProgressReward> Rewards;
+    };
+
+    struct AdditionalSettings
+    {
+        // The object id of the map's VIP gate.
+        int32_t VIP_Id = 0;
+        // The ids of the dungeons whose entrances lie on this map.
+        std::vector<int32_t> DungeonsOnMap;
+    };
+
+    // Something that changes the battles fought on a map while it is loaded; its kinds come
+    // with the map extensions.
+    class MapExtension
+    {
+    public:
+        virtual ~MapExtension() = default;
+    };
+
+    // What a running map needs beyond its scene.
+    struct MapSettings
+    {
+        ProgressRewardsSettings ProgressRewards;
+        Interactables::MapInteractablesSettings InteractableSettings;
+        Map::AdditionalSettings AdditionalSettings;
+        bool IsMovementRestricted = false;
+        // Starting this map as a new campaign map records the opening army power.
+        bool HasOffset = false;
+        std::vector<std::shared_ptr<MapExtension>> MapExtensions;
+        std::string MapMusic;
+        std::vector<MapFeature> Features;
+        // Radius, in tiles, uncovered around the hero.
+        int32_t FogOfWarRevealRadius = 9;
+    };
+
+    // The naming pattern of map scenes, for authoring.
+    struct MapsSettings
+    {
+        std::string SceneNameFormat = "Map_{0}";
+    };
+} // namespace Scripts::Runtime::Map
