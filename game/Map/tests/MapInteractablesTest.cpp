@@ -338,3 +338,44 @@ TEST(MapInteractablesTest, ADestroyedObjectIsNeitherListedNorTicked)
     EXPECT_EQ(listener.Seen, (std::vector<int32_t>{2}));
     scene.Objects->DeInitialize();
 }
+
+#include "game/Map/Interactables/MapInteractablesPrefabSettings.h"
+
+TEST(MapInteractablesPrefabSettingsTest, TemplatesForBattlesBuildingsAndResources)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    const Engine::SceneObject* battle = Engine::SceneObject::CreateTemplate("Battle");
+    const Engine::SceneObject* finalFight = Engine::SceneObject::CreateTemplate("Final");
+    const Engine::SceneObject* a = Engine::SceneObject::CreateTemplate("A");
+    const Engine::SceneObject* b = Engine::SceneObject::CreateTemplate("B");
+    const Engine::SceneObject* pile = Engine::SceneObject::CreateTemplate("Pile");
+    const Engine::SceneObject* bigPile = Engine::SceneObject::CreateTemplate("BigPile");
+
+    MapInteractablesPrefabSelectorSettings settings;
+    settings.BattlePrefab = battle;
+    settings.ResourcePrefab = pile;
+    BattleInteractableSettings record = Battle(1);
+    record.AdditionalData = "the final fight";
+    EXPECT_EQ(settings.GetBattlePrefab(record), battle) << "no final-fight template set";
+    settings.FinalFightPrefab = finalFight;
+    EXPECT_EQ(settings.GetBattlePrefab(record), finalFight);
+    record.AdditionalData = "ambush";
+    EXPECT_EQ(settings.GetBattlePrefab(record), battle);
+
+    MineInteractableSettings mine;
+    mine.SetBuildingId(3);
+    settings.BuildingPrefab = {{InteractableBuildingType::Mine, 3, a}, {InteractableBuildingType::Mine, -1, b}};
+    EXPECT_EQ(settings.GetBuildingPrefab(mine), a);
+    settings.BuildingPrefab[0].Prefab = nullptr;
+    EXPECT_EQ(settings.GetBuildingPrefab(mine), b);
+    settings.BuildingPrefab = {{InteractableBuildingType::Castle, -1, a}};
+    EXPECT_EQ(settings.GetBuildingPrefab(mine), nullptr);
+
+    settings.ResourcePrefabOverrideSettings = {{1, {100, 500}, bigPile}};
+    EXPECT_EQ(settings.GetResourcesPrefab(Resource(1, 1, 0, 0, 500)), bigPile);
+    EXPECT_EQ(settings.GetResourcesPrefab(Resource(1, 1, 0, 0, 501)), pile);
+    EXPECT_EQ(settings.GetResourcesPrefab(Resource(1, 2, 0, 0, 200)), pile);
+
+    FactionBuildingVisuals visuals;
+    EXPECT_EQ(visuals.GetLabel(), "None");
+}
