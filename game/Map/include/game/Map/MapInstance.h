@@ -24,7 +24,7 @@ namespace Scripts::Runtime::Map
         int32_t MapRank() const { return m_State.Definition != nullptr ? m_State.Definition->MapRank : 0; }
         MapDefinition* Definition() const { return m_State.Definition; }
         const MapState& State() const { return m_State; }
-        Data::MapData* Data() const { return m_State.Data; }
+        Map::Data::MapData* Data() const { return m_State.Data; }
 
     private:
         MapState m_State;

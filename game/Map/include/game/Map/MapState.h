@@ -12,7 +12,7 @@ namespace Scripts::Runtime::Map
     public:
         MapDefinition* Definition = nullptr;
         // The saved record; null when the map was never entered or unlocked.
-        Data::MapData* Data = nullptr;
+        Map::Data::MapData* Data = nullptr;
         bool IsPlayable = false;
         // The map was the loaded map when the state was built.
         bool IsCurrent = false;
@@ -24,7 +24,7 @@ namespace Scripts::Runtime::Map
 
         float Progress() const { return Data != nullptr ? CalculateProgress(*Data) : 0.0f; }
         // The record's progress, snapped to exactly 1 from 0.98 on.
-        static float CalculateProgress(const Data::MapData& data)
+        static float CalculateProgress(const Map::Data::MapData& data)
         {
             const float progress = data.Progress();
             return progress >= 0.98f ? 1.0f : progress;
