@@ -75,3 +75,93 @@ TEST(MapStateTest, ProgressSnapsToOneFromNinetyEightPercentAndIsZeroWithoutAReco
     EXPECT_EQ(instance.Data(), &data);
     EXPECT_EQ(instance.Definition(), &map);
 }
+
+#include "engine/assets/Catalog.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/testing/HeadlessRuntime.h"
+
+namespace
+{
+    class Arena final : public Engine::DataAssetOf<Arena>
+    {
+    public:
+        int32_t Obstacles = 0;
+    };
+
+    constexpr const char* ArenaAddress = "maps/test/ForestArena";
+} // namespace
+
+class MapBattleEnvironmentTest : public testing::Test
+{
+protected:
+    MapBattleEnvironmentTest()
+    {
+        auto arena = Engine::DataAsset::Create<Arena>();
+        arena->Obstacles = 5;
+        Asset = arena;
+        m_Catalog.Add(ArenaAddress, arena);
+        Map = Engine::DataAsset::Create<MapDefinition>();
+        Map->Id = 2;
+        Map->m_BattleEnvironmentReference = Engine::AssetRef(ArenaAddress);
+    }
+
+    Engine::Testing::HeadlessRuntime m_Runtime;
+    Engine::Catalog& m_Catalog = Engine::Catalog::Current();
+    Engine::CancellationTokenSource m_Token;
+    std::shared_ptr<Arena> Asset;
+    std::shared_ptr<MapDefinition> Map;
+};
+
+TEST_F(MapBattleEnvironmentTest, TwoCallsInOneFrameLoadOnceAndShareTheCopy)
+{
+    m_Catalog.SetSimulatedLatencyFrames(2);
+    auto first = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    auto second = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    EXPECT_TRUE(Map->LoadingBattleEnvironment());
+    m_Runtime.RunFrames(5);
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    ASSERT_TRUE(second.IsCompletedSuccessfully());
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_NE(first.Result(), std::static_pointer_cast<Engine::DataAsset>(Asset));
+    EXPECT_EQ(std::dynamic_pointer_cast<Arena>(first.Result())->Obstacles, 5);
+    EXPECT_FALSE(Map->LoadingBattleEnvironment());
+
+    // Disabling the definition drops the copy; the next call makes a new one.
+    const std::shared_ptr<Engine::DataAsset> old = first.Result();
+    Map->Disable();
+    Map->Enable();
+    auto third = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    m_Runtime.RunFrames(5);
+    ASSERT_TRUE(third.IsCompletedSuccessfully());
+    ASSERT_NE(third.Result(), nullptr);
+    EXPECT_NE(third.Result(), old);
+}
+
+TEST_F(MapBattleEnvironmentTest, NoReferenceGivesNothingWithoutRaisingTheLoadingFlag)
+{
+    Map->m_BattleEnvironmentReference = Engine::AssetRef("  ");
+    auto lookup = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    EXPECT_FALSE(Map->LoadingBattleEnvironment());
+    ASSERT_TRUE(lookup.IsCompletedSuccessfully());
+    EXPECT_EQ(lookup.Result(), nullptr);
+}
+
+TEST_F(MapBattleEnvironmentTest, AMissingAssetOrACancelledWaitFailsAndClearsTheFlag)
+{
+    Map->m_BattleEnvironmentReference = Engine::AssetRef("maps/test/Nowhere");
+    auto missing = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    m_Runtime.RunFrames(3);
+    EXPECT_TRUE(missing.IsFaulted());
+    EXPECT_FALSE(Map->LoadingBattleEnvironment());
+
+    Map->m_BattleEnvironmentReference = Engine::AssetRef(ArenaAddress);
+    m_Catalog.SetSimulatedLatencyFrames(3);
+    auto first = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    auto waiting = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    m_Token.Cancel();
+    m_Runtime.RunFrames(5);
+    EXPECT_FALSE(waiting.IsCompletedSuccessfully());
+    EXPECT_FALSE(first.IsCompletedSuccessfully());
+    EXPECT_FALSE(Map->LoadingBattleEnvironment());
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Localization/TextReference.h"
@@ -9,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Scripts::Runtime::Map
@@ -35,6 +40,15 @@ namespace Scripts::Runtime::Map
         Korvel::Framework::Localization::LocalizedTermId NameLocalization;
         Korvel::Framework::Localization::LocalizedTermId DescriptionLocalization;
 
+        // The battle environment of the battles fought on this map, or null without a
+        // reference. The first call loads it and keeps a copy of its own; calls made meanwhile
+        // wait for that copy. OperationCanceled when the token is cancelled while waiting or
+        // loading; std::runtime_error when the asset cannot be loaded.
+        Engine::Task<std::shared_ptr<Engine::DataAsset>> GetBattleEnvironmentAsync(Engine::CancellationToken token);
+        bool LoadingBattleEnvironment() const { return m_LoadingBattleEnvironment; }
+        // Authored: the environment asset.
+        Engine::AssetRef m_BattleEnvironmentReference;
+
         friend bool operator==(const MapDefinition& a, const MapDefinition& b)
         {
             return &a == &b || a.Id == b.Id;
@@ -49,8 +63,15 @@ namespace Scripts::Runtime::Map
             return *a == *b;
         }
 
+    protected:
+        // The copy goes with the definition asset; the next call after it is enabled again
+        // loads anew.
+        void OnDisable() override;
+
     private:
         Korvel::Framework::Core::Localization::TextReference _name;
+        std::shared_ptr<Engine::DataAsset> m_BattleEnvironment;
+        bool m_LoadingBattleEnvironment = false;
 
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
