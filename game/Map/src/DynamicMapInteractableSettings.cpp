@@ -37,9 +37,9 @@ namespace Scripts::Runtime::Map::Interactables
 
         MapInteractablesSettings settings(*this);
         for (BattleInteractableSettings& battle : settings.Battles)
-            battle.Power = BattlePowerModifier *
-                           (excess + range.PowerInterval.x +
-                            (range.PowerInterval.y - range.PowerInterval.x) * battle.DifficultyModificator);
+            battle.Power =
+                BattlePowerModifier * (excess + range.PowerInterval.x +
+                                       (range.PowerInterval.y - range.PowerInterval.x) * battle.DifficultyModificator);
 
         float guardedShares = 0.0f;
         float freeShares = 0.0f;

@@ -162,8 +162,7 @@ namespace Scripts::Runtime::Map::FogOfWar
 
     void FogOfWarMapService::Save()
     {
-        if (m_MapId == -1 || !m_Loaded || m_FogOfWarMap == nullptr || m_Storage == nullptr ||
-            m_PathProvider == nullptr)
+        if (m_MapId == -1 || !m_Loaded || m_FogOfWarMap == nullptr || m_Storage == nullptr || m_PathProvider == nullptr)
             return;
         const Engine::BoundsInt bounds = SavedBounds();
         const Engine::Vector3Int min = bounds.Min();
@@ -237,7 +236,6 @@ namespace Scripts::Runtime::Map::FogOfWar
 
     std::string FogOfWarMapService::FormatFilePath(const std::string& folder, int32_t mapId)
     {
-        return folder + static_cast<char>(std::filesystem::path::preferred_separator) + "FOW_" +
-               std::to_string(mapId);
+        return folder + static_cast<char>(std::filesystem::path::preferred_separator) + "FOW_" + std::to_string(mapId);
     }
 } // namespace Scripts::Runtime::Map::FogOfWar

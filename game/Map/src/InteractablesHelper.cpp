@@ -3,12 +3,11 @@
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/FogOfWar/IFogOfWarMapService.h"
 
-
 namespace Scripts::Runtime::Map::Interactables
 {
     std::vector<Engine::Vector3Int> InteractablesHelper::GetCellsInBox(const Engine::World2D::Tilemap& grid,
-                                                                        Engine::Vector3 position,
-                                                                        Engine::Vector2 boundsBox)
+                                                                       Engine::Vector3 position,
+                                                                       Engine::Vector2 boundsBox)
     {
         std::vector<Engine::Vector3Int> cells;
         FogOfWar::CellSet seen;

@@ -83,7 +83,8 @@ namespace Scripts::Runtime::Map::Interactables
             if (owner != nullptr)
                 for (auto* updateable : owner->GetComponents<Korvel::Framework::Core::IUpdateable>())
                     m_Updateables.push_back(updateable);
-            object->OnDestroyed().Add(Engine::Event<IMapInteractable*>::Handler(this, &MapInteractables::ObjectDestroyed));
+            object->OnDestroyed().Add(
+                Engine::Event<IMapInteractable*>::Handler(this, &MapInteractables::ObjectDestroyed));
         }
     }
 

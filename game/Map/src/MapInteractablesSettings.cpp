@@ -6,7 +6,8 @@ namespace Scripts::Runtime::Map::Interactables
 {
     namespace
     {
-        template <typename T> std::shared_ptr<BuildingInteractableSettings> CopyAs(const BuildingInteractableSettings& from)
+        template <typename T>
+        std::shared_ptr<BuildingInteractableSettings> CopyAs(const BuildingInteractableSettings& from)
         {
             return std::make_shared<T>(static_cast<const T&>(from));
         }
@@ -106,5 +107,21 @@ namespace Scripts::Runtime::Map::Interactables
         }
         record->Description.clear();
         Buildings.push_back(std::move(record));
+    }
+} // namespace Scripts::Runtime::Map::Interactables
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    void RegisterInteractableSettingsTypes()
+    {
+        using Engine::Reflect::TypeRegistry;
+        TypeRegistry::Register<BuildingInteractableSettings>("BuildingInteractableSettings");
+        TypeRegistry::Register<CastleInteractableSettings>("CastleInteractableSettings");
+        TypeRegistry::Register<MineInteractableSettings>("MineInteractableSettings");
+        TypeRegistry::Register<ShrineInteractableSettings>("ShrineInteractableSettings");
+        TypeRegistry::Register<GateInteractableSettings>("GateInteractableSettings");
+        TypeRegistry::Register<OtherInteractableSettings>("OtherInteractableSettings");
     }
 } // namespace Scripts::Runtime::Map::Interactables

@@ -34,9 +34,15 @@ namespace Scripts::Runtime::Map
         co_return;
     }
 
-    void MapService::ShowMap() { Boothstrap::StandIns::Say("map", "the real service would show the loaded map"); }
+    void MapService::ShowMap()
+    {
+        Boothstrap::StandIns::Say("map", "the real service would show the loaded map");
+    }
 
-    void MapService::HideMap() { Boothstrap::StandIns::Say("map", "the real service would hide the loaded map"); }
+    void MapService::HideMap()
+    {
+        Boothstrap::StandIns::Say("map", "the real service would hide the loaded map");
+    }
 
     bool MapService::ClaimProgressReward(int32_t index)
     {

@@ -21,8 +21,8 @@
 
 using namespace Scripts::Runtime::Map::FogOfWar;
 using Engine::Vector3Int;
-using Engine::World2D::Tilemap;
 using Engine::World2D::Tile;
+using Engine::World2D::Tilemap;
 
 namespace
 {
@@ -89,7 +89,10 @@ namespace
         return tilemap;
     }
 
-    bool Clear(const FogOfWarMapService& fog, int x, int y) { return fog.FogOfWarTexture()->GetPixel(x, y).a == 0; }
+    bool Clear(const FogOfWarMapService& fog, int x, int y)
+    {
+        return fog.FogOfWarTexture()->GetPixel(x, y).a == 0;
+    }
 
     // The scene objects of one test, with the hero far from the painted cells.
     struct Scene
@@ -224,9 +227,9 @@ TEST(BitArrayFileStorageTest, ShortByteRunsLoadWithTheMissingBitsClear)
     // 80 bits said to be in 10 bytes (or in far more than the file has), of which 4 are there.
     for (const int32_t byteLength : {10, 0x7FFFFFFF})
     {
-        Engine::Storage::AtomicFile::Write(folder.File(2), Header(BitArrayFileStorage::MAGIC, 1, 1, 2, 8, 10, 80,
-                                                                  byteLength) +
-                                                               std::string(4, '\xFF'));
+        Engine::Storage::AtomicFile::Write(folder.File(2),
+                                           Header(BitArrayFileStorage::MAGIC, 1, 1, 2, 8, 10, 80, byteLength) +
+                                               std::string(4, '\xFF'));
         const std::optional<BitaArrayGrid> grid = storage.LoadData(folder.File(2));
         ASSERT_TRUE(grid.has_value()) << byteLength;
         ASSERT_EQ(grid->values->size(), 80u);
@@ -437,10 +440,7 @@ namespace
         void SetupInteractableSettings(const Scripts::Runtime::Map::Interactables::MapInteractablesSettings*) override
         {
         }
-        Scripts::Runtime::Map::Interactables::MapInetractableType GetObjectType(int32_t) const override
-        {
-            return {};
-        }
+        Scripts::Runtime::Map::Interactables::MapInetractableType GetObjectType(int32_t) const override { return {}; }
         std::optional<Scripts::Runtime::Map::Interactables::InteractableBuildingType> GetBuildingType(
             int32_t) const override
         {

@@ -10,8 +10,8 @@
 #include <vector>
 
 using namespace Scripts::Runtime::Map::Data;
-using Scripts::Runtime::Firebase::Testing::TestPersistenceContext;
 using Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration;
+using Scripts::Runtime::Firebase::Testing::TestPersistenceContext;
 
 namespace
 {
@@ -44,8 +44,7 @@ namespace
     // Writes a collection under a key as an older build would have.
     void Store(TestPersistenceContext& context, const char* key, const MapDataCollection& collection)
     {
-        struct Writer final
-            : Korvel::Framework::Persistence::IPersistentDataObject<std::shared_ptr<MapDataCollection>>
+        struct Writer final : Korvel::Framework::Persistence::IPersistentDataObject<std::shared_ptr<MapDataCollection>>
         {
             std::string Key() const override { return TheKey; }
             void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager) override
@@ -77,9 +76,12 @@ TEST(MapDataProgress, RatioOfActiveCountedObjectsGivesProgressAndStars)
         int32_t Stars;
     };
     const std::vector<Case> cases = {
-        {10, 3, 8, 0.5f, 1}, {10, 3, 13, 0.0f, 0}, {10, 3, 2, 1.0f, 3},
+        {10, 3, 8, 0.5f, 1},
+        {10, 3, 13, 0.0f, 0},
+        {10, 3, 2, 1.0f, 3},
         // Nothing counted and as many active ids as ignored ones: no progress, not NaN.
-        {0, 2, 2, 0.0f, 0},  {0, 0, 0, 0.0f, 0},
+        {0, 2, 2, 0.0f, 0},
+        {0, 0, 0, 0.0f, 0},
     };
     for (const Case& c : cases)
     {
@@ -115,10 +117,11 @@ TEST(MapDataJson, KeysAreTheStoredNames)
     collection.Maps.push_back(data);
 
     const std::string json = Engine::Reflect::FieldJson::ToJson(collection);
-    for (const char* key : {"\"CurrentMapId\":4", "\"ZoomAmount\":6.5", "\"MapId\":4", "\"ProgresInteractablesCount\":12",
-                            "\"ProgressIgnore\":1", "\"LastPlayerPosition\":{\"x\":1.5,\"y\":-2", "\"z\":0",
-                            "\"ActiveInteractables\":[100,101]", "\"ProgressRewardsClaimed\":[1,0]",
-                            "\"IsPlayerInWater\":false", "\"IsNew\":true", "\"IsValid\":true"})
+    for (const char* key :
+         {"\"CurrentMapId\":4", "\"ZoomAmount\":6.5", "\"MapId\":4", "\"ProgresInteractablesCount\":12",
+          "\"ProgressIgnore\":1", "\"LastPlayerPosition\":{\"x\":1.5,\"y\":-2", "\"z\":0",
+          "\"ActiveInteractables\":[100,101]", "\"ProgressRewardsClaimed\":[1,0]", "\"IsPlayerInWater\":false",
+          "\"IsNew\":true", "\"IsValid\":true"})
         EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
 
     const MapDataCollection back = Engine::Reflect::FieldJson::FromJson<MapDataCollection>(json);

@@ -165,3 +165,22 @@ TEST_F(MapBattleEnvironmentTest, AMissingAssetOrACancelledWaitFailsAndClearsTheF
     EXPECT_FALSE(first.IsCompletedSuccessfully());
     EXPECT_FALSE(Map->LoadingBattleEnvironment());
 }
+
+#include "engine/reflect/FieldJson.h"
+
+TEST(MapDefinitionTest, ADesignerRecordReadsItsReferencesAndKeepsDefaultsLeftOut)
+{
+    MapDefinition map;
+    Engine::Reflect::FieldJson::Populate(
+        R"({"Id": 12, "MapRank": 3, "MapType": 2, "Hidden": true, "SettingsReference": "maps/Cave/Settings",
+            "m_BattleEnvironmentReference": "arenas/Cave", "SceneAddressableReference": "scenes/Map_12"})",
+        map);
+    EXPECT_EQ(map.Id, 12);
+    EXPECT_EQ(map.MapRank, 3);
+    EXPECT_EQ(map.MapType, MapType::Dungeon);
+    EXPECT_TRUE(map.Hidden);
+    EXPECT_EQ(map.SceneName, "Map_{0}");
+    EXPECT_EQ(map.SettingsReference.Key(), "maps/Cave/Settings");
+    EXPECT_EQ(map.m_BattleEnvironmentReference.Key(), "arenas/Cave");
+    EXPECT_EQ(map.SceneAddressableReference.Key(), "scenes/Map_12");
+}

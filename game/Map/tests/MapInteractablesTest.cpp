@@ -1,13 +1,13 @@
-#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 #include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 #include "game/Map/Interaction/ChangeMapBehaviour.h"
 #include "game/Map/Interaction/ISettingsTarget.h"
 
 #include "engine/core/MathCs.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/Firebase/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +211,8 @@ namespace
         Engine::Event<IMapInteractable*> m_Destroyed;
     };
 
-    class BattleTarget final : public Engine::Behaviour<BattleTarget>, public ISettingsTarget<BattleInteractableSettings>
+    class BattleTarget final : public Engine::Behaviour<BattleTarget>,
+                               public ISettingsTarget<BattleInteractableSettings>
     {
     public:
         void LoadFrom(const BattleInteractableSettings& settings) override
@@ -275,8 +276,8 @@ TEST(MapInteractablesTest, RecordsReachTheTargetsInComponentOrderThenTheObjectIn
     settings.Resources = {Resource(2, 1, 0, 0, 40)};
     settings.Battles = {Battle(1), Battle(77)};
     scene.Make()->SetupInteractableSettings(&settings);
-    EXPECT_EQ(scene.Log, (std::vector<std::string>{"first battle 1", "second battle 1", "1 init", "resource 40",
-                                                   "2 init"}));
+    EXPECT_EQ(scene.Log,
+              (std::vector<std::string>{"first battle 1", "second battle 1", "1 init", "resource 40", "2 init"}));
     EXPECT_EQ(scene.Objects->InteractableSettings(), &settings);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/reflect/Describe.h"
+#include "framework/AddressableUtils/AssetReferenceAuto.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Localization/TextReference.h"
 #include "framework/Settings/SettingObject.h"
@@ -18,6 +19,14 @@
 
 namespace Scripts::Runtime::Map
 {
+    // A reference to a map's MapSettings asset, by the asset's GUID (or address).
+    class AssetReferenceMapSettings : public Engine::AssetRef
+    {
+    public:
+        AssetReferenceMapSettings() = default;
+        explicit AssetReferenceMapSettings(std::string guid) : Engine::AssetRef(std::move(guid)) {}
+    };
+
     // The settings object of one map: its id among every map of the game (campaigns, the
     // tutorial, dungeons, events and adventures), its scene and its place in the progression.
     // Every saved datum of a map is keyed by the id. Two definitions are equal by id.
@@ -39,6 +48,11 @@ namespace Scripts::Runtime::Map
         bool Hidden = false;
         Korvel::Framework::Localization::LocalizedTermId NameLocalization;
         Korvel::Framework::Localization::LocalizedTermId DescriptionLocalization;
+        // The map scene, loaded additively, and the pictures of map lists.
+        ::Utils::AssetReferenceAuto SceneAddressableReference;
+        ::Utils::AssetReferenceSpriteAuto VideoThumbnail;
+        Engine::AssetRef MapThumbnailAssetReference;
+        AssetReferenceMapSettings SettingsReference;
 
         // The battle environment of the battles fought on this map, or null without a
         // reference. The first call loads it and keeps a copy of its own; calls made meanwhile
@@ -49,10 +63,7 @@ namespace Scripts::Runtime::Map
         // Authored: the environment asset.
         Engine::AssetRef m_BattleEnvironmentReference;
 
-        friend bool operator==(const MapDefinition& a, const MapDefinition& b)
-        {
-            return &a == &b || a.Id == b.Id;
-        }
+        friend bool operator==(const MapDefinition& a, const MapDefinition& b) { return &a == &b || a.Id == b.Id; }
         // Null-aware: a definition never equals an absent one; two absent ones are equal.
         static bool Equals(const MapDefinition* a, const MapDefinition* b)
         {
@@ -85,7 +96,12 @@ namespace Scripts::Runtime::Map
                 .Field("_name", &MapDefinition::_name)
                 .Field("Hidden", &MapDefinition::Hidden)
                 .Field("NameLocalization", &MapDefinition::NameLocalization)
-                .Field("DescriptionLocalization", &MapDefinition::DescriptionLocalization);
+                .Field("DescriptionLocalization", &MapDefinition::DescriptionLocalization)
+                .Field("SceneAddressableReference", &MapDefinition::SceneAddressableReference)
+                .Field("VideoThumbnail", &MapDefinition::VideoThumbnail)
+                .Field("MapThumbnailAssetReference", &MapDefinition::MapThumbnailAssetReference)
+                .Field("SettingsReference", &MapDefinition::SettingsReference)
+                .Field("m_BattleEnvironmentReference", &MapDefinition::m_BattleEnvironmentReference);
         }
     };
 } // namespace Scripts::Runtime::Map

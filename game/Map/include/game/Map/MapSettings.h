@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/reflect/Describe.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapType.h"
 
@@ -39,12 +42,20 @@ namespace Scripts::Runtime::Map
     class MapExtension
     {
     public:
+        ENGINE_DECLARE_BASES(MapExtension);
         virtual ~MapExtension() = default;
     };
 
-    // What a running map needs beyond its scene.
-    struct MapSettings
+    // What a running map needs beyond its scene (a designer asset, "$type" "MapSettings").
+    class MapSettings : public Engine::DataAssetOf<MapSettings>
     {
+    public:
+        MapSettings() = default;
+        MapSettings(const MapSettings&) = default;
+
+        // Files the asset class and its records' classes for designer files (again is fine).
+        static void RegisterTypes();
+
         ProgressRewardsSettings ProgressRewards;
         Interactables::MapInteractablesSettings InteractableSettings;
         Map::AdditionalSettings AdditionalSettings;
@@ -64,3 +75,42 @@ namespace Scripts::Runtime::Map
         std::string SceneNameFormat = "Map_{0}";
     };
 } // namespace Scripts::Runtime::Map
+
+// The extension kinds add their own fields.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtension>()
+{
+    return Record<Scripts::Runtime::Map::MapExtension>("MapExtension");
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::ProgressReward>()
+{
+    using T = Scripts::Runtime::Map::ProgressReward;
+    return Record<T>("ProgressReward").Field("Portion", &T::Portion).Field("RewardChest", &T::RewardChest);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::ProgressRewardsSettings>()
+{
+    using T = Scripts::Runtime::Map::ProgressRewardsSettings;
+    return Record<T>("ProgressRewardsSettings").Field("Rewards", &T::Rewards);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::AdditionalSettings>()
+{
+    using T = Scripts::Runtime::Map::AdditionalSettings;
+    return Record<T>("AdditionalSettings").Field("VIP_Id", &T::VIP_Id).Field("DungeonsOnMap", &T::DungeonsOnMap);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapSettings>()
+{
+    using T = Scripts::Runtime::Map::MapSettings;
+    return Record<T>("MapSettings")
+        .Field("ProgressRewards", &T::ProgressRewards)
+        .Field("InteractableSettings", &T::InteractableSettings)
+        .Field("AdditionalSettings", &T::AdditionalSettings)
+        .Field("IsMovementRestricted", &T::IsMovementRestricted)
+        .Field("HasOffset", &T::HasOffset)
+        .Field("MapExtensions", &T::MapExtensions)
+        .Field("MapMusic", &T::MapMusic)
+        .Field("Features", &T::Features)
+        .Field("FogOfWarRevealRadius", &T::FogOfWarRevealRadius);
+}

@@ -16,13 +16,12 @@
 namespace Scripts::Runtime::Map::Data
 {
     // The player's saved progress on every map, one record per map id.
-    class IMapDataManager
-        : public Korvel::Framework::Core::IService,
-          public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
-              std::shared_ptr<MapDataCollection>, std::shared_ptr<MapDataCollection>>,
-          public Boothstrap::IInitializableContext,
-          public Korvel::Framework::Core::IStarteable,
-          public Korvel::Framework::Core::IUpdateable
+    class IMapDataManager : public Korvel::Framework::Core::IService,
+                            public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
+                                std::shared_ptr<MapDataCollection>, std::shared_ptr<MapDataCollection>>,
+                            public Boothstrap::IInitializableContext,
+                            public Korvel::Framework::Core::IStarteable,
+                            public Korvel::Framework::Core::IUpdateable
     {
     public:
         ENGINE_DECLARE_BASES(IMapDataManager, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext);

@@ -156,3 +156,88 @@ namespace Scripts::Runtime::Map::Interactables
         int32_t Guard = 0;
     };
 } // namespace Scripts::Runtime::Map::Interactables
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    // Files the building classes for "$type" in designer files (again is fine).
+    void RegisterInteractableSettingsTypes();
+} // namespace Scripts::Runtime::Map::Interactables
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::UnitSetup>()
+{
+    using T = Scripts::Runtime::Map::Interactables::UnitSetup;
+    return Record<T>("UnitSetup").Field("Unit", &T::Unit).Field("Level", &T::Level).Field("SlotCount", &T::SlotCount);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::BaseInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::BaseInteractableSettings;
+    return Record<T>("BaseInteractableSettings").Field("m_Id", &T::m_Id).Field("Region", &T::Region);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::BattleInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::BattleInteractableSettings;
+    return Record<T>("BattleInteractableSettings")
+        .Base<Scripts::Runtime::Map::Interactables::BaseInteractableSettings>()
+        .Field("UnitSetup", &T::UnitSetup)
+        .Field("Power", &T::Power)
+        .Field("DifficultyModificator", &T::DifficultyModificator)
+        .Field("SquadPowerModificatior", &T::SquadPowerModificatior)
+        .Field("HeroReference", &T::HeroReference)
+        .Field("HeroLevel", &T::HeroLevel)
+        .Field("Archetype", &T::Archetype)
+        .Field("HeroRank", &T::HeroRank)
+        .Field("Description", &T::Description)
+        .Field("AdditionalData", &T::AdditionalData)
+        .Field("OverrideHeroStats", &T::OverrideHeroStats);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::BuildingInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::BuildingInteractableSettings;
+    return Record<T>("BuildingInteractableSettings")
+        .Base<Scripts::Runtime::Map::Interactables::BaseInteractableSettings>()
+        .Field("Guard", &T::Guard)
+        .Field("Description", &T::Description)
+        .Field("m_BuildingId", &T::m_BuildingId);
+}
+
+#define ZELVAN_MAP_BUILDING_RECORD(Class, FieldName)                                                                   \
+    template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::Class>()                \
+    {                                                                                                                  \
+        using T = Scripts::Runtime::Map::Interactables::Class;                                                         \
+        return Record<T>(#Class).Base<Scripts::Runtime::Map::Interactables::BuildingInteractableSettings>().Field(     \
+            #FieldName, &T::FieldName);                                                                                \
+    }
+ZELVAN_MAP_BUILDING_RECORD(CastleInteractableSettings, CastleId)
+ZELVAN_MAP_BUILDING_RECORD(MineInteractableSettings, Mine)
+ZELVAN_MAP_BUILDING_RECORD(ShrineInteractableSettings, ShrineType)
+ZELVAN_MAP_BUILDING_RECORD(GateInteractableSettings, GateTypeId)
+ZELVAN_MAP_BUILDING_RECORD(OtherInteractableSettings, OtherTypeId)
+#undef ZELVAN_MAP_BUILDING_RECORD
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::ChestInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::ChestInteractableSettings;
+    return Record<T>("ChestInteractableSettings")
+        .Base<Scripts::Runtime::Map::Interactables::BaseInteractableSettings>()
+        .Field("ChestReference", &T::ChestReference)
+        .Field("Guard", &T::Guard)
+        .Field("Description", &T::Description);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::ResourceInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::ResourceInteractableSettings;
+    return Record<T>("ResourceInteractableSettings")
+        .Base<Scripts::Runtime::Map::Interactables::BaseInteractableSettings>()
+        .Field("Type", &T::Type)
+        .Field("ResourceId", &T::ResourceId)
+        .Field("Value", &T::Value)
+        .Field("DynamicModificator", &T::DynamicModificator)
+        .Field("Description", &T::Description)
+        .Field("Guard", &T::Guard);
+}

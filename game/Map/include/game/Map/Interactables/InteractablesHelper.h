@@ -21,7 +21,8 @@ namespace Scripts::Runtime::Map::Interactables
     public:
         // Every ISettingsTarget<T> component of the object's scene object takes the record, in
         // component order; then the object is initialised.
-        template <typename T> static void LoadSettingsForObject(Interaction::IMapInteractable& instance, const T& settings)
+        template <typename T>
+        static void LoadSettingsForObject(Interaction::IMapInteractable& instance, const T& settings)
         {
             Engine::Component* component = instance.MonoObject();
             if (component != nullptr && component->Owner() != nullptr)

@@ -36,3 +36,13 @@ namespace Scripts::Runtime::Map::Interactables
         void CopyBuildings(const MapInteractablesSettings& other);
     };
 } // namespace Scripts::Runtime::Map::Interactables
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::MapInteractablesSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::MapInteractablesSettings;
+    return Record<T>("MapInteractablesSettings")
+        .Field("Resources", &T::Resources)
+        .Field("Chests", &T::Chests)
+        .Field("Battles", &T::Battles)
+        .Field("Buildings", &T::Buildings);
+}
