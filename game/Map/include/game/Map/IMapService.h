@@ -31,7 +31,8 @@ namespace Scripts::Runtime::Map
                         public Korvel::Framework::Core::IUpdateable
     {
     public:
-        ENGINE_DECLARE_BASES(IMapService, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(IMapService, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext,
+                             Korvel::Framework::Core::IUpdateable);
 
         // -1 when no map is loaded.
         virtual int32_t LoadedMapId() const = 0;

@@ -24,7 +24,8 @@ namespace Scripts::Runtime::Map::Data
                             public Korvel::Framework::Core::IUpdateable
     {
     public:
-        ENGINE_DECLARE_BASES(IMapDataManager, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(IMapDataManager, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext,
+                             Korvel::Framework::Core::IStarteable, Korvel::Framework::Core::IUpdateable);
 
         using Record = std::shared_ptr<MapDataCollection>;
 
