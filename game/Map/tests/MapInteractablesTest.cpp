@@ -380,3 +380,18 @@ TEST(MapInteractablesPrefabSettingsTest, TemplatesForBattlesBuildingsAndResource
     FactionBuildingVisuals visuals;
     EXPECT_EQ(visuals.GetLabel(), "None");
 }
+
+#include "engine/reflect/FieldJson.h"
+
+TEST(DynamicMapInteractableSettingsTest, RangesReadFromTheDesignerRecord)
+{
+    RegisterInteractableSettingsTypes();
+    DynamicMapInteractableSettings settings;
+    Engine::Reflect::FieldJson::Populate(
+        R"({"Battles": [{"m_Id": 1, "DifficultyModificator": 0.25}], "BattlePowerModifier": 1.5,
+            "DynamicRanges": [{"Range": 100, "PowerInterval": {"x": 1000, "y": 2000}},
+                              {"Range": 200, "PowerInterval": {"x": 3000, "y": 5000}}]})",
+        settings);
+    GoldRates rates;
+    EXPECT_FLOAT_EQ(settings.GetSettings(150, rates).Battles[0].Power, 5325.0f);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "engine/reflect/VectorJson.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 
 #include <cstdint>
@@ -51,3 +52,25 @@ namespace Scripts::Runtime::Map::Interactables
                                       int32_t authored);
     };
 } // namespace Scripts::Runtime::Map::Interactables
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::DynamicRange>()
+{
+    using T = Scripts::Runtime::Map::Interactables::DynamicRange;
+    return Record<T>("DynamicRange")
+        .Field("Range", &T::Range)
+        .Field("PowerInterval", &T::PowerInterval)
+        .Field("UnifiedResourceValue", &T::UnifiedResourceValue)
+        .Field("FreeResourcePortion", &T::FreeResourcePortion)
+        .Field("ResourceExchangeRateModifier", &T::ResourceExchangeRateModifier);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Interactables::DynamicMapInteractableSettings>()
+{
+    using T = Scripts::Runtime::Map::Interactables::DynamicMapInteractableSettings;
+    return Record<T>("DynamicMapInteractableSettings")
+        .Base<Scripts::Runtime::Map::Interactables::MapInteractablesSettings>()
+        .Field("DynamicRanges", &T::DynamicRanges)
+        .Field("BattlePowerModifier", &T::BattlePowerModifier)
+        .Field("m_SpreadSheetId", &T::m_SpreadSheetId);
+}
