@@ -1,6 +1,7 @@
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/FogOfWar/ITilemapRevealTarget.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -177,7 +179,17 @@ namespace Scripts::Runtime::Map::FogOfWar
                 bits[static_cast<size_t>(i * sizeY + j)] = !m_FogOfWarMap->HasTile(
                     {grid.origin.x + static_cast<int32_t>(i), grid.origin.y + static_cast<int32_t>(j), 0});
         grid.values = std::move(bits);
-        m_Storage->SaveData(FormatFilePath(m_PathProvider->PersistentDataPath(), m_MapId), grid);
+        const std::string path = FormatFilePath(m_PathProvider->PersistentDataPath(), m_MapId);
+        try
+        {
+            m_Storage->SaveData(path, grid);
+        }
+        catch (const std::exception& error)
+        {
+            // The write is atomic: the stored fog is still the last one saved.
+            Engine::Log::Get("Scripts.Runtime.Map.FogOfWar.FogOfWarMapService")
+                .Error("The fog of map {} could not be saved to '{}': {}", m_MapId, path, error.what());
+        }
     }
 
     Engine::BoundsInt FogOfWarMapService::SavedBounds() const

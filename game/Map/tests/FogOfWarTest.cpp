@@ -512,3 +512,26 @@ TEST(FogOfWarMapServiceTest, LandClearedAtTheEdgesStaysClearedAfterARestart)
     EXPECT_FALSE(scene.Fog->HasTile({5, 0, 0}));
     EXPECT_TRUE(scene.Fog->HasTile({1, 1, 0}));
 }
+
+#include "engine/log/Log.h"
+
+TEST(FogOfWarMapServiceTest, AFailedWriteIsLoggedAndKeepsTheGameGoing)
+{
+    Scene scene(0, 0, 2, 2);
+    // The data folder's place is taken by a file: no fog file can be made under it.
+    const std::filesystem::path blocked = scene.Folder.Path / "blocked";
+    Engine::Storage::AtomicFile::Write(blocked, "x");
+    struct Blocked final : Scripts::Runtime::Map::IDataPathProvider
+    {
+        std::string PersistentDataPath() const override { return Path; }
+        std::string Path;
+    } provider;
+    provider.Path = blocked.string();
+    FogOfWarMapService fog(&provider, &scene.Storage, &scene.Clock, scene.Hero->GetTransform(), scene.Fog, nullptr,
+                           scene.Bounds);
+    fog.SetupMap(3, 0);
+    fog.OnUpdate();
+    Engine::Log::ScopedCapture log;
+    EXPECT_NO_THROW(fog.Save());
+    EXPECT_TRUE(log.Contains("could not be saved"));
+}

@@ -59,7 +59,8 @@ namespace Scripts::Runtime::Map::FogOfWar
         void OnUpdate() override;
 
         // Writes the map's fog file. Nothing is written before a map is set up and its stored
-        // fog was read (or tried), so an unread state never replaces a stored file.
+        // fog was read (or tried), so an unread state never replaces a stored file. A failed
+        // write is logged and leaves the stored file as it was.
         void Save();
 
         static void DeleteData(const std::string& folderPath, int32_t mapId);
