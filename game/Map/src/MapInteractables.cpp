@@ -54,10 +54,16 @@ namespace Scripts::Runtime::Map::Interactables
             return;
 
         std::unordered_map<int32_t, IMapInteractable*> byId;
-        for (IMapInteractable* object : m_Interactables)
+        for (size_t i = 0; i < m_Interactables.size(); ++i)
+        {
+            // An object destroyed without telling is no longer asked.
+            if (m_Components[i].Get() == nullptr)
+                continue;
+            IMapInteractable* object = m_Interactables[i];
             if (!byId.emplace(object->Id(), object).second)
                 throw std::invalid_argument("An item with the same key has already been added. Key: " +
                                             std::to_string(object->Id()));
+        }
 
         const auto hand = [&byId](const auto& records)
         {
@@ -133,12 +139,12 @@ namespace Scripts::Runtime::Map::Interactables
             m_Settings != nullptr ? m_Settings->GetInteractableType(objectId) : MapInetractableType::Other;
         if (type != MapInetractableType::Other)
             return type;
-        for (IMapInteractable* object : m_Interactables)
+        for (size_t i = 0; i < m_Interactables.size(); ++i)
         {
-            if (object->Id() != objectId)
+            Engine::Component* component = m_Components[i].Get();
+            if (component == nullptr || m_Interactables[i]->Id() != objectId)
                 continue;
-            Engine::Component* component = object->MonoObject();
-            if (component != nullptr && component->Owner() != nullptr &&
+            if (component->Owner() != nullptr &&
                 component->Owner()->GetComponent<Interaction::ChangeMapBehaviour>() != nullptr)
                 return MapInetractableType::Portal;
             break;
