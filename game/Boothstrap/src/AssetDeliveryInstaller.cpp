@@ -4,7 +4,10 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Campaing/CampaignService.h"
+#include "game/Map/Data/MapDataManager.h"
 #include "game/Map/MapService.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
 
 #include <stdexcept>
 
@@ -43,6 +46,8 @@ namespace Scripts::Runtime::Boothstrap
 
     struct MapServicesInstaller::Owned
     {
+        Map::Data::MapDataManager MapDataManager{
+            dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Map::MapService MapService;
         Campaing::CampaignService CampaignService;
     };
@@ -51,7 +56,7 @@ namespace Scripts::Runtime::Boothstrap
     {
         auto owned = std::make_shared<Owned>();
         *m_Owned = owned;
-        context.DependencyManager().Register(
-            std::vector<Descriptor>{Descriptor(&owned->MapService), Descriptor(&owned->CampaignService)});
+        context.DependencyManager().Register(std::vector<Descriptor>{
+            Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService), Descriptor(&owned->CampaignService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

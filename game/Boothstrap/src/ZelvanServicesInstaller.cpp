@@ -26,6 +26,7 @@
 #include "game/HeroCards/HeroCardsService.h"
 #include "game/Map/ArmyAutoHealService.h"
 #include "game/Input/VeyraInputService.h"
+#include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
@@ -52,6 +53,7 @@ namespace Scripts::Runtime::Boothstrap
         Arena::BattleProgressService BattleProgress;
         Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
+        Map::VeyraPersistentDataPathProvider DataPath;
         Utils::VeyraRandomService Random;
         Korvel::Tracking::Versions::VersionUpdateService VersionUpdate;
         Player::PlayerSettingsService PlayerSettings;
@@ -122,6 +124,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
             Descriptor(&owned->BattleProgress),      Descriptor(&owned->UnitsHealth),
             Descriptor(&owned->Input),
+            Descriptor(&owned->DataPath),
             Descriptor(&owned->Random),
             Descriptor(&owned->VersionUpdate),
             Descriptor(&owned->PlayerSettings),

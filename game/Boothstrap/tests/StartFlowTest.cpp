@@ -11,6 +11,8 @@
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
+#include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/IDataPathProvider.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Utils/VeyraRandom.h"
@@ -124,12 +126,12 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "GameStateDataService",
                             "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService",
                             "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
-                            "VeyraInputService", "VeyraRandomService",
+                            "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
                             "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService",
                             "FirebaseService", "BackendService", "ShopCardOffersService",
                             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-                            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapService",
+                            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
                             "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
                             "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
@@ -140,6 +142,11 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>(), nullptr);
     EXPECT_NE(Context()->GeneralLocator()->Get<Korvel::Framework::Core::Randomization::IRandom>(), nullptr);
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Input::IInputService>(), nullptr);
+    // The map progress is loaded in the start pass: a fresh install plays map 1.
+    auto* maps = Context()->ServiceLocator().Get<Scripts::Runtime::Map::Data::IMapDataManager>();
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(maps->PlayingMap(), 1);
+    EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Map::IDataPathProvider>(), nullptr);
 }
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)

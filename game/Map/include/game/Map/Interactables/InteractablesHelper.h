@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/Vector3Int.h"
+#include "game/Map/Interaction/IMapInteractable.h"
+#include "game/Map/Interaction/ISettingsTarget.h"
+
+#include <vector>
+
+namespace Engine::World2D
+{
+    class Tilemap;
+}
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    class InteractablesHelper
+    {
+    public:
+        // Every ISettingsTarget<T> component of the object's scene object takes the record, in
+        // component order; then the object is initialised.
+        template <typename T>
+        static void LoadSettingsForObject(Interaction::IMapInteractable& instance, const T& settings)
+        {
+            Engine::Component* component = instance.MonoObject();
+            if (component != nullptr && component->Owner() != nullptr)
+                for (Interaction::ISettingsTarget<T>* target :
+                     component->Owner()->GetComponents<Interaction::ISettingsTarget<T>>())
+                    target->LoadFrom(settings);
+            instance.Initialize();
+        }
+
+        // The cells under a box of boundsBox world units centred on the position, sampled once
+        // per cell step, each once, in the order they were met.
+        static std::vector<Engine::Vector3Int> GetCellsInBox(const Engine::World2D::Tilemap& grid,
+                                                             Engine::Vector3 position, Engine::Vector2 boundsBox);
+    };
+} // namespace Scripts::Runtime::Map::Interactables

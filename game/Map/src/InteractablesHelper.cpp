@@ -1,0 +1,28 @@
+#include "game/Map/Interactables/InteractablesHelper.h"
+
+#include "engine/world2d/Tilemap.h"
+#include "game/Map/FogOfWar/IFogOfWarMapService.h"
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    std::vector<Engine::Vector3Int> InteractablesHelper::GetCellsInBox(const Engine::World2D::Tilemap& grid,
+                                                                       Engine::Vector3 position,
+                                                                       Engine::Vector2 boundsBox)
+    {
+        std::vector<Engine::Vector3Int> cells;
+        FogOfWar::CellSet seen;
+        const Engine::Vector3 cellSize = grid.CellSize();
+        if (!(cellSize.x > 0.0f) || !(cellSize.y > 0.0f))
+            return cells;
+        for (int i = 0; static_cast<float>(i) < boundsBox.x / cellSize.x; ++i)
+            for (int j = 0; static_cast<float>(j) < boundsBox.y / cellSize.y; ++j)
+            {
+                const Engine::Vector3 point(position.x - boundsBox.x / 2 + static_cast<float>(i) * cellSize.x,
+                                            position.y - boundsBox.y / 2 + static_cast<float>(j) * cellSize.y, 0.0f);
+                const Engine::Vector3Int cell = grid.WorldToCell(point);
+                if (seen.insert(cell).second)
+                    cells.push_back(cell);
+            }
+        return cells;
+    }
+} // namespace Scripts::Runtime::Map::Interactables

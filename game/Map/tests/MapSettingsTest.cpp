@@ -1,0 +1,86 @@
+#include "game/Map/MapSettings.h"
+
+#include "engine/assets/DataAssetTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace Scripts::Runtime::Map;
+using namespace Scripts::Runtime::Map::Interactables;
+
+namespace
+{
+    constexpr const char* Forest = R"({
+        "$type": "MapSettings",
+        "ProgressRewards": {"Rewards": [{"Portion": 0.5, "RewardChest": 3}]},
+        "InteractableSettings": {
+            "Battles": [{"m_Id": 4, "Power": 120, "AdditionalData": "final", "UnitSetup": [{"Unit": "Knight", "Level": 2, "SlotCount": 1}]}],
+            "Resources": [{"m_Id": 5, "Type": 1, "Value": 300, "Guard": 4}],
+            "Chests": [{"m_Id": 6, "ChestReference": 2}],
+            "Buildings": [
+                {"$type": "MineInteractableSettings", "m_Id": 7, "Guard": 4, "Mine": 3},
+                {"$type": "GateInteractableSettings", "m_Id": 8, "GateTypeId": 1}
+            ]
+        },
+        "AdditionalSettings": {"VIP_Id": 8, "DungeonsOnMap": [2]},
+        "IsMovementRestricted": true,
+        "MapExtensions": [],
+        "MapMusic": "forest",
+        "Features": [5, 7]
+    })";
+} // namespace
+
+TEST(MapSettingsTest, ADesignerFileReadsWithItsBuildingClasses)
+{
+    MapSettings::RegisterTypes();
+    MapSettings::RegisterTypes();
+    const auto asset = std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(Forest, "Forest"));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->FogOfWarRevealRadius, 9) << "left out, it keeps its default";
+    EXPECT_TRUE(asset->IsMovementRestricted);
+    EXPECT_EQ(asset->Features, (std::vector<MapFeature>{MapFeature::Teleport, MapFeature::ShipTravel}));
+    EXPECT_EQ(asset->AdditionalSettings.VIP_Id, 8);
+    ASSERT_EQ(asset->ProgressRewards.Rewards.size(), 1u);
+    EXPECT_FLOAT_EQ(asset->ProgressRewards.Rewards[0].Portion, 0.5f);
+
+    const MapInteractablesSettings& objects = asset->InteractableSettings;
+    ASSERT_EQ(objects.Battles.size(), 1u);
+    EXPECT_EQ(objects.Battles[0].Id(), 4);
+    EXPECT_EQ(objects.Battles[0].HeroRank, -1);
+    EXPECT_EQ(objects.Battles[0].UnitSetup.at(0).Unit, "Knight");
+    EXPECT_EQ(objects.Resources.at(0).GuardId(), 4);
+    EXPECT_EQ(objects.GetInteractableType(6), MapInetractableType::Chest);
+    ASSERT_EQ(objects.Buildings.size(), 2u);
+    EXPECT_EQ(objects.GetBuildingType(7), InteractableBuildingType::Mine);
+    EXPECT_EQ(objects.Buildings[0]->BuildingId(), static_cast<int32_t>(MineType::Wood));
+    EXPECT_EQ(objects.GetBuildingType(8), InteractableBuildingType::Gate);
+
+    // A private copy for a load with an override is a deep one.
+    const auto copy = Engine::DataAsset::Instantiate(*asset);
+    copy->InteractableSettings.Buildings[0]->SetBuildingId(1);
+    EXPECT_EQ(objects.Buildings[0]->BuildingId(), static_cast<int32_t>(MineType::Wood));
+}
+
+TEST(MapSettingsTest, AMalformedRecordFailsNamingTheField)
+{
+    MapSettings::RegisterTypes();
+    const std::string bad =
+        R"({"$type": "MapSettings", "InteractableSettings": {"Buildings": [{"$type": "Tower", "m_Id": 1}]}})";
+    try
+    {
+        Engine::DataAssetTypes::FromJson(bad, "maps/Forest");
+        FAIL() << "no error";
+    }
+    catch (const std::runtime_error& error)
+    {
+        const std::string message = error.what();
+        // The catalogue puts the file's name before it.
+        EXPECT_NE(message.find("InteractableSettings.Buildings[0]"), std::string::npos) << message;
+        EXPECT_NE(message.find("Tower"), std::string::npos) << message;
+    }
+    EXPECT_THROW(Engine::DataAssetTypes::FromJson(R"({"$type": "MapSettings", "FogOfWarRevealRadius": "nine"})", "m"),
+                 std::runtime_error);
+}
