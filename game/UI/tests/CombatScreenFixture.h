@@ -33,12 +33,15 @@
 #include "game/Effects/TextEffect.h"
 #include "game/Events/ChannelId.h"
 #include "game/Player/IPlayerSettingsService.h"
+#include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/ITooltipService.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/UI/CombatScreen/HeroSpellBookPanel.h"
 #include "game/UI/CombatScreen/SpellBookButton.h"
+#include "game/UI/CombatScreen/SpellSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/ICameraEffectService.h"
 #include "game/Units/Unit.h"
@@ -237,6 +240,42 @@ namespace CombatScreenTesting
         void Show(const std::string& text, Engine::Transform*, bool, bool) override { Shown.push_back(text); }
     };
 
+    // Hands out brains it remembers.
+    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
+        std::shared_ptr<Core::IPlayerBrain> Computer = std::make_shared<PlayerSetupBrain>();
+        std::shared_ptr<Core::IPlayerBrain> Human = std::make_shared<PlayerSetupBrain>();
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultOpponent(
+            int, const GeneratedOpponent&, std::optional<std::string>) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
+        std::shared_ptr<Core::IPlayerBrain> GetDefaultAutoFightBrain() override { return Computer; }
+        std::shared_ptr<Core::IPlayerBrain> GetDefaultHumanBrain() override { return Human; }
+
+    private:
+        class PlayerSetupBrain final : public Core::IPlayerBrain
+        {
+        public:
+            void OnUpdate() override {}
+            bool CanBeStopped() const override { return true; }
+            void SetPlayer(int) override {}
+            void InitializeBattle(Core::BattleContext&) override {}
+            Engine::Task<void> PlayAsync(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
+            void DeInitializeBattle(Core::BattleContext&) override {}
+        };
+    };
+
     // A hero whose mana the test sets, with a spell book.
     class ManaHero final : public Core::IGamePlayHero
     {
@@ -428,6 +467,21 @@ namespace CombatScreenTesting
         book->Button = bookButton;
         screen->SpellBookButton = book;
 
+        SceneObject* bookObject = SceneObject::Create("SpellBook", root);
+        auto* spellBook = bookObject->AddComponent<Scripts::UI::CombatScreen::HeroSpellBookPanel>();
+        for (int i = 0; i < 2; ++i)
+        {
+            SceneObject* slotObject = SceneObject::Create("Slot", bookObject);
+            auto* slot = slotObject->AddComponent<Scripts::UI::CombatScreen::SpellSlot>();
+            slot->m_SpellGraphics = SceneObject::Create("Spell", slotObject);
+            slot->m_EmptySlot = SceneObject::Create("Empty", slotObject);
+            slot->UnavailablePanel = SceneObject::Create("Cover", slotObject);
+            slot->Cost = SceneObject::Create("Cost", slotObject)->AddComponent<Engine::UI::Text>();
+            slot->m_SpellButton = slotObject->AddComponent<Engine::UI::Button>();
+            spellBook->m_SpellSlots.emplace_back(slot);
+        }
+        screen->SpellBookBookPanel = spellBook;
+
         SceneObject* popup = SceneObject::Create("InfoPopup", root);
         popup->SetActive(false);
         screen->InfoPopup = popup;
@@ -492,7 +546,7 @@ namespace CombatScreenTesting
 
             context.State = &state;
             context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
-                {&combat}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}});
+                {&combat}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}, {&factory}});
 
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
             auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
@@ -562,6 +616,7 @@ namespace CombatScreenTesting
         FakeCamera camera;
         FakeClock clock;
         FakeTooltips tooltips;
+        FakeFactory factory;
         Provider provider;
         NoBlocker blocker;
         RecordingHandler handler;

@@ -188,10 +188,17 @@ TEST_F(CombatScreenTest, TheSpellBookOpensOnlyOnThePlayersTurnAndASpellNeedsItsM
 {
     CombatScreen* screen = ShowBattle();
     ASSERT_NE(screen, nullptr);
-    std::vector<const Scripts::Runtime::Spells::DynamicHeroSpell*> clicked;
+    std::vector<int> clicked;
     Messages::Subscribe(Channel::CLICK_SPELL, Engine::Delegate<void(const Scripts::Runtime::Spells::DynamicHeroSpell*)>(
                                                   [&clicked](const Scripts::Runtime::Spells::DynamicHeroSpell* spell)
-                                                  { clicked.push_back(spell); }));
+                                                  { clicked.push_back(spell->ManaCost()); }));
+    auto spell = [](int cost)
+    {
+        auto made = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+        made->SetManaCost(cost);
+        return made;
+    };
+    player->Hero->Book.Setup({spell(2), spell(5)});
 
     player->Hero->Mana = 3;
     runtime.RunFrames(1);
@@ -201,6 +208,42 @@ TEST_F(CombatScreenTest, TheSpellBookOpensOnlyOnThePlayersTurnAndASpellNeedsItsM
     combat.Context.CurrentPlayingPlayer = opponent.get();
     screen->SpellBookButton->SpellBookClick();
     EXPECT_TRUE(heard.empty()) << "not the player's turn: only the details are hidden";
+    EXPECT_EQ(screen->SpellBookBookPanel->Spells()[0]->Spell(), nullptr);
+
+    combat.Context.CurrentPlayingPlayer = player.get();
+    screen->SpellBookButton->SpellBookClick();
+    EXPECT_THAT(heard, ElementsAre("CANCEL"));
+    const auto slots = screen->SpellBookBookPanel->Spells();
+    ASSERT_EQ(slots.size(), 2u);
+    ASSERT_NE(slots[0]->Spell(), nullptr);
+    EXPECT_EQ(slots[0]->Spell()->ManaCost(), 2);
+    EXPECT_EQ(slots[1]->Spell()->ManaCost(), 5);
+
+    screen->SpellBookBookPanel->OnSpellClick.Invoke(slots[1], slots[1]->Spell());
+    EXPECT_TRUE(clicked.empty()) << "5 mana is more than the hero has";
+    screen->SpellBookBookPanel->OnSpellClick.Invoke(slots[0], slots[0]->Spell());
+    EXPECT_THAT(clicked, ElementsAre(2));
+}
+
+TEST_F(CombatScreenTest, AutoFightSwapsTheBrainAndIsRemembered)
+{
+    CombatScreen* screen = ShowBattle();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::pair<Core::IPlayerBrain*, int>> swaps;
+    Messages::Subscribe(Channel::SWAP_BRAIN, Engine::Delegate<void(std::shared_ptr<Core::IPlayerBrain>, int32_t)>(
+                                                 [&swaps](std::shared_ptr<Core::IPlayerBrain> brain, int32_t number)
+                                                 { swaps.emplace_back(brain.get(), number); }));
+    heard.clear();
+    screen->OnPlayer1AI(true);
+    screen->OnPlayer2AI(false);
+    ASSERT_EQ(swaps.size(), 2u);
+    EXPECT_EQ(swaps[0], std::make_pair(factory.Computer.get(), 0));
+    EXPECT_EQ(swaps[1], std::make_pair(factory.Human.get(), 1));
+    EXPECT_THAT(heard, ElementsAre("CANCEL", "CANCEL"));
+    EXPECT_TRUE(screen->BattleStats().AutoFight);
+    EXPECT_TRUE(settings.Saved.GameSettings.AutoFight);
+    screen->OnPlayer1AI(false);
+    EXPECT_FALSE(screen->BattleStats().AutoFight);
 }
 
 TEST_F(CombatScreenTest, TheVisibleSwitchAndTheTurnEndPopup)
