@@ -5,10 +5,11 @@
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/IPlayerHero.h"
+#include "game/Combat/IUnitTemplate.h"
+#include "game/PlayerSetup/CardZelvanPlayerSetup.h"
 #include "game/PlayerSetup/IBattleContent.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Units/UnitStack.h"
-#include "game/Units/UnitTemplate.h"
+#include "game/Units/CardUnitStack.h"
 
 #include <map>
 #include <stdexcept>
@@ -20,8 +21,8 @@ namespace Scripts::Runtime::PlayerSetup
     {
         namespace Core = External_Assets::HexCombat::Scripts::Core;
 
-        // A side of plain stacks that knows each stack's card level.
-        class DescribedPlayerSetup final : public Core::Players::ZelvanPlayerSetup
+        // A side of card stacks that knows each stack's card level.
+        class DescribedPlayerSetup final : public CardZelvanPlayerSetup
         {
         public:
             std::map<const Core::IUnitTemplate*, int> Levels;
@@ -78,7 +79,7 @@ namespace Scripts::Runtime::PlayerSetup
                                        std::to_string(side.HeroLevel) + " or one of its spells is unknown.");
 
             auto sideSetup = std::make_shared<DescribedPlayerSetup>();
-            sideSetup->Units = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>();
+            sideSetup->Units = std::make_shared<CardZelvanPlayerSetup::StackList>();
             for (const BattleUnitDescription& unit : side.Units)
             {
                 if (unit.Count < 1)
@@ -89,8 +90,12 @@ namespace Scripts::Runtime::PlayerSetup
                     throw Fault(index, "the unit card " + std::to_string(unit.Card) + " at level " +
                                            std::to_string(unit.Level) + " is unknown.");
                 sideSetup->Levels[unitTemplate.get()] = unit.Level;
-                sideSetup->Units->push_back(
-                    std::make_shared<Scripts::Runtime::Units::UnitStack>(unitTemplate, unit.Count));
+                auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+                stack->SetUnitTemplate(unitTemplate);
+                stack->SetCount(unit.Count);
+                stack->SetStartingCount(unit.Count);
+                stack->SetMaxCount(unit.Count);
+                sideSetup->Units->push_back(std::move(stack));
             }
             if (sideSetup->Units->empty())
                 throw Fault(index, "it has no units.");

@@ -72,7 +72,7 @@ namespace BuilderTests
     public:
         std::vector<std::string> Brains;
 
-        std::shared_ptr<Scripts::Runtime::Units::UnitTemplate> UnitTemplate(int32_t card, int32_t level) override
+        std::shared_ptr<Core::IUnitTemplate> UnitTemplate(int32_t card, int32_t level) override
         {
             if (!std::set<int32_t>{101, 102, 103, 105}.contains(card) || level < 1)
                 return nullptr;

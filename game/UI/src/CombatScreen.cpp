@@ -248,6 +248,8 @@ namespace Scripts::UI::CombatScreen
             strip->Clear();
         m_BattleStats.AutoFight = m_PlayerSettings != nullptr && m_PlayerSettings->Settings().GameSettings.AutoFight;
 
+        // The old battle's sides go with the new preparation.
+        ListenToFirstPlayer(false);
         m_CombatController->PrepareCombat(setup);
         m_BattleStats.Player = HeroOf(FirstPlayer());
 

@@ -9,13 +9,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     class IGamePlayHero;
     class IPlayerBrain;
+    class IUnitTemplate;
     struct BattleEnvironmentSetup;
 } // namespace External_Assets::HexCombat::Scripts::Core
-
-namespace Scripts::Runtime::Units
-{
-    class UnitTemplate;
-}
 
 namespace Scripts::Runtime::PlayerSetup
 {
@@ -26,7 +22,9 @@ namespace Scripts::Runtime::PlayerSetup
     public:
         virtual ~IBattleContent() = default;
 
-        virtual std::shared_ptr<Scripts::Runtime::Units::UnitTemplate> UnitTemplate(int32_t card, int32_t level) = 0;
+        // The unit card's template at that level, as card armies carry it.
+        virtual std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitTemplate> UnitTemplate(
+            int32_t card, int32_t level) = 0;
         // A battle copy of the hero card at that level with those spells in its book.
         virtual std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IGamePlayHero> Hero(
             int32_t card, int32_t level, const std::vector<int32_t>& spells) = 0;
