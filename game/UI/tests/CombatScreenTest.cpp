@@ -264,3 +264,23 @@ TEST_F(CombatScreenTest, TheVisibleSwitchAndTheTurnEndPopup)
     EXPECT_FALSE(screen->InfoPopup->ActiveSelf()) << "hidden after 1.6 s";
     EXPECT_EQ(screen->BattleStats().Turns, 1);
 }
+
+TEST_F(CombatScreenTest, ABuffShowsItsCaptionInItsColourAndDoesNotShake)
+{
+    CombatScreen* screen = ShowBattle();
+    ASSERT_NE(screen, nullptr);
+    UiTests::Army army(runtime);
+    Scripts::Runtime::Units::Unit* target = army.Add("Knight", 4, 0);
+    const Engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    combat.UnitBuffed().Invoke({target, "+2 Attack", green});
+
+    Scripts::Runtime::Effects::TextEffect* shown = nullptr;
+    for (auto* label : screen->Owner()->GetComponentsInChildren<Scripts::Runtime::Effects::TextEffect>())
+        if (label->text() == "+2 Attack")
+            shown = label;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->color(), green);
+    const Engine::Vector3 at = CombatScreen::GetEntityPosition(target, screen->Owner()->GetTransform());
+    EXPECT_FLOAT_EQ(shown->Owner()->GetTransform()->LocalPosition().y, at.y + 160);
+    EXPECT_TRUE(camera.Calls.empty());
+}
