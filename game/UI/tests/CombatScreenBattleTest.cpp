@@ -1,0 +1,316 @@
+#include "CombatScreenFixture.h"
+
+#include "engine/core/Random.h"
+#include "game/AI/BehaviourTree/Nodes.h"
+#include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/Combat/CombatStateMachine.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Combat/Grid/GridGenerators.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Players/BasePlayerHero.h"
+#include "game/Players/UnitGeneratorBase.h"
+#include "game/Players/UnitGeneratorSettings.h"
+#include "game/Players/ZelvanPlayer.h"
+#include "game/Units/BasicAttack.h"
+#include "game/Units/BasicDefense.h"
+#include "game/Units/UnitArmy.h"
+#include "game/Units/UnitMovementType.h"
+#include "game/Units/UnitStack.h"
+#include "game/Units/UnitTemplate.h"
+#include "game/Units/UnitType.h"
+
+// The combat screen over the real combat core: two computer sides of plain stacks on a small
+// generated grid play to the end, and the screen hands the battle back.
+namespace CombatScreenBattleTesting
+{
+    using namespace CombatScreenTesting;
+    namespace Units = Scripts::Runtime::Units;
+
+    constexpr int GridWidth = 12;
+    constexpr int GridHeight = 10;
+
+    class PlainCell final : public Engine::Behaviour<PlainCell, Core::Grid::Hexagon>
+    {
+    public:
+        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+        void MarkAsReachable() override {}
+        void MarkAsPath() override {}
+        void MarkAsHighlighted() override {}
+        void UnMark() override {}
+    };
+
+    // A unit object per stack with copies of its template's attack, defense and movement.
+    class StackUnitGenerator final
+        : public Engine::Behaviour<StackUnitGenerator, Core::UnitGeneratorBase<Units::UnitStack>>
+    {
+    public:
+        std::shared_ptr<const Core::UnitGeneratorSettings> Layouts;
+
+        void Init(Core::ICellHolder& grid) override
+        {
+            m_PositionSelector = std::make_shared<Core::StaticGenerationUnitPositionSelector>(Layouts);
+            GenerateCanvasRows(grid);
+            m_NextId = 1;
+        }
+        void DestroyUnit(Core::IUnit* unit) override
+        {
+            UnitGeneratorRows::DestroyUnit(unit);
+            if (auto* made = dynamic_cast<Units::Unit*>(unit))
+                made->Owner()->SetActive(false);
+        }
+
+    protected:
+        Core::IUnit* SpawnUnit(Engine::Transform* parent, int playerNumber,
+                               std::shared_ptr<Units::UnitStack> stack) override
+        {
+            const auto unitTemplate = std::dynamic_pointer_cast<Units::UnitTemplate>(stack->UnitTemplate());
+            auto* object =
+                Engine::SceneObject::Create(unitTemplate->Name() + " player " + std::to_string(playerNumber));
+            object->GetTransform()->SetParent(parent, false);
+            auto* unit = object->AddComponent<Units::Unit>();
+            unit->SetUnit(stack, m_NextId++);
+            unit->SetAttack(std::static_pointer_cast<Units::UnitAttack>(unitTemplate->Attack)->Create());
+            unit->SetDefense(std::static_pointer_cast<Units::UnitDefense>(unitTemplate->Defense)->Create());
+            unit->SetMovement(std::static_pointer_cast<Units::UnitMovementType>(unitTemplate->Movement)->Create());
+            unit->SetPlayerNumber(playerNumber);
+            return unit;
+        }
+        std::string StackTypeName() const override { return "UnitStack"; }
+
+    private:
+        int m_NextId = 1;
+    };
+
+    class PlainHero final : public Core::Players::BasePlayerHero<Units::UnitStack, Units::UnitArmy>,
+                            public Core::IGamePlayHero
+    {
+    public:
+        PlainHero() { SetHero(std::make_shared<Core::Players::Hero>()); }
+
+        bool IsMaxLevel() const override { return false; }
+        Scripts::Runtime::Spells::SpellBook* Spells() override { return &m_Book; }
+        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
+        Core::IUnitArmyBase* Units() override { return BasePlayerHero::Units.get(); }
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
+        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
+        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
+        void RefreshMana() override { BasePlayerHero::RefreshMana(); }
+
+    private:
+        Scripts::Runtime::Spells::SpellBook m_Book;
+        std::unordered_map<int, int> m_Positions;
+        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
+    };
+
+    struct Army
+    {
+        std::vector<std::shared_ptr<Units::UnitType>> Types;
+        std::vector<std::shared_ptr<Units::UnitTemplate>> Templates;
+
+        Army()
+        {
+            const Units::BasicAttack melee;
+            const Units::RetaliationDefense retaliation;
+            const Units::BasicMovement walking;
+            for (const char* name : {"Swordsman", "Wolf"})
+            {
+                auto type = std::make_shared<Units::UnitType>();
+                type->m_ID = std::string(name) + " kind";
+                auto made = std::make_shared<Units::UnitTemplate>(name);
+                made->Type = type.get();
+                made->Stats.Health = 10;
+                made->Stats.Movement = 4;
+                made->Stats.Attack = 3;
+                made->Stats.Defense = 2;
+                made->Stats.Damage = {2.0f, 3.0f};
+                made->Stats.AttackRange = 1;
+                made->Stats.ActionPoints = 1;
+                made->Stats.DefensePoints = 1;
+                made->Attack = melee.Create();
+                made->Defense = retaliation.Create();
+                made->Movement = walking.Create();
+                Types.push_back(std::move(type));
+                Templates.push_back(std::move(made));
+            }
+        }
+
+        std::shared_ptr<Core::Players::ZelvanPlayerSetup::StackList> Stacks()
+        {
+            auto stacks = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>();
+            for (int i = 0; i < 3; ++i)
+            {
+                const auto& kind = Templates[static_cast<size_t>(Engine::Random::Range(0, 2))];
+                const int count = Engine::Random::Range(3, 9);
+                auto stack = std::make_shared<Units::UnitStack>(kind, count);
+                stack->SetStartingCount(count);
+                stacks->push_back(std::move(stack));
+            }
+            return stacks;
+        }
+    };
+
+    std::shared_ptr<Core::UnitGeneratorSettings> Layouts()
+    {
+        auto settings = std::make_shared<Core::UnitGeneratorSettings>();
+        std::vector<bool> rows(GridHeight, false);
+        rows[1] = rows[4] = rows[7] = true;
+        settings->UnitPositionSettings.push_back({3, rows});
+        return settings;
+    }
+
+    std::string Describe(const Scripts::Runtime::Analytics::BattleStatistics& stats)
+    {
+        std::string text = "turns " + std::to_string(stats.Turns) + " speed " + std::to_string(stats.Speed);
+        for (const auto& result : {stats.PlayerOneResult, stats.PlayerTwoResult})
+        {
+            if (result == nullptr)
+            {
+                text += " | none";
+                continue;
+            }
+            text += std::string(" | ") + (result->Win ? "won" : "lost");
+            for (const auto& unit : result->UnitState)
+                text += " " + std::to_string(unit->Survivors());
+        }
+        return text;
+    }
+
+    // One battle on screen from the seed; the statistics as the screen handed them back.
+    std::string PlayOnScreen(int32_t seed)
+    {
+        Messages::Reset();
+        CombatScreen::ResetStatics();
+        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
+        std::string described;
+        {
+            Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};
+            Engine::Log::ScopedCapture quiet;
+            Engine::Random::InitState(seed);
+            Engine::TemplateRegistry::Register("test/CombatScreen", CombatTemplate, true);
+            Engine::TemplateRegistry::Register("test/Hub", HubTemplate, true);
+            Provider provider;
+            provider.References[&Engine::TypeInfo::Of<CombatScreen>()] = Engine::AssetRef("test/CombatScreen");
+            provider.References[&Engine::TypeInfo::Of<Hub>()] = Engine::AssetRef("test/Hub");
+
+            auto* gridObject = Engine::SceneObject::Create("grid");
+            auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
+            hexagon->AddComponent<PlainCell>();
+            auto* builder =
+                Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
+            builder->CellsParent = gridObject->GetTransform();
+            builder->HexagonPrefab = hexagon;
+            builder->Settings = {GridHeight, GridWidth};
+            builder->GenerateGrid();
+            auto* grid = gridObject->AddComponent<Core::Grid::CellGrid>();
+            grid->SetupCells();
+            auto* canvas = Engine::SceneObject::Create("canvas");
+            auto* generator = Engine::SceneObject::Create("generator")->AddComponent<StackUnitGenerator>();
+            generator->CanvasParent = canvas->GetTransform();
+            generator->Layouts = Layouts();
+            auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
+            const float lastRow = static_cast<float>(GridHeight - 1);
+            ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
+            ranges->Ranges.push_back(
+                {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
+            generator->PlayerRanges = ranges;
+            runtime.RunFrames(1);
+
+            FakeState state;
+            TestContext context;
+            context.State = &state;
+            Core::CombatStateMachine controller(grid, generator, generator,
+                                                Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            controller.Initialize(context);
+            FakeSettings settings;
+            FakeProgress progress;
+            FakeCamera camera;
+            FakeClock clock;
+            FakeTooltips tooltips;
+            context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
+                {&controller}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}});
+
+            Engine::SceneObject* root = Engine::SceneObject::Create("Canvas");
+            auto* rootRect = root->AddComponent<Engine::UI::LayoutRect>();
+            auto* screens = Engine::SceneObject::Create("Screens", root)->AddComponent<Engine::UI::LayoutRect>();
+            auto* holder = Engine::SceneObject::Create("Holder")->AddComponent<TestHolder>();
+            holder->m_ScreenRootTransform = screens;
+            holder->m_InputBlockerRootTransform = rootRect;
+            NoBlocker blocker;
+            RecordingHandler handler;
+            Korvel::Framework::Screens::ScreenLoaderAsset loader(provider);
+            holder->Start(context, loader, blocker, handler);
+            holder->Show(Hub::ID);
+
+            Army army;
+            Core::CombatSetup setup;
+            for (int side = 0; side < 2; ++side)
+            {
+                auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+                brain->SetPlayer(side);
+                auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
+                player->SetPlayerNumber(side);
+                player->ChangeHero(std::make_shared<PlainHero>());
+                auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
+                sideSetup->SetPlayer(player);
+                sideSetup->SetMaxArmySize(5);
+                sideSetup->Units = army.Stacks();
+                setup.PlayersSetup.push_back(sideSetup);
+            }
+            std::vector<std::string> finished;
+            CombatScreen::OnGameFinished().Add(
+                Engine::Delegate<void(CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics&)>(
+                    [&finished](CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics& stats)
+                    { finished.push_back(Describe(stats)); }));
+            holder->Show(CombatScreen::ID, setup);
+
+            Engine::Task<Scripts::Runtime::Analytics::BattleStatistics> waiting;
+            bool waitingStarted = false;
+            for (int frame = 0; frame < 60000 && !(waitingStarted && waiting.IsCompleted()); ++frame)
+            {
+                controller.OnUpdate();
+                runtime.RunFrames(1);
+                CombatScreen* screen = holder->GetOnStack<CombatScreen>(true);
+                if (!waitingStarted && screen != nullptr && screen->CombatRunning())
+                {
+                    waiting = screen->WaitToFinish();
+                    waitingStarted = true;
+                }
+            }
+            EXPECT_TRUE(handler.Failures.empty()) << (handler.Failures.empty() ? "" : handler.Failures[0]);
+            EXPECT_TRUE(waitingStarted) << "the battle started on screen";
+            if (waitingStarted)
+            {
+                EXPECT_TRUE(waiting.IsCompleted()) << "the battle ended";
+                if (waiting.IsCompleted())
+                    described = Describe(waiting.Result());
+            }
+            EXPECT_EQ(finished.size(), 1u);
+            if (!finished.empty())
+            {
+                EXPECT_EQ(finished[0], described);
+            }
+            EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+            for (int i = 0; i < 10; ++i)
+            {
+                controller.OnUpdate();
+                runtime.RunFrames(1);
+            }
+            holder->TearDown();
+            controller.DeInitialize();
+            Engine::TemplateRegistry::Reset();
+        }
+        Messages::Reset();
+        CombatScreen::ResetStatics();
+        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
+        return described;
+    }
+} // namespace CombatScreenBattleTesting
+
+TEST(CombatScreenBattleTest, TwoComputerSidesPlayToTheEndOnScreenAndOneSeedGivesOneResult)
+{
+    const std::string first = CombatScreenBattleTesting::PlayOnScreen(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.find("won"), std::string::npos) << first;
+    EXPECT_EQ(CombatScreenBattleTesting::PlayOnScreen(11), first);
+}
