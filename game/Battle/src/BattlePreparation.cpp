@@ -1,5 +1,6 @@
 #include "game/Battle/BattlePreparation.h"
 
+#include "game/Battle/BattleRules.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/UI/IBattleGroundService.h"
@@ -25,6 +26,25 @@ namespace Scripts::Runtime::Battle
         auto opponentSetup = m_SetupFactory.ConstructDefaultOpponent(1, opponent, std::nullopt);
         co_return co_await PrepareFight(std::move(player), std::move(opponentSetup), std::move(battleArena),
                                         std::move(battleSource), true);
+    }
+
+    Engine::Task<std::shared_ptr<BattlePreparation::CombatSetup>> BattlePreparation::PrepareArenaCombat(
+        const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> arena,
+        std::shared_ptr<BattleSourceData> source)
+    {
+        auto player = m_SetupFactory.ConstructDefaultPlayerSetup(0);
+        auto opponentSetup = m_SetupFactory.ConstructDefaultOpponent(1, opponent, std::nullopt);
+        if (player == nullptr)
+            throw std::logic_error("The player set-up factory gave no player side.");
+        if (BattleRules::HaveInjuredOrEmptyArmy(*player))
+            co_return co_await PrepareFight(std::move(player), std::move(opponentSetup), std::move(arena),
+                                            std::move(source), false);
+
+        auto setup = std::make_shared<CombatSetup>();
+        setup->PlayersSetup = {player, opponentSetup};
+        setup->EnvironmentSetup = arena;
+        m_BattleGround.PreLoadBattleGround(arena);
+        co_return setup;
     }
 
     Engine::Task<std::shared_ptr<BattlePreparation::CombatSetup>> BattlePreparation::PrepareFight(

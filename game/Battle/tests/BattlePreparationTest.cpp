@@ -3,6 +3,7 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/UI/IBattleGroundService.h"
+#include "game/Units/CardUnitStack.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,59 @@ namespace
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload"}));
         EXPECT_TRUE(m_Wallet.Spent.empty());
         EXPECT_EQ(m_Wallet.Balance, 10);
+    }
+
+    TEST_F(BattlePreparationTest, AnArenaFightOpensThePopupOnlyForAnEmptyOrInjuredArmy)
+    {
+        const auto stack = [](int count, int maxCount) {
+            auto unit = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+            unit->SetCount(count);
+            unit->SetMaxCount(maxCount);
+            return unit;
+        };
+        struct Case
+        {
+            const char* Name;
+            std::vector<std::shared_ptr<Scripts::Runtime::Units::CardUnitStack>> Army;
+            bool Popup;
+        };
+        const std::vector<Case> cases = {
+            {"full", {stack(10, 10), stack(4, 4)}, false},
+            {"two missing", {stack(9, 10), stack(3, 4)}, false},
+            {"three missing", {stack(8, 10), stack(3, 4)}, true},
+            {"empty", {}, true},
+        };
+        for (const auto& c : cases)
+        {
+            Steps steps;
+            FakeBattleGround ground{steps};
+            FakePrompt prompt{steps};
+            FakeFactory factory;
+            factory.Player->Units = std::make_shared<CardZelvanPlayerSetup::StackList>(c.Army);
+            BattlePreparation preparation(factory, ground, m_Wallet, prompt, {&m_Gems, 30}, "caption");
+            auto task = preparation.PrepareArenaCombat(Scripts::AI::Opponents::GeneratedOpponent{}, m_Arena, m_Source);
+            EXPECT_EQ(factory.OpponentNumber, 1) << c.Name;
+            EXPECT_EQ(factory.OpponentName, std::nullopt) << c.Name;
+            if (c.Popup)
+            {
+                ASSERT_EQ(prompt.Shown.size(), 1u) << c.Name;
+                EXPECT_FALSE(prompt.Shown[0].ShowArmy) << c.Name;
+                EXPECT_FALSE(task.IsCompleted()) << c.Name;
+                prompt.Choice.TrySetResult(PreFightChoice{true, false});
+            }
+            else
+            {
+                EXPECT_TRUE(prompt.Shown.empty()) << c.Name;
+                EXPECT_EQ(steps.Log, (std::vector<std::string>{"preload"})) << c.Name;
+            }
+            ASSERT_TRUE(task.IsCompleted()) << c.Name;
+            const auto setup = task.Result();
+            ASSERT_NE(setup, nullptr) << c.Name;
+            EXPECT_EQ(setup->PlayersSetup, (std::vector<std::shared_ptr<Core::IPlayerSetup>>{factory.Player, factory.Opponent}))
+                << c.Name;
+            EXPECT_EQ(setup->EnvironmentSetup, m_Arena) << c.Name;
+            EXPECT_FALSE(setup->SkipFight) << c.Name;
+        }
     }
 
     TEST_F(BattlePreparationTest, AnEventOpponentIsSideOneWithARandomNameAndItsArmyShown)

@@ -52,6 +52,13 @@ namespace Scripts::Runtime::Battle
             const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> battleArena,
             std::shared_ptr<BattleSourceData> battleSource);
 
+        // The arena's way in: side 1 a freshly generated opponent with a random name; the
+        // popup (with the opponent's army hidden) only for an empty or injured army, else the
+        // set-up at once with the battleground preloaded. Null when the player backs out.
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareArenaCombat(
+            const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> arena,
+            std::shared_ptr<BattleSourceData> source);
+
         Engine::Task<std::shared_ptr<CombatSetup>> PrepareFight(
             std::shared_ptr<CardZelvanPlayerSetup> player, std::shared_ptr<CardZelvanPlayerSetup> opponent,
             std::shared_ptr<BattleEnvironmentSetup> battleArena, std::shared_ptr<BattleSourceData> battleSource,
