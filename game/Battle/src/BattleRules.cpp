@@ -78,6 +78,43 @@ namespace Scripts::Runtime::Battle::BattleRules
         return change;
     }
 
+    int KillPoints(float scorePerStackKill, int kills)
+    {
+        if (kills <= 0)
+            return 0;
+        return static_cast<int>(scorePerStackKill * static_cast<float>(kills));
+    }
+
+    std::vector<int> AfterFightKillPoints(const Core::BattleSourceData* source, bool isAdventureBattle,
+                                          const CompetitionState& competition, int kills)
+    {
+        std::vector<int> lines;
+        if (kills <= 0 || !competition.ActiveAndAllowed)
+            return lines;
+        const int points = KillPoints(competition.ScorePerStackKill, kills);
+        if (points <= 0)
+            return lines;
+        const auto* map = dynamic_cast<const Core::MapSourceData*>(source);
+        const bool ambush = map != nullptr && map->IsAmbush;
+        using Competitions::CompetitionType;
+        if (!ambush && competition.Type == CompetitionType::UnitsKilled)
+            lines.push_back(points);
+        if (isAdventureBattle && competition.Type == CompetitionType::AdventureUnitsKilled)
+            lines.push_back(points);
+        return lines;
+    }
+
+    int ArenaKillPoints(const CompetitionState& competition, int kills)
+    {
+        using Competitions::CompetitionType;
+        if (kills <= 0 || !competition.ActiveAndAllowed)
+            return 0;
+        if (competition.Type != CompetitionType::UnitsKilled && competition.Type != CompetitionType::ArenaUnitsKilled)
+            return 0;
+        const int points = KillPoints(competition.ScorePerStackKill, kills);
+        return points > 0 ? points : 0;
+    }
+
     ChestSource GetChestSource(const Core::BattleSourceData* source, const std::function<MapType()>& currentMapType)
     {
         if (dynamic_cast<const Core::EventSourceData*>(source) != nullptr)

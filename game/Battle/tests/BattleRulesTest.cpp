@@ -201,3 +201,64 @@ namespace
         }
     }
 } // namespace
+
+namespace
+{
+    using Scripts::Runtime::Competitions::CompetitionType;
+
+    TEST(BattleRules, KillsEarnCompetitionPointsOnlyWhereTheCompetitionCountsThem)
+    {
+        namespace Core = External_Assets::HexCombat::Scripts::Core;
+        namespace BattleRules = Scripts::Runtime::Battle::BattleRules;
+        Core::MapSourceData map(1, 2);
+        Core::MapSourceData ambush(1, 2);
+        ambush.IsAmbush = true;
+        Core::AdventureSourceData adventureAmbush(1, 2, false);
+        adventureAmbush.IsAmbush = true;
+        const Core::EventSourceData event(4);
+
+        struct Case
+        {
+            const char* Name;
+            const Core::BattleSourceData* Source;
+            bool AdventureBattle;
+            BattleRules::CompetitionState Competition;
+            int Kills;
+            std::vector<int> Lines;
+        };
+        const std::vector<Case> cases = {
+            {"map, units killed", &map, false, {true, CompetitionType::UnitsKilled, 1.5f}, 3, {4}},
+            {"event, units killed", &event, false, {true, CompetitionType::UnitsKilled, 2.0f}, 2, {4}},
+            {"ambush, units killed", &ambush, false, {true, CompetitionType::UnitsKilled, 2.0f}, 3, {}},
+            {"adventure ambush, adventure units killed", &adventureAmbush, true,
+             {true, CompetitionType::AdventureUnitsKilled, 2.0f}, 3, {6}},
+            {"adventure ambush, units killed", &adventureAmbush, true, {true, CompetitionType::UnitsKilled, 2.0f}, 3, {}},
+            {"map not an adventure battle", &map, false, {true, CompetitionType::AdventureUnitsKilled, 2.0f}, 3, {}},
+            {"0.4 x 2 truncates to nothing", &map, false, {true, CompetitionType::UnitsKilled, 0.4f}, 2, {}},
+            {"0.4 x 3", &map, false, {true, CompetitionType::UnitsKilled, 0.4f}, 3, {1}},
+            {"not allowed", &map, false, {false, CompetitionType::UnitsKilled, 2.0f}, 3, {}},
+            {"no kills", &map, false, {true, CompetitionType::UnitsKilled, 2.0f}, 0, {}},
+            {"other competition", &map, false, {true, CompetitionType::ArenaUnitsKilled, 2.0f}, 3, {}},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(BattleRules::AfterFightKillPoints(c.Source, c.AdventureBattle, c.Competition, c.Kills), c.Lines)
+                << c.Name;
+
+        struct ArenaCase
+        {
+            BattleRules::CompetitionState Competition;
+            int Kills;
+            int Points;
+        };
+        const std::vector<ArenaCase> arena = {
+            {{true, CompetitionType::UnitsKilled, 1.5f}, 3, 4},
+            {{true, CompetitionType::ArenaUnitsKilled, 1.0f}, 2, 2},
+            {{true, CompetitionType::AdventureUnitsKilled, 1.0f}, 2, 0},
+            {{true, CompetitionType::ArenaUnitsKilled, 0.4f}, 2, 0},
+            {{false, CompetitionType::ArenaUnitsKilled, 1.0f}, 2, 0},
+        };
+        for (const auto& c : arena)
+            EXPECT_EQ(BattleRules::ArenaKillPoints(c.Competition, c.Kills), c.Points)
+                << static_cast<int>(c.Competition.Type) << " " << c.Kills;
+    }
+} // namespace
