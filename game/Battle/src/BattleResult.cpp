@@ -2,10 +2,10 @@
 
 #include "game/Combat/GameResult.h"
 
-namespace Scripts::Runtime::Battle
+namespace External_Assets::HexCombat::Scripts::Core
 {
     bool BattleResult::Won() const
     {
         return BattleStats != nullptr && BattleStats->PlayerOneResult != nullptr && BattleStats->PlayerOneResult->Win;
     }
-} // namespace Scripts::Runtime::Battle
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -90,7 +90,7 @@ namespace
         EXPECT_EQ(stats->PlayerTwoResult->UnitState[1]->Count(), 3);
         EXPECT_EQ(stats->PlayerTwoResult->UnitState[1]->StartingCount(), 4);
 
-        Scripts::Runtime::Battle::BattleResult result(stats);
+        Core::BattleResult result(stats);
         EXPECT_TRUE(result.Won());
     }
 

@@ -5,21 +5,21 @@
 
 #include <memory>
 
-namespace Scripts::Runtime::Battle
+namespace External_Assets::HexCombat::Scripts::Core
 {
     // What one battle came to: its statistics (made up for a bought-off fight) and where
     // it came from.
     class BattleResult
     {
     public:
-        explicit BattleResult(std::shared_ptr<Analytics::BattleStatistics> battleStats)
+        explicit BattleResult(std::shared_ptr<::Scripts::Runtime::Analytics::BattleStatistics> battleStats)
             : BattleStats(std::move(battleStats))
         {
         }
 
-        std::shared_ptr<Analytics::BattleStatistics> BattleStats;
-        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::BattleSourceData> Source;
+        std::shared_ptr<::Scripts::Runtime::Analytics::BattleStatistics> BattleStats;
+        std::shared_ptr<BattleSourceData> Source;
 
         bool Won() const;
     };
-} // namespace Scripts::Runtime::Battle
+} // namespace External_Assets::HexCombat::Scripts::Core

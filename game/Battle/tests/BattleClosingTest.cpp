@@ -1,0 +1,131 @@
+#include "engine/async/TaskCompletionSource.h"
+#include "framework/Core/Messages.h"
+#include "game/Battle/BattleClosing.h"
+#include "game/Combat/GameResult.h"
+#include "game/Events/ChannelId.h"
+#include "game/UI/IBattleGroundService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Korvel::Framework::Core::Messages;
+    using Scripts::Runtime::Battle::BattleClosing;
+
+    struct Steps
+    {
+        std::vector<std::string> Log;
+    };
+
+    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
+        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
+        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override {}
+        void ShowBattleGround(const Core::CombatSetup&) override {}
+        void Hide() override { m_Steps.Log.push_back("hide ground"); }
+        void Unload() override { m_Steps.Log.push_back("unload"); }
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeScreens final : public Scripts::Runtime::Battle::IBattleScreens
+    {
+    public:
+        explicit FakeScreens(Steps& steps) : m_Steps(steps) {}
+        void CloseCombatScreen() override { m_Steps.Log.push_back("close combat"); }
+        void ShowMapScreen() override { m_Steps.Log.push_back("show map"); }
+        Engine::Task<> ShowResultPopup(const Scripts::Runtime::Analytics::BattleStatistics& stats) override
+        {
+            Shown = &stats;
+            m_Steps.Log.push_back("show result");
+            return Engine::Task<>::CompletedTask();
+        }
+        Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
+
+        const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
+        Engine::TaskCompletionSource<> Hidden;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    std::shared_ptr<Core::BattleResult> Result(std::shared_ptr<Core::BattleSourceData> source)
+    {
+        auto stats = std::make_shared<Scripts::Runtime::Analytics::BattleStatistics>();
+        stats->PlayerOneResult = std::make_shared<Core::PlayerResult>();
+        stats->PlayerOneResult->Win = true;
+        stats->PlayerTwoResult = std::make_shared<Core::PlayerResult>();
+        auto result = std::make_shared<Core::BattleResult>(stats);
+        result->Source = std::move(source);
+        return result;
+    }
+
+    class BattleClosingTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            Messages::Reset();
+            Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_RESULTED,
+                                [this](Core::BattleResult* result) {
+                                    m_Published.push_back(result);
+                                    m_Steps.Log.push_back("published");
+                                });
+        }
+        void TearDown() override { Messages::Reset(); }
+
+        Steps m_Steps;
+        FakeBattleGround m_Ground{m_Steps};
+        FakeScreens m_Screens{m_Steps};
+        std::vector<Core::BattleResult*> m_Published;
+    };
+
+    TEST_F(BattleClosingTest, TheMapScreenComesBackOnlyAfterAMapBattle)
+    {
+        struct Case
+        {
+            const char* Name;
+            std::shared_ptr<Core::BattleSourceData> Source;
+            std::vector<std::string> Steps;
+        };
+        const std::vector<Case> cases = {
+            {"map", std::make_shared<Core::MapSourceData>(1, 2), {"hide ground", "close combat", "show map"}},
+            {"adventure", std::make_shared<Core::AdventureSourceData>(1, 2, true),
+             {"hide ground", "close combat", "show map"}},
+            {"arena", std::make_shared<Core::ArenaSourceData>(1), {"hide ground", "close combat"}},
+            {"event", std::make_shared<Core::EventSourceData>(1), {"hide ground", "close combat"}},
+        };
+        for (const auto& c : cases)
+        {
+            m_Steps.Log.clear();
+            BattleClosing closing(m_Ground, m_Screens);
+            closing.CloseCombat(*Result(c.Source));
+            EXPECT_EQ(m_Steps.Log, c.Steps) << c.Name;
+        }
+        EXPECT_TRUE(m_Published.empty());
+    }
+
+    TEST_F(BattleClosingTest, TheResultPopupComesUpTheCombatScreenClosesBehindItAndTheResultIsPublished)
+    {
+        BattleClosing closing(m_Ground, m_Screens);
+        const auto result = Result(std::make_shared<Core::ArenaSourceData>(1));
+        auto task = closing.CloseCombatAndShowResult(result);
+        EXPECT_EQ(m_Screens.Shown, result->BattleStats.get());
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show result", "hide ground", "close combat", "published"}));
+        ASSERT_EQ(m_Published.size(), 1u);
+        EXPECT_EQ(m_Published[0], result.get());
+        EXPECT_FALSE(task.IsCompleted());
+
+        m_Screens.Hidden.TrySetResult();
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_EQ(m_Published.size(), 1u);
+    }
+} // namespace
