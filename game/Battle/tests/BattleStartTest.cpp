@@ -1,0 +1,157 @@
+#include "engine/async/TaskCompletionSource.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Battle/BattleStart.h"
+#include "game/Combat/GameResult.h"
+#include "game/PlayerSetup/CardZelvanPlayerSetup.h"
+#include "game/UI/IBattleGroundService.h"
+#include "game/UI/IScreenEffects.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Scripts::Runtime::Analytics::BattleStatistics;
+    using Scripts::Runtime::Battle::BattleStart;
+
+    struct Steps
+    {
+        std::vector<std::string> Log;
+    };
+
+    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
+        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
+        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override {}
+        void ShowBattleGround(const Core::CombatSetup&) override { m_Steps.Log.push_back("show ground"); }
+        void Hide() override { m_Steps.Log.push_back("hide ground"); }
+        void Unload() override { m_Steps.Log.push_back("unload"); }
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeEffects final : public Scripts::UI::IScreenEffects
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeEffects, Scripts::UI::IScreenEffects);
+        explicit FakeEffects(Steps& steps) : m_Steps(steps) {}
+        Engine::Task<> BattleFadeInAsync(const Source&) override
+        {
+            m_Steps.Log.push_back("fade in");
+            return FadeIn.GetTask();
+        }
+        Engine::Task<> BattleFadeOutAsync(const Source&) override { return Engine::Task<>::CompletedTask(); }
+        void BattleFadeIn(const Source&) override {}
+        void BattleFadeOut(const Source&) override { m_Steps.Log.push_back("fade out"); }
+
+        Engine::TaskCompletionSource<> FadeIn;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeCombat final : public Scripts::Runtime::Battle::ICombatScreenRunner
+    {
+    public:
+        explicit FakeCombat(Steps& steps) : m_Steps(steps) {}
+        Engine::Task<> ShowCombatScreen(std::shared_ptr<Core::CombatSetup> setup) override
+        {
+            Shown = setup;
+            m_Steps.Log.push_back("show combat");
+            return Engine::Task<>::CompletedTask();
+        }
+        void ClosePreFightPopup() override { m_Steps.Log.push_back("close popup"); }
+        Engine::Task<std::shared_ptr<BattleStatistics>> WaitToFinish() override { return Finished.GetTask(); }
+
+        std::shared_ptr<Core::CombatSetup> Shown;
+        Engine::TaskCompletionSource<std::shared_ptr<BattleStatistics>> Finished;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    std::shared_ptr<Core::CombatSetup> TwoSides(bool skip)
+    {
+        auto opponent = std::make_shared<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup>();
+        auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+        stack->SetCount(6);
+        stack->SetStartingCount(6);
+        opponent->Units = std::make_shared<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup::StackList>(
+            Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup::StackList{stack});
+        auto setup = std::make_shared<Core::CombatSetup>();
+        setup->PlayersSetup = {std::make_shared<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup>(), opponent};
+        setup->SkipFight = skip;
+        return setup;
+    }
+
+    class BattleStartTest : public ::testing::Test
+    {
+    protected:
+        Steps m_Steps;
+        FakeEffects m_Effects{m_Steps};
+        FakeBattleGround m_Ground{m_Steps};
+        FakeCombat m_Combat{m_Steps};
+        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress};
+        std::shared_ptr<Core::BattleSourceData> m_Source = std::make_shared<Core::ArenaSourceData>(2);
+    };
+
+    TEST_F(BattleStartTest, ABoughtOffFightShowsNothingAndIsWonAtRankZero)
+    {
+        m_Progress.State.UnitsKilled = 5;
+        const auto setup = TwoSides(true);
+        auto task = m_Start.StartCombat(setup, m_Source);
+        ASSERT_TRUE(task.IsCompleted());
+        const auto result = task.Result();
+        EXPECT_TRUE(m_Steps.Log.empty());
+        EXPECT_EQ(m_Combat.Shown, nullptr);
+        EXPECT_EQ(setup->Source, m_Source);
+        EXPECT_EQ(result->Source, m_Source);
+        EXPECT_TRUE(result->Won());
+        EXPECT_TRUE(result->BattleStats->SkipFight);
+        EXPECT_EQ(result->BattleStats->Rank, 0);
+        ASSERT_EQ(result->BattleStats->PlayerTwoResult->UnitState.size(), 1u);
+        EXPECT_EQ(result->BattleStats->PlayerTwoResult->UnitState[0]->Count(), 6);
+        EXPECT_EQ(m_Progress.State.UnitsKilled, 5);
+    }
+
+    TEST_F(BattleStartTest, AFoughtBattleFadesInShowsItsScreensAndCountsThePlayersLostStacks)
+    {
+        m_Progress.State.UnitsKilled = 5;
+        const auto setup = TwoSides(false);
+        auto task = m_Start.StartCombat(setup, m_Source);
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"fade in"}));
+        m_Effects.FadeIn.TrySetResult();
+        EXPECT_EQ(m_Steps.Log,
+                  (std::vector<std::string>{"fade in", "show ground", "show combat", "close popup", "fade out"}));
+        EXPECT_EQ(m_Combat.Shown, setup);
+        EXPECT_EQ(setup->Source, m_Source);
+        EXPECT_FALSE(task.IsCompleted());
+
+        auto stats = std::make_shared<BattleStatistics>();
+        stats->Rank = 3;
+        stats->PlayerOneResult = std::make_shared<Core::PlayerResult>();
+        auto lost = std::make_shared<Core::UnitCombat>();
+        lost->SetStartingCount(4);
+        lost->SetCount(4);
+        auto hurt = std::make_shared<Core::UnitCombat>();
+        hurt->SetStartingCount(4);
+        hurt->SetCount(1);
+        stats->PlayerOneResult->UnitState = {lost, hurt};
+        stats->PlayerTwoResult = std::make_shared<Core::PlayerResult>();
+        m_Combat.Finished.TrySetResult(stats);
+        ASSERT_TRUE(task.IsCompleted());
+        const auto result = task.Result();
+        EXPECT_EQ(result->BattleStats, stats);
+        EXPECT_EQ(result->Source, m_Source);
+        EXPECT_FALSE(result->Won());
+        EXPECT_EQ(m_Progress.State.UnitsKilled, 6);
+    }
+} // namespace
