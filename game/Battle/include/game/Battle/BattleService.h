@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "game/Battle/BattleClosing.h"
+#include "game/Battle/BattlePreparation.h"
+#include "game/Battle/BattleStart.h"
+
+#include <functional>
+#include <memory>
+
+namespace Scripts::AI::Opponents
+{
+    class IOpponentGeneratorService;
+}
+
+namespace Scripts::Runtime::Battle
+{
+    // The one entry of every battle: an arena battle from its generated opponent to the
+    // published result, over the preparation, start and closing steps.
+    class BattleService
+    {
+    public:
+        using ArenaForRank =
+            std::function<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>(int)>;
+
+        BattleService(BattlePreparation& preparation, BattleStart& start, BattleClosing& closing,
+                      AI::Opponents::IOpponentGeneratorService& opponents, Arena::IBattleProgressService& progress,
+                      ArenaForRank arenaForRank);
+
+        // Ends without a battle when the player backs out of the pre-fight popup.
+        Engine::Task<> ArenaCombat();
+
+    private:
+        BattlePreparation& m_Preparation;
+        BattleStart& m_Start;
+        BattleClosing& m_Closing;
+        AI::Opponents::IOpponentGeneratorService& m_Opponents;
+        Arena::IBattleProgressService& m_Progress;
+        ArenaForRank m_ArenaForRank;
+    };
+} // namespace Scripts::Runtime::Battle

@@ -1,0 +1,357 @@
+#include "engine/async/TaskCompletionSource.h"
+#include "framework/Core/Messages.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Battle/BattleService.h"
+#include "game/Combat/GameResult.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Events/ChannelId.h"
+#include "game/OpponentGeneration/IOpponentGeneratorService.h"
+#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/UI/IBattleGroundService.h"
+#include "game/UI/IScreenEffects.h"
+#include "game/Units/CardUnitStack.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Korvel::Framework::Core::Messages;
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+    using Scripts::Runtime::Analytics::BattleStatistics;
+    using Scripts::Runtime::Battle::PreFightChoice;
+    using Scripts::Runtime::Battle::PreFightScreenData;
+    using Scripts::Runtime::Currencies::Reason;
+    using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
+
+    struct Steps
+    {
+        std::vector<std::string> Log;
+    };
+
+    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
+        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
+        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override
+        {
+            m_Steps.Log.push_back("preload");
+        }
+        void ShowBattleGround(const Core::CombatSetup&) override { m_Steps.Log.push_back("show ground"); }
+        void Hide() override { m_Steps.Log.push_back("hide ground"); }
+        void Unload() override { m_Steps.Log.push_back("unload"); }
+
+    private:
+        Steps& m_Steps;
+    };
+
+    // One gem balance; a spend beyond it is refused.
+    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
+
+        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
+        {
+        public:
+            Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
+            void Add(const CurrencyChange&) override {}
+            void Add(const GameCurrency&, int32_t) override {}
+            void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
+            void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
+            void Spend(const std::vector<CurrencyChange>&) override { m_Wallet.Unchecked = true; }
+            bool TrySpend(const CurrencyChange&) override { return false; }
+            bool TrySpend(const GameCurrency& currency, int32_t cost) override
+            {
+                if (cost > m_Wallet.Balance)
+                    return false;
+                m_Wallet.Balance -= cost;
+                m_Wallet.Spent.push_back(m_Reason.value_or("") + " " + std::to_string(currency.Id()) + " " +
+                                         std::to_string(cost));
+                return true;
+            }
+            void Set(const GameCurrency&, int32_t) override {}
+
+        private:
+            FakeWallet& m_Wallet;
+            Reason m_Reason;
+        };
+
+        int32_t operator[](const GameCurrency&) const override { return Balance; }
+        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
+        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
+        void Spend(const CurrencyChange&) override { Unchecked = true; }
+        void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
+        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
+        bool TrySpend(const CurrencyChange&) override { return false; }
+        void Add(const CurrencyChange&) override {}
+        void Add(const GameCurrency&, int32_t) override {}
+        void Set(const GameCurrency&, int32_t) override {}
+        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
+                                                                                      const Reason&) override
+        {
+            return std::make_unique<Transaction>(*this, reason);
+        }
+        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
+
+        int32_t Balance = 0;
+        bool Unchecked = false;
+        std::vector<std::string> Spent;
+
+    private:
+        InsufficientEvent m_Insufficient;
+    };
+
+    class FakePrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
+    {
+    public:
+        explicit FakePrompt(Steps& steps) : m_Steps(steps) {}
+        Engine::Task<> Show(const PreFightScreenData& data) override
+        {
+            Shown.push_back(data);
+            m_Steps.Log.push_back("show popup");
+            return Engine::Task<>::CompletedTask();
+        }
+        Engine::Task<PreFightChoice> WaitForFinished() override { return Choice.GetTask(); }
+        void Close() override { m_Steps.Log.push_back("close popup"); }
+
+        std::vector<PreFightScreenData> Shown;
+        Engine::TaskCompletionSource<PreFightChoice> Choice;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return Player; }
+        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int number, const GeneratedOpponent&,
+                                                                        std::optional<std::string> name) override
+        {
+            OpponentNumber = number;
+            OpponentName = name;
+            return Opponent;
+        }
+        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
+        std::shared_ptr<IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
+        std::shared_ptr<IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
+
+        std::shared_ptr<CardZelvanPlayerSetup> Player = std::make_shared<CardZelvanPlayerSetup>();
+        std::shared_ptr<CardZelvanPlayerSetup> Opponent = std::make_shared<CardZelvanPlayerSetup>();
+        int OpponentNumber = -1;
+        std::optional<std::string> OpponentName = "unset";
+    };
+
+    class FakeEffects final : public Scripts::UI::IScreenEffects
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeEffects, Scripts::UI::IScreenEffects);
+        explicit FakeEffects(Steps& steps) : m_Steps(steps) {}
+        Engine::Task<> BattleFadeInAsync(const Source&) override
+        {
+            m_Steps.Log.push_back("fade in");
+            return FadeIn.GetTask();
+        }
+        Engine::Task<> BattleFadeOutAsync(const Source&) override { return Engine::Task<>::CompletedTask(); }
+        void BattleFadeIn(const Source&) override {}
+        void BattleFadeOut(const Source&) override { m_Steps.Log.push_back("fade out"); }
+
+        Engine::TaskCompletionSource<> FadeIn;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeCombat final : public Scripts::Runtime::Battle::ICombatScreenRunner
+    {
+    public:
+        explicit FakeCombat(Steps& steps) : m_Steps(steps) {}
+        Engine::Task<> ShowCombatScreen(std::shared_ptr<Core::CombatSetup> setup) override
+        {
+            Shown = setup;
+            m_Steps.Log.push_back("show combat");
+            return Engine::Task<>::CompletedTask();
+        }
+        void ClosePreFightPopup() override { m_Steps.Log.push_back("close popup"); }
+        Engine::Task<std::shared_ptr<BattleStatistics>> WaitToFinish() override { return Finished.GetTask(); }
+
+        std::shared_ptr<Core::CombatSetup> Shown;
+        Engine::TaskCompletionSource<std::shared_ptr<BattleStatistics>> Finished;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeScreens final : public Scripts::Runtime::Battle::IBattleScreens
+    {
+    public:
+        explicit FakeScreens(Steps& steps) : m_Steps(steps) {}
+        void CloseCombatScreen() override { m_Steps.Log.push_back("close combat"); }
+        void ShowMapScreen() override { m_Steps.Log.push_back("show map"); }
+        Engine::Task<> ShowResultPopup(const Scripts::Runtime::Analytics::BattleStatistics& stats) override
+        {
+            Shown = &stats;
+            m_Steps.Log.push_back("show result");
+            return Engine::Task<>::CompletedTask();
+        }
+        Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
+
+        const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
+        Engine::TaskCompletionSource<> Hidden;
+
+    private:
+        Steps& m_Steps;
+    };
+
+    class FakeOpponents final : public Scripts::AI::Opponents::IOpponentGeneratorService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeOpponents, Scripts::AI::Opponents::IOpponentGeneratorService);
+        using GeneratedOpponent = Scripts::AI::Opponents::GeneratedOpponent;
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom*) override
+        {
+            ++Generated;
+            return {};
+        }
+        GeneratedOpponent GetMeOpponent(const Scripts::AI::Opponents::OpponentGenerationSetup&,
+                                        Korvel::Framework::Core::Randomization::IRandom*,
+                                        const Core::BattleEnvironmentSetup*) override
+        {
+            return {};
+        }
+        GeneratedOpponent CreateArmyOpponent(const Scripts::AI::Opponents::BattleSetup&,
+                                             const Scripts::AI::Opponents::HeroSetup&) override
+        {
+            return {};
+        }
+
+        int Generated = 0;
+    };
+
+    class BattleServiceTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            Messages::Reset();
+            Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_RESULTED,
+                                [this](Core::BattleResult* result) {
+                                    m_Steps.Log.push_back("published");
+                                    m_PublishedWon = result->Won();
+                                    const auto* arena = dynamic_cast<const Core::ArenaSourceData*>(result->Source.get());
+                                    m_PublishedRank = arena != nullptr ? arena->ArenaRank : -1;
+                                });
+            m_Progress.State.ArenaProgres.ArenaRank = 4;
+            m_Gems.SetId(2);
+        }
+        void TearDown() override { Messages::Reset(); }
+
+        void Army(std::vector<std::pair<int, int>> stacks)
+        {
+            auto list = std::make_shared<CardZelvanPlayerSetup::StackList>();
+            for (const auto& [count, maxCount] : stacks)
+            {
+                auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+                stack->SetCount(count);
+                stack->SetStartingCount(count);
+                stack->SetMaxCount(maxCount);
+                list->push_back(stack);
+            }
+            m_Factory.Player->Units = list;
+        }
+
+        Steps m_Steps;
+        FakeFactory m_Factory;
+        FakeBattleGround m_Ground{m_Steps};
+        FakeWallet m_Wallet;
+        FakePrompt m_Prompt{m_Steps};
+        FakeEffects m_Effects{m_Steps};
+        FakeCombat m_Combat{m_Steps};
+        FakeScreens m_Screens{m_Steps};
+        FakeOpponents m_Opponents;
+        GameCurrency m_Gems;
+        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        std::vector<int> m_ArenaRanks;
+        std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
+        Scripts::Runtime::Battle::BattlePreparation m_Preparation{m_Factory, m_Ground, m_Wallet, m_Prompt,
+                                                                   {&m_Gems, 30}, "caption"};
+        Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress};
+        Scripts::Runtime::Battle::BattleClosing m_Closing{m_Ground, m_Screens};
+        Scripts::Runtime::Battle::BattleService m_Service{m_Preparation, m_Start, m_Closing, m_Opponents, m_Progress,
+                                                          [this](int rank) {
+                                                              m_ArenaRanks.push_back(rank);
+                                                              return m_Arena;
+                                                          }};
+        bool m_PublishedWon = false;
+        int m_PublishedRank = -1;
+    };
+
+    TEST_F(BattleServiceTest, AHealthyArmyGoesFromTheArenaStraightIntoBattleAndOnToThePublishedResult)
+    {
+        Army({{10, 10}, {3, 4}});
+        auto task = m_Service.ArenaCombat();
+        EXPECT_EQ(m_ArenaRanks, (std::vector<int>{4}));
+        EXPECT_EQ(m_Opponents.Generated, 1);
+        EXPECT_TRUE(m_Prompt.Shown.empty());
+        m_Effects.FadeIn.TrySetResult();
+        ASSERT_NE(m_Combat.Shown, nullptr);
+        EXPECT_EQ(m_Combat.Shown->EnvironmentSetup, m_Arena);
+
+        auto stats = std::make_shared<BattleStatistics>();
+        stats->PlayerOneResult = std::make_shared<Core::PlayerResult>();
+        stats->PlayerOneResult->Win = true;
+        stats->PlayerTwoResult = std::make_shared<Core::PlayerResult>();
+        m_Combat.Finished.TrySetResult(stats);
+        EXPECT_EQ(m_Screens.Shown, stats.get());
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"preload", "fade in", "show ground", "show combat",
+                                                         "close popup", "fade out", "show result", "hide ground",
+                                                         "close combat", "published"}));
+        EXPECT_TRUE(m_PublishedWon);
+        EXPECT_EQ(m_PublishedRank, 4);
+        EXPECT_FALSE(task.IsCompleted());
+        m_Screens.Hidden.TrySetResult();
+        EXPECT_TRUE(task.IsCompleted());
+    }
+
+    TEST_F(BattleServiceTest, BackingOutOfThePopupOfAnInjuredArmyEndsTheArenaBattleWithNothingShown)
+    {
+        Army({{7, 10}});
+        auto task = m_Service.ArenaCombat();
+        ASSERT_EQ(m_Prompt.Shown.size(), 1u);
+        EXPECT_FALSE(m_Prompt.Shown[0].ShowArmy);
+        m_Prompt.Choice.TrySetResult(PreFightChoice{false, false});
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "unload"}));
+        EXPECT_EQ(m_Combat.Shown, nullptr);
+    }
+
+    TEST_F(BattleServiceTest, ABribedArenaFightIsWonWithoutTheCombatScreen)
+    {
+        m_Wallet.Balance = 50;
+        Army({});
+        auto task = m_Service.ArenaCombat();
+        m_Prompt.Choice.TrySetResult(PreFightChoice{false, true});
+        EXPECT_EQ(m_Combat.Shown, nullptr);
+        EXPECT_EQ(m_Wallet.Spent, (std::vector<std::string>{"battle_bribe 2 30"}));
+        EXPECT_TRUE(m_PublishedWon);
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload",
+                                                         "show result", "hide ground", "close combat", "published"}));
+        m_Screens.Hidden.TrySetResult();
+        EXPECT_TRUE(task.IsCompleted());
+    }
+} // namespace
