@@ -237,10 +237,12 @@ namespace
         GeneratedOpponent CreateArmyOpponent(const Scripts::AI::Opponents::BattleSetup&,
                                              const Scripts::AI::Opponents::HeroSetup&) override
         {
+            ++ArmyOpponents;
             return {};
         }
 
         int Generated = 0;
+        int ArmyOpponents = 0;
     };
 
     class BattleServiceTest : public ::testing::Test
@@ -292,7 +294,7 @@ namespace
                                                                    {&m_Gems, 30}, "caption"};
         Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress};
         Scripts::Runtime::Battle::BattleClosing m_Closing{m_Ground, m_Screens};
-        Scripts::Runtime::Battle::BattleService m_Service{m_Preparation, m_Start, m_Closing, m_Opponents, m_Progress,
+        Scripts::Runtime::Battle::BattleService m_Service{m_Factory, m_Preparation, m_Start, m_Closing, m_Opponents, m_Progress,
                                                           [this](int rank) {
                                                               m_ArenaRanks.push_back(rank);
                                                               return m_Arena;
@@ -353,5 +355,27 @@ namespace
                                                          "show result", "hide ground", "close combat", "published"}));
         m_Screens.Hidden.TrySetResult();
         EXPECT_TRUE(task.IsCompleted());
+    }
+    TEST_F(BattleServiceTest, AMapBattleFightsANamelessArmyWithOrWithoutThePopup)
+    {
+        const auto setup = m_Service.CreateCombatSetup({}, {}, m_Arena);
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->PlayersSetup,
+                  (std::vector<std::shared_ptr<Core::IPlayerSetup>>{m_Factory.Player, m_Factory.Opponent}));
+        EXPECT_EQ(setup->EnvironmentSetup, m_Arena);
+        EXPECT_EQ(m_Factory.OpponentName, std::optional<std::string>(""));
+        EXPECT_EQ(m_Opponents.ArmyOpponents, 1);
+        EXPECT_TRUE(m_Prompt.Shown.empty());
+        EXPECT_TRUE(m_Steps.Log.empty());
+
+        m_Factory.OpponentName = "unset";
+        auto task = m_Service.PrepareCombat({}, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
+        EXPECT_EQ(m_Factory.OpponentName, std::optional<std::string>(""));
+        EXPECT_EQ(m_Opponents.ArmyOpponents, 2);
+        ASSERT_EQ(m_Prompt.Shown.size(), 1u);
+        EXPECT_TRUE(m_Prompt.Shown[0].ShowArmy);
+        m_Prompt.Choice.TrySetResult(PreFightChoice{true, false});
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_NE(task.Result(), nullptr);
     }
 } // namespace
