@@ -5,6 +5,8 @@
 #include "game/Events/ChannelId.h"
 #include "game/UI/IBattleGroundService.h"
 
+#include "BattleFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,49 +15,10 @@
 
 namespace
 {
+    using namespace BattleTesting;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Core::Messages;
     using Scripts::Runtime::Battle::BattleClosing;
-
-    struct Steps
-    {
-        std::vector<std::string> Log;
-    };
-
-    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
-        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
-        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override {}
-        void ShowBattleGround(const Core::CombatSetup&) override {}
-        void Hide() override { m_Steps.Log.push_back("hide ground"); }
-        void Unload() override { m_Steps.Log.push_back("unload"); }
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeScreens final : public Scripts::Runtime::Battle::IBattleScreens
-    {
-    public:
-        explicit FakeScreens(Steps& steps) : m_Steps(steps) {}
-        void CloseCombatScreen() override { m_Steps.Log.push_back("close combat"); }
-        void ShowMapScreen() override { m_Steps.Log.push_back("show map"); }
-        Engine::Task<> ShowResultPopup(const Scripts::Runtime::Analytics::BattleStatistics& stats) override
-        {
-            Shown = &stats;
-            m_Steps.Log.push_back("show result");
-            return Engine::Task<>::CompletedTask();
-        }
-        Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
-
-        const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
-        Engine::TaskCompletionSource<> Hidden;
-
-    private:
-        Steps& m_Steps;
-    };
 
     std::shared_ptr<Core::BattleResult> Result(std::shared_ptr<Core::BattleSourceData> source)
     {

@@ -5,6 +5,8 @@
 #include "game/UI/IBattleGroundService.h"
 #include "game/Units/CardUnitStack.h"
 
+#include "BattleFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 
 namespace
 {
+    using namespace BattleTesting;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
@@ -22,132 +25,6 @@ namespace
     using Scripts::Runtime::Battle::PreFightScreenData;
     using Scripts::Runtime::Currencies::Reason;
     using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
-
-    // Records every step in one log so that the order shows.
-    struct Steps
-    {
-        std::vector<std::string> Log;
-    };
-
-    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
-        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
-        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override
-        {
-            m_Steps.Log.push_back("preload");
-        }
-        void ShowBattleGround(const Core::CombatSetup&) override { m_Steps.Log.push_back("show ground"); }
-        void Hide() override { m_Steps.Log.push_back("hide ground"); }
-        void Unload() override { m_Steps.Log.push_back("unload"); }
-
-    private:
-        Steps& m_Steps;
-    };
-
-    // One gem balance; a spend beyond it is refused.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency&, int32_t) override {}
-            void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
-            void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
-            void Spend(const std::vector<CurrencyChange>&) override { m_Wallet.Unchecked = true; }
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency& currency, int32_t cost) override
-            {
-                if (cost > m_Wallet.Balance)
-                    return false;
-                m_Wallet.Balance -= cost;
-                m_Wallet.Spent.push_back(m_Reason.value_or("") + " " + std::to_string(currency.Id()) + " " +
-                                         std::to_string(cost));
-                return true;
-            }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            FakeWallet& m_Wallet;
-            Reason m_Reason;
-        };
-
-        int32_t operator[](const GameCurrency&) const override { return Balance; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
-        void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
-        void Spend(const CurrencyChange&) override { Unchecked = true; }
-        void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                      const Reason&) override
-        {
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        int32_t Balance = 0;
-        bool Unchecked = false;
-        std::vector<std::string> Spent;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
-
-    class FakePrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
-    {
-    public:
-        explicit FakePrompt(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> Show(const PreFightScreenData& data) override
-        {
-            Shown.push_back(data);
-            m_Steps.Log.push_back("show popup");
-            return Engine::Task<>::CompletedTask();
-        }
-        Engine::Task<PreFightChoice> WaitForFinished() override { return Choice.GetTask(); }
-        void Close() override { m_Steps.Log.push_back("close popup"); }
-
-        std::vector<PreFightScreenData> Shown;
-        Engine::TaskCompletionSource<PreFightChoice> Choice;
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return Player; }
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int number, const GeneratedOpponent&,
-                                                                        std::optional<std::string> name) override
-        {
-            OpponentNumber = number;
-            OpponentName = name;
-            return Opponent;
-        }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
-
-        std::shared_ptr<CardZelvanPlayerSetup> Player = std::make_shared<CardZelvanPlayerSetup>();
-        std::shared_ptr<CardZelvanPlayerSetup> Opponent = std::make_shared<CardZelvanPlayerSetup>();
-        int OpponentNumber = -1;
-        std::optional<std::string> OpponentName = "unset";
-    };
 
     class BattlePreparationTest : public ::testing::Test
     {

@@ -11,6 +11,8 @@
 #include "game/UI/IScreenEffects.h"
 #include "game/Units/CardUnitStack.h"
 
+#include "BattleFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +22,7 @@
 
 namespace
 {
+    using namespace BattleTesting;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Core::Messages;
     using Korvel::Framework::Currencies::CurrencyChange;
@@ -29,192 +32,6 @@ namespace
     using Scripts::Runtime::Battle::PreFightScreenData;
     using Scripts::Runtime::Currencies::Reason;
     using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
-
-    struct Steps
-    {
-        std::vector<std::string> Log;
-    };
-
-    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
-        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
-        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override
-        {
-            m_Steps.Log.push_back("preload");
-        }
-        void ShowBattleGround(const Core::CombatSetup&) override { m_Steps.Log.push_back("show ground"); }
-        void Hide() override { m_Steps.Log.push_back("hide ground"); }
-        void Unload() override { m_Steps.Log.push_back("unload"); }
-
-    private:
-        Steps& m_Steps;
-    };
-
-    // One gem balance; a spend beyond it is refused.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency&, int32_t) override {}
-            void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
-            void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
-            void Spend(const std::vector<CurrencyChange>&) override { m_Wallet.Unchecked = true; }
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency& currency, int32_t cost) override
-            {
-                if (cost > m_Wallet.Balance)
-                    return false;
-                m_Wallet.Balance -= cost;
-                m_Wallet.Spent.push_back(m_Reason.value_or("") + " " + std::to_string(currency.Id()) + " " +
-                                         std::to_string(cost));
-                return true;
-            }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            FakeWallet& m_Wallet;
-            Reason m_Reason;
-        };
-
-        int32_t operator[](const GameCurrency&) const override { return Balance; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
-        void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
-        void Spend(const CurrencyChange&) override { Unchecked = true; }
-        void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                      const Reason&) override
-        {
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        int32_t Balance = 0;
-        bool Unchecked = false;
-        std::vector<std::string> Spent;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
-
-    class FakePrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
-    {
-    public:
-        explicit FakePrompt(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> Show(const PreFightScreenData& data) override
-        {
-            Shown.push_back(data);
-            m_Steps.Log.push_back("show popup");
-            return Engine::Task<>::CompletedTask();
-        }
-        Engine::Task<PreFightChoice> WaitForFinished() override { return Choice.GetTask(); }
-        void Close() override { m_Steps.Log.push_back("close popup"); }
-
-        std::vector<PreFightScreenData> Shown;
-        Engine::TaskCompletionSource<PreFightChoice> Choice;
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return Player; }
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int number, const GeneratedOpponent&,
-                                                                        std::optional<std::string> name) override
-        {
-            OpponentNumber = number;
-            OpponentName = name;
-            return Opponent;
-        }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
-
-        std::shared_ptr<CardZelvanPlayerSetup> Player = std::make_shared<CardZelvanPlayerSetup>();
-        std::shared_ptr<CardZelvanPlayerSetup> Opponent = std::make_shared<CardZelvanPlayerSetup>();
-        int OpponentNumber = -1;
-        std::optional<std::string> OpponentName = "unset";
-    };
-
-    class FakeEffects final : public Scripts::UI::IScreenEffects
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeEffects, Scripts::UI::IScreenEffects);
-        explicit FakeEffects(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> BattleFadeInAsync(const Source&) override
-        {
-            m_Steps.Log.push_back("fade in");
-            return FadeIn.GetTask();
-        }
-        Engine::Task<> BattleFadeOutAsync(const Source&) override { return Engine::Task<>::CompletedTask(); }
-        void BattleFadeIn(const Source&) override {}
-        void BattleFadeOut(const Source&) override { m_Steps.Log.push_back("fade out"); }
-
-        Engine::TaskCompletionSource<> FadeIn;
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeCombat final : public Scripts::Runtime::Battle::ICombatScreenRunner
-    {
-    public:
-        explicit FakeCombat(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> ShowCombatScreen(std::shared_ptr<Core::CombatSetup> setup) override
-        {
-            Shown = setup;
-            m_Steps.Log.push_back("show combat");
-            return Engine::Task<>::CompletedTask();
-        }
-        void ClosePreFightPopup() override { m_Steps.Log.push_back("close popup"); }
-        Engine::Task<std::shared_ptr<BattleStatistics>> WaitToFinish() override { return Finished.GetTask(); }
-
-        std::shared_ptr<Core::CombatSetup> Shown;
-        Engine::TaskCompletionSource<std::shared_ptr<BattleStatistics>> Finished;
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeScreens final : public Scripts::Runtime::Battle::IBattleScreens
-    {
-    public:
-        explicit FakeScreens(Steps& steps) : m_Steps(steps) {}
-        void CloseCombatScreen() override { m_Steps.Log.push_back("close combat"); }
-        void ShowMapScreen() override { m_Steps.Log.push_back("show map"); }
-        Engine::Task<> ShowResultPopup(const Scripts::Runtime::Analytics::BattleStatistics& stats) override
-        {
-            Shown = &stats;
-            m_Steps.Log.push_back("show result");
-            return Engine::Task<>::CompletedTask();
-        }
-        Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
-
-        const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
-        Engine::TaskCompletionSource<> Hidden;
-
-    private:
-        Steps& m_Steps;
-    };
 
     class FakeOpponents final : public Scripts::AI::Opponents::IOpponentGeneratorService
     {

@@ -6,6 +6,8 @@
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
+#include "BattleFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,68 +16,10 @@
 
 namespace
 {
+    using namespace BattleTesting;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Scripts::Runtime::Analytics::BattleStatistics;
     using Scripts::Runtime::Battle::BattleStart;
-
-    struct Steps
-    {
-        std::vector<std::string> Log;
-    };
-
-    class FakeBattleGround final : public Scripts::UI::IBattleGroundService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeBattleGround, Scripts::UI::IBattleGroundService);
-        explicit FakeBattleGround(Steps& steps) : m_Steps(steps) {}
-        void PreLoadBattleGround(const std::shared_ptr<Core::BattleEnvironmentSetup>&) override {}
-        void ShowBattleGround(const Core::CombatSetup&) override { m_Steps.Log.push_back("show ground"); }
-        void Hide() override { m_Steps.Log.push_back("hide ground"); }
-        void Unload() override { m_Steps.Log.push_back("unload"); }
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeEffects final : public Scripts::UI::IScreenEffects
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeEffects, Scripts::UI::IScreenEffects);
-        explicit FakeEffects(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> BattleFadeInAsync(const Source&) override
-        {
-            m_Steps.Log.push_back("fade in");
-            return FadeIn.GetTask();
-        }
-        Engine::Task<> BattleFadeOutAsync(const Source&) override { return Engine::Task<>::CompletedTask(); }
-        void BattleFadeIn(const Source&) override {}
-        void BattleFadeOut(const Source&) override { m_Steps.Log.push_back("fade out"); }
-
-        Engine::TaskCompletionSource<> FadeIn;
-
-    private:
-        Steps& m_Steps;
-    };
-
-    class FakeCombat final : public Scripts::Runtime::Battle::ICombatScreenRunner
-    {
-    public:
-        explicit FakeCombat(Steps& steps) : m_Steps(steps) {}
-        Engine::Task<> ShowCombatScreen(std::shared_ptr<Core::CombatSetup> setup) override
-        {
-            Shown = setup;
-            m_Steps.Log.push_back("show combat");
-            return Engine::Task<>::CompletedTask();
-        }
-        void ClosePreFightPopup() override { m_Steps.Log.push_back("close popup"); }
-        Engine::Task<std::shared_ptr<BattleStatistics>> WaitToFinish() override { return Finished.GetTask(); }
-
-        std::shared_ptr<Core::CombatSetup> Shown;
-        Engine::TaskCompletionSource<std::shared_ptr<BattleStatistics>> Finished;
-
-    private:
-        Steps& m_Steps;
-    };
 
     std::shared_ptr<Core::CombatSetup> TwoSides(bool skip)
     {
