@@ -246,6 +246,9 @@ namespace Scripts::UI::CombatScreen
         setup->DebugMode = Debug();
         if (auto* strip = UnitOrderPanel.Get())
             strip->Clear();
+        if (auto* panel = GameSettings.Get();
+            panel != nullptr && m_Context != nullptr && m_Context->GameState() != nullptr)
+            panel->Setup(*m_Context->GameState());
         m_BattleStats.AutoFight = m_PlayerSettings != nullptr && m_PlayerSettings->Settings().GameSettings.AutoFight;
 
         // The old battle's sides go with the new preparation.
@@ -276,7 +279,16 @@ namespace Scripts::UI::CombatScreen
         m_Speed = m_PlayerSettings != nullptr ? m_PlayerSettings->Settings().GameSettings.GameSpeed : uint8_t{1};
         Engine::Time::SetTimeScale(GetSpeedScale(m_Speed));
         m_BattleStats.Speed = m_Speed;
-        // The speed and auto-fight panel and the debug panel are not on this screen yet.
+        // Every battle starts with the player in control; whatever is bound to the toggle learns it.
+        if (auto* panel = GameSettings.Get())
+            panel->OnStart(m_Speed, false);
+        if (auto* debug = DebugPanel.Get())
+        {
+            if (Debug())
+                debug->Enable();
+            else
+                debug->Disable();
+        }
     }
 
     CombatScreen::IZelvanPlayer* CombatScreen::FirstPlayer() const
@@ -398,7 +410,8 @@ namespace Scripts::UI::CombatScreen
         if (pool != nullptr && DeathEffect.Get() != nullptr)
             if (auto* effect = pool->GetEffect(DeathEffect.Get(), Owner()->GetTransform()))
                 effect->Owner()->GetTransform()->SetLocalPosition(at);
-        // No dissolve overlay on this screen yet.
+        if (auto* overlay = UnitIconOverlay.Get())
+            overlay->Trigger(unit, at);
     }
 
     void CombatScreen::UnitPassed(const Core::UnitPassedParams& args)
@@ -663,6 +676,8 @@ namespace Scripts::UI::CombatScreen
         if (m_PlayerSettings != nullptr)
             m_PlayerSettings->SetGameSpeed(m_Speed);
         m_BattleStats.Speed = m_Speed;
+        if (auto* panel = GameSettings.Get())
+            panel->ChangeSpeed(m_Speed);
     }
 
     float CombatScreen::GetSpeedScale(uint8_t speed)

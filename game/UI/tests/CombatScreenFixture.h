@@ -13,6 +13,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/ITimeService.h"
@@ -39,6 +40,10 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/UI/AnimationUnitDead.h"
+#include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/DisloveEffect.h"
+#include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/UI/CombatScreen/HeroSpellBookPanel.h"
 #include "game/UI/CombatScreen/SpellBookButton.h"
 #include "game/UI/CombatScreen/SpellSlot.h"
@@ -72,12 +77,14 @@ namespace CombatScreenTesting
         bool DebugFlag = false;
         bool Pass = true;
         bool Skip = true;
+        bool AutoFightGate = true;
+        bool SpeedupGate = true;
         bool WasRestarted() const override { return false; }
         bool GameRunning() const override { return true; }
         bool Debug() const override { return DebugFlag; }
         bool GameInitialised() const override { return true; }
-        bool AutoFightEnabled() const override { return true; }
-        bool FightSpeedupEnabled() const override { return true; }
+        bool AutoFightEnabled() const override { return AutoFightGate; }
+        bool FightSpeedupEnabled() const override { return SpeedupGate; }
         bool PassEnabled() const override { return Pass; }
         bool SkipEnabled() const override { return Skip; }
         bool TrophyEnabled() const override { return false; }
@@ -443,7 +450,9 @@ namespace CombatScreenTesting
     };
 
     // A screen template with what the tests look at: the pass and skip buttons, the spell book
-    // button, the turn-end popup, one hero header (for two sides) and a floating text pool.
+    // button, the turn-end popup, one hero header (for two sides), a floating text pool, the
+    // speed and auto-fight panel (its toggle bound to the screen), the debug panel and the
+    // dissolve overlay.
     inline Engine::SceneObject* CombatTemplate()
     {
         using Engine::SceneObject;
@@ -499,6 +508,37 @@ namespace CombatScreenTesting
         effect->m_Text = label->AddComponent<Engine::UI::Text>();
         texts->EffectsPrefabs.push_back(effect);
         screen->GridInfoText = texts;
+
+        SceneObject* settingsObject = SceneObject::Create("GameSettings", root);
+        auto* settingsPanel = settingsObject->AddComponent<Scripts::UI::CombatScreen::GameSettingsPanel>();
+        auto* autoFight = SceneObject::Create("AutoFight", settingsObject)->AddComponent<Engine::UI::Toggle>();
+        autoFight->onValueChanged.Bind(screen, &CombatScreen::OnPlayer1AI);
+        settingsPanel->AutoFightTogle = autoFight;
+        SceneObject* speed = SceneObject::Create("Speed", settingsObject);
+        settingsPanel->SpeedupButton = speed;
+        settingsPanel->SpeedButtonLabel = SceneObject::Create("Label", speed)->AddComponent<Engine::UI::Text>();
+        screen->GameSettings = settingsPanel;
+
+        SceneObject* debugObject = SceneObject::Create("DebugPanel", root);
+        auto* debug = debugObject->AddComponent<Scripts::UI::CombatScreen::CombatDebugPanel>();
+        SceneObject* killAll = SceneObject::Create("KillAll", debugObject);
+        killAll->AddComponent<Engine::UI::LayoutRect>();
+        debug->KillAllButton = killAll->AddComponent<Engine::UI::Button>();
+        screen->DebugPanel = debug;
+
+        SceneObject* overlayObject = SceneObject::Create("UnitIconOverlay", root);
+        overlayObject->AddComponent<Engine::UI::LayoutRect>();
+        auto* overlay = overlayObject->AddComponent<Scripts::UI::CombatScreen::DisloveEffect>();
+        auto icon = [overlayObject](const char* name)
+        {
+            SceneObject* object = SceneObject::Create(name, overlayObject);
+            object->AddComponent<Scripts::UI::AnimationUnitDead>();
+            object->SetActive(false);
+            return object->AddComponent<Engine::UI::Image>();
+        };
+        overlay->SingletIcon = icon("Singlet");
+        overlay->DoubleIcon = icon("Double");
+        screen->UnitIconOverlay = overlay;
         return root;
     }
 

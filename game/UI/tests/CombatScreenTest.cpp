@@ -284,3 +284,81 @@ TEST_F(CombatScreenTest, ABuffShowsItsCaptionInItsColourAndDoesNotShake)
     EXPECT_FLOAT_EQ(shown->Owner()->GetTransform()->LocalPosition().y, at.y + 160);
     EXPECT_TRUE(camera.Calls.empty());
 }
+
+TEST_F(CombatScreenTest, EachBattleSetsUpTheSettingsAndDebugPanels)
+{
+    // The designer left the auto-fight toggle on: the set-up turns it off and what is bound
+    // to it hears that.
+    Engine::TemplateRegistry::Register(
+        "test/CombatScreen",
+        []
+        {
+            Engine::SceneObject* root = CombatTemplate();
+            root->GetComponentInChildren<Scripts::UI::CombatScreen::GameSettingsPanel>(true)
+                ->GetComponentInChildren<Engine::UI::Toggle>(true)
+                ->SetIsOnWithoutNotify(true);
+            return root;
+        },
+        true);
+    struct Case
+    {
+        bool debug;
+        bool autoFightGate;
+        bool speedupGate;
+        uint8_t saved;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, true, false, 3, "3x"}, Case{false, false, true, 2, "2x"}})
+    {
+        state.DebugFlag = c.debug;
+        state.AutoFightGate = c.autoFightGate;
+        state.SpeedupGate = c.speedupGate;
+        settings.Saved.GameSettings.GameSpeed = c.saved;
+        settings.Saved.GameSettings.AutoFight = true;
+        CombatScreen* screen = ShowBattle();
+        ASSERT_NE(screen, nullptr);
+        auto* panel = screen->GameSettings.Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->AutoFightTogle.Get()->Owner()->ActiveSelf(), c.autoFightGate) << c.label;
+        EXPECT_EQ(panel->SpeedupButton.Get()->ActiveSelf(), c.speedupGate) << c.label;
+        EXPECT_EQ(panel->SpeedButtonLabel.Get()->GetText(), c.label);
+        EXPECT_FALSE(panel->AutoFightTogle.Get()->IsOn()) << c.label;
+        // The bound auto-fight handler ran with off.
+        EXPECT_FALSE(settings.Saved.GameSettings.AutoFight) << c.label;
+        EXPECT_EQ(screen->DebugPanel.Get()->KillAllButton.Get()->Owner()->ActiveSelf(), c.debug) << c.label;
+
+        // Every speed change shows the new step.
+        screen->ToggleSpeed();
+        EXPECT_EQ(panel->SpeedButtonLabel.Get()->GetText(), c.saved == 3 ? "1x" : "3x");
+        screen->ToggleSpeed();
+        EXPECT_EQ(panel->SpeedButtonLabel.Get()->GetText(), c.saved == 3 ? "2x" : "1x");
+
+        // The player turns auto-fight on; the next battle starts with it off again.
+        panel->AutoFightTogle.Get()->SetIsOn(true);
+        EXPECT_TRUE(settings.Saved.GameSettings.AutoFight);
+        Finish();
+        holder->Close(CombatScreen::ID);
+        Settle();
+    }
+}
+
+TEST_F(CombatScreenTest, ADeathPlaysTheDissolveOverlayWhereTheUnitStood)
+{
+    CombatScreen* screen = ShowBattle();
+    ASSERT_NE(screen, nullptr);
+    UiTests::Army army(runtime);
+    Scripts::Runtime::Units::Unit* wolf = army.Add("Wolf", 3, 1);
+    wolf->Owner()->GetTransform()->SetPosition({40, 25, 0});
+    auto* overlay = screen->UnitIconOverlay.Get();
+    ASSERT_NE(overlay, nullptr);
+    Engine::UI::Image* icon = overlay->SingletIcon.Get();
+
+    combat.UnitDied().Invoke(wolf);
+    const Engine::Vector3 at = CombatScreen::GetEntityPosition(wolf, screen->Owner()->GetTransform());
+    EXPECT_EQ(overlay->GetComponent<Engine::UI::LayoutRect>()->AnchoredPosition(), Engine::Vector2(at.x, at.y));
+    EXPECT_TRUE(icon->Owner()->ActiveSelf());
+    EXPECT_EQ(icon->Owner()->GetTransform()->Position(), Engine::Vector3(40, 25, 0));
+    runtime.RunFrames(11);
+    EXPECT_FALSE(icon->Owner()->ActiveSelf()) << "the picture is borrowed for a second";
+    EXPECT_EQ(icon->Owner()->Parent(), overlay->Owner());
+}

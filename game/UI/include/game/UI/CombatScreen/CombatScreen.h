@@ -21,6 +21,9 @@
 #include "game/Effects/TextEffect.h"
 #include "game/Effects/UnitEffectPrefab.h"
 #include "game/UI/CombatScreen/BattleInfoPanel.h"
+#include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/DisloveEffect.h"
+#include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/UI/CombatScreen/HeroSpellBookPanel.h"
 #include "game/UI/CombatScreen/SpellBookButton.h"
 #include "game/UI/CombatScreen/SpellView.h"
@@ -125,9 +128,11 @@ namespace Scripts::UI::CombatScreen
         Engine::ObjectRef<UnitTurnOrderPanel> UnitOrderPanel;
         Engine::ObjectRef<HeroSpellBookPanel> SpellBookBookPanel;
         Engine::ObjectRef<::Scripts::UI::CombatScreen::SpellBookButton> SpellBookButton;
+        Engine::ObjectRef<GameSettingsPanel> GameSettings;
         Engine::ObjectRef<::Scripts::UI::CombatScreen::BattleInfoPanel> BattleInfoPanel;
         Engine::ObjectRef<UnitInfoPanel> UnitDetailsPanel;
         Engine::ObjectRef<UnitTargettingPanel> TargettingPanel;
+        Engine::ObjectRef<DisloveEffect> UnitIconOverlay;
         // One header per side, indexed by player number.
         std::vector<Engine::ObjectRef<Scripts::UI::HeroAvatarHeader>> PlayersPanels;
         Engine::ObjectRef<Scripts::Runtime::Effects::TextInfoPrefabPool> GridInfoText;
@@ -136,6 +141,7 @@ namespace Scripts::UI::CombatScreen
         Engine::ObjectRef<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial> PassIconDM;
         Engine::ObjectRef<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial> SkipIconDM;
         Engine::ObjectRef<Engine::SceneObject> InfoPopup;
+        Engine::ObjectRef<CombatDebugPanel> DebugPanel;
         Engine::ObjectRef<Scripts::Runtime::Effects::UnitEffectPrefab> DeathEffect;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> UIelemnts;
 
