@@ -1,5 +1,7 @@
 #include "CombatScreenFixture.h"
 
+#include "game/AI/Harness/HarnessSides.h"
+
 #include "engine/core/Random.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
@@ -25,83 +27,12 @@ namespace CombatScreenBattleTesting
 {
     using namespace CombatScreenTesting;
     namespace Units = Scripts::Runtime::Units;
+    using Scripts::AI::Harness::PlainCell;
+    using Scripts::AI::Harness::PlainHero;
+    using Scripts::AI::Harness::StackUnitGenerator;
 
     constexpr int GridWidth = 12;
     constexpr int GridHeight = 10;
-
-    class PlainCell final : public Engine::Behaviour<PlainCell, Core::Grid::Hexagon>
-    {
-    public:
-        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
-        void MarkAsReachable() override {}
-        void MarkAsPath() override {}
-        void MarkAsHighlighted() override {}
-        void UnMark() override {}
-    };
-
-    // A unit object per stack with copies of its template's attack, defense and movement.
-    class StackUnitGenerator final
-        : public Engine::Behaviour<StackUnitGenerator, Core::UnitGeneratorBase<Units::UnitStack>>
-    {
-    public:
-        std::shared_ptr<const Core::UnitGeneratorSettings> Layouts;
-
-        void Init(Core::ICellHolder& grid) override
-        {
-            m_PositionSelector = std::make_shared<Core::StaticGenerationUnitPositionSelector>(Layouts);
-            GenerateCanvasRows(grid);
-            m_NextId = 1;
-        }
-        void DestroyUnit(Core::IUnit* unit) override
-        {
-            UnitGeneratorRows::DestroyUnit(unit);
-            if (auto* made = dynamic_cast<Units::Unit*>(unit))
-                made->Owner()->SetActive(false);
-        }
-
-    protected:
-        Core::IUnit* SpawnUnit(Engine::Transform* parent, int playerNumber,
-                               std::shared_ptr<Units::UnitStack> stack) override
-        {
-            const auto unitTemplate = std::dynamic_pointer_cast<Units::UnitTemplate>(stack->UnitTemplate());
-            auto* object =
-                Engine::SceneObject::Create(unitTemplate->Name() + " player " + std::to_string(playerNumber));
-            object->GetTransform()->SetParent(parent, false);
-            auto* unit = object->AddComponent<Units::Unit>();
-            unit->SetUnit(stack, m_NextId++);
-            unit->SetAttack(std::static_pointer_cast<Units::UnitAttack>(unitTemplate->Attack)->Create());
-            unit->SetDefense(std::static_pointer_cast<Units::UnitDefense>(unitTemplate->Defense)->Create());
-            unit->SetMovement(std::static_pointer_cast<Units::UnitMovementType>(unitTemplate->Movement)->Create());
-            unit->SetPlayerNumber(playerNumber);
-            return unit;
-        }
-        std::string StackTypeName() const override { return "UnitStack"; }
-
-    private:
-        int m_NextId = 1;
-    };
-
-    class PlainHero final : public Core::Players::BasePlayerHero<Units::UnitStack, Units::UnitArmy>,
-                            public Core::IGamePlayHero
-    {
-    public:
-        PlainHero() { SetHero(std::make_shared<Core::Players::Hero>()); }
-
-        bool IsMaxLevel() const override { return false; }
-        Scripts::Runtime::Spells::SpellBook* Spells() override { return &m_Book; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        Core::IUnitArmyBase* Units() override { return BasePlayerHero::Units.get(); }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-        void RefreshMana() override { BasePlayerHero::RefreshMana(); }
-
-    private:
-        Scripts::Runtime::Spells::SpellBook m_Book;
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
-    };
 
     struct Army
     {

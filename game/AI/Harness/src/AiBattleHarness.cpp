@@ -1,6 +1,7 @@
 #include "game/AI/Harness/AiBattleHarness.h"
 
 #include "game/AI/Harness/HarnessGameContext.h"
+#include "game/AI/Harness/HarnessSides.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -54,17 +55,6 @@ namespace Scripts::AI::Harness
         constexpr int GridWidth = 12;
         constexpr int GridHeight = 10;
 
-        // A cell without a look.
-        class PlainCell final : public Engine::Behaviour<PlainCell, Core::Grid::Hexagon>
-        {
-        public:
-            Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
-            void MarkAsReachable() override {}
-            void MarkAsPath() override {}
-            void MarkAsHighlighted() override {}
-            void UnMark() override {}
-        };
-
         // A template of a given footprint.
         class SizedTemplate final : public Units::UnitTemplate
         {
@@ -74,75 +64,6 @@ namespace Scripts::AI::Harness
 
         private:
             int m_Size;
-        };
-
-        // The unit generator over plain stacks: a unit object per stack with copies of its
-        // template's attack, defense and movement; instance ids count from 1 per battle.
-        class StackUnitGenerator final
-            : public Engine::Behaviour<StackUnitGenerator, Core::UnitGeneratorBase<Units::UnitStack>>
-        {
-        public:
-            std::shared_ptr<const Core::UnitGeneratorSettings> Layouts;
-
-            void Init(Core::ICellHolder& grid) override
-            {
-                m_PositionSelector = std::make_shared<Core::StaticGenerationUnitPositionSelector>(Layouts);
-                GenerateCanvasRows(grid);
-                m_NextId = 1;
-            }
-
-            void DestroyUnit(IUnit* unit) override
-            {
-                UnitGeneratorRows::DestroyUnit(unit);
-                if (auto* made = dynamic_cast<Units::Unit*>(unit))
-                    made->Owner()->SetActive(false);
-            }
-
-        protected:
-            IUnit* SpawnUnit(Engine::Transform* parent, int playerNumber,
-                             std::shared_ptr<Units::UnitStack> stack) override
-            {
-                const auto unitTemplate = std::dynamic_pointer_cast<Units::UnitTemplate>(stack->UnitTemplate());
-                if (unitTemplate == nullptr)
-                    throw std::invalid_argument("A harness stack needs a unit template");
-                auto* object =
-                    Engine::SceneObject::Create(unitTemplate->Name() + " player " + std::to_string(playerNumber));
-                object->GetTransform()->SetParent(parent, false);
-                auto* unit = object->AddComponent<Units::Unit>();
-                unit->SetUnit(stack, m_NextId++);
-                unit->SetAttack(std::static_pointer_cast<Units::UnitAttack>(unitTemplate->Attack)->Create());
-                unit->SetDefense(std::static_pointer_cast<Units::UnitDefense>(unitTemplate->Defense)->Create());
-                unit->SetMovement(std::static_pointer_cast<Units::UnitMovementType>(unitTemplate->Movement)->Create());
-                unit->SetPlayerNumber(playerNumber);
-                return unit;
-            }
-            std::string StackTypeName() const override { return "UnitStack"; }
-
-        private:
-            int m_NextId = 1;
-        };
-
-        // A plain hero over the built player hero: no spells, no abilities.
-        class PlainHero final : public Core::Players::BasePlayerHero<Units::UnitStack, Units::UnitArmy>,
-                                public Core::IGamePlayHero
-        {
-        public:
-            PlainHero() { SetHero(std::make_shared<Core::Players::Hero>()); }
-
-            bool IsMaxLevel() const override { return false; }
-            Scripts::Runtime::Spells::SpellBook* Spells() override { return &m_Book; }
-            std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-            Core::IUnitArmyBase* Units() override { return BasePlayerHero::Units.get(); }
-            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-            void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-            void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-            void RefreshMana() override { BasePlayerHero::RefreshMana(); }
-
-        private:
-            Scripts::Runtime::Spells::SpellBook m_Book;
-            std::unordered_map<int, int> m_Positions;
-            std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
         };
 
         // The unit kinds of the fixture: different speeds, one of two cells.
