@@ -406,7 +406,12 @@ namespace Engine::Render
     {
         if (rect.width <= 0 || rect.height <= 0)
             return;
-        const float edge = std::clamp(std::min(rect.width, rect.height) * 0.04f, 1.0f, 3.0f);
+        // The edge is sized in screen pixels: a world sprite one unit wide would otherwise be
+        // all edge.
+        const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+        if (!(scale > 0) || !std::isfinite(scale))
+            return;
+        const float edge = std::clamp(std::min(rect.width, rect.height) * scale * 0.04f, 1.0f, 3.0f) / scale;
         if (shape == PlaceholderShape::Hexagon)
         {
             FillHexagon(rect, outline, transform);
@@ -423,9 +428,6 @@ namespace Engine::Render
         if (label.empty() || fill.a == 0)
             return;
         // The label is sized in screen pixels, whatever the units of the rectangle.
-        const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
-        if (!(scale > 0) || !std::isfinite(scale))
-            return;
         const float screenWidth = rect.width * scale;
         // The largest size up to a third of the height that fits the width.
         int size = std::clamp(MathCs::TruncToInt(rect.height * scale * 0.33f), 0, 28);

@@ -103,6 +103,28 @@ TEST(Painter, PlaceholderSpritesDrawTheirShapeAndLabel)
     EXPECT_EQ(painter.CachedRunCount(), 1);
 }
 
+// A placeholder one unit wide drawn 100 pixels wide keeps a thin edge in pixels, not in units.
+TEST(Painter, APlaceholderInWorldUnitsKeepsItsFill)
+{
+    auto renderer = SdlRenderer::CreateHeadless({100, 100});
+    ASSERT_NE(renderer, nullptr);
+    renderer->Clear({0, 0, 0, 255});
+    PlaceholderLook look;
+    look.Fill = {40, 120, 40, 255};
+    look.Outline = {10, 40, 10, 255};
+    look.Label = " ";
+    for (const PlaceholderShape shape : {PlaceholderShape::Hexagon, PlaceholderShape::Rectangle})
+    {
+        look.Shape = shape;
+        auto sprite = Sprite::CreatePlaceholder("cells/cell", 100, 100, look);
+        Painter painter(*renderer);
+        painter.DrawSprite(*sprite, {0, 0, 1, 1}, {255, 255, 255, 255}, Affine2D{100, 0, 0, 100, 0, 0});
+        painter.Flush();
+        EXPECT_EQ(renderer->ReadPixels({50, 50, 1, 1}).Pixel(0, 0), (Rgba32{40, 120, 40, 255}))
+            << static_cast<int>(shape);
+    }
+}
+
 TEST(Painter, TextRunsAreCachedAndEvictedWhenUnused)
 {
     NullRenderer renderer;

@@ -130,9 +130,7 @@ namespace CombatScreenShotTesting
         Render::PlaceholderLook look;
         look.Shape = shape;
         look.Fill = fill;
-        // A world sprite one unit wide: the placeholder's edge (at least one unit of its
-        // rectangle) would cover it whole, so the outline is left out.
-        look.Outline = shape == Render::PlaceholderShape::Hexagon ? fill : Render::Rgba32{0, 0, 0, 0};
+        look.Outline = {20, 30, 20, 255};
         look.Label = label;
         return Render::Sprite::CreatePlaceholder(name, size, size, look);
     }
