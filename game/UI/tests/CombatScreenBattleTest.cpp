@@ -1,4 +1,4 @@
-#include "CombatScreenFixture.h"
+#include "OnScreenBattle.h"
 
 #include "game/AI/Harness/HarnessSides.h"
 
@@ -28,8 +28,6 @@ namespace CombatScreenBattleTesting
     using namespace CombatScreenTesting;
     namespace Units = Scripts::Runtime::Units;
     using Scripts::AI::Harness::PlainCell;
-    using Scripts::AI::Harness::PlainHero;
-    using Scripts::AI::Harness::StackUnitGenerator;
 
     constexpr int GridWidth = 12;
     constexpr int GridHeight = 10;
@@ -41,28 +39,12 @@ namespace CombatScreenBattleTesting
 
         Army()
         {
-            const Units::BasicAttack melee;
-            const Units::RetaliationDefense retaliation;
-            const Units::BasicMovement walking;
             for (const char* name : {"Swordsman", "Wolf"})
             {
                 auto type = std::make_shared<Units::UnitType>();
                 type->m_ID = std::string(name) + " kind";
-                auto made = std::make_shared<Units::UnitTemplate>(name);
-                made->Type = type.get();
-                made->Stats.Health = 10;
-                made->Stats.Movement = 4;
-                made->Stats.Attack = 3;
-                made->Stats.Defense = 2;
-                made->Stats.Damage = {2.0f, 3.0f};
-                made->Stats.AttackRange = 1;
-                made->Stats.ActionPoints = 1;
-                made->Stats.DefensePoints = 1;
-                made->Attack = melee.Create();
-                made->Defense = retaliation.Create();
-                made->Movement = walking.Create();
+                Templates.push_back(MeleeTemplate(name, type.get(), 10, 4, 3, 2.0f, 3.0f));
                 Types.push_back(std::move(type));
-                Templates.push_back(std::move(made));
             }
         }
 
@@ -124,27 +106,10 @@ namespace CombatScreenBattleTesting
             provider.References[&Engine::TypeInfo::Of<CombatScreen>()] = Engine::AssetRef("test/CombatScreen");
             provider.References[&Engine::TypeInfo::Of<Hub>()] = Engine::AssetRef("test/Hub");
 
-            auto* gridObject = Engine::SceneObject::Create("grid");
             auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
             hexagon->AddComponent<PlainCell>();
-            auto* builder =
-                Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
-            builder->CellsParent = gridObject->GetTransform();
-            builder->HexagonPrefab = hexagon;
-            builder->Settings = {GridHeight, GridWidth};
-            builder->GenerateGrid();
-            auto* grid = gridObject->AddComponent<Core::Grid::CellGrid>();
-            grid->SetupCells();
-            auto* canvas = Engine::SceneObject::Create("canvas");
-            auto* generator = Engine::SceneObject::Create("generator")->AddComponent<StackUnitGenerator>();
-            generator->CanvasParent = canvas->GetTransform();
-            generator->Layouts = Layouts();
-            auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
-            const float lastRow = static_cast<float>(GridHeight - 1);
-            ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
-            ranges->Ranges.push_back(
-                {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
-            generator->PlayerRanges = ranges;
+            auto* grid = BuildGrid(GridWidth, GridHeight, hexagon);
+            auto* generator = EdgeGenerator(GridWidth, GridHeight, Layouts());
             runtime.RunFrames(1);
 
             FakeState state;
@@ -176,18 +141,7 @@ namespace CombatScreenBattleTesting
             Army army;
             Core::CombatSetup setup;
             for (int side = 0; side < 2; ++side)
-            {
-                auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-                brain->SetPlayer(side);
-                auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
-                player->SetPlayerNumber(side);
-                player->ChangeHero(std::make_shared<PlainHero>());
-                auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
-                sideSetup->SetPlayer(player);
-                sideSetup->SetMaxArmySize(5);
-                sideSetup->Units = army.Stacks();
-                setup.PlayersSetup.push_back(sideSetup);
-            }
+                setup.PlayersSetup.push_back(ComputerSide(side, army.Stacks()));
             std::vector<std::string> finished;
             CombatScreen::OnGameFinished().Add(
                 Engine::Delegate<void(CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics&)>(

@@ -1,6 +1,4 @@
-#include "CombatScreenFixture.h"
-
-#include "game/AI/Harness/HarnessSides.h"
+#include "OnScreenBattle.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -41,8 +39,6 @@ namespace CombatScreenShotTesting
     namespace Units = Scripts::Runtime::Units;
     namespace Render = Engine::Render;
     using Scripts::AI::Harness::PlainCell;
-    using Scripts::AI::Harness::PlainHero;
-    using Scripts::AI::Harness::StackUnitGenerator;
     using Scripts::UI::CombatScreen::UnitTurnOrderPanel;
     using Scripts::UI::CombatScreen::UnitTurnOrderSlot;
 
@@ -173,33 +169,16 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         camera->SetIsMain(true);
         cameraObject->GetTransform()->SetPosition({3.25f, 1.9f, -10.0f});
 
-        auto* gridObject = Engine::SceneObject::Create("grid");
         auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
         hexagon->AddComponent<PlainCell>();
         hexagon->AddComponent<Render::SpriteRenderer>()->SetSprite(
             Placeholder("cells/hexagon", Render::PlaceholderShape::Hexagon, CellFill, " ", 100));
-        auto* builder =
-            Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
-        builder->CellsParent = gridObject->GetTransform();
-        builder->HexagonPrefab = hexagon;
-        builder->Settings = {GridHeight, GridWidth};
-        builder->GenerateGrid();
-        auto* grid = gridObject->AddComponent<Core::Grid::CellGrid>();
-        grid->SetupCells();
-        auto* unitsParent = Engine::SceneObject::Create("units");
-        auto* generator = Engine::SceneObject::Create("generator")->AddComponent<StackUnitGenerator>();
-        generator->CanvasParent = unitsParent->GetTransform();
+        auto* grid = BuildGrid(GridWidth, GridHeight, hexagon);
         auto layouts = std::make_shared<Core::UnitGeneratorSettings>();
         std::vector<bool> rows(GridHeight, false);
         rows[1] = rows[4] = true;
         layouts->UnitPositionSettings.push_back({2, rows});
-        generator->Layouts = layouts;
-        auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
-        const float lastRow = static_cast<float>(GridHeight - 1);
-        ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
-        ranges->Ranges.push_back(
-            {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
-        generator->PlayerRanges = ranges;
+        auto* generator = EdgeGenerator(GridWidth, GridHeight, layouts);
         runtime.RunFrames(1);
 
         FakeState state;
@@ -228,28 +207,13 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         holder->Start(context, loader, blocker, handler);
         holder->Show(Hub::ID);
 
-        const Units::BasicAttack melee;
-        const Units::RetaliationDefense retaliation;
-        const Units::BasicMovement walking;
         std::vector<std::shared_ptr<Units::UnitType>> kinds;
         Core::CombatSetup setup;
         for (int side = 0; side < 2; ++side)
         {
             auto kind = std::make_shared<Units::UnitType>();
             kind->m_ID = side == 0 ? "Swordsman kind" : "Wolf kind";
-            auto made = std::make_shared<Units::UnitTemplate>(side == 0 ? "Swordsman" : "Wolf");
-            made->Type = kind.get();
-            made->Stats.Health = 40;
-            made->Stats.Movement = 1;
-            made->Stats.Attack = 1;
-            made->Stats.Defense = 2;
-            made->Stats.Damage = {1.0f, 1.0f};
-            made->Stats.AttackRange = 1;
-            made->Stats.ActionPoints = 1;
-            made->Stats.DefensePoints = 1;
-            made->Attack = melee.Create();
-            made->Defense = retaliation.Create();
-            made->Movement = walking.Create();
+            const auto made = MeleeTemplate(side == 0 ? "Swordsman" : "Wolf", kind.get(), 40, 1, 1, 1.0f, 1.0f);
             kinds.push_back(kind);
             auto stacks = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>();
             for (int i = 0; i < 2; ++i)
@@ -258,16 +222,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
                 stack->SetStartingCount(5);
                 stacks->push_back(std::move(stack));
             }
-            auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-            brain->SetPlayer(side);
-            auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
-            player->SetPlayerNumber(side);
-            player->ChangeHero(std::make_shared<PlainHero>());
-            auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
-            sideSetup->SetPlayer(player);
-            sideSetup->SetMaxArmySize(5);
-            sideSetup->Units = stacks;
-            setup.PlayersSetup.push_back(sideSetup);
+            setup.PlayersSetup.push_back(ComputerSide(side, stacks));
         }
         holder->Show(CombatScreen::ID, setup);
 
