@@ -13,7 +13,9 @@
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/Units/UnitTemplate.h"
 
+#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -38,68 +40,7 @@ namespace ServiceContentTests
         }
     };
 
-    class FakeSpellCards final : public Spells::IZelvanSpellCardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSpellCards, Spells::IZelvanSpellCardService);
-        std::vector<std::shared_ptr<Spells::ZelvanSpellCard>> Owned;
-
-        void Gain(int32_t id)
-        {
-            auto card = std::make_shared<SpellCard>();
-            card->SetId(id);
-            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-            stats->id = id;
-            stats->count = 1;
-            auto owned = std::make_shared<Spells::ZelvanSpellCard>();
-            owned->Setup(card, stats, nullptr);
-            Owned.push_back(owned);
-        }
-        Spells::DynamicHeroSpell GetHeroSpell(int32_t cardId) override
-        {
-            auto card = GetZelvanCard(cardId);
-            Spells::DynamicHeroSpell spell(card->CurrentStats()->Level());
-            spell.Card = card->Card();
-            return spell;
-        }
-        std::vector<std::shared_ptr<Spells::ZelvanSpellCard>> GeOwnedCards() override { return Owned; }
-        std::shared_ptr<Spells::ZelvanSpellCard> GetZelvanCard(const std::shared_ptr<SpellCard>& card) override
-        {
-            return GetZelvanCard(card->Id());
-        }
-        std::shared_ptr<Spells::ZelvanSpellCard> GetZelvanCard(int32_t id) override
-        {
-            for (const auto& card : Owned)
-                if (card->Id() == id)
-                    return card;
-            throw std::out_of_range("no spell card " + std::to_string(id));
-        }
-        Korvel::Framework::MetaCards::IConcreteCard& AddZelvanCard(Korvel::Framework::MetaCards::IConcreteCard& card,
-                                                                   int32_t) override
-        {
-            return card;
-        }
-        Spells::ZelvanSpellCard& AddZelvanCard(Spells::ZelvanSpellCard& card, int32_t) override { return card; }
-        void AddZelvanCard(int32_t, int32_t) override {}
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards() override { return {}; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(int32_t) override { return {}; }
-        std::vector<std::shared_ptr<SpellCard>> GetUnlockedCards() override { return {}; }
-        std::vector<std::shared_ptr<SpellCard>> GetUnlockedCards(int32_t) override { return {}; }
-        Korvel::Framework::MetaCards::IConcreteCard& UpgradeZelvanCard(
-            Korvel::Framework::MetaCards::IConcreteCard& card) override
-        {
-            return card;
-        }
-        Spells::ZelvanSpellCard& UpgradeZelvanCard(Spells::ZelvanSpellCard& card) override { return card; }
-        std::vector<std::shared_ptr<Spells::ZelvanSpellCard>> GetMaxedCards() override { return {}; }
-        std::vector<std::shared_ptr<SpellCard>> GetAllCards() override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardUpgrade> GetCardUpgradeDetails(
-            const Spells::ZelvanSpellCard&, int32_t) override
-        {
-            return nullptr;
-        }
-        int32_t GetCardsNeededForLevel(const Spells::ZelvanSpellCard&, int32_t) override { return 0; }
-    };
+    using FakeSpellCards = Scripts::Runtime::Spells::Testing::OwnedSpellCardsStub;
 
     // Unit templates by card, remembering the level asked for.
     class LevelledUnitCards final : public PlayerSetupTests::CardUnits::Testing::UnitCardServiceStub
