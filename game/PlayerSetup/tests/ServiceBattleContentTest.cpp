@@ -11,11 +11,10 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
+#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include "game/Units/UnitTemplate.h"
 
-#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include <gmock/gmock.h>
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
