@@ -249,3 +249,40 @@ TEST(AnimatorOverrideController, NeedsItsControllerAndOverridesOnlyClipsItHas)
         EXPECT_NE(std::string(error.what()).find("'swim'"), std::string::npos) << error.what();
     }
 }
+
+TEST(AnimatorOverrideController, ReadsTheControllerItOverridesAndItsClips)
+{
+    auto land = Engine::AnimatorController::FromJson(Hero, "Hero");
+    auto find = [&land](const std::string& key)
+    { return key == "animators/Hero" ? std::shared_ptr<const Engine::AnimatorController>(land) : nullptr; };
+    auto ship = Engine::AnimatorOverrideController::FromJson(
+        R"({"controller": "animators/Hero", "clips": {"walk": {"length": 2, "loop": true}}})", "HeroShip", find);
+    EXPECT_EQ(ship->BaseController(), land);
+    EXPECT_EQ(ship->Name(), "HeroShip");
+    EXPECT_FLOAT_EQ(ship->Clips()[0]->Length, 2.0f);
+
+    struct Case
+    {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"[", "not valid JSON"},
+        {R"({"clips": {}})", "\"controller\""},
+        {R"({"controller": "animators/Boat"})", "'animators/Boat'"},
+        {R"({"controller": "animators/Hero", "clips": {"swim": {"length": 1}}})", "'swim'"},
+        {R"({"controller": "animators/Hero", "clips": {"walk": {"loop": true}}})", "clips.walk"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            (void)Engine::AnimatorOverrideController::FromJson(c.text, "HeroShip", find);
+            ADD_FAILURE() << c.text;
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+    }
+}

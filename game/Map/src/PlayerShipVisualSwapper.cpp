@@ -59,10 +59,8 @@ namespace Scripts::Runtime::Map
 
     void PlayerShipVisualSwapper::OnDestroy()
     {
-        if (*m_ShipAnimatorControllerOverrideCached != nullptr)
-        {
-            Utils::AssetReferenceExtension::ReleaseAssetSafe(&m_ShipAnimatorControllerOverrideReference);
-            *m_ShipAnimatorControllerOverrideCached = nullptr;
-        }
+        // A load stopped before it ended holds its user too, so any load is given back.
+        Utils::AssetReferenceExtension::ReleaseAssetSafe(&m_ShipAnimatorControllerOverrideReference);
+        *m_ShipAnimatorControllerOverrideCached = nullptr;
     }
 } // namespace Scripts::Runtime::Map

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ namespace Engine
         // among the controller's clips.
         AnimatorOverrideController(std::shared_ptr<const AnimatorController> controller,
                                    std::vector<AnimationClip> overrides, std::string name = {});
+
+        using ControllerLookup = std::function<std::shared_ptr<const AnimatorController>(const std::string& key)>;
+
+        // {"controller": key, "clips": {...}}, the clips written as in a controller file;
+        // `find` gives the controller of the key, or null. Throws std::runtime_error naming
+        // what is wrong, an unknown controller or a clip it lacks included.
+        static std::shared_ptr<AnimatorOverrideController> FromJson(std::string_view text, std::string name,
+                                                                    const ControllerLookup& find);
 
         const std::shared_ptr<const AnimatorController>& BaseController() const { return m_Base; }
 
