@@ -225,8 +225,8 @@ TEST(Animator, SwappingInAnOverrideKeepsTheParametersSettingAnotherControllerDro
     EXPECT_FLOAT_EQ(animator->ShownFloat("VelocityX"), 0.1f) << "the figure keeps its facing through the swap";
 
     // A controller declaring the parameters otherwise keeps only what still fits.
-    auto other = Engine::AnimatorController::FromJson(R"({"parameters": {"VelocityX": "bool", "Hide": "bool"}})",
-                                                      "Other");
+    auto other =
+        Engine::AnimatorController::FromJson(R"({"parameters": {"VelocityX": "bool", "Hide": "bool"}})", "Other");
     animator->SwapController(other);
     EXPECT_TRUE(animator->GetBool("Hide"));
     EXPECT_FALSE(animator->GetBool("VelocityX"));
@@ -241,7 +241,8 @@ TEST(AnimatorOverrideController, NeedsItsControllerAndOverridesOnlyClipsItHas)
     EXPECT_THROW(Engine::AnimatorOverrideController(nullptr, {}), std::invalid_argument);
     try
     {
-        Engine::AnimatorOverrideController(land, {Engine::AnimationClip{"swim", 1.0f, false, {}, Engine::WrapMode::Default, false}});
+        Engine::AnimatorOverrideController(
+            land, {Engine::AnimationClip{"swim", 1.0f, false, {}, Engine::WrapMode::Default, false}});
         ADD_FAILURE() << "an override of a clip the controller lacks";
     }
     catch (const std::invalid_argument& error)

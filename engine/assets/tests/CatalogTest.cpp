@@ -1,5 +1,5 @@
-#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/Catalog.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
@@ -381,8 +381,8 @@ TEST(CatalogOverrideTest, AnOverrideFilePlaysTheControllerItNamesWithItsOwnClips
     Engine::Catalog& catalog = Engine::Catalog::Current();
     catalog.SetContentRoot(root);
     std::string error;
-    const auto ship = std::dynamic_pointer_cast<Engine::AnimatorOverrideController>(
-        catalog.LoadPinned("animators/HeroShip", &error));
+    const auto ship =
+        std::dynamic_pointer_cast<Engine::AnimatorOverrideController>(catalog.LoadPinned("animators/HeroShip", &error));
     ASSERT_NE(ship, nullptr) << error;
     EXPECT_EQ(ship->BaseController(), catalog.LoadPinned("animators/Hero"));
     ASSERT_EQ(ship->Clips().size(), 2u);

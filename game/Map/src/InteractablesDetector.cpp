@@ -136,8 +136,7 @@ namespace Scripts::Runtime::Map
 
     void InteractablesDetector::OnUpdate()
     {
-        if (!Initialised() || m_Time == nullptr || m_Time->Time() < m_NextRepath || PossibleTargets.empty() ||
-            m_bussy)
+        if (!Initialised() || m_Time == nullptr || m_Time->Time() < m_NextRepath || PossibleTargets.empty() || m_bussy)
             return;
         m_bussy = true;
         for (size_t i = 0; i < std::min(PossibleTargets.size(), static_cast<size_t>(m_RepathTargets));)

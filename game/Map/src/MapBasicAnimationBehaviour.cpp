@@ -19,7 +19,10 @@ namespace Scripts::Runtime::Map::Interaction
     Engine::Task<> MapBasicAnimationBehaviour::Play()
     {
         Korvel::Framework::Animation::AnimationBasic* animation = Animation.Get();
-        if (animation == nullptr)
+        // Without a clip to play no completion would ever come: the step ends at once.
+        if (animation == nullptr || animation->StartIndex < 0 ||
+            animation->StartIndex >= static_cast<int>(animation->Animations.size()) ||
+            animation->Animations[static_cast<size_t>(animation->StartIndex)] == nullptr)
             co_return;
         // The flag lives beside the handler, so the handler may outlive this frame safely.
         auto playing = std::make_shared<bool>(true);

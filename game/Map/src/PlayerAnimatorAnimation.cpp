@@ -61,8 +61,8 @@ namespace Scripts::Runtime::Map
         }
         m_Moving = true;
         const float length = std::sqrt(squared);
-        const Engine::Vector2 dir = length > 1e-5f ? Engine::Vector2{velocity.x / length, velocity.y / length}
-                                                   : Engine::Vector2{0.0f, 0.0f};
+        const Engine::Vector2 dir =
+            length > 1e-5f ? Engine::Vector2{velocity.x / length, velocity.y / length} : Engine::Vector2{0.0f, 0.0f};
         animator->SetFloat(VelocityX(), dir.x);
         animator->SetFloat(VelocityY(), dir.y);
         animator->SetBool(Moving(), true);

@@ -40,8 +40,7 @@ namespace Scripts::Runtime::Map
             m_SoundChange -= Engine::Time::DeltaTime();
             return;
         }
-        // An empty group would have nothing to draw from; the designer is told at debug level
-        // by the sound manager when a clip is missing, so only stay silent here.
+        // An empty group has nothing to draw from: stay silent rather than draw from nothing.
         if (group.empty())
             return;
         const int count = static_cast<int>(group.size());

@@ -8,9 +8,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Animation/AnimationBasic.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
+#include "game/Map/Interaction/InteractionResult.h"
+#include "game/Map/Interaction/MapBasicAnimationBehaviour.h"
 #include "game/Map/PlayerAnimatorAnimation.h"
 #include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/PlayerSounds.h"
@@ -177,8 +180,8 @@ namespace
         ShipSwapTest()
         {
             Engine::AnimationClip sail{"walk", 1.0f, true, {}, Engine::WrapMode::Default, false};
-            Ship = std::make_shared<Engine::AnimatorOverrideController>(
-                Land, std::vector<Engine::AnimationClip>{sail}, "HeroShip");
+            Ship = std::make_shared<Engine::AnimatorOverrideController>(Land, std::vector<Engine::AnimationClip>{sail},
+                                                                        "HeroShip");
             Engine::Catalog::Current().Add("animators/HeroShip", Ship);
             Engine::Catalog::Current().SetSimulatedLatencyFrames(3);
             Effects = Engine::SceneObject::Create("Ship effects", Hero);
@@ -277,4 +280,32 @@ TEST_F(HeroVisualsTest, TheDangerZoneRaisesItsEventsWhileInitialised)
     Engine::DestroyNow(Hero);
     Korvel::Framework::Core::Messages::Publish(ChannelId::Map::DANGER_ZONE_ENTERED, true);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(HeroVisualsTest, TheAnimationStepEndsWithItsAnimation)
+{
+    using Scripts::Runtime::Map::Interaction::MapBasicAnimationBehaviour;
+    Engine::SceneObject* statue = Engine::SceneObject::Create("Statue");
+    auto* animation = statue->AddComponent<Korvel::Framework::Animation::AnimationBasic>();
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->Name = "Rise";
+    clip->Length = 0.1f;
+    animation->Animations.push_back(clip);
+    auto* step = statue->AddComponent<MapBasicAnimationBehaviour>();
+    step->Animation = animation;
+
+    Engine::Task<Scripts::Runtime::Map::Interaction::IInteractionResult*> used = step->OnInteraction(nullptr);
+    Runtime.RunFrames(2);
+    EXPECT_FALSE(used.IsCompleted()) << "the clip of 0.1 s still plays";
+    Runtime.RunFrames(10);
+    ASSERT_TRUE(used.IsCompleted());
+    EXPECT_EQ(used.Result(), Scripts::Runtime::Map::Interaction::InteractionResult::Empty(false));
+    EXPECT_FALSE(used.Result()->WasCancelled());
+    EXPECT_EQ(animation->SIGNAL_ANIMATION_COMPLETED.Count(), 0u) << "the step's handler is gone";
+
+    // Without a clip to play the step does not wait for a signal that never comes.
+    animation->StartIndex = 3;
+    EXPECT_TRUE(step->Play().IsCompleted());
+    step->Animation = nullptr;
+    EXPECT_TRUE(step->Play().IsCompleted());
 }

@@ -175,7 +175,8 @@ TEST(InteractablesDetectorTest, LeavesOutGuardedAndExhaustedObjectsButKeepsPorta
     MapScene scene;
     scene.Add(1, 1, 0);
     Spot* guarded = scene.Add(2, 2, 0);
-    auto* guards = guarded->Owner()->AddComponent<Scripts::Runtime::Map::Interaction::GuardableBaseInteractionBehaviour>();
+    auto* guards =
+        guarded->Owner()->AddComponent<Scripts::Runtime::Map::Interaction::GuardableBaseInteractionBehaviour>();
     guards->m_Guards.push_back(Engine::SceneObject::Create("Guard"));
     scene.Add(3, 3, 0, false);
     scene.Add(4, 4, 0, false);

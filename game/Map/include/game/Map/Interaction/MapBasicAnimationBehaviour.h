@@ -19,7 +19,8 @@ namespace Scripts::Runtime::Map::Interaction
     public:
         void Setup(IInteractable* interactable) override;
         Engine::Task<IInteractionResult*> OnInteraction(IInteractable* interactable) override;
-        // Ends when the animation signals its completion (at once without an animation).
+        // Ends when the animation signals its completion (at once without an animation or a clip
+        // at its start index, or when the animation is destroyed first).
         Engine::Task<> Play();
 
         Engine::ObjectRef<Korvel::Framework::Animation::AnimationBasic> Animation;
