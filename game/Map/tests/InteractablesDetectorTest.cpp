@@ -2,6 +2,8 @@
 
 #include "FakeMapMover.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Collider2D.h"
 #include "framework/Core/ITimeService.h"
@@ -10,6 +12,7 @@
 #include "game/Map/Interaction/GuardableBaseInteractionBehaviour.h"
 #include "game/Map/Interaction/InteractableMonoBase.h"
 #include "game/Map/MapInstance.h"
+#include "game/Map/MouseClickMove.h"
 
 #include <gtest/gtest.h>
 
@@ -302,4 +305,39 @@ TEST(InteractablesDetectorTest, DoesNotPruneBeforeItKnowsTheMap)
     detector.OnUpdate();
     EXPECT_EQ(detector.PossibleTargets.size(), 1u);
     EXPECT_FALSE(runtime.Await(detector.Seek())) << "no hero to seek around";
+}
+
+TEST(MouseClickMoveTest, MovesItsObjectWhereThePointerGoesDownOnEmptyGround)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* eye = Engine::SceneObject::Create("Main");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Engine::Render::Camera>();
+    camera->SetIsMain(true);
+    Engine::SceneObject* marker = Engine::SceneObject::Create("Marker");
+    marker->GetTransform()->SetPosition({0, 0, 5});
+    marker->AddComponent<Scripts::Runtime::Map::MouseClickMove>();
+    Engine::SceneObject* rock = Engine::SceneObject::Create("Rock");
+    rock->GetTransform()->SetPosition({-2, -1, 0});
+    rock->AddComponent<Engine::World2D::CircleCollider2D>()->SetRadius(0.5f);
+    runtime.RunFrames(1);
+
+    Engine::Input::InputInjector input;
+    auto pressAt = [&](Engine::Vector3 world)
+    {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        input.PressAt({screen.x, screen.y});
+        runtime.RunFrames(1);
+        input.ReleaseMouse();
+        runtime.RunFrames(1);
+    };
+    pressAt({2, 1, 0});
+    Engine::Vector3 at = marker->GetTransform()->Position();
+    EXPECT_NEAR(at.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 1.0f, 1e-3f);
+    EXPECT_EQ(at.z, 0.0f);
+
+    pressAt({-2, -1, 0});
+    at = marker->GetTransform()->Position();
+    EXPECT_NEAR(at.x, 2.0f, 1e-3f) << "a press on a collider leaves it";
 }
