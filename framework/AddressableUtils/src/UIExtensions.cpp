@@ -13,7 +13,8 @@ namespace Utils
     {
         if (Engine::IsNullOrDestroyed(image))
             return nullptr;
-        const Engine::AssetOp<Engine::SpriteAsset> load = Engine::Catalog::Current().LoadAsync<Engine::SpriteAsset>(address);
+        const Engine::AssetOp<Engine::SpriteAsset> load =
+            Engine::Catalog::Current().LoadAsync<Engine::SpriteAsset>(address);
         auto handle = LifetimeFor(std::make_shared<AssetHandle>(load), image);
         Engine::ObjectRef<Engine::UI::Image> target(image);
         std::weak_ptr<AssetHandle> held = handle;

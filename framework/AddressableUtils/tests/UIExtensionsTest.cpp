@@ -29,8 +29,7 @@ namespace
             std::filesystem::create_directories(m_Root / "icons");
             std::ofstream(m_Root / "icons" / "bow.sprite") << "bow";
             catalog.RegisterLoader(".sprite",
-                                   [](const std::filesystem::path&, const std::string& address)
-                                   {
+                                   [](const std::filesystem::path&, const std::string& address) {
                                        return std::make_shared<Engine::SpriteAsset>(
                                            Engine::Render::Sprite::CreatePlaceholder(address, 4, 4));
                                    });

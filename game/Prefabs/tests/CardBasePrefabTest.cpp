@@ -38,9 +38,9 @@ namespace PrefabsTests
             parts.Card->SetCard(card);
             parts.Card->Select();
             std::vector<std::string> heard;
-            parts.Card->OnUseClick.Add([&](View* view, CardPtr c) {
-                heard.push_back(std::string("use") + (view == parts.Card && c == card ? "" : " wrong"));
-            });
+            parts.Card->OnUseClick.Add(
+                [&](View* view, CardPtr c)
+                { heard.push_back(std::string("use") + (view == parts.Card && c == card ? "" : " wrong")); });
             parts.Card->OnInfoClick.Add([&](View*, CardPtr) { heard.push_back("info"); });
             parts.Card->OnCardClick.Add([&](View*, CardPtr) { heard.push_back("card"); });
 
@@ -57,10 +57,12 @@ namespace PrefabsTests
             parts.Card->SetCard(card);
             parts.Card->Select();
             std::vector<std::string> heard;
-            parts.Card->OnInfoClick.Add([&](View* view, CardPtr c) {
-                heard.push_back(std::string(view->IsSelected() ? "info while selected" : "info after deselect") +
-                                (c == card ? "" : " wrong card"));
-            });
+            parts.Card->OnInfoClick.Add(
+                [&](View* view, CardPtr c)
+                {
+                    heard.push_back(std::string(view->IsSelected() ? "info while selected" : "info after deselect") +
+                                    (c == card ? "" : " wrong card"));
+                });
             parts.Card->OnUseClick.Add([&](View*, CardPtr) { heard.push_back("use"); });
 
             parts.Card->InfoClick();

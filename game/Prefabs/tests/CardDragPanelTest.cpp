@@ -18,8 +18,8 @@ namespace PrefabsTests
         // What a concrete panel does around the base: the view stops catching the pointer while
         // it is dragged, and each hook that runs is written down.
         class ArmyDragPanel final
-            : public Engine::Behaviour<ArmyDragPanel,
-                                       Scripts::UI::Prefabs::CardDragPanel<ConcreteCardPrefab, ArmySlot, ArmyPanel, CardPtr>>
+            : public Engine::Behaviour<
+                  ArmyDragPanel, Scripts::UI::Prefabs::CardDragPanel<ConcreteCardPrefab, ArmySlot, ArmyPanel, CardPtr>>
         {
         public:
             std::vector<std::string>* log = nullptr;
@@ -75,8 +75,8 @@ namespace PrefabsTests
                 Engine::SceneObject* row = Rect(board, "Row", 300, 0, 200, 400, false);
                 for (int i = 0; i < 2; ++i)
                 {
-                    Engine::SceneObject* object = Rect(row, ("Slot" + std::to_string(i)).c_str(), 0,
-                                                       static_cast<float>(i) * 200, 200, 150, true);
+                    Engine::SceneObject* object =
+                        Rect(row, ("Slot" + std::to_string(i)).c_str(), 0, static_cast<float>(i) * 200, 200, 150, true);
                     slots.push_back(object->AddComponent<ArmySlot>());
                     slots.back()->SetIndex(i);
                 }

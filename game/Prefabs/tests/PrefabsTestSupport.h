@@ -95,7 +95,10 @@ namespace PrefabsTests
             Panel->Initialize(Context);
         }
 
-        static bool BackgroundShown(const ArmySlot* slot) { return slot->LockedBackground.Get()->Owner()->ActiveSelf(); }
+        static bool BackgroundShown(const ArmySlot* slot)
+        {
+            return slot->LockedBackground.Get()->Owner()->ActiveSelf();
+        }
         static std::string LockText(const ArmySlot* slot) { return slot->LockedText.Get()->GetText(); }
         static bool ViewShown(const ArmySlot* slot) { return slot->CardFill.Get()->Owner()->ActiveSelf(); }
 

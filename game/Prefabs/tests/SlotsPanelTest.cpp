@@ -39,9 +39,8 @@ namespace PrefabsTests
             panel->OnSlotFilled.Add([&heard, panel](auto* p, ArmySlot* s) { heard.Panel("filled", p, s, panel); });
             panel->OnEmptied.Add([&heard, panel](auto* p, ArmySlot* s) { heard.Panel("emptied", p, s, panel); });
             panel->OnSlotClick.Add([&heard, panel](auto* p, ArmySlot* s) { heard.Panel("click", p, s, panel); });
-            panel->OnEmptySlotClick.Add([&heard, panel](auto* p, ArmySlot* s) {
-                heard.Panel("empty click", p, s, panel);
-            });
+            panel->OnEmptySlotClick.Add([&heard, panel](auto* p, ArmySlot* s)
+                                        { heard.Panel("empty click", p, s, panel); });
         }
     } // namespace
 

@@ -14,6 +14,6 @@ namespace Scripts::Runtime::Screens
         if (text == nullptr || card.CurrentState() == nullptr)
             return;
         text->SetText(card.IsFullyUpgraded() ? std::string("MAX")
-                                              : std::to_string(Scripts::Cards::CardLevelUtils::GetVisualLevel(card)));
+                                             : std::to_string(Scripts::Cards::CardLevelUtils::GetVisualLevel(card)));
     }
 } // namespace Scripts::Runtime::Screens

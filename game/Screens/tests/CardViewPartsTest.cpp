@@ -85,8 +85,8 @@ namespace
         auto* detail = Under<CardUpgradeDetail>(nullptr, "Upgrade");
         auto* arrow = Engine::SceneObject::Create("Arrow", detail->Owner());
         auto* glow = Engine::SceneObject::Create("Glow", detail->Owner());
-        detail->UpgradeMarkers = {Engine::ObjectRef<Engine::SceneObject>(arrow), {},
-                                  Engine::ObjectRef<Engine::SceneObject>(glow)};
+        detail->UpgradeMarkers = {
+            Engine::ObjectRef<Engine::SceneObject>(arrow), {}, Engine::ObjectRef<Engine::SceneObject>(glow)};
         OwnedCard card;
         detail->Show(card);
         EXPECT_FALSE(arrow->ActiveSelf());

@@ -80,7 +80,8 @@ namespace Scripts::UI::Prefabs
             const Engine::Vector3 screen{eventData.position.x, eventData.position.y, 0};
             const Engine::Render::Camera* camera = Engine::Render::Camera::Main();
             const Engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint(screen) : screen;
-            source->Owner()->GetTransform()->SetLocalPosition(this->Owner()->GetTransform()->InverseTransformPoint(world));
+            source->Owner()->GetTransform()->SetLocalPosition(
+                this->Owner()->GetTransform()->InverseTransformPoint(world));
         }
 
         void EndDrag()

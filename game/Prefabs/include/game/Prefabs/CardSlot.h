@@ -18,8 +18,7 @@ namespace Scripts::UI::Prefabs
     // reports clicks and changes with itself as sender and its card view as argument.
     // T is the card view, C the card kept in the slot. Concrete slots draw the card
     // (FillCard).
-    template <typename T, typename C>
-    class CardSlot : public Engine::Component
+    template <typename T, typename C> class CardSlot : public Engine::Component
     {
         static_assert(std::is_base_of_v<ConcreteCardPrefab, T>, "a slot holds a collection card view");
 
