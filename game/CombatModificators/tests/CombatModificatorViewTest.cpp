@@ -10,22 +10,22 @@ namespace ModifierViewsTests
         TEST(CombatModificatorView, ABonusTintsWithThePositiveColourAndAPenaltyWithTheNegative)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             for (bool bonus : {true, false, true})
             {
-                parts.View->SetModificator(*Texts({"x"}, bonus), false);
-                const Engine::Color expected = bonus ? ViewParts::Positive : ViewParts::Negative;
-                EXPECT_EQ(parts.Frame->GetColor(), expected) << bonus;
-                EXPECT_EQ(parts.Title->GetColor(), expected) << bonus;
+                setup.View->SetModificator(*Texts({"x"}, bonus), false);
+                const Engine::Color expected = bonus ? ViewSetup::Positive : ViewSetup::Negative;
+                EXPECT_EQ(setup.Frame->GetColor(), expected) << bonus;
+                EXPECT_EQ(setup.Title->GetColor(), expected) << bonus;
             }
-            EXPECT_EQ(parts.View->ColoriseObjects[0].defaultColor, Engine::Color::White())
+            EXPECT_EQ(setup.View->ColoriseObjects[0].defaultColor, Engine::Color::White())
                 << "the colour before the first tint is remembered";
         }
 
         TEST(CombatModificatorView, TextLinesAreJoinedInOrderWithACommaAndASpace)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             const struct
             {
                 std::vector<std::string> Lines;
@@ -37,15 +37,15 @@ namespace ModifierViewsTests
             };
             for (const auto& c : cases)
             {
-                parts.View->SetModificator(*Texts(c.Lines), false);
-                EXPECT_EQ(parts.Description->GetText(), c.Shown);
+                setup.View->SetModificator(*Texts(c.Lines), false);
+                EXPECT_EQ(setup.Description->GetText(), c.Shown);
             }
         }
 
         TEST(CombatModificatorView, LeadingAndTrailingSpritesBecomeIconsAtScaleOneInTheirAreas)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             const SpritePtr knight = Engine::Render::Sprite::CreatePlaceholder("knight", 4, 4);
             const SpritePtr archer = Engine::Render::Sprite::CreatePlaceholder("archer", 4, 4);
             const SpritePtr shield = Engine::Render::Sprite::CreatePlaceholder("shield", 4, 4);
@@ -57,11 +57,11 @@ namespace ModifierViewsTests
                     .WithSprite(archer, PanelPlacement::Begin)
                     .WithText("+2 defense");
             };
-            parts.View->SetModificator(modification, true);
+            setup.View->SetModificator(modification, true);
             runtime.RunFrames(1);
 
-            const auto begin = ViewParts::Icons(parts.Begin);
-            const auto end = ViewParts::Icons(parts.End);
+            const auto begin = ViewSetup::Icons(setup.Begin);
+            const auto end = ViewSetup::Icons(setup.End);
             ASSERT_EQ(begin.size(), 2u);
             ASSERT_EQ(end.size(), 1u);
             EXPECT_EQ(begin[0]->GetSprite(), knight);
@@ -78,7 +78,7 @@ namespace ModifierViewsTests
             const SpritePtr shooters = Engine::Render::Sprite::CreatePlaceholder("shooters", 4, 4);
             const SpritePtr knight = Engine::Render::Sprite::CreatePlaceholder("knight", 4, 4);
             Engine::Catalog::Current().Add("icons/shooters", std::make_shared<Engine::SpriteAsset>(shooters));
-            ViewParts parts;
+            ViewSetup setup;
             FakeModification modification;
             modification.Fill = [&](CombatModificatorViewContext& context)
             {
@@ -86,11 +86,11 @@ namespace ModifierViewsTests
                     .WithSprite(knight, PanelPlacement::Begin)
                     .WithSpriteReference("icons/shooters", PanelPlacement::End);
             };
-            parts.View->SetModificator(modification, false);
+            setup.View->SetModificator(modification, false);
             runtime.RunFrames(2);
 
-            const auto begin = ViewParts::Icons(parts.Begin);
-            const auto end = ViewParts::Icons(parts.End);
+            const auto begin = ViewSetup::Icons(setup.Begin);
+            const auto end = ViewSetup::Icons(setup.End);
             ASSERT_EQ(begin.size(), 2u);
             ASSERT_EQ(end.size(), 1u);
             EXPECT_EQ(begin[0]->GetSprite(), knight);
@@ -101,7 +101,7 @@ namespace ModifierViewsTests
         TEST(CombatModificatorView, OnlyTheLastRenderCallbackRunsAndItSeesTheDrawnView)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             std::vector<std::string> ran;
             FakeModification modification;
             modification.Fill = [&](CombatModificatorViewContext& context)
@@ -111,34 +111,34 @@ namespace ModifierViewsTests
                 context.WithRenderCallback([&](CombatModificatorView& view)
                                            { ran.push_back("second " + view.Description.Get()->GetText()); });
             };
-            parts.View->SetModificator(modification, false);
+            setup.View->SetModificator(modification, false);
             EXPECT_EQ(ran, std::vector<std::string>{"second +1 morale"});
         }
 
         TEST(CombatModificatorView, ClearingPutsTheScaleBackAndEmptiesEverythingButTheTextIcons)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             const SpritePtr shield = Engine::Render::Sprite::CreatePlaceholder("shield", 4, 4);
             FakeModification modification;
             modification.Fill = [&](CombatModificatorViewContext& context) {
                 context.WithSprite(shield, PanelPlacement::Begin).WithSprite(shield, PanelPlacement::End).WithText("x");
             };
-            parts.View->SetModificator(modification, false);
-            parts.View->Owner()->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
-            parts.View->Clear();
+            setup.View->SetModificator(modification, false);
+            setup.View->Owner()->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+            setup.View->Clear();
             runtime.RunFrames(1);
 
-            EXPECT_EQ(parts.View->Owner()->GetTransform()->LocalScale(), Engine::Vector3::One());
-            EXPECT_TRUE(ViewParts::Icons(parts.Begin).empty());
-            EXPECT_EQ(parts.Overlays->ChildCount(), 0u);
-            EXPECT_EQ(parts.Description->GetText(), "");
-            EXPECT_EQ(ViewParts::Icons(parts.End).size(), 1u);
+            EXPECT_EQ(setup.View->Owner()->GetTransform()->LocalScale(), Engine::Vector3::One());
+            EXPECT_TRUE(ViewSetup::Icons(setup.Begin).empty());
+            EXPECT_EQ(setup.Overlays->ChildCount(), 0u);
+            EXPECT_EQ(setup.Description->GetText(), "");
+            EXPECT_EQ(ViewSetup::Icons(setup.End).size(), 1u);
 
             // Without the optional areas nothing breaks.
-            parts.View->GraphicVisuals = {};
-            parts.View->Description = {};
-            EXPECT_NO_THROW(parts.View->SetModificator(modification, false));
+            setup.View->GraphicVisuals = {};
+            setup.View->Description = {};
+            EXPECT_NO_THROW(setup.View->SetModificator(modification, false));
         }
 
         Engine::Routine CountFrames(int* started, int* steps)
@@ -156,18 +156,18 @@ namespace ModifierViewsTests
             Engine::Testing::HeadlessRuntime runtime;
             auto* hidden = Engine::SceneObject::Create("Hidden");
             hidden->SetActive(false);
-            ViewParts parts(hidden);
+            ViewSetup setup(hidden);
             int firstStarted = 0, firstSteps = 0, secondStarted = 0, secondSteps = 0;
-            parts.View->ScheduleCoroutine([&] { return CountFrames(&firstStarted, &firstSteps); });
-            parts.View->ScheduleCoroutine([&] { return CountFrames(&secondStarted, &secondSteps); });
+            setup.View->ScheduleCoroutine([&] { return CountFrames(&firstStarted, &firstSteps); });
+            setup.View->ScheduleCoroutine([&] { return CountFrames(&secondStarted, &secondSteps); });
             runtime.RunFrames(3);
             EXPECT_EQ(firstStarted + secondStarted, 0);
-            EXPECT_EQ(parts.View->ScheduledCount(), 2u);
+            EXPECT_EQ(setup.View->ScheduledCount(), 2u);
 
             hidden->SetActive(true);
             EXPECT_EQ(firstStarted, 1);
             EXPECT_EQ(secondStarted, 1);
-            EXPECT_EQ(parts.View->ScheduledCount(), 0u);
+            EXPECT_EQ(setup.View->ScheduledCount(), 0u);
             runtime.RunFrames(2);
             EXPECT_GT(firstSteps, 1) << "the routine is stepped by the view";
 
@@ -176,7 +176,7 @@ namespace ModifierViewsTests
             EXPECT_EQ(firstStarted, 1) << "a routine starts once";
 
             int thirdStarted = 0, thirdSteps = 0;
-            parts.View->ScheduleCoroutine([&] { return CountFrames(&thirdStarted, &thirdSteps); });
+            setup.View->ScheduleCoroutine([&] { return CountFrames(&thirdStarted, &thirdSteps); });
             EXPECT_EQ(thirdStarted, 1) << "an active view starts it at once";
         }
     } // namespace

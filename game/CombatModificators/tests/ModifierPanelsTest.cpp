@@ -20,13 +20,13 @@ namespace ModifierViewsTests
         namespace GameModes = Scripts::Runtime::TimedEvents::GameModes;
 
         // A modifiers panel over a view template like a designer's.
-        struct PanelParts
+        struct PanelSetup
         {
             CombatModifiersPanel* Panel = nullptr;
 
-            PanelParts()
+            PanelSetup()
             {
-                Template = ViewParts(Engine::SceneObject::CreateTemplate("Views")).View;
+                Template = ViewSetup(Engine::SceneObject::CreateTemplate("Views")).View;
                 auto* object = Engine::SceneObject::Create("Modifiers");
                 Panel = object->AddComponent<CombatModifiersPanel>();
                 Panel->Prefab = Engine::ObjectRef<CombatModificatorView>(Template);
@@ -44,58 +44,58 @@ namespace ModifierViewsTests
         TEST(CombatModifiersPanel, OnlyUnitBuffModifiersAreDrawnWithReplacementGraphics)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            PanelParts parts;
+            PanelSetup setup;
             auto buff = std::make_shared<FakeUnitBuff>();
             auto restriction = std::make_shared<External_Assets::HexCombat::Scripts::Core::Players::HeroConstrain>();
             restriction->Caption = Korvel::Framework::Core::Localization::TextReference::Create("Only knights");
             auto plain = Texts({"-1 speed"}, false);
 
-            parts.Panel->Create({buff, restriction, plain});
-            ASSERT_EQ(parts.Panel->Instances().size(), 3u);
+            setup.Panel->Create({buff, restriction, plain});
+            ASSERT_EQ(setup.Panel->Instances().size(), 3u);
             EXPECT_EQ(buff->AskedForReplacement, std::vector<bool>{true});
             EXPECT_EQ(plain->AskedForReplacement, std::vector<bool>{false});
-            EXPECT_EQ(DescriptionOf(parts.Panel->Instances()[0]), "+2");
-            EXPECT_EQ(DescriptionOf(parts.Panel->Instances()[1]), "Only knights");
-            EXPECT_EQ(parts.Panel->Instances()[1].Get()->Description.Get()->Owner()->Parent()->Parent(),
-                      parts.Panel->Owner())
+            EXPECT_EQ(DescriptionOf(setup.Panel->Instances()[0]), "+2");
+            EXPECT_EQ(DescriptionOf(setup.Panel->Instances()[1]), "Only knights");
+            EXPECT_EQ(setup.Panel->Instances()[1].Get()->Description.Get()->Owner()->Parent()->Parent(),
+                      setup.Panel->Owner())
                 << "each view is a copy under the panel's content";
 
-            parts.Panel->UseTextReplacementGraphics = false;
-            parts.Panel->Create({buff});
+            setup.Panel->UseTextReplacementGraphics = false;
+            setup.Panel->Create({buff});
             EXPECT_EQ(buff->AskedForReplacement, (std::vector<bool>{true, false}));
             runtime.RunFrames(1);
-            ASSERT_EQ(parts.Panel->Instances().size(), 1u);
-            EXPECT_EQ(DescriptionOf(parts.Panel->Instances()[0]), "+2 attack");
+            ASSERT_EQ(setup.Panel->Instances().size(), 1u);
+            EXPECT_EQ(DescriptionOf(setup.Panel->Instances()[0]), "+2 attack");
 
-            parts.Panel->Add(Texts({"+1 morale"}));
-            ASSERT_EQ(parts.Panel->Instances().size(), 2u);
-            EXPECT_EQ(DescriptionOf(parts.Panel->Instances()[1]), "+1 morale");
+            setup.Panel->Add(Texts({"+1 morale"}));
+            ASSERT_EQ(setup.Panel->Instances().size(), 2u);
+            EXPECT_EQ(DescriptionOf(setup.Panel->Instances()[1]), "+1 morale");
         }
 
         TEST(CombatModificatorGroup, TheGroupShowsItsIconOverItsModifiers)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            PanelParts parts;
-            auto* group = parts.Panel->Owner()->AddComponent<CombatModificatorGroup>();
+            PanelSetup setup;
+            auto* group = setup.Panel->Owner()->AddComponent<CombatModificatorGroup>();
             auto* icon =
-                Engine::SceneObject::Create("GroupIcon", parts.Panel->Owner())->AddComponent<Engine::UI::Image>();
+                Engine::SceneObject::Create("GroupIcon", setup.Panel->Owner())->AddComponent<Engine::UI::Image>();
             group->Icon = Engine::ObjectRef<Engine::UI::Image>(icon);
-            group->Modificators = Engine::ObjectRef<CombatModifiersPanel>(parts.Panel);
+            group->Modificators = Engine::ObjectRef<CombatModifiersPanel>(setup.Panel);
             const SpritePtr castle = Engine::Render::Sprite::CreatePlaceholder("castle", 4, 4);
             group->Setup(castle, {Texts({"a"}), Texts({"b"})});
             EXPECT_EQ(icon->GetSprite(), castle);
-            EXPECT_EQ(parts.Panel->Instances().size(), 2u);
+            EXPECT_EQ(setup.Panel->Instances().size(), 2u);
         }
 
         // A compact view: an icon with the template's sprite and a caption list.
-        struct CompactParts
+        struct CompactSetup
         {
             IconCombatModificationView* View = nullptr;
             Engine::UI::Image* Icon = nullptr;
             Scripts::Runtime::Screens::GenericCaptionPanel* Captions = nullptr;
             SpritePtr TemplateSprite = Engine::Render::Sprite::CreatePlaceholder("template", 4, 4);
 
-            explicit CompactParts(Engine::SceneObject* object)
+            explicit CompactSetup(Engine::SceneObject* object)
             {
                 View = object->AddComponent<IconCombatModificationView>();
                 Icon = Engine::SceneObject::Create("Icon", object)->AddComponent<Engine::UI::Image>();
@@ -112,13 +112,13 @@ namespace ModifierViewsTests
         TEST(IconCombatModificationView, ShowsTheFirstLeadingSpriteAndOneCaptionPerLineAndKeepsWhatIsNotGiven)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            CompactParts parts(Engine::SceneObject::Create("Compact"));
+            CompactSetup setup(Engine::SceneObject::Create("Compact"));
             FakeModification noSprite;
             noSprite.Fill = [](CombatModificatorViewContext& context)
             { context.WithText("Frost").WithText("-1 speed"); };
-            parts.View->Setup(noSprite);
-            EXPECT_EQ(parts.Icon->GetSprite(), parts.TemplateSprite);
-            EXPECT_EQ(parts.Captions->Captions(), (std::vector<std::string>{"Frost", "-1 speed"}));
+            setup.View->Setup(noSprite);
+            EXPECT_EQ(setup.Icon->GetSprite(), setup.TemplateSprite);
+            EXPECT_EQ(setup.Captions->Captions(), (std::vector<std::string>{"Frost", "-1 speed"}));
             EXPECT_EQ(noSprite.AskedForReplacement, std::vector<bool>{false});
 
             const SpritePtr frost = Engine::Render::Sprite::CreatePlaceholder("frost", 4, 4);
@@ -132,12 +132,12 @@ namespace ModifierViewsTests
                     .WithSprite(snow, PanelPlacement::Begin)
                     .WithRenderCallback([&](CombatModificatorView&) { rendered = true; });
             };
-            parts.View->Setup(spritesOnly);
-            EXPECT_EQ(parts.Icon->GetSprite(), frost);
-            EXPECT_EQ(parts.Captions->Captions(), (std::vector<std::string>{"Frost", "-1 speed"}));
+            setup.View->Setup(spritesOnly);
+            EXPECT_EQ(setup.Icon->GetSprite(), frost);
+            EXPECT_EQ(setup.Captions->Captions(), (std::vector<std::string>{"Frost", "-1 speed"}));
             EXPECT_FALSE(rendered);
-            EXPECT_EQ(parts.View->GetGraphicVisuals(), parts.Icon->Owner());
-            EXPECT_EQ(parts.View->GetTextReplacementGraphicVisuals(), parts.Captions->Owner());
+            EXPECT_EQ(setup.View->GetGraphicVisuals(), setup.Icon->Owner());
+            EXPECT_EQ(setup.View->GetTextReplacementGraphicVisuals(), setup.Captions->Owner());
         }
 
         // Game definitions of three kinds whose battles carry modifiers, and one without.
@@ -176,14 +176,14 @@ namespace ModifierViewsTests
 
         // A group panel with three keyed parents (the first keyed for no definition) and a
         // compact view template.
-        struct GroupParts
+        struct GroupSetup
         {
             MultiEventModificatorsGroupPanel* Panel = nullptr;
             Engine::SceneObject* First = nullptr;
             Engine::SceneObject* Arena = nullptr;
             Engine::SceneObject* Siege = nullptr;
 
-            GroupParts()
+            GroupSetup()
             {
                 auto* object = Engine::SceneObject::Create("Groups");
                 Panel = object->AddComponent<MultiEventModificatorsGroupPanel>();
@@ -193,7 +193,7 @@ namespace ModifierViewsTests
                 Panel->Parents = {{"Nothing", Engine::ObjectRef<Engine::SceneObject>(First)},
                                   {"ArenaRules", Engine::ObjectRef<Engine::SceneObject>(Arena)},
                                   {"SiegeRules", Engine::ObjectRef<Engine::SceneObject>(Siege)}};
-                Template = CompactParts(Engine::SceneObject::CreateTemplate("Compact")).View;
+                Template = CompactSetup(Engine::SceneObject::CreateTemplate("Compact")).View;
                 Panel->Prefab = Engine::ObjectRef<IconCombatModificationView>(Template);
             }
 
@@ -215,7 +215,7 @@ namespace ModifierViewsTests
         TEST(MultiEventModificatorsGroupPanel, EachNameIsShownOnceForItsFirstEventUnderItsDefinitionsParent)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            GroupParts parts;
+            GroupSetup setup;
             GameModes::MultipleEventGameMode mode;
             mode.Events = {
                 Event<ArenaRules>({Texts({"Frost"}, false, "Frost"), Texts({"Haste"}, true, "Haste")}),
@@ -225,28 +225,28 @@ namespace ModifierViewsTests
                 Event<DuelRules>({Texts({"Storm"}, false, "Storm")}),
             };
 
-            const auto groups = parts.Panel->GetModificationsGroups(mode);
+            const auto groups = setup.Panel->GetModificationsGroups(mode);
             ASSERT_EQ(groups.size(), 4u);
             EXPECT_EQ(*groups[0].Key, typeid(ArenaRules));
             EXPECT_EQ(*groups[2].Key, typeid(SiegeRules));
             for (const auto& group : groups)
                 EXPECT_EQ(group.Modifications->size(), 1u);
 
-            const Engine::Task<void> setup = parts.Panel->Setup(mode);
-            EXPECT_TRUE(setup.IsCompleted()) << "the grouping has nothing to wait for";
-            EXPECT_EQ(GroupParts::Under(parts.Arena), (std::vector<std::string>{"Frost", "Haste"}));
-            EXPECT_EQ(GroupParts::Under(parts.Siege), (std::vector<std::string>{"Gold"}));
-            EXPECT_EQ(GroupParts::Under(parts.First), (std::vector<std::string>{"Storm"}))
+            const Engine::Task<void> grouping = setup.Panel->Setup(mode);
+            EXPECT_TRUE(grouping.IsCompleted()) << "the grouping has nothing to wait for";
+            EXPECT_EQ(GroupSetup::Under(setup.Arena), (std::vector<std::string>{"Frost", "Haste"}));
+            EXPECT_EQ(GroupSetup::Under(setup.Siege), (std::vector<std::string>{"Gold"}));
+            EXPECT_EQ(GroupSetup::Under(setup.First), (std::vector<std::string>{"Storm"}))
                 << "a definition no parent names goes under the first parent";
-            EXPECT_EQ(parts.Panel->Instances().size(), 4u);
+            EXPECT_EQ(setup.Panel->Instances().size(), 4u);
 
             // A second set-up replaces the views made before.
             mode.Events = {Event<SiegeRules>({Texts({"Gold"}, true, "Gold")})};
-            parts.Panel->Setup(mode).Forget();
+            setup.Panel->Setup(mode).Forget();
             runtime.RunFrames(1);
-            EXPECT_TRUE(GroupParts::Under(parts.Arena).empty());
-            EXPECT_EQ(GroupParts::Under(parts.Siege), (std::vector<std::string>{"Gold"}));
-            EXPECT_EQ(parts.Panel->Instances().size(), 1u);
+            EXPECT_TRUE(GroupSetup::Under(setup.Arena).empty());
+            EXPECT_EQ(GroupSetup::Under(setup.Siege), (std::vector<std::string>{"Gold"}));
+            EXPECT_EQ(setup.Panel->Instances().size(), 1u);
             EXPECT_EQ(MultiEventModificatorsGroupPanel::SimpleName(typeid(GameModes::MultipleEventGameMode)),
                       "MultipleEventGameMode");
         }
@@ -254,14 +254,14 @@ namespace ModifierViewsTests
         TEST(MultiEventModificatorsGroupPanel, APanelWithoutParentsLogsAnErrorAndPlacesNothing)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            GroupParts parts;
-            parts.Panel->Parents.clear();
+            GroupSetup setup;
+            setup.Panel->Parents.clear();
             GameModes::MultipleEventGameMode mode;
             mode.Events = {Event<ArenaRules>({Texts({"Frost"}, false, "Frost"), Texts({"Haste"}, true, "Haste")})};
 
             Engine::Log::ScopedCapture capture;
-            parts.Panel->Setup(mode).Forget();
-            EXPECT_TRUE(parts.Panel->Instances().empty());
+            setup.Panel->Setup(mode).Forget();
+            EXPECT_TRUE(setup.Panel->Instances().empty());
             int errors = 0;
             for (const auto& line : capture.Lines())
                 errors += line.starts_with("error: ") && line.find("no parents") != std::string::npos;
@@ -269,7 +269,7 @@ namespace ModifierViewsTests
 
             // Groups without modifiers are skipped, and so need no parent.
             Engine::Log::ScopedCapture quiet;
-            parts.Panel->Setup(
+            setup.Panel->Setup(
                 {{&typeid(ArenaRules), nullptr},
                  {&typeid(SiegeRules), std::make_shared<const MultiEventModificatorsGroupPanel::ModificationList>()}});
             EXPECT_TRUE(quiet.Lines().empty());

@@ -71,7 +71,7 @@ namespace ModifierViewsTests
 
     // A full view as a designer builds it: the icon areas, the text, an overlay area with two
     // children, a tinted image and a tinted text, and an icon template at scale 2.
-    struct ViewParts
+    struct ViewSetup
     {
         CombatModificatorView* View = nullptr;
         Engine::SceneObject* Begin = nullptr;
@@ -85,7 +85,7 @@ namespace ModifierViewsTests
         static constexpr Engine::Color Positive{0, 1, 0, 1};
         static constexpr Engine::Color Negative{1, 0, 0, 1};
 
-        explicit ViewParts(Engine::SceneObject* parent = nullptr)
+        explicit ViewSetup(Engine::SceneObject* parent = nullptr)
         {
             auto* object = Engine::SceneObject::Create("Modifier", parent);
             View = object->AddComponent<CombatModificatorView>();

@@ -10,14 +10,14 @@ namespace PrefabsTests
         using View = Scripts::UI::Prefabs::CardBasePrefab<CardPtr>;
 
         // A card view with its information and upgrade buttons and a raycaster graphic.
-        struct ViewParts
+        struct ViewSetup
         {
             ConcreteCardPrefab* Card = nullptr;
             Engine::SceneObject* Info = nullptr;
             Engine::SceneObject* Upgrade = nullptr;
             Engine::UI::Image* Graphic = nullptr;
 
-            ViewParts()
+            ViewSetup()
             {
                 auto* object = Engine::SceneObject::Create("Card");
                 Card = object->AddComponent<ConcreteCardPrefab>();
@@ -33,79 +33,79 @@ namespace PrefabsTests
         TEST(CardBasePrefab, UseRaisesOnlyTheUseNotificationWithTheCard)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             auto card = std::make_shared<FakeCard>();
-            parts.Card->SetCard(card);
-            parts.Card->Select();
+            setup.Card->SetCard(card);
+            setup.Card->Select();
             std::vector<std::string> heard;
-            parts.Card->OnUseClick.Add(
+            setup.Card->OnUseClick.Add(
                 [&](View* view, CardPtr c)
-                { heard.push_back(std::string("use") + (view == parts.Card && c == card ? "" : " wrong")); });
-            parts.Card->OnInfoClick.Add([&](View*, CardPtr) { heard.push_back("info"); });
-            parts.Card->OnCardClick.Add([&](View*, CardPtr) { heard.push_back("card"); });
+                { heard.push_back(std::string("use") + (view == setup.Card && c == card ? "" : " wrong")); });
+            setup.Card->OnInfoClick.Add([&](View*, CardPtr) { heard.push_back("info"); });
+            setup.Card->OnCardClick.Add([&](View*, CardPtr) { heard.push_back("card"); });
 
-            parts.Card->UseClick();
+            setup.Card->UseClick();
             EXPECT_EQ(heard, (std::vector<std::string>{"use"}));
-            EXPECT_TRUE(parts.Card->IsSelected()) << "the base use action does not run";
+            EXPECT_TRUE(setup.Card->IsSelected()) << "the base use action does not run";
         }
 
         TEST(CardBasePrefab, InformationDeselectsFirstAndThenTellsWithTheCard)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             auto card = std::make_shared<FakeCard>();
-            parts.Card->SetCard(card);
-            parts.Card->Select();
+            setup.Card->SetCard(card);
+            setup.Card->Select();
             std::vector<std::string> heard;
-            parts.Card->OnInfoClick.Add(
+            setup.Card->OnInfoClick.Add(
                 [&](View* view, CardPtr c)
                 {
                     heard.push_back(std::string(view->IsSelected() ? "info while selected" : "info after deselect") +
                                     (c == card ? "" : " wrong card"));
                 });
-            parts.Card->OnUseClick.Add([&](View*, CardPtr) { heard.push_back("use"); });
+            setup.Card->OnUseClick.Add([&](View*, CardPtr) { heard.push_back("use"); });
 
-            parts.Card->InfoClick();
+            setup.Card->InfoClick();
             EXPECT_EQ(heard, (std::vector<std::string>{"info after deselect"}));
-            EXPECT_FALSE(parts.Info->ActiveSelf());
+            EXPECT_FALSE(setup.Info->ActiveSelf());
         }
 
         TEST(CardBasePrefab, SelectionShowsTheUpgradeButtonExactlyWhenTheCardIsUpgradable)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
+            ViewSetup setup;
             auto card = std::make_shared<FakeCard>();
-            auto* marker = Engine::SceneObject::Create("Marker", parts.Card->Owner());
-            auto* detail = parts.Card->Owner()->AddComponent<Scripts::Runtime::Screens::CardUpgradeDetail>();
+            auto* marker = Engine::SceneObject::Create("Marker", setup.Card->Owner());
+            auto* detail = setup.Card->Owner()->AddComponent<Scripts::Runtime::Screens::CardUpgradeDetail>();
             detail->UpgradeMarkers = {Engine::ObjectRef<Engine::SceneObject>(marker)};
-            parts.Card->CardUpgradeDetail = Engine::ObjectRef<Scripts::Runtime::Screens::CardUpgradeDetail>(detail);
+            setup.Card->CardUpgradeDetail = Engine::ObjectRef<Scripts::Runtime::Screens::CardUpgradeDetail>(detail);
 
             for (bool upgradable : {false, true})
             {
                 card->Upgradable = upgradable;
-                parts.Card->SetCard(card);
-                EXPECT_FALSE(parts.Card->IsSelected()) << "showing a card deselects the view";
+                setup.Card->SetCard(card);
+                EXPECT_FALSE(setup.Card->IsSelected()) << "showing a card deselects the view";
                 EXPECT_EQ(marker->ActiveSelf(), upgradable);
-                parts.Card->Select();
-                EXPECT_EQ(parts.Info->ActiveSelf(), !upgradable) << upgradable;
-                EXPECT_EQ(parts.Upgrade->ActiveSelf(), upgradable) << upgradable;
-                EXPECT_EQ(parts.Card->Card(), card);
+                setup.Card->Select();
+                EXPECT_EQ(setup.Info->ActiveSelf(), !upgradable) << upgradable;
+                EXPECT_EQ(setup.Upgrade->ActiveSelf(), upgradable) << upgradable;
+                EXPECT_EQ(setup.Card->Card(), card);
             }
         }
 
         TEST(CardBasePrefab, RaycastSwitchesTheRaycasterAndDoesNothingWithoutOne)
         {
             Engine::Testing::HeadlessRuntime runtime;
-            ViewParts parts;
-            parts.Card->Raycast(false);
-            EXPECT_FALSE(parts.Graphic->RaycastTarget());
-            parts.Card->Raycast(true);
-            EXPECT_TRUE(parts.Graphic->RaycastTarget());
-            parts.Card->raycaster = {};
-            EXPECT_NO_THROW(parts.Card->Raycast(false));
-            EXPECT_TRUE(parts.Graphic->RaycastTarget());
-            parts.Card->SetId(12);
-            EXPECT_EQ(parts.Card->Id(), 12);
+            ViewSetup setup;
+            setup.Card->Raycast(false);
+            EXPECT_FALSE(setup.Graphic->RaycastTarget());
+            setup.Card->Raycast(true);
+            EXPECT_TRUE(setup.Graphic->RaycastTarget());
+            setup.Card->raycaster = {};
+            EXPECT_NO_THROW(setup.Card->Raycast(false));
+            EXPECT_TRUE(setup.Graphic->RaycastTarget());
+            setup.Card->SetId(12);
+            EXPECT_EQ(setup.Card->Id(), 12);
         }
     } // namespace
 } // namespace PrefabsTests

@@ -13,8 +13,8 @@
 
 namespace Scripts::UI::CombatModificators
 {
-    // The compact view of a modifier: one icon and a list of captions. Parts the modifier does
-    // not give keep what the template had.
+    // The compact view of a modifier: one icon and a list of captions. What the modifier does
+    // not give keeps what the template had.
     class IconCombatModificationView : public Engine::Behaviour<IconCombatModificationView>
     {
     public:

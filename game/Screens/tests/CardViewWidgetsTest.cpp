@@ -57,7 +57,7 @@ namespace
         return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
     }
 
-    TEST(CardViewParts, TheLevelPanelShowsTheVisualLevelOrMaxAndAHeroPanelNothing)
+    TEST(CardViewWidgets, TheLevelPanelShowsTheVisualLevelOrMaxAndAHeroPanelNothing)
     {
         Engine::Testing::HeadlessRuntime runtime;
         auto* panel = Under<UnitLevelPanel>(nullptr, "Level");
@@ -79,7 +79,7 @@ namespace
         EXPECT_EQ(text->GetText(), "hero");
     }
 
-    TEST(CardViewParts, UpgradeMarkersFollowWhetherTheCardCanBeUpgradedNow)
+    TEST(CardViewWidgets, UpgradeMarkersFollowWhetherTheCardCanBeUpgradedNow)
     {
         Engine::Testing::HeadlessRuntime runtime;
         auto* detail = Under<CardUpgradeDetail>(nullptr, "Upgrade");
@@ -97,7 +97,7 @@ namespace
         EXPECT_TRUE(glow->ActiveSelf());
     }
 
-    TEST(CardViewParts, TheCaptionListReusesItsLabelsAndHidesTheOnesLeftOver)
+    TEST(CardViewWidgets, TheCaptionListReusesItsLabelsAndHidesTheOnesLeftOver)
     {
         Engine::Testing::HeadlessRuntime runtime;
         auto* labelTemplate = Engine::SceneObject::CreateTemplate("Label")->AddComponent<Engine::UI::Text>();
@@ -121,7 +121,7 @@ namespace
         EXPECT_EQ(panel->Captions(), (std::vector<std::string>{"morale"}));
     }
 
-    TEST(CardViewParts, SelectionGrowsTheViewShowsTheInfoButtonAndIsReportedOnce)
+    TEST(CardViewWidgets, SelectionGrowsTheViewShowsTheInfoButtonAndIsReportedOnce)
     {
         Engine::Testing::HeadlessRuntime runtime;
         auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
