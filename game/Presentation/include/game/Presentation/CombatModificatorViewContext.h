@@ -12,9 +12,14 @@ namespace Engine::Render
     class Sprite;
 }
 
-namespace Scripts::Runtime::Presentation
+namespace Scripts::UI::CombatModificators
 {
     class CombatModificatorView;
+}
+
+namespace Scripts::Runtime::Presentation
+{
+    using Scripts::UI::CombatModificators::CombatModificatorView;
 
     enum class PanelPlacement : int32_t
     {
@@ -54,10 +59,17 @@ namespace Scripts::Runtime::Presentation
             SpriteReferences[Index(placement)].push_back(std::move(address));
             return *this;
         }
+        // A later call replaces the callback.
         CombatModificatorViewContext& WithRenderCallback(RenderCallback callback)
         {
             OnRender = std::move(callback);
             return *this;
+        }
+        // Runs the callback, when there is one, on the drawn view.
+        void Render(CombatModificatorView& view) const
+        {
+            if (OnRender)
+                OnRender(view);
         }
 
         const std::vector<std::shared_ptr<Engine::Render::Sprite>>& SpritesAt(PanelPlacement placement) const

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/Settings/ShopCardOffersDefinition.h"
 #include "game/Shop/SpecialOfferScheduler.h"
+#include "game/TimedEvents/GameModes/GameModeDefinition.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ namespace Scripts::Runtime::TimedEvents
         // The event's id, which its running events carry.
         int32_t Id = 0;
         std::vector<TimedEventShopSetting> ShopSettings;
+        // The rules the event is played by, loaded on first use (set in code: no game-mode
+        // definition can be written in a file yet).
+        Engine::AssetLink<GameModes::GameModeDefinition> GameDefinition;
     };
 
     // An event with one special offer, and one to make instead.

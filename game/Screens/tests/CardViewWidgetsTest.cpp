@@ -1,0 +1,151 @@
+#include "game/Screens/CardUpgradeDetail.h"
+#include "game/Screens/GenericCaptionPanel.h"
+#include "game/Screens/SelectableCardPrefab.h"
+#include "game/Screens/UnitLevelPanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "framework/MetaCards/IGameCard.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    namespace MetaCards = Korvel::Framework::MetaCards;
+    using namespace Scripts::Runtime::Screens;
+
+    class State final : public MetaCards::IGameCardDynamicStats
+    {
+    public:
+        int32_t Stored = 1;
+        int32_t Id() const override { return 1; }
+        void SetId(int32_t) override {}
+        int32_t Count() const override { return 1; }
+        void SetCount(int32_t) override {}
+        int32_t Level() const override { return Stored; }
+        void SetLevel(int32_t level) override { Stored = level; }
+    };
+
+    class OwnedCard final : public MetaCards::IConcreteCard
+    {
+    public:
+        mutable State Dynamic;
+        std::shared_ptr<MetaCards::GameCardRarity> CardRarity = std::make_shared<MetaCards::GameCardRarity>();
+        bool Upgradable = false;
+        bool FullyUpgraded = false;
+
+        int32_t Id() const override { return 1; }
+        void SetId(int32_t) override {}
+        std::string DisplayName() const override { return "Knight"; }
+        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
+        const MetaCards::GameCardType* Type() const override { return nullptr; }
+        std::string Description() const override { return {}; }
+        const MetaCards::GameCardRarity* Rarity() const override { return CardRarity.get(); }
+        MetaCards::IGameCardDynamicStats* CurrentState() const override { return &Dynamic; }
+        MetaCards::IGameCardUpgrade* UpgradeDetails() const override { return nullptr; }
+        bool IsUpgradable() const override { return Upgradable; }
+        bool IsFullyUpgraded() const override { return FullyUpgraded; }
+    };
+
+    template <typename T> T* Under(Engine::SceneObject* parent, const char* name)
+    {
+        return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
+    }
+
+    TEST(CardViewWidgets, TheLevelPanelShowsTheVisualLevelOrMaxAndAHeroPanelNothing)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitLevelPanel>(nullptr, "Level");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        panel->LevelText = Engine::ObjectRef<Engine::UI::Text>(text);
+        OwnedCard card;
+        card.CardRarity->Value = 3;
+        card.Dynamic.Stored = 2;
+
+        panel->Show(card);
+        EXPECT_EQ(text->GetText(), "4");
+        card.FullyUpgraded = true;
+        panel->Show(card);
+        EXPECT_EQ(text->GetText(), "MAX");
+        panel->IsHeroPanel = true;
+        text->SetText("hero");
+        card.FullyUpgraded = false;
+        panel->Show(card);
+        EXPECT_EQ(text->GetText(), "hero");
+    }
+
+    TEST(CardViewWidgets, UpgradeMarkersFollowWhetherTheCardCanBeUpgradedNow)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* detail = Under<CardUpgradeDetail>(nullptr, "Upgrade");
+        auto* arrow = Engine::SceneObject::Create("Arrow", detail->Owner());
+        auto* glow = Engine::SceneObject::Create("Glow", detail->Owner());
+        detail->UpgradeMarkers = {
+            Engine::ObjectRef<Engine::SceneObject>(arrow), {}, Engine::ObjectRef<Engine::SceneObject>(glow)};
+        OwnedCard card;
+        detail->Show(card);
+        EXPECT_FALSE(arrow->ActiveSelf());
+        EXPECT_FALSE(glow->ActiveSelf());
+        card.Upgradable = true;
+        detail->Show(card);
+        EXPECT_TRUE(arrow->ActiveSelf());
+        EXPECT_TRUE(glow->ActiveSelf());
+    }
+
+    TEST(CardViewWidgets, TheCaptionListReusesItsLabelsAndHidesTheOnesLeftOver)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* labelTemplate = Engine::SceneObject::CreateTemplate("Label")->AddComponent<Engine::UI::Text>();
+        auto* panel = Under<GenericCaptionPanel>(nullptr, "Captions");
+        panel->Prefab = Engine::ObjectRef<Engine::UI::Text>(labelTemplate);
+
+        panel->Create({"+2 attack", "+1 speed", "shield"});
+        const std::vector<Engine::UI::Text*> first = panel->ShownLabels();
+        ASSERT_EQ(first.size(), 3u);
+        EXPECT_EQ(first[2]->GetText(), "shield");
+        EXPECT_EQ(first[0]->Owner()->Parent(), panel->Owner());
+
+        panel->Create({"morale"});
+        const std::vector<Engine::UI::Text*> second = panel->ShownLabels();
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_EQ(second[0], first[0]) << "the label is reused";
+        EXPECT_EQ(second[0]->GetText(), "morale");
+        EXPECT_FALSE(first[1]->Owner()->ActiveSelf());
+        EXPECT_FALSE(first[2]->Owner()->ActiveSelf());
+        EXPECT_EQ(panel->Owner()->ChildCount(), 3u);
+        EXPECT_EQ(panel->Captions(), (std::vector<std::string>{"morale"}));
+    }
+
+    TEST(CardViewWidgets, SelectionGrowsTheViewShowsTheInfoButtonAndIsReportedOnce)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
+        auto* info = Engine::SceneObject::Create("Info", view->Owner());
+        auto* upgrade = Engine::SceneObject::Create("Upgrade", view->Owner());
+        info->SetActive(false);
+        view->InfoButton = Engine::ObjectRef<Engine::SceneObject>(info);
+        view->UpgradeButton = Engine::ObjectRef<Engine::SceneObject>(upgrade);
+        int selected = 0;
+        view->OnSelected.Add([&selected](SelectableCardPrefab*, SelectableCardPrefab*) { ++selected; });
+
+        view->Select();
+        view->Select();
+        runtime.RunFrames(30);
+        EXPECT_EQ(selected, 1);
+        EXPECT_TRUE(view->IsSelected());
+        EXPECT_TRUE(info->ActiveSelf());
+        EXPECT_NEAR(view->Owner()->GetTransform()->LocalScale().x, 1.15f, 1e-4f);
+
+        view->InfoClick();
+        runtime.RunFrames(30);
+        EXPECT_FALSE(view->IsSelected());
+        EXPECT_FALSE(info->ActiveSelf());
+        EXPECT_FALSE(upgrade->ActiveSelf());
+        EXPECT_NEAR(view->Owner()->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+    }
+} // namespace
