@@ -66,6 +66,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Settings/HeroGeneralSettings.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -375,6 +376,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
+        // After the hub: it adds the hub's versus control.
+        Scripts::UI::SetupScreen::RegisterSetupScreenContent();
     }
 
     void ResetGameContent()
