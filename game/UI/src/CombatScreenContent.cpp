@@ -279,7 +279,7 @@ namespace Scripts::UI::CombatScreen
         GameSettingsPanel* SettingsPanel(SceneObject* root, CombatScreen* screen)
         {
             SceneObject* object = SceneObject::Create("GameSettings", root);
-            Place(object, {0.5f, 0}, {190, 70}, {40, 16});
+            Place(object, {0, 0}, {186, 70}, {208, 16});
             auto* panel = object->AddComponent<GameSettingsPanel>();
 
             SceneObject* autoObject = SceneObject::Create("AutoFight", object);
@@ -364,9 +364,9 @@ namespace Scripts::UI::CombatScreen
             screen->GridInfoText = KillTexts(root);
             screen->UnitIconOverlay = DeathOverlay(root);
 
-            screen->Pass = TextButton(root, "Pass", "Pass", {0, 0}, {100, 70}, {16, 16});
+            screen->Pass = TextButton(root, "Pass", "Pass", {0, 0}, {90, 70}, {16, 16});
             screen->Pass->onClick.Bind(screen, &CombatScreen::PassUnit);
-            screen->Skip = TextButton(root, "Skip", "Skip", {0, 0}, {100, 70}, {126, 16});
+            screen->Skip = TextButton(root, "Skip", "Skip", {0, 0}, {90, 70}, {112, 16});
             screen->Skip->onClick.Bind(screen, &CombatScreen::SkipUnit);
             screen->GameSettings = SettingsPanel(root, screen);
             screen->SpellBookButton = BookButton(root);
