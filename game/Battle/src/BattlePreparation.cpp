@@ -12,7 +12,7 @@ namespace Scripts::Runtime::Battle
     BattlePreparation::BattlePreparation(PlayerSetup::IPlayerSetupFactory& setupFactory,
                                          UI::IBattleGroundService& battleGround,
                                          Currencies::ICurrencyInventory& currencies, IPreFightPrompt& prompt,
-                                         Bribe bribe, std::string caption)
+                                         Bribe bribe, Caption caption)
         : m_SetupFactory(setupFactory), m_BattleGround(battleGround), m_Currencies(currencies), m_Prompt(prompt),
           m_Bribe(bribe), m_Caption(std::move(caption))
     {
@@ -57,7 +57,7 @@ namespace Scripts::Runtime::Battle
         data.Player = player;
         data.Opponent = opponent;
         data.ShowArmy = showArmy;
-        data.Caption = m_Caption;
+        data.Caption = m_Caption ? m_Caption() : std::string();
         data.BattleSetup = battleArena;
         co_await m_Prompt.Show(data);
         m_BattleGround.PreLoadBattleGround(battleArena);

@@ -1,8 +1,27 @@
 #include "game/Battle/BattleService.h"
 
+#include "engine/l10n/Localization.h"
+#include "engine/log/Logger.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/Battle/BattleScreens.h"
+#include "game/Battle/CombatScreenRunner.h"
+#include "game/Battle/PreFightPromptStandIn.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Configuration/ArenaObjectRepository.h"
+#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/HeroCards/IPlayerHeroes.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Screens/IScreenHolderLocator.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/UI/IBattleGroundService.h"
+#include "game/UI/IScreenEffects.h"
 
 #include <stdexcept>
 
@@ -10,37 +29,203 @@ namespace Scripts::Runtime::Battle
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
 
-    BattleService::BattleService(PlayerSetup::IPlayerSetupFactory& setupFactory, BattlePreparation& preparation, BattleStart& start, BattleClosing& closing,
-                                 AI::Opponents::IOpponentGeneratorService& opponents,
-                                 Arena::IBattleProgressService& progress, ArenaForRank arenaForRank)
-        : m_Preparation(preparation), m_Start(start), m_Closing(closing), m_Opponents(opponents),
-          m_Progress(progress), m_ArenaForRank(std::move(arenaForRank)), m_SetupFactory(setupFactory)
+    namespace
     {
+        constexpr const char* PrepareForBattleTerm = "Captions/Prepare_for_Battle";
+
+        Engine::Logger& Log()
+        {
+            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BattleService>();
+            return logger;
+        }
+
+        std::string PrepareForBattleCaption()
+        {
+            if (auto text = Engine::Localization::Current().GetTranslation(PrepareForBattleTerm))
+                return *text;
+            return PrepareForBattleTerm;
+        }
+
+        // The gem price of skipping a fight; no gems when the settings lack either part, so a
+        // bribe then fails instead of costing a made-up price.
+        BattlePreparation::Bribe BribeFromSettings()
+        {
+            BattlePreparation::Bribe bribe;
+            const auto* currencies =
+                dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
+            const auto* maps = Korvel::Framework::Settings::BaseSettingsManager::Get<Settings::MapsSettingsFolder>();
+            if (currencies == nullptr || maps == nullptr)
+                return bribe;
+            bribe.Gems = currencies->Gems.Get();
+            bribe.GemCost = maps->FightSkipBribeGemCost;
+            return bribe;
+        }
+
+        template <typename T>
+        void Fetch(Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& locator, T*& slot)
+        {
+            if (slot == nullptr)
+                slot = locator.Get<T>();
+        }
+    } // namespace
+
+    BattleService::BattleService() = default;
+
+    BattleService::BattleService(Neighbours neighbours) : m_Neighbours(std::move(neighbours)) {}
+
+    BattleService::~BattleService() = default;
+
+    void BattleService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Context = &context;
+        Resolve();
+        for (const std::string& missing : Missing())
+            Log().Warning("The battle service has no {0} yet: battles cannot start until it is installed.", missing);
+    }
+
+    void BattleService::Resolve()
+    {
+        if (m_Context == nullptr)
+            return;
+        auto& locator = m_Context->ServiceLocator();
+        Neighbours& n = m_Neighbours;
+        Fetch(locator, n.SetupFactory);
+        Fetch(locator, n.Opponents);
+        Fetch(locator, n.Progress);
+        Fetch(locator, n.BattleGround);
+        Fetch(locator, n.Currencies);
+        Fetch(locator, n.Effects);
+        Fetch(locator, n.Heroes);
+        Fetch(locator, n.Power);
+        if (n.Prompt == nullptr)
+        {
+            m_OwnPrompt = std::make_unique<PreFightPromptStandIn>();
+            n.Prompt = m_OwnPrompt.get();
+        }
+        if (n.Combat == nullptr || n.Screens == nullptr)
+        {
+            if (auto* screens = locator.Get<Screens::IScreenHolderLocator>())
+            {
+                if (n.Combat == nullptr)
+                {
+                    m_OwnCombat = std::make_unique<CombatScreenRunner>(*screens, *n.Prompt);
+                    n.Combat = m_OwnCombat.get();
+                }
+                if (n.Screens == nullptr)
+                {
+                    m_OwnScreens = std::make_unique<BattleScreens>(*screens);
+                    n.Screens = m_OwnScreens.get();
+                }
+            }
+        }
+        if (!n.Arenas)
+        {
+            if (auto* configuration = locator.Get<Configuration::IZelvanConfiguration>())
+                n.Arenas = [configuration](int rank) -> std::shared_ptr<BattleEnvironmentSetup>
+                {
+                    const auto* arenas = configuration->BattleArenas();
+                    if (arenas == nullptr)
+                        return nullptr;
+                    return std::make_shared<BattleEnvironmentSetup>(arenas->GetObject(rank));
+                };
+        }
+        if (!n.Caption)
+            n.Caption = PrepareForBattleCaption;
+    }
+
+    std::vector<std::string> BattleService::Missing()
+    {
+        Resolve();
+        const Neighbours& n = m_Neighbours;
+        std::vector<std::string> missing;
+        auto check = [&missing](const void* found, const char* name)
+        {
+            if (found == nullptr)
+                missing.emplace_back(name);
+        };
+        check(n.SetupFactory, "IPlayerSetupFactory");
+        check(n.Opponents, "IOpponentGeneratorService");
+        check(n.Progress, "IBattleProgressService");
+        check(n.BattleGround, "IBattleGroundService");
+        check(n.Currencies, "ICurrencyInventory");
+        check(n.Effects, "IScreenEffects");
+        check(n.Heroes, "IPlayerHeroes");
+        check(n.Power, "IPowerCalculatorService");
+        if (n.Combat == nullptr || n.Screens == nullptr)
+            missing.emplace_back("IScreenHolderLocator");
+        if (!n.Arenas)
+            missing.emplace_back("IZelvanConfiguration");
+        return missing;
+    }
+
+    void BattleService::EnsureReady()
+    {
+        if (m_Preparation != nullptr)
+            return;
+        const auto missing = Missing();
+        if (!missing.empty())
+        {
+            std::string names;
+            for (const auto& name : missing)
+                names += (names.empty() ? "" : ", ") + name;
+            throw std::logic_error("The battle service cannot run a battle without " + names + ".");
+        }
+        Neighbours& n = m_Neighbours;
+        if (n.Bribe.Gems == nullptr)
+            n.Bribe = BribeFromSettings();
+        m_Preparation = std::make_unique<BattlePreparation>(*n.SetupFactory, *n.BattleGround, *n.Currencies, *n.Prompt,
+                                                            n.Bribe, n.Caption);
+        m_Start =
+            std::make_unique<BattleStart>(*n.Effects, *n.BattleGround, *n.Combat, *n.Progress, *n.Heroes, *n.Power);
+        m_Closing = std::make_unique<BattleClosing>(*n.BattleGround, *n.Screens);
     }
 
     Engine::Task<> BattleService::ArenaCombat()
     {
-        const int rank = m_Progress.ArenaRank();
-        auto arena = m_ArenaForRank ? m_ArenaForRank(rank) : nullptr;
+        EnsureReady();
+        const int rank = m_Neighbours.Progress->ArenaRank();
+        auto arena = m_Neighbours.Arenas(rank);
         if (arena == nullptr)
             throw std::out_of_range("No battle arena for arena rank " + std::to_string(rank) + ".");
-        const auto opponent = m_Opponents.GetMeOpponent(nullptr);
+        const auto opponent = m_Neighbours.Opponents->GetMeOpponent(nullptr);
         std::shared_ptr<Core::BattleSourceData> source = std::make_shared<Core::ArenaSourceData>(rank);
 
-        auto setup = co_await m_Preparation.PrepareArenaCombat(opponent, arena, source);
+        auto setup = co_await m_Preparation->PrepareArenaCombat(opponent, arena, source);
         if (setup == nullptr)
             co_return;
-        auto result = co_await m_Start.StartCombat(setup, source);
-        co_await m_Closing.CloseCombatAndShowResult(result);
+        auto result = co_await StartCombat(setup, source);
+        co_await CloseCombatAndShowResult(result);
     }
+
+    Engine::Task<std::shared_ptr<BattleService::BattleResult>> BattleService::StartCombat(
+        std::shared_ptr<CombatSetup> setup, std::shared_ptr<BattleSourceData> source)
+    {
+        EnsureReady();
+        return m_Start->StartCombat(std::move(setup), std::move(source));
+    }
+
+    void BattleService::CloseCombat(const BattleResult& result)
+    {
+        EnsureReady();
+        m_Closing->CloseCombat(result);
+    }
+
+    Engine::Task<> BattleService::CloseCombatAndShowResult(std::shared_ptr<BattleResult> result)
+    {
+        EnsureReady();
+        return m_Closing->CloseCombatAndShowResult(std::move(result));
+    }
+
     std::shared_ptr<Core::CombatSetup> BattleService::CreateCombatSetup(
         const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
         std::shared_ptr<Core::BattleEnvironmentSetup> battleArena)
     {
+        EnsureReady();
+        auto& factory = *m_Neighbours.SetupFactory;
         auto combat = std::make_shared<Core::CombatSetup>();
-        combat->PlayersSetup = {m_SetupFactory.ConstructDefaultPlayerSetup(0),
-                                m_SetupFactory.ConstructDefaultOpponent(
-                                    1, m_Opponents.CreateArmyOpponent(setup, heroSetup), std::string())};
+        combat->PlayersSetup = {factory.ConstructDefaultPlayerSetup(0),
+                                factory.ConstructDefaultOpponent(
+                                    1, m_Neighbours.Opponents->CreateArmyOpponent(setup, heroSetup), std::string())};
         combat->EnvironmentSetup = std::move(battleArena);
         return combat;
     }
@@ -49,10 +234,20 @@ namespace Scripts::Runtime::Battle
         const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
         std::shared_ptr<Core::BattleEnvironmentSetup> battleArena, std::shared_ptr<Core::BattleSourceData> battleSource)
     {
-        auto player = m_SetupFactory.ConstructDefaultPlayerSetup(0);
-        auto opponent =
-            m_SetupFactory.ConstructDefaultOpponent(1, m_Opponents.CreateArmyOpponent(setup, heroSetup), std::string());
-        co_return co_await m_Preparation.PrepareFight(std::move(player), std::move(opponent), std::move(battleArena),
-                                                      std::move(battleSource), true);
+        EnsureReady();
+        auto& factory = *m_Neighbours.SetupFactory;
+        auto player = factory.ConstructDefaultPlayerSetup(0);
+        auto opponent = factory.ConstructDefaultOpponent(
+            1, m_Neighbours.Opponents->CreateArmyOpponent(setup, heroSetup), std::string());
+        return m_Preparation->PrepareFight(std::move(player), std::move(opponent), std::move(battleArena),
+                                           std::move(battleSource), true);
+    }
+
+    Engine::Task<std::shared_ptr<Core::CombatSetup>> BattleService::PrepareCombat(
+        const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<Core::BattleEnvironmentSetup> battleArena,
+        std::shared_ptr<Core::BattleSourceData> battleSource)
+    {
+        EnsureReady();
+        return m_Preparation->PrepareCombat(opponent, std::move(battleArena), std::move(battleSource));
     }
 } // namespace Scripts::Runtime::Battle

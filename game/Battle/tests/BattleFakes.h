@@ -10,6 +10,8 @@
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
+#include "PlayerSetupFakes.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ namespace BattleTesting
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
+    using PlayerSetupTests::FakeHeroes;
+    using PlayerSetupTests::FakePower;
     using Scripts::Runtime::Analytics::BattleStatistics;
     using Scripts::Runtime::Battle::PreFightChoice;
     using Scripts::Runtime::Battle::PreFightScreenData;
@@ -86,7 +90,10 @@ namespace BattleTesting
         int32_t operator[](const GameCurrency&) const override { return Balance; }
         bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
         bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
         void Spend(const CurrencyChange&) override { Unchecked = true; }
         void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
@@ -96,7 +103,7 @@ namespace BattleTesting
         void Add(const GameCurrency&, int32_t) override {}
         void Set(const GameCurrency&, int32_t) override {}
         std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                      const Reason&) override
+                                                                                       const Reason&) override
         {
             return std::make_unique<Transaction>(*this, reason);
         }
