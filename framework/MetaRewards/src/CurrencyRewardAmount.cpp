@@ -4,10 +4,11 @@
 
 namespace Korvel::Framework::MetaRewards::Amounts
 {
-    std::shared_ptr<Engine::SpriteAsset> CurrencyRewardAmount::Graphic() const
+    std::shared_ptr<Engine::Render::Sprite> CurrencyRewardAmount::Graphic() const
     {
         const Currencies::GameCurrency* currency = Currency.Get();
-        return currency != nullptr ? currency->Icon.Shared() : nullptr;
+        const Engine::SpriteAsset* icon = currency != nullptr ? currency->Icon.Get() : nullptr;
+        return icon != nullptr ? icon->Sprite() : nullptr;
     }
 
     bool CurrencyRewardAmount::IsIncreasable() const

@@ -10,6 +10,15 @@
 
 namespace Korvel::Framework::MetaRewards::Generators
 {
+    namespace
+    {
+        std::shared_ptr<Engine::Render::Sprite> CurrencyIcon(const Currencies::GameCurrency* currency)
+        {
+            const Engine::SpriteAsset* icon = currency != nullptr ? currency->Icon.Get() : nullptr;
+            return icon != nullptr ? icon->Sprite() : nullptr;
+        }
+    } // namespace
+
     int32_t ScaledAmount(int32_t count, float rewardScaling)
     {
         const float scaled = static_cast<float>(count) * rewardScaling;
@@ -45,8 +54,7 @@ namespace Korvel::Framework::MetaRewards::Generators
     {
         const Currencies::GameCurrency* currency = definition.Currency.Get();
         return std::make_shared<RangeRewardPreview>(currency != nullptr ? currency->Id() : 0,
-                                                    GetPreviewType(definition),
-                                                    currency != nullptr ? currency->Icon.Shared() : nullptr,
+                                                    GetPreviewType(definition), CurrencyIcon(currency),
                                                     Engine::Vector2Int(ScaledAmount(definition.Min, rewardScaling),
                                                                        ScaledAmount(definition.Max, rewardScaling)));
     }

@@ -7,7 +7,7 @@
 namespace Korvel::Framework::MetaRewards
 {
     RangeRewardPreview::RangeRewardPreview(int32_t previewId, std::shared_ptr<RewardType> type,
-                                           std::shared_ptr<Engine::SpriteAsset> itemIcon,
+                                           std::shared_ptr<Engine::Render::Sprite> itemIcon,
                                            Engine::Vector2Int possibleAmounts)
         : m_RewardPreviewId(previewId), m_Type(std::move(type)), m_PossibleAmounts(possibleAmounts),
           m_ItemIcon(std::move(itemIcon))

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-namespace Engine
+namespace Engine::Render
 {
-    class SpriteAsset;
+    class Sprite;
 }
 
 namespace Korvel::Framework::Core::Interfaces
@@ -15,6 +15,6 @@ namespace Korvel::Framework::Core::Interfaces
     public:
         virtual ~IHaveGraphic() = default;
         // None when there is nothing to show.
-        virtual std::shared_ptr<Engine::SpriteAsset> Graphic() const = 0;
+        virtual std::shared_ptr<Engine::Render::Sprite> Graphic() const = 0;
     };
 } // namespace Korvel::Framework::Core::Interfaces

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/SpriteAsset.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/render/Sprite.h"
 #include "framework/MetaRewards/Interfaces/IMergeable.h"
 #include "framework/MetaRewards/Interfaces/IRewardPreview.h"
 #include "framework/MetaRewards/RewardType.h"
@@ -21,13 +21,13 @@ namespace Korvel::Framework::MetaRewards
         ENGINE_DECLARE_BASES(RangeRewardPreview, Interfaces::IRewardPreview, Interfaces::IMergeable);
 
         RangeRewardPreview(int32_t previewId, std::shared_ptr<RewardType> type,
-                           std::shared_ptr<Engine::SpriteAsset> itemIcon, Engine::Vector2Int possibleAmounts);
+                           std::shared_ptr<Engine::Render::Sprite> itemIcon, Engine::Vector2Int possibleAmounts);
 
         int32_t RewardId() const override { return m_RewardPreviewId; }
         std::shared_ptr<RewardType> Type() const override { return m_Type; }
         Engine::Vector2Int PossibleAmounts() const override { return m_PossibleAmounts; }
         virtual void SetPossibleAmounts(Engine::Vector2Int possibleAmounts) { m_PossibleAmounts = possibleAmounts; }
-        std::shared_ptr<Engine::SpriteAsset> ItemIcon() const final { return m_ItemIcon; }
+        std::shared_ptr<Engine::Render::Sprite> ItemIcon() const final { return m_ItemIcon; }
         // "20 - 40", or the single number when both ends are equal.
         std::string RewardName() const final;
         bool CanMerge(const Interfaces::IMergeable* other) const final;
@@ -40,6 +40,6 @@ namespace Korvel::Framework::MetaRewards
         int32_t m_RewardPreviewId = 0;
         std::shared_ptr<RewardType> m_Type;
         Engine::Vector2Int m_PossibleAmounts;
-        std::shared_ptr<Engine::SpriteAsset> m_ItemIcon;
+        std::shared_ptr<Engine::Render::Sprite> m_ItemIcon;
     };
 } // namespace Korvel::Framework::MetaRewards

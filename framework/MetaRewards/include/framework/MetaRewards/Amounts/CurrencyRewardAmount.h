@@ -25,7 +25,7 @@ namespace Korvel::Framework::MetaRewards::Amounts
         Engine::AssetLink<Currencies::GameCurrency> Currency;
 
         // The currency's icon.
-        std::shared_ptr<Engine::SpriteAsset> Graphic() const override;
+        std::shared_ptr<Engine::Render::Sprite> Graphic() const override;
         // Only a currency that may be doubled for an advertisement.
         bool IsIncreasable() const override;
         // The string hash of the currency asset's name; 0 without a currency.

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace Engine
+namespace Engine::Render
 {
-    class SpriteAsset;
+    class Sprite;
 }
 
 namespace Korvel::Framework::MetaRewards
@@ -27,7 +27,7 @@ namespace Korvel::Framework::MetaRewards::Interfaces
         virtual std::shared_ptr<RewardType> Type() const = 0;
         // (minimum, maximum).
         virtual Engine::Vector2Int PossibleAmounts() const = 0;
-        virtual std::shared_ptr<Engine::SpriteAsset> ItemIcon() const = 0;
+        virtual std::shared_ptr<Engine::Render::Sprite> ItemIcon() const = 0;
         virtual std::string RewardName() const = 0;
     };
 } // namespace Korvel::Framework::MetaRewards::Interfaces
