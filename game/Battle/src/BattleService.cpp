@@ -2,21 +2,36 @@
 
 #include "engine/l10n/Localization.h"
 #include "engine/log/Logger.h"
+#include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
 #include "game/Battle/PreFightPromptStandIn.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
+#include "game/Competitions/ICompetitionsService.h"
+#include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/RewardsAcquiredArgs.h"
 #include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapDefinition.h"
+#include "game/Map/MapInstance.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
+#include "game/Player/IPlayerDetails.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/IZelvanRewardService.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/IScreenHolderLocator.h"
+#include "game/Settings/CompetitionsSettings.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
@@ -67,6 +82,34 @@ namespace Scripts::Runtime::Battle
             if (slot == nullptr)
                 slot = locator.Get<T>();
         }
+
+        template <typename T>
+        void Fetch(Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& locator, const T*& slot)
+        {
+            if (slot == nullptr)
+                slot = locator.Get<T>();
+        }
+
+        // The trophies and competition points, and what a battle scores in competitions.
+        void ScoringFromSettings(BattleRewards::Neighbours& rewards)
+        {
+            if (!rewards.Score || !rewards.CompetitionsScorePoints)
+                if (const auto* currencies =
+                        dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings()))
+                {
+                    if (!rewards.Score)
+                        rewards.Score = currencies->Score;
+                    if (!rewards.CompetitionsScorePoints)
+                        rewards.CompetitionsScorePoints = currencies->CompetitionsScorePoints;
+                }
+            if (const auto* competitions = dynamic_cast<const Settings::CompetitionsSettings*>(
+                    Settings::SettingsManager::CompetitionsSettings()))
+            {
+                rewards.Points.ScorePerArenaWin = competitions->ScorePerArenaWin;
+                rewards.Points.ScorePerStackKill = competitions->ScorePerStackKill;
+                rewards.Points.ScorePerAdventureFinish = competitions->ScorePerAdventureFinish;
+            }
+        }
     } // namespace
 
     BattleService::BattleService() = default;
@@ -97,6 +140,11 @@ namespace Scripts::Runtime::Battle
         Fetch(locator, n.Effects);
         Fetch(locator, n.Heroes);
         Fetch(locator, n.Power);
+        Fetch(locator, n.Rewards.Details);
+        Fetch(locator, n.Rewards.Slots);
+        Fetch(locator, n.Rewards.Competitions);
+        Fetch(locator, n.ChestRolls);
+        Fetch(locator, n.Maps);
         if (n.Prompt == nullptr)
         {
             m_OwnPrompt = std::make_unique<PreFightPromptStandIn>();
@@ -117,6 +165,15 @@ namespace Scripts::Runtime::Battle
                     n.Screens = m_OwnScreens.get();
                 }
             }
+        }
+        if (auto* configuration = locator.Get<Configuration::IZelvanConfiguration>())
+        {
+            if (n.Rewards.Config == nullptr)
+                n.Rewards.Config = configuration->BattleRewardsConfig();
+            if (n.Rewards.Chests == nullptr)
+                n.Rewards.Chests = configuration->ChestDefinitions();
+            if (n.Rewards.Ranks == nullptr && configuration->ArenaConfig() != nullptr)
+                n.Rewards.Ranks = configuration->ArenaConfig()->RankConfiguration();
         }
         if (!n.Arenas)
         {
@@ -173,6 +230,26 @@ namespace Scripts::Runtime::Battle
         Neighbours& n = m_Neighbours;
         if (n.Bribe.Gems == nullptr)
             n.Bribe = BribeFromSettings();
+        BattleRewards::Neighbours rewards = n.Rewards;
+        rewards.Progress = n.Progress;
+        if (m_Context != nullptr)
+            ScoringFromSettings(rewards);
+        // A chest that cannot be opened is not given: the cycle keeps it.
+        if (n.ChestRolls == nullptr)
+            rewards.Chests = nullptr;
+        struct Absent
+        {
+            bool Missing;
+            const char* What;
+            const char* Earned;
+        };
+        for (const Absent& absent :
+             {Absent{rewards.Config == nullptr, "battle reward table", "hero experience or trophies"},
+              Absent{rewards.Chests == nullptr, "chest definitions or chest rolls", "chests"},
+              Absent{rewards.Competitions == nullptr, "competitions service", "competition points"}})
+            if (absent.Missing)
+                Log().Warning("No {0} yet: battles earn no {1}.", absent.What, absent.Earned);
+        m_Rewards = std::make_unique<BattleRewards>(rewards);
         m_Preparation = std::make_unique<BattlePreparation>(*n.SetupFactory, *n.BattleGround, *n.Currencies, *n.Prompt,
                                                             n.Bribe, n.Caption);
         m_Start =
@@ -194,6 +271,7 @@ namespace Scripts::Runtime::Battle
         if (setup == nullptr)
             co_return;
         auto result = co_await StartCombat(setup, source);
+        co_await ProcessBattleRewards(result);
         co_await CloseCombatAndShowResult(result);
     }
 
@@ -201,7 +279,69 @@ namespace Scripts::Runtime::Battle
         std::shared_ptr<CombatSetup> setup, std::shared_ptr<BattleSourceData> source)
     {
         EnsureReady();
-        return m_Start->StartCombat(std::move(setup), std::move(source));
+        auto result = co_await m_Start->StartCombat(std::move(setup), source);
+        for (const auto& reward : m_Rewards->GetAfterFightRewards(*result->BattleStats, source.get()))
+            if (reward != nullptr)
+                result->RewardsObtained.AddRewards(*reward);
+        co_return result;
+    }
+
+    Engine::Task<> BattleService::ProcessBattleRewards(std::shared_ptr<BattleResult> result)
+    {
+        EnsureReady();
+        if (result == nullptr || result->BattleStats == nullptr)
+            throw std::invalid_argument("A battle result with its statistics is needed to grant its rewards.");
+        m_LastBattleSource = result->Source;
+        m_LastBattleRank = result->BattleStats->Rank;
+        result->RewardsObtained.FillRewardsTarget(*this);
+        return Engine::Task<>::CompletedTask();
+    }
+
+    void BattleService::SetCurrencyRewards(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards)
+    {
+        EnsureReady();
+        auto transaction = m_Neighbours.Currencies->WithReason("battle_reward", std::nullopt);
+        for (const auto& line : rewards.Rewards)
+            transaction->Add(line);
+    }
+
+    void BattleService::SetChestReward(const std::shared_ptr<Rewards::ZelvanRewardChest>& chest, int32_t rank)
+    {
+        if (chest == nullptr)
+            return;
+        EnsureReady();
+        const auto* chests = m_Neighbours.Rewards.Chests;
+        if (chests != nullptr && chests->IsSLotChest(chest->Chest.get()))
+        {
+            Korvel::Framework::Core::Messages::Publish(Events::ChannelId::CHEST_ACQUIRED, chest->Chest.get());
+            return;
+        }
+        if (m_Neighbours.ChestRolls == nullptr)
+            throw std::logic_error("A chest to open at once needs the chest rolls, which are not installed.");
+        if (rank == -1)
+            rank = m_LastBattleRank;
+        auto rewards = m_Neighbours.ChestRolls->GetRewards(*chest, rank);
+        auto* maps = m_Neighbours.Maps;
+        const auto source = BattleRules::GetChestSource(m_LastBattleSource.get(),
+                                                        [maps]
+                                                        {
+                                                            auto* map = maps != nullptr ? maps->CurrentMap() : nullptr;
+                                                            return map != nullptr && map->Definition() != nullptr
+                                                                       ? map->Definition()->MapType
+                                                                       : Map::MapType::None;
+                                                        });
+        if (const auto* competitions = m_Neighbours.Rewards.Competitions)
+            if (auto points = competitions->GetRewardForChestOpened(chest->Chest.get(), source))
+                rewards.push_back(std::move(points));
+        auto acquired = ::Scripts::Events::RewardsAcquiredArgs::Create(
+            std::move(rewards), ::Scripts::Events::RewardSource::Chest, chest->Id(), "", "");
+        Korvel::Framework::Core::Messages::Publish(Events::ChannelId::REWARDS_ACQUIRED, &acquired);
+        Korvel::Framework::Core::Messages::Publish(Events::ChannelId::CHEST_OPENED, chest->Chest.get(), source);
+    }
+
+    void BattleService::SetCardRewards(const std::vector<std::shared_ptr<Rewards::CardRewardAmount>>& rewards)
+    {
+        Log().Warning("{0} card rewards of a battle are not granted: card rewards come later.", rewards.size());
     }
 
     void BattleService::CloseCombat(const BattleResult& result)

@@ -336,8 +336,9 @@ namespace
             EXPECT_EQ(battle.Progress().State.UnitsKilled, 10 + stats->PlayerOneResult->GetUnitsKilled());
 
             // A healthy army goes straight in: no popup, the screens in order.
-            EXPECT_EQ(battle.Log(), (std::vector<std::string>{"preload", "fade in", "show ground", "fade out",
-                                                              "show result", "hide ground", "close combat"}));
+            EXPECT_EQ(battle.Log(),
+                      (std::vector<std::string>{"preload", "fade in", "show ground", "fade out", "show result",
+                                                "show rewards", "hide ground", "close combat"}));
             // Side 0 fought with a copy of the owned army, under the auto-fight brain.
             const auto* side = dynamic_cast<const CardZelvanPlayerSetup*>(battle.Screen().Shown->PlayersSetup[0].get());
             ASSERT_NE(side, nullptr);

@@ -65,7 +65,12 @@ namespace BattleTesting
         {
         public:
             Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
+            void Add(const CurrencyChange& change) override
+            {
+                m_Wallet.Added.push_back(m_Reason.value_or("") + " " +
+                                         std::to_string(change.Currency ? change.Currency->Id() : -1) + " " +
+                                         std::to_string(change.Value));
+            }
             void Add(const GameCurrency&, int32_t) override {}
             void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
             void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
@@ -112,6 +117,7 @@ namespace BattleTesting
         int32_t Balance = 0;
         bool Unchecked = false;
         std::vector<std::string> Spent;
+        std::vector<std::string> Added;
 
     private:
         InsufficientEvent m_Insufficient;
@@ -213,9 +219,15 @@ namespace BattleTesting
             m_Steps.Log.push_back("show result");
             return Engine::Task<>::CompletedTask();
         }
+        void ShowRewards(const Scripts::Runtime::Rewards::RewardsSetupCollection& rewards) override
+        {
+            ShownRewards = rewards.GetRewards().size();
+            m_Steps.Log.push_back("show rewards");
+        }
         Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
 
         const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
+        size_t ShownRewards = 0;
         Engine::TaskCompletionSource<> Hidden;
 
     private:

@@ -160,9 +160,9 @@ namespace
         stats->PlayerTwoResult = std::make_shared<Core::PlayerResult>();
         m_Combat.Finished.TrySetResult(stats);
         EXPECT_EQ(m_Screens.Shown, stats.get());
-        EXPECT_EQ(m_Steps.Log,
-                  (std::vector<std::string>{"preload", "fade in", "show ground", "show combat", "close popup",
-                                            "fade out", "show result", "hide ground", "close combat", "published"}));
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"preload", "fade in", "show ground", "show combat",
+                                                         "close popup", "fade out", "show result", "show rewards",
+                                                         "hide ground", "close combat", "published"}));
         EXPECT_TRUE(m_PublishedWon);
         EXPECT_EQ(m_PublishedRank, 4);
         EXPECT_FALSE(task.IsCompleted());
@@ -191,8 +191,9 @@ namespace
         EXPECT_EQ(m_Combat.Shown, nullptr);
         EXPECT_EQ(m_Wallet.Spent, (std::vector<std::string>{"battle_bribe 2 30"}));
         EXPECT_TRUE(m_PublishedWon);
-        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload",
-                                                         "show result", "hide ground", "close combat", "published"}));
+        EXPECT_EQ(m_Steps.Log,
+                  (std::vector<std::string>{"show popup", "preload", "close popup", "unload", "show result",
+                                            "show rewards", "hide ground", "close combat", "published"}));
         m_Screens.Hidden.TrySetResult();
         EXPECT_TRUE(task.IsCompleted());
     }

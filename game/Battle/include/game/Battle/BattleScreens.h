@@ -20,6 +20,7 @@ namespace Scripts::Runtime::Battle
         void CloseCombatScreen() override;
         void ShowMapScreen() override;
         Engine::Task<> ShowResultPopup(const Analytics::BattleStatistics& stats) override;
+        void ShowRewards(const Rewards::RewardsSetupCollection& rewards) override;
         Engine::Task<> WaitForResultHidden() override;
 
     private:

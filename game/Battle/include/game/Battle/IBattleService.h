@@ -10,14 +10,19 @@
 #include "game/Combat/CombatSetup.h"
 #include "game/OpponentGeneration/GeneratedOpponent.h"
 #include "game/OpponentGeneration/MapBattleSetup.h"
+#include "game/Rewards/IRewardsTarget.h"
 
 #include <memory>
 
 namespace Scripts::Runtime::Battle
 {
     // The one entry of every battle from the rest of the game: the battle hub's arena fight,
-    // map battles and timed events.
-    class IBattleService : public Korvel::Framework::Core::IService, public Boothstrap::IInitializableContext
+    // map battles and timed events. It is the target that grants a battle's rewards.
+    class IBattleService : public Korvel::Framework::Core::IService,
+                           public Boothstrap::IInitializableContext,
+                           public Rewards::ICurrencyRewardsTarget,
+                           public Rewards::IChestRewardsTarget,
+                           public Rewards::ICardRewardsTarget
     {
     public:
         ENGINE_DECLARE_BASES(IBattleService, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext);
@@ -32,6 +37,8 @@ namespace Scripts::Runtime::Battle
         virtual Engine::Task<> ArenaCombat() = 0;
         virtual Engine::Task<std::shared_ptr<BattleResult>> StartCombat(std::shared_ptr<CombatSetup> setup,
                                                                         std::shared_ptr<BattleSourceData> source) = 0;
+        // Grants the result's rewards; the task is complete when it is returned.
+        virtual Engine::Task<> ProcessBattleRewards(std::shared_ptr<BattleResult> result) = 0;
         // Hides the battleground and closes the combat screen; the map comes back after a map
         // battle.
         virtual void CloseCombat(const BattleResult& result) = 0;
