@@ -380,7 +380,7 @@ namespace Scripts::Runtime::Battle
         auto opponent = factory.ConstructDefaultOpponent(
             1, m_Neighbours.Opponents->CreateArmyOpponent(setup, heroSetup), std::string());
         return m_Preparation->PrepareFight(std::move(player), std::move(opponent), std::move(battleArena),
-                                           std::move(battleSource), true);
+                                           std::move(battleSource), setup.PossibleRewards, true);
     }
 
     Engine::Task<std::shared_ptr<Core::CombatSetup>> BattleService::PrepareCombat(

@@ -43,7 +43,7 @@ namespace
 
         Engine::Task<std::shared_ptr<Core::CombatSetup>> Prepare(BattlePreparation& preparation, bool showArmy)
         {
-            return preparation.PrepareFight(m_Factory.Player, m_Factory.Opponent, m_Arena, m_Source, showArmy);
+            return preparation.PrepareFight(m_Factory.Player, m_Factory.Opponent, m_Arena, m_Source, nullptr, showArmy);
         }
 
         Steps m_Steps;

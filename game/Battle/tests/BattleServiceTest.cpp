@@ -210,11 +210,14 @@ namespace
         EXPECT_TRUE(m_Steps.Log.empty());
 
         m_Factory.OpponentName = "unset";
-        auto task = m_Service.PrepareCombat({}, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
+        Scripts::AI::Opponents::BattleSetup authored;
+        authored.PossibleRewards = std::make_shared<Scripts::Runtime::Rewards::RewardsSetupCollection>();
+        auto task = m_Service.PrepareCombat(authored, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
         EXPECT_EQ(m_Factory.OpponentName, std::optional<std::string>(""));
         EXPECT_EQ(m_Opponents.ArmyOpponents, 2);
         ASSERT_EQ(m_Prompt.Shown.size(), 1u);
         EXPECT_TRUE(m_Prompt.Shown[0].ShowArmy);
+        EXPECT_EQ(m_Prompt.Shown[0].Rewards, authored.PossibleRewards) << "what winning may pay";
         m_Prompt.Choice.TrySetResult(PreFightChoice{true, false});
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_NE(task.Result(), nullptr);

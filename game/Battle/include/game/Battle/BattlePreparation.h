@@ -63,11 +63,11 @@ namespace Scripts::Runtime::Battle
                                                                       std::shared_ptr<BattleEnvironmentSetup> arena,
                                                                       std::shared_ptr<BattleSourceData> source);
 
-        Engine::Task<std::shared_ptr<CombatSetup>> PrepareFight(std::shared_ptr<CardZelvanPlayerSetup> player,
-                                                                std::shared_ptr<CardZelvanPlayerSetup> opponent,
-                                                                std::shared_ptr<BattleEnvironmentSetup> battleArena,
-                                                                std::shared_ptr<BattleSourceData> battleSource,
-                                                                bool showArmy);
+        // battleRewards (may be none) is shown as what winning may pay.
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareFight(
+            std::shared_ptr<CardZelvanPlayerSetup> player, std::shared_ptr<CardZelvanPlayerSetup> opponent,
+            std::shared_ptr<BattleEnvironmentSetup> battleArena, std::shared_ptr<BattleSourceData> battleSource,
+            std::shared_ptr<const Rewards::RewardsSetupCollection> battleRewards, bool showArmy);
 
     private:
         PlayerSetup::IPlayerSetupFactory& m_SetupFactory;
