@@ -20,6 +20,7 @@
 #include "game/HeroCards/GamePlayHero.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
+#include "game/Rewards/BattleRewardConfig.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"
@@ -210,6 +211,7 @@ namespace
         ControllerScreen& Screen() { return m_Screen; }
         Scripts::Runtime::Arena::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
         const std::vector<std::string>& Log() const { return m_Steps.Log; }
+        const std::vector<std::string>& Granted() const { return m_Wallet.Added; }
         Scripts::Cards::CardsPlayerHero& OwnedHero() { return *m_Heroes.Selected; }
         std::shared_ptr<Core::BattleResult> Published;
 
@@ -265,6 +267,32 @@ namespace
             return stack;
         }
 
+        static std::shared_ptr<GameCurrency> MakeCurrency(int id)
+        {
+            auto currency = std::make_shared<GameCurrency>();
+            currency->SetId(id);
+            return currency;
+        }
+
+        static std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> Ranks()
+        {
+            auto ranks = std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
+            ranks->RanksDefinition.push_back({});
+            ranks->RanksDefinition.back().Rank = 3;
+            ranks->RanksDefinition.back().WinRate = 30;
+            ranks->RanksDefinition.back().LoseRate = 20;
+            return ranks;
+        }
+
+        Scripts::Runtime::Rewards::BattleRewardConfig Config()
+        {
+            Scripts::Runtime::Rewards::BattleRewardConfig config;
+            config.HeroExperience = m_Xp;
+            config.Score = m_Trophies;
+            config.ArenaProgressConfig = m_Ranks;
+            return config;
+        }
+
         Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
         {
             Scripts::Runtime::Battle::BattleService::Neighbours n;
@@ -281,6 +309,11 @@ namespace
             n.Screens = &m_Screens;
             n.Arenas = [this](int) { return m_Arena; };
             n.Caption = [] { return std::string("caption"); };
+            m_Details.PlayerScore = 100;
+            n.Rewards.Details = &m_Details;
+            n.Rewards.Ranks = m_Ranks.get();
+            n.Rewards.Config = &m_Config;
+            n.Rewards.Score = m_Trophies;
             return n;
         }
 
@@ -306,6 +339,10 @@ namespace
         ControllerScreen m_Screen{m_Controller, m_Factory};
         Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
+        std::shared_ptr<GameCurrency> m_Xp = MakeCurrency(7);
+        std::shared_ptr<GameCurrency> m_Trophies = MakeCurrency(8);
+        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks = Ranks();
+        Scripts::Runtime::Rewards::BattleRewardConfig m_Config = Config();
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
         Outcome m_Outcome;
     };
@@ -346,6 +383,13 @@ namespace
             ASSERT_NE(hero, nullptr);
             EXPECT_NE(hero->Units, battle.OwnedHero().Units);
             EXPECT_EQ(side->PlayerArmyScore(), 1400);
+
+            // The rewards were granted before the result was shown: the experience of side 1's
+            // losses, then the rank's trophies for the outcome.
+            ASSERT_EQ(battle.Granted().size(), 2u);
+            EXPECT_EQ(battle.Granted()[0].rfind("battle_reward 7 ", 0), 0u) << battle.Granted()[0];
+            EXPECT_EQ(battle.Granted()[1], stats->PlayerOneResult->Win ? "battle_reward 8 30" : "battle_reward 8 -20");
+            EXPECT_EQ(battle.Published->RewardsObtained.GetRewards().size(), 1u);
         }
         // The battle draws from the seeded sources only: the same seed replays it.
         ArenaBattle again(21);

@@ -5,6 +5,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Battle/BattleRewards.h"
+#include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
@@ -403,7 +404,11 @@ namespace
 
         // A given rank stands; a bought-off fight's statistics carry rank 0.
         Grant(ResultWith(MakeChest(23), 2, std::make_shared<Core::EventSourceData>(1), 4));
-        Grant(ResultWith(MakeChest(24), -1, std::make_shared<Core::EventSourceData>(1), 0));
+        auto bribed = ResultWith(MakeChest(24), -1, std::make_shared<Core::EventSourceData>(1), 4);
+        Core::CombatSetup boughtOff;
+        boughtOff.PlayersSetup = {std::make_shared<CardZelvanPlayerSetup>(), std::make_shared<CardZelvanPlayerSetup>()};
+        bribed->BattleStats = Scripts::Runtime::Battle::BattleRules::SkippedFightStatistics(boughtOff);
+        Grant(bribed);
         EXPECT_EQ(m_Rolls.Asked, (std::vector<std::pair<int, int>>{{22, 4}, {23, 2}, {24, 0}}));
     }
 
