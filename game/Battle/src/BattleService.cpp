@@ -61,7 +61,7 @@ namespace Scripts::Runtime::Battle
             return PrepareForBattleTerm;
         }
 
-        // The gem price of skipping a fight; no gems when the settings lack either part, so a
+        // The gem price of skipping a fight; no gems when the settings lack the gems or the price, so a
         // bribe then fails instead of costing a made-up price.
         BattlePreparation::Bribe BribeFromSettings()
         {
