@@ -13,7 +13,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
 namespace Scripts::Runtime::Rewards
 {
-    struct UnitCardRewardAmount;
+    class UnitCardRewardAmount;
 }
 
 namespace Scripts::Runtime::Configuration
