@@ -12,6 +12,7 @@
 #include "game/Rewards/ConcreteCardRangeRewardGenerator.h"
 #include "game/Rewards/CurrencyRangeRewardGenerator.h"
 #include "game/Rewards/CurrencyTypeRangeRewardGenerator.h"
+#include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestCatalogue.h"
@@ -23,6 +24,7 @@ namespace Scripts::Runtime::Rewards
     {
         Engine::DataAssetTypes::Register<Korvel::Framework::MetaRewards::RewardType>("RewardType");
         Engine::DataAssetTypes::Register<ZelvanRewardChest>("ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<UnlockCard_ZelvanRewardChest>("UnlockCard_ZelvanRewardChest");
         Engine::DataAssetTypes::Register<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(
             "RewardChestType");
         Engine::DataAssetTypes::Register<ZelvanRewardChestCollection>("ZelvanRewardChestCollection");
