@@ -242,7 +242,10 @@ namespace
             {
                 auto card = std::make_shared<Scripts::Cards::UnitCard>();
                 card->SetId(id);
-                configuration.Cards.push_back({Scripts::Cards::UnitCardReference(card), amount});
+                Scripts::Runtime::Rewards::UnitCardRewardAmount entry;
+                entry.SetGameCard(card);
+                entry.SetAmount(amount);
+                configuration.Cards.push_back(entry);
             }
             for (const Descriptor& service : {Descriptor(&cards), Descriptor(&progress), Descriptor(&army),
                                               Descriptor(&heroes), Descriptor(&configuration), Descriptor(&autoHeal)})

@@ -5,7 +5,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Rewards/ChestDefinitions.h"
 #include "game/Rewards/ChestMigrationSetup.h"
+#include "game/Rewards/ChestRewardAmount.h"
+#include "game/Rewards/ChestRewardPreview.h"
 #include "game/Rewards/RewardAssetTypes.h"
+#include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestCatalogue.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 
@@ -288,4 +291,26 @@ TEST(ChestMigrationSetupTest, TheFirstEntryListingAnOldIdGivesItsChest)
     EXPECT_EQ(setup.GetMigratedChest(8), first.get());
     EXPECT_EQ(setup.GetMigratedChest(9), second.get());
     EXPECT_EQ(setup.GetMigratedChest(3), nullptr);
+}
+
+TEST(ZelvanRewardChestTest, ACardUnlockChestHasAnEmptyTableOfItsOwnAndChestsShowAsOneOfTheirKind)
+{
+    auto unlock = Engine::DataAsset::Create<Scripts::Runtime::Rewards::UnlockCard_ZelvanRewardChest>();
+    unlock->RankRewards.RankRewards.resize(2);
+    auto& table = unlock->GetRankRewardsDefinitions();
+    EXPECT_TRUE(table.RankRewards.empty()) << "its authored table is not used";
+    EXPECT_EQ(table.RewardChest(), unlock.get());
+
+    auto type = ChestType("Wooden");
+    type->_name = Korvel::Framework::Core::Localization::TextReference::Create("Wooden Chest");
+    const Scripts::Runtime::Rewards::ChestRewardPreview preview(*Chest("WoodenChest", 8, type));
+    EXPECT_EQ(preview.RewardId(), 8);
+    EXPECT_EQ(preview.RewardName(), "Wooden Chest");
+    EXPECT_EQ(preview.PossibleAmounts(), Engine::Vector2Int(1, 1));
+    EXPECT_EQ(preview.Type(), nullptr);
+
+    Scripts::Runtime::Rewards::ChestRewardAmount amount;
+    amount.SetAmount(2);
+    EXPECT_EQ(amount.Amount(), 2);
+    EXPECT_FALSE(amount.IsIncreasable());
 }

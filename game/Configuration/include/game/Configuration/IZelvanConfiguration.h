@@ -13,7 +13,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
 namespace Scripts::Runtime::Rewards
 {
-    struct UnitCardRewardAmount;
+    class UnitCardRewardAmount;
     class IRewardChestDefinitions;
     class BattleRewardConfig;
 } // namespace Scripts::Runtime::Rewards

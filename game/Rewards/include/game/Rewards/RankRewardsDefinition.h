@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "game/Rewards/CardPropability.h"
 #include "game/Rewards/ChestDropConfiguration.h"
+#include "game/Rewards/ChestRewardsDefinitionCollection.h"
+#include "game/Rewards/ChooseOneRewardGroup.h"
 #include "game/Rewards/CurrencyRange.h"
 #include "game/Rewards/PerkRewardDefinition.h"
 
@@ -15,7 +18,10 @@ namespace Scripts::Runtime::Rewards
     {
         // The first arena rank this entry applies to.
         int32_t Rank = 0;
+        std::vector<CardPropability> CardRarityRewards;
         std::vector<CurrencyRange> CurrencyRewards;
+        ChestRewardsDefinitionCollection RewardsDefinitions;
+        std::vector<ChooseOneRewardGroup> ChooseOneRewardGroups;
         std::vector<PerkRewardDefinition> PerkRewards;
         // Written by every rank lookup.
         float RewardScaling = 1;
@@ -28,7 +34,10 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::
     using T = Scripts::Runtime::Rewards::RankRewardsDefinition;
     return Record<T>("RankRewardsDefinition")
         .Field("Rank", &T::Rank)
+        .Field("CardRarityRewards", &T::CardRarityRewards)
         .Field("CurrencyRewards", &T::CurrencyRewards)
+        .Field("RewardsDefinitions", &T::RewardsDefinitions)
+        .Field("ChooseOneRewardGroups", &T::ChooseOneRewardGroups)
         .Field("PerkRewards", &T::PerkRewards)
         .Field("RewardScaling", &T::RewardScaling)
         .Field("ChestDropConfiguration", &T::ChestDropConfiguration);
