@@ -27,6 +27,7 @@
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/Player/IPlayerDetails.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
@@ -341,7 +342,10 @@ namespace Scripts::Runtime::Battle
 
     void BattleService::SetCardRewards(const std::vector<std::shared_ptr<Rewards::CardRewardAmount>>& rewards)
     {
-        Log().Warning("{0} card rewards of a battle are not granted: card rewards come later.", rewards.size());
+        ::Scripts::Events::RewardsAcquiredArgs::RewardList amounts(rewards.begin(), rewards.end());
+        auto acquired = ::Scripts::Events::RewardsAcquiredArgs::Create(
+            std::move(amounts), ::Scripts::Events::RewardSource::Battle, -1, "", "");
+        Korvel::Framework::Core::Messages::Publish(Events::ChannelId::REWARDS_ACQUIRED, &acquired);
     }
 
     void BattleService::CloseCombat(const BattleResult& result)

@@ -13,6 +13,7 @@
 #include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
 
 #include <gtest/gtest.h>
 
@@ -435,5 +436,16 @@ namespace
         EXPECT_EQ(m_Acquired.Rewards[1], points);
         EXPECT_EQ(m_Competitions.ChestSources,
                   (std::vector<Scripts::Events::ChestSource>{Scripts::Events::ChestSource::Adventure}));
+    }
+    TEST_F(BattleRewardsGrantTest, CardRewardsArePublishedAsTheBattlesRewards)
+    {
+        auto first = std::make_shared<Scripts::Runtime::Rewards::UnitCardRewardAmount>();
+        auto second = std::make_shared<Scripts::Runtime::Rewards::UnitCardRewardAmount>();
+        m_Service.SetCardRewards({first, second});
+        EXPECT_EQ(m_Heard, (std::vector<std::string>{"rewards 2 from -1"}));
+        EXPECT_EQ(m_Acquired.Source, Scripts::Events::RewardSource::Battle);
+        ASSERT_EQ(m_Acquired.Rewards.size(), 2u);
+        EXPECT_EQ(m_Acquired.Rewards[0], first);
+        EXPECT_EQ(m_Acquired.Rewards[1], second);
     }
 } // namespace

@@ -105,7 +105,7 @@ namespace Scripts::Runtime::Battle
         // A slot chest goes to the chest slots (CHEST_ACQUIRED); any other is rolled at the rank
         // (-1: the last battle's) and opened at once (REWARDS_ACQUIRED, then CHEST_OPENED).
         void SetChestReward(const std::shared_ptr<Rewards::ZelvanRewardChest>& chest, int32_t rank) override;
-        // Card rewards are not granted yet: logged.
+        // Published on REWARDS_ACQUIRED for the services that grant them.
         void SetCardRewards(const std::vector<std::shared_ptr<Rewards::CardRewardAmount>>& rewards) override;
 
         // The neighbours not found yet, by interface name; empty once battles can run.
