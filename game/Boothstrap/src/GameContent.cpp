@@ -31,6 +31,7 @@
 #include "game/Players/UnitGenerator.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/CombatScreenContent.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
 #include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/Quests/ZelvanQuestSystem.h"
@@ -64,6 +65,7 @@
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Settings/HeroGeneralSettings.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -371,6 +373,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
+        Scripts::UI::CombatScreen::RegisterCombatScreenContent();
+        // After the hub: it adds the hub's versus control.
+        Scripts::UI::SetupScreen::RegisterSetupScreenContent();
     }
 
     void ResetGameContent()
