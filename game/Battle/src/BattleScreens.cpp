@@ -3,9 +3,9 @@
 #include "engine/log/Logger.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
-#include "game/Combat/GameResult.h"
 #include "game/Rewards/IRewardsTarget.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/MapScreen.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
@@ -30,7 +30,7 @@ namespace Scripts::Runtime::Battle
             return *holder;
         }
 
-        // The result popup as a reward target, until it is built.
+        // The result popup as a reward target, until it lists rewards.
         class ResultPopupRewards final : public Rewards::ICurrencyRewardsTarget,
                                          public Rewards::IChestRewardsTarget,
                                          public Rewards::ICardRewardsTarget
@@ -68,10 +68,10 @@ namespace Scripts::Runtime::Battle
 
     Engine::Task<> BattleScreens::ShowResultPopup(const Analytics::BattleStatistics& stats)
     {
-        const bool won = stats.PlayerOneResult != nullptr && stats.PlayerOneResult->Win;
-        Log().Debug("The result popup would show a {0} battle{1}.", won ? "won" : "lost",
-                    stats.SkipFight ? " that was bought off" : "");
-        return Engine::Task<>::CompletedTask();
+        auto operation = Holder(m_Screens).Show(Screens::CombatFinishedPopup::ID, stats, true);
+        m_ResultPopup = operation;
+        if (co_await operation->WaitForShow() == nullptr)
+            throw std::runtime_error("The result popup could not be loaded.");
     }
 
     void BattleScreens::ShowRewards(const Rewards::RewardsSetupCollection& rewards)
@@ -82,7 +82,9 @@ namespace Scripts::Runtime::Battle
 
     Engine::Task<> BattleScreens::WaitForResultHidden()
     {
-        Log().Debug("The result popup would wait until the player dismisses it.");
-        return Engine::Task<>::CompletedTask();
+        auto operation = m_ResultPopup;
+        if (operation == nullptr)
+            throw std::logic_error("No result popup to wait on: none was shown.");
+        co_await operation->WaitForHide();
     }
 } // namespace Scripts::Runtime::Battle

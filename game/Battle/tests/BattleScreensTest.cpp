@@ -3,6 +3,7 @@
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
 #include "game/Battle/PreFightPromptStandIn.h"
+#include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/MapScreen.h"
 
@@ -34,6 +35,18 @@ namespace
         return root;
     }
 
+    inline Engine::SceneObject* ResultTemplate()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
+        root->SetActive(false);
+        root->AddComponent<Engine::UI::LayoutRect>();
+        auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+        auto* popup = root->AddComponent<Scripts::Runtime::Screens::CombatFinishedPopup>();
+        popup->m_CanvasGroup = group;
+        popup->m_IsTransparentScreen = true;
+        return root;
+    }
+
     class BattleScreensTest : public CombatScreenTest
     {
     protected:
@@ -41,6 +54,9 @@ namespace
         {
             Engine::TemplateRegistry::Register("test/MapScreen", MapTemplate, true);
             provider.References[&Engine::TypeInfo::Of<MapScreen>()] = Engine::AssetRef("test/MapScreen");
+            Engine::TemplateRegistry::Register("test/CombatFinishedPopup", ResultTemplate, true);
+            provider.References[&Engine::TypeInfo::Of<Scripts::Runtime::Screens::CombatFinishedPopup>()] =
+                Engine::AssetRef("test/CombatFinishedPopup");
             locator.Holder = holder;
         }
 
@@ -92,6 +108,31 @@ namespace
         EXPECT_NE(holder->GetOnStack<MapScreen>(false), nullptr);
         EXPECT_EQ(holder->GetOnStack<MapScreen>(true), nullptr);
         EXPECT_NE(holder->GetOnStack<Hub>(true), nullptr);
+        EXPECT_TRUE(handler.Failures.empty()) << (handler.Failures.empty() ? "" : handler.Failures[0]);
+    }
+
+    TEST_F(BattleScreensTest, TheResultPopupShowsTheStatisticsOnTopAndTheWaitEndsWhenItIsClosed)
+    {
+        using Scripts::Runtime::Screens::CombatFinishedPopup;
+        EXPECT_THROW(std::rethrow_exception(screens.WaitForResultHidden().Exception()), std::logic_error)
+            << "no popup shown yet";
+
+        BattleStatistics stats;
+        stats.Turns = 6;
+        auto shown = screens.ShowResultPopup(stats);
+        Settle();
+        ASSERT_TRUE(shown.IsCompletedSuccessfully());
+        auto* popup = holder->GetOnStack<CombatFinishedPopup>(true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Statistics().Turns, 6);
+
+        auto hidden = screens.WaitForResultHidden();
+        Settle();
+        EXPECT_FALSE(hidden.IsCompleted());
+        popup->Close();
+        Settle();
+        EXPECT_TRUE(hidden.IsCompletedSuccessfully());
+        EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(false), nullptr);
         EXPECT_TRUE(handler.Failures.empty()) << (handler.Failures.empty() ? "" : handler.Failures[0]);
     }
 
