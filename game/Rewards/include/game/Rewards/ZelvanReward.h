@@ -7,7 +7,8 @@
 namespace Scripts::Runtime::Rewards
 {
     // A game reward asset with nothing of its own, for game-specific reward assets.
-    class ZelvanReward : public Engine::DataAssetOf<ZelvanReward, Korvel::Framework::MetaRewards::BaseRewards::ScriptableReward>
+    class ZelvanReward
+        : public Engine::DataAssetOf<ZelvanReward, Korvel::Framework::MetaRewards::BaseRewards::ScriptableReward>
     {
     };
 } // namespace Scripts::Runtime::Rewards
