@@ -21,9 +21,9 @@ namespace Scripts::Runtime::Rewards
         }
     } // namespace
 
-    BattleRewardConfig::GameCurrencyRewards BattleRewardConfig::GetRewards(const PlayerResult& playerResult,
-                                                                           const PlayerResult& opponentResult,
-                                                                           const Arena::IBattleProgressService& progress) const
+    BattleRewardConfig::GameCurrencyRewards BattleRewardConfig::GetRewards(
+        const PlayerResult& playerResult, const PlayerResult& opponentResult,
+        const Arena::IBattleProgressService& progress) const
     {
         GameCurrencyRewards rewards;
         rewards.Rewards.push_back(Change(HeroExperience, GetHeroXp(playerResult, opponentResult, nullptr)));
@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Rewards
     }
 
     BattleRewardConfig::CurrencyChange BattleRewardConfig::GetBattleXP(const PlayerResult& playerResult,
-                                                                        const PlayerResult& opponentResult) const
+                                                                       const PlayerResult& opponentResult) const
     {
         return Change(HeroExperience, GetHeroXp(playerResult, opponentResult, nullptr));
     }

@@ -79,9 +79,10 @@ namespace Scripts::Runtime::Rewards
         {
             const int32_t id = entry.CardReference.Id();
             const std::string typeName = entry.CardReference.TypeName();
-            auto same = std::find_if(CardRewards.begin(), CardRewards.end(),
-                                     [&](const ConcreteCardReward& mine)
-                                     { return mine.CardReference.Id() == id && mine.CardReference.TypeName() == typeName; });
+            auto same =
+                std::find_if(CardRewards.begin(), CardRewards.end(),
+                             [&](const ConcreteCardReward& mine)
+                             { return mine.CardReference.Id() == id && mine.CardReference.TypeName() == typeName; });
             if (same != CardRewards.end())
                 same->Count += entry.Count;
             else

@@ -8,7 +8,8 @@ namespace Scripts::Runtime::Rewards
 {
     namespace
     {
-        const std::vector<ZelvanRewardChestReference>& ChestsOf(const Engine::AssetLink<ZelvanRewardChestCollection>& link)
+        const std::vector<ZelvanRewardChestReference>& ChestsOf(
+            const Engine::AssetLink<ZelvanRewardChestCollection>& link)
         {
             static const std::vector<ZelvanRewardChestReference> none;
             const ZelvanRewardChestCollection* collection = link.Get();
@@ -35,13 +36,17 @@ namespace Scripts::Runtime::Rewards
             {
                 const std::string typeName = chest.RewardTypeName();
                 if (std::any_of(types.begin(), types.end(),
-                                [&](const ChestDefinitions::TypeLink& type) { return type && type->Name() == typeName; }))
+                                [&](const ChestDefinitions::TypeLink& type)
+                                { return type && type->Name() == typeName; }))
                     cache.push_back(&chest);
             }
         }
     } // namespace
 
-    const std::vector<ZelvanRewardChestReference>& ChestDefinitions::GameChests() const { return ChestsOf(m_GameChests); }
+    const std::vector<ZelvanRewardChestReference>& ChestDefinitions::GameChests() const
+    {
+        return ChestsOf(m_GameChests);
+    }
 
     const std::vector<ZelvanRewardChestReference>& ChestDefinitions::TutorialChests() const
     {
@@ -87,8 +92,8 @@ namespace Scripts::Runtime::Rewards
         return m_VideoChests;
     }
 
-    const ChestDefinitions::RewardChestType*
-    ChestDefinitions::GetNextRewardChestType(const Arena::IBattleProgressService& progress) const
+    const ChestDefinitions::RewardChestType* ChestDefinitions::GetNextRewardChestType(
+        const Arena::IBattleProgressService& progress) const
     {
         const auto count = static_cast<int32_t>(m_ChestCycle.size());
         if (count == 0)

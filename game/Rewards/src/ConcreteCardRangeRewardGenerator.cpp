@@ -31,14 +31,14 @@ namespace Scripts::Runtime::Rewards
         }
     } // namespace
 
-    std::shared_ptr<UnitCardRewardAmount>
-    ConcreteCardRangeRewardGenerator::Generate(const std::shared_ptr<UnitCard>& card, int32_t amount) const
+    std::shared_ptr<UnitCardRewardAmount> ConcreteCardRangeRewardGenerator::Generate(
+        const std::shared_ptr<UnitCard>& card, int32_t amount) const
     {
         return AmountOf<UnitCardRewardAmount>(card, amount);
     }
 
-    std::shared_ptr<SpellCardRewardAmount>
-    ConcreteCardRangeRewardGenerator::Generate(const std::shared_ptr<SpellCard>& card, int32_t amount) const
+    std::shared_ptr<SpellCardRewardAmount> ConcreteCardRangeRewardGenerator::Generate(
+        const std::shared_ptr<SpellCard>& card, int32_t amount) const
     {
         return AmountOf<SpellCardRewardAmount>(card, amount);
     }
@@ -49,8 +49,8 @@ namespace Scripts::Runtime::Rewards
         return AmountOf<HeroRewardAmount>(card, amount);
     }
 
-    std::shared_ptr<ConcreteCardRangeRewardGenerator::IRewardAmount>
-    ConcreteCardRangeRewardGenerator::Generate(const ConcreteCardRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<ConcreteCardRangeRewardGenerator::IRewardAmount> ConcreteCardRangeRewardGenerator::Generate(
+        const ConcreteCardRangeRewardDefinition& definition, float rewardScaling)
     {
         const int32_t drawn = Generators::RangeInclusive(m_Random.get(), definition.Min, definition.Max);
         const int32_t count = Generators::ScaledAmount(drawn, rewardScaling);
@@ -68,8 +68,8 @@ namespace Scripts::Runtime::Rewards
         return nullptr;
     }
 
-    std::shared_ptr<ConcreteCardRangeRewardGenerator::IRewardPreview>
-    ConcreteCardRangeRewardGenerator::Preview(const ConcreteCardRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<ConcreteCardRangeRewardGenerator::IRewardPreview> ConcreteCardRangeRewardGenerator::Preview(
+        const ConcreteCardRangeRewardDefinition& definition, float rewardScaling)
     {
         return std::make_shared<CardDecoratedRewardTypePreview>(
             definition.CardReference, GetRewardPreviewType(definition),
@@ -77,8 +77,8 @@ namespace Scripts::Runtime::Rewards
                                Generators::ScaledAmount(definition.Max, rewardScaling)));
     }
 
-    std::shared_ptr<ConcreteCardRangeRewardGenerator::RewardType>
-    ConcreteCardRangeRewardGenerator::GetRewardPreviewType(const ConcreteCardRangeRewardDefinition& definition) const
+    std::shared_ptr<ConcreteCardRangeRewardGenerator::RewardType> ConcreteCardRangeRewardGenerator::
+        GetRewardPreviewType(const ConcreteCardRangeRewardDefinition& definition) const
     {
         const Scripts::Runtime::Rewards::RewardTypes* types = RewardTypes.Get();
         if (types == nullptr)
@@ -97,8 +97,8 @@ namespace Scripts::Runtime::Rewards
         return types->CardRewardType.Shared();
     }
 
-    std::shared_ptr<HeroRangeRewardGenerator::IRewardAmount>
-    HeroRangeRewardGenerator::Generate(const HeroRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<HeroRangeRewardGenerator::IRewardAmount> HeroRangeRewardGenerator::Generate(
+        const HeroRangeRewardDefinition& definition, float rewardScaling)
     {
         const auto count = static_cast<int32_t>(definition.HeroCardReferences.size());
         if (count == 0)
@@ -115,8 +115,8 @@ namespace Scripts::Runtime::Rewards
         return ConcreteCardRangeRewardGenerator::Generate(concrete, rewardScaling);
     }
 
-    std::shared_ptr<HeroRangeRewardGenerator::IRewardPreview>
-    HeroRangeRewardGenerator::Preview(const HeroRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<HeroRangeRewardGenerator::IRewardPreview> HeroRangeRewardGenerator::Preview(
+        const HeroRangeRewardDefinition& definition, float rewardScaling)
     {
         const Scripts::Runtime::Rewards::RewardTypes* types = RewardTypes.Get();
         std::shared_ptr<RewardType> type = types != nullptr ? types->HeroReward.Shared() : nullptr;

@@ -8,13 +8,14 @@ namespace Scripts::Runtime::Rewards
 {
     namespace MetaRewards = Korvel::Framework::MetaRewards;
 
-    std::shared_ptr<MetaRewards::Interfaces::IRewardAmount>
-    CurrencyRangeRewardGenerator::Generate(const Definition& definition, float rewardScaling)
+    std::shared_ptr<MetaRewards::Interfaces::IRewardAmount> CurrencyRangeRewardGenerator::Generate(
+        const Definition& definition, float rewardScaling)
     {
         auto amount = CurrencyRangeRewardGeneratorBase::Generate(definition, rewardScaling);
         if (auto* currency = dynamic_cast<MetaRewards::Amounts::CurrencyRewardAmount*>(amount.get()))
         {
-            const float draw = m_Random != nullptr ? m_Random->Range(0.0f, 100.0f) : Engine::Random::Range(0.0f, 100.0f);
+            const float draw =
+                m_Random != nullptr ? m_Random->Range(0.0f, 100.0f) : Engine::Random::Range(0.0f, 100.0f);
             if (!(draw <= definition.Chance))
             {
                 currency->SetAmount(0);
@@ -25,15 +26,15 @@ namespace Scripts::Runtime::Rewards
         return amount;
     }
 
-    std::shared_ptr<MetaRewards::Interfaces::IRewardPreview>
-    CurrencyRangeRewardGenerator::Preview(const Definition& definition, float rewardScaling)
+    std::shared_ptr<MetaRewards::Interfaces::IRewardPreview> CurrencyRangeRewardGenerator::Preview(
+        const Definition& definition, float rewardScaling)
     {
         auto preview = CurrencyRangeRewardGeneratorBase::Preview(definition, rewardScaling);
         if (preview == nullptr || !(definition.Chance < 100.0f))
             return preview;
-        return std::make_shared<MetaRewards::RangeRewardPreview>(
-            preview->RewardId(), preview->Type(), preview->ItemIcon(),
-            Engine::Vector2Int(0, preview->PossibleAmounts().y));
+        return std::make_shared<MetaRewards::RangeRewardPreview>(preview->RewardId(), preview->Type(),
+                                                                 preview->ItemIcon(),
+                                                                 Engine::Vector2Int(0, preview->PossibleAmounts().y));
     }
 
     std::shared_ptr<MetaRewards::RewardType> CurrencyRangeRewardGenerator::GetPreviewType(const Definition& definition)

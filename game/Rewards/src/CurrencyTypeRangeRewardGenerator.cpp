@@ -12,8 +12,8 @@ namespace Scripts::Runtime::Rewards
 {
     namespace MetaRewards = Korvel::Framework::MetaRewards;
 
-    std::shared_ptr<MetaRewards::Interfaces::IRewardAmount>
-    CurrencyTypeRangeRewardGenerator::Generate(const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<MetaRewards::Interfaces::IRewardAmount> CurrencyTypeRangeRewardGenerator::Generate(
+        const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling)
     {
         std::vector<std::shared_ptr<Scripts::Runtime::Currencies::ZelvanCurrency>> ofType;
         const Scripts::Runtime::Currencies::CurrencyType* type = definition.Type.Get();
@@ -22,14 +22,15 @@ namespace Scripts::Runtime::Rewards
                 ofType.push_back(link.Shared());
         auto amount = std::make_shared<MetaRewards::Amounts::CurrencyRewardAmount>();
         if (!ofType.empty())
-            amount->Currency = ofType[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(ofType.size())))];
+            amount->Currency =
+                ofType[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(ofType.size())))];
         const int32_t drawn = MetaRewards::Generators::RangeInclusive(m_Random.get(), definition.Min, definition.Max);
         amount->SetAmount(MetaRewards::Generators::ScaledAmount(drawn, rewardScaling));
         return amount;
     }
 
-    std::shared_ptr<MetaRewards::Interfaces::IRewardPreview>
-    CurrencyTypeRangeRewardGenerator::Preview(const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling)
+    std::shared_ptr<MetaRewards::Interfaces::IRewardPreview> CurrencyTypeRangeRewardGenerator::Preview(
+        const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling)
     {
         const auto type = GetRewardPreviewType(definition);
         const Scripts::Runtime::Currencies::CurrencyType* category = definition.Type.Get();
@@ -44,8 +45,8 @@ namespace Scripts::Runtime::Rewards
                                MetaRewards::Generators::ScaledAmount(definition.Max, rewardScaling)));
     }
 
-    std::shared_ptr<MetaRewards::RewardType>
-    CurrencyTypeRangeRewardGenerator::GetRewardPreviewType(const CurrencyTypeRangeRewardDefinition&) const
+    std::shared_ptr<MetaRewards::RewardType> CurrencyTypeRangeRewardGenerator::GetRewardPreviewType(
+        const CurrencyTypeRangeRewardDefinition&) const
     {
         const Scripts::Runtime::Rewards::RewardTypes* types = RewardTypes.Get();
         return types != nullptr ? types->ResourceRewardType.Shared() : nullptr;

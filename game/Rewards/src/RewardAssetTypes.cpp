@@ -14,6 +14,7 @@
 #include "game/Rewards/CurrencyTypeRangeRewardGenerator.h"
 #include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Rewards/ZelvanReward.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestCatalogue.h"
 #include "game/Rewards/ZelvanRewardChestCollection.h"
@@ -35,6 +36,7 @@ namespace Scripts::Runtime::Rewards
         Engine::DataAssetTypes::Register<BattleRewardConfig>("BattleRewardConfig");
         Engine::DataAssetTypes::Register<ArenaRankRewardsConfig>("ArenaRankRewardsConfig");
         Engine::DataAssetTypes::Register<ChestMigrationSetup>("ChestMigrationSetup");
+        Engine::DataAssetTypes::Register<ZelvanReward>("ZelvanReward");
         Engine::DataAssetTypes::Register<UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
         Engine::DataAssetTypes::Register<CurrencyRangeRewardGenerator>("CurrencyRangeRewardGenerator");
         Engine::DataAssetTypes::Register<CurrencyTypeRangeRewardGenerator>("CurrencyTypeRangeRewardGenerator");

@@ -18,7 +18,16 @@ namespace Scripts::Runtime::Rewards::RewardHelper
         }
     } // namespace
 
-    std::shared_ptr<UnitCardRewardAmount> AsUnit(const CardRewardAmount& reward) { return As<UnitCardRewardAmount>(reward); }
-    std::shared_ptr<SpellCardRewardAmount> AsSpell(const CardRewardAmount& reward) { return As<SpellCardRewardAmount>(reward); }
-    std::shared_ptr<HeroRewardAmount> AsHero(const CardRewardAmount& reward) { return As<HeroRewardAmount>(reward); }
+    std::shared_ptr<UnitCardRewardAmount> AsUnit(const CardRewardAmount& reward)
+    {
+        return As<UnitCardRewardAmount>(reward);
+    }
+    std::shared_ptr<SpellCardRewardAmount> AsSpell(const CardRewardAmount& reward)
+    {
+        return As<SpellCardRewardAmount>(reward);
+    }
+    std::shared_ptr<HeroRewardAmount> AsHero(const CardRewardAmount& reward)
+    {
+        return As<HeroRewardAmount>(reward);
+    }
 } // namespace Scripts::Runtime::Rewards::RewardHelper

@@ -18,8 +18,8 @@ namespace Scripts::Runtime::Rewards
         }
     } // namespace
 
-    std::shared_ptr<RewardTypes::RewardType>
-    RewardTypes::GetCurrencyRewardType(const Korvel::Framework::Currencies::GameCurrency* currency) const
+    std::shared_ptr<RewardTypes::RewardType> RewardTypes::GetCurrencyRewardType(
+        const Korvel::Framework::Currencies::GameCurrency* currency) const
     {
         const std::string name = currency != nullptr ? currency->Name() : std::string();
         if (ContainsIgnoringCase(name, "gem"))

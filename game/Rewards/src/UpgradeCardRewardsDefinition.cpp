@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
+#include "game/Settings/RewardsSettings.h"
+#include "game/Settings/SettingsManager.h"
 
 #include <optional>
 
@@ -10,10 +12,14 @@ namespace Scripts::Runtime::Rewards
 {
     namespace
     {
-        // The reward type upgrade previews show.
+        // The reward type upgrade previews show: the rewards settings' upgrade type; none before
+        // the settings are loaded.
         std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> UpgradeRewardType()
         {
-            return nullptr;
+            const auto* rewards = dynamic_cast<const Settings::RewardsSettings*>(Settings::SettingsManager::Rewards());
+            if (rewards == nullptr || rewards->Types == nullptr)
+                return nullptr;
+            return rewards->Types->UpgradeCardReward.Shared();
         }
 
         void ReportMissingCard(const UpgradeCardRewardsDefinition& definition, const UpgradeCardRewardDefinition& entry)

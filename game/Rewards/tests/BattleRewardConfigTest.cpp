@@ -48,9 +48,9 @@ TEST(BattleRewardConfigTest, HeroExperienceIsTheHealthOfTheOpponentsCreaturesLos
     };
     const Case cases[] = {
         {{}, 0},
-        {{{0, 12.0f}, {0, 7.5f}}, 0},                  // nobody died
-        {{{3, 12.0f}, {2, 7.5f}}, 51},                 // 36 + 15
-        {{{1, 2.5f}}, 2},                              // half to even
+        {{{0, 12.0f}, {0, 7.5f}}, 0},  // nobody died
+        {{{3, 12.0f}, {2, 7.5f}}, 51}, // 36 + 15
+        {{{1, 2.5f}}, 2},              // half to even
         {{{1, 3.5f}}, 4},
         {{{100000, 30000.0f}}, std::numeric_limits<int32_t>::max()}, // saturates
     };

@@ -217,8 +217,8 @@ TEST(ChestDefinitionsTest, BeforeTheFirstArenaTheTutorialChestOfTheBattlesWonIsG
         int won;
         const char* chest;
     };
-    for (const Case& c : {Case{0, "FirstTutorial"}, Case{1, "FirstTutorial"}, Case{2, "SecondTutorial"},
-                          Case{7, "SecondTutorial"}})
+    for (const Case& c :
+         {Case{0, "FirstTutorial"}, Case{1, "FirstTutorial"}, Case{2, "SecondTutorial"}, Case{7, "SecondTutorial"}})
     {
         defs.Progress.State_.BattlesWon = c.won;
         const ZelvanRewardChestReference* chest = defs.Asset->GetBattleChest(defs.Progress);

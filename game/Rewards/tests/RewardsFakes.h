@@ -90,8 +90,8 @@ namespace RewardsTests
     };
 
     // A battle side's result with the given losses (count lost, one creature's health).
-    inline External_Assets::HexCombat::Scripts::Core::PlayerResult
-    Losses(std::initializer_list<std::pair<int, float>> losses, bool win = false)
+    inline External_Assets::HexCombat::Scripts::Core::PlayerResult Losses(
+        std::initializer_list<std::pair<int, float>> losses, bool win = false)
     {
         External_Assets::HexCombat::Scripts::Core::PlayerResult result;
         result.Win = win;

@@ -38,9 +38,12 @@ namespace
             Engine::DataAssetTypes::Register<Scripts::Runtime::Arena::ArenaRankConfiguration>("ArenaRankConfiguration");
             Scripts::Runtime::Rewards::RegisterRewardAssetTypes();
             catalog.SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-            catalogue = std::dynamic_pointer_cast<ZelvanRewardChestCatalogue>(catalog.LoadPinned("assets/chests/ChestCatalogue"));
-            definitions = std::dynamic_pointer_cast<ChestDefinitions>(catalog.LoadPinned("assets/chests/ChestDefinitions"));
-            table = std::dynamic_pointer_cast<BattleRewardConfig>(catalog.LoadPinned("assets/rewards/BattleRewardConfig"));
+            catalogue = std::dynamic_pointer_cast<ZelvanRewardChestCatalogue>(
+                catalog.LoadPinned("assets/chests/ChestCatalogue"));
+            definitions =
+                std::dynamic_pointer_cast<ChestDefinitions>(catalog.LoadPinned("assets/chests/ChestDefinitions"));
+            table =
+                std::dynamic_pointer_cast<BattleRewardConfig>(catalog.LoadPinned("assets/rewards/BattleRewardConfig"));
         }
         ~ShippedChestsTest() override
         {

@@ -69,6 +69,11 @@ namespace Scripts::Runtime::Rewards
         EXPECT_EQ(promoted->PossibleAmounts(), Engine::Vector2Int(1, 1));
         EXPECT_EQ(promoted->RewardName(), ::Scripts::Cards::UnitCardReference(marksman).Label());
 
+        // The type is the rewards settings' upgrade type: none while no settings are loaded.
+        EXPECT_EQ(promoted->Type(), nullptr);
+        auto upgradeType = std::make_shared<Korvel::Framework::MetaRewards::RewardType>("UpgradeCardReward");
+        EXPECT_EQ(UpgradeCardRewardPreview(archer, upgradeType).Type(), upgradeType);
+
         // Without a variant there is nothing to show but the count.
         EXPECT_EQ(previews[1]->RewardId(), 14);
         EXPECT_EQ(previews[1]->RewardName(), "");

@@ -1,3 +1,4 @@
+#include "game/Settings/RewardsSettings.h"
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -8,7 +9,6 @@
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Screens/ScreenContent.h"
-#include "game/Settings/RewardsSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +51,9 @@ TEST(RewardsSettingsTest, TheShippedRewardsRowBuildsItsTypesRatesAndRounding)
     EXPECT_EQ(rewards->Rounding->ResourceRoundingTable.size(), 3u);
 
     const auto& types = *rewards->Types;
-    for (const auto* link : {&types.UnitCardReward, &types.SpellCardReward, &types.GemsReward, &types.GoldReward,
-                             &types.HeroReward, &types.CardRewardType, &types.ResourceRewardType,
-                             &types.UpgradeCardReward})
+    for (const auto* link :
+         {&types.UnitCardReward, &types.SpellCardReward, &types.GemsReward, &types.GoldReward, &types.HeroReward,
+          &types.CardRewardType, &types.ResourceRewardType, &types.UpgradeCardReward})
         EXPECT_NE(link->Get(), nullptr) << link->Key();
 
     // The category of a currency comes from its asset name.

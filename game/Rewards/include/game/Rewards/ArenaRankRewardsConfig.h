@@ -19,5 +19,7 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::ArenaRankRewardsConfig>()
 {
     using T = Scripts::Runtime::Rewards::ArenaRankRewardsConfig;
-    return Record<T>("ArenaRankRewardsConfig").Field("ArenaChest", &T::ArenaChest).Field("ArenaChestB", &T::ArenaChestB);
+    return Record<T>("ArenaRankRewardsConfig")
+        .Field("ArenaChest", &T::ArenaChest)
+        .Field("ArenaChestB", &T::ArenaChestB);
 }

@@ -43,7 +43,8 @@ namespace Scripts::Runtime::Rewards
     class CardDecoratedRewardTypePreview final : public Korvel::Framework::MetaRewards::DecoratedRewardTypePreview
     {
     public:
-        ENGINE_DECLARE_BASES(CardDecoratedRewardTypePreview, Korvel::Framework::MetaRewards::DecoratedRewardTypePreview);
+        ENGINE_DECLARE_BASES(CardDecoratedRewardTypePreview,
+                             Korvel::Framework::MetaRewards::DecoratedRewardTypePreview);
 
         CardDecoratedRewardTypePreview(const Scripts::Cards::GameCardReference<>& cardReference,
                                        std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> type,

@@ -20,5 +20,8 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::CardPropability>()
 {
     using T = Scripts::Runtime::Rewards::CardPropability;
-    return Record<T>("CardPropability").Field("Rarity", &T::Rarity).Field("Value", &T::Value).Field("CardType", &T::CardType);
+    return Record<T>("CardPropability")
+        .Field("Rarity", &T::Rarity)
+        .Field("Value", &T::Value)
+        .Field("CardType", &T::CardType);
 }

@@ -18,5 +18,7 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::ChooseOneRewardGroup>()
 {
     using T = Scripts::Runtime::Rewards::ChooseOneRewardGroup;
-    return Record<T>("ChooseOneRewardGroup").Field("GroupName", &T::GroupName).Field("RewardDefinitions", &T::RewardDefinitions);
+    return Record<T>("ChooseOneRewardGroup")
+        .Field("GroupName", &T::GroupName)
+        .Field("RewardDefinitions", &T::RewardDefinitions);
 }

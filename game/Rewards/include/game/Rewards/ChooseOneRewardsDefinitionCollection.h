@@ -25,7 +25,10 @@ namespace Scripts::Runtime::Rewards
         void Clear();
 
         // The source of the draw; the engine's global random source while none is set.
-        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random) { m_Random = std::move(random); }
+        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random)
+        {
+            m_Random = std::move(random);
+        }
 
     private:
         std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> m_Random;

@@ -39,7 +39,10 @@ namespace Scripts::Runtime::Rewards
 
         Engine::AssetLink<Scripts::Runtime::Rewards::RewardTypes> RewardTypes;
 
-        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random) { m_Random = std::move(random); }
+        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random)
+        {
+            m_Random = std::move(random);
+        }
 
         std::shared_ptr<IRewardAmount> Generate(const ConcreteCardRangeRewardDefinition& definition,
                                                 float rewardScaling) override;
@@ -101,13 +104,17 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::HeroRangeRewardGenerator>()
 {
     using T = Scripts::Runtime::Rewards::HeroRangeRewardGenerator;
-    return Record<T>("HeroRangeRewardGenerator").Base<Scripts::Runtime::Rewards::ConcreteCardRangeRewardGenerator>().Field("Icon", &T::Icon);
+    return Record<T>("HeroRangeRewardGenerator")
+        .Base<Scripts::Runtime::Rewards::ConcreteCardRangeRewardGenerator>()
+        .Field("Icon", &T::Icon);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::ConcreteCardRangeRewardsDefinition>()
 {
     using T = Scripts::Runtime::Rewards::ConcreteCardRangeRewardsDefinition;
-    return Record<T>("ConcreteCardRangeRewardsDefinition").Field("Generator", &T::Generator).Field("Rewards", &T::Rewards);
+    return Record<T>("ConcreteCardRangeRewardsDefinition")
+        .Field("Generator", &T::Generator)
+        .Field("Rewards", &T::Rewards);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::HeroRangeRewardsDefinition>()

@@ -20,12 +20,13 @@ namespace Scripts::Runtime::Rewards
 
         Engine::AssetLink<Scripts::Runtime::Rewards::RewardTypes> RewardTypes;
 
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>
-        Generate(const Definition& definition, float rewardScaling) override;
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>
-        Preview(const Definition& definition, float rewardScaling) override;
+        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> Generate(
+            const Definition& definition, float rewardScaling) override;
+        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview> Preview(
+            const Definition& definition, float rewardScaling) override;
         // The currency's reward category; none without reward types.
-        std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> GetPreviewType(const Definition& definition) override;
+        std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> GetPreviewType(
+            const Definition& definition) override;
     };
 } // namespace Scripts::Runtime::Rewards
 

@@ -22,5 +22,8 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::CurrencyTypeRangeRewardDefinition>()
 {
     using T = Scripts::Runtime::Rewards::CurrencyTypeRangeRewardDefinition;
-    return Record<T>("CurrencyTypeRangeRewardDefinition").Field("Min", &T::Min).Field("Max", &T::Max).Field("Type", &T::Type);
+    return Record<T>("CurrencyTypeRangeRewardDefinition")
+        .Field("Min", &T::Min)
+        .Field("Max", &T::Max)
+        .Field("Type", &T::Type);
 }

@@ -28,13 +28,16 @@ namespace Scripts::Runtime::Rewards
         Engine::AssetLink<Scripts::Runtime::Rewards::RewardTypes> RewardTypes;
         std::vector<Engine::AssetLink<Scripts::Runtime::Currencies::ZelvanCurrency>> Currencies;
 
-        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random) { m_Random = std::move(random); }
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>
-        Generate(const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling) override;
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>
-        Preview(const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling) override;
-        std::shared_ptr<Korvel::Framework::MetaRewards::RewardType>
-        GetRewardPreviewType(const CurrencyTypeRangeRewardDefinition& definition) const;
+        void Setup(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random)
+        {
+            m_Random = std::move(random);
+        }
+        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> Generate(
+            const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling) override;
+        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview> Preview(
+            const CurrencyTypeRangeRewardDefinition& definition, float rewardScaling) override;
+        std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> GetRewardPreviewType(
+            const CurrencyTypeRangeRewardDefinition& definition) const;
 
     private:
         std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> m_Random;
@@ -51,11 +54,15 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::CurrencyTypeRangeRewardGenerator>()
 {
     using T = Scripts::Runtime::Rewards::CurrencyTypeRangeRewardGenerator;
-    return Record<T>("CurrencyTypeRangeRewardGenerator").Field("RewardTypes", &T::RewardTypes).Field("Currencies", &T::Currencies);
+    return Record<T>("CurrencyTypeRangeRewardGenerator")
+        .Field("RewardTypes", &T::RewardTypes)
+        .Field("Currencies", &T::Currencies);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::CurrencyTypeRangeRewardsDefinition>()
 {
     using T = Scripts::Runtime::Rewards::CurrencyTypeRangeRewardsDefinition;
-    return Record<T>("CurrencyTypeRangeRewardsDefinition").Field("Generator", &T::Generator).Field("Rewards", &T::Rewards);
+    return Record<T>("CurrencyTypeRangeRewardsDefinition")
+        .Field("Generator", &T::Generator)
+        .Field("Rewards", &T::Rewards);
 }

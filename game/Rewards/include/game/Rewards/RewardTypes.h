@@ -29,7 +29,8 @@ namespace Scripts::Runtime::Rewards
 
         // Gems when the currency's asset name holds "gem", else gold when it holds "gold"
         // (either case), else the resource type.
-        std::shared_ptr<RewardType> GetCurrencyRewardType(const Korvel::Framework::Currencies::GameCurrency* currency) const;
+        std::shared_ptr<RewardType> GetCurrencyRewardType(
+            const Korvel::Framework::Currencies::GameCurrency* currency) const;
 
     private:
         friend struct Engine::Reflect::Access;

@@ -37,5 +37,7 @@ namespace Scripts::Runtime::Rewards
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::UnlockCard_ZelvanRewardChest>()
 {
     using T = Scripts::Runtime::Rewards::UnlockCard_ZelvanRewardChest;
-    return Record<T>("UnlockCard_ZelvanRewardChest").Base<Scripts::Runtime::Rewards::ZelvanRewardChest>().Field("Card", &T::Card);
+    return Record<T>("UnlockCard_ZelvanRewardChest")
+        .Base<Scripts::Runtime::Rewards::ZelvanRewardChest>()
+        .Field("Card", &T::Card);
 }

@@ -25,13 +25,13 @@ namespace Scripts::Runtime::Rewards
     public:
         T Definition;
 
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>
-        Generate(float rewardScaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> Generate(
+            float rewardScaling) override
         {
             return Definition.Generate(rewardScaling);
         }
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>>
-        Preview(float rewardScaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> Preview(
+            float rewardScaling) override
         {
             return Definition.Preview(rewardScaling);
         }
@@ -49,8 +49,8 @@ namespace Scripts::Runtime::Rewards
     };
 } // namespace Scripts::Runtime::Rewards
 
-#define ZELVAN_DESCRIBE_WEIGHTED(Class)                                                                               \
-    template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::Class>()                          \
+#define ZELVAN_DESCRIBE_WEIGHTED(Class)                                                                                \
+    template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Rewards::Class>()                           \
     {                                                                                                                  \
         using T = Scripts::Runtime::Rewards::Class;                                                                    \
         return Record<T>(#Class).Field("Weight", &T::Weight).Field("Definition", &T::Definition);                      \

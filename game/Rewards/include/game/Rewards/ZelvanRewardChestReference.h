@@ -48,14 +48,12 @@ namespace Scripts::Runtime::Rewards
         std::string RewardTypeName() const
         {
             return GetValue([](const ZelvanRewardChestPayload& p) { return p.RewardTypeName; }, &TypeOf,
-                            [](const ChestType& t) { return t.Name(); },
-                            std::string());
+                            [](const ChestType& t) { return t.Name(); }, std::string());
         }
         TimeSpan UnlockTime() const
         {
             return GetValue([](const ZelvanRewardChestPayload& p) { return p.UnlockTime; }, &TypeOf,
-                            [](const ChestType& t) { return t.UnlockTime; },
-                            TimeSpan());
+                            [](const ChestType& t) { return t.UnlockTime; }, TimeSpan());
         }
 
         // False for null and for an object of another class; else the ids.

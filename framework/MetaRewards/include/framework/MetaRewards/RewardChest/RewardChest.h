@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
-#include "engine/render/Sprite.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 
 #include <cstdint>
