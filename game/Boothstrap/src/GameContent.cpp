@@ -30,6 +30,8 @@
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/UI/BattleGroundService.h"
+#include "game/UI/CameraEffectService.h"
+#include "game/UI/ScreenEffect.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -304,6 +306,8 @@ namespace Scripts::Runtime::Boothstrap
         Allow<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>("CellGrid");
         Allow<External_Assets::HexCombat::Scripts::Core::UnitGenerator>("UnitGenerator");
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");
+        Allow<Scripts::UI::ScreenEffect>("ScreenEffect");
+        Allow<Scripts::UI::CameraEffectService>("CameraEffectService");
         Allow<Scripts::UI::CombatScreen::GameSettingsPanel>("GameSettingsPanel");
         Allow<Scripts::UI::CombatScreen::CombatDebugPanel>("CombatDebugPanel");
         Allow<Scripts::UI::CombatScreen::DisloveEffect>("DisloveEffect");
@@ -331,6 +335,8 @@ namespace Scripts::Runtime::Boothstrap
         // Components that are services.
         ServiceComponents::Register<NotificationsController>();
         ServiceComponents::Register<Screens::ZelvanScreenHolder>();
+        ServiceComponents::Register<Scripts::UI::ScreenEffect>();
+        ServiceComponents::Register<Scripts::UI::CameraEffectService>();
 
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();

@@ -36,9 +36,19 @@ namespace External_Assets::HexCombat::Scripts::Core
         look.Fill = FillOf(playerNumber);
         look.Outline = {20, 20, 25, 255};
         look.Label = LabelOf(name);
-        // A cell is 100 pixels across; the unit leaves the cell's rim showing.
-        const float width = 60.0f + 100.0f * static_cast<float>(std::max(size, 1) - 1);
-        auto* renderer = unit.AddComponent<Engine::Render::SpriteRenderer>();
+        // A cell is 100 pixels (one world unit) across; the unit leaves the cell's rim showing.
+        const int cells = std::max(size, 1);
+        const float width = 60.0f + 100.0f * static_cast<float>(cells - 1);
+        Engine::SceneObject* body = &unit;
+        if (cells > 1)
+        {
+            // The unit stands on its front cell; its other cells are behind it, to the left for
+            // side 0 and to the right for the others.
+            body = Engine::SceneObject::Create("Look", &unit);
+            const float behind = 0.5f * static_cast<float>(cells - 1);
+            body->GetTransform()->SetLocalPosition({playerNumber == 0 ? -behind : behind, 0.0f, 0.0f});
+        }
+        auto* renderer = body->AddComponent<Engine::Render::SpriteRenderer>();
         renderer->SetSprite(Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, 60.0f, look));
         renderer->SetSortingOrder(1);
         return renderer;

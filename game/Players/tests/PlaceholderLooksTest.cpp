@@ -48,7 +48,7 @@ namespace PlayersTests
             for (size_t i = 0; i < units.size(); ++i)
             {
                 auto* object = units[i]->MonoObject()->Owner();
-                auto* sprite = object->GetComponent<SpriteRenderer>();
+                auto* sprite = object->GetComponentInChildren<SpriteRenderer>();
                 ASSERT_NE(sprite, nullptr) << i;
                 ASSERT_NE(sprite->GetSprite(), nullptr);
                 EXPECT_EQ(sprite->GetSprite()->Look().Label, expected[i].Label);
@@ -57,6 +57,13 @@ namespace PlayersTests
                 EXPECT_EQ(units[i]->PlayerNumber(), expected[i].Side);
                 EXPECT_GT(sprite->SortingOrder(), 0) << "drawn over the cells";
             }
+            // The griffin of side 1 stands on its front cell and covers the cell behind it, to the right.
+            auto* griffinLook = units[2]->MonoObject()->Owner()->GetComponentInChildren<SpriteRenderer>();
+            EXPECT_NE(griffinLook->Owner(), units[2]->MonoObject()->Owner());
+            EXPECT_FLOAT_EQ(griffinLook->Owner()->GetTransform()->LocalPosition().x, 0.5f);
+            EXPECT_EQ(units[0]->MonoObject()->Owner()->GetComponent<SpriteRenderer>(),
+                      units[0]->MonoObject()->Owner()->GetComponentInChildren<SpriteRenderer>())
+                << "a one-cell unit carries its look itself";
         }
 
         TEST_F(PlaceholderLooksTest, ArtIsKeptAndATemplateThatIsNoUnitIsStillAnError)

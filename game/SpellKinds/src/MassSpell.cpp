@@ -3,6 +3,7 @@
 #include "engine/async/WhenAll.h"
 #include "game/Combat/IUnit.h"
 #include "game/SpellKinds/SpellUnits.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
 
@@ -19,7 +20,8 @@ namespace Scripts::Runtime::Spells
 
     Engine::Task<void> MassSpell::CastAsync(const SpellContext& context, Engine::CancellationToken token, bool silent)
     {
-        // The screen fade of FadeColor belongs to the battle screen, which has none yet.
+        // The battle's flash, not awaited, silent or not.
+        ScreenFlash::Flash(FlashSeconds, FadeColor);
         if (token.IsCancellationRequested())
             co_return;
         if (!silent)

@@ -1,5 +1,6 @@
 #include "SpellKindsTestSupport.h"
 
+#include "engine/async/CancellationTokenSource.h"
 #include "game/Combat/IUnitBuff.h"
 #include "game/SpellKinds/AOESpell.h"
 #include "game/SpellKinds/BuffSpell.h"
@@ -7,9 +8,12 @@
 #include "game/SpellKinds/HealSpell.h"
 #include "game/SpellKinds/MassSpell.h"
 #include "game/SpellKinds/MultipleBuffSpell.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/Units/UnitBuffsCollection.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace SpellKindsTests
 {
@@ -172,6 +176,42 @@ namespace SpellKindsTests
             EXPECT_TRUE(overArea.GetTargets(battle.Context, 0).empty());
             battle.Runtime.Await(
                 overArea.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(2.0f), nullptr), {}, false));
+        }
+
+        TEST(MassSpell, EveryCastFlashesTheScreenInItsColourWhenTheBattleHasAFlash)
+        {
+            struct Seen
+            {
+                float Length;
+                Engine::Color Color;
+            };
+            std::vector<Seen> flashes;
+            Spells::MassSpell spell;
+            spell.FadeColor = {0.2f, 0.4f, 1.0f, 1.0f};
+            spell.OriginalSpell = std::make_shared<Spells::AOESpell>();
+            SpellBattle battle;
+            const auto cast = [&](bool silent, bool cancelled)
+            {
+                Engine::CancellationTokenSource source;
+                if (cancelled)
+                    source.Cancel();
+                battle.Runtime.Await(spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(1.0f), nullptr),
+                                                     source.Token(), silent));
+            };
+            Spells::ScreenFlash::Clear();
+            cast(false, false); // without a flash the cast goes on
+
+            Spells::ScreenFlash::Set([&flashes](float length, Engine::Color color) { flashes.push_back({length, color}); });
+            cast(false, false);
+            cast(true, false);
+            cast(false, true);
+            ASSERT_EQ(flashes.size(), 3u) << "silent and cancelled casts flash too";
+            for (const Seen& seen : flashes)
+            {
+                EXPECT_FLOAT_EQ(seen.Length, 0.7f);
+                EXPECT_EQ(seen.Color, spell.FadeColor);
+            }
+            Spells::ScreenFlash::Clear();
         }
 
         TEST(AOESpell, AWrappedBuffSpellBuffsEveryTargetableUnitInTheArea)

@@ -5,6 +5,7 @@
 #include "engine/core/MathCs.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
@@ -783,6 +784,16 @@ namespace Scripts::UI::CombatScreen
             const Engine::Vector2 at =
                 Korvel::Framework::Core::Extensions::MonoExtensions::SwitchToRectTransform(from, to);
             return {at.x, at.y, 0.0f};
+        }
+        // A unit drawn in the world under the main camera, shown over by a screen canvas: where
+        // the camera shows it.
+        const Engine::Render::Camera* camera = Engine::Render::Camera::Main();
+        if (from == nullptr && to != nullptr && camera != nullptr)
+        {
+            const Engine::Vector3 seen = camera->WorldToScreenPoint(transform->Position());
+            Engine::Vector2 local;
+            if (to->ScreenPointToLocalPointInRectangle({seen.x, seen.y}, local))
+                return {local.x, local.y, 0.0f};
         }
         Engine::Vector3 local = parent->InverseTransformPoint(transform->Position());
         local.z = 0;

@@ -1,6 +1,7 @@
 #include "game/UI/ScreenEffect.h"
 
 #include "game/Combat/BattleSourceData.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/Utils/TaskHelper.h"
 
 #include "engine/core/SceneObject.h"
@@ -45,11 +46,19 @@ namespace Scripts::UI
     void ScreenEffect::ResetStatics()
     {
         InstanceRef() = Engine::ObjectRef<ScreenEffect>();
+        Runtime::Spells::ScreenFlash::Clear();
     }
 
     void ScreenEffect::Awake()
     {
         InstanceRef() = Engine::ObjectRef<ScreenEffect>(this);
+        // The spells' flash is the fade of whichever effect is the instance, while there is one.
+        Runtime::Spells::ScreenFlash::Set(
+            [](float length, Engine::Color color)
+            {
+                if (ScreenEffect* effect = Instance())
+                    effect->DoFade(length, color);
+            });
     }
 
     Engine::Task<> ScreenEffect::BattleFadeInAsync(const Source& source)

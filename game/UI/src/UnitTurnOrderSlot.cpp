@@ -1,5 +1,6 @@
 #include "game/UI/CombatScreen/UnitTurnOrderSlot.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitType.h"
@@ -20,8 +21,19 @@ namespace Scripts::UI::CombatScreen
         const auto unitTemplate = Unit->Template();
         if (auto* icon = Icon.Get())
         {
-            icon->SetSprite(unitTemplate ? unitTemplate->Icon() : nullptr);
-            icon->Owner()->GetTransform()->SetLocalScale({Unit->PlayerNumber() != 0 ? -1.0f : 1.0f, 1.0f, 1.0f});
+            std::shared_ptr<Engine::Render::Sprite> picture = unitTemplate ? unitTemplate->Icon() : nullptr;
+            // The other sides' icons face the other way.
+            float facing = Unit->PlayerNumber() != 0 ? -1.0f : 1.0f;
+            // A unit without an icon is pictured as it looks on the grid, unturned like there.
+            if (picture == nullptr && Unit->MonoObject() != nullptr)
+                if (const auto* drawn =
+                        Unit->MonoObject()->Owner()->GetComponentInChildren<Engine::Render::SpriteRenderer>(true))
+                {
+                    picture = drawn->GetSprite();
+                    facing = 1.0f;
+                }
+            icon->SetSprite(picture);
+            icon->Owner()->GetTransform()->SetLocalScale({facing, 1.0f, 1.0f});
         }
         if (auto* label = Label.Get())
             label->SetText(Scripts::Runtime::Utils::IntExtensions::WhiteSpaceFormat(

@@ -18,6 +18,7 @@
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/CombatScreen/HitShake.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/UI/ScreenEffect.h"
 
 #include <cmath>
@@ -136,6 +137,20 @@ namespace UiTests
 
             effect->Image = nullptr;
             EXPECT_FALSE(effect->DoFade(1.0f, Engine::Color{1, 0, 0, 1}).IsActive()) << "no image, no flash";
+        }
+
+        TEST_F(ScreenEffectTest, TheSpellsFlashIsTheInstancesFadeWhileItExists)
+        {
+            Scripts::Runtime::Spells::ScreenFlash::Flash(1.0f, Engine::Color{0.0f, 0.0f, 1.0f, 1.0f});
+            runtime.RunFrames(5);
+            EXPECT_FLOAT_EQ(flash->GetterColorHelper().b, 1.0f);
+            EXPECT_FLOAT_EQ(flash->GetterColorHelper().a, 0.8f);
+            runtime.RunFrames(6);
+
+            Engine::Destroy(effect->Owner());
+            runtime.RunFrames(1);
+            EXPECT_EQ(ScreenEffect::Instance(), nullptr);
+            Scripts::Runtime::Spells::ScreenFlash::Flash(1.0f, Engine::Color{1, 0, 0, 1}); // nothing to flash
         }
 
         // ---- battleground ----

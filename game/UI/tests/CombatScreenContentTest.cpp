@@ -1,5 +1,6 @@
 #include "CombatScreenFixture.h"
 
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "framework/Localization/TextReference.h"
 #include "game/Screens/GameCardHeader.h"
@@ -18,6 +19,18 @@ namespace
             Scripts::UI::CombatScreen::RegisterCombatScreenContent();
             provider.References[&Engine::TypeInfo::Of<CombatScreen>()] =
                 Engine::AssetRef(CombatScreen::TemplateAddress);
+            provider.References[&Engine::TypeInfo::Of<Scripts::Runtime::Screens::GenericZelvanPopup>()] =
+                Engine::AssetRef(Scripts::UI::CombatScreen::LeavePopupTemplateAddress);
+        }
+
+        Scripts::Runtime::Screens::GenericZelvanPopup* PressBack()
+        {
+            Engine::Input::InputInjector keys;
+            keys.PressKey(Engine::Input::Key::Escape);
+            runtime.RunFrames(1);
+            keys.ReleaseKey(Engine::Input::Key::Escape);
+            Settle();
+            return holder->GetOnStack<Scripts::Runtime::Screens::GenericZelvanPopup>(true);
         }
 
         static bool Below(const Engine::Component* panel, const CombatScreen* screen)
@@ -100,4 +113,36 @@ TEST_F(CombatScreenContentTest, TheTemplatesControlsReachTheScreen)
     EXPECT_EQ(slots[0]->CardDetails->NameText->GetText(), "Fireball");
     EXPECT_EQ(slots[1]->Spell(), nullptr);
     EXPECT_TRUE(slots[1]->m_EmptySlot->ActiveSelf());
+}
+
+TEST_F(CombatScreenContentTest, TheGamesLeavePopupAsksAndItsButtonsCancelOrAbandonTheBattle)
+{
+    // Both sides still stand: the battle is not over.
+    UiTests::Army army(runtime);
+    combat.Context.Units = std::make_unique<Core::BattleUnitsCollection>();
+    combat.Context.Units->Add(army.Add("Knight", 5, 0), true);
+    combat.Context.Units->Add(army.Add("Wolf", 5, 1), true);
+    CombatScreen* screen = ShowBattle();
+    ASSERT_NE(screen, nullptr);
+    auto* popup = PressBack();
+    ASSERT_NE(popup, nullptr) << (handler.Failures.empty() ? "" : handler.Failures[0]);
+    EXPECT_TRUE(popup->IsTransparent()) << "the battle stays in sight";
+    EXPECT_EQ(popup->CaptionText->GetText(), "GenericPopup/GenericPopup_Caption_LeaveBattle");
+    EXPECT_EQ(popup->DescriptionText->GetText(), "GenericPopup/GenericPopup_Description_LeaveBattle");
+
+    // Cancel: the battle goes on.
+    popup->Owner()->GetTransform()->Find("Panel/Close")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    Settle();
+    EXPECT_EQ(holder->GetOnStack<Scripts::Runtime::Screens::GenericZelvanPopup>(true), nullptr);
+    EXPECT_TRUE(screen->CombatRunning());
+    EXPECT_THAT(combat.Calls, ElementsAre("Prepare", "Start"));
+
+    // Confirm: the battle is abandoned and handed back once.
+    popup = PressBack();
+    ASSERT_NE(popup, nullptr);
+    popup->Owner()->GetTransform()->Find("Panel/Confirm")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    Settle();
+    EXPECT_FALSE(screen->CombatRunning());
+    EXPECT_THAT(combat.Calls, ElementsAre("Prepare", "Start", "Cancel"));
+    EXPECT_EQ(finished.size(), 1u);
 }

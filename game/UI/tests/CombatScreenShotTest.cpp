@@ -234,7 +234,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
             runtime.RunFrames(1);
         }
 
-        const std::filesystem::path path = std::filesystem::path(Folder()) / "battle.png";
+        const std::filesystem::path path = std::filesystem::path(Folder()) / "battle-stacks.png";
         pipeline->SetScreenshotPath(path.string());
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline->WriteScreenshot());

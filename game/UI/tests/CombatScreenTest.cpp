@@ -1,5 +1,9 @@
 #include "CombatScreenFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+
 using namespace CombatScreenTesting;
 
 TEST_F(CombatScreenTest, TheFadeInStartsTheBattleOnceAndTheStatisticsFollowTheBattle)
@@ -361,4 +365,38 @@ TEST_F(CombatScreenTest, ADeathPlaysTheDissolveOverlayWhereTheUnitStood)
     runtime.RunFrames(11);
     EXPECT_FALSE(icon->Owner()->ActiveSelf()) << "the picture is borrowed for a second";
     EXPECT_EQ(icon->Owner()->Parent(), overlay->Owner());
+}
+
+TEST_F(CombatScreenTest, AUnitDrawnInTheWorldIsPlacedWhereTheMainCameraShowsIt)
+{
+    auto* cameraObject = Engine::SceneObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<Engine::Render::Camera>();
+    camera->SetOrthographicSize(8);
+    camera->SetIsMain(true);
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    Engine::SceneObject* canvas = Engine::SceneObject::Create("Overlay");
+    canvas->AddComponent<Engine::UI::LayoutRect>();
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", canvas);
+    auto* rect = panel->AddComponent<Engine::UI::LayoutRect>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    runtime.RunFrames(1);
+
+    // 960 pixels show 16 world units: 60 pixels a unit, the camera's centre in the panel's middle.
+    struct Case
+    {
+        Engine::Vector3 World;
+        Engine::Vector2 Local;
+    };
+    for (const Case c : {Case{{0, 0, 0}, {0, 0}}, Case{{1, 0, 0}, {60, 0}}, Case{{-2, 3, 0}, {-120, 180}}})
+    {
+        auto* unit = Engine::SceneObject::Create("unit")->AddComponent<Engine::Render::SpriteRenderer>();
+        unit->Owner()->GetTransform()->SetPosition(c.World);
+        const Engine::Vector3 at = CombatScreen::GetEntityPosition(unit, rect);
+        EXPECT_NEAR(at.x, c.Local.x, 0.5f) << c.World.x << "," << c.World.y;
+        EXPECT_NEAR(at.y, c.Local.y, 0.5f) << c.World.x << "," << c.World.y;
+        EXPECT_EQ(at.z, 0.0f);
+    }
 }

@@ -1,5 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/UI/CombatScreen/UnitTurnOrderPanel.h"
@@ -106,6 +109,25 @@ namespace UiTests
             EXPECT_FLOAT_EQ(UnitTurnOrderPanel::ScrollPosition(100, 10, 3).x, -430.0f);
             EXPECT_FLOAT_EQ(UnitTurnOrderPanel::ScrollPosition(100, 10, 0).x, -100.0f);
             EXPECT_FLOAT_EQ(UnitTurnOrderPanel::ScrollPosition(100, 10, -2).x, -100.0f);
+        }
+
+        TEST_F(TurnOrderStripTest, AUnitWithoutAnIconIsPicturedByItsLookOnTheGrid)
+        {
+            auto* slot = Engine::SceneObject::Create("Portrait")->AddComponent<UnitTurnOrderSlot>();
+            slot->Icon = Engine::SceneObject::Create("Icon", slot->Owner())->AddComponent<Engine::UI::Image>();
+            slot->Unit = units[0];
+            slot->Refresh();
+            EXPECT_EQ(slot->Icon->GetSprite(), nullptr) << "no icon and no look";
+
+            auto look = Engine::Render::Sprite::CreatePlaceholder("units/A", 60, 60);
+            Engine::SceneObject::Create("Look", units[0]->MonoObject()->Owner())
+                ->AddComponent<Engine::Render::SpriteRenderer>()
+                ->SetSprite(look);
+            slot->Refresh();
+            EXPECT_EQ(slot->Icon->GetSprite(), look);
+            units[0]->SetPlayerNumber(1);
+            slot->Refresh();
+            EXPECT_EQ(slot->Icon->Owner()->GetTransform()->LocalScale().x, 1.0f) << "unturned, as on the grid";
         }
 
         TEST_F(TurnOrderStripTest, BuildsOneRowPerPredictedTurnFromBothQueues)

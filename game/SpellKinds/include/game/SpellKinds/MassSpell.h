@@ -31,7 +31,9 @@ namespace Scripts::Runtime::Spells
         Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                      bool silent) override;
 
-        // Tint of the screen fade of the cast (the battle screen has no full-screen fade yet).
+        static constexpr float FlashSeconds = 0.7f;
+
+        // Tint of the battle's full-screen flash at each cast.
         Engine::Color FadeColor{0.0f, 0.0f, 0.0f, 1.0f};
         // The spell cast on every target (a spell asset's address in designer files).
         Engine::AssetLink<HeroSpell> OriginalSpell;

@@ -176,7 +176,8 @@ namespace Scripts::UI::CombatScreen
         Engine::Task<BattleStatistics> WaitToFinish();
         void SetUiVisible(bool visible);
         static float GetSpeedScale(uint8_t speed);
-        // The entity's rectangle position in the parent's rectangle space, z = 0.
+        // The entity's rectangle position in the parent's rectangle space, z = 0; an entity
+        // drawn in the world is placed where the main camera shows it.
         static Engine::Vector3 GetEntityPosition(const Engine::Component* entity, Engine::Transform* parent);
 
         // Bound to controls.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test and benchmark support, not part of the game: the shipped sample battle
+// Test and benchmark support, not used by the game itself: the shipped sample battle
 // (content/battles/sample.json) built from the content's own cards, heroes and spells, shown on
 // the game's combat screen template over the real combat core, on a grid of the game's
 // placeholder hexagons. Whoever includes it links, besides zelvan_ui: zelvan_spell_kinds
