@@ -32,18 +32,20 @@
 #include "engine/ui/LayoutRect.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/CellGrid.h"
-#include "game/Combat/Grid/GridGenerators.h"
-#include "game/Players/PlaceholderHexagon.h"
 #include "game/Players/UnitGenerator.h"
-#include "game/Players/UnitGeneratorSettings.h"
-#include "game/UnitCards/UnitAttackTypeFactory.h"
-#include "game/UnitCards/UnitDefenseTypeFactory.h"
-#include "game/Units/UnitPools.h"
+#include "game/HeroCards/IHeroCardsService.h"
+#include "game/PlayerSetup/BattleSetupBuilder.h"
+#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/PlayerSetup/ServiceBattleContent.h"
+#include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/Units/Unit.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -987,50 +989,6 @@ namespace
         return (root / name).string();
     }
 
-    // The shipped start-up scene has the battle's grid and unit generator but no battlefield yet:
-    // the test lays one out, eight by six placeholder hexagons with a deployment band of two
-    // columns per side, as the sample battle's tests do.
-    void FurnishBattlefield()
-    {
-        namespace Core = External_Assets::HexCombat::Scripts::Core;
-        auto* world = Engine::World::Current();
-        auto* grid = world->FindObjectOfType<Core::Grid::CellGrid>();
-        auto* generator = world->FindObjectOfType<Core::UnitGenerator>();
-        ASSERT_NE(grid, nullptr);
-        ASSERT_NE(generator, nullptr);
-        constexpr int Width = 8;
-        constexpr int Height = 6;
-        auto* builder =
-            Engine::SceneObject::Create("GridBuilder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
-        builder->CellsParent = grid->Owner()->GetTransform();
-        builder->HexagonPrefab = Core::Grid::PlaceholderHexagon::CreateTemplate();
-        builder->Settings = {Height, Width};
-        builder->GenerateGrid();
-        grid->SetupCells();
-        generator->CanvasParent = Engine::SceneObject::Create("Units")->GetTransform();
-        if (generator->CarUnitPrefabPool.Get() == nullptr)
-            generator->CarUnitPrefabPool =
-                Engine::SceneObject::Create("UnitPool")->AddComponent<Scripts::Runtime::Units::CardUnitPrefabPool>();
-        auto layouts = std::make_shared<Core::UnitGeneratorSettings>();
-        std::vector<bool> rows(Height, false);
-        rows[1] = rows[4] = true;
-        layouts->UnitPositionSettings.push_back({2, rows});
-        generator->UnitGenerationSettings = layouts;
-        auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
-        ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, static_cast<float>(Height - 1)}}});
-        ranges->Ranges.push_back(
-            {1,
-             {{static_cast<float>(Width - 2), 0.0f}, {static_cast<float>(Width - 1), static_cast<float>(Height - 1)}}});
-        generator->PlayerRanges = ranges;
-        auto& catalog = Engine::Catalog::Current();
-        generator->AttackFactory =
-            catalog.LoadAsync<Scripts::Runtime::Units::UnitAttackTypeFactory>("assets/units/UnitAttackTypeFactory")
-                .WaitForCompletion();
-        generator->DefenseTypeFactory =
-            catalog.LoadAsync<Scripts::Runtime::Units::UnitDefenseTypeFactory>("assets/units/UnitDefenseTypeFactory")
-                .WaitForCompletion();
-    }
-
     Engine::Vector2 CentreOf(const Engine::SceneObject* object)
     {
         auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
@@ -1067,7 +1025,6 @@ namespace
         if (holder == nullptr)
             return "no hub";
         runtime.RunFrames(10);
-        FurnishBattlefield();
 
         Engine::Input::InputInjector input;
         const auto click = [&](Engine::Vector2 at)
@@ -1211,4 +1168,78 @@ TEST(Game, AVersusBattleSetUpByHandPlaysToItsEndAndTheSameSeedPlaysItAgain)
     const std::string second = PlayVersusBattle(20261228, false);
     EXPECT_EQ(first, second);
     std::cerr << "Versus battle: " << first << "\n";
+}
+
+// The sample battle's description, with computer brains on both sides, built into a set-up over
+// the running game's card services and shown on its combat screen: the shipped battlefield
+// holds both sides' units and the battle plays to a winner.
+TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToAWinner)
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Scripts::Runtime::Boothstrap::ZelvanGameContext;
+    using Scripts::Runtime::PlayerSetup::BattleSetupBuilder;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::UI::CombatScreen::CombatScreen;
+    InProcessOutside outside;
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Engine::Random::InitState(20261228);
+    runtime->Scenes().LoadNow("scenes/Boot");
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            auto* world = Engine::World::Current();
+            holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+            return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr && !holder->IsProcessing();
+        },
+        std::chrono::seconds(60)));
+    runtime.RunFrames(10);
+
+    auto& services = ZelvanGameContext::Instance()->ServiceLocator();
+    auto* unitCards = services.Get<Scripts::Runtime::Cards::Units::IZelvanUnitCardService>();
+    auto* heroCards = services.Get<Scripts::Cards::IHeroCardsService>();
+    auto* spellCards = services.Get<Scripts::Runtime::Spells::IZelvanSpellCardService>();
+    auto* factory = services.Get<Scripts::Runtime::PlayerSetup::IPlayerSetupFactory>();
+    ASSERT_TRUE(unitCards != nullptr && heroCards != nullptr && spellCards != nullptr && factory != nullptr);
+    auto description = BattleSetupBuilder::Parse(ReadText(std::string(ZELVAN_CONTENT_DIR) + "/battles/sample.json"));
+    ASSERT_EQ(description.Sides.size(), 2u);
+    for (auto& side : description.Sides)
+        side.Brain = "Computer";
+    Scripts::Runtime::PlayerSetup::ServiceBattleContent content(*unitCards, *heroCards, *spellCards, *factory);
+    const auto setup = BattleSetupBuilder(content).Build(description);
+    ASSERT_NE(setup, nullptr);
+
+    holder->Show(CombatScreen::ID, *setup, true);
+    CombatScreen* combat = nullptr;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            combat = dynamic_cast<CombatScreen*>(holder->GetOnStack<CombatScreen>(true));
+            return combat != nullptr && combat->CombatRunning();
+        },
+        std::chrono::seconds(60)));
+    auto* world = Engine::World::Current();
+    auto* grid = world->FindObjectOfType<Core::Grid::CellGrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(grid->Cells().size(), 48u);
+    auto* generator = world->FindObjectOfType<Core::UnitGenerator>();
+    ASSERT_NE(generator, nullptr);
+    std::vector<int> sides;
+    for (Engine::SceneObject* row : generator->CanvasRows())
+        for (auto* unit : row->GetComponentsInChildren<Scripts::Runtime::Units::Unit>())
+            sides.push_back(unit->PlayerNumber());
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{0, 0, 1, 1})) << "both sides' two stacks stand on the grid";
+
+    Engine::Task<Scripts::Runtime::Analytics::BattleStatistics> finished = combat->WaitToFinish();
+    ASSERT_TRUE(runtime.RunUntil([&] { return finished.IsCompleted(); }, std::chrono::minutes(5)))
+        << "the battle plays to its end";
+    const auto& statistics = finished.Result();
+    EXPECT_GT(statistics.Turns, 0);
+    EXPECT_NE(Scripts::Runtime::Screens::CombatFinishedPopup::ResultOf(statistics), "No winner");
+    runtime.RunFrames(30);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

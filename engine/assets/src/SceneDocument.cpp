@@ -163,6 +163,10 @@ namespace Engine
             m_Deferred.clear();
             for (auto& resolve : deferred)
                 resolve(*this);
+            std::vector<std::function<void()>> after = std::move(m_After);
+            m_After.clear();
+            for (auto& work : after)
+                work();
         }
 
         SceneObject* SceneBuild::FindObject(const std::string& where, const std::string& reference,

@@ -21,6 +21,7 @@
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
+#include "game/Boothstrap/BattlefieldContent.h"
 #include "game/Boothstrap/ChestSlotServiceInstaller.h"
 #include "game/Boothstrap/GamePlayInstaller.h"
 #include "game/Boothstrap/QuestSystemsInstaller.h"
@@ -303,8 +304,8 @@ namespace Scripts::Runtime::Boothstrap
         Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
         Allow<TimedEventsInstaller>("TimedEventsInstaller");
         Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
-        Allow<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>("CellGrid");
-        Allow<External_Assets::HexCombat::Scripts::Core::UnitGenerator>("UnitGenerator");
+        // The battlefield: the grid, its generator and the unit generator with their fields.
+        RegisterBattlefieldContent();
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");
         Allow<Scripts::UI::ScreenEffect>("ScreenEffect");
         Allow<Scripts::UI::CameraEffectService>("CameraEffectService");

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 using ::testing::HasSubstr;
 
@@ -43,6 +45,15 @@ namespace
         std::vector<Slot> Records;
         Engine::AssetRef Asset;
         float Number = 0;
+    };
+
+    // Lays a child out under Parent once the references are resolved, as a grid generator does.
+    class Layout : public Engine::Behaviour<Layout>
+    {
+    public:
+        Engine::ObjectRef<Engine::SceneObject> Parent;
+        Engine::ObjectRef<Holder> Watch;
+        bool WatchedReferenceResolved = false;
     };
 } // namespace
 
@@ -82,6 +93,24 @@ namespace
             Engine::TemplateRegistry::Reset();
             Engine::SceneDocument::RegisterComponent<Target>("Target");
             Engine::SceneDocument::RegisterComponent<Holder>("Holder");
+            Engine::SceneDocument::RegisterComponent<Layout>(
+                "Layout", std::function<void(Layout&, Engine::SceneFields&)>(
+                              [](Layout& layout, Engine::SceneFields& fields)
+                              {
+                                  fields.Read("Parent", layout.Parent);
+                                  fields.Read("Watch", layout.Watch);
+                                  if (fields.Has("Fail"))
+                                      fields.AfterReferences([] { throw std::runtime_error("cannot lay out"); });
+                                  else
+                                      fields.AfterReferences(
+                                          [&layout]
+                                          {
+                                              layout.WatchedReferenceResolved =
+                                                  layout.Watch && layout.Watch->Single.Get() != nullptr;
+                                              auto* laid = Engine::SceneObject::Create("Laid", layout.Parent.Get());
+                                              laid->AddComponent<Target>()->Value = 7;
+                                          });
+                              }));
             Engine::TemplateRegistry::Register(
                 "ui/Widget",
                 []
@@ -148,6 +177,39 @@ TEST_F(SceneDocumentTest, BuildsObjectsComponentsFieldsAndReferencesBeforeAnyHoo
     auto* part = copy->Find("Part")->GetComponent<Target>();
     ASSERT_NE(part, nullptr);
     EXPECT_TRUE(part->AwokeWithValue) << "hooks run on activation, after the fields are set";
+}
+
+// A reader's work left for after the references sees every reference of the document resolved,
+// later entries' too, and what it makes gets its hooks on activation like the rest.
+TEST_F(SceneDocumentTest, WorkLeftForAfterTheReferencesRunsOnceAllAreResolvedAndBeforeAnyHook)
+{
+    Engine::Scene* scene = Load(R"({ "name": "Test", "objects": [
+        { "name": "Builder", "components": [ { "$type": "Layout", "Parent": "#/Box", "Watch": "#/Later:Holder" } ] },
+        { "name": "Box" },
+        { "name": "Later", "components": [ { "$type": "Holder", "Single": "#/Later/Inner:Target" } ],
+          "children": [ { "name": "Inner", "components": [ { "$type": "Target" } ] } ] } ] })");
+    ASSERT_NE(scene, nullptr);
+    auto* layout = scene->GetRootObjects()[0]->GetComponent<Layout>();
+    EXPECT_TRUE(layout->WatchedReferenceResolved);
+    Engine::SceneObject* laid = scene->GetRootObjects()[1]->Find("Laid");
+    ASSERT_NE(laid, nullptr);
+    EXPECT_TRUE(laid->GetComponent<Target>()->AwokeWithValue);
+
+    Engine::Scene* scratch = m_Runtime->Scenes().CreateScene("Scratch");
+    std::string error;
+    try
+    {
+        Engine::SceneDocument::Parse(
+            R"({ "objects": [ { "name": "A", "components": [ { "$type": "Layout", "Parent": "#/A", "Fail": 1 } ] } ] })",
+            "scenes/Bad")
+            .Build(*scratch);
+    }
+    catch (const Engine::SceneDocumentError& e)
+    {
+        error = e.what();
+    }
+    m_Runtime->Scenes().Unload(scratch);
+    EXPECT_EQ(error, "scenes/Bad: objects[0] 'A': components[0] Layout: cannot lay out");
 }
 
 TEST_F(SceneDocumentTest, ErrorsNameTheDocumentAndThePlace)

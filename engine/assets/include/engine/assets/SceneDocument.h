@@ -44,6 +44,8 @@
 //   Keys the component does not know are ignored.
 // - References are resolved once every object of the document exists, so they may point
 //   forwards; every hook (creation, enabling) runs only when the scene is activated.
+// - A field reader may leave work for after the references (SceneFields::AfterReferences),
+//   such as laying out objects under a referenced parent; it runs before any hook too.
 namespace Engine
 {
     class Scene;
@@ -99,6 +101,8 @@ namespace Engine
             Scene& GetScene() { return m_Scene; }
             [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
             void Defer(Resolve resolve) { m_Deferred.push_back(std::move(resolve)); }
+            // Runs after every reference of the document is resolved, in the order left.
+            void AfterReferences(std::function<void()> work) { m_After.push_back(std::move(work)); }
             void ResolveAll();
 
             // "#/A/B[:Type]" -> the object and the type name (empty when none); throws for a
@@ -111,6 +115,7 @@ namespace Engine
             Scene& m_Scene;
             std::string m_Source;
             std::vector<Resolve> m_Deferred;
+            std::vector<std::function<void()>> m_After;
         };
 
         template <typename M>
@@ -254,6 +259,29 @@ namespace Engine
 
         // Every described field of the object that the entry has.
         template <typename T> void ReadDescribed(T& object) { detail::ReadRecord(m_Entry, object, m_Build, m_Where); }
+
+        // Work that needs the objects the fields point at: it runs once every reference of the
+        // document is resolved, before any hook. A std::exception it throws becomes a
+        // SceneDocumentError naming the entry.
+        void AfterReferences(std::function<void()> work)
+        {
+            m_Build.AfterReferences(
+                [work = std::move(work), &build = m_Build, where = m_Where]
+                {
+                    try
+                    {
+                        work();
+                    }
+                    catch (const SceneDocumentError&)
+                    {
+                        throw;
+                    }
+                    catch (const std::exception& error)
+                    {
+                        build.Fail(where, error.what());
+                    }
+                });
+        }
 
     private:
         const Reflect::Json::Any& m_Entry;
