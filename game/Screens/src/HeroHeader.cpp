@@ -1,0 +1,16 @@
+#include "game/Screens/HeroHeader.h"
+
+#include "game/Combat/IPlayerHero.h"
+
+#include <string>
+
+namespace Scripts::Runtime::Screens
+{
+    void HeroHeader::SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber)
+    {
+        m_Hero = hero;
+        m_PlayerNumber = playerNumber;
+        if (Engine::UI::Text* level = LevelText.Get())
+            level->SetText(hero != nullptr ? std::to_string(hero->Level()) : "");
+    }
+} // namespace Scripts::Runtime::Screens
