@@ -24,7 +24,8 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/HeroCards/HeroCardsService.h"
-#include "game/Map/ArmyAutoHealService.h"
+#include "game/AutoHeal/ArmyAutoHealService.h"
+#include "game/AutoHeal/PlayerMapMovementPointsService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/Screens/ScreenHolderLocator.h"
@@ -59,8 +60,11 @@ namespace Scripts::Runtime::Boothstrap
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
-        Map::ArmyAutoHealService AutoHeal{std::make_unique<Map::ArmyAutoHealService::Storage>(
-            Map::ArmyAutoHealService::PersistenceKey)};
+        Services::AutoHeal::ArmyAutoHealService AutoHeal{std::make_unique<Services::AutoHeal::ArmyAutoHealService::Storage>(
+            Services::AutoHeal::ArmyAutoHealService::PersistenceKey)};
+        Services::AutoHeal::PlayerMapMovementPointsService MovementPoints{
+            std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
+                Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
@@ -131,6 +135,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->GameSession),
             Descriptor(&owned->ScreenHolderLocator),
             Descriptor(&owned->AutoHeal),
+            Descriptor(&owned->MovementPoints),
             Descriptor(&owned->HeroCards),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

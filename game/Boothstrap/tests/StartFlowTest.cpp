@@ -128,11 +128,12 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
                             "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService",
+                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
+                            "HeroCardsService",
                             "FirebaseService", "BackendService", "ShopCardOffersService",
                             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-                            "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+                            "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
                             "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
