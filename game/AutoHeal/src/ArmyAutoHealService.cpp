@@ -76,7 +76,10 @@ namespace Scripts::Runtime::Services::AutoHeal
         co_return bought;
     }
 
-    void ArmyAutoHealService::OnProductBought(const Shop::GameProductEventArgs&) { ActivateAutoHeal(); }
+    void ArmyAutoHealService::OnProductBought(const Shop::GameProductEventArgs&)
+    {
+        ActivateAutoHeal();
+    }
 
     void ArmyAutoHealService::ActivateAutoHeal()
     {

@@ -29,7 +29,10 @@ namespace Scripts::Runtime::Services::AutoHeal
         // 1970-01-01 00:00 in ticks.
         constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
 
-        Engine::Logger Logger() { return Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.PlayerMapMovementPointsService"); }
+        Engine::Logger Logger()
+        {
+            return Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.PlayerMapMovementPointsService");
+        }
 
     } // namespace
 
@@ -141,7 +144,10 @@ namespace Scripts::Runtime::Services::AutoHeal
         return period;
     }
 
-    int32_t PlayerMapMovementPointsService::Points() const { return (*m_CurrencyInventory)[*m_MapMovementPointsID]; }
+    int32_t PlayerMapMovementPointsService::Points() const
+    {
+        return (*m_CurrencyInventory)[*m_MapMovementPointsID];
+    }
 
     bool PlayerMapMovementPointsService::GetIsMapMovementPointsRefillActive() const
     {

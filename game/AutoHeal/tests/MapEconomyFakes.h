@@ -59,11 +59,17 @@ namespace MapEconomyTests
         {
             return HasEnough(*change.Currency.Get(), change.Value, source);
         }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency& currency, int32_t cost) override { Change("", "", currency, -cost); }
         void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
         void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency& currency, int32_t cost) override { return TrySpendWith("", "", currency, cost); }
+        bool TrySpend(const GameCurrency& currency, int32_t cost) override
+        {
+            return TrySpendWith("", "", currency, cost);
+        }
         bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
         void Add(const CurrencyChange& change) override { Add(*change.Currency.Get(), change.Value); }
         void Add(const GameCurrency& currency, int32_t amount) override { Change("", "", currency, amount); }
@@ -112,7 +118,10 @@ namespace MapEconomyTests
                 m_Wallet.Change(m_Reason, m_Subreason, currency, -cost);
             }
             void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
+            bool TrySpend(const CurrencyChange& change) override
+            {
+                return TrySpend(*change.Currency.Get(), change.Value);
+            }
             bool TrySpend(const GameCurrency& currency, int32_t cost) override
             {
                 return m_Wallet.TrySpendWith(m_Reason, m_Subreason, currency, cost);

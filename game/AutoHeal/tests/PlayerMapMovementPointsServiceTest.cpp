@@ -66,10 +66,12 @@ namespace
             if (!saved.empty())
                 Engine::Storage::Prefs::SetString(PlayerMapMovementPointsService::PersistenceKey, saved);
             m_Service = std::make_unique<PlayerMapMovementPointsService>(
-                std::make_unique<PlayerMapMovementPointsService::Storage>(PlayerMapMovementPointsService::PersistenceKey),
+                std::make_unique<PlayerMapMovementPointsService::Storage>(
+                    PlayerMapMovementPointsService::PersistenceKey),
                 &Settings, &Currencies);
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
-            m_Context->Start({Descriptor(&Clock), Descriptor(&Wallet), Descriptor(&Events), Descriptor(m_Service.get())});
+            m_Context->Start(
+                {Descriptor(&Clock), Descriptor(&Wallet), Descriptor(&Events), Descriptor(m_Service.get())});
             return *m_Service;
         }
 
@@ -85,10 +87,7 @@ namespace
             return Engine::Storage::Prefs::GetString(PlayerMapMovementPointsService::PersistenceKey);
         }
 
-        double Seconds() const
-        {
-            return (Clock.Utc - Engine::DateTime(1970, 1, 1)).TotalSeconds();
-        }
+        double Seconds() const { return (Clock.Utc - Engine::DateTime(1970, 1, 1)).TotalSeconds(); }
 
         int32_t& Points() { return Wallet.Balances[PointsId]; }
         int32_t& Gems() { return Wallet.Balances[GemsId]; }
@@ -382,6 +381,7 @@ TEST_F(PlayerMapMovementPointsServiceTest, WithoutAClockTheServiceLogsAnErrorAnd
     EXPECT_EQ(service.GetRemainingSecondsToNextMapMovementPoints(), 0.0f);
     bool logged = false;
     for (const Engine::Log::CapturedLine& line : capture.Entries())
-        logged = logged || (line.Level == Engine::LogLevel::Error && line.Message.find("ITimeService") != std::string::npos);
+        logged =
+            logged || (line.Level == Engine::LogLevel::Error && line.Message.find("ITimeService") != std::string::npos);
     EXPECT_TRUE(logged);
 }

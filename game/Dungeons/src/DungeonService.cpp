@@ -1,11 +1,11 @@
 #include "game/Dungeons/DungeonService.h"
 
-#include "engine/log/Log.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
-#include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "framework/Settings/BaseSettingsManager.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Commands/ICommandService.h"
@@ -35,7 +35,10 @@ namespace Scripts::Runtime::Dungeons
 
     namespace
     {
-        Engine::Logger Logger() { return Engine::Log::Get("Scripts.Runtime.Dungeons.DungeonService"); }
+        Engine::Logger Logger()
+        {
+            return Engine::Log::Get("Scripts.Runtime.Dungeons.DungeonService");
+        }
 
         template <typename T> T& Use(T* service, const char* name, const char* operation)
         {
@@ -116,14 +119,20 @@ namespace Scripts::Runtime::Dungeons
         return *record;
     }
 
-    void DungeonService::Save() { m_DungeonUserData->Save(); }
+    void DungeonService::Save()
+    {
+        m_DungeonUserData->Save();
+    }
 
     std::optional<std::vector<DungeonData*>> DungeonService::GetDungeons(Map::DungeonClass dungeonClass)
     {
         return m_DungeonUserData->GetDungeons(dungeonClass);
     }
 
-    DungeonData* DungeonService::GetDungeon(int32_t dungeonId) { return m_DungeonUserData->GetDungeon(dungeonId); }
+    DungeonData* DungeonService::GetDungeon(int32_t dungeonId)
+    {
+        return m_DungeonUserData->GetDungeon(dungeonId);
+    }
 
     bool DungeonService::UnlockDungeon(int32_t dungeonId)
     {
@@ -168,7 +177,7 @@ namespace Scripts::Runtime::Dungeons
         std::shared_ptr<Map::MapSettings> settings = co_await LoadMapSettingsAsync(*map);
         if (settings == nullptr)
             throw std::runtime_error("The settings of dungeon map " + std::to_string(map->Id) +
-                                           " could not be loaded.");
+                                     " could not be loaded.");
         Screens::MapScreenData data;
         data.MapSetup = setup;
         data.Navigation = false;
@@ -205,7 +214,8 @@ namespace Scripts::Runtime::Dungeons
             return;
         DungeonData& record = Record(m_CurrentDungeon, "MAP_PROGRESS_CHANGED");
         const Map::MapDefinition* map = DungeonMap(record);
-        const Map::MapState state = Use(m_MapService, "IMapService", "MAP_PROGRESS_CHANGED").GetMap(map != nullptr ? map->Id : -1);
+        const Map::MapState state =
+            Use(m_MapService, "IMapService", "MAP_PROGRESS_CHANGED").GetMap(map != nullptr ? map->Id : -1);
         record.Progress = state.Data != nullptr ? Map::MapState::CalculateProgress(*state.Data) : 0.0f;
         Save();
     }

@@ -74,11 +74,17 @@ namespace
         {
             return HasEnough(*change.Currency.Get(), change.Value, source);
         }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency& currency, int32_t cost) override { Change("", "", currency, -cost); }
         void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
         void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency& currency, int32_t cost) override { return TrySpendWith("", "", currency, cost); }
+        bool TrySpend(const GameCurrency& currency, int32_t cost) override
+        {
+            return TrySpendWith("", "", currency, cost);
+        }
         bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
         void Add(const CurrencyChange& change) override { Add(*change.Currency.Get(), change.Value); }
         void Add(const GameCurrency& currency, int32_t amount) override { Change("", "", currency, amount); }
@@ -127,7 +133,10 @@ namespace
                 m_Wallet.Change(m_Reason, m_Subreason, currency, -cost);
             }
             void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
+            bool TrySpend(const CurrencyChange& change) override
+            {
+                return TrySpend(*change.Currency.Get(), change.Value);
+            }
             bool TrySpend(const GameCurrency& currency, int32_t cost) override
             {
                 return m_Wallet.TrySpendWith(m_Reason, m_Subreason, currency, cost);
@@ -314,8 +323,9 @@ namespace
 
     Json Dungeon(int id, DungeonClass dungeonClass, int price = 150)
     {
-        return Record("DungeonSettings",
-                      {{"Id", id}, {"DungeonClass", static_cast<int>(dungeonClass)}, {"UnlockCost", {{"Amount", price}}}});
+        return Record(
+            "DungeonSettings",
+            {{"Id", id}, {"DungeonClass", static_cast<int>(dungeonClass)}, {"UnlockCost", {{"Amount", price}}}});
     }
 
     constexpr int32_t GemsId = 2;
@@ -367,7 +377,8 @@ namespace
                     return std::nullopt;
                 });
             BaseSettingsManager::LoadSetting("");
-            if (auto* all = dynamic_cast<Scripts::Runtime::Settings::DungeonSettingsCollection*>(SettingsManager::Dungeons()))
+            if (auto* all =
+                    dynamic_cast<Scripts::Runtime::Settings::DungeonSettingsCollection*>(SettingsManager::Dungeons()))
                 for (Miskana::Settings::DungeonSettings* settings : *all)
                     settings->UnlockCost.Currency = m_Gems;
         }
@@ -385,8 +396,10 @@ namespace
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             m_Context->Start({Descriptor(&Army), Descriptor(&Screens), Descriptor(&Commands), Descriptor(&Progress),
                               Descriptor(&Maps), Descriptor(&Wallet), Descriptor(m_Service.get())});
-            m_Service->OnDungeonEnter().Add([this](DungeonData* record) { Events.push_back("enter " + std::to_string(record->ID)); });
-            m_Service->OnDungeonExit().Add([this](DungeonData* record) { Events.push_back("exit " + std::to_string(record->ID)); });
+            m_Service->OnDungeonEnter().Add([this](DungeonData* record)
+                                            { Events.push_back("enter " + std::to_string(record->ID)); });
+            m_Service->OnDungeonExit().Add([this](DungeonData* record)
+                                           { Events.push_back("exit " + std::to_string(record->ID)); });
             return *m_Service;
         }
 

@@ -41,8 +41,7 @@ namespace Scripts::Runtime::Services::AutoHeal
         static constexpr const char* PersistenceKey = "AutoHeal";
 
         // Without a settings record the registry's is read at initialization.
-        explicit ArmyAutoHealService(std::unique_ptr<Storage> storage,
-                                     Settings::AutoHealSettings* settings = nullptr);
+        explicit ArmyAutoHealService(std::unique_ptr<Storage> storage, Settings::AutoHealSettings* settings = nullptr);
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;

@@ -28,12 +28,12 @@ namespace Scripts::Runtime::Settings
 {
     class CurrencySettings;
     class MapMovementPointsSettings;
-}
+} // namespace Scripts::Runtime::Settings
 namespace Scripts::Runtime::TimedEvents
 {
     class ITimedEventsSystem;
     class ITimedEvent;
-}
+} // namespace Scripts::Runtime::TimedEvents
 namespace Engine
 {
     class AnimationCurve;

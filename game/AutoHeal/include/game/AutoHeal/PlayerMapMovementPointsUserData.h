@@ -39,7 +39,8 @@ namespace Scripts::Runtime::Services::AutoHeal
     };
 } // namespace Scripts::Runtime::Services::AutoHeal
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Services::AutoHeal::PlayerMapMovementPointsUserData>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Services::AutoHeal::PlayerMapMovementPointsUserData>()
 {
     using T = Scripts::Runtime::Services::AutoHeal::PlayerMapMovementPointsUserData;
     return Record<T>("PlayerMapMovementPointsUserData")

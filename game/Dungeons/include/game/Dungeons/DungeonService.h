@@ -33,7 +33,7 @@ namespace Scripts::Runtime::Map
 {
     class IMapService;
     class MapSettings;
-}
+} // namespace Scripts::Runtime::Map
 namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;

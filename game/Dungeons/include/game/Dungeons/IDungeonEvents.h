@@ -16,6 +16,7 @@ namespace Scripts::Runtime::Dungeons
 
         virtual Engine::Event<DungeonData*>& OnDungeonEnter() = 0;
         virtual Engine::Event<DungeonData*>& OnDungeonExit() = 0;
-        virtual Engine::Event<DungeonData*, const Korvel::Framework::Currencies::CurrencyChange&>& OnDungeonUnlocked() = 0;
+        virtual Engine::Event<DungeonData*, const Korvel::Framework::Currencies::CurrencyChange&>&
+        OnDungeonUnlocked() = 0;
     };
 } // namespace Scripts::Runtime::Dungeons

@@ -19,6 +19,7 @@ namespace Scripts::Runtime::Rewards
 
         // The chest's rewards at the arena rank with the additional rewards merged in.
         virtual std::vector<std::shared_ptr<IRewardAmount>> GetRewards(
-            const ZelvanRewardChest& chest, int32_t rank, std::vector<std::shared_ptr<IRewardAmount>> additionalRewards) = 0;
+            const ZelvanRewardChest& chest, int32_t rank,
+            std::vector<std::shared_ptr<IRewardAmount>> additionalRewards) = 0;
     };
 } // namespace Scripts::Runtime::Rewards
