@@ -14,6 +14,8 @@
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/ChestRewardPreview.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
@@ -599,4 +601,50 @@ TEST_F(DungeonServiceTest, FinishingClaimsAtOnceAndAtStartUnclaimedFinishesAreQu
     // Records in settings order 5, 9, 7; 5 was claimed.
     Start(Saved());
     EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{9, false}, {7, false}}));
+}
+
+namespace
+{
+    class CountedUpgrades final : public Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition
+    {
+    public:
+        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardPreview>> Preview(float scaling) override
+        {
+            Scalings.push_back(scaling);
+            return {std::make_shared<Scripts::Runtime::Rewards::IRewardPreview>()};
+        }
+        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardAmount>> Generate(float scaling) override
+        {
+            Scalings.push_back(scaling);
+            return {std::make_shared<Scripts::Runtime::Rewards::IRewardAmount>()};
+        }
+        std::vector<float> Scalings;
+    };
+} // namespace
+
+TEST_F(DungeonServiceTest, RewardsAreTheUpgradeCardsAtScalingOneAndTheChestPreviewsItself)
+{
+    LoadSettings({Dungeon(1, DungeonClass::Bronze), Dungeon(2, DungeonClass::Bronze)});
+    DungeonService& service = Start();
+    auto upgrades = std::make_shared<CountedUpgrades>();
+    upgrades->Rewards.emplace_back();
+    service.GetSettings(1)->UpgradeCard = upgrades;
+    EXPECT_EQ(service.GetRewardPreview(1).size(), 1u);
+    EXPECT_EQ(service.GetRewards(1).size(), 1u);
+    EXPECT_EQ(upgrades->Scalings, (std::vector<float>{1, 1}));
+    EXPECT_TRUE(service.GetRewards(2).empty());
+
+    auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
+    service.GetSettings(2)->RewardChest = chest;
+    std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest> found;
+    EXPECT_TRUE(service.TryGetRewardChest(2, found));
+    EXPECT_EQ(found, chest);
+    const auto previews = service.GetRewardPreview(2);
+    ASSERT_EQ(previews.size(), 1u);
+    auto* preview = dynamic_cast<Scripts::Runtime::Rewards::ChestRewardPreview*>(previews[0].get());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Chest, chest);
+    // Rolling a chest needs the chest reward service, which this start has not.
+    EXPECT_THROW(service.GetRewards(2), std::logic_error);
+    EXPECT_THROW(service.GetRewards(99), std::invalid_argument);
 }
