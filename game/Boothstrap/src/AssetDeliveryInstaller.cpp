@@ -4,6 +4,7 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Campaing/CampaignService.h"
+#include "game/Dungeons/DungeonService.h"
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -49,6 +50,7 @@ namespace Scripts::Runtime::Boothstrap
         Map::Data::MapDataManager MapDataManager{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Map::MapService MapService;
+        Dungeons::DungeonService DungeonService;
         Campaing::CampaignService CampaignService;
     };
 
@@ -57,6 +59,7 @@ namespace Scripts::Runtime::Boothstrap
         auto owned = std::make_shared<Owned>();
         *m_Owned = owned;
         context.DependencyManager().Register(std::vector<Descriptor>{
-            Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService), Descriptor(&owned->CampaignService)});
+            Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService), Descriptor(&owned->DungeonService),
+            Descriptor(&owned->CampaignService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

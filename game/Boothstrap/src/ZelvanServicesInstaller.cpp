@@ -25,7 +25,8 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/HeroCards/HeroCardsService.h"
-#include "game/Map/ArmyAutoHealService.h"
+#include "game/AutoHeal/ArmyAutoHealService.h"
+#include "game/AutoHeal/PlayerMapMovementPointsService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/Screens/ScreenHolderLocator.h"
@@ -60,8 +61,11 @@ namespace Scripts::Runtime::Boothstrap
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
-        Map::ArmyAutoHealService AutoHeal{std::make_unique<Map::ArmyAutoHealService::Storage>(
-            Map::ArmyAutoHealService::PersistenceKey)};
+        Services::AutoHeal::ArmyAutoHealService AutoHeal{std::make_unique<Services::AutoHeal::ArmyAutoHealService::Storage>(
+            Services::AutoHeal::ArmyAutoHealService::PersistenceKey)};
+        Services::AutoHeal::PlayerMapMovementPointsService MovementPoints{
+            std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
+                Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
@@ -134,6 +138,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->GameSession),
             Descriptor(&owned->ScreenHolderLocator),
             Descriptor(&owned->AutoHeal),
+            Descriptor(&owned->MovementPoints),
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->Battle),
             Descriptor(cloudSave),

@@ -129,11 +129,12 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
                             "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService", "BattleService",
+                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
+                            "HeroCardsService", "BattleService",
                             "FirebaseService", "BackendService", "ShopCardOffersService",
                             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-                            "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+                            "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
                             "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).

@@ -227,6 +227,9 @@ namespace
     public:
         ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
         bool IsAutoHealActive() override { return Active; }
+        Engine::Task<bool> TryToBuyOffer() override { co_return false; }
+        bool ShouldShowOffer(double) override { return false; }
+        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Engine::TimeSpan(); }
         bool Active = false;
     };
 

@@ -25,4 +25,11 @@ namespace Scripts::Runtime::Shop
                                                    std::to_string(m_Products.size()) +
                                                    " in-app products with the store and handle their purchases");
     }
+
+    Engine::Task<bool> StandardPurchaser::BuyProductAsync(const ShopProduct& shopProduct)
+    {
+        Boothstrap::StandIns::Say("purchaser", "the store would be asked to buy '" + shopProduct.ProductId +
+                                                   "'; without a store the purchase fails");
+        co_return false;
+    }
 } // namespace Scripts::Runtime::Shop

@@ -35,7 +35,7 @@ namespace Scripts::Runtime::Events
         using CurrencyChange = ::Korvel::Framework::Currencies::CurrencyChange;
         using GameCurrency = ::Korvel::Framework::Currencies::GameCurrency;
         using RewardChest = ::Korvel::Framework::MetaRewards::RewardChest::RewardChest;
-        using DungeonClass = ::Scripts::Runtime::Dungeons::DungeonClass;
+        using DungeonClass = ::Scripts::Runtime::Map::DungeonClass;
 
     public:
         static inline const Channel<> APPLICATION_EXIT{"APPLICATION_EXIT"};

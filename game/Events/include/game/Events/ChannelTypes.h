@@ -130,7 +130,7 @@ namespace Scripts::Runtime::Map::Interaction
     class IInteractionBehaviour;
 } // namespace Scripts::Runtime::Map::Interaction
 
-namespace Scripts::Runtime::Dungeons
+namespace Scripts::Runtime::Map
 {
     enum class DungeonClass : int32_t;
 }

@@ -1,21 +1,40 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Settings/SettingObject.h"
+#include "game/Rewards/ConditionCollection.h"
+#include "game/Shop/ShopProduct.h"
 
 namespace Scripts::Runtime::Settings
 {
-    // The auto-heal offer (settings "AutoHealSettings"). Its records are read by a later part of the game; nothing is read from it yet.
+    // The auto-heal offer (settings "AutoHealSettings"): the product that is sold, how long one
+    // purchase heals, and when the pre-fight panel offers it.
     class AutoHealSettings final : public Korvel::Framework::Settings::SettingObject
     {
     public:
         KORVEL_SETTING(AutoHealSettings, Korvel::Framework::Settings::SettingObject);
 
+        bool Enabled = false;
+        Korvel::Framework::Core::Serialization::SerializableTimeSpan FreeHealPeriod;
+        Scripts::Runtime::Shop::ShopProduct InAppProduct;
+        // All must hold to show the offer.
+        Scripts::Runtime::Rewards::ConditionCollection ProductShowConditions;
+        // The least total healing time of the army at which the offer is shown.
+        Korvel::Framework::Core::Serialization::SerializableTimeSpan OfferShowHealTime;
+
     private:
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<AutoHealSettings>("AutoHealSettings").Base<Korvel::Framework::Settings::SettingObject>();
+            using T = AutoHealSettings;
+            return Engine::Reflect::Record<T>("AutoHealSettings")
+                .Base<Korvel::Framework::Settings::SettingObject>()
+                .Field("Enabled", &T::Enabled)
+                .Field("FreeHealPeriod", &T::FreeHealPeriod)
+                .Field("InAppProduct", &T::InAppProduct)
+                .Field("ProductShowConditions", &T::ProductShowConditions)
+                .Field("OfferShowHealTime", &T::OfferShowHealTime);
         }
     };
 } // namespace Scripts::Runtime::Settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/reflect/Describe.h"
 
 #include <string>
@@ -8,9 +9,25 @@
 
 namespace Scripts::Runtime::Shop
 {
-    // One in-app product of the store. The product's price tiers and contents come with the shop.
-    struct ShopProduct
+    struct GameProductEventArgs
     {
+        std::string ProductId;
+    };
+
+    // Something the shop sells. Listeners of the bought event deliver what the product's own
+    // delivery does not.
+    struct GameProduct
+    {
+        virtual ~GameProduct() = default;
+        Engine::Event<const GameProductEventArgs&> OnProductBought;
+    };
+
+    // One in-app product of the store. The product's price tiers and contents come with the shop.
+    struct ShopProduct : GameProduct
+    {
+        ShopProduct() = default;
+        ShopProduct(std::string productId) : ProductId(std::move(productId)) {}
+
         // The store's product id.
         std::string ProductId;
     };
@@ -25,6 +42,9 @@ namespace Scripts::Runtime::Shop
     // Designer asset: what buying a shop item does. Its actions come with the shop.
     class BuyAction : public Engine::DataAssetOf<BuyAction>
     {
+    public:
+        // Delivers the product; whether delivery succeeded. The actions come with the shop.
+        virtual bool ProcessPurchase(GameProduct&) { return false; }
     };
 } // namespace Scripts::Runtime::Shop
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/Shop/IPurchaser.h"
 #include "game/Shop/ShopProduct.h"
 
 #include <vector>
@@ -20,16 +21,18 @@ namespace Scripts::Runtime::Shop
     };
 
     // The store purchaser over the purchasing module and the in-app products.
-    class StandardPurchaser final : public Korvel::Framework::Core::IService
+    class StandardPurchaser final : public Korvel::Framework::Core::IService, public IPurchaser
     {
     public:
-        ENGINE_DECLARE_BASES(StandardPurchaser, Korvel::Framework::Core::IService);
+        ENGINE_DECLARE_BASES(StandardPurchaser, Korvel::Framework::Core::IService, IPurchaser);
 
         StandardPurchaser(StandardPurchasingModule& module, std::vector<ShopProduct> products);
 
         bool DebugMode() const { return m_DebugMode; }
         void SetDebugMode(bool debugMode) { m_DebugMode = debugMode; }
         const std::vector<ShopProduct>& Products() const { return m_Products; }
+        // The desktop has no store: says what would be bought and reports a failed purchase.
+        Engine::Task<bool> BuyProductAsync(const ShopProduct& shopProduct) override;
 
     private:
         StandardPurchasingModule* m_Module;

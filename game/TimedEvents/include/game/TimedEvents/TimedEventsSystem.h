@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/Map/MapType.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,8 @@ namespace Scripts::Runtime::TimedEvents
         virtual ~ITimedEvent() = default;
         // The id of the event's setting.
         virtual int32_t Id() const = 0;
+        // Whether the player picks the difficulty the event is played on.
+        virtual bool HasChoosableDifficulty() const { return false; }
     };
 
     class ITimedEventsSystem : public Korvel::Framework::Core::IService
@@ -30,6 +33,11 @@ namespace Scripts::Runtime::TimedEvents
         Engine::Event<ITimedEvent*> OnEventFinished;
 
         virtual std::vector<ITimedEvent*> ActiveEvents() const = 0;
+        // Undefined until the player has chosen one for the event.
+        virtual Scripts::Runtime::Map::MapDifficulty GetChosenDifficulty(int32_t) const
+        {
+            return Scripts::Runtime::Map::MapDifficulty::Undefined;
+        }
     };
 
     // The timed events as far as the start needs them: the system exists over its settings.

@@ -1,0 +1,121 @@
+#include "game/AutoHeal/ArmyAutoHealService.h"
+
+#include "engine/log/Log.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Persistence/IPersistenceManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Settings/AutoHealSettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/Shop/IPurchaser.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Scripts::Runtime::Services::AutoHeal
+{
+    ArmyAutoHealService::ArmyAutoHealService(std::unique_ptr<Storage> storage, Settings::AutoHealSettings* settings)
+        : m_DataStorage(std::move(storage)), m_Settings(settings)
+    {
+    }
+
+    void ArmyAutoHealService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
+        auto* persistence = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
+        // Without a store nothing can be bought; the offer then fails.
+        m_Purchaser = locator.Get<Shop::IPurchaser>();
+        if (m_Settings == nullptr)
+            m_Settings = dynamic_cast<Settings::AutoHealSettings*>(Settings::SettingsManager::AutoHealSettings());
+        if (m_TimeService == nullptr || persistence == nullptr || m_Settings == nullptr)
+        {
+            // The rest of the game goes on; the auto-heal is neither sold nor active.
+            Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.ArmyAutoHealService")
+                .Error("The auto-heal does not run: it needs the clock (ITimeService), the persistence manager and "
+                       "the settings \"AutoHealSettings\".");
+            m_Settings = nullptr;
+            return;
+        }
+        m_DataStorage->RegisterToManager(*persistence);
+        m_Settings->InAppProduct.OnProductBought.Add({this, &ArmyAutoHealService::OnProductBought});
+        m_ProductConditions = m_Settings->ProductShowConditions.Instantiate();
+        m_ProductConditions.SetContexts(context.GeneralLocator());
+    }
+
+    void ArmyAutoHealService::DeInitialize()
+    {
+        if (m_Settings != nullptr)
+            m_Settings->InAppProduct.OnProductBought.Remove({this, &ArmyAutoHealService::OnProductBought});
+    }
+
+    void ArmyAutoHealService::OnStart()
+    {
+        if (m_Settings == nullptr)
+            return;
+        std::shared_ptr<AutoHealData> data;
+        m_DataStorage->TryLoadData(data);
+        m_Data = data;
+        if (m_Data == nullptr)
+        {
+            m_Data = std::make_shared<AutoHealData>();
+            m_DataStorage->SaveData(m_Data);
+        }
+    }
+
+    Engine::Task<bool> ArmyAutoHealService::TryToBuyOffer()
+    {
+        if (m_Purchaser == nullptr || m_Settings == nullptr)
+        {
+            Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.ArmyAutoHealService")
+                .Warning("No purchaser is registered, or the auto-heal does not run: it cannot be bought.");
+            co_return false;
+        }
+        const bool bought = co_await m_Purchaser->BuyProductAsync(m_Settings->InAppProduct);
+        if (bought)
+            ActivateAutoHeal();
+        co_return bought;
+    }
+
+    void ArmyAutoHealService::OnProductBought(const Shop::GameProductEventArgs&)
+    {
+        ActivateAutoHeal();
+    }
+
+    void ArmyAutoHealService::ActivateAutoHeal()
+    {
+        m_Data->Active = true;
+        m_Data->ActivatedIn = m_TimeService->Now();
+        // Saved at once: a bought period must survive a crash before the next regular save.
+        m_DataStorage->SaveData(m_Data);
+    }
+
+    bool ArmyAutoHealService::ShouldShowOffer(double getTotalHealingTime)
+    {
+        return m_Settings != nullptr && m_Settings->Enabled && m_ProductConditions.IsTrue() &&
+               m_Settings->OfferShowHealTime.TotalSeconds() <= getTotalHealingTime;
+    }
+
+    void ArmyAutoHealService::CheckActive()
+    {
+        if (m_Data->Active && GetAutoHealTimeRemaining().TotalSeconds() <= 0)
+        {
+            m_Data->Active = false;
+            m_DataStorage->SaveData(m_Data);
+        }
+    }
+
+    bool ArmyAutoHealService::IsAutoHealActive()
+    {
+        if (m_Settings == nullptr)
+            return false;
+        CheckActive();
+        return m_Data->Active;
+    }
+
+    Engine::TimeSpan ArmyAutoHealService::GetAutoHealTimeRemaining()
+    {
+        if (m_Settings == nullptr)
+            return Engine::TimeSpan();
+        return m_Data->ActivatedIn.DateTime() + m_Settings->FreeHealPeriod.TimeSpan() - m_TimeService->Now();
+    }
+} // namespace Scripts::Runtime::Services::AutoHeal
