@@ -48,7 +48,8 @@ namespace Scripts::Runtime::Boothstrap
     {
         Map::Data::MapDataManager MapDataManager{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
-        Map::MapService MapService;
+        Map::MapService MapService{
+            dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Campaing::CampaignService CampaignService;
     };
 
