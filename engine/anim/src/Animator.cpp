@@ -1,6 +1,9 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Time.h"
+
+#include <cmath>
 
 #include <cstdint>
 #include <mutex>
@@ -102,6 +105,52 @@ namespace Engine
         m_Floats->clear();
         m_Ints->clear();
         m_Triggers->clear();
+        m_ShownBools->clear();
+        m_ShownFloats->clear();
+        *m_EvaluatedTime = 0.0f;
+    }
+
+    void Animator::SwapController(std::shared_ptr<const AnimatorController> controller)
+    {
+        m_Controller = std::move(controller);
+        auto keep = [this](auto& values, AnimatorParameterKind kind)
+        {
+            std::erase_if(values, [&](const auto& entry)
+                          { return m_Controller == nullptr || !m_Controller->HasParameter(entry.first, kind); });
+        };
+        keep(*m_Bools, AnimatorParameterKind::Bool);
+        keep(*m_Floats, AnimatorParameterKind::Float);
+        keep(*m_Ints, AnimatorParameterKind::Int);
+        keep(*m_Triggers, AnimatorParameterKind::Trigger);
+        keep(*m_ShownBools, AnimatorParameterKind::Bool);
+        keep(*m_ShownFloats, AnimatorParameterKind::Float);
+    }
+
+    float Animator::DeltaTime()
+    {
+        return Time::DeltaTime();
+    }
+
+    void Animator::Evaluate(float deltaTime)
+    {
+        // Copy assignment reuses the map nodes, so the per-frame evaluation does not allocate
+        // once the parameters have been set.
+        *m_ShownBools = *m_Bools;
+        *m_ShownFloats = *m_Floats;
+        if (std::isfinite(deltaTime) && deltaTime > 0.0f)
+            *m_EvaluatedTime += deltaTime * speed;
+    }
+
+    bool Animator::ShownBool(std::string_view name) const
+    {
+        const auto found = m_ShownBools->find(name);
+        return found != m_ShownBools->end() && found->second;
+    }
+
+    float Animator::ShownFloat(std::string_view name) const
+    {
+        const auto found = m_ShownFloats->find(name);
+        return found != m_ShownFloats->end() ? found->second : 0.0f;
     }
 
     const std::vector<std::shared_ptr<const AnimationClip>>& Animator::Clips() const

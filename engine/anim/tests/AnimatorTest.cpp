@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 
@@ -163,4 +164,126 @@ TEST(Animator, TellsTheBehavioursOfTheStateItLeavesAndOfTheOneItEnters)
     EXPECT_EQ(log,
               (std::vector<std::string>{"c enter Idle", "c exit Idle", "a enter Open", "b enter Open", "a exit Open",
                                         "b exit Open", "a enter Open", "b enter Open", "a exit Open", "b exit Open"}));
+}
+
+namespace
+{
+    constexpr const char* Hero = R"({
+        "parameters": { "VelocityX": "float", "Moving": "bool", "Hide": "bool", "Step": "int" },
+        "clips": { "walk": { "length": 0.5, "loop": true }, "idle": { "length": 1 } }
+    })";
+} // namespace
+
+TEST(Animator, ShowsItsParametersAtTheFramesEndOrAtOnceWhenEvaluated)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    auto* animator = Engine::SceneObject::Create("Hero")->AddComponent<Engine::Animator>();
+    animator->SetController(Engine::AnimatorController::FromJson(Hero, "Hero"));
+    animator->SetFloat("VelocityX", 0.1f);
+    animator->SetBool("Moving", true);
+    EXPECT_EQ(animator->ShownFloat("VelocityX"), 0.0f) << "not evaluated yet";
+
+    animator->Evaluate(0.0f);
+    EXPECT_FLOAT_EQ(animator->ShownFloat(Engine::Animator::StringToHash("VelocityX")), 0.1f);
+    EXPECT_TRUE(animator->ShownBool("Moving"));
+    EXPECT_EQ(animator->EvaluatedTime(), 0.0f) << "a zero step shows the pose without moving time on";
+
+    animator->SetBool("Moving", false);
+    animator->speed = 2.0f;
+    runtime.RunFrames(3);
+    EXPECT_FALSE(animator->ShownBool("Moving")) << "the frame loop evaluates it";
+    EXPECT_NEAR(animator->EvaluatedTime(), 3 * 2.0f / 60.0f, 1e-5f);
+
+    animator->SetController(animator->Controller());
+    EXPECT_EQ(animator->ShownFloat("VelocityX"), 0.0f);
+    EXPECT_EQ(animator->EvaluatedTime(), 0.0f);
+}
+
+TEST(Animator, SwappingInAnOverrideKeepsTheParametersSettingAnotherControllerDrops)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    auto land = Engine::AnimatorController::FromJson(Hero, "Hero");
+    Engine::AnimationClip sail{"walk", 2.0f, true, {}, Engine::WrapMode::Default, false};
+    auto ship = std::make_shared<Engine::AnimatorOverrideController>(land, std::vector<Engine::AnimationClip>{sail},
+                                                                     "HeroShip");
+    ASSERT_EQ(ship->Clips().size(), 2u);
+    EXPECT_FLOAT_EQ(ship->Clips()[0]->Length, 2.0f) << "the override takes the walk's place";
+    EXPECT_FLOAT_EQ(ship->Clips()[1]->Length, 1.0f);
+    EXPECT_EQ(ship->BaseController(), land);
+
+    auto* animator = Engine::SceneObject::Create("Hero")->AddComponent<Engine::Animator>();
+    animator->SetController(land);
+    animator->SetFloat("VelocityX", 0.1f);
+    animator->SetBool("Hide", true);
+    animator->SetInteger("Step", 3);
+    animator->Evaluate(0.0f);
+    animator->SwapController(ship);
+    EXPECT_EQ(animator->Controller(), ship);
+    EXPECT_FLOAT_EQ(animator->GetFloat("VelocityX"), 0.1f);
+    EXPECT_TRUE(animator->GetBool("Hide"));
+    EXPECT_EQ(animator->GetInteger("Step"), 3);
+    EXPECT_FLOAT_EQ(animator->ShownFloat("VelocityX"), 0.1f) << "the figure keeps its facing through the swap";
+
+    // A controller declaring the parameters otherwise keeps only what still fits.
+    auto other =
+        Engine::AnimatorController::FromJson(R"({"parameters": {"VelocityX": "bool", "Hide": "bool"}})", "Other");
+    animator->SwapController(other);
+    EXPECT_TRUE(animator->GetBool("Hide"));
+    EXPECT_FALSE(animator->GetBool("VelocityX"));
+    animator->SwapController(land);
+    EXPECT_EQ(animator->GetFloat("VelocityX"), 0.0f) << "a float dropped on the way stays dropped";
+    EXPECT_EQ(animator->GetInteger("Step"), 0);
+}
+
+TEST(AnimatorOverrideController, NeedsItsControllerAndOverridesOnlyClipsItHas)
+{
+    auto land = Engine::AnimatorController::FromJson(Hero, "Hero");
+    EXPECT_THROW(Engine::AnimatorOverrideController(nullptr, {}), std::invalid_argument);
+    try
+    {
+        Engine::AnimatorOverrideController(
+            land, {Engine::AnimationClip{"swim", 1.0f, false, {}, Engine::WrapMode::Default, false}});
+        ADD_FAILURE() << "an override of a clip the controller lacks";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("'swim'"), std::string::npos) << error.what();
+    }
+}
+
+TEST(AnimatorOverrideController, ReadsTheControllerItOverridesAndItsClips)
+{
+    auto land = Engine::AnimatorController::FromJson(Hero, "Hero");
+    auto find = [&land](const std::string& key)
+    { return key == "animators/Hero" ? std::shared_ptr<const Engine::AnimatorController>(land) : nullptr; };
+    auto ship = Engine::AnimatorOverrideController::FromJson(
+        R"({"controller": "animators/Hero", "clips": {"walk": {"length": 2, "loop": true}}})", "HeroShip", find);
+    EXPECT_EQ(ship->BaseController(), land);
+    EXPECT_EQ(ship->Name(), "HeroShip");
+    EXPECT_FLOAT_EQ(ship->Clips()[0]->Length, 2.0f);
+
+    struct Case
+    {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"[", "not valid JSON"},
+        {R"({"clips": {}})", "\"controller\""},
+        {R"({"controller": "animators/Boat"})", "'animators/Boat'"},
+        {R"({"controller": "animators/Hero", "clips": {"swim": {"length": 1}}})", "'swim'"},
+        {R"({"controller": "animators/Hero", "clips": {"walk": {"loop": true}}})", "clips.walk"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            (void)Engine::AnimatorOverrideController::FromJson(c.text, "HeroShip", find);
+            ADD_FAILURE() << c.text;
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "BuiltInVisuals.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -27,7 +28,7 @@ namespace Engine
 
         // A double extension names the kind of file, so it goes as a whole.
         constexpr std::string_view CompoundSuffixes[] = {".asset.json", ".scene.json", ".template.json",
-                                                         ".controller.json"};
+                                                         ".controller.json", ".override.json"};
 
         std::string SuffixOf(const std::string& fileName)
         {
@@ -297,6 +298,12 @@ namespace Engine
             }
             if (entry.Suffix == ".controller.json")
                 return AnimatorController::FromJson(text.str(), LastSegment(entry.Address));
+            if (entry.Suffix == ".override.json")
+                // The overridden controller stays for the run, as packaged controllers do.
+                return AnimatorOverrideController::FromJson(
+                    text.str(), LastSegment(entry.Address),
+                    [this](const std::string& key)
+                    { return std::dynamic_pointer_cast<const AnimatorController>(LoadPinned(key)); });
             if (entry.Suffix == ".json" || entry.Suffix == ".txt")
                 return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text.str());
         }

@@ -1,4 +1,5 @@
 #include "engine/assets/Catalog.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
@@ -14,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -358,4 +363,33 @@ TEST(DataAssetTest, CopiesAreBroughtUpLikeNewAssets)
     copy->Disable();
     copy->Disable();
     EXPECT_EQ(copy->Disables, 1);
+}
+
+TEST(CatalogOverrideTest, AnOverrideFilePlaysTheControllerItNamesWithItsOwnClips)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("zelvan-override-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "animators");
+    auto write = [&root](const std::string& file, const std::string& text)
+    { std::ofstream(root / "animators" / file) << text; };
+    write("Hero.controller.json", R"({"parameters": {"Moving": "bool"},
+                                      "clips": {"walk": {"length": 0.5}, "idle": {"length": 1}}})");
+    write("HeroShip.override.json", R"({"controller": "animators/Hero", "clips": {"walk": {"length": 2}}})");
+    write("Stray.override.json", R"({"controller": "animators/Missing"})");
+
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog& catalog = Engine::Catalog::Current();
+    catalog.SetContentRoot(root);
+    std::string error;
+    const auto ship =
+        std::dynamic_pointer_cast<Engine::AnimatorOverrideController>(catalog.LoadPinned("animators/HeroShip", &error));
+    ASSERT_NE(ship, nullptr) << error;
+    EXPECT_EQ(ship->BaseController(), catalog.LoadPinned("animators/Hero"));
+    ASSERT_EQ(ship->Clips().size(), 2u);
+    EXPECT_FLOAT_EQ(ship->Clips()[0]->Length, 2.0f);
+    EXPECT_TRUE(ship->HasParameter("Moving", Engine::AnimatorParameterKind::Bool));
+
+    EXPECT_EQ(catalog.LoadPinned("animators/Stray", &error), nullptr);
+    EXPECT_NE(error.find("'animators/Missing'"), std::string::npos) << error;
+    std::filesystem::remove_all(root);
 }

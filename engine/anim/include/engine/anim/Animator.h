@@ -31,6 +31,10 @@ namespace Engine
     // A parameter can also be named by its hashed id (StringToHash), resolved through the
     // controller's declared names. A trigger stays set until ResetTrigger (no state machine
     // consumes it here).
+    //
+    // What the figure shows is the parameters as of the animator's last evaluation: the
+    // frame loop evaluates it in the late update, after every per-frame hook; Evaluate does
+    // it at once for a caller that cannot wait for the frame's end.
     class Animator : public Behaviour<Animator>
     {
     public:
@@ -40,6 +44,9 @@ namespace Engine
 
         const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
         void SetController(std::shared_ptr<const AnimatorController> controller);
+        // Puts another controller in (an override of the same one, say) and keeps the values
+        // of the parameters it declares with the same kind; the others go back to false and 0.
+        void SwapController(std::shared_ptr<const AnimatorController> controller);
         // The controller's clips; none without a controller.
         const std::vector<std::shared_ptr<const AnimationClip>>& Clips() const;
 
@@ -67,6 +74,17 @@ namespace Engine
 
         float speed = 1.0f;
 
+        // Evaluates the animator now, deltaTime seconds on (0 shows the parameters as they
+        // stand without moving time on).
+        void Evaluate(float deltaTime);
+        // The values of the last evaluation; false and 0 before the first one.
+        bool ShownBool(std::string_view name) const;
+        float ShownFloat(std::string_view name) const;
+        bool ShownBool(int id) const { return ShownBool(NameOf(id)); }
+        float ShownFloat(int id) const { return ShownFloat(NameOf(id)); }
+        // Seconds the animator has been evaluated over since its controller was set.
+        float EvaluatedTime() const { return *m_EvaluatedTime; }
+
         // Behaviours of a state, told in the order they were attached; copies of the animator
         // share them, as they share the controller.
         void AddStateBehaviour(std::string state, std::shared_ptr<StateMachineBehaviour> behaviour);
@@ -76,7 +94,11 @@ namespace Engine
         // "" before the first Play.
         const std::string& CurrentStateName() const { return *m_CurrentState; }
 
+    protected:
+        void LateUpdate() override { Evaluate(DeltaTime()); }
+
     private:
+        static float DeltaTime();
         bool Declared(std::string_view name, AnimatorParameterKind kind) const;
         // The declared name with that id; "" when none has it.
         std::string_view NameOf(int id) const;
@@ -88,5 +110,8 @@ namespace Engine
         Transient<std::map<std::string, bool, std::less<>>> m_Triggers;
         std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>, std::less<>> m_StateBehaviours;
         Transient<std::string> m_CurrentState;
+        Transient<std::map<std::string, bool, std::less<>>> m_ShownBools;
+        Transient<std::map<std::string, float, std::less<>>> m_ShownFloats;
+        Transient<float> m_EvaluatedTime;
     };
 } // namespace Engine

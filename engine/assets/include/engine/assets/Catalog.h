@@ -38,7 +38,8 @@ namespace Engine
     // ("assets/Configuration" for assets/Configuration.asset.json), or the address a
     // template builder is registered under (TemplateRegistry), or one given to Add().
     // Loaders by extension: ".asset.json" makes the data asset its "$type" names
-    // (DataAssetTypes), ".controller.json" an AnimatorController, ".json" and ".txt" make a
+    // (DataAssetTypes), ".controller.json" an AnimatorController, ".override.json" an
+    // AnimatorOverrideController of a controller it names, ".json" and ".txt" make a
     // TextAsset; RegisterLoader adds others.
     //
     // Asynchronous loads complete in the I/O phase of the next frame (later by
