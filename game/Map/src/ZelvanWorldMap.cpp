@@ -11,6 +11,7 @@
 #include "game/Map/CameraControl.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/IWorldMapMovement.h"
+#include "game/Map/InteractablesSeeking.h"
 #include "game/Map/Interactables/MapInteractables.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MonoMapSetup.h"
@@ -119,6 +120,12 @@ namespace Scripts::Runtime::Map
                 Minimap.FOW = (*m_FogOfWar)->FogOfWarTexture();
         }
 
+        if (Engine::SceneObject* player = Player.Get())
+            if (auto* seeking = player->GetComponentInChildren<InteractablesSeeking>(true))
+                *m_InteractablesDetector = std::make_unique<Map::InteractablesDetector>(
+                    seeking->Radius, seeking->DetectionMask, seeking->RepathDelay,
+                    context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>());
+
         m_OriginPosition = PlayerPosition();
     }
 
@@ -143,6 +150,14 @@ namespace Scripts::Runtime::Map
             }
         }
 
+        Engine::SceneObject* player = Player.Get();
+        m_PlayerVisualSwapper = player != nullptr ? player->GetComponentInChildren<PlayerShipVisualSwapper>(true) : nullptr;
+        if (PlayerShipVisualSwapper* swapper = m_PlayerVisualSwapper.Get())
+            swapper->SwapVisuals(m_MapService != nullptr && m_MapService->IsPlayerInWater());
+
+        if (*m_InteractablesDetector)
+            (*m_InteractablesDetector)->SetupCurrentMap(Movement(), setup.Map, this);
+
         if (*m_FogOfWar && setup.Map != nullptr)
             (*m_FogOfWar)->SetupMap(*setup.Map);
 
@@ -166,6 +181,8 @@ namespace Scripts::Runtime::Map
     void ZelvanWorldMap::MovePlayerToOrigin()
     {
         MovePlayerToPosition(m_OriginPosition);
+        if (PlayerShipVisualSwapper* swapper = m_PlayerVisualSwapper.Get())
+            swapper->SwapVisuals(false);
         if (m_MapService != nullptr)
             m_MapService->SetIsPlayerInWater(false);
     }
@@ -237,6 +254,8 @@ namespace Scripts::Runtime::Map
         {
             if (*m_FogOfWar)
                 (*m_FogOfWar)->OnUpdate();
+            if (*m_InteractablesDetector)
+                (*m_InteractablesDetector)->OnUpdate();
         }
         if (CameraControl* camera = m_CameraControl.Get())
             camera->OnUpdate();

@@ -12,6 +12,8 @@
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/IWorldMap.h"
+#include "game/Map/InteractablesDetector.h"
+#include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/Interactables/MapInteractables.h"
 
 #include <memory>
@@ -33,7 +35,7 @@ namespace Scripts::Runtime::Map
         Engine::Event<>& OnHide() { return *m_OnHide; }
 
         Interactables::IMapInteractables* Interactables() const override;
-        Map::InteractablesDetector* InteractablesDetector() const override { return nullptr; }
+        Map::InteractablesDetector* InteractablesDetector() const override { return m_InteractablesDetector->get(); }
         bool Active() const override;
         Engine::Render::Camera* MapCamera() const override;
         Engine::Vector3 PlayerPosition() const override;
@@ -82,6 +84,8 @@ namespace Scripts::Runtime::Map
         Engine::Transient<Engine::Event<>> m_OnHide;
         Engine::Transient<std::unique_ptr<FogOfWar::BitArrayFileStorage>> m_FogStorage;
         Engine::Transient<std::unique_ptr<FogOfWar::FogOfWarMapService>> m_FogOfWar;
+        Engine::Transient<std::unique_ptr<Map::InteractablesDetector>> m_InteractablesDetector;
+        Engine::ObjectRef<PlayerShipVisualSwapper> m_PlayerVisualSwapper;
         IMapService* m_MapService = nullptr;
         IDataPathProvider* m_PathProvider = nullptr;
         Engine::BoundsInt m_GridBounds;
