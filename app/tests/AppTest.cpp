@@ -132,6 +132,34 @@ namespace
         }
     }
 
+    // A fresh profile starts on the tutorial map over the hub: fog everywhere but a disc around
+    // the hero, who stands at the map's origin in the middle of the screen (60 pixels a cell).
+    void ExpectTheTutorialMap(const std::string& path)
+    {
+        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+        std::remove(path.c_str());
+        ASSERT_EQ(shot.Width(), 540);
+        ASSERT_EQ(shot.Height(), 960);
+        struct Probe
+        {
+            const char* What;
+            int X, Y;
+            uint8_t R, G, B;
+        };
+        const Probe points[] = {{"fog in a corner", 20, 20, 13, 13, 20},
+                                {"fog beyond the disc", 100, 200, 13, 13, 20},
+                                {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
+                                {"grass uncovered below the hero", 240, 380, 77, 140, 56},
+                                {"the hero", 300, 510, 217, 38, 38}};
+        for (const auto& p : points)
+        {
+            const auto pixel = shot.Pixel(p.X, p.Y);
+            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+        }
+    }
+
     int ExitStatus(Child& child)
     {
         int status = 0;
@@ -351,7 +379,7 @@ TEST(Game, HelpPrintsTheUsageToStandardOutputAndExitsZero)
     }
 }
 
-TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
+TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub)
 {
     // The connectivity probes answer from the development server's routes on 127.0.0.1.
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
@@ -369,7 +397,7 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
     EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
-    ExpectTheHub(path);
+    ExpectTheTutorialMap(path);
 }
 
 TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
