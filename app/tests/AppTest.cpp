@@ -467,8 +467,13 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
 
     Engine::Storage::Testing::TemporaryFolder fresh;
     const std::string first = run(fresh);
-    EXPECT_NE(standIns(first).find("screens"), std::string::npos) << "the tutorial map goes on top: " << first;
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
+    // The tutorial map went on top: entering it saved its first record.
+    Engine::Storage::Prefs::Open(fresh.Path());
+    const std::string maps = Engine::Storage::Prefs::GetString("Map_Data_v2");
+    Engine::Storage::Prefs::Close();
+    EXPECT_NE(maps.find("\"MapId\":0"), std::string::npos) << maps;
+    EXPECT_NE(maps.find("\"IsValid\":true"), std::string::npos) << maps;
 }
 
 // A generator of opponents that cannot be read leaves the game without opponents and power
@@ -687,6 +692,15 @@ namespace
         Engine::Storage::Testing::ScopedPrefs prefs;
     };
 
+    // A player who reached an arena: the start lands on the hub (a fresh profile starts on the
+    // tutorial map).
+    void SeedReturningPlayer()
+    {
+        Engine::Storage::Prefs::SetString(
+            "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+        Engine::Storage::Prefs::Save();
+    }
+
     // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
     // loaded by the test.
     struct InProcessGame
@@ -718,6 +732,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedReturningPlayer();
     {
         InProcessGame game;
         auto& runtime = game.runtime;
@@ -768,6 +783,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedReturningPlayer();
     std::vector<std::string> englishHints;
     {
         Engine::Localization english;

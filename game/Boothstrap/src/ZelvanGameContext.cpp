@@ -384,7 +384,12 @@ namespace Scripts::Runtime::Boothstrap
             const auto* maps = dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
             Map::MapDefinition* tutorialMap = maps != nullptr ? maps->TutorialMap() : nullptr;
             if (tutorialMap == nullptr)
-                throw std::logic_error("The maps settings name no tutorial map: a first run has no map to start on.");
+            {
+                // Missing content must not keep the player out of the game.
+                Engine::Log::Get("Scripts.Runtime.Boothstrap.ZelvanGameContext")
+                    .Error("The maps settings name no tutorial map: the first run stays on the hub.");
+                co_return;
+            }
             Screens::MapScreenData data;
             data.MapSetup.Map = tutorialMap;
             data.Navigation = false;
