@@ -267,8 +267,8 @@ namespace Scripts::Runtime::Map
             if (component == nullptr || component->Owner() == nullptr)
                 continue;
             std::vector<Interaction::IInteractableProgressTarget*> targets;
-            for (Engine::Component* part : component->Owner()->AllComponents())
-                if (auto* target = dynamic_cast<Interaction::IInteractableProgressTarget*>(part))
+            for (Engine::Component* sibling : component->Owner()->AllComponents())
+                if (auto* target = dynamic_cast<Interaction::IInteractableProgressTarget*>(sibling))
                     targets.push_back(target);
             std::stable_sort(targets.begin(), targets.end(),
                              [](const auto* a, const auto* b) { return a->ProcessPriority() > b->ProcessPriority(); });

@@ -74,7 +74,7 @@ namespace MapServiceTesting
         Engine::Transient<Engine::Event<IMapInteractable*>> m_OnDestroyed;
     };
 
-    struct ObjectSpec
+    struct PlacedObject
     {
         int32_t Id;
         bool Counts;
@@ -82,7 +82,7 @@ namespace MapServiceTesting
     };
 
     // A scene with a root, its objects and a hero standing at `hero`.
-    inline void BuildMapScene(Engine::Scene& scene, const std::vector<ObjectSpec>& objects, Engine::Vector3 hero,
+    inline void BuildMapScene(Engine::Scene& scene, const std::vector<PlacedObject>& objects, Engine::Vector3 hero,
                               bool withRoot = true)
     {
         Engine::SceneObject* root = Engine::SceneObject::Create("Map", scene);
@@ -94,13 +94,13 @@ namespace MapServiceTesting
             for (int y = 0; y < 4; ++y)
                 ground->SetTile({x, y, 0}, tile);
         Engine::SceneObject* container = Engine::SceneObject::Create("Objects", root);
-        for (const ObjectSpec& spec : objects)
+        for (const PlacedObject& placed : objects)
         {
-            auto* object = Engine::SceneObject::Create("Object" + std::to_string(spec.Id), container)
+            auto* object = Engine::SceneObject::Create("Object" + std::to_string(placed.Id), container)
                                ->AddComponent<FakeObject>();
-            object->m_Id = spec.Id;
-            object->Counts = spec.Counts;
-            object->UseActive = spec.UseActive;
+            object->m_Id = placed.Id;
+            object->Counts = placed.Counts;
+            object->UseActive = placed.UseActive;
         }
         auto* interactables = container->AddComponent<Interactables::MapInteractables>();
         Engine::SceneObject* player = Engine::SceneObject::Create("Hero", root);

@@ -114,7 +114,7 @@ namespace
             Korvel::Framework::Addressables::AddressableManager::Reset();
             auto& scenes = Runtime->Scenes();
             // A and B: three objects, two counted; NoRoot: objects without a root.
-            const std::vector<ObjectSpec> objects{{11, true, true}, {12, true, true}, {13, false, true}};
+            const std::vector<PlacedObject> objects{{11, true, true}, {12, true, true}, {13, false, true}};
             scenes.RegisterBuilder("maps/A", [objects](Engine::Scene& scene)
                                    { BuildMapScene(scene, objects, {3, 4, 0}); });
             scenes.RegisterBuilder("maps/B", [objects](Engine::Scene& scene)

@@ -50,7 +50,7 @@ namespace
     };
 
     // Counts its de-initialisations.
-    class HeroPart final : public Engine::Behaviour<HeroPart>, public Scripts::Runtime::Boothstrap::IInitializableContext
+    class HeroComponent final : public Engine::Behaviour<HeroComponent>, public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override { ++Initialized; }
@@ -93,9 +93,9 @@ TEST(ZelvanWorldMapTest, GridPositionIsTheCentreOfTheCell)
 TEST(ZelvanWorldMapTest, ShowHideAndTearDownHappenOnce)
 {
     Root map(0, 4, {1, 1, 0});
-    auto* part = map.Hero->AddComponent<HeroPart>();
+    auto* component = map.Hero->AddComponent<HeroComponent>();
     map.Map->Initialize(map.Context);
-    EXPECT_EQ(part->Initialized, 1);
+    EXPECT_EQ(component->Initialized, 1);
     int shown = 0, hidden = 0;
     map.Map->OnShow().Add([&] { ++shown; });
     map.Map->OnHide().Add([&] { ++hidden; });
@@ -107,9 +107,9 @@ TEST(ZelvanWorldMapTest, ShowHideAndTearDownHappenOnce)
     EXPECT_EQ(hidden, 1);
 
     map.Map->DeInitialize();
-    EXPECT_EQ(part->Deinitialized, 1);
+    EXPECT_EQ(component->Deinitialized, 1);
     Engine::DestroyNow(map.Map->Owner());
-    EXPECT_EQ(part->Deinitialized, 1) << "the destruction does not de-initialise again";
+    EXPECT_EQ(component->Deinitialized, 1) << "the destruction does not de-initialise again";
     EXPECT_FALSE(map.Map->Active());
     map.Map->Hide();
     EXPECT_EQ(hidden, 1) << "a hide once destroyed does nothing";

@@ -33,7 +33,7 @@ namespace Scripts::Runtime::Screens
 
     void MapScreen::OnShow(bool isOnTop)
     {
-        if (m_MapService != nullptr && m_MapService->LoadedMap() != nullptr)
+        if (m_MapService != nullptr && m_MapService->LoadedMapId() != -1)
             m_MapService->ShowMap();
         OnShowed().Invoke(this);
         (void)isOnTop;
