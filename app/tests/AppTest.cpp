@@ -149,6 +149,34 @@ namespace
         }
     }
 
+    // A fresh profile starts on the tutorial map over the hub: fog everywhere but a disc around
+    // the hero, who stands at the map's origin in the middle of the screen (60 pixels a cell).
+    void ExpectTheTutorialMap(const std::string& path)
+    {
+        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+        std::remove(path.c_str());
+        ASSERT_EQ(shot.Width(), 540);
+        ASSERT_EQ(shot.Height(), 960);
+        struct Probe
+        {
+            const char* What;
+            int X, Y;
+            uint8_t R, G, B;
+        };
+        const Probe points[] = {{"fog in a corner", 20, 20, 13, 13, 20},
+                                {"fog beyond the disc", 100, 200, 13, 13, 20},
+                                {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
+                                {"grass uncovered below the hero", 240, 380, 77, 140, 56},
+                                {"the hero", 300, 510, 217, 38, 38}};
+        for (const auto& p : points)
+        {
+            const auto pixel = shot.Pixel(p.X, p.Y);
+            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+        }
+    }
+
     int ExitStatus(Child& child)
     {
         int status = 0;
@@ -368,7 +396,7 @@ TEST(Game, HelpPrintsTheUsageToStandardOutputAndExitsZero)
     }
 }
 
-TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
+TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub)
 {
     // The connectivity probes answer from the development server's routes on 127.0.0.1.
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
@@ -386,7 +414,7 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheFirstScreen)
     EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
     EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
 
-    ExpectTheHub(path);
+    ExpectTheTutorialMap(path);
 }
 
 TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
@@ -456,8 +484,13 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
 
     Engine::Storage::Testing::TemporaryFolder fresh;
     const std::string first = run(fresh);
-    EXPECT_NE(standIns(first).find("screens"), std::string::npos) << "the tutorial map goes on top: " << first;
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
+    // The tutorial map went on top: entering it saved its first record.
+    Engine::Storage::Prefs::Open(fresh.Path());
+    const std::string maps = Engine::Storage::Prefs::GetString("Map_Data_v2");
+    Engine::Storage::Prefs::Close();
+    EXPECT_NE(maps.find("\"MapId\":0"), std::string::npos) << maps;
+    EXPECT_NE(maps.find("\"IsValid\":true"), std::string::npos) << maps;
 }
 
 // A generator of opponents that cannot be read leaves the game without opponents and power
@@ -676,6 +709,15 @@ namespace
         Engine::Storage::Testing::ScopedPrefs prefs;
     };
 
+    // A player who reached an arena: the start lands on the hub (a fresh profile starts on the
+    // tutorial map).
+    void SeedReturningPlayer()
+    {
+        Engine::Storage::Prefs::SetString(
+            "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+        Engine::Storage::Prefs::Save();
+    }
+
     // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
     // loaded by the test.
     struct InProcessGame
@@ -707,6 +749,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedReturningPlayer();
     {
         InProcessGame game;
         auto& runtime = game.runtime;
@@ -757,6 +800,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedReturningPlayer();
     std::vector<std::string> englishHints;
     {
         Engine::Localization english;

@@ -49,7 +49,8 @@ namespace Scripts::Runtime::Boothstrap
     {
         Map::Data::MapDataManager MapDataManager{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
-        Map::MapService MapService;
+        Map::MapService MapService{
+            dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Dungeons::DungeonService DungeonService;
         Campaing::CampaignService CampaignService;
     };

@@ -60,6 +60,7 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/Cards/CardTypes.h"
+#include "game/Map/MapContent.h"
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
@@ -341,6 +342,7 @@ namespace Scripts::Runtime::Boothstrap
 
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+        Map::RegisterMapContent();
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();

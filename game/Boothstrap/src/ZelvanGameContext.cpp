@@ -40,7 +40,10 @@
 #include "game/Map/IMapService.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Screens/IScreenHolderLocator.h"
+#include "game/Screens/MapScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
 #include "game/SignIn/PlayerIdentityService.h"
 #include "game/Tutorials/ITutorialManager.h"
 #include "game/Utils/IServiceLocatorExtension.h"
@@ -378,10 +381,21 @@ namespace Scripts::Runtime::Boothstrap
         if ((repairCastle == nullptr || !repairCastle->Completed) && maxArenaReached == 0)
         {
             // A first-time player starts on the tutorial map, over the hub.
-            const bool uiVisible = progress != nullptr && progress->Progress().BattlesFought > 0;
-            StandIns::Say("screens", std::string("the tutorial map would be shown on top of the hub (no navigation, "
-                                                 "no plus buttons, interface ") +
-                                         (uiVisible ? "shown" : "hidden") + "); the map screen does not exist yet");
+            const auto* maps = dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
+            Map::MapDefinition* tutorialMap = maps != nullptr ? maps->TutorialMap() : nullptr;
+            if (tutorialMap == nullptr)
+            {
+                // Missing content must not keep the player out of the game.
+                Engine::Log::Get("Scripts.Runtime.Boothstrap.ZelvanGameContext")
+                    .Error("The maps settings name no tutorial map: the first run stays on the hub.");
+                co_return;
+            }
+            Screens::MapScreenData data;
+            data.MapSetup.Map = tutorialMap;
+            data.Navigation = false;
+            data.SetUiVisible = progress != nullptr && progress->Progress().BattlesFought > 0;
+            data.SetPlusButtonsVisible = false;
+            co_await MakeCancellable(holder->Show(Screens::MapScreen::ID, data, true)->WaitForShow(), token);
         }
     }
 

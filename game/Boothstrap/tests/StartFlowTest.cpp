@@ -453,7 +453,8 @@ TEST_P(FirstScreenTest, ANewPlayerGetsTheTutorialMapOverTheHub)
     ASSERT_TRUE(RunUntilRunning());
     auto* holder = Find<Scripts::Runtime::Screens::ZelvanScreenHolder>();
     EXPECT_NE(holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true), nullptr);
-    EXPECT_EQ(LogLines("screens: the tutorial map would be shown on top of the hub").size(),
+    // The fixture's maps folder names no tutorial map: a first run says so and stays on the hub.
+    EXPECT_EQ(LogLines("The maps settings name no tutorial map: the first run stays on the hub.").size(),
               c.MapOnTop ? 1u : 0u);
 }
 
@@ -493,6 +494,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                                   "#### ROI360: False", "POST /public/auth/token",
                                   "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
                                   "tutorials, "
-                                  "cloud save, map, campaigns, screens."));
+                                  "cloud save, campaigns."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -79,7 +79,8 @@ namespace Scripts::Runtime::Map::FogOfWar
         if (!m_Loaded)
             LoadData();
         Engine::Transform* player = Player.Get();
-        if (player != nullptr && Distance(player->Position(), m_LastUncovered) > UNCOVER_DISTANCE)
+        // The first update uncovers where the hero stands, wherever that is (the origin too).
+        if (player != nullptr && (!m_UncoveredOnce || Distance(player->Position(), m_LastUncovered) > UNCOVER_DISTANCE))
             UncoverAroundPlayer();
         if (m_Time != nullptr && m_Time->Time() >= m_NextFogOfWarUpdate)
             UpdateTexture();
@@ -105,6 +106,7 @@ namespace Scripts::Runtime::Map::FogOfWar
         if (player == nullptr)
             return;
         m_LastUncovered = player->Position();
+        m_UncoveredOnce = true;
         const std::vector<Engine::Vector3Int> cells =
             UncoverDisc(m_FogOfWarMap->WorldToCell(m_LastUncovered), m_FogOfWarUncoverRadius);
         Reveal(std::span<const Engine::Vector3Int>(cells));

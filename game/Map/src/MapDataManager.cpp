@@ -75,7 +75,7 @@ namespace Scripts::Runtime::Map::Data
             if (m_MapsData.ContainsKey(map.MapId))
                 Engine::Log::Get("Scripts.Runtime.Map.Data.MapDataManager")
                     .Warning("Saved map data holds map {} twice; the later record is kept.", map.MapId);
-            m_MapsData.Set(map.MapId, std::move(map));
+            m_MapsData.Set(map.MapId, std::make_shared<MapData>(std::move(map)));
         }
         m_ZoomAmount = collection->ZoomAmount;
         m_PlayingMap = collection->CurrentMapId == 0 ? 1 : collection->CurrentMapId;
@@ -103,13 +103,22 @@ namespace Scripts::Runtime::Map::Data
         collection->ZoomAmount = m_ZoomAmount;
         collection->Maps.reserve(m_MapsData.Count());
         for (const auto& entry : m_MapsData)
-            collection->Maps.push_back(entry.second);
+            collection->Maps.push_back(*entry.second);
         return collection;
     }
 
     void MapDataManager::SaveData(const MapData& data)
     {
-        m_MapsData.Set(data.MapId, data);
+        // A record keeps its place in memory, so that holders of LoadMap's pointer see the change.
+        if (MapData* existing = LoadMap(data.MapId))
+        {
+            if (existing != &data)
+                *existing = data;
+        }
+        else
+        {
+            m_MapsData.Set(data.MapId, std::make_shared<MapData>(data));
+        }
         Save();
     }
 
@@ -124,7 +133,7 @@ namespace Scripts::Runtime::Map::Data
         std::vector<MapData> maps;
         maps.reserve(m_MapsData.Count());
         for (const auto& entry : m_MapsData)
-            maps.push_back(entry.second);
+            maps.push_back(*entry.second);
         return maps;
     }
 } // namespace Scripts::Runtime::Map::Data

@@ -535,3 +535,15 @@ TEST(FogOfWarMapServiceTest, AFailedWriteIsLoggedAndKeepsTheGameGoing)
     EXPECT_NO_THROW(fog.Save());
     EXPECT_TRUE(log.Contains("could not be saved"));
 }
+
+TEST(FogOfWarUncover, AHeroStandingAtTheOriginUncoversAroundHimAtTheFirstUpdate)
+{
+    Scene scene(-4, -4, 8, 8);
+    scene.Hero->GetTransform()->SetPosition({0, 0, 0});
+    FogOfWarMapService fog = scene.Make();
+    fog.SetupMap(1, 2);
+    fog.OnUpdate();
+    EXPECT_FALSE(scene.Fog->HasTile({0, 0, 0}));
+    EXPECT_FALSE(scene.Fog->HasTile({-2, 0, 0}));
+    EXPECT_TRUE(scene.Fog->HasTile({3, 3, 0}));
+}

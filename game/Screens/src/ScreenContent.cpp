@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/MapScreen.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -93,11 +94,22 @@ namespace Scripts::Runtime::Screens
             Label(close, "Label", "OK", 30, {0, 0}, {1, 1}, Engine::Color::White());
             return root;
         }
+
+        // Clear over the map, which the map's own camera draws; it hides the screens under it.
+        Engine::SceneObject* BuildMapScreen()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MapScreen");
+            Stretch(root, {0, 0}, {1, 1});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<MapScreen>()->m_CanvasGroup = group;
+            return root;
+        }
     } // namespace
 
     void RegisterScreenContent()
     {
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
         Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
+        Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
     }
 } // namespace Scripts::Runtime::Screens

@@ -11,6 +11,7 @@
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Map/MapState.h"
+#include "game/Map/MapStateSequence.h"
 
 #include <cstdint>
 #include <span>
@@ -47,10 +48,11 @@ namespace Scripts::Runtime::Map
         virtual void ShowMap() = 0;
         virtual void HideMap() = 0;
         virtual bool ClaimProgressReward(int32_t index) = 0;
-        // The states of the listed maps, writing placeholders for newly unlocked ones.
-        virtual std::vector<MapState> GetMaps(const std::vector<MapDefinition*>& settings,
-                                              std::span<const int32_t> newMapIDs) = 0;
-        virtual std::vector<MapState> GetMaps(const std::vector<MapDefinition*>& settings, int32_t newMapUnlock) = 0;
+        // The states of the listed maps (hidden ones left out), made as the walk reaches them; a
+        // newly unlocked map without a record gets a placeholder once the walk moves past it.
+        virtual MapStateSequence GetMaps(const std::vector<MapDefinition*>& settings,
+                                         std::span<const int32_t> newMapIDs) = 0;
+        virtual MapStateSequence GetMaps(const std::vector<MapDefinition*>& settings, int32_t newMapUnlock) = 0;
         virtual MapState GetMap(int32_t id) = 0;
         virtual Settings::MapSettingsCollection* GetMapCollection(int32_t mapId) const = 0;
         virtual void MovePlayerToPosition(Engine::Vector3 position) = 0;

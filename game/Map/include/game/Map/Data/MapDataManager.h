@@ -25,7 +25,11 @@ namespace Scripts::Runtime::Map::Data
         Engine::Event<>& OnLoaded() override { return m_OnLoaded; }
         int32_t PlayingMap() const override { return m_PlayingMap; }
         float ZoomAmount() const override { return m_ZoomAmount; }
-        MapData* LoadMap(int32_t mapId) override { return m_MapsData.TryGet(mapId); }
+        MapData* LoadMap(int32_t mapId) override
+        {
+            const std::shared_ptr<MapData>* found = m_MapsData.TryGet(mapId);
+            return found != nullptr ? found->get() : nullptr;
+        }
         void SetCurrentMap(int32_t mapId) override { m_PlayingMap = mapId; }
         void SetMapZoom(float zoomAmount) override { m_ZoomAmount = zoomAmount; }
         void SaveData(const MapData& data) override;
@@ -55,7 +59,8 @@ namespace Scripts::Runtime::Map::Data
         Engine::Event<> m_OnLoaded;
         int32_t m_PlayingMap = 0;
         float m_ZoomAmount = 0;
-        Engine::InsertionOrderedMap<int32_t, MapData> m_MapsData;
+        // Held by pointer: a record stays where it is while others are added.
+        Engine::InsertionOrderedMap<int32_t, std::shared_ptr<MapData>> m_MapsData;
         Korvel::Framework::Persistence::IPersistenceManager* m_PersistentManager = nullptr;
         const Settings::MapsSettingsFolder* m_Settings = nullptr;
     };

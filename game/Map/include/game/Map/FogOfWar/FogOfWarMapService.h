@@ -83,6 +83,7 @@ namespace Scripts::Runtime::Map::FogOfWar
         Engine::World2D::Tilemap* m_FogOfWarMap = nullptr;
         int32_t m_FogOfWarUncoverRadius = 9;
         Engine::Vector3 m_LastUncovered;
+        bool m_UncoveredOnce = false;
         int32_t m_MapId = -1;
         bool m_Loaded = false;
         IDataPathProvider* m_PathProvider = nullptr;

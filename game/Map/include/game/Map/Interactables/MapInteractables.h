@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/TypeInfo.h"
 #include "framework/Core/IUpdateable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Map/Interactables/IMapInteractables.h"
@@ -24,6 +25,8 @@ namespace Scripts::Runtime::Map::Interactables
                              public Korvel::Framework::Core::IUpdateable
     {
     public:
+        ENGINE_DECLARE_BASES(MapInteractables, Boothstrap::IInitializableContext, Korvel::Framework::Core::IUpdateable);
+
         Engine::Event<Interaction::IMapInteractable*>& OnDestroyed() override { return m_OnDestroyed; }
         const std::vector<Interaction::IMapInteractable*>& Interactables() const override { return m_Interactables; }
         // std::invalid_argument when two objects of the scene have one id.

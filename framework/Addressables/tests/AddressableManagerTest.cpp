@@ -1,0 +1,79 @@
+#include "framework/Addressables/AddressableManager.h"
+
+#include "engine/assets/Catalog.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/testing/HeadlessRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using Korvel::Framework::Addressables::AddressableManager;
+
+namespace
+{
+    struct Fixture : ::testing::Test
+    {
+        Fixture()
+        {
+            AddressableManager::Reset();
+            Engine::Catalog::Current().Add("texts/hello", std::make_shared<Engine::TextAsset>("hello", "Hello"));
+        }
+        ~Fixture() override { AddressableManager::Reset(); }
+        Engine::Testing::HeadlessRuntime Runtime;
+    };
+} // namespace
+
+TEST_F(Fixture, OneHandlePerKeyLoadedOnceAndGoneWithTheLastHolder)
+{
+    const Engine::AssetRef reference("texts/hello");
+    auto first = AddressableManager::LoadAssetHandle<Engine::TextAsset>(reference);
+    auto second = AddressableManager::LoadAssetHandle<Engine::TextAsset>(reference);
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first->Loaded());
+    const std::shared_ptr<Engine::TextAsset> text = Runtime.Await(first->WaitAsync());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "Hello");
+    EXPECT_TRUE(first->Loaded());
+    EXPECT_EQ(first->TypedAsset(), text);
+
+    first->Dispose();
+    EXPECT_TRUE(second->Loaded()) << "one holder is left";
+    EXPECT_EQ(AddressableManager::CachedCount(), 1u);
+    second->Dispose();
+    EXPECT_FALSE(second->IsValid());
+    EXPECT_EQ(AddressableManager::CachedCount(), 0u);
+    // A new holder makes a new load.
+    auto third = AddressableManager::LoadAssetHandle<Engine::TextAsset>(reference);
+    EXPECT_NE(third, first);
+    EXPECT_TRUE(Runtime.Await(third->WaitAsync()) != nullptr);
+}
+
+TEST_F(Fixture, ReferencesWithoutAKnownKeyAreRefused)
+{
+    for (const char* key : {"", "texts/missing"})
+    {
+        try
+        {
+            (void)AddressableManager::LoadAssetHandle<Engine::TextAsset>(Engine::AssetRef(key));
+            ADD_FAILURE() << key;
+        }
+        catch (const std::invalid_argument& error)
+        {
+            EXPECT_STREQ(error.what(), "Invalid asset reference");
+        }
+    }
+}
+
+TEST_F(Fixture, AWaitForAnAssetOfAnotherTypeFails)
+{
+    struct Other : Engine::DataAssetOf<Other>
+    {
+    };
+    auto handle = AddressableManager::LoadAssetHandle<Other>(Engine::AssetRef("texts/hello"));
+    auto wait = handle->WaitAsync();
+    Runtime.RunUntil([&] { return wait.IsCompleted(); });
+    EXPECT_THROW(wait.Result(), std::runtime_error);
+    EXPECT_FALSE(handle->Loaded());
+}

@@ -1,0 +1,180 @@
+#include "game/Map/MapContent.h"
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/world2d/Grid.h"
+#include "engine/world2d/Tilemap.h"
+#include "engine/world2d/TilemapRenderer.h"
+#include "game/Map/DelayedCallback.h"
+#include "game/Map/InteractablesSeeking.h"
+#include "game/Map/MapSettings.h"
+#include "game/Map/MapTutorialMessagePublisher.h"
+#include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Map/ZelvanWorldMap.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Scripts::Runtime::Map
+{
+    namespace
+    {
+        using Engine::SceneFields;
+        using Json = Engine::Reflect::Json::Any;
+
+        Engine::Color ReadColor(const Json& json)
+        {
+            if (!json.is_array() || json.size() < 3 || json.size() > 4)
+                throw Engine::SceneDocumentError("a colour is [r, g, b] or [r, g, b, a]");
+            Engine::Color color{json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), 1};
+            if (json.size() == 4)
+                color.a = json[3].get<float>();
+            return color;
+        }
+
+        std::pair<int32_t, int32_t> ReadPair(const Json& json, const char* what)
+        {
+            if (!json.is_array() || json.size() != 2 || !json[0].is_number_integer() || !json[1].is_number_integer())
+                throw Engine::SceneDocumentError(std::string(what) + " is [x, y] in whole cells");
+            return {json[0].get<int32_t>(), json[1].get<int32_t>()};
+        }
+
+        void ReadGrid(Engine::World2D::Grid& grid, SceneFields& fields)
+        {
+            if (fields.Has("cellSize"))
+            {
+                const Json& size = fields.Entry()["cellSize"];
+                if (!size.is_array() || size.size() != 2)
+                    throw Engine::SceneDocumentError("cellSize is [width, height]");
+                grid.SetCellSize({size[0].get<float>(), size[1].get<float>(), 0});
+            }
+        }
+
+        // The cells row by row from the origin upwards, x fastest: "i*n" is n cells of palette
+        // entry i, "-" an unpainted cell ("-*n" n of them).
+        void ReadTilemap(Engine::World2D::Tilemap& tilemap, SceneFields& fields)
+        {
+            const Json& entry = fields.Entry();
+            if (!entry.contains("palette") && !entry.contains("rle"))
+                return;
+            std::vector<std::shared_ptr<Engine::World2D::Tile>> palette;
+            const Json& tiles = entry.value("palette", Json::array());
+            if (!tiles.is_array())
+                throw Engine::SceneDocumentError("a palette is a list of tiles");
+            for (const Json& tile : tiles)
+            {
+                if (!tile.is_object())
+                    throw Engine::SceneDocumentError("a palette tile is { \"name\": ..., \"color\": [r, g, b] }");
+                auto made = std::make_shared<Engine::World2D::Tile>();
+                made->Name = tile.value("name", std::string());
+                if (tile.contains("color"))
+                    made->TileColor = ReadColor(tile["color"]);
+                palette.push_back(std::move(made));
+            }
+            const auto [ox, oy] = ReadPair(entry.value("origin", Json::array({0, 0})), "an origin");
+            const auto [width, height] = ReadPair(entry.value("size", Json::array({0, 0})), "a size");
+            if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > 4096 * 4096)
+                throw Engine::SceneDocumentError("a tilemap size is two whole numbers from 0 to 4096");
+            const std::string rle = entry.value("rle", std::string());
+            const int64_t total = static_cast<int64_t>(width) * height;
+            int64_t at = 0;
+            size_t pos = 0;
+            while (pos < rle.size())
+            {
+                while (pos < rle.size() && rle[pos] == ' ')
+                    ++pos;
+                if (pos >= rle.size())
+                    break;
+                const size_t end = rle.find(' ', pos);
+                const std::string token = rle.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+                pos = end == std::string::npos ? rle.size() : end;
+                const size_t star = token.find('*');
+                const std::string what = token.substr(0, star);
+                int64_t count = 1;
+                int index = -1;
+                try
+                {
+                    if (star != std::string::npos)
+                        count = std::stoll(token.substr(star + 1));
+                    if (what != "-")
+                        index = std::stoi(what);
+                }
+                catch (const std::exception&)
+                {
+                    throw Engine::SceneDocumentError("'" + token + "' is not a run of cells (\"i*n\" or \"-*n\")");
+                }
+                if (count < 0 || (index != -1 && (index < 0 || static_cast<size_t>(index) >= palette.size())))
+                    throw Engine::SceneDocumentError("'" + token + "' names no palette tile");
+                if (at + count > total)
+                    throw Engine::SceneDocumentError("the runs hold more cells than the tilemap's size");
+                for (int64_t i = 0; i < count; ++i, ++at)
+                    if (index >= 0)
+                        tilemap.SetTile({ox + static_cast<int32_t>(at % width), oy + static_cast<int32_t>(at / width), 0},
+                                        palette[static_cast<size_t>(index)]);
+            }
+            if (at != total)
+                throw Engine::SceneDocumentError("the runs hold " + std::to_string(at) + " cells, the size " +
+                                                 std::to_string(total));
+        }
+
+        void ReadTilemapRenderer(Engine::World2D::TilemapRenderer& renderer, SceneFields& fields)
+        {
+            int32_t order = 0;
+            if (fields.Read("sortingOrder", order))
+                renderer.SetSortingOrder(order);
+        }
+
+        void ReadWorldMap(ZelvanWorldMap& map, SceneFields& fields)
+        {
+            fields.Read("m_Interactables", map.m_Interactables);
+            fields.Read("Player", map.Player);
+            fields.Read("m_MapGrid", map.m_MapGrid);
+            fields.Read("m_FogOfWarTileMap", map.m_FogOfWarTileMap);
+        }
+
+        void ReadSeeking(InteractablesSeeking& seeking, SceneFields& fields)
+        {
+            fields.Read("Radius", seeking.Radius);
+            fields.Read("RepathDelay", seeking.RepathDelay);
+            fields.Read("DetectionMask", seeking.DetectionMask);
+        }
+
+        void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
+        {
+            fields.Read("m_Delay", callback.m_Delay);
+        }
+
+        void ReadTutorialMessage(MapTutorialMessagePublisher& publisher, SceneFields& fields)
+        {
+            int32_t type = 0;
+            if (fields.Read("m_MessageType", type))
+                publisher.m_MessageType = static_cast<MessageType>(type);
+        }
+
+        template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
+        {
+            Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
+        }
+
+        template <typename T> void Register(const char* name)
+        {
+            Engine::SceneDocument::RegisterComponent<T>(
+                name, std::function<void(T&, SceneFields&)>([](T&, SceneFields&) {}));
+        }
+    } // namespace
+
+    void RegisterMapContent()
+    {
+        MapSettings::RegisterTypes();
+        Register<Engine::World2D::Grid>("Grid", &ReadGrid);
+        Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
+        Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
+        Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
+        Register<Interactables::MapInteractables>("MapInteractables");
+        Register<PlayerWorldMapMovement>("PlayerWorldMapMovement");
+        Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
+        Register<DelayedCallback>("DelayedCallback", &ReadDelayedCallback);
+        Register<MapTutorialMessagePublisher>("MapTutorialMessagePublisher", &ReadTutorialMessage);
+    }
+} // namespace Scripts::Runtime::Map

@@ -1,0 +1,284 @@
+#pragma once
+
+#include "engine/assets/Catalog.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/Grid.h"
+#include "engine/world2d/Tilemap.h"
+#include "framework/Addressables/AddressableManager.h"
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Core/Messages.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/GuidExtensions.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/IDataPathProvider.h"
+#include "game/Map/IMerchantService.h"
+#include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/Interaction/IInteractableProgressData.h"
+#include "game/Map/Interaction/IInteractableProgressTarget.h"
+#include "game/Map/Interaction/IMapInteractable.h"
+#include "game/Map/MapService.h"
+#include "game/Map/ZelvanWorldMap.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace MapServiceTesting
+{
+    using namespace Scripts::Runtime::Map;
+    using Json = Engine::Reflect::Json::Any;
+
+    // A map object with an id, counted toward progress or not.
+    class FakeObject final : public Engine::Behaviour<FakeObject>,
+                             public Interaction::IMapInteractable,
+                             public Interaction::IInteractableProgressTarget
+    {
+    public:
+        const std::string& Name() const override { return Owner()->Name(); }
+        Engine::Vector3 InteractionPoint() const override { return Owner()->GetTransform()->Position(); }
+        Engine::Vector3 WorldPosition() const override { return Owner()->GetTransform()->Position(); }
+        float InteractionRadius() const override { return 1; }
+        void Interact() override {}
+        int32_t Id() const override { return m_Id; }
+        void SetId(int32_t id) override { m_Id = id; }
+        Engine::Event<IMapInteractable*>& OnDestroyed() override { return *m_OnDestroyed; }
+        bool CountsAsMapProgress() const override { return Counts; }
+        bool UseAsActiveId() const override { return UseActive; }
+        void Initialize() override {}
+        Engine::Component* MonoObject() const override { return const_cast<FakeObject*>(this); }
+        int32_t ProcessPriority() const override { return 0; }
+        void LoadProgress(Interaction::IInteractableProgressData& progress, Interaction::IInteractable&) override
+        {
+            Restored = progress.Active() ? 1 : 0;
+        }
+
+        int32_t m_Id = 0;
+        bool Counts = true;
+        bool UseActive = true;
+        int Restored = -1;
+
+    private:
+        Engine::Transient<Engine::Event<IMapInteractable*>> m_OnDestroyed;
+    };
+
+    struct PlacedObject
+    {
+        int32_t Id;
+        bool Counts;
+        bool UseActive;
+    };
+
+    // A scene with a root, its objects and a hero standing at `hero`.
+    inline void BuildMapScene(Engine::Scene& scene, const std::vector<PlacedObject>& objects, Engine::Vector3 hero,
+                              bool withRoot = true)
+    {
+        Engine::SceneObject* root = Engine::SceneObject::Create("Map", scene);
+        Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", root);
+        grid->AddComponent<Engine::World2D::Grid>();
+        auto* ground = Engine::SceneObject::Create("Ground", grid)->AddComponent<Engine::World2D::Tilemap>();
+        auto tile = std::make_shared<Engine::World2D::Tile>();
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                ground->SetTile({x, y, 0}, tile);
+        Engine::SceneObject* container = Engine::SceneObject::Create("Objects", root);
+        for (const PlacedObject& placed : objects)
+        {
+            auto* object = Engine::SceneObject::Create("Object" + std::to_string(placed.Id), container)
+                               ->AddComponent<FakeObject>();
+            object->m_Id = placed.Id;
+            object->Counts = placed.Counts;
+            object->UseActive = placed.UseActive;
+        }
+        auto* interactables = container->AddComponent<Interactables::MapInteractables>();
+        Engine::SceneObject* player = Engine::SceneObject::Create("Hero", root);
+        player->GetTransform()->SetPosition(hero);
+        if (!withRoot)
+            return;
+        auto* map = root->AddComponent<ZelvanWorldMap>();
+        map->m_Interactables = interactables;
+        map->Player = player;
+    }
+
+    // The saved records in memory, counting the saves.
+    class FakeDataManager final : public Data::IMapDataManager
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeDataManager, Data::IMapDataManager);
+        std::string Key() const override { return "Map_Data_v2"; }
+        std::string MigrationKey() const override { return "Map_Data"; }
+        void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager&) override {}
+        void Load() override {}
+        void Save() override { ++Saves; }
+        void OnLoadSuccessful(Record) override {}
+        void OnLoadUnSuccessful() override {}
+        void OnMigratedLoaded(Record) override {}
+        Record OnSave() override { return nullptr; }
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnStart() override {}
+        void OnUpdate() override {}
+        Engine::Event<>& OnLoaded() override { return m_Loaded; }
+        int32_t PlayingMap() const override { return Playing; }
+        float ZoomAmount() const override { return Zoom; }
+        Data::MapData* LoadMap(int32_t mapId) override
+        {
+            for (auto& record : Records)
+                if (record->MapId == mapId)
+                    return record.get();
+            return nullptr;
+        }
+        void SetCurrentMap(int32_t mapId) override { Playing = mapId; }
+        void SetMapZoom(float zoom) override { Zoom = zoom; }
+        void SaveData(const Data::MapData& data) override
+        {
+            ++Saves;
+            if (Data::MapData* existing = LoadMap(data.MapId))
+            {
+                if (existing != &data)
+                    *existing = data;
+            }
+            else
+                Records.push_back(std::make_shared<Data::MapData>(data));
+        }
+        void DeleteData(int32_t mapId) override
+        {
+            std::erase_if(Records, [mapId](const auto& record) { return record->MapId == mapId; });
+            ++Saves;
+        }
+        std::vector<Data::MapData> GetLoadedMaps() const override
+        {
+            std::vector<Data::MapData> all;
+            for (const auto& record : Records)
+                all.push_back(*record);
+            return all;
+        }
+
+        std::vector<std::shared_ptr<Data::MapData>> Records;
+        int32_t Playing = 1;
+        float Zoom = 0;
+        int Saves = 0;
+
+    private:
+        Engine::Event<> m_Loaded;
+    };
+
+    class TempFolder final : public IDataPathProvider
+    {
+    public:
+        ENGINE_DECLARE_BASES(TempFolder, IDataPathProvider);
+        TempFolder()
+        {
+            std::random_device random;
+            Path = std::filesystem::temp_directory_path() / ("zelvan_maps_" + std::to_string(random()));
+            std::filesystem::create_directories(Path);
+        }
+        ~TempFolder() override { std::filesystem::remove_all(Path); }
+        std::string PersistentDataPath() const override { return Path.string(); }
+        std::filesystem::path Path;
+    };
+
+    class FakeMerchant final : public IMerchantService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeMerchant, IMerchantService);
+        void ClearData(int32_t mapId) override { Cleared.push_back(mapId); }
+        std::vector<int32_t> Cleared;
+    };
+
+    class FixedClock final : public Korvel::Framework::Core::ITimeService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
+        Engine::DateTime Now() const override { return {}; }
+        Engine::DateTime UtcNow() const override { return {}; }
+        float Time() const override { return 0; }
+    };
+
+    inline Json Definition(int32_t id, const std::string& scene, int32_t rank, bool hidden = false)
+    {
+        return Json{{"$type", "MapDefinition"},
+                    {"ID", Korvel::Framework::Settings::GuidExtensions::ToShortGuid(
+                               Korvel::Framework::Settings::Guid::NewGuid())},
+                    {"Id", id},
+                    {"SceneName", scene},
+                    {"MapRank", rank},
+                    {"Hidden", hidden},
+                    {"SceneAddressableReference", scene},
+                    {"SettingsReference", scene + "/settings"}};
+    }
+
+    // Loads a settings registry whose maps folder holds the definitions, in order.
+    class SettingsLoad
+    {
+    public:
+        explicit SettingsLoad(const std::vector<Json>& maps)
+        {
+            Reset();
+            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+            namespace GuidExtensions = Korvel::Framework::Settings::GuidExtensions;
+            using Korvel::Framework::Settings::Guid;
+            Json collection{{"$type", "MapSettingsCollection"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+            collection["$children"] = Json::object();
+            for (size_t i = 0; i < maps.size(); ++i)
+                collection["$children"]["Map" + std::to_string(100 + i)] = maps[i];
+            Json folder{{"$type", "MapsSettingsFolder"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+            folder["$children"] = Json::object();
+            folder["$children"]["Maps"] = collection;
+            Json manager{{"$type", "SettingsManager"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+            manager["$children"] = Json::object();
+            for (auto name : Scripts::Runtime::Settings::SettingsManager::AssetNames)
+                manager["$children"][std::string(name)] =
+                    name == "Maps" ? folder
+                                   : Json{{"$type", "SettingsCollection"},
+                                          {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+            m_Text = manager.dump();
+            Korvel::Framework::Settings::SettingsAssets::SetReader(
+                [this](const std::string& address) -> std::optional<std::string>
+                {
+                    if (address == Korvel::Framework::Settings::SettingsAssets::ManagerAddress)
+                        return m_Text;
+                    return std::nullopt;
+                });
+            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
+        }
+        ~SettingsLoad() { Reset(); }
+        SettingsLoad(const SettingsLoad&) = delete;
+        SettingsLoad& operator=(const SettingsLoad&) = delete;
+
+        Scripts::Runtime::Settings::MapsSettingsFolder* Folder() const
+        {
+            return dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+        }
+        MapDefinition* Map(int32_t id) const
+        {
+            MapDefinition* map = nullptr;
+            Folder()->TryGetMap(id, map);
+            return map;
+        }
+
+        static void Reset()
+        {
+            Korvel::Framework::Settings::BaseSettingsManager::Reset();
+            Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
+            Korvel::Framework::Settings::SettingsAssets::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
+        }
+
+    private:
+        std::string m_Text;
+    };
+} // namespace MapServiceTesting

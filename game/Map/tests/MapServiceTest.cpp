@@ -1,0 +1,500 @@
+#include "MapServiceFixture.h"
+
+#include "engine/assets/DataAsset.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceled.h"
+#include "game/BoothstrapCore/MapLoadingException.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/ObjectPickupArgs.h"
+#include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Map/FogOfWar/FogOfWarMapService.h"
+#include "game/Map/Interaction/IPickupItem.h"
+#include "game/Rewards/IZelvanRewardService.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace MapServiceTesting;
+using Korvel::Framework::Core::Messages;
+using MapChannel = Scripts::Runtime::Events::ChannelId::Map;
+using Scripts::Runtime::Events::ChannelId;
+using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+namespace
+{
+    using Scripts::Runtime::Currencies::ICurrencyTransaction;
+    using Scripts::Runtime::Currencies::Reason;
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+
+    // Records what is added, with the reason.
+    class Wallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
+    {
+    public:
+        ENGINE_DECLARE_BASES(Wallet, Scripts::Runtime::Currencies::ICurrencyInventory);
+        class Transaction final : public ICurrencyTransaction
+        {
+        public:
+            Transaction(Wallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
+            void Add(const CurrencyChange&) override {}
+            void Add(const GameCurrency& currency, int32_t amount) override
+            {
+                m_Wallet.Added.push_back(m_Reason.value_or("") + " " + currency.GetName() + " " +
+                                         std::to_string(amount));
+            }
+            void Spend(const CurrencyChange&) override {}
+            void Spend(const GameCurrency&, int32_t) override {}
+            void Spend(const std::vector<CurrencyChange>&) override {}
+            bool TrySpend(const CurrencyChange&) override { return false; }
+            bool TrySpend(const GameCurrency&, int32_t) override { return false; }
+            void Set(const GameCurrency&, int32_t) override {}
+
+        private:
+            Wallet& m_Wallet;
+            Reason m_Reason;
+        };
+        int32_t operator[](const GameCurrency&) const override { return 0; }
+        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
+        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        void Spend(const GameCurrency&, int32_t) override {}
+        void Spend(const CurrencyChange&) override {}
+        void Spend(const std::vector<CurrencyChange>&) override {}
+        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
+        bool TrySpend(const CurrencyChange&) override { return false; }
+        void Add(const CurrencyChange&) override {}
+        void Add(const GameCurrency&, int32_t) override {}
+        void Set(const GameCurrency&, int32_t) override {}
+        std::unique_ptr<ICurrencyTransaction> WithReason(const Reason& reason, const Reason& subreason) override
+        {
+            EXPECT_FALSE(subreason.has_value());
+            return std::make_unique<Transaction>(*this, reason);
+        }
+        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
+        std::vector<std::string> Added;
+
+    private:
+        InsufficientEvent m_Insufficient;
+    };
+
+    class FakeRewards final : public Scripts::Runtime::Rewards::IZelvanRewardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeRewards, Scripts::Runtime::Rewards::IZelvanRewardService);
+        Scripts::Events::RewardsAcquiredArgs::RewardList GetRewards(
+            const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank) override
+        {
+            Rolled.push_back({chest.Id(), rank});
+            return {};
+        }
+        std::vector<std::pair<int32_t, int32_t>> Rolled;
+    };
+
+    class Item final : public Interaction::IPickupItem
+    {
+    public:
+        Item(const Interaction::PickableItemType* type, int32_t count) : m_Type(type), m_Count(count) {}
+        const Interaction::PickableItemType* Type() const override { return m_Type; }
+        int32_t Count() const override { return m_Count; }
+
+    private:
+        const Interaction::PickableItemType* m_Type;
+        int32_t m_Count;
+    };
+
+    class MapServiceTest : public ::testing::Test
+    {
+    protected:
+        MapServiceTest()
+        {
+            Korvel::Framework::Addressables::AddressableManager::Reset();
+            auto& scenes = Runtime->Scenes();
+            // A and B: three objects, two counted; NoRoot: objects without a root.
+            const std::vector<PlacedObject> objects{{11, true, true}, {12, true, true}, {13, false, true}};
+            scenes.RegisterBuilder("maps/A", [objects](Engine::Scene& scene)
+                                   { BuildMapScene(scene, objects, {3, 4, 0}); });
+            scenes.RegisterBuilder("maps/B", [objects](Engine::Scene& scene)
+                                   { BuildMapScene(scene, objects, {1, 1, 0}); });
+            scenes.RegisterBuilder("maps/Hidden", [objects](Engine::Scene& scene)
+                                   { BuildMapScene(scene, objects, {0, 0, 0}); });
+            scenes.RegisterBuilder("maps/NoRoot", [objects](Engine::Scene& scene)
+                                   { BuildMapScene(scene, objects, {0, 0, 0}, false); });
+            for (const char* name : {"maps/A", "maps/B", "maps/Hidden", "maps/NoRoot"})
+            {
+                auto settings = Engine::DataAsset::Create<MapSettings>();
+                settings->SetName(name);
+                Engine::Catalog::Current().Add(std::string(name) + "/settings", settings);
+            }
+            ASettings()->ProgressRewards.Rewards = {{1.0f, 77}};
+            ASettings()->AdditionalSettings.VIP_Id = 40;
+            auto vip = std::make_shared<Interactables::GateInteractableSettings>();
+            vip->SetId(41);
+            vip->GateTypeId = 1;
+            auto other = std::make_shared<Interactables::GateInteractableSettings>();
+            other->SetId(42);
+            other->GateTypeId = 2;
+            ASettings()->InteractableSettings.Buildings = {vip, other};
+
+            auto& locator = Context.ServiceLocator();
+            locator.Register(std::vector<Descriptor>{Descriptor(&Data), Descriptor(&Folder), Descriptor(&Merchant),
+                                                     Descriptor(&Clock), Descriptor(&TheWallet), Descriptor(&TheRewards),
+                                                     Descriptor(&Service)});
+            Service.Initialize(Context);
+
+            Messages::Subscribe(MapChannel::MAP_LOADED, [this](int32_t id, MapInstance* map)
+                                { Log.push_back("loaded " + std::to_string(id) + (map ? "" : " without map")); });
+            Messages::Subscribe(MapChannel::MAP_CROSSED, [this](int32_t from, int32_t to, bool isNew)
+                                { Log.push_back("crossed " + std::to_string(from) + " " + std::to_string(to) +
+                                                (isNew ? " new" : "")); });
+            Messages::Subscribe(MapChannel::MAP_UNLOADED,
+                                [this](int32_t id) { Log.push_back("unloaded " + std::to_string(id)); });
+            Messages::Subscribe(MapChannel::CHANGE_VISIBILITY,
+                                [this](bool shown) { Log.push_back(shown ? "shown" : "hidden"); });
+            Messages::Subscribe(MapChannel::MAP_PROGRESS_CHANGED,
+                                [this](int32_t id) { Log.push_back("progress " + std::to_string(id)); });
+        }
+        ~MapServiceTest() override
+        {
+            Service.DeInitialize();
+            Messages::Reset();
+            Korvel::Framework::Addressables::AddressableManager::Reset();
+        }
+
+        MapSettings* ASettings()
+        {
+            return static_cast<MapSettings*>(
+                Engine::Catalog::Current().LoadPinned("maps/A/settings").get());
+        }
+
+        void Load(int32_t id, Engine::CancellationToken token = {})
+        {
+            MapLoadSetup request;
+            request.Map = Settings.Map(id);
+            Runtime.Await(Service.LoadMapAsync(request, token));
+        }
+
+        Engine::Testing::HeadlessRuntime Runtime;
+        SettingsLoad Settings{{Definition(1, "maps/A", 5), Definition(2, "maps/B", 5), Definition(3, "maps/Hidden", 9, true),
+                               Definition(4, "maps/NoRoot", 2)}};
+        FakeDataManager Data;
+        TempFolder Folder;
+        FakeMerchant Merchant;
+        FixedClock Clock;
+        Wallet TheWallet;
+        FakeRewards TheRewards;
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
+        MapService Service{Settings.Folder()};
+        std::vector<std::string> Log;
+    };
+
+    std::vector<std::string> Strings(std::initializer_list<const char*> items)
+    {
+        return std::vector<std::string>(items.begin(), items.end());
+    }
+} // namespace
+
+TEST_F(MapServiceTest, AFirstLoadSavesTheDefaultRecordOnceAndAnnouncesNoCrossing)
+{
+    Load(1);
+    EXPECT_EQ(Log, Strings({"loaded 1"}));
+    EXPECT_EQ(Service.LoadedMapId(), 1);
+    ASSERT_NE(Service.LoadedMap(), nullptr);
+    ASSERT_NE(Service.CurrentMap(), nullptr);
+    EXPECT_FALSE(Service.CurrentMap()->State().IsCurrent) << "the state is built before the id is set";
+    EXPECT_EQ(Data.Saves, 1);
+    const Data::MapData* record = Data.LoadMap(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ActiveInteractables, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(record->ProgresInteractablesCount, 2);
+    EXPECT_EQ(record->ProgressIgnore, 1);
+    EXPECT_EQ(record->LastPlayerPosition, Engine::Vector3(3, 4, 0));
+    EXPECT_TRUE(record->IsNew);
+    EXPECT_TRUE(record->IsValid);
+    EXPECT_EQ(Service.CurrentMap()->State().Progress(), 0.0f);
+    EXPECT_EQ(Data.Playing, 1);
+
+    // Every object got its progress.
+    auto* scene = Runtime->Scenes().GetSceneByName("maps/A");
+    ASSERT_NE(scene, nullptr);
+    for (auto* object : scene->GetRootObjects()[0]->GetComponentsInChildren<FakeObject>())
+        EXPECT_EQ(object->Restored, 1) << object->m_Id;
+    // No move, no save.
+    Runtime.RunFrames(3);
+    Service.OnUpdate();
+    EXPECT_EQ(Data.Saves, 1);
+}
+
+TEST_F(MapServiceTest, AReloadCrossesWithEqualIdsAndAPlaceholderIsReplaced)
+{
+    Data::MapData placeholder;
+    placeholder.MapId = 1;
+    placeholder.IsValid = false;
+    placeholder.IsNew = true;
+    Data.Records.push_back(std::make_shared<Data::MapData>(placeholder));
+
+    Load(1);
+    EXPECT_TRUE(Data.LoadMap(1)->IsValid) << "the placeholder gave way to a full record";
+    EXPECT_EQ(Data.LoadMap(1)->ActiveInteractables.size(), 3u);
+    Log.clear();
+    Load(1);
+    // The loaded scene is active, so the unload hides it first (and the hide clears IsNew).
+    EXPECT_EQ(Log, Strings({"hidden", "unloaded 1", "crossed 1 1", "loaded 1"}));
+    EXPECT_EQ(Runtime->Scenes().LoadedScenes().size(), 2u) << "the main scene and one map";
+}
+
+TEST_F(MapServiceTest, AHiddenMapAnnouncesNoCrossingAndLeavesTheCurrentMap)
+{
+    Load(1);
+    Log.clear();
+    Load(3);
+    EXPECT_EQ(Log, Strings({"hidden", "unloaded 1", "loaded 3"}));
+    EXPECT_EQ(Data.Playing, 1);
+    EXPECT_EQ(Service.LoadedMapId(), 3);
+}
+
+TEST_F(MapServiceTest, ASceneWithoutRootFailsLeavesNoMapAndPublishesNothing)
+{
+    MapLoadSetup request;
+    request.Map = Settings.Map(4);
+    auto load = Service.LoadMapAsync(request, {});
+    Runtime.RunUntil([&] { return load.IsCompleted(); });
+    try
+    {
+        load.Result();
+        FAIL();
+    }
+    catch (const Scripts::Runtime::Boothstrap::MapLoadingException& error)
+    {
+        EXPECT_STREQ(error.what(), "Root object of map maps/NoRoot could not be found");
+    }
+    EXPECT_EQ(Service.LoadedMapId(), -1);
+    EXPECT_EQ(Service.LoadedMap(), nullptr);
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(MapServiceTest, ACancelledLoadEndsAndAnUnloadAlwaysForgetsTheMap)
+{
+    Engine::CancellationTokenSource source;
+    MapLoadSetup request;
+    request.Map = Settings.Map(1);
+    auto load = Service.LoadMapAsync(request, source.Token());
+    source.Cancel();
+    Runtime.RunUntil([&] { return load.IsCompleted(); });
+    EXPECT_THROW(load.Result(), Engine::OperationCanceled);
+    EXPECT_EQ(Service.LoadedMapId(), -1);
+    EXPECT_TRUE(Log.empty());
+
+    // An unload cancelled before the scene goes still leaves no map loaded.
+    Load(2);
+    Engine::CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    auto unload = Service.UnloadCurrentMapAsync(cancelled.Token());
+    Runtime.RunUntil([&] { return unload.IsCompleted(); });
+    EXPECT_THROW(unload.Result(), Engine::OperationCanceled);
+    EXPECT_EQ(Service.LoadedMapId(), -1);
+    EXPECT_EQ(Service.LoadedMap(), nullptr);
+    Log.clear();
+    Load(1);
+    EXPECT_EQ(Log, Strings({"loaded 1"})) << "nothing is unloaded or crossed from the forgotten map";
+}
+
+TEST_F(MapServiceTest, ClearingDeletesTheRecordTheFogFileAndTheMerchantState)
+{
+    Load(1);
+    const std::string fog =
+        FogOfWar::FogOfWarMapService::FormatFilePath(Folder.PersistentDataPath(), 1);
+    std::ofstream(fog) << "fog";
+    Runtime.Await(Service.ClearMapAsync(1, {}));
+    EXPECT_EQ(Service.LoadedMapId(), -1);
+    EXPECT_EQ(Data.LoadMap(1), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(fog));
+    EXPECT_EQ(Merchant.Cleared, (std::vector<int32_t>{1}));
+}
+
+TEST_F(MapServiceTest, UnlockingLeavesAFullRecordNothingLoadedAndTheOldCurrentMap)
+{
+    Data.Playing = 7;
+    Runtime.Await(Service.UnlockMapAsync(2, {}));
+    ASSERT_NE(Data.LoadMap(2), nullptr);
+    EXPECT_TRUE(Data.LoadMap(2)->IsValid);
+    EXPECT_EQ(Data.LoadMap(2)->ActiveInteractables.size(), 3u);
+    EXPECT_EQ(Service.LoadedMapId(), -1);
+    EXPECT_EQ(Data.Playing, 7);
+    // A map with a record loads nothing.
+    Log.clear();
+    Runtime.Await(Service.UnlockMapAsync(2, {}));
+    EXPECT_TRUE(Log.empty());
+    EXPECT_THROW(Service.UnlockMapAsync(99, {}).Result(), std::invalid_argument);
+}
+
+TEST_F(MapServiceTest, AGateToTheLoadedMapOrAnUnknownIdOnlyRepublishesTheLoad)
+{
+    Load(1);
+    Log.clear();
+    Messages::Publish(MapChannel::ACTIVATE_GATE, 1);
+    Messages::Publish(MapChannel::ACTIVATE_GATE, 99);
+    EXPECT_EQ(Log, Strings({"loaded 1", "loaded 1"}));
+    Log.clear();
+    Messages::Publish(MapChannel::ACTIVATE_GATE, 2);
+    Runtime.RunUntil([&] { return Service.LoadedMapId() == 2 && !Log.empty() && Log.back() == "shown"; });
+    EXPECT_EQ(Log, Strings({"hidden", "unloaded 1", "crossed 1 2 new", "loaded 2", "shown"}));
+}
+
+TEST_F(MapServiceTest, TheFirstHideClearsAndSavesIsNew)
+{
+    Load(1);
+    Service.ShowMap();
+    const int saves = Data.Saves;
+    Service.LoadedMap()->PlayerTransform()->SetPosition({3, 4, 0});
+    Service.HideMap();
+    EXPECT_FALSE(Data.LoadMap(1)->IsNew);
+    EXPECT_FALSE(Service.CurrentMap()->State().IsNew);
+    EXPECT_EQ(Data.Saves, saves + 1);
+    Service.HideMap();
+    EXPECT_EQ(Data.Saves, saves + 1) << "a hidden map is not hidden again";
+    EXPECT_EQ(Log, Strings({"loaded 1", "shown", "hidden"}));
+}
+
+TEST_F(MapServiceTest, AProgressRewardNearTheEndIsGrantedOnce)
+{
+    Load(1);
+    Data::MapData* record = Data.LoadMap(1);
+    // 0.985 of the way: one active id beyond the ignored one over 66.67 counted.
+    record->ProgresInteractablesCount = 200;
+    record->ProgressIgnore = 0;
+    record->ActiveInteractables.assign(3, 5);
+    ASSERT_NEAR(record->Progress(), 0.985f, 1e-6f);
+    std::vector<Scripts::Events::RewardsAcquiredArgs> published;
+    Messages::Subscribe(ChannelId::REWARDS_ACQUIRED,
+                        [&](Scripts::Events::RewardsAcquiredArgs* args) { published.push_back(*args); });
+    EXPECT_TRUE(Service.ClaimProgressReward(0));
+    EXPECT_FALSE(Service.ClaimProgressReward(0));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].Source, Scripts::Events::RewardSource::Chest);
+    EXPECT_EQ(published[0].SourceId, 77);
+    EXPECT_EQ(published[0].SourceName, "Map_Progress");
+    EXPECT_EQ(TheRewards.Rolled, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
+    EXPECT_EQ(record->ProgressRewardsClaimed, (std::vector<int32_t>{0}));
+}
+
+TEST_F(MapServiceTest, APickupPaysOnlyItsCurrencyItems)
+{
+    Load(1);
+    auto gold = std::make_shared<GameCurrency>();
+    gold->SetName("Gold");
+    Interaction::CurrencyPickableItemType goldType;
+    goldType.PickupId = 1;
+    goldType.Currency = gold;
+    Interaction::PickableItemType cardType;
+    cardType.PickupId = 2;
+    const Item card(&cardType, 1), coins(&goldType, 25);
+    Scripts::Events::ObjectPickupArgs pickup;
+    pickup.WorldPosition = {2, 2, 0};
+    pickup.PickedItems = {&card, &coins};
+    int ui = 0;
+    Messages::Subscribe(ChannelId::CURRENCY_CHANGE_UI,
+                        [&](CurrencyChange* change, Engine::Vector3 at)
+                        {
+                            ++ui;
+                            EXPECT_EQ(change->Value, 25);
+                            EXPECT_EQ(at, Engine::Vector3(2, 2, 0));
+                        });
+    Messages::Publish(MapChannel::PICKUP_OBJECT, &pickup);
+    EXPECT_EQ(TheWallet.Added, Strings({"map_pickup Gold 25"}));
+    EXPECT_EQ(ui, 1);
+}
+
+TEST_F(MapServiceTest, ExhaustedObjectsLeaveTheRecordAndMovesAreSaved)
+{
+    Load(1);
+    Log.clear();
+    int saves = Data.Saves;
+    Messages::Publish(MapChannel::EXHAUST_INTERACTABLE, 12);
+    EXPECT_EQ(Data.LoadMap(1)->ActiveInteractables, (std::vector<int32_t>{11, 13}));
+    EXPECT_EQ(Data.Saves, saves + 1);
+    EXPECT_EQ(Log, Strings({"progress 1"}));
+
+    saves = Data.Saves;
+    Service.LoadedMap()->PlayerTransform()->SetPosition({3.001f, 4, 0});
+    Service.OnUpdate();
+    EXPECT_EQ(Data.Saves, saves + 1);
+    EXPECT_EQ(Data.LoadMap(1)->LastPlayerPosition, Engine::Vector3(3.001f, 4, 0));
+    Service.OnUpdate();
+    EXPECT_EQ(Data.Saves, saves + 1);
+}
+
+TEST_F(MapServiceTest, VipGates)
+{
+    EXPECT_FALSE(Service.IsVipGate(40)) << "no map loaded";
+    Load(1);
+    EXPECT_TRUE(Service.IsVipGate(40)) << "the settings' id, without a building record";
+    EXPECT_TRUE(Service.IsVipGate(41));
+    EXPECT_FALSE(Service.IsVipGate(42)) << "gate type 2";
+    EXPECT_FALSE(Service.IsVipGate(43));
+}
+
+TEST_F(MapServiceTest, MapListsSkipHiddenMapsAndWriteAPlaceholderOnlyPastItsState)
+{
+    const std::vector<MapDefinition*> maps{Settings.Map(1), Settings.Map(3), Settings.Map(2), Settings.Map(4)};
+    std::vector<int32_t> all;
+    for (const MapState& state : Service.GetAllMaps())
+    {
+        all.push_back(state.Id());
+        EXPECT_FALSE(state.IsPlayable) << state.Id();
+    }
+    EXPECT_EQ(all, (std::vector<int32_t>{1, 2, 3, 4}));
+
+    const std::vector<int32_t> unlocked{2, 4};
+    std::vector<int32_t> listed;
+    for (const MapState& state : Service.GetMaps(maps, std::span<const int32_t>(unlocked)))
+    {
+        listed.push_back(state.Id());
+        EXPECT_EQ(state.IsNew, state.Id() != 1) << state.Id();
+        if (state.Id() == 4)
+            break;
+    }
+    EXPECT_EQ(listed, (std::vector<int32_t>{1, 2, 4}));
+    ASSERT_NE(Data.LoadMap(2), nullptr);
+    EXPECT_FALSE(Data.LoadMap(2)->IsValid);
+    EXPECT_TRUE(Data.LoadMap(2)->IsNew);
+    EXPECT_EQ(Data.LoadMap(4), nullptr) << "the walk stopped at map 4";
+
+    // Nothing is made before the walk reaches it.
+    auto lazy = Service.GetMaps(maps, std::span<const int32_t>(unlocked));
+    EXPECT_EQ(Data.LoadMap(4), nullptr);
+    for (auto it = lazy.begin(); it != lazy.end(); ++it)
+    {
+    }
+    EXPECT_NE(Data.LoadMap(4), nullptr);
+
+    std::vector<int32_t> plain;
+    for (const MapState& state : Service.GetMaps(maps, 1))
+        plain.push_back(state.Id());
+    EXPECT_EQ(plain, (std::vector<int32_t>{1, 2, 4}));
+}
+
+TEST_F(MapServiceTest, TheHighestMapKeepsTheEarlierOfEqualRanksAndCountsPlaceholders)
+{
+    EXPECT_EQ(Service.GetMaxRankMapIdReached(), nullptr);
+    for (int32_t id : {4, 2, 1, 99})
+    {
+        Data::MapData record;
+        record.MapId = id;
+        record.IsValid = id != 2;
+        Data.Records.push_back(std::make_shared<Data::MapData>(record));
+    }
+    ASSERT_NE(Service.GetMaxRankMapIdReached(), nullptr);
+    EXPECT_EQ(Service.GetMaxRankMapIdReached()->Id, 2) << "ranks 2, 5, 5: the placeholder of map 2 wins the tie";
+    EXPECT_THROW(Service.GetMap(99), std::invalid_argument);
+    try
+    {
+        Service.GetMap(99);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "Trying to get map with 99 which is not defined in global settings");
+    }
+}
