@@ -25,6 +25,20 @@
 #include "game/Boothstrap/ZelvanGameState.h"
 #include "game/Player/IPlayerSettingsService.h"
 #include "game/Screens/BattleScreen.h"
+#include "game/Screens/CombatFinishedPopup.h"
+#include "game/SetupScreen/SetupScreen.h"
+#include "game/UI/CombatScreen/CombatScreen.h"
+#include "engine/core/Random.h"
+#include "engine/ui/LayoutRect.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/Combat/Grid/GridGenerators.h"
+#include "game/Players/PlaceholderHexagon.h"
+#include "game/Players/UnitGenerator.h"
+#include "game/Players/UnitGeneratorSettings.h"
+#include "game/UnitCards/UnitAttackTypeFactory.h"
+#include "game/UnitCards/UnitDefenseTypeFactory.h"
+#include "game/Units/UnitPools.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +50,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <iostream>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -958,4 +973,242 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
     EXPECT_EQ(heroes.at("Heroes").at(0).at("Stats").at("Attack"), 4);
     EXPECT_EQ(heroes.at("Heroes").at(0).at("Units").dump(), R"([{"CardId":102,"Index":1}])");
     EXPECT_EQ(start(), first);
+}
+
+namespace
+{
+    // Where the versus test keeps its pictures: the folder named by ZELVAN_TEST_SCREENSHOT_DIR,
+    // else the test's temporary folder.
+    std::string ScreenshotPath(const std::string& name)
+    {
+        const char* folder = std::getenv("ZELVAN_TEST_SCREENSHOT_DIR");
+        const std::filesystem::path root = folder != nullptr && *folder != '\0' ? folder : ::testing::TempDir();
+        std::filesystem::create_directories(root);
+        return (root / name).string();
+    }
+
+    // The shipped start-up scene has the battle's grid and unit generator but no battlefield yet:
+    // the test lays one out, eight by six placeholder hexagons with a deployment band of two
+    // columns per side, as the sample battle's tests do.
+    void FurnishBattlefield()
+    {
+        namespace Core = External_Assets::HexCombat::Scripts::Core;
+        auto* world = Engine::World::Current();
+        auto* grid = world->FindObjectOfType<Core::Grid::CellGrid>();
+        auto* generator = world->FindObjectOfType<Core::UnitGenerator>();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(generator, nullptr);
+        constexpr int Width = 8;
+        constexpr int Height = 6;
+        auto* builder =
+            Engine::SceneObject::Create("GridBuilder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
+        builder->CellsParent = grid->Owner()->GetTransform();
+        builder->HexagonPrefab = Core::Grid::PlaceholderHexagon::CreateTemplate();
+        builder->Settings = {Height, Width};
+        builder->GenerateGrid();
+        grid->SetupCells();
+        generator->CanvasParent = Engine::SceneObject::Create("Units")->GetTransform();
+        if (generator->CarUnitPrefabPool.Get() == nullptr)
+            generator->CarUnitPrefabPool =
+                Engine::SceneObject::Create("UnitPool")->AddComponent<Scripts::Runtime::Units::CardUnitPrefabPool>();
+        auto layouts = std::make_shared<Core::UnitGeneratorSettings>();
+        std::vector<bool> rows(Height, false);
+        rows[1] = rows[4] = true;
+        layouts->UnitPositionSettings.push_back({2, rows});
+        generator->UnitGenerationSettings = layouts;
+        auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
+        ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, static_cast<float>(Height - 1)}}});
+        ranges->Ranges.push_back(
+            {1,
+             {{static_cast<float>(Width - 2), 0.0f}, {static_cast<float>(Width - 1), static_cast<float>(Height - 1)}}});
+        generator->PlayerRanges = ranges;
+        auto& catalog = Engine::Catalog::Current();
+        generator->AttackFactory =
+            catalog.LoadAsync<Scripts::Runtime::Units::UnitAttackTypeFactory>("assets/units/UnitAttackTypeFactory")
+                .WaitForCompletion();
+        generator->DefenseTypeFactory =
+            catalog.LoadAsync<Scripts::Runtime::Units::UnitDefenseTypeFactory>("assets/units/UnitDefenseTypeFactory")
+                .WaitForCompletion();
+    }
+
+    Engine::Vector2 CentreOf(const Engine::SceneObject* object)
+    {
+        auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    // One battle between two computer brains set up through the hub's versus control and the
+    // set-up screen, by clicks and drags only; the result popup's line for it.
+    std::string PlayVersusBattle(uint64_t seed, bool screenshots)
+    {
+        using Scripts::Runtime::Screens::BattleScreen;
+        using Scripts::Runtime::Screens::CombatFinishedPopup;
+        using Scripts::Runtime::Screens::ZelvanScreenHolder;
+        using Scripts::UI::CombatScreen::CombatScreen;
+        using Scripts::UI::SetupScreen::SetupScreen;
+        InProcessOutside outside;
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        Engine::Random::InitState(static_cast<int32_t>(seed));
+        runtime->Scenes().LoadNow("scenes/Boot");
+        ZelvanScreenHolder* holder = nullptr;
+        const auto settled = [&holder] { return holder != nullptr && !holder->IsProcessing(); };
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                auto* world = Engine::World::Current();
+                holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                // The loading screen, over the hub until the game runs, must be gone too.
+                return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr && settled() &&
+                       world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+            },
+            std::chrono::seconds(60)));
+        if (holder == nullptr)
+            return "no hub";
+        runtime.RunFrames(10);
+        FurnishBattlefield();
+
+        Engine::Input::InputInjector input;
+        const auto click = [&](Engine::Vector2 at)
+        {
+            input.PressAt(at);
+            runtime.RunFrames(1);
+            input.ReleaseMouse();
+            runtime.RunFrames(2);
+        };
+        const auto drag = [&](Engine::Vector2 from, Engine::Vector2 to)
+        {
+            input.PressAt(from);
+            runtime.RunFrames(1);
+            for (int step = 1; step <= 6; ++step)
+            {
+                input.MoveMouse(from + (to - from) * (static_cast<float>(step) / 6.0f));
+                runtime.RunFrames(1);
+            }
+            input.ReleaseMouse();
+            runtime.RunFrames(2);
+        };
+
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        Engine::SceneObject* versus = nullptr;
+        for (size_t i = 0; i < hub->Owner()->ChildCount(); ++i)
+            if (hub->Owner()->GetChild(i)->Name() == "Versus")
+                versus = hub->Owner()->GetChild(i);
+        EXPECT_NE(versus, nullptr) << "the hub has its versus control";
+        if (versus == nullptr)
+            return "no versus control";
+        click(CentreOf(versus));
+        SetupScreen* setup = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                setup = dynamic_cast<SetupScreen*>(holder->GetOnStack<SetupScreen>(true));
+                return setup != nullptr && settled();
+            },
+            std::chrono::seconds(30)));
+        if (setup == nullptr)
+            return "no set-up screen";
+        runtime.RunFrames(5);
+
+        Scripts::UI::SetupScreen::PlayerUnitsSetupPanel* sides[2] = {setup->PlayerOneSetup.Get(),
+                                                                     setup->PlayerTwoSetup.Get()};
+        const auto& entries = setup->_unitOrder->Instances();
+        EXPECT_GE(entries.size(), 3u) << "the sample content's units are listed";
+        if (entries.size() < 3)
+            return "too few units";
+        for (int side = 0; side < 2; ++side)
+        {
+            auto* panel = sides[side];
+            // Side 1 takes the second hero; both are played by computer brains.
+            click(CentreOf(panel->HeroDropdown->Owner()));
+            if (panel->HeroDropdown->OptionRow(side) != nullptr)
+                click(CentreOf(panel->HeroDropdown->OptionRow(side)));
+            click(CentreOf(panel->BrainDropdown->Owner()));
+            if (panel->BrainDropdown->OptionRow(side + 1) != nullptr)
+                click(CentreOf(panel->BrainDropdown->OptionRow(side + 1)));
+            auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(panel->Owner()->GetTransform());
+            const auto corners = rect->GetWorldCorners();
+            const Engine::Vector2 target{(corners[0].x + corners[2].x) / 2, corners[0].y + 60};
+            for (size_t entry = 0; entry < 3; ++entry)
+                drag(CentreOf(entries[entry]->Owner()), target);
+            EXPECT_EQ(panel->HeroIndex(), side);
+            EXPECT_EQ(panel->BrainIndex(), side + 1);
+            EXPECT_EQ(panel->Setup()->Units->size(), 3u) << "side " << side;
+        }
+        auto& pipeline = *game.pipeline;
+        if (screenshots)
+        {
+            pipeline.SetScreenshotPath(ScreenshotPath("setup.png"));
+            runtime.RunFrames(1);
+            EXPECT_TRUE(pipeline.WriteScreenshot());
+        }
+
+        Engine::SceneObject* start = nullptr;
+        for (size_t i = 0; i < setup->Owner()->ChildCount(); ++i)
+            if (setup->Owner()->GetChild(i)->Name() == "Start")
+                start = setup->Owner()->GetChild(i);
+        EXPECT_NE(start, nullptr);
+        if (start == nullptr)
+            return "no start control";
+        click(CentreOf(start));
+        CombatScreen* combat = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                combat = dynamic_cast<CombatScreen*>(holder->GetOnStack<CombatScreen>(true));
+                return combat != nullptr && combat->CombatRunning();
+            },
+            std::chrono::seconds(60)));
+        if (combat == nullptr)
+            return "no combat screen";
+        runtime.RunFrames(60);
+        EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), nullptr) << "the battle is still under way";
+        EXPECT_TRUE(combat->CombatRunning());
+        if (screenshots)
+        {
+            pipeline.SetScreenshotPath(ScreenshotPath("battle-ai.png"));
+            runtime.RunFrames(1);
+            EXPECT_TRUE(pipeline.WriteScreenshot());
+            // Not overwritten by the last frame when the game goes.
+            pipeline.SetScreenshotPath("");
+        }
+
+        CombatFinishedPopup* popup = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                popup = dynamic_cast<CombatFinishedPopup*>(holder->GetOnStack<CombatFinishedPopup>(true));
+                return popup != nullptr;
+            },
+            std::chrono::minutes(5)))
+            << "the battle plays to its end";
+        if (popup == nullptr)
+            return "no result";
+        runtime.RunFrames(30);
+        EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), popup) << "one result popup, on top";
+        const auto& statistics = popup->Statistics();
+        EXPECT_NE(CombatFinishedPopup::ResultOf(statistics), "No winner");
+        std::string line =
+            CombatFinishedPopup::ResultOf(statistics) + " after " + std::to_string(statistics.Turns) + " turns;";
+        for (const auto& result : {statistics.PlayerOneResult, statistics.PlayerTwoResult})
+            if (result != nullptr)
+                for (const auto& unit : result->UnitState)
+                    line += " " + std::to_string(unit->UnitTemplate() != nullptr ? unit->UnitTemplate()->Id() : 0) +
+                            ":" + std::to_string(unit->Count());
+        EXPECT_EQ(popup->ResultText->GetText(), CombatFinishedPopup::ResultOf(statistics));
+        return line;
+    }
+} // namespace
+
+// The hub's versus control opens the set-up screen; a hero, a computer brain and three dragged
+// unit cards per side, then the start, play a battle to its end on the combat screen and show the
+// result popup. The same seed plays the same battle.
+TEST(Game, AVersusBattleSetUpByHandPlaysToItsEndAndTheSameSeedPlaysItAgain)
+{
+    const std::string first = PlayVersusBattle(20261228, true);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    const std::string second = PlayVersusBattle(20261228, false);
+    EXPECT_EQ(first, second);
+    std::cerr << "Versus battle: " << first << "\n";
 }

@@ -31,6 +31,7 @@
 #include "game/Players/UnitGenerator.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/CombatScreenContent.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
 #include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/Quests/ZelvanQuestSystem.h"
@@ -66,6 +67,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Settings/HeroGeneralSettings.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -375,6 +377,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
+        Scripts::UI::CombatScreen::RegisterCombatScreenContent();
+        // After the hub: it adds the hub's versus control.
+        Scripts::UI::SetupScreen::RegisterSetupScreenContent();
     }
 
     void ResetGameContent()

@@ -1,6 +1,8 @@
 #include "game/Players/UnitGenerator.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/core/SceneObject.h"
+#include "game/Players/PlaceholderUnitLook.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/Unit.h"
 
@@ -34,13 +36,31 @@ namespace External_Assets::HexCombat::Scripts::Core
             found =
                 m_Templates.emplace(address, Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(address)).first;
         const auto loaded = found->second.WaitForCompletion();
-        Unit* unit = loaded != nullptr ? loaded->GetComponent<Unit>() : nullptr;
+        if (loaded == nullptr)
+        {
+            // Art that is not there yet: the unit fights with a plain body and a placeholder look.
+            if (m_MissingTemplates->insert(address).second)
+                Log().Warning("The unit object template '{}' did not load ({}); its units get a placeholder",
+                              address, found->second.Error());
+            m_Templates.erase(found);
+            return PlaceholderTemplate();
+        }
+        Unit* unit = loaded->GetComponent<Unit>();
         if (unit == nullptr)
         {
             m_Templates.erase(found);
             throw std::invalid_argument("The unit object template '" + address + "' did not load as a battle unit");
         }
         return unit;
+    }
+
+    Unit* UnitGenerator::PlaceholderTemplate()
+    {
+        if (Unit* made = m_PlaceholderTemplate.Get())
+            return made;
+        Engine::SceneObject* object = Engine::SceneObject::CreateTemplate("PlaceholderUnit");
+        m_PlaceholderTemplate = object->AddComponent<Unit>();
+        return m_PlaceholderTemplate.Get();
     }
 
     IUnit* UnitGenerator::SpawnUnit(Engine::Transform* parent, int playerNumber, std::shared_ptr<CardUnitStack> stack)
@@ -79,6 +99,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         else
             Log().Error("The unit definition of {} has no movement; its units cannot move", card->Name());
         unit.SetPlayerNumber(playerNumber);
+        if (!PlaceholderUnitLook::HasLook(*unit.Owner()))
+            PlaceholderUnitLook::Give(*unit.Owner(), card->Name(), playerNumber, card->UnitSize());
     }
 
     void UnitGenerator::DestroyUnit(IUnit* unit)

@@ -3,10 +3,12 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/BattleScreen.h"
+#include "game/Screens/CombatFinishedPopup.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -55,10 +57,35 @@ namespace Scripts::Runtime::Screens
             Label(arena, "Label", "Arena", 36, {0, 0}, {1, 1}, Engine::Color::White());
             return root;
         }
+
+        // A dimmed backdrop with a panel: the result, the turns and a close button.
+        Engine::SceneObject* BuildCombatFinishedPopup()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
+            // The reference screen's size, centred, so that the parts keep their places in the copy.
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            auto* popup = root->AddComponent<CombatFinishedPopup>();
+            popup->m_CanvasGroup = group;
+            Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
+            Stretch(panel, {0.1f, 0.36f}, {0.9f, 0.64f});
+            panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
+            Label(panel, "Caption", "Battle finished", 34, {0, 0.72f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
+            popup->ResultText = Label(panel, "Result", "", 40, {0, 0.48f}, {1, 0.72f}, Engine::Color::White());
+            popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.32f}, {1, 0.48f}, Engine::Color::White());
+            Engine::SceneObject* close = Engine::SceneObject::Create("Close", panel);
+            Stretch(close, {0.3f, 0.06f}, {0.7f, 0.28f});
+            close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
+            close->AddComponent<Engine::UI::Button>()->onClick.Bind(popup, &CombatFinishedPopup::Close);
+            Label(close, "Label", "OK", 30, {0, 0}, {1, 1}, Engine::Color::White());
+            return root;
+        }
     } // namespace
 
     void RegisterScreenContent()
     {
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
+        Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
     }
 } // namespace Scripts::Runtime::Screens

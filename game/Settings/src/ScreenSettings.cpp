@@ -5,9 +5,9 @@
 
 namespace Miskana::Settings
 {
-    const std::array<ScreenSettings::Row, 64>& ScreenSettings::Rows()
+    const std::array<ScreenSettings::Row, 65>& ScreenSettings::Rows()
     {
-        static const std::array<Row, 64> rows{{
+        static const std::array<Row, 65> rows{{
             Row{"BattleScreen", &ScreenSettings::BattleScreenAssetReference},
             Row{"CardManagmentScreen", &ScreenSettings::CardManagmentScreenAssetReference},
             Row{"CombatScreen", &ScreenSettings::CombatScreenAssetReference},
@@ -72,6 +72,7 @@ namespace Miskana::Settings
             Row{"CrossPromoOfferPopup", &ScreenSettings::CrossPromoOfferPopupAssetReference},
             Row{"CrossPromoRewardPopup", &ScreenSettings::CrossPromoRewardPopupAssetReference},
             Row{"CampfirePopup", &ScreenSettings::CampfirePopupAssetReference},
+            Row{"SetupScreen", &ScreenSettings::SetupScreenAssetReference},
         }};
         return rows;
     }

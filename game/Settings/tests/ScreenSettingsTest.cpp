@@ -72,10 +72,11 @@ using namespace ScreenRows;
 TEST(ScreenSettingsTest, EveryRowIsReadFromItsOwnFieldInTheTablesOrder)
 {
     const auto& rows = ScreenSettings::Rows();
-    ASSERT_EQ(rows.size(), 64u);
+    ASSERT_EQ(rows.size(), 65u);
     EXPECT_EQ(rows.front().first, "BattleScreen");
     EXPECT_EQ(rows[19].first, "CampaignDetailPopup");
-    EXPECT_EQ(rows.back().first, "CampfirePopup");
+    EXPECT_EQ(rows[63].first, "CampfirePopup");
+    EXPECT_EQ(rows.back().first, "SetupScreen");
 
     // Each row's field is stored under a name of its own.
     std::set<std::string> names;
@@ -93,7 +94,7 @@ TEST(ScreenSettingsTest, EveryRowIsReadFromItsOwnFieldInTheTablesOrder)
         EXPECT_NE(holding.front(), "DebugScreen");
         names.insert(holding.front());
     }
-    EXPECT_EQ(names.size(), 64u);
+    EXPECT_EQ(names.size(), 65u);
 }
 
 TEST(ScreenSettingsTest, TheRenamedRowsAnswerTheirOwnFields)

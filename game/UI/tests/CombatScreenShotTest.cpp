@@ -18,6 +18,8 @@
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Combat/Grid/GridGenerators.h"
 #include "game/Combat/Grid/Hexagon.h"
+#include "game/Players/PlaceholderHexagon.h"
+#include "game/Players/PlaceholderUnitLook.h"
 #include "game/Players/UnitGeneratorSettings.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/UI/CombatScreen/UnitTurnOrderPanel.h"
@@ -31,21 +33,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-// The combat screen over the real core, drawn off-screen: cells and units without a look of
-// their own get the least one (hexagon placeholders, labelled unit sprites).
+// The combat screen over the real core, drawn off-screen with the game's placeholder looks:
+// hexagon cells and labelled unit sprites.
 namespace CombatScreenShotTesting
 {
     using namespace CombatScreenTesting;
     namespace Units = Scripts::Runtime::Units;
     namespace Render = Engine::Render;
-    using Scripts::AI::Harness::PlainCell;
     using Scripts::UI::CombatScreen::UnitTurnOrderPanel;
     using Scripts::UI::CombatScreen::UnitTurnOrderSlot;
 
     constexpr int GridWidth = 8;
     constexpr int GridHeight = 6;
     constexpr Render::Rgba32 CellFill = {76, 138, 63, 255};
-    constexpr Render::Rgba32 SideFill[2] = {{200, 60, 50, 255}, {50, 90, 210, 255}};
+    constexpr const Render::Rgba32* SideFill = Core::PlaceholderUnitLook::SideFills;
     constexpr Render::Rgba32 BookFill = {230, 190, 40, 255};
 
     Engine::UI::LayoutRect* Stretch(Engine::SceneObject* object)
@@ -120,17 +121,6 @@ namespace CombatScreenShotTesting
         return root;
     }
 
-    std::shared_ptr<Render::Sprite> Placeholder(const std::string& name, Render::PlaceholderShape shape,
-                                                Render::Rgba32 fill, const std::string& label, float size)
-    {
-        Render::PlaceholderLook look;
-        look.Shape = shape;
-        look.Fill = fill;
-        look.Outline = {20, 30, 20, 255};
-        look.Label = label;
-        return Render::Sprite::CreatePlaceholder(name, size, size, look);
-    }
-
     bool Near(Render::Rgba32 a, Render::Rgba32 b, int tolerance = 6)
     {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -169,11 +159,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         camera->SetIsMain(true);
         cameraObject->GetTransform()->SetPosition({3.25f, 1.9f, -10.0f});
 
-        auto* hexagon = Engine::SceneObject::CreateTemplate("hexagon");
-        hexagon->AddComponent<PlainCell>();
-        hexagon->AddComponent<Render::SpriteRenderer>()->SetSprite(
-            Placeholder("cells/hexagon", Render::PlaceholderShape::Hexagon, CellFill, " ", 100));
-        auto* grid = BuildGrid(GridWidth, GridHeight, hexagon);
+        auto* grid = BuildGrid(GridWidth, GridHeight, Core::Grid::PlaceholderHexagon::CreateTemplate());
         auto layouts = std::make_shared<Core::UnitGeneratorSettings>();
         std::vector<bool> rows(GridHeight, false);
         rows[1] = rows[4] = true;
@@ -241,13 +227,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         std::vector<Units::Unit*> units = Engine::World::Current()->FindObjectsOfType<Units::Unit>();
         ASSERT_EQ(units.size(), 4u);
         for (auto* unit : units)
-        {
-            const int side = unit->PlayerNumber();
-            auto* sprite = unit->Owner()->AddComponent<Render::SpriteRenderer>();
-            sprite->SetSprite(Placeholder("units/" + unit->Owner()->Name(), Render::PlaceholderShape::Rectangle,
-                                          SideFill[side == 0 ? 0 : 1], side == 0 ? "SW" : "WO", 60));
-            sprite->SetSortingOrder(1);
-        }
+            Core::PlaceholderUnitLook::Give(*unit->Owner(), unit->Template()->Name(), unit->PlayerNumber());
         for (int frame = 0; frame < 5; ++frame)
         {
             controller.OnUpdate();

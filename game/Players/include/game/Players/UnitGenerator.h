@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetOp.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Players/UnitGeneratorBase.h"
 #include "game/Players/UnitGeneratorSettings.h"
@@ -11,6 +12,7 @@
 #include "game/Units/UnitPools.h"
 
 #include <map>
+#include <set>
 #include <memory>
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -54,10 +56,14 @@ namespace External_Assets::HexCombat::Scripts::Core
                        std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack, int playerNumber,
                        int32_t uniqueId);
         ::Scripts::Runtime::Units::Unit* LoadTemplate(const std::string& address);
+        ::Scripts::Runtime::Units::Unit* PlaceholderTemplate();
 
         int32_t m_UnitId = 1;
         // The object templates stay loaded while the pool holds their instances.
         std::map<std::string, Engine::AssetOp<Engine::SceneObject>> m_Templates;
+        // Addresses already reported missing, and the plain unit their units are made from.
+        Engine::Transient<std::set<std::string>> m_MissingTemplates;
+        Engine::ObjectRef<::Scripts::Runtime::Units::Unit> m_PlaceholderTemplate;
         ::Scripts::Runtime::Boothstrap::IZelvanGameContext* m_Context = nullptr;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

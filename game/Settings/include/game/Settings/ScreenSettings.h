@@ -89,11 +89,13 @@ namespace Miskana::Settings
         Engine::AssetRef CrossPromoOfferPopupAssetReference;
         Engine::AssetRef CrossPromoRewardPopupAssetReference;
         Engine::AssetRef CampfirePopupAssetReference;
+        // The test-battle set-up screen.
+        Engine::AssetRef SetupScreenAssetReference;
 
         using Row = std::pair<std::string_view, Engine::AssetRef ScreenSettings::*>;
         // Class name and field, in field order. Classes are matched by their own name without
         // namespaces: the screens of later areas live in namespaces of their own.
-        static const std::array<Row, 64>& Rows();
+        static const std::array<Row, 65>& Rows();
 
         // Rebuilds the table from the fields; a field left empty is entered too.
         void Initialize(std::string parentName, Korvel::Framework::Settings::SettingContext* settingContext) override;
@@ -172,7 +174,8 @@ namespace Miskana::Settings
                 .Field("BattlePassScreenAssetReference", &T::BattlePassScreenAssetReference)
                 .Field("CrossPromoOfferPopupAssetReference", &T::CrossPromoOfferPopupAssetReference)
                 .Field("CrossPromoRewardPopupAssetReference", &T::CrossPromoRewardPopupAssetReference)
-                .Field("CampfirePopupAssetReference", &T::CampfirePopupAssetReference);
+                .Field("CampfirePopupAssetReference", &T::CampfirePopupAssetReference)
+                .Field("SetupScreenAssetReference", &T::SetupScreenAssetReference);
         }
 
         // By class name; built at initialization, not stored.

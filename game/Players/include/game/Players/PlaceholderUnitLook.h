@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <string>
+
+namespace Engine
+{
+    class SceneObject;
+}
+
+namespace Engine::Render
+{
+    class SpriteRenderer;
+}
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    // The look of a battle unit without art yet: a rectangle in its side's colour, labelled
+    // with the start of its name, cells wide enough for a unit of that size.
+    struct PlaceholderUnitLook
+    {
+        static constexpr Engine::Render::Rgba32 SideFills[2] = {{200, 60, 50, 255}, {50, 90, 210, 255}};
+
+        // Side 0 is the first fill, every other side the second.
+        static Engine::Render::Rgba32 FillOf(int playerNumber) { return SideFills[playerNumber == 0 ? 0 : 1]; }
+        // Up to three letters of the name; "?" for none.
+        static std::string LabelOf(const std::string& name);
+        // True when the object or one of its children already draws something.
+        static bool HasLook(const Engine::SceneObject& unit);
+        // Adds the sprite, drawn over the cells.
+        static Engine::Render::SpriteRenderer* Give(Engine::SceneObject& unit, const std::string& name,
+                                                    int playerNumber, int size = 1);
+    };
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,0 +1,46 @@
+#include "game/Players/PlaceholderUnitLook.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    std::string PlaceholderUnitLook::LabelOf(const std::string& name)
+    {
+        std::string label;
+        for (char letter : name)
+        {
+            if (letter == ' ')
+                continue;
+            label += letter;
+            if (label.size() == 3)
+                break;
+        }
+        return label.empty() ? std::string("?") : label;
+    }
+
+    bool PlaceholderUnitLook::HasLook(const Engine::SceneObject& unit)
+    {
+        return unit.GetComponentInChildren<Engine::Render::SpriteRenderer>(true) != nullptr ||
+               unit.GetComponentInChildren<Engine::UI::Graphic>(true) != nullptr;
+    }
+
+    Engine::Render::SpriteRenderer* PlaceholderUnitLook::Give(Engine::SceneObject& unit, const std::string& name,
+                                                               int playerNumber, int size)
+    {
+        Engine::Render::PlaceholderLook look;
+        look.Shape = Engine::Render::PlaceholderShape::Rectangle;
+        look.Fill = FillOf(playerNumber);
+        look.Outline = {20, 20, 25, 255};
+        look.Label = LabelOf(name);
+        // A cell is 100 pixels across; the unit leaves the cell's rim showing.
+        const float width = 60.0f + 100.0f * static_cast<float>(std::max(size, 1) - 1);
+        auto* renderer = unit.AddComponent<Engine::Render::SpriteRenderer>();
+        renderer->SetSprite(Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, 60.0f, look));
+        renderer->SetSortingOrder(1);
+        return renderer;
+    }
+} // namespace External_Assets::HexCombat::Scripts::Core

@@ -1,0 +1,116 @@
+#include "GeneratorFixture.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Players/PlaceholderHexagon.h"
+#include "game/Players/PlaceholderUnitLook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace PlayersTests
+{
+    namespace
+    {
+        using Core::PlaceholderUnitLook;
+        using Engine::Render::SpriteRenderer;
+
+        class PlaceholderLooksTest : public ::testing::Test
+        {
+        protected:
+            GeneratorBattle m_Battle;
+        };
+
+        TEST_F(PlaceholderLooksTest, AUnitWithoutArtFightsWithAPlainBodyAndALabelledSpriteInItsSidesColour)
+        {
+            // Two cards whose object templates are not there.
+            auto knight = m_Battle.Stack("Knight", 3);
+            auto griffin = m_Battle.Stack("Griffin", 2, 2);
+            Engine::TemplateRegistry::Unregister("units/Knight");
+            Engine::TemplateRegistry::Unregister("units/Griffin");
+            Engine::Log::ScopedCapture capture;
+            const auto units = m_Battle.Generator->SpawnPlayerUnits(
+                *m_Battle.Grid, {m_Battle.Side(0, {knight, m_Battle.Stack("Knight", 2)}), m_Battle.Side(1, {griffin})});
+            ASSERT_EQ(units.size(), 3u);
+            size_t reports = 0;
+            for (const std::string& message : capture.Messages())
+                reports += message.find("get a placeholder") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(reports, 2u) << "each missing template is reported once";
+
+            struct Expected
+            {
+                std::string Label;
+                int Side;
+                float Width;
+            };
+            const Expected expected[] = {{"Kni", 0, 0.6f}, {"Kni", 0, 0.6f}, {"Gri", 1, 1.6f}};
+            for (size_t i = 0; i < units.size(); ++i)
+            {
+                auto* object = units[i]->MonoObject()->Owner();
+                auto* sprite = object->GetComponent<SpriteRenderer>();
+                ASSERT_NE(sprite, nullptr) << i;
+                ASSERT_NE(sprite->GetSprite(), nullptr);
+                EXPECT_EQ(sprite->GetSprite()->Look().Label, expected[i].Label);
+                EXPECT_EQ(sprite->GetSprite()->Look().Fill.r, PlaceholderUnitLook::FillOf(expected[i].Side).r);
+                EXPECT_FLOAT_EQ(sprite->GetSprite()->Rect().width / 100.0f, expected[i].Width);
+                EXPECT_EQ(units[i]->PlayerNumber(), expected[i].Side);
+                EXPECT_GT(sprite->SortingOrder(), 0) << "drawn over the cells";
+            }
+        }
+
+        TEST_F(PlaceholderLooksTest, ArtIsKeptAndATemplateThatIsNoUnitIsStillAnError)
+        {
+            auto drawn = m_Battle.Stack("Drawn", 1);
+            Engine::TemplateRegistry::Register("units/Drawn",
+                                               []
+                                               {
+                                                   auto* made = Engine::SceneObject::CreateTemplate("Drawn");
+                                                   made->AddComponent<Units::Unit>();
+                                                   Engine::SceneObject::Create("Body", made)->AddComponent<SpriteRenderer>();
+                                                   return made;
+                                               });
+            auto* unit = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, drawn, m_Battle.At(0, 0));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->MonoObject()->Owner()->GetComponent<SpriteRenderer>(), nullptr)
+                << "the unit's own art is its look";
+
+            auto stone = m_Battle.Stack("Stone", 1);
+            Engine::TemplateRegistry::Register("units/Stone", [] { return Engine::SceneObject::CreateTemplate("Stone"); });
+            EXPECT_THROW(m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, stone, m_Battle.At(0, 2)), std::invalid_argument);
+        }
+
+        TEST(PlaceholderUnitLookTest, LabelsAreTheFirstThreeLettersOfTheName)
+        {
+            EXPECT_EQ(PlaceholderUnitLook::LabelOf("Knight"), "Kni");
+            EXPECT_EQ(PlaceholderUnitLook::LabelOf("Ox"), "Ox");
+            EXPECT_EQ(PlaceholderUnitLook::LabelOf("Sky Rider"), "Sky");
+            EXPECT_EQ(PlaceholderUnitLook::LabelOf(" A B"), "AB");
+            EXPECT_EQ(PlaceholderUnitLook::LabelOf(""), "?");
+        }
+
+        TEST(PlaceholderHexagonTest, ACellTemplateDrawsAHexagonThatTheMarksTint)
+        {
+            Engine::Testing::HeadlessRuntime runtime;
+            Engine::SceneObject* made = Core::Grid::PlaceholderHexagon::CreateTemplate();
+            auto* cell = Engine::Instantiate(made->GetComponent<Core::Grid::PlaceholderHexagon>());
+            auto* sprite = cell->Owner()->GetComponent<SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            ASSERT_NE(sprite->GetSprite(), nullptr);
+            EXPECT_EQ(sprite->GetSprite()->Look().Shape, Engine::Render::PlaceholderShape::Hexagon);
+            EXPECT_FLOAT_EQ(sprite->GetSprite()->Rect().width, 100.0f) << "one world unit across";
+            using Hex = Core::Grid::PlaceholderHexagon;
+            const auto colour = [sprite] { return sprite->GetColor(); };
+            EXPECT_EQ(colour(), Hex::Plain);
+            cell->MarkAsReachable();
+            EXPECT_EQ(colour(), Hex::Reachable);
+            cell->MarkAsPath();
+            EXPECT_EQ(colour(), Hex::Path);
+            cell->MarkAsHighlighted();
+            EXPECT_EQ(colour(), Hex::Highlighted);
+            cell->UnMark();
+            EXPECT_EQ(colour(), Hex::Plain);
+            EXPECT_EQ(cell->GetCellDimensions(), (Engine::Vector3{1, 1, 0}));
+        }
+    } // namespace
+} // namespace PlayersTests
