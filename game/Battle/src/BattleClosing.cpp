@@ -41,6 +41,7 @@ namespace Scripts::Runtime::Battle
         const auto& playerOne = result->BattleStats->PlayerOneResult;
         Log().Debug("Player win : {0} Units killed {1}", result->Won() ? "True" : "False",
                     playerOne != nullptr ? playerOne->GetUnitsKilled() : 0);
+        m_Screens.ShowRewards(result->RewardsObtained);
         CloseCombat(*result);
         Korvel::Framework::Core::Messages::Publish(Events::ChannelId::Combat::BATTLE_RESULTED, result.get());
         co_await m_Screens.WaitForResultHidden();

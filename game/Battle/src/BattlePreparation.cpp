@@ -12,7 +12,7 @@ namespace Scripts::Runtime::Battle
     BattlePreparation::BattlePreparation(PlayerSetup::IPlayerSetupFactory& setupFactory,
                                          UI::IBattleGroundService& battleGround,
                                          Currencies::ICurrencyInventory& currencies, IPreFightPrompt& prompt,
-                                         Bribe bribe, std::string caption)
+                                         Bribe bribe, Caption caption)
         : m_SetupFactory(setupFactory), m_BattleGround(battleGround), m_Currencies(currencies), m_Prompt(prompt),
           m_Bribe(bribe), m_Caption(std::move(caption))
     {
@@ -25,7 +25,7 @@ namespace Scripts::Runtime::Battle
         auto player = m_SetupFactory.ConstructDefaultPlayerSetup(0);
         auto opponentSetup = m_SetupFactory.ConstructDefaultOpponent(1, opponent, std::nullopt);
         co_return co_await PrepareFight(std::move(player), std::move(opponentSetup), std::move(battleArena),
-                                        std::move(battleSource), true);
+                                        std::move(battleSource), nullptr, true);
     }
 
     Engine::Task<std::shared_ptr<BattlePreparation::CombatSetup>> BattlePreparation::PrepareArenaCombat(
@@ -38,7 +38,7 @@ namespace Scripts::Runtime::Battle
             throw std::logic_error("The player set-up factory gave no player side.");
         if (BattleRules::HaveInjuredOrEmptyArmy(*player))
             co_return co_await PrepareFight(std::move(player), std::move(opponentSetup), std::move(arena),
-                                            std::move(source), false);
+                                            std::move(source), nullptr, false);
 
         auto setup = std::make_shared<CombatSetup>();
         setup->PlayersSetup = {player, opponentSetup};
@@ -50,15 +50,16 @@ namespace Scripts::Runtime::Battle
     Engine::Task<std::shared_ptr<BattlePreparation::CombatSetup>> BattlePreparation::PrepareFight(
         std::shared_ptr<CardZelvanPlayerSetup> player, std::shared_ptr<CardZelvanPlayerSetup> opponent,
         std::shared_ptr<BattleEnvironmentSetup> battleArena, std::shared_ptr<BattleSourceData> battleSource,
-        bool showArmy)
+        std::shared_ptr<const Rewards::RewardsSetupCollection> battleRewards, bool showArmy)
     {
         PreFightScreenData data;
         data.BattleSourceData = battleSource;
         data.Player = player;
         data.Opponent = opponent;
         data.ShowArmy = showArmy;
-        data.Caption = m_Caption;
+        data.Caption = m_Caption ? m_Caption() : std::string();
         data.BattleSetup = battleArena;
+        data.Rewards = std::move(battleRewards);
         co_await m_Prompt.Show(data);
         m_BattleGround.PreLoadBattleGround(battleArena);
 

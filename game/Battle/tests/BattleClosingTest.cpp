@@ -1,6 +1,6 @@
+#include "game/Battle/BattleClosing.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Core/Messages.h"
-#include "game/Battle/BattleClosing.h"
 #include "game/Combat/GameResult.h"
 #include "game/Events/ChannelId.h"
 #include "game/UI/IBattleGroundService.h"
@@ -38,7 +38,8 @@ namespace
         {
             Messages::Reset();
             Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_RESULTED,
-                                [this](Core::BattleResult* result) {
+                                [this](Core::BattleResult* result)
+                                {
                                     m_Published.push_back(result);
                                     m_Steps.Log.push_back("published");
                                 });
@@ -61,7 +62,8 @@ namespace
         };
         const std::vector<Case> cases = {
             {"map", std::make_shared<Core::MapSourceData>(1, 2), {"hide ground", "close combat", "show map"}},
-            {"adventure", std::make_shared<Core::AdventureSourceData>(1, 2, true),
+            {"adventure",
+             std::make_shared<Core::AdventureSourceData>(1, 2, true),
              {"hide ground", "close combat", "show map"}},
             {"arena", std::make_shared<Core::ArenaSourceData>(1), {"hide ground", "close combat"}},
             {"event", std::make_shared<Core::EventSourceData>(1), {"hide ground", "close combat"}},
@@ -82,7 +84,8 @@ namespace
         const auto result = Result(std::make_shared<Core::ArenaSourceData>(1));
         auto task = closing.CloseCombatAndShowResult(result);
         EXPECT_EQ(m_Screens.Shown, result->BattleStats.get());
-        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show result", "hide ground", "close combat", "published"}));
+        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show result", "show rewards", "hide ground", "close combat",
+                                                         "published"}));
         ASSERT_EQ(m_Published.size(), 1u);
         EXPECT_EQ(m_Published[0], result.get());
         EXPECT_FALSE(task.IsCompleted());

@@ -10,6 +10,8 @@
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
+#include "PlayerSetupFakes.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ namespace BattleTesting
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
+    using PlayerSetupTests::FakeHeroes;
+    using PlayerSetupTests::FakePower;
     using Scripts::Runtime::Analytics::BattleStatistics;
     using Scripts::Runtime::Battle::PreFightChoice;
     using Scripts::Runtime::Battle::PreFightScreenData;
@@ -61,7 +65,12 @@ namespace BattleTesting
         {
         public:
             Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
+            void Add(const CurrencyChange& change) override
+            {
+                m_Wallet.Added.push_back(m_Reason.value_or("") + " " +
+                                         std::to_string(change.Currency ? change.Currency->Id() : -1) + " " +
+                                         std::to_string(change.Value));
+            }
             void Add(const GameCurrency&, int32_t) override {}
             void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
             void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
@@ -86,7 +95,10 @@ namespace BattleTesting
         int32_t operator[](const GameCurrency&) const override { return Balance; }
         bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
         bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
         void Spend(const CurrencyChange&) override { Unchecked = true; }
         void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
@@ -96,7 +108,7 @@ namespace BattleTesting
         void Add(const GameCurrency&, int32_t) override {}
         void Set(const GameCurrency&, int32_t) override {}
         std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                      const Reason&) override
+                                                                                       const Reason&) override
         {
             return std::make_unique<Transaction>(*this, reason);
         }
@@ -105,6 +117,7 @@ namespace BattleTesting
         int32_t Balance = 0;
         bool Unchecked = false;
         std::vector<std::string> Spent;
+        std::vector<std::string> Added;
 
     private:
         InsufficientEvent m_Insufficient;
@@ -206,9 +219,15 @@ namespace BattleTesting
             m_Steps.Log.push_back("show result");
             return Engine::Task<>::CompletedTask();
         }
+        void ShowRewards(const Scripts::Runtime::Rewards::RewardsSetupCollection& rewards) override
+        {
+            ShownRewards = rewards.GetRewards().size();
+            m_Steps.Log.push_back("show rewards");
+        }
         Engine::Task<> WaitForResultHidden() override { return Hidden.GetTask(); }
 
         const Scripts::Runtime::Analytics::BattleStatistics* Shown = nullptr;
+        size_t ShownRewards = 0;
         Engine::TaskCompletionSource<> Hidden;
 
     private:

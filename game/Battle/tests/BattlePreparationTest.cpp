@@ -1,5 +1,5 @@
-#include "engine/async/TaskCompletionSource.h"
 #include "game/Battle/BattlePreparation.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/UI/IBattleGroundService.h"
@@ -37,12 +37,13 @@ namespace
 
         BattlePreparation Preparation()
         {
-            return BattlePreparation(m_Factory, m_Ground, m_Wallet, m_Prompt, {&m_Gems, 30}, "Prepare for battle");
+            return BattlePreparation(m_Factory, m_Ground, m_Wallet, m_Prompt, {&m_Gems, 30},
+                                     [] { return std::string("Prepare for battle"); });
         }
 
         Engine::Task<std::shared_ptr<Core::CombatSetup>> Prepare(BattlePreparation& preparation, bool showArmy)
         {
-            return preparation.PrepareFight(m_Factory.Player, m_Factory.Opponent, m_Arena, m_Source, showArmy);
+            return preparation.PrepareFight(m_Factory.Player, m_Factory.Opponent, m_Arena, m_Source, nullptr, showArmy);
         }
 
         Steps m_Steps;
@@ -125,7 +126,8 @@ namespace
 
     TEST_F(BattlePreparationTest, AnArenaFightOpensThePopupOnlyForAnEmptyOrInjuredArmy)
     {
-        const auto stack = [](int count, int maxCount) {
+        const auto stack = [](int count, int maxCount)
+        {
             auto unit = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
             unit->SetCount(count);
             unit->SetMaxCount(maxCount);
@@ -150,7 +152,8 @@ namespace
             FakePrompt prompt{steps};
             FakeFactory factory;
             factory.Player->Units = std::make_shared<CardZelvanPlayerSetup::StackList>(c.Army);
-            BattlePreparation preparation(factory, ground, m_Wallet, prompt, {&m_Gems, 30}, "caption");
+            BattlePreparation preparation(factory, ground, m_Wallet, prompt, {&m_Gems, 30},
+                                          [] { return std::string("caption"); });
             auto task = preparation.PrepareArenaCombat(Scripts::AI::Opponents::GeneratedOpponent{}, m_Arena, m_Source);
             EXPECT_EQ(factory.OpponentNumber, 1) << c.Name;
             EXPECT_EQ(factory.OpponentName, std::nullopt) << c.Name;
@@ -169,7 +172,8 @@ namespace
             ASSERT_TRUE(task.IsCompleted()) << c.Name;
             const auto setup = task.Result();
             ASSERT_NE(setup, nullptr) << c.Name;
-            EXPECT_EQ(setup->PlayersSetup, (std::vector<std::shared_ptr<Core::IPlayerSetup>>{factory.Player, factory.Opponent}))
+            EXPECT_EQ(setup->PlayersSetup,
+                      (std::vector<std::shared_ptr<Core::IPlayerSetup>>{factory.Player, factory.Opponent}))
                 << c.Name;
             EXPECT_EQ(setup->EnvironmentSetup, m_Arena) << c.Name;
             EXPECT_FALSE(setup->SkipFight) << c.Name;

@@ -1,7 +1,7 @@
+#include "game/Battle/BattleService.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/Battle/BattleService.h"
 #include "game/Combat/GameResult.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
@@ -12,6 +12,9 @@
 #include "game/Units/CardUnitStack.h"
 
 #include "BattleFakes.h"
+#include "engine/log/Log.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +72,12 @@ namespace
         {
             Messages::Reset();
             Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_RESULTED,
-                                [this](Core::BattleResult* result) {
+                                [this](Core::BattleResult* result)
+                                {
                                     m_Steps.Log.push_back("published");
                                     m_PublishedWon = result->Won();
-                                    const auto* arena = dynamic_cast<const Core::ArenaSourceData*>(result->Source.get());
+                                    const auto* arena =
+                                        dynamic_cast<const Core::ArenaSourceData*>(result->Source.get());
                                     m_PublishedRank = arena != nullptr ? arena->ArenaRank : -1;
                                 });
             m_Progress.State.ArenaProgres.ArenaRank = 4;
@@ -107,15 +112,33 @@ namespace
         Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
         std::vector<int> m_ArenaRanks;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
-        Scripts::Runtime::Battle::BattlePreparation m_Preparation{m_Factory, m_Ground, m_Wallet, m_Prompt,
-                                                                   {&m_Gems, 30}, "caption"};
-        Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress};
-        Scripts::Runtime::Battle::BattleClosing m_Closing{m_Ground, m_Screens};
-        Scripts::Runtime::Battle::BattleService m_Service{m_Factory, m_Preparation, m_Start, m_Closing, m_Opponents, m_Progress,
-                                                          [this](int rank) {
-                                                              m_ArenaRanks.push_back(rank);
-                                                              return m_Arena;
-                                                          }};
+        FakeHeroes m_Heroes;
+        FakePower m_Power;
+        Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
+
+        Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
+        {
+            Scripts::Runtime::Battle::BattleService::Neighbours n;
+            n.SetupFactory = &m_Factory;
+            n.Opponents = &m_Opponents;
+            n.Progress = &m_Progress;
+            n.BattleGround = &m_Ground;
+            n.Currencies = &m_Wallet;
+            n.Effects = &m_Effects;
+            n.Heroes = &m_Heroes;
+            n.Power = &m_Power;
+            n.Prompt = &m_Prompt;
+            n.Combat = &m_Combat;
+            n.Screens = &m_Screens;
+            n.Arenas = [this](int rank)
+            {
+                m_ArenaRanks.push_back(rank);
+                return m_Arena;
+            };
+            n.Bribe = {&m_Gems, 30};
+            n.Caption = [] { return std::string("caption"); };
+            return n;
+        }
         bool m_PublishedWon = false;
         int m_PublishedRank = -1;
     };
@@ -138,8 +161,8 @@ namespace
         m_Combat.Finished.TrySetResult(stats);
         EXPECT_EQ(m_Screens.Shown, stats.get());
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"preload", "fade in", "show ground", "show combat",
-                                                         "close popup", "fade out", "show result", "hide ground",
-                                                         "close combat", "published"}));
+                                                         "close popup", "fade out", "show result", "show rewards",
+                                                         "hide ground", "close combat", "published"}));
         EXPECT_TRUE(m_PublishedWon);
         EXPECT_EQ(m_PublishedRank, 4);
         EXPECT_FALSE(task.IsCompleted());
@@ -168,8 +191,9 @@ namespace
         EXPECT_EQ(m_Combat.Shown, nullptr);
         EXPECT_EQ(m_Wallet.Spent, (std::vector<std::string>{"battle_bribe 2 30"}));
         EXPECT_TRUE(m_PublishedWon);
-        EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload",
-                                                         "show result", "hide ground", "close combat", "published"}));
+        EXPECT_EQ(m_Steps.Log,
+                  (std::vector<std::string>{"show popup", "preload", "close popup", "unload", "show result",
+                                            "show rewards", "hide ground", "close combat", "published"}));
         m_Screens.Hidden.TrySetResult();
         EXPECT_TRUE(task.IsCompleted());
     }
@@ -186,13 +210,56 @@ namespace
         EXPECT_TRUE(m_Steps.Log.empty());
 
         m_Factory.OpponentName = "unset";
-        auto task = m_Service.PrepareCombat({}, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
+        Scripts::AI::Opponents::BattleSetup authored;
+        authored.PossibleRewards = std::make_shared<Scripts::Runtime::Rewards::RewardsSetupCollection>();
+        auto task = m_Service.PrepareCombat(authored, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
         EXPECT_EQ(m_Factory.OpponentName, std::optional<std::string>(""));
         EXPECT_EQ(m_Opponents.ArmyOpponents, 2);
         ASSERT_EQ(m_Prompt.Shown.size(), 1u);
         EXPECT_TRUE(m_Prompt.Shown[0].ShowArmy);
+        EXPECT_EQ(m_Prompt.Shown[0].Rewards, authored.PossibleRewards) << "what winning may pay";
         m_Prompt.Choice.TrySetResult(PreFightChoice{true, false});
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_NE(task.Result(), nullptr);
+    }
+
+    std::string Failure(const Engine::Task<>& task)
+    {
+        try
+        {
+            std::rethrow_exception(task.Exception());
+        }
+        catch (const std::logic_error& error)
+        {
+            return error.what();
+        }
+        return "";
+    }
+
+    // Installed with the other services: what is not there at start-up is logged, looked for
+    // again when a battle is asked for, and a battle without it fails naming it.
+    TEST_F(BattleServiceTest, FromTheContextANeighbourMissingAtStartUpIsLoggedAndFoundWhenItArrivesLater)
+    {
+        using Descriptor = Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor;
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
+        context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&m_Factory), Descriptor(&m_Opponents),
+                                                                     Descriptor(&m_Progress), Descriptor(&m_Wallet),
+                                                                     Descriptor(&m_Heroes), Descriptor(&m_Power)});
+        Scripts::Runtime::Battle::BattleService service;
+        {
+            Engine::Log::ScopedCapture log;
+            service.Initialize(context);
+            EXPECT_TRUE(log.Contains("The battle service has no IBattleGroundService yet"));
+            EXPECT_TRUE(log.Contains("The battle service has no IScreenEffects yet"));
+            EXPECT_FALSE(log.Contains("IPlayerSetupFactory"));
+        }
+        auto task = service.ArenaCombat();
+        ASSERT_TRUE(task.IsFaulted());
+        EXPECT_EQ(Failure(task), "The battle service cannot run a battle without IBattleGroundService, IScreenEffects, "
+                                 "IScreenHolderLocator, IZelvanConfiguration.");
+        EXPECT_EQ(m_Opponents.Generated, 0);
+
+        context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&m_Ground), Descriptor(&m_Effects)});
+        EXPECT_EQ(service.Missing(), (std::vector<std::string>{"IScreenHolderLocator", "IZelvanConfiguration"}));
     }
 } // namespace

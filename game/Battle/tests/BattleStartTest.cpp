@@ -1,12 +1,14 @@
+#include "game/Battle/BattleStart.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/Battle/BattleStart.h"
 #include "game/Combat/GameResult.h"
 #include "game/PlayerSetup/CardZelvanPlayerSetup.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
 #include "BattleFakes.h"
+#include "game/HeroCards/GamePlayHero.h"
+#include "game/Players/ZelvanPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,9 @@ namespace
         FakeBattleGround m_Ground{m_Steps};
         FakeCombat m_Combat{m_Steps};
         Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
-        BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress};
+        FakeHeroes m_Heroes;
+        FakePower m_Power;
+        BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};
         std::shared_ptr<Core::BattleSourceData> m_Source = std::make_shared<Core::ArenaSourceData>(2);
     };
 
@@ -97,5 +101,63 @@ namespace
         EXPECT_EQ(result->Source, m_Source);
         EXPECT_FALSE(result->Won());
         EXPECT_EQ(m_Progress.State.UnitsKilled, 6);
+    }
+} // namespace
+
+namespace
+{
+    using namespace BattleTesting;
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+
+    class BattleStartArmyTest : public ::testing::Test
+    {
+    protected:
+        static std::shared_ptr<Scripts::Runtime::Units::CardUnitStack> Stack(int count)
+        {
+            auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+            stack->SetCount(count);
+            stack->SetStartingCount(count);
+            stack->SetMaxCount(count);
+            return stack;
+        }
+
+        Steps m_Steps;
+        FakeEffects m_Effects{m_Steps};
+        FakeBattleGround m_Ground{m_Steps};
+        FakeCombat m_Combat{m_Steps};
+        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        FakeHeroes m_Heroes;
+        FakePower m_Power;
+        Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};
+    };
+
+    // What the player healed or changed after the sides were built still reaches the battle.
+    TEST_F(BattleStartArmyTest, SideZerosHeroFightsWithACopyOfTheCurrentHerosArmyAndItsScore)
+    {
+        m_Heroes.Selected = std::make_shared<Scripts::Cards::CardsPlayerHero>(std::make_shared<Core::Players::Hero>());
+        m_Heroes.Selected->Units->Army() = {Stack(8), Stack(3)};
+
+        auto battleHero = std::make_shared<Scripts::Cards::GamePlayHero>(std::make_shared<Core::Players::Hero>());
+        battleHero->CardsPlayerHero::Units->Army() = {Stack(1)};
+        auto player = std::make_shared<Core::Players::ZelvanPlayer>();
+        player->ChangeHero(battleHero);
+        auto side = std::make_shared<CardZelvanPlayerSetup>();
+        side->SetPlayer(player);
+        auto setup = std::make_shared<Core::CombatSetup>();
+        setup->PlayersSetup = {side, std::make_shared<CardZelvanPlayerSetup>()};
+        setup->SkipFight = true;
+
+        auto task = m_Start.StartCombat(setup, std::make_shared<Core::ArenaSourceData>(1));
+        ASSERT_TRUE(task.IsCompleted());
+        const auto& army = battleHero->CardsPlayerHero::Units;
+        ASSERT_NE(army, nullptr);
+        EXPECT_NE(army, m_Heroes.Selected->Units) << "a copy: the battle does not touch the owned army";
+        ASSERT_EQ(army->Army().size(), 2u);
+        EXPECT_NE(army->Army()[0], m_Heroes.Selected->Units->Army()[0]);
+        EXPECT_EQ(army->Army()[0]->Count(), 8);
+        EXPECT_EQ(army->Army()[1]->Count(), 3);
+        EXPECT_EQ(side->PlayerArmyScore(), 1100);
+        ASSERT_EQ(m_Power.Asked.size(), 1u);
+        EXPECT_EQ(m_Power.Asked[0], static_cast<Core::IPlayerHero*>(battleHero.get()));
     }
 } // namespace

@@ -62,9 +62,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
-#include "game/Rewards/RewardChestType.h"
-#include "game/Rewards/UpgradeCardRewardsDefinition.h"
-#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/RewardAssetTypes.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreenContent.h"
@@ -346,11 +344,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<HeroStatsDescriptions>("HeroStatsDescriptions");
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
-        Engine::DataAssetTypes::Register<Rewards::ZelvanRewardChest>("ZelvanRewardChest");
-        Engine::DataAssetTypes::Register<Rewards::RewardChestType>("RewardChestType");
+        Rewards::RegisterRewardAssetTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
-        Engine::DataAssetTypes::Register<Rewards::UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
         Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
         Engine::DataAssetTypes::Register<Shop::BuyAction>("BuyAction");

@@ -8,6 +8,7 @@
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/Backend/BackendService.h"
+#include "game/Battle/BattleService.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
@@ -62,6 +63,8 @@ namespace Scripts::Runtime::Boothstrap
         Map::ArmyAutoHealService AutoHeal{std::make_unique<Map::ArmyAutoHealService::Storage>(
             Map::ArmyAutoHealService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
+        // Finds its neighbours when initialised; a missing one only stops battles.
+        Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
@@ -132,6 +135,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->ScreenHolderLocator),
             Descriptor(&owned->AutoHeal),
             Descriptor(&owned->HeroCards),
+            Descriptor(&owned->Battle),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };

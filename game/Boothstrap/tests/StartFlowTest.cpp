@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "game/Battle/IBattleService.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/Boothstrap/PersistenceInstaller.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
@@ -128,7 +129,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
                             "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService",
+                            "ScreenHolderLocator", "ArmyAutoHealService", "HeroCardsService", "BattleService",
                             "FirebaseService", "BackendService", "ShopCardOffersService",
                             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
@@ -142,6 +143,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>(), nullptr);
     EXPECT_NE(Context()->GeneralLocator()->Get<Korvel::Framework::Core::Randomization::IRandom>(), nullptr);
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Input::IInputService>(), nullptr);
+    // Installed although the battle scene's services are not there yet: the start goes on.
+    EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Battle::IBattleService>(), nullptr);
     // The map progress is loaded in the start pass: a fresh install plays map 1.
     auto* maps = Context()->ServiceLocator().Get<Scripts::Runtime::Map::Data::IMapDataManager>();
     ASSERT_NE(maps, nullptr);

@@ -58,7 +58,7 @@ namespace CombatTests
             Engine::Task<void> OnUnitDied(BattleContext&, IUnit*) override { return {}; }
         };
 
-        class StackingEffect final : public NamedEffect, public IMergeable<IHeroAbilityEffect>
+        class StackingEffect final : public NamedEffect, public IMergeable
         {
         public:
             StackingEffect(std::string kind, int strength)
@@ -68,15 +68,16 @@ namespace CombatTests
             std::string Kind;
             int Strength;
 
-            bool CanMerge(const IHeroAbilityEffect& other) const override
+            bool CanMerge(const IMergeable* other) const override
             {
-                auto* stacking = dynamic_cast<const StackingEffect*>(&other);
+                auto* stacking = dynamic_cast<const StackingEffect*>(other);
                 return stacking != nullptr && stacking->Kind == Kind;
             }
-            std::shared_ptr<IHeroAbilityEffect> Merge(const std::shared_ptr<IHeroAbilityEffect>& other) override
+            IMergeable* Merge(IMergeable* other) override
             {
-                return std::make_shared<StackingEffect>(Kind,
-                                                        Strength + dynamic_cast<const StackingEffect&>(*other).Strength);
+                Strength += dynamic_cast<const StackingEffect&>(*other).Strength;
+                Name = Kind + std::to_string(Strength);
+                return this;
             }
         };
 

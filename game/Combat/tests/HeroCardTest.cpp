@@ -41,7 +41,7 @@ namespace CombatTests
         }
 
         // An effect of one kind carrying a value; effects of one kind merge by adding up.
-        class ValueEffect final : public IHeroAbilityEffect, public IMergeable<IHeroAbilityEffect>
+        class ValueEffect final : public IHeroAbilityEffect, public IMergeable
         {
         public:
             ValueEffect(std::string kind, float value, int level) : Kind(std::move(kind)), Value(value), Level(level) {}
@@ -60,13 +60,13 @@ namespace CombatTests
             Engine::Task<void> OnUnitEnteredBattle(IUnit*, IZelvanPlayer*) override { return {}; }
             Engine::Task<void> OnUnitDied(BattleContext&, IUnit*) override { return {}; }
 
-            bool CanMerge(const IHeroAbilityEffect& other) const override
+            bool CanMerge(const IMergeable* other) const override
             {
-                const auto* same = dynamic_cast<const ValueEffect*>(&other);
+                const auto* same = dynamic_cast<const ValueEffect*>(other);
                 return same != nullptr && same->Kind == Kind;
             }
             // Keeps the other effect, raised by this one's value.
-            std::shared_ptr<IHeroAbilityEffect> Merge(const std::shared_ptr<IHeroAbilityEffect>& other) override
+            IMergeable* Merge(IMergeable* other) override
             {
                 auto& kept = dynamic_cast<ValueEffect&>(*other);
                 kept.Value += Value;
@@ -363,6 +363,73 @@ namespace CombatTests
         EXPECT_EQ(merged[0], d);
         EXPECT_FLOAT_EQ(d->Value, 13.0f);
         EXPECT_EQ(merged[1], b);
+    }
+
+    namespace
+    {
+        struct Item
+        {
+            explicit Item(std::string name) : Name(std::move(name)) {}
+            virtual ~Item() = default;
+            std::string Name;
+        };
+
+        // Items of one kind fold into the one asked, adding up their totals.
+        struct Summing final : Item, IMergeable
+        {
+            Summing(std::string name, std::string kind, int total)
+                : Item(std::move(name)), Kind(std::move(kind)), Total(total)
+            {
+            }
+            std::string Kind;
+            int Total;
+            std::vector<std::string> Absorbed;
+
+            bool CanMerge(const IMergeable* other) const override
+            {
+                const auto* same = dynamic_cast<const Summing*>(other);
+                return same != nullptr && same->Kind == Kind;
+            }
+            IMergeable* Merge(IMergeable* other) override
+            {
+                auto& same = dynamic_cast<Summing&>(*other);
+                Total += same.Total;
+                Absorbed.push_back(same.Name);
+                return this;
+            }
+        };
+    } // namespace
+
+    TEST(MergeHelperTest, GroupsFoldIntoTheirFirstItemAfterTheItemsThatCannotMerge)
+    {
+        std::vector<std::shared_ptr<Item>> empty;
+        EXPECT_TRUE(MergeHelper::Merge(empty).empty());
+
+        auto a = std::make_shared<Summing>("A", "mana", 1);
+        auto x = std::make_shared<Item>("X");
+        auto b = std::make_shared<Summing>("B", "mana", 2);
+        std::vector<std::shared_ptr<Item>> objects{a, x, b};
+        const auto merged = MergeHelper::Merge(objects);
+        EXPECT_EQ(merged, (std::vector<std::shared_ptr<Item>>{x, a}));
+        EXPECT_EQ(a->Total, 3);
+        // What was folded in leaves the caller's list as well.
+        EXPECT_EQ(objects, (std::vector<std::shared_ptr<Item>>{a, x}));
+
+        // A single mergeable item is not asked anything.
+        std::vector<std::shared_ptr<Item>> single{std::make_shared<Summing>("S", "mana", 1)};
+        EXPECT_EQ(MergeHelper::Merge(single), single);
+
+        auto first = std::make_shared<Summing>("A", "luck", 1);
+        auto second = std::make_shared<Summing>("B", "luck", 10);
+        auto third = std::make_shared<Summing>("C", "luck", 100);
+        auto lone = std::make_shared<Summing>("L", "speed", 5);
+        auto other = std::make_shared<Summing>("O", "range", 6);
+        auto plain = std::make_shared<Item>("P");
+        const auto groups = MergeHelper::Merge<Item>({lone, first, second, plain, other, third});
+        EXPECT_EQ(groups, (std::vector<std::shared_ptr<Item>>{plain, lone, first, other}));
+        EXPECT_EQ(first->Total, 111);
+        EXPECT_EQ(first->Absorbed, (std::vector<std::string>{"B", "C"}));
+        EXPECT_EQ(lone->Total, 5);
     }
 
     TEST(MergeHelperTest, ConcatListJoinsLeftToRightAndRefusesAnEmptyList)

@@ -67,17 +67,16 @@ namespace Scripts::Runtime::Heroes
         return {};
     }
 
-    bool AddHeroPropertyHeroAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool AddHeroPropertyHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const AddHeroPropertyHeroAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const AddHeroPropertyHeroAbilityEffect*>(other);
         return same != nullptr && same->Modification() == Modification() && same->CalculationType() == CalculationType();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> AddHeroPropertyHeroAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* AddHeroPropertyHeroAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        if (const auto* same = dynamic_cast<const AddHeroPropertyHeroAbilityEffect*>(other.get()))
+        if (const auto* same = dynamic_cast<const AddHeroPropertyHeroAbilityEffect*>(other))
             m_Value += same->m_Value;
-        return shared_from_this();
+        return this;
     }
 } // namespace Scripts::Runtime::Heroes

@@ -150,19 +150,18 @@ namespace Scripts::Runtime::Heroes
         return {};
     }
 
-    bool AddUnitEffectHeroAbility::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool AddUnitEffectHeroAbility::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const AddUnitEffectHeroAbility*>(&other);
+        const auto* same = dynamic_cast<const AddUnitEffectHeroAbility*>(other);
         return same != nullptr && HaveSameCondition(*same) && same->NewAttackType() == NewAttackType() &&
                same->AttackEffect() == AttackEffect() && same->DefenseEffect() == DefenseEffect();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> AddUnitEffectHeroAbility::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* AddUnitEffectHeroAbility::Merge(Core::Players::IMergeable* other)
     {
-        const auto* same = dynamic_cast<const AddUnitEffectHeroAbility*>(other.get());
+        const auto* same = dynamic_cast<const AddUnitEffectHeroAbility*>(other);
         if (same != nullptr && same->m_Level > m_Level)
             return other;
-        return shared_from_this();
+        return this;
     }
 } // namespace Scripts::Runtime::Heroes

@@ -49,17 +49,16 @@ namespace Scripts::Runtime::Heroes
         return {};
     }
 
-    bool BuffHeroUnitAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool BuffHeroUnitAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const BuffHeroUnitAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const BuffHeroUnitAbilityEffect*>(other);
         return same != nullptr && HaveSameCondition(*same) && Units::SameTemplate(same->Buff(), Buff());
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> BuffHeroUnitAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* BuffHeroUnitAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        if (const auto* same = dynamic_cast<const BuffHeroUnitAbilityEffect*>(other.get()))
+        if (const auto* same = dynamic_cast<const BuffHeroUnitAbilityEffect*>(other))
             m_Value += same->m_Value;
-        return shared_from_this();
+        return this;
     }
 } // namespace Scripts::Runtime::Heroes

@@ -116,26 +116,25 @@ namespace Scripts::Runtime::Heroes
                                   false);
     }
 
-    bool CastSpellHeroAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool CastSpellHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const CastSpellHeroAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const CastSpellHeroAbilityEffect*>(other);
         return same != nullptr && same->Spell() != nullptr && Spell() != nullptr && same->Spell()->Equals(Spell()) &&
                same->ScaleType() == ScaleType();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> CastSpellHeroAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* CastSpellHeroAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        const auto* same = dynamic_cast<const CastSpellHeroAbilityEffect*>(other.get());
+        const auto* same = dynamic_cast<const CastSpellHeroAbilityEffect*>(other);
         if (same == nullptr || same->Spell() == nullptr || Spell() == nullptr || !same->Spell()->Equals(Spell()))
-            return shared_from_this();
+            return this;
         if (ScaleType() == ModificationType::Percentage && same->ScaleType() == ModificationType::Percentage)
         {
             m_Value += same->m_Value;
-            return shared_from_this();
+            return this;
         }
         if (same->Level() > Level())
             return other;
-        return shared_from_this();
+        return this;
     }
 } // namespace Scripts::Runtime::Heroes

@@ -96,18 +96,17 @@ namespace Scripts::Runtime::Heroes
         return {};
     }
 
-    bool SpellModificationHeroAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool SpellModificationHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const SpellModificationHeroAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const SpellModificationHeroAbilityEffect*>(other);
         return same != nullptr && HaveSameCondition(*same) && same->Modification() == Modification() &&
                same->ModificationType() == ModificationType();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> SpellModificationHeroAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* SpellModificationHeroAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        if (const auto* same = dynamic_cast<const SpellModificationHeroAbilityEffect*>(other.get()))
+        if (const auto* same = dynamic_cast<const SpellModificationHeroAbilityEffect*>(other))
             m_Value += same->m_Value;
-        return shared_from_this();
+        return this;
     }
 } // namespace Scripts::Runtime::Heroes

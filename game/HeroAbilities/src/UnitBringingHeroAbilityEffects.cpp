@@ -241,19 +241,18 @@ namespace Scripts::Runtime::Heroes
         co_await PlayTrigger(m_Settings->TriggerPrefabReference, OriginOfSetupAt(battle, playerNumber));
     }
 
-    bool SummonUnitHeroAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool SummonUnitHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const SummonUnitHeroAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const SummonUnitHeroAbilityEffect*>(other);
         return same != nullptr && same->AbilityId() == AbilityId() && same->SummonedUnit() == SummonedUnit();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> SummonUnitHeroAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* SummonUnitHeroAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        const auto* same = dynamic_cast<const SummonUnitHeroAbilityEffect*>(other.get());
+        const auto* same = dynamic_cast<const SummonUnitHeroAbilityEffect*>(other);
         if (same != nullptr && same->m_Value > m_Value)
             return other;
-        return shared_from_this();
+        return this;
     }
 
     // Conversion.
@@ -291,18 +290,17 @@ namespace Scripts::Runtime::Heroes
             co_await PlayTrigger(m_Settings->TriggerPrefabReference, battle.SpellOrigin());
     }
 
-    bool ConvertDeadUnitAbilityEffect::CanMerge(const Core::IHeroAbilityEffect& other) const
+    bool ConvertDeadUnitAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
-        const auto* same = dynamic_cast<const ConvertDeadUnitAbilityEffect*>(&other);
+        const auto* same = dynamic_cast<const ConvertDeadUnitAbilityEffect*>(other);
         return same != nullptr && same->AbilityId() == AbilityId();
     }
 
-    std::shared_ptr<Core::IHeroAbilityEffect> ConvertDeadUnitAbilityEffect::Merge(
-        const std::shared_ptr<Core::IHeroAbilityEffect>& other)
+    Core::Players::IMergeable* ConvertDeadUnitAbilityEffect::Merge(Core::Players::IMergeable* other)
     {
-        const auto* same = dynamic_cast<const ConvertDeadUnitAbilityEffect*>(other.get());
+        const auto* same = dynamic_cast<const ConvertDeadUnitAbilityEffect*>(other);
         if (same == nullptr)
-            return shared_from_this();
+            return this;
         const ::Scripts::Cards::UnitCard* theirs = same->SummonedUnit();
         const ::Scripts::Cards::UnitCard* mine = SummonedUnit();
         const bool sameCard = theirs == mine || (theirs != nullptr && mine != nullptr && theirs->Id() == mine->Id());
@@ -310,9 +308,9 @@ namespace Scripts::Runtime::Heroes
         {
             const auto rarity = [](const ::Scripts::Cards::UnitCard* card)
             { return card != nullptr && card->Rarity() != nullptr ? card->Rarity()->Value : 0; };
-            return rarity(theirs) > rarity(mine) ? other : shared_from_this();
+            return rarity(theirs) > rarity(mine) ? other : this;
         }
-        return same->m_Value > m_Value ? other : shared_from_this();
+        return same->m_Value > m_Value ? other : this;
     }
 
     // Raise dead and resurrection.

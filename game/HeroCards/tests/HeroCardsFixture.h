@@ -225,6 +225,8 @@ namespace HeroCardsTests
         Configuration::ArenaConfiguration* ArenaConfig() const override { return Arena; }
         Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Configuration::HeroConfigurations* HeroConfig() const override { return Heroes; }
+        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
     };
 
     // Two rarities with their rank tables (Common: ranks 1 to 3 capping levels at 10, 12 and 15;

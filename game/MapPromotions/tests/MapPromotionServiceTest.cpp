@@ -8,6 +8,8 @@
 #include "game/Commands/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Firebase/TestPersistenceContext.h"
+#include "game/Rewards/UpgradeCardRewardAmount.h"
+#include "game/Rewards/UpgradeCardRewardPreview.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
@@ -117,16 +119,16 @@ namespace
     class FakeUpgradeRewards final : public Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition
     {
     public:
-        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardPreview>> Preview(float scaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> Preview(float scaling) override
         {
             Scalings.push_back(scaling);
-            return {std::make_shared<Scripts::Runtime::Rewards::IRewardPreview>()};
+            return {std::make_shared<Scripts::Runtime::Rewards::UpgradeCardRewardPreview>(nullptr, nullptr)};
         }
-        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardAmount>> Generate(float scaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> Generate(float scaling) override
         {
             Scalings.push_back(scaling);
-            return {std::make_shared<Scripts::Runtime::Rewards::IRewardAmount>(),
-                    std::make_shared<Scripts::Runtime::Rewards::IRewardAmount>()};
+            return {std::make_shared<Scripts::Runtime::Rewards::UpgradeCardRewardAmount>(),
+                    std::make_shared<Scripts::Runtime::Rewards::UpgradeCardRewardAmount>()};
         }
         std::vector<float> Scalings;
     };

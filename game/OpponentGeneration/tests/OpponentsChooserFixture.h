@@ -77,6 +77,8 @@ namespace OpponentsChooserTests
         Config::ArenaConfiguration* ArenaConfig() const override { return Arena.get(); }
         Config::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Config::HeroConfigurations* HeroConfig() const override { return Heroes.get(); }
+        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
 
     private:
         std::vector<std::shared_ptr<Players::Hero>> m_Heroes;

@@ -74,7 +74,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
         {
             // Each card added reaches OnUnitCardChanged at once and becomes a stack.
             for (const auto& entry : defaults)
-                m_UnitCardService->AddZelvanCard(entry.Card.Id(), entry.Amount);
+                m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount());
             if (m_PlayerHeroes->PlayerHero() == nullptr)
             {
                 Log().Error("The starting army has no hero to lead it: no hero is owned.");
@@ -88,10 +88,10 @@ namespace Scripts::Runtime::Players::PlayerAcount
         {
             const auto& stack = army[0];
             for (const auto& entry : defaults)
-                if (entry.Card.Id() == stack->UnitTemplate()->Id())
+                if (entry.CardId() == stack->UnitTemplate()->Id())
                 {
-                    if (stack->Count() < entry.Amount)
-                        m_UnitCardService->AddZelvanCard(entry.Card.Id(), entry.Amount - stack->Count());
+                    if (stack->Count() < entry.Amount())
+                        m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount() - stack->Count());
                     break;
                 }
         }

@@ -218,6 +218,8 @@ namespace
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
     };
 
     class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
@@ -240,7 +242,10 @@ namespace
             {
                 auto card = std::make_shared<Scripts::Cards::UnitCard>();
                 card->SetId(id);
-                configuration.Cards.push_back({Scripts::Cards::UnitCardReference(card), amount});
+                Scripts::Runtime::Rewards::UnitCardRewardAmount entry;
+                entry.SetGameCard(card);
+                entry.SetAmount(amount);
+                configuration.Cards.push_back(entry);
             }
             for (const Descriptor& service : {Descriptor(&cards), Descriptor(&progress), Descriptor(&army),
                                               Descriptor(&heroes), Descriptor(&configuration), Descriptor(&autoHeal)})

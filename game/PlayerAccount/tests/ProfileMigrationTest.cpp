@@ -44,6 +44,8 @@ namespace
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
+        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
     };
 
     TEST(ProfileMigration, OldNamesMatchWithoutSpacesApostrophesOrAccentsWhateverTheCase)

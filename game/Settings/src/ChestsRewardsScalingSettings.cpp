@@ -8,7 +8,7 @@ namespace Scripts::Runtime::Settings
     bool ChestSpecificRewardScalingCurve::Contains(int32_t chestId) const
     {
         return std::any_of(ChestReferences.begin(), ChestReferences.end(),
-                           [chestId](const auto& reference) { return reference.Id == chestId; });
+                           [chestId](const auto& reference) { return reference.Id() == chestId; });
     }
 
     float ChestsRewardsScalingSettings::GetScalingForChest(const Scripts::Runtime::Rewards::ZelvanRewardChest* chest,
@@ -18,7 +18,7 @@ namespace Scripts::Runtime::Settings
             return 1;
         for (const auto& curve : m_ChestSpecificRewardScalingCurves)
         {
-            if (!curve.Contains(chest->Id))
+            if (!curve.Contains(chest->Id()))
                 continue;
             const auto& keys = curve.ScalingCurve.Keys();
             if (keys.empty())

@@ -44,7 +44,7 @@ namespace Scripts::Runtime::Settings
     int32_t CompetitionsSettings::GetChestScore(int32_t chestId, std::string_view chestTypeName) const
     {
         for (const auto& entry : ChestCompetitionsScores)
-            if (entry.Chest.Id == chestId)
+            if (entry.Chest.Id() == chestId)
                 return entry.Score;
         Engine::Console::Warning("No entry for chest '" + std::string(chestTypeName) + "' (id:" + std::to_string(chestId) +
                                  ").");
@@ -54,7 +54,7 @@ namespace Scripts::Runtime::Settings
     int32_t CompetitionsSettings::GetChestScore(std::string_view chestName) const
     {
         for (const auto& entry : ChestCompetitionsScores)
-            if (entry.Chest.Name == chestName)
+            if (entry.Chest.Name() == chestName)
                 return entry.Score;
         Engine::Console::Warning("No entry for chest '" + std::string(chestName) + "'.");
         return 0;
@@ -106,9 +106,9 @@ namespace Scripts::Runtime::Settings
         case RewardType::Chest:
         {
             // The four pools first, then the backups.
-            const std::vector<Engine::AssetLink<Rewards::RewardChestType>> backups{BackupAvatarChest, BackupHeroChest,
+            const std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> backups{BackupAvatarChest, BackupHeroChest,
                                                                                    BackupUnitChest};
-            slot.RewardChest = FirstNamed<Rewards::RewardChestType>(
+            slot.RewardChest = FirstNamed<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(
                 {&WeeklyMarketChestHeroesPool, &WeeklyMarketChestUnitsPool, &MonthlyMarketChestHeroesPool,
                  &MonthlyMarketChestUnitsPool, &backups},
                 rewardId);

@@ -90,6 +90,9 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::PerksSettings>("PerksSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::PurchaseTierSettings>("PurchaseTierSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::RewardsSettings>("RewardsSettings");
+        SettingsTypes::Register<Scripts::Runtime::Rewards::RewardTypes>("RewardTypes");
+        SettingsTypes::Register<Scripts::Runtime::Settings::RewardExchangeRateSettings>("RewardExchangeRateSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::RoundingSettings>("RoundingSettings");
         SettingsTypes::Register<Miskana::Settings::ScreenSettings>("ScreenSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::TutorialSettings>("TutorialSettings");
         SettingsTypes::Register<Scripts::Runtime::Map::MerchantSettings>("MerchantSettings");

@@ -1,3 +1,4 @@
+#include "ChestCatalogueFixture.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "game/Settings/CompetitionsSettings.h"
@@ -23,8 +24,8 @@ namespace
 
 TEST(CompetitionsSettingsTest, TheScoreRangeIgnoresScoresBelowOne)
 {
-    const auto range = WithScores(R"([{"Chest": {"Id": 1}, "Score": 0}, {"Chest": {"Id": 2}, "Score": 3},
-        {"Chest": {"Id": 3}, "Score": 10}, {"Chest": {"Id": 4}, "Score": 7}])")
+    const auto range = WithScores(R"([{"Chest": "chests/One", "Score": 0}, {"Chest": "chests/Two", "Score": 3},
+        {"Chest": "chests/Three", "Score": 10}, {"Chest": "chests/Four", "Score": 7}])")
                            .GetChestScoreRange();
     EXPECT_EQ(range, std::make_pair(3, 10));
     EXPECT_EQ(CompetitionsSettings{}.GetChestScoreRange(), std::make_pair(INT_MAX, INT_MIN));
@@ -32,8 +33,9 @@ TEST(CompetitionsSettingsTest, TheScoreRangeIgnoresScoresBelowOne)
 
 TEST(CompetitionsSettingsTest, TheFirstEntryForAChestCounts)
 {
-    const auto settings = WithScores(R"([{"Chest": {"Id": 5, "Name": "Gold"}, "Score": 12},
-        {"Chest": {"Id": 5, "Name": "gold"}, "Score": 30}])");
+    const SettingsTests::ScopedChestCatalogue chests{{"chests/Gold", 5, "Gold"}, {"chests/gold", 5, "gold"}};
+    const auto settings = WithScores(R"([{"Chest": "chests/Gold", "Score": 12},
+        {"Chest": "chests/gold", "Score": 30}])");
     Engine::Log::ScopedCapture log;
     EXPECT_EQ(settings.GetChestScore(5, "ArenaChest"), 12);
     EXPECT_EQ(settings.GetChestScore("gold"), 30) << "names are compared case-sensitively";
@@ -56,7 +58,7 @@ namespace
 {
     using Scripts::Runtime::Competitions::CompetitionMarketSlot;
     using Scripts::Runtime::Competitions::RewardType;
-    using Scripts::Runtime::Rewards::RewardChestType;
+    using Korvel::Framework::MetaRewards::RewardChest::RewardChestType;
 
     template <typename T> std::shared_ptr<T> Named(const std::string& name)
     {

@@ -1,3 +1,4 @@
+#include "ChestCatalogueFixture.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -190,7 +191,7 @@ TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
     using Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection;
     const Json variant = Record("ChestsRewardsScalingSettings",
                                 {{"m_ChestSpecificRewardScalingCurves",
-                                  {{{"ChestReferences", {{{"Id", 7}}}}}, {{"ChestReferences", {{{"Id", 7}}, {{"Id", 8}}}}}}}});
+                                  {{{"ChestReferences", Json::array({"chests/Seven"})}}, {{"ChestReferences", Json::array({"chests/Seven", "chests/Eight"})}}}}});
     Load({{"ChestsRewardsScalingSettings",
            WithChildren(Record("ChestsRewardsScalingSettingsCollection"), {variant, Record("ChestsRewardsScalingSettings")})}});
     auto* scaling = dynamic_cast<ChestsRewardsScalingSettingsCollection*>(SettingsManager::ChestsRewardsScalingSettings());
@@ -200,8 +201,10 @@ TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
     curves[0].ScalingCurve = Table({0.8f, 1.0f, 1.2f, 1.5f});
     curves[1].ScalingCurve = Table({3.0f});
 
+    const SettingsTests::ScopedChestCatalogue chests{{"chests/Seven", 7, "Seven"}, {"chests/Eight", 8, "Eight"}};
     Scripts::Runtime::Rewards::ZelvanRewardChest chest;
-    chest.Id = 7;
+    chest.Chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest::RewardChest>();
+    chest.SetId(7);
     struct Case
     {
         int rank;
@@ -210,7 +213,7 @@ TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
     for (const Case& c : {Case{-5, 0.8f}, Case{-1, 0.8f}, Case{0, 1.0f}, Case{2, 1.5f}, Case{9, 1.5f}})
         EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, c.rank, 0), c.scale) << c.rank;
 
-    chest.Id = 8;
+    chest.SetId(8);
     EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 0), 3.0f) << "only the second curve lists it";
     EXPECT_FLOAT_EQ(scaling->GetScalingForChest(&chest, 0, 1), 1.0f) << "the second variant has no curve";
     for (int outside : {3, 2, -1})
@@ -325,7 +328,7 @@ TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndR
            WithChildren(Record("MapPromotionSettingsCollection"),
                         {Record("MapPromotionSettings", {{"Id", 0},
                                                          {"PromotionClass", 3},
-                                                         {"RewardChestReference", {{"Id", 4}, {"Name", "Gold"}}},
+                                                         {"RewardChestReference", "chests/Gold"},
                                                          {"UpgradeCard", "assets/rewards/ArcherPromotion"}})})}});
     auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
     ASSERT_NE(dungeons, nullptr);
@@ -341,9 +344,10 @@ TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndR
     Miskana::Settings::MapPromotionSettings* promotion = nullptr;
     ASSERT_TRUE(promotions->TryGet(0, promotion));
     EXPECT_EQ(promotion->PromotionClass, Scripts::Runtime::Map::DungeonClass::Platinum);
-    EXPECT_EQ(promotion->RewardChestReference.Id, 4);
-    EXPECT_EQ(promotion->RewardChestReference.Name, "Gold");
-    EXPECT_EQ(promotion->RewardChestReference2.Id, 0) << "left out, it keeps its default";
+    const SettingsTests::ScopedChestCatalogue chests{{"chests/Gold", 4, "Gold"}};
+    EXPECT_EQ(promotion->RewardChestReference.Id(), 4);
+    EXPECT_EQ(promotion->RewardChestReference.Name(), "Gold");
+    EXPECT_FALSE(promotion->RewardChestReference2.IsSet()) << "left out, it keeps its default";
     EXPECT_EQ(promotion->UpgradeCard.Key(), "assets/rewards/ArcherPromotion");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 #include "engine/reflect/Describe.h"
 
@@ -18,4 +19,10 @@ template <> constexpr auto Engine::Reflect::Describe<Engine::Vector3>()
         .Field("x", &Engine::Vector3::x)
         .Field("y", &Engine::Vector3::y)
         .Field("z", &Engine::Vector3::z);
+}
+
+// An integer 2D vector (such as a designer's min-max range) likewise: {"x": 20, "y": 40}.
+template <> constexpr auto Engine::Reflect::Describe<Engine::Vector2Int>()
+{
+    return Record<Engine::Vector2Int>("Vector2Int").Field("x", &Engine::Vector2Int::x).Field("y", &Engine::Vector2Int::y);
 }

@@ -7,6 +7,7 @@
 #include "game/OpponentGeneration/GeneratedOpponent.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,26 +44,30 @@ namespace Scripts::Runtime::Battle
             int32_t GemCost = 0;
         };
 
+        // Read for every popup, so a language change shows.
+        using Caption = std::function<std::string()>;
+
         BattlePreparation(PlayerSetup::IPlayerSetupFactory& setupFactory, UI::IBattleGroundService& battleGround,
                           Currencies::ICurrencyInventory& currencies, IPreFightPrompt& prompt, Bribe bribe,
-                          std::string caption);
+                          Caption caption);
 
         // Null when the player leaves the popup, or when a bribe's gem spend is refused.
-        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(
-            const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> battleArena,
-            std::shared_ptr<BattleSourceData> battleSource);
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(const AI::Opponents::GeneratedOpponent& opponent,
+                                                                 std::shared_ptr<BattleEnvironmentSetup> battleArena,
+                                                                 std::shared_ptr<BattleSourceData> battleSource);
 
         // The arena's way in: side 1 a freshly generated opponent with a random name; the
         // popup (with the opponent's army hidden) only for an empty or injured army, else the
         // set-up at once with the battleground preloaded. Null when the player backs out.
-        Engine::Task<std::shared_ptr<CombatSetup>> PrepareArenaCombat(
-            const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> arena,
-            std::shared_ptr<BattleSourceData> source);
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareArenaCombat(const AI::Opponents::GeneratedOpponent& opponent,
+                                                                      std::shared_ptr<BattleEnvironmentSetup> arena,
+                                                                      std::shared_ptr<BattleSourceData> source);
 
+        // battleRewards (may be none) is shown as what winning may pay.
         Engine::Task<std::shared_ptr<CombatSetup>> PrepareFight(
             std::shared_ptr<CardZelvanPlayerSetup> player, std::shared_ptr<CardZelvanPlayerSetup> opponent,
             std::shared_ptr<BattleEnvironmentSetup> battleArena, std::shared_ptr<BattleSourceData> battleSource,
-            bool showArmy);
+            std::shared_ptr<const Rewards::RewardsSetupCollection> battleRewards, bool showArmy);
 
     private:
         PlayerSetup::IPlayerSetupFactory& m_SetupFactory;
@@ -70,6 +75,6 @@ namespace Scripts::Runtime::Battle
         Currencies::ICurrencyInventory& m_Currencies;
         IPreFightPrompt& m_Prompt;
         Bribe m_Bribe;
-        std::string m_Caption;
+        Caption m_Caption;
     };
 } // namespace Scripts::Runtime::Battle

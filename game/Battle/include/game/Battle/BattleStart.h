@@ -18,10 +18,21 @@ namespace Scripts::Runtime::Arena
     class IBattleProgressService;
 }
 
+namespace Scripts::Runtime::Player
+{
+    class IPlayerHeroes;
+}
+
+namespace Scripts::AI::Power
+{
+    class IPowerCalculatorService;
+}
+
 namespace Scripts::Runtime::Battle
 {
-    // Runs a prepared battle: fades in, shows the battleground and the combat screen and
-    // waits for the statistics; a bought-off fight shows nothing and is won at once.
+    // Runs a prepared battle: side 0 takes a fresh copy of the current hero's army, then the
+    // battle fades in, shows the battleground and the combat screen and waits for the
+    // statistics; a bought-off fight shows nothing and is won at once.
     class BattleStart
     {
     public:
@@ -30,7 +41,8 @@ namespace Scripts::Runtime::Battle
         using BattleSourceData = External_Assets::HexCombat::Scripts::Core::BattleSourceData;
 
         BattleStart(UI::IScreenEffects& effects, UI::IBattleGroundService& battleGround, ICombatScreenRunner& combat,
-                    Arena::IBattleProgressService& progress);
+                    Arena::IBattleProgressService& progress, Player::IPlayerHeroes& heroes,
+                    AI::Power::IPowerCalculatorService& power);
 
         Engine::Task<std::shared_ptr<BattleResult>> StartCombat(std::shared_ptr<CombatSetup> setup,
                                                                 std::shared_ptr<BattleSourceData> source);
@@ -40,9 +52,14 @@ namespace Scripts::Runtime::Battle
         std::shared_ptr<BattleResult> ProcessResult(std::shared_ptr<Analytics::BattleStatistics> statistics);
 
     private:
+        // The army may have changed since the sides were built (healed in the pre-fight popup).
+        void CopyPlayerArmy(CombatSetup& setup);
+
         UI::IScreenEffects& m_Effects;
         UI::IBattleGroundService& m_BattleGround;
         ICombatScreenRunner& m_Combat;
         Arena::IBattleProgressService& m_Progress;
+        Player::IPlayerHeroes& m_Heroes;
+        AI::Power::IPowerCalculatorService& m_Power;
     };
 } // namespace Scripts::Runtime::Battle

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Analytics/BattleStatistics.h"
+#include "game/Rewards/RewardsSetupCollection.h"
 
 namespace Scripts::Runtime::Battle
 {
@@ -16,6 +17,8 @@ namespace Scripts::Runtime::Battle
         virtual void ShowMapScreen() = 0;
         // Ends once the popup is shown.
         virtual Engine::Task<> ShowResultPopup(const Analytics::BattleStatistics& stats) = 0;
+        // The shown popup displays what the battle earned.
+        virtual void ShowRewards(const Rewards::RewardsSetupCollection& rewards) = 0;
         // Ends when the player dismisses the result popup.
         virtual Engine::Task<> WaitForResultHidden() = 0;
     };

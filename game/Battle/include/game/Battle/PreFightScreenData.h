@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+namespace Scripts::Runtime::Rewards
+{
+    class RewardsSetupCollection;
+}
+
 namespace Scripts::Runtime::Battle
 {
     // What the pre-fight popup shows: both sides, where the battle is and why.
@@ -17,6 +22,8 @@ namespace Scripts::Runtime::Battle
         std::shared_ptr<PlayerSetup::CardZelvanPlayerSetup> Opponent;
         std::string Caption;
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup> BattleSetup;
+        // What winning may pay; none for arena and event battles.
+        std::shared_ptr<const Rewards::RewardsSetupCollection> Rewards;
         // False hides the opponent's army.
         bool ShowArmy = true;
     };

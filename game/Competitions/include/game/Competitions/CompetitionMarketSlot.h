@@ -15,7 +15,7 @@ namespace Korvel::Framework::Currencies
 {
     class GameCurrency;
 }
-namespace Scripts::Runtime::Rewards
+namespace Korvel::Framework::MetaRewards::RewardChest
 {
     class RewardChestType;
 }
@@ -45,6 +45,6 @@ namespace Scripts::Runtime::Competitions
         std::shared_ptr<::Scripts::Cards::UnitCard> RewardUnit;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> RewardCurrency;
         std::shared_ptr<Settings::ProfileAvatarSettings> RewardAvatar;
-        std::shared_ptr<Rewards::RewardChestType> RewardChest;
+        std::shared_ptr<Korvel::Framework::MetaRewards::RewardChest::RewardChestType> RewardChest;
     };
 } // namespace Scripts::Runtime::Competitions

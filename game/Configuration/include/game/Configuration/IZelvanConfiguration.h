@@ -13,8 +13,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
 namespace Scripts::Runtime::Rewards
 {
-    struct UnitCardRewardAmount;
-}
+    class UnitCardRewardAmount;
+    class IRewardChestDefinitions;
+    class BattleRewardConfig;
+} // namespace Scripts::Runtime::Rewards
 
 namespace Scripts::Runtime::Configuration
 {
@@ -38,5 +40,9 @@ namespace Scripts::Runtime::Configuration
         virtual ArenaObjectRepository* BattleArenas() const = 0;
         // The heroes' slot, rank and ability cost tables; none when the configuration names none.
         virtual HeroConfigurations* HeroConfig() const = 0;
+        // The chest catalogue with the battle chest cycle; none when the configuration names none.
+        virtual Rewards::IRewardChestDefinitions* ChestDefinitions() const = 0;
+        // What a finished battle pays in currencies; none when the configuration names none.
+        virtual Rewards::BattleRewardConfig* BattleRewardsConfig() const = 0;
     };
 } // namespace Scripts::Runtime::Configuration

@@ -8,6 +8,8 @@
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Configuration/IZelvanConfiguration.h"
+#include "game/Rewards/BattleRewardConfig.h"
+#include "game/Rewards/ChestDefinitions.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 
 #include <memory>
@@ -39,12 +41,16 @@ namespace Scripts::Runtime::Configuration
         ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
         ArenaObjectRepository* BattleArenas() const override { return m_ArenaRepository.Get(); }
         HeroConfigurations* HeroConfig() const override { return m_HeroConfig.Get(); }
+        Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return m_ChestDefinitions.Get(); }
+        Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return m_BattleRewardsConfig.Get(); }
 
         Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
         std::vector<Engine::AssetLink<Hero>> m_DefaultHeroes;
         std::vector<Rewards::UnitCardRewardAmount> m_DefaultCards;
         Engine::AssetLink<ArenaObjectRepository> m_ArenaRepository;
         Engine::AssetLink<HeroConfigurations> m_HeroConfig;
+        Engine::AssetLink<Rewards::ChestDefinitions> m_ChestDefinitions;
+        Engine::AssetLink<Rewards::BattleRewardConfig> m_BattleRewardsConfig;
 
     private:
         mutable std::vector<std::shared_ptr<Hero>> m_ResolvedDefaultHeroes;
@@ -60,5 +66,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
         .Field("m_DefaultHeroes", &T::m_DefaultHeroes)
         .Field("m_DefaultCards", &T::m_DefaultCards)
         .Field("m_ArenaRepository", &T::m_ArenaRepository)
-        .Field("m_HeroConfig", &T::m_HeroConfig);
+        .Field("m_HeroConfig", &T::m_HeroConfig)
+        .Field("m_ChestDefinitions", &T::m_ChestDefinitions)
+        .Field("m_BattleRewardsConfig", &T::m_BattleRewardsConfig);
 }

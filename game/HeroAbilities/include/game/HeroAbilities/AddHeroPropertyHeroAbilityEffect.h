@@ -33,7 +33,7 @@ namespace Scripts::Runtime::Heroes
 
     class AddHeroPropertyHeroAbilityEffect final
         : public Core::Players::HeroAbilityEffectBase<AddHeroPropertyHeroAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public std::enable_shared_from_this<AddHeroPropertyHeroAbilityEffect>
     {
     public:
@@ -49,8 +49,8 @@ namespace Scripts::Runtime::Heroes
         // percentage of the hero's current property.
         float GetValue(Core::IZelvanPlayer* side) const;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
     };
 } // namespace Scripts::Runtime::Heroes
 

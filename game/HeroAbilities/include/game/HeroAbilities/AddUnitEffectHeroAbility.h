@@ -49,7 +49,7 @@ namespace Scripts::Runtime::Heroes
 
     class AddUnitEffectHeroAbility final
         : public Core::Players::HeroUnitConditionalAbilityEffectBase<AddUnitEffectHeroAbilityDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public Boothstrap::IInitializableContext,
           public std::enable_shared_from_this<AddUnitEffectHeroAbility>
     {
@@ -70,9 +70,9 @@ namespace Scripts::Runtime::Heroes
         Engine::Task<void> OnUnitEnteredBattle(Core::IUnit* unit, Core::IZelvanPlayer* side) override;
         Engine::Task<void> Apply(Core::IUnit* target, Core::IPlayerHero* hero) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
         // The one of the higher level (this one on a tie).
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
 
     private:
         Boothstrap::IZelvanGameContext* m_Context = nullptr;

@@ -30,7 +30,7 @@ namespace Scripts::Runtime::Heroes
 
     class BuffHeroUnitAbilityEffect final
         : public Core::Players::HeroUnitConditionalAbilityEffectBase<BuffHeroUnitConditionalAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public std::enable_shared_from_this<BuffHeroUnitAbilityEffect>
     {
     public:
@@ -44,8 +44,8 @@ namespace Scripts::Runtime::Heroes
         // that refuses it simply goes without.
         Engine::Task<void> Apply(Core::IUnit* target, Core::IPlayerHero* hero) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
     };
 } // namespace Scripts::Runtime::Heroes
 

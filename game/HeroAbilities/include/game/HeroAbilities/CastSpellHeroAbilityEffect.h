@@ -45,7 +45,7 @@ namespace Scripts::Runtime::Heroes
 
     class CastSpellHeroAbilityEffect
         : public Core::Players::HeroAbilityEffectBase<CastSpellHeroAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public Boothstrap::IInitializableContext,
           public std::enable_shared_from_this<CastSpellHeroAbilityEffect>
     {
@@ -76,8 +76,8 @@ namespace Scripts::Runtime::Heroes
         Engine::Task<void> OnTurnStart(Core::BattleContext& battle, Core::IZelvanPlayer* side,
                                        Engine::CancellationToken token) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
 
     private:
         Korvel::Framework::Core::Randomization::IRandom* m_Random = nullptr;

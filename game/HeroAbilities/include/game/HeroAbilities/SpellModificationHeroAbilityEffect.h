@@ -33,7 +33,7 @@ namespace Scripts::Runtime::Heroes
 
     class SpellModificationHeroAbilityEffect final
         : public Core::Players::HeroSpellConditionalAbilityEffectBase<SpellModificationHeroAbilityEffectDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public std::enable_shared_from_this<SpellModificationHeroAbilityEffect>
     {
     public:
@@ -49,8 +49,8 @@ namespace Scripts::Runtime::Heroes
         // value lowers the mana cost, which never goes below 0.
         Engine::Task<void> Apply(Spells::DynamicHeroSpell* spell, Core::IPlayerHero* hero) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
     };
 } // namespace Scripts::Runtime::Heroes
 

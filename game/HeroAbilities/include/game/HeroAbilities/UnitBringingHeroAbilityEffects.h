@@ -101,7 +101,7 @@ namespace Scripts::Runtime::Heroes
     // unit card service.
     template <typename TDefinition>
     class UnitCardBringingEffect : public Core::Players::HeroAbilityEffectBase<TDefinition>,
-                                   public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+                                   public Core::Players::IMergeable,
                                    public Boothstrap::IInitializableContext
     {
     public:
@@ -129,8 +129,8 @@ namespace Scripts::Runtime::Heroes
         // Once per battle: queues a stack sized from the side's army at set-up.
         Engine::Task<void> OnCombatStart(Core::BattleContext& battle, Core::IZelvanPlayer* side) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
     };
 
     class ConvertDeadUnitAbilityEffect final : public UnitCardBringingEffect<ConvertDeadUnitAbilityEffectDefinition>,
@@ -144,8 +144,8 @@ namespace Scripts::Runtime::Heroes
         // creature of the unit.
         Engine::Task<void> OnUnitDied(Core::BattleContext& battle, Core::IUnit* unit) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override;
+        bool CanMerge(const Core::Players::IMergeable* other) const override;
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override;
 
     private:
         int m_PlayerNumber = -1;
@@ -156,7 +156,7 @@ namespace Scripts::Runtime::Heroes
     template <typename TDefinition, bool OwnStacks>
     class RevivingHeroAbilityEffect final
         : public Core::Players::HeroAbilityEffectBase<TDefinition>,
-          public Core::Players::IMergeable<Core::IHeroAbilityEffect>,
+          public Core::Players::IMergeable,
           public std::enable_shared_from_this<RevivingHeroAbilityEffect<TDefinition, OwnStacks>>
     {
     public:
@@ -171,16 +171,16 @@ namespace Scripts::Runtime::Heroes
         // is free; without a free death cell it stays ready.
         Engine::Task<void> OnUnitDied(Core::BattleContext& battle, Core::IUnit* unit) override;
 
-        bool CanMerge(const Core::IHeroAbilityEffect& other) const override
+        bool CanMerge(const Core::Players::IMergeable* other) const override
         {
-            return dynamic_cast<const RevivingHeroAbilityEffect*>(&other) != nullptr;
+            return dynamic_cast<const RevivingHeroAbilityEffect*>(other) != nullptr;
         }
-        std::shared_ptr<Core::IHeroAbilityEffect> Merge(const std::shared_ptr<Core::IHeroAbilityEffect>& other) override
+        Core::Players::IMergeable* Merge(Core::Players::IMergeable* other) override
         {
-            const auto* same = dynamic_cast<const RevivingHeroAbilityEffect*>(other.get());
+            const auto* same = dynamic_cast<const RevivingHeroAbilityEffect*>(other);
             if (same != nullptr && same->m_Value > this->m_Value)
                 return other;
-            return this->shared_from_this();
+            return this;
         }
 
     private:

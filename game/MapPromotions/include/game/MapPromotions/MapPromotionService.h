@@ -61,9 +61,9 @@ namespace Scripts::Cards
         void SetMapPromotionMet(int32_t mapPromotionId) override;
         bool UnlockMapPromotionGate(int32_t mapPromotionId) override;
         void MapPromotionFinished(int32_t mapPromotionId) override;
-        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardPreview>> GetRewardPreview(
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> GetRewardPreview(
             int32_t mapPromotionId) override;
-        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::IRewardAmount>> GetRewards(
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
             int32_t mapPromotionId) override;
         void RewardWasClaimed(int32_t mapPromotionId) override;
 

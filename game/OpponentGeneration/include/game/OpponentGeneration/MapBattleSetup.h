@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace Scripts::Runtime::Rewards
+{
+    class RewardsSetupCollection;
+}
+
 namespace Scripts::AI::Opponents
 {
     struct OpponentArchetype;
@@ -24,6 +29,8 @@ namespace Scripts::AI::Opponents
     {
         std::vector<Opponents::UnitSetup> UnitSetup;
         float Power = 0.0f;
+        // What winning may pay, shown before the fight; may be none.
+        std::shared_ptr<const Scripts::Runtime::Rewards::RewardsSetupCollection> PossibleRewards;
     };
 
     // The enemy hero of a map battle as authored on the map object.

@@ -2,11 +2,12 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
-#include "game/Rewards/IRewardAmount.h"
-#include "game/Rewards/IRewardPreview.h"
+#include "framework/MetaRewards/Definitions/RewardsDefinitionBase.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Scripts::Runtime::Rewards
@@ -17,17 +18,30 @@ namespace Scripts::Runtime::Rewards
         Scripts::Cards::UnitCardReference UpgradeCard;
     };
 
-    // The rewards of a promotion or a dungeon that upgrade unit cards.
-    class UpgradeCardRewardsDefinition : public Engine::DataAssetOf<UpgradeCardRewardsDefinition>
+    // The rewards of a promotion or a dungeon that upgrade unit cards: one upgrade per entry,
+    // whatever the reward scaling.
+    class UpgradeCardRewardsDefinition : public Engine::DataAssetOf<UpgradeCardRewardsDefinition>,
+                                         public Korvel::Framework::MetaRewards::Definitions::RewardsDefinitionBase
     {
     public:
+        UpgradeCardRewardsDefinition() = default;
+        explicit UpgradeCardRewardsDefinition(std::string name) : DataAssetOf(std::move(name)) {}
+        UpgradeCardRewardsDefinition(const UpgradeCardRewardsDefinition&) = default;
+        // Copies the entries; the asset keeps its own name and identity.
+        UpgradeCardRewardsDefinition& operator=(const UpgradeCardRewardsDefinition& other)
+        {
+            Rewards = other.Rewards;
+            return *this;
+        }
+
         std::vector<UpgradeCardRewardDefinition> Rewards;
 
-        // What the reward screens show, at the given reward scaling. The previews of upgrade
-        // cards come with the rewards; until then there are none.
-        virtual std::vector<std::shared_ptr<IRewardPreview>> Preview(float rewardScaling);
-        // The rewards to grant, at the given reward scaling; none until the rewards exist.
-        virtual std::vector<std::shared_ptr<IRewardAmount>> Generate(float rewardScaling);
+        // One preview per entry.
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> Preview(
+            float rewardScaling) override;
+        // One upgrade of amount 1 per entry; an entry whose card cannot be found gives nothing.
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> Generate(
+            float rewardScaling) override;
     };
 } // namespace Scripts::Runtime::Rewards
 

@@ -8,7 +8,7 @@
 #include "framework/Settings/SettingObject.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
-#include "game/Rewards/RewardChestType.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/ProfileAvatarSettings.h"
 #include "game/Settings/RarityUnlock.h"
@@ -85,17 +85,17 @@ namespace Scripts::Runtime::Settings
         std::vector<MarketSlotData> MonthlyMarketSlots;
         std::vector<Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>> WeeklyMarketCurrencyPool;
         std::vector<Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>> MonthlyMarketCurrencyPool;
-        std::vector<Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType>> WeeklyMarketChestUnitsPool;
-        std::vector<Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType>> WeeklyMarketChestHeroesPool;
-        std::vector<Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType>> MonthlyMarketChestUnitsPool;
-        std::vector<Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType>> MonthlyMarketChestHeroesPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> WeeklyMarketChestUnitsPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> WeeklyMarketChestHeroesPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> MonthlyMarketChestUnitsPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> MonthlyMarketChestHeroesPool;
         std::vector<::Scripts::Cards::UnitCardReference> MonthlyMarketUnitPool;
         std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> MonthlyMarketHeroPool;
         std::vector<Engine::AssetLink<ProfileAvatarSettings>> MonthlyMarketProfileAvatarPool;
         // Offered instead of a hero, a unit or an avatar the player cannot get.
-        Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType> BackupHeroChest;
-        Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType> BackupUnitChest;
-        Engine::AssetLink<Scripts::Runtime::Rewards::RewardChestType> BackupAvatarChest;
+        Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType> BackupHeroChest;
+        Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType> BackupUnitChest;
+        Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType> BackupAvatarChest;
         // Price divisors of the basic and the premium competition currency.
         int32_t CompetitionCurrencyBasicValue = 0;
         int32_t CompetitionCurrencyPremiumValue = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/MetaRewards/Interfaces/IMergeable.h"
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,16 +10,7 @@
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
 {
-    // An item that can be combined with others of its kind (stacking ability effects).
-    template <typename T> class IMergeable
-    {
-    public:
-        virtual ~IMergeable() = default;
-        virtual bool CanMerge(const T& other) const = 0;
-        // The item that stands for both: this one (changed), `other`, or a new one. An item that
-        // answers itself derives std::enable_shared_from_this.
-        virtual std::shared_ptr<T> Merge(const std::shared_ptr<T>& other) = 0;
-    };
+    using Korvel::Framework::MetaRewards::Interfaces::IMergeable;
 
     struct MergeHelper
     {
@@ -33,17 +27,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
         // One item comes back as it is. Otherwise a new list: the items that cannot merge at
         // all, in order; then, walking the mergeable items by position, each one with every
-        // other item still present that can merge with it folded in, in list order (those are
-        // taken out of the walk).
-        template <typename T> static std::vector<std::shared_ptr<T>> Merge(const std::vector<std::shared_ptr<T>>& items)
+        // other item still present that can merge into it folded in, in list order. The items
+        // folded in are taken out of the walk and out of `objects` too.
+        template <typename T> static std::vector<std::shared_ptr<T>> Merge(std::vector<std::shared_ptr<T>>& objects)
         {
-            if (items.size() == 1)
-                return items;
+            if (objects.size() == 1)
+                return objects;
             std::vector<std::shared_ptr<T>> result;
             std::vector<std::shared_ptr<T>> mergeable;
-            for (const auto& item : items)
+            for (const auto& item : objects)
             {
-                if (dynamic_cast<IMergeable<T>*>(item.get()) != nullptr)
+                if (dynamic_cast<IMergeable*>(item.get()) != nullptr)
                     mergeable.push_back(item);
                 else
                     result.push_back(item);
@@ -53,13 +47,15 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
                 const std::shared_ptr<T> item = mergeable[index];
                 std::vector<std::shared_ptr<T>> folded;
                 for (const auto& other : mergeable)
-                    if (other != item && dynamic_cast<IMergeable<T>*>(other.get())->CanMerge(*item))
+                    if (other != item && AsMergeable(other)->CanMerge(AsMergeable(item)))
                         folded.push_back(other);
                 std::shared_ptr<T> merged = item;
                 for (const auto& other : folded)
                 {
-                    if (auto* into = dynamic_cast<IMergeable<T>*>(merged.get()))
-                        merged = into->Merge(other);
+                    // The merge answers the item that now stands for both: the one or the other.
+                    if (IMergeable* into = AsMergeable(merged))
+                        if (into->Merge(AsMergeable(other)) == AsMergeable(other))
+                            merged = other;
                     for (size_t at = 0; at < mergeable.size(); ++at)
                         if (mergeable[at] == other)
                         {
@@ -68,10 +64,33 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
                                 --index;
                             break;
                         }
+                    const auto inObjects = std::find(objects.begin(), objects.end(), other);
+                    if (inObjects != objects.end())
+                        objects.erase(inObjects);
                 }
                 result.push_back(std::move(merged));
             }
             return result;
+        }
+
+        // A list built for the call.
+        template <typename T> static std::vector<std::shared_ptr<T>> Merge(std::vector<std::shared_ptr<T>>&& objects)
+        {
+            return Merge(objects);
+        }
+
+        // A list the caller keeps as it is: merged as a copy.
+        template <typename T>
+        static std::vector<std::shared_ptr<T>> Merge(const std::vector<std::shared_ptr<T>>& objects)
+        {
+            std::vector<std::shared_ptr<T>> copy = objects;
+            return Merge(copy);
+        }
+
+    private:
+        template <typename T> static IMergeable* AsMergeable(const std::shared_ptr<T>& item)
+        {
+            return dynamic_cast<IMergeable*>(item.get());
         }
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Players

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "framework/MetaRewards/Interfaces/IRewardAmount.h"
+#include "game/Arena/ArenaRankConfiguration.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
+#include "game/Combat/GameResult.h"
+#include "game/Competitions/ICompetitionsService.h"
+#include "game/Rewards/BattleRewardConfig.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/IZelvanRewardService.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+// The reward neighbours of the battle service as the reward tests see them.
+namespace BattleTesting
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Korvel::Framework::MetaRewards::RewardChest::RewardChest;
+    using Scripts::Runtime::Competitions::CompetitionType;
+    using Scripts::Runtime::Rewards::ZelvanRewardChest;
+
+    inline std::shared_ptr<ZelvanRewardChest> MakeChest(int id)
+    {
+        auto chest = std::make_shared<ZelvanRewardChest>();
+        chest->Chest = std::make_shared<RewardChest>();
+        chest->Chest->Id = id;
+        return chest;
+    }
+
+    // Hands out its chests in turn, counting the cycle's steps; the slot chests are by id.
+    class FakeChests final : public Scripts::Runtime::Rewards::IRewardChestDefinitions
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeChests, Scripts::Runtime::Rewards::IRewardChestDefinitions);
+        using Reference = Scripts::Runtime::Rewards::ZelvanRewardChestReference;
+
+        std::vector<std::shared_ptr<Reference>> Cycle;
+        std::set<int> SlotChests;
+        int Given = 0;
+
+        void Add(const std::shared_ptr<ZelvanRewardChest>& chest)
+        {
+            Cycle.push_back(std::make_shared<Reference>(chest));
+        }
+
+        const Reference* GetZelvanChest(int32_t) const override { return nullptr; }
+        const Reference* GetByType(const RewardChestType&) const override { return nullptr; }
+        bool DoubleRewardsAvailable(const RewardChestType*) const override { return false; }
+        std::vector<const Reference*> GetVideoRewards() const override { return {}; }
+        const Reference* GetBattleChest(Scripts::Runtime::Arena::IBattleProgressService&) override
+        {
+            if (Cycle.empty())
+                return nullptr;
+            return Cycle[static_cast<size_t>(Given++) % Cycle.size()].get();
+        }
+        bool IsSLotChest(const RewardChest* chest) const override
+        {
+            return chest != nullptr && SlotChests.contains(chest->Id);
+        }
+    };
+
+    class FakeSlots final : public Scripts::Runtime::ChestSlots::IZelvanChestSlotsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSlots, Scripts::Runtime::ChestSlots::IZelvanChestSlotsService);
+        bool Free = true;
+        bool HaveEmptySlot() const override { return Free; }
+    };
+
+    class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
+        using RewardAmount = std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>;
+
+        bool Active = true;
+        CompetitionType Type = CompetitionType::None;
+        bool AdventureBattle = false;
+        int32_t Objective = 0;
+        RewardAmount ChestPoints;
+        std::vector<Scripts::Events::ChestSource> ChestSources;
+
+        bool IsCompetitionActiveAndAllowed() const override { return Active; }
+        CompetitionType CurrentCompetitionType() const override { return Type; }
+        bool IsAdventureBattle(const BattleSourceData*) const override { return AdventureBattle; }
+        int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool won) const override
+        {
+            return won ? Objective : 0;
+        }
+        RewardAmount GetRewardForChestOpened(const RewardChest*, Scripts::Events::ChestSource source) const override
+        {
+            const_cast<FakeCompetitions*>(this)->ChestSources.push_back(source);
+            return ChestPoints;
+        }
+    };
+
+    // The chest roll: one fixed list, the ranks asked recorded.
+    class FakeChestRolls final : public Scripts::Runtime::Rewards::IZelvanRewardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeChestRolls, Scripts::Runtime::Rewards::IZelvanRewardService);
+        using RewardList = std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>;
+
+        RewardList Rolled;
+        std::vector<std::pair<int, int>> Asked;
+
+        RewardList GetRewards(const ZelvanRewardChest& chest, int32_t rank) override
+        {
+            Asked.emplace_back(chest.Id(), rank);
+            return Rolled;
+        }
+    };
+
+    // A side's result: each stack with its starting count and its losses.
+    inline std::shared_ptr<Core::PlayerResult> Side(bool win, std::vector<std::pair<int, int>> stacks = {})
+    {
+        auto result = std::make_shared<Core::PlayerResult>();
+        result->Win = win;
+        for (const auto& [starting, lost] : stacks)
+        {
+            auto unit = std::make_shared<Core::UnitCombat>();
+            unit->SetStartingCount(starting);
+            unit->SetCount(lost);
+            result->UnitState.push_back(unit);
+        }
+        return result;
+    }
+} // namespace BattleTesting

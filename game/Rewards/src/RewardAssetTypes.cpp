@@ -1,0 +1,44 @@
+#include "game/Rewards/RewardAssetTypes.h"
+
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
+#include "framework/MetaRewards/RewardType.h"
+#include "game/Rewards/ArenaRankRewardsConfig.h"
+#include "game/Rewards/BattleRewardConfig.h"
+#include "game/Rewards/ChestDefinitions.h"
+#include "game/Rewards/ChestMigrationSetup.h"
+#include "game/Rewards/ConcreteCardRangeRewardGenerator.h"
+#include "game/Rewards/CurrencyRangeRewardGenerator.h"
+#include "game/Rewards/CurrencyTypeRangeRewardGenerator.h"
+#include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestCatalogue.h"
+#include "game/Rewards/ZelvanRewardChestCollection.h"
+
+namespace Scripts::Runtime::Rewards
+{
+    void RegisterRewardAssetTypes()
+    {
+        Engine::DataAssetTypes::Register<Korvel::Framework::MetaRewards::RewardType>("RewardType");
+        Engine::DataAssetTypes::Register<ZelvanRewardChest>("ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<UnlockCard_ZelvanRewardChest>("UnlockCard_ZelvanRewardChest");
+        Engine::DataAssetTypes::Register<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(
+            "RewardChestType");
+        Engine::DataAssetTypes::Register<ZelvanRewardChestCollection>("ZelvanRewardChestCollection");
+        Engine::DataAssetTypes::Register<ChestDefinitions>("ChestDefinitions");
+        Engine::DataAssetTypes::Register<ZelvanRewardChestCatalogue>("ZelvanRewardChestCatalogue");
+        Engine::Reflect::TypeRegistry::Register<ZelvanRewardChestPayload>("ZelvanRewardChestPayload");
+        Engine::SceneDocument::RegisterComponent<ZelvanRewardChestCatalogueHolder>("ZelvanRewardChestCatalogueHolder");
+        Engine::DataAssetTypes::Register<BattleRewardConfig>("BattleRewardConfig");
+        Engine::DataAssetTypes::Register<ArenaRankRewardsConfig>("ArenaRankRewardsConfig");
+        Engine::DataAssetTypes::Register<ChestMigrationSetup>("ChestMigrationSetup");
+        Engine::DataAssetTypes::Register<UpgradeCardRewardsDefinition>("UpgradeCardRewardsDefinition");
+        Engine::DataAssetTypes::Register<CurrencyRangeRewardGenerator>("CurrencyRangeRewardGenerator");
+        Engine::DataAssetTypes::Register<CurrencyTypeRangeRewardGenerator>("CurrencyTypeRangeRewardGenerator");
+        Engine::DataAssetTypes::Register<ConcreteCardRangeRewardGenerator>("ConcreteCardRangeRewardGenerator");
+        Engine::DataAssetTypes::Register<HeroRangeRewardGenerator>("HeroRangeRewardGenerator");
+    }
+} // namespace Scripts::Runtime::Rewards

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/IUnitTemplate.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Units/UnitStats.h"
+
+#include <memory>
+#include <string>
+
+namespace RewardsTests
+{
+    using RewardChestType = Korvel::Framework::MetaRewards::RewardChest::RewardChestType;
+    using RewardChest = Korvel::Framework::MetaRewards::RewardChest::RewardChest;
+    using Scripts::Runtime::Rewards::ZelvanRewardChest;
+
+    inline std::shared_ptr<RewardChestType> ChestType(const std::string& name, int value = 1, int64_t unlockSeconds = 0)
+    {
+        auto type = Engine::DataAsset::Create<RewardChestType>();
+        type->SetName(name);
+        type->Value = value;
+        type->UnlockTime.SetTimeSpan(Engine::TimeSpan::FromSeconds(static_cast<double>(unlockSeconds)));
+        return type;
+    }
+
+    inline std::shared_ptr<ZelvanRewardChest> Chest(const std::string& name, int id,
+                                                    const std::shared_ptr<RewardChestType>& type)
+    {
+        auto chest = Engine::DataAsset::Create<ZelvanRewardChest>();
+        chest->SetName(name);
+        chest->Chest = std::make_shared<RewardChest>();
+        chest->Chest->Id = id;
+        chest->Chest->Type = type;
+        return chest;
+    }
+
+    // The saved battle progress in memory; counts the chests logged.
+    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
+    {
+    public:
+        using State = Scripts::Runtime::Arena::BattleProgressState;
+
+        State State_;
+        int ChestsLogged = 0;
+
+        State& Progress() override { return State_; }
+        const State& Progress() const override { return State_; }
+        void LogResult(bool) override {}
+        void LogChest() override
+        {
+            ++State_.ChestProgress.ChestProgress;
+            ++ChestsLogged;
+        }
+        void UnlockArena() override {}
+        void StartArena() override {}
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Loaded; }
+        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Changed; }
+
+    private:
+        Scripts::Runtime::Arena::BattleProgressEvent m_Loaded;
+        Scripts::Runtime::Arena::BattleProgressEvent m_Changed;
+    };
+
+    // A creature kind with its health.
+    class HealthTemplate final : public External_Assets::HexCombat::Scripts::Core::IUnitTemplate
+    {
+    public:
+        explicit HealthTemplate(float health) { m_Stats.Health = health; }
+
+        int Id() const override { return 1; }
+        std::string Name() const override { return "Unit"; }
+        std::string Label() const override { return "Unit"; }
+        int UnitSize() const override { return 1; }
+        int Rarity() const override { return 1; }
+        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
+        const Scripts::Runtime::Units::UnitSkin* UnitSkin() const override { return nullptr; }
+        const Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
+        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return nullptr; }
+        float UnitHeight() const override { return 1; }
+        const Scripts::Runtime::Units::UnitStats& CurrentStats() const override { return m_Stats; }
+        std::string UnitPrefab() const override { return {}; }
+        int Level() const override { return 1; }
+        bool Equals(const IUnitTemplate* other) const override { return other == this; }
+
+    private:
+        Scripts::Runtime::Units::UnitStats m_Stats;
+    };
+
+    // A battle side's result with the given losses (count lost, one creature's health).
+    inline External_Assets::HexCombat::Scripts::Core::PlayerResult
+    Losses(std::initializer_list<std::pair<int, float>> losses, bool win = false)
+    {
+        External_Assets::HexCombat::Scripts::Core::PlayerResult result;
+        result.Win = win;
+        for (const auto& [count, health] : losses)
+        {
+            auto unit = std::make_shared<External_Assets::HexCombat::Scripts::Core::UnitCombat>();
+            unit->SetUnitTemplate(std::make_shared<HealthTemplate>(health));
+            unit->SetStartingCount(count + 1);
+            unit->SetCount(count);
+            result.UnitState.push_back(unit);
+        }
+        return result;
+    }
+} // namespace RewardsTests
