@@ -41,7 +41,10 @@ namespace
         return root;
     }
 
-    bool Shown(const Engine::Component* part) { return part->Owner()->ActiveSelf(); }
+    bool Shown(const Engine::Component* part)
+    {
+        return part->Owner()->ActiveSelf();
+    }
 } // namespace
 
 class GenericZelvanPopupTest : public HolderFixture
@@ -51,10 +54,10 @@ protected:
     {
         Engine::TemplateRegistry::Register("test/GenericPopup", PopupTemplate, true);
         auto& catalog = Engine::Catalog::Current();
-        catalog.Add("icons/video", std::make_shared<Engine::SpriteAsset>(
-                                       Engine::Render::Sprite::CreatePlaceholder("video", 8, 8)));
-        catalog.Add("icons/gems", std::make_shared<Engine::SpriteAsset>(
-                                      Engine::Render::Sprite::CreatePlaceholder("gems", 8, 8)));
+        catalog.Add("icons/video",
+                    std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("video", 8, 8)));
+        catalog.Add("icons/gems",
+                    std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("gems", 8, 8)));
         ShowHub();
     }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/Screens/ZelvanScreenHolder.h"
-#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -14,10 +12,12 @@
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Commands/ICommandService.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ScreenHolderLocator.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -137,4 +137,3 @@ namespace HolderTesting
         std::vector<std::string> heard;
     };
 } // namespace HolderTesting
-

@@ -119,9 +119,9 @@ TEST(NavigationCountdown, ShowsAtMostTwoComponentsAndDropsASecondOneThatReadsZer
         const char* Expected;
     };
     const Case cases[] = {
-        {Engine::TimeSpan(8, 3, 0, 0), "1W 1d"},  {Engine::TimeSpan(2, 5, 3), "2h 5m"},
-        {Engine::TimeSpan(0, 5, 0), "5m"},        {Engine::TimeSpan(0, 0, 45), "45s"},
-        {Engine::TimeSpan::Zero(), "0s"},         {Engine::TimeSpan(14, 0, 0, 0), "2W"},
+        {Engine::TimeSpan(8, 3, 0, 0), "1W 1d"},   {Engine::TimeSpan(2, 5, 3), "2h 5m"},
+        {Engine::TimeSpan(0, 5, 0), "5m"},         {Engine::TimeSpan(0, 0, 45), "45s"},
+        {Engine::TimeSpan::Zero(), "0s"},          {Engine::TimeSpan(14, 0, 0, 0), "2W"},
         {Engine::TimeSpan(7, 0, 30, 0), "1W 30m"}, {Engine::TimeSpan(1, 2, 3, 4), "1d 2h"},
     };
     for (const Case& c : cases)

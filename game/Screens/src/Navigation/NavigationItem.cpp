@@ -1,7 +1,7 @@
 #include "game/Screens/Navigation/NavigationItem.h"
 
-#include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/IScreen.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/IWidgetProvider.h"
 
 namespace Scripts::Runtime::UI::Navigation

@@ -83,19 +83,19 @@ namespace Scripts::Runtime::UI::Navigation
             return;
         }
         Engine::ObjectRef<Engine::Transform> target(transform);
-        Engine::Tween::To(std::function<float()>([target]
-                                                 { return target.Get() != nullptr ? target->LocalScale().x : 0.0f; }),
-                          std::function<void(float)>(
-                              [target](float x)
-                              {
-                                  if (Engine::Transform* at = target.Get())
-                                  {
-                                      Engine::Vector3 scale = at->LocalScale();
-                                      scale.x = x;
-                                      at->SetLocalScale(scale);
-                                  }
-                              }),
-                          scaleX, SlideSeconds)
+        Engine::Tween::To(
+            std::function<float()>([target] { return target.Get() != nullptr ? target->LocalScale().x : 0.0f; }),
+            std::function<void(float)>(
+                [target](float x)
+                {
+                    if (Engine::Transform* at = target.Get())
+                    {
+                        Engine::Vector3 scale = at->LocalScale();
+                        scale.x = x;
+                        at->SetLocalScale(scale);
+                    }
+                }),
+            scaleX, SlideSeconds)
             .Ease(Engine::Ease::InOutSine)
             .Target(transform);
     }
