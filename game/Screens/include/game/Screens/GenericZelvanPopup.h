@@ -36,6 +36,8 @@ namespace Scripts::Runtime::Screens
         : public Korvel::Framework::Screens::ScreenView<GenericZelvanPopup, GenericZelvanScreenData>
     {
     public:
+        static constexpr const char* TemplateAddress = "ui/screens/GenericZelvanPopup";
+
         // Designer fields; each may be absent on a template.
         Engine::ObjectRef<Engine::UI::Text> Caption;
         Engine::ObjectRef<Engine::UI::Text> Description;
