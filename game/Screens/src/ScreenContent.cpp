@@ -8,8 +8,8 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/BattleScreen.h"
-#include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/GenericZelvanPopup.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -107,7 +107,8 @@ namespace Scripts::Runtime::Screens
             Stretch(panel, {0.08f, 0.34f}, {0.92f, 0.66f});
             panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
             popup->Caption = Label(panel, "Caption", "", 34, {0, 0.76f}, {1, 0.96f}, {1, 0.85f, 0.3f, 1});
-            popup->Description = Label(panel, "Description", "", 26, {0.05f, 0.36f}, {0.95f, 0.74f}, Engine::Color::White());
+            popup->Description =
+                Label(panel, "Description", "", 26, {0.05f, 0.36f}, {0.95f, 0.74f}, Engine::Color::White());
             Engine::SceneObject* icon = Engine::SceneObject::Create("Icon", panel);
             Stretch(icon, {0.42f, 0.56f}, {0.58f, 0.74f});
             auto* iconImage = icon->AddComponent<Engine::UI::Image>();

@@ -39,9 +39,8 @@ protected:
     BattleScreenTest()
     {
         // The game's own popup template under the fixture registry's row.
-        Engine::TemplateRegistry::Register("test/GenericPopup",
-                                           Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build,
-                                           true);
+        Engine::TemplateRegistry::Register(
+            "test/GenericPopup", Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build, true);
         context.DependencyManager().Register(
             std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&settings}});
         ShowHub();
