@@ -26,6 +26,7 @@
 #include "game/Player/IPlayerSettingsService.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/GenericZelvanPopup.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "engine/core/Random.h"
@@ -127,10 +128,11 @@ namespace
 
     // The screenshot at `path` (removed afterwards) shows the hub: its background and its arena
     // panel, at bottom-left based points (the loading screen is gone).
-    void ExpectTheHub(const std::string& path)
+    void ExpectTheHub(const std::string& path, bool keep = false)
     {
         const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
-        std::remove(path.c_str());
+        if (!keep)
+            std::remove(path.c_str());
         ASSERT_EQ(shot.Width(), 540);
         ASSERT_EQ(shot.Height(), 960);
         struct Probe
@@ -743,10 +745,18 @@ namespace
     };
 } // namespace
 
-TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
+namespace
+{
+    std::string ScreenshotPath(const std::string& name);
+}
+
+// The back key on the hub alone closes nothing: it asks whether to leave the game, and confirming
+// quits. The pictures are hub.png and leave-game.png.
+TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
 {
     using namespace Scripts::Runtime::Boothstrap;
     using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
     SeedReturningPlayer();
@@ -769,25 +779,56 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItClosesNothing)
         auto* blocker = holder->m_InputBlocker.Get();
         ASSERT_NE(blocker, nullptr);
         EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        ASSERT_NE(hub, nullptr);
+        // Laid out over the whole reference screen.
+        const auto hubCorners = dynamic_cast<Engine::UI::LayoutRect*>(hub->Owner()->GetTransform())->GetWorldCorners();
+        EXPECT_NEAR(hubCorners[2].x - hubCorners[0].x, 540, 1);
+        EXPECT_NEAR(hubCorners[2].y - hubCorners[0].y, 960, 1);
+
+        const std::string hubShot = ScreenshotPath("hub.png");
+        pipeline.SetScreenshotPath(hubShot);
+        runtime.RunFrames(1);
+        ASSERT_TRUE(pipeline.WriteScreenshot());
+        ExpectTheHub(hubShot, true);
 
         Engine::Input::InputInjector keys;
         keys.PressKey(Engine::Input::Key::Escape);
         runtime.RunFrames(1);
         keys.ReleaseKey(Engine::Input::Key::Escape);
-        runtime.RunFrames(2);
+        ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<GenericZelvanPopup>(true) != nullptr; }));
+        runtime.RunFrames(30);
 
-        EXPECT_EQ(holder->StackCount(), 1);
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
-        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(holder->StackCount(), 2) << "the hub stays under the leave popup";
         EXPECT_TRUE(hub->Owner()->ActiveInHierarchy());
-        EXPECT_FALSE(holder->IsProcessing());
-        EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+        auto* popup = holder->GetOnStack<GenericZelvanPopup>(true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Type, Korvel::Framework::Screens::GenericPopupType::Confirm);
+        ASSERT_NE(popup->YesButton.Get(), nullptr);
+        EXPECT_TRUE(popup->YesButton->Owner()->ActiveInHierarchy());
+        EXPECT_TRUE(popup->NoButton->Owner()->ActiveInHierarchy());
+        EXPECT_FALSE(popup->ConfirmButton->Owner()->ActiveInHierarchy());
 
-        const std::string path = ::testing::TempDir() + "zelvan-back-" + std::to_string(getpid()) + ".png";
-        pipeline.SetScreenshotPath(path);
+        const std::string leaveShot = ScreenshotPath("leave-game.png");
+        pipeline.SetScreenshotPath(leaveShot);
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline.WriteScreenshot());
-        ExpectTheHub(path);
+        {
+            const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(leaveShot);
+            ASSERT_EQ(shot.Width(), 540);
+            // The popup's panel in the middle, over the dimmed hub.
+            const auto panel = shot.Pixel(50, 335);
+            EXPECT_NEAR(panel.r, 51, 3);
+            EXPECT_NEAR(panel.g, 61, 3);
+            EXPECT_NEAR(panel.b, 82, 3);
+            const auto dimmed = shot.Pixel(20, 20);
+            EXPECT_LT(dimmed.b, 48 - 10) << "the hub is dimmed";
+        }
+
+        EXPECT_FALSE(runtime->QuitRequested());
+        popup->YesButton->Press();
+        runtime.RunFrames(2);
+        EXPECT_TRUE(runtime->QuitRequested() || runtime->HasQuit()) << "confirming quits";
     }
 }
 

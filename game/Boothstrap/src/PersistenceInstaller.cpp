@@ -8,6 +8,7 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Screens/IScreenChange.h"
+#include "game/Screens/ScreenHolderLocator.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ namespace Scripts::Runtime::Boothstrap
     using Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration;
     using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
     using ScreenChangeHandler = Engine::Delegate<void(const Engine::TypeInfo*, const Engine::TypeInfo*)>;
+    using HolderSetHandler = Engine::Delegate<void(Korvel::Framework::Screens::IScreenHolder*)>;
 
     struct PersistenceInstaller::Stack
     {
@@ -56,17 +58,47 @@ namespace Scripts::Runtime::Boothstrap
         PushNextUpdate();
         if (UseOverrides && *_persistenceService != nullptr)
             (*_persistenceService)->Initialize(context);
-        auto* screenChange = context.ServiceLocator().Get<Screens::IScreenChange>();
-        *m_ScreenChange = screenChange;
-        if (screenChange != nullptr)
-            screenChange->OnScreenChange().Add(ScreenChangeHandler(this, &PersistenceInstaller::OnScreenChange));
+        if (auto* screenChange = context.ServiceLocator().Get<Screens::IScreenChange>())
+        {
+            SubscribeTo(screenChange);
+            return;
+        }
+        // The holder is filed later: subscribe once it registers in the locator.
+        auto* locator =
+            dynamic_cast<Screens::ScreenHolderLocator*>(context.ServiceLocator().Get<Screens::IScreenHolderLocator>());
+        if (locator == nullptr)
+            return;
+        locator->OnScreenHolderSet().Add(HolderSetHandler(this, &PersistenceInstaller::OnScreenHolderSet));
+        *m_WaitedLocator = locator;
     }
 
     void PersistenceInstaller::DeInitialize()
     {
+        if (auto* locator = *m_WaitedLocator)
+            locator->OnScreenHolderSet().Remove(HolderSetHandler(this, &PersistenceInstaller::OnScreenHolderSet));
+        *m_WaitedLocator = nullptr;
         if (auto* screenChange = *m_ScreenChange)
             screenChange->OnScreenChange().Remove(ScreenChangeHandler(this, &PersistenceInstaller::OnScreenChange));
         *m_ScreenChange = nullptr;
+    }
+
+    void PersistenceInstaller::SubscribeTo(Screens::IScreenChange* screenChange)
+    {
+        if (*m_ScreenChange != nullptr)
+            return;
+        *m_ScreenChange = screenChange;
+        screenChange->OnScreenChange().Add(ScreenChangeHandler(this, &PersistenceInstaller::OnScreenChange));
+    }
+
+    void PersistenceInstaller::OnScreenHolderSet(Korvel::Framework::Screens::IScreenHolder* holder)
+    {
+        auto* screenChange = dynamic_cast<Screens::IScreenChange*>(holder);
+        if (screenChange == nullptr)
+            return;
+        SubscribeTo(screenChange);
+        if (auto* locator = *m_WaitedLocator)
+            locator->OnScreenHolderSet().Remove(HolderSetHandler(this, &PersistenceInstaller::OnScreenHolderSet));
+        *m_WaitedLocator = nullptr;
     }
 
     bool PersistenceInstaller::GameRunning() const

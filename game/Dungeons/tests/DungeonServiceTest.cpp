@@ -245,11 +245,20 @@ namespace
         void ShowMap() override {}
         void HideMap() override {}
         bool ClaimProgressReward(int32_t) override { return false; }
-        std::vector<MapState> GetMaps(const std::vector<MapDefinition*>&, std::span<const int32_t>) override
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<MapDefinition*>&,
+                                                        std::span<const int32_t>) override
         {
-            return {};
+            return Nothing();
         }
-        std::vector<MapState> GetMaps(const std::vector<MapDefinition*>&, int32_t) override { return {}; }
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<MapDefinition*>&, int32_t) override
+        {
+            return Nothing();
+        }
+        static Scripts::Runtime::Map::MapStateSequence Nothing()
+        {
+            return Scripts::Runtime::Map::MapStateSequence(
+                [] { return std::optional<Scripts::Runtime::Map::MapStateSequence::Step>(); });
+        }
         MapState GetMap(int32_t id) override
         {
             MapState state;

@@ -101,6 +101,7 @@ namespace PlayerSetupTests
             ++Asked;
             return Next;
         }
+        Scripts::Runtime::Timers::ITimer* LeaderBoardTimer() const override { return nullptr; }
     };
 
     // Hands out the brains it made, in order.

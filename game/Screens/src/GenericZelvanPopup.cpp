@@ -1,30 +1,119 @@
 #include "game/Screens/GenericZelvanPopup.h"
 
+#include "engine/assets/AssetOp.h"
+#include "engine/core/SceneObject.h"
+
 namespace Scripts::Runtime::Screens
 {
+    using Korvel::Framework::Screens::GenericPopupType;
+
+    namespace
+    {
+        template <typename T> void SetShown(const Engine::ObjectRef<T>& part, bool shown)
+        {
+            if (T* component = part.Get())
+                component->Owner()->SetActive(shown);
+        }
+    } // namespace
+
     Engine::Task<> GenericZelvanPopup::OnSetupBeforeShow(GenericZelvanScreenData data)
     {
+        Init();
+        SetType(data.Type);
+        if (Engine::UI::Text* caption = Caption.Get())
+        {
+            caption->Owner()->SetActive(true);
+            caption->SetText(data.Caption);
+        }
+        if (Engine::UI::Text* description = Description.Get())
+        {
+            description->Owner()->SetActive(true);
+            description->SetText(data.Description);
+        }
+        Confirm = data.ConfirmAction;
         m_Data = std::move(data);
-        if (Engine::UI::Text* caption = CaptionText.Get())
-            caption->SetText(m_Data.Caption);
-        if (Engine::UI::Text* description = DescriptionText.Get())
-            description->SetText(m_Data.Description);
-        return Engine::Task<>::CompletedTask();
+        if (!m_Data.Icon)
+            co_return;
+
+        SetShown(Icon, true);
+        ReleaseIcon();
+        *m_IconReference = std::make_unique<Engine::AssetRef>(*m_Data.Icon);
+        const Engine::AssetOp<Engine::SpriteAsset> load = (*m_IconReference)->LoadAssetAsync<Engine::SpriteAsset>();
+        std::shared_ptr<Engine::SpriteAsset> sprite = co_await load;
+        *m_LoadedIconSprite = sprite;
+        if (Engine::UI::Image* icon = Icon.Get())
+            icon->SetSprite(sprite ? sprite->Sprite() : nullptr);
     }
 
-    void GenericZelvanPopup::Confirm()
+    void GenericZelvanPopup::OnHide(bool stayOnStack, bool isOnTop)
     {
-        // Taken first: the close cleans the data up.
-        std::function<void()> action = std::move(m_Data.ConfirmAction);
-        m_Data.ConfirmAction = nullptr;
-        CloseScreen();
-        if (action)
+        ReleaseIcon();
+        ScreenView::OnHide(stayOnStack, isOnTop);
+    }
+
+    void GenericZelvanPopup::OnDestroy()
+    {
+        ReleaseIcon();
+        ScreenView::OnDestroy();
+    }
+
+    void GenericZelvanPopup::Confirm1ActionClick()
+    {
+        if (Confirm)
+        {
+            // A copy: the action may show this popup again and so replace it.
+            std::function<void()> action = Confirm;
             action();
+        }
+        CloseScreen();
     }
 
-    void GenericZelvanPopup::Cancel()
+    void GenericZelvanPopup::DeclineActionClick()
     {
-        m_Data.ConfirmAction = nullptr;
+        if (Decline)
+        {
+            std::function<void()> action = Decline;
+            action();
+        }
         CloseScreen();
+    }
+
+    void GenericZelvanPopup::Init()
+    {
+        SetShown(Caption, false);
+        SetShown(Description, false);
+        SetShown(Icon, false);
+        SetShown(YesButton, false);
+        SetShown(NoButton, false);
+        SetShown(ConfirmButton, false);
+        Confirm = nullptr;
+        Decline = nullptr;
+    }
+
+    void GenericZelvanPopup::SetType(GenericPopupType type)
+    {
+        Type = type;
+        switch (type)
+        {
+        case GenericPopupType::Confirm:
+            SetShown(YesButton, true);
+            SetShown(NoButton, true);
+            break;
+        case GenericPopupType::Ok:
+            SetShown(ConfirmButton, true);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void GenericZelvanPopup::ReleaseIcon()
+    {
+        if (*m_IconReference && (*m_IconReference)->HasOperation())
+            (*m_IconReference)->ReleaseAsset();
+        m_IconReference->reset();
+        m_LoadedIconSprite->reset();
+        if (Engine::UI::Image* icon = Icon.Get())
+            icon->SetSprite(nullptr);
     }
 } // namespace Scripts::Runtime::Screens

@@ -10,6 +10,7 @@
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/MapScreen.h"
+#include "game/Screens/GenericZelvanPopup.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -104,6 +105,49 @@ namespace Scripts::Runtime::Screens
             root->AddComponent<MapScreen>()->m_CanvasGroup = group;
             return root;
         }
+
+        Engine::UI::Button* PopupButton(Engine::SceneObject* parent, const char* name, const char* text,
+                                        Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            object->AddComponent<Engine::UI::Image>()->SetColor(color);
+            auto* button = object->AddComponent<Engine::UI::Button>();
+            Label(object, "Label", text, 30, {0, 0}, {1, 1}, Engine::Color::White());
+            return button;
+        }
+
+        // A dimmed backdrop with a panel: caption, text, an icon and the yes, no and confirm buttons.
+        Engine::SceneObject* BuildGenericZelvanPopup()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("GenericZelvanPopup");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            auto* popup = root->AddComponent<GenericZelvanPopup>();
+            popup->m_CanvasGroup = group;
+            popup->m_IsTransparentScreen = true;
+            Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
+            Stretch(panel, {0.08f, 0.34f}, {0.92f, 0.66f});
+            panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
+            popup->Caption = Label(panel, "Caption", "", 34, {0, 0.76f}, {1, 0.96f}, {1, 0.85f, 0.3f, 1});
+            popup->Description =
+                Label(panel, "Description", "", 26, {0.05f, 0.36f}, {0.95f, 0.74f}, Engine::Color::White());
+            Engine::SceneObject* icon = Engine::SceneObject::Create("Icon", panel);
+            Stretch(icon, {0.42f, 0.56f}, {0.58f, 0.74f});
+            auto* iconImage = icon->AddComponent<Engine::UI::Image>();
+            iconImage->SetRaycastTarget(false);
+            popup->Icon = iconImage;
+            const Engine::Color yes{0.3f, 0.55f, 0.3f, 1};
+            const Engine::Color no{0.6f, 0.25f, 0.22f, 1};
+            popup->YesButton = PopupButton(panel, "Yes", "Yes", {0.08f, 0.06f}, {0.46f, 0.3f}, yes);
+            popup->NoButton = PopupButton(panel, "No", "No", {0.54f, 0.06f}, {0.92f, 0.3f}, no);
+            popup->ConfirmButton = PopupButton(panel, "Confirm", "OK", {0.3f, 0.06f}, {0.7f, 0.3f}, yes);
+            popup->YesButton->onClick.Bind(popup, &GenericZelvanPopup::Confirm1ActionClick);
+            popup->NoButton->onClick.Bind(popup, &GenericZelvanPopup::DeclineActionClick);
+            popup->ConfirmButton->onClick.Bind(popup, &GenericZelvanPopup::Confirm1ActionClick);
+            return root;
+        }
     } // namespace
 
     void RegisterScreenContent()
@@ -111,5 +155,6 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
         Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
         Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
+        Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
     }
 } // namespace Scripts::Runtime::Screens

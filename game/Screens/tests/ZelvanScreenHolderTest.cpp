@@ -1,140 +1,10 @@
-#include "game/Screens/ZelvanScreenHolder.h"
-#include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "engine/assets/Catalog.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/testing/HeadlessRuntime.h"
-#include "engine/ui/AlphaGroup.h"
-#include "engine/ui/LayoutRect.h"
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
-#include "framework/Screens/InputBlocker.h"
-#include "framework/Settings/BaseSettingsManager.h"
-#include "framework/Settings/SettingsAssets.h"
-#include "game/Commands/ICommandService.h"
-#include "game/Screens/BattleScreen.h"
-#include "game/Screens/ScreenContent.h"
-#include "game/Screens/ScreenHolderLocator.h"
-#include "game/Settings/ScreenSettings.h"
-#include "game/Settings/SettingsManager.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-namespace HolderTesting
-{
-    using namespace Scripts::Runtime::Screens;
-    using Korvel::Framework::Core::IService;
-    using Scripts::Runtime::Boothstrap::IZelvanGameContext;
-    using ::testing::ElementsAre;
-    using ::testing::IsEmpty;
-
-    std::string Short(const Engine::TypeInfo* type)
-    {
-        if (type == nullptr)
-            return "null";
-        const std::string& name = type->Name();
-        return name.substr(name.rfind(':') + 1);
-    }
-
-    // A popup the test's registry lists (a row of the registry), and one without row.
-    class SettingsPopup : public Korvel::Framework::Screens::ScreenView<SettingsPopup>
-    {
-    };
-    class ScreenUnlisted : public Korvel::Framework::Screens::ScreenView<ScreenUnlisted>
-    {
-    };
-
-    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
-        void BeforeGameStarted() override {}
-        void GameStarted() override {}
-        void ClaimDungeonReward(int32_t, bool) override {}
-        void ClaimUnitPromotionReward(int32_t, bool) override {}
-        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
-        void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override
-        {
-            Changes.push_back(Short(fromScreen) + " -> " + Short(newTopScreen));
-        }
-        std::vector<std::string> Changes;
-    };
-
-    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
-
-    void ResetStatics()
-    {
-        Korvel::Framework::Settings::BaseSettingsManager::Reset();
-        Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
-        Korvel::Framework::Settings::SettingsAssets::Reset();
-        Engine::Reflect::TypeRegistry::Reset();
-        Engine::TemplateRegistry::Reset();
-    }
-
-    class ZelvanScreenHolderTest : public ::testing::Test
-    {
-    protected:
-        ZelvanScreenHolderTest()
-        {
-            ResetStatics();
-            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
-            RegisterScreenContent();
-            Engine::TemplateRegistry::Register(
-                "test/Popup",
-                []
-                {
-                    Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Popup");
-                    root->AddComponent<Engine::UI::LayoutRect>();
-                    root->AddComponent<SettingsPopup>()->m_IsTransparentScreen = true;
-                    return root;
-                },
-                true);
-            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
-            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
-
-            Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
-            auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
-            auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
-            Engine::SceneObject* blockerObject = Engine::SceneObject::Create("InputBlocker", canvas);
-            blockerObject->AddComponent<Engine::UI::LayoutRect>();
-            blocker = blockerObject->AddComponent<Korvel::Framework::Screens::InputBlocker>();
-            holder = Engine::SceneObject::Create("ScreenHolder")->AddComponent<ZelvanScreenHolder>();
-            holder->m_ScreenRootTransform = screens;
-            holder->m_InputBlockerRootTransform = canvasRect;
-            holder->m_InputBlocker = blocker;
-
-            context.DependencyManager().Register(
-                std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&commands}, {&locator}});
-            holder->OnScreenChange().Add(Engine::Delegate<void(const Engine::TypeInfo*, const Engine::TypeInfo*)>(
-                [this](const Engine::TypeInfo* from, const Engine::TypeInfo* to)
-                { heard.push_back(Short(from) + " -> " + Short(to)); }));
-        }
-
-        ~ZelvanScreenHolderTest() override { ResetStatics(); }
-
-        void ShowHub()
-        {
-            holder->Initialize(context);
-            runtime.Await(holder->ShowFirstScreen());
-        }
-
-        Engine::Testing::HeadlessRuntime runtime;
-        Engine::Log::ScopedCapture log;
-        FakeContext context;
-        FakeCommands commands;
-        ScreenHolderLocator locator;
-        Korvel::Framework::Screens::InputBlocker* blocker = nullptr;
-        ZelvanScreenHolder* holder = nullptr;
-        std::vector<std::string> heard;
-    };
-} // namespace HolderTesting
+#include "HolderFixture.h"
 
 using namespace HolderTesting;
+
+class ZelvanScreenHolderTest : public HolderFixture
+{
+};
 
 TEST_F(ZelvanScreenHolderTest, TheLocatorGivesTheHolderOnlyOnceItIsInitialised)
 {
@@ -217,4 +87,36 @@ TEST_F(ZelvanScreenHolderTest, TheHolderFindsTheFixtureScreensThroughTheRegistry
     EXPECT_EQ(popup->Key(), "test/Popup");
     EXPECT_EQ(registry->GetScreenAsset(Engine::TypeInfo::Of<ScreenUnlisted>()), nullptr);
     EXPECT_TRUE(log.Contains("Screen is not registered in Loader!!! HolderTesting.ScreenUnlisted"));
+}
+
+TEST_F(ZelvanScreenHolderTest, AShowUnderTheTopAndTheCloseOfAScreenBelowTheTopAreNotReported)
+{
+    ShowHub();
+
+    // Placed under the hub, which stays on top.
+    auto under = holder->Show(SettingsPopup::ID, false);
+    runtime.Await(under->WaitForShow());
+    ASSERT_NE(holder->GetOnStack<SettingsPopup>(false), nullptr);
+    EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
+
+    holder->Close(SettingsPopup::ID);
+    runtime.RunFrames(2);
+    EXPECT_EQ(holder->GetOnStack<SettingsPopup>(false), nullptr);
+    EXPECT_THAT(commands.Changes, IsEmpty());
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ZelvanScreenHolderTest, TheBackKeyOnTheHubAloneClosesNothing)
+{
+    ShowHub();
+
+    Engine::Input::InputInjector keys;
+    keys.PressKey(Engine::Input::Key::Escape);
+    runtime.RunFrames(1);
+    keys.ReleaseKey(Engine::Input::Key::Escape);
+    runtime.RunFrames(3);
+
+    EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
+    EXPECT_EQ(holder->StackCount(), 1);
+    EXPECT_THAT(commands.Changes, IsEmpty());
 }

@@ -90,6 +90,8 @@ namespace SetupScreenTests
             return const_cast<Scripts::Runtime::Configuration::ArenaObjectRepository*>(&Arenas);
         }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
+        Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
+        Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
     };
 
     // A stack that only records what is shown.

@@ -12,7 +12,6 @@
 #include "game/Combat/Grid/IdBasedAssets.h"
 #include "game/Effects/TextEffect.h"
 #include "game/Screens/GameCardHeader.h"
-#include "game/Screens/GenericZelvanPopup.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
@@ -391,36 +390,10 @@ namespace Scripts::UI::CombatScreen
                 screen->UIelemnts.emplace_back(element->Owner());
             return root;
         }
-        // The popup that asks before a battle is left: the battle stays visible behind it.
-        SceneObject* BuildLeavePopup()
-        {
-            SceneObject* root = SceneObject::CreateTemplate("GenericZelvanPopup");
-            root->SetActive(false);
-            Stretch(root);
-            Fill(root, {0, 0, 0, 0.55f}, true);
-            auto* group = root->AddComponent<UI::AlphaGroup>();
-            auto* popup = root->AddComponent<Scripts::Runtime::Screens::GenericZelvanPopup>();
-            popup->m_CanvasGroup = group;
-            popup->m_IsTransparentScreen = true;
-
-            SceneObject* panel = SceneObject::Create("Panel", root);
-            Place(panel, {0.5f, 0.5f}, {440, 260}, {0, 0});
-            Fill(panel, {0.2f, 0.22f, 0.3f, 1}, true);
-            popup->CaptionText = Label(panel, "Caption", "", 30, BookColor);
-            Place(popup->CaptionText->Owner(), {0.5f, 1}, {420, 60}, {0, -10});
-            popup->DescriptionText = Label(panel, "Description", "", 22);
-            Place(popup->DescriptionText->Owner(), {0.5f, 0.5f}, {400, 90}, {0, 20});
-            auto* confirm = TextButton(panel, "Confirm", "OK", {0, 0}, {160, 60}, {30, 20});
-            confirm->onClick.Bind(popup, &Scripts::Runtime::Screens::GenericZelvanPopup::Confirm);
-            auto* close = TextButton(panel, "Close", "Cancel", {1, 0}, {160, 60}, {-30, 20});
-            close->onClick.Bind(popup, &Scripts::Runtime::Screens::GenericZelvanPopup::Cancel);
-            return root;
-        }
     } // namespace
 
     void RegisterCombatScreenContent()
     {
         Engine::TemplateRegistry::Register(CombatScreen::TemplateAddress, &BuildCombatScreen, true);
-        Engine::TemplateRegistry::Register(LeavePopupTemplateAddress, &BuildLeavePopup, true);
     }
 } // namespace Scripts::UI::CombatScreen

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Localization/TextReference.h"
 #include "game/Screens/GameCardHeader.h"
+#include "game/Screens/ScreenContent.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
 
 using namespace CombatScreenTesting;
@@ -17,10 +18,11 @@ namespace
         CombatScreenContentTest()
         {
             Scripts::UI::CombatScreen::RegisterCombatScreenContent();
+            Scripts::Runtime::Screens::RegisterScreenContent();
             provider.References[&Engine::TypeInfo::Of<CombatScreen>()] =
                 Engine::AssetRef(CombatScreen::TemplateAddress);
             provider.References[&Engine::TypeInfo::Of<Scripts::Runtime::Screens::GenericZelvanPopup>()] =
-                Engine::AssetRef(Scripts::UI::CombatScreen::LeavePopupTemplateAddress);
+                Engine::AssetRef(Scripts::Runtime::Screens::GenericZelvanPopup::TemplateAddress);
         }
 
         Scripts::Runtime::Screens::GenericZelvanPopup* PressBack()
@@ -127,11 +129,11 @@ TEST_F(CombatScreenContentTest, TheGamesLeavePopupAsksAndItsButtonsCancelOrAband
     auto* popup = PressBack();
     ASSERT_NE(popup, nullptr) << (handler.Failures.empty() ? "" : handler.Failures[0]);
     EXPECT_TRUE(popup->IsTransparent()) << "the battle stays in sight";
-    EXPECT_EQ(popup->CaptionText->GetText(), "GenericPopup/GenericPopup_Caption_LeaveBattle");
-    EXPECT_EQ(popup->DescriptionText->GetText(), "GenericPopup/GenericPopup_Description_LeaveBattle");
+    EXPECT_EQ(popup->Caption->GetText(), "GenericPopup/GenericPopup_Caption_LeaveBattle");
+    EXPECT_EQ(popup->Description->GetText(), "GenericPopup/GenericPopup_Description_LeaveBattle");
 
     // Cancel: the battle goes on.
-    popup->Owner()->GetTransform()->Find("Panel/Close")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    popup->Owner()->GetTransform()->Find("Panel/No")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
     Settle();
     EXPECT_EQ(holder->GetOnStack<Scripts::Runtime::Screens::GenericZelvanPopup>(true), nullptr);
     EXPECT_TRUE(screen->CombatRunning());
@@ -140,7 +142,7 @@ TEST_F(CombatScreenContentTest, TheGamesLeavePopupAsksAndItsButtonsCancelOrAband
     // Confirm: the battle is abandoned and handed back once.
     popup = PressBack();
     ASSERT_NE(popup, nullptr);
-    popup->Owner()->GetTransform()->Find("Panel/Confirm")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    popup->Owner()->GetTransform()->Find("Panel/Yes")->Owner()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
     Settle();
     EXPECT_FALSE(screen->CombatRunning());
     EXPECT_THAT(combat.Calls, ElementsAre("Prepare", "Start", "Cancel"));

@@ -172,7 +172,7 @@ TEST_F(CombatScreenTest, TheBackKeyDuringABattleAsksAndAbandoningHandsTheBattleB
 
     settings.Saved.GameSettings.GameSpeed = 3;
     screen->ToggleSpeed();
-    popup->Confirm();
+    popup->Confirm1ActionClick();
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_THAT(combat.Calls, ElementsAre("Prepare", "Start", "Cancel"));
     ASSERT_EQ(finished.size(), 1u) << "the core's late BATTLE_FINISHED is not a second end";

@@ -2,9 +2,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Describe.h"
 #include "engine/core/Transient.h"
 #include "engine/log/Logger.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
@@ -24,10 +24,16 @@ namespace Scripts::Runtime::Firebase
     class FirebaseService;
 }
 
+namespace Korvel::Framework::Screens
+{
+    class IScreenHolder;
+}
+
 namespace Scripts::Runtime::Screens
 {
     class IScreenChange;
-}
+    class ScreenHolderLocator;
+} // namespace Scripts::Runtime::Screens
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -74,6 +80,9 @@ namespace Scripts::Runtime::Boothstrap
 
     private:
         void OnScreenChange(const Engine::TypeInfo* previous, const Engine::TypeInfo* next);
+        // When the holder was not filed yet at initialisation.
+        void OnScreenHolderSet(Korvel::Framework::Screens::IScreenHolder* holder);
+        void SubscribeTo(Screens::IScreenChange* screenChange);
         void PushNextUpdate();
 
         struct Stack;
@@ -81,6 +90,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::Transient<Firebase::FirebaseService*> _persistenceService;
         Engine::Transient<IZelvanGameContext*> m_Context;
         Engine::Transient<Screens::IScreenChange*> m_ScreenChange;
+        Engine::Transient<Screens::ScreenHolderLocator*> m_WaitedLocator;
         Engine::Transient<float> nextUpdate{1.0f};
     };
 } // namespace Scripts::Runtime::Boothstrap

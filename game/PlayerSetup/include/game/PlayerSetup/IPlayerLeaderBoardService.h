@@ -5,9 +5,14 @@
 
 #include <string>
 
+namespace Scripts::Runtime::Timers
+{
+    class ITimer;
+}
+
 namespace Scripts::Runtime::PlayerSetup
 {
-    // What the battle set-up asks of the leaderboards: a name to give a generated opponent.
+    // What the game asks of the leaderboards: a name to give a generated opponent, the league's timer.
     class IPlayerLeaderBoardService : public Korvel::Framework::Core::IService
     {
     public:
@@ -15,5 +20,7 @@ namespace Scripts::Runtime::PlayerSetup
 
         // The user name of a random entry of the local league; a generated name without one.
         virtual std::string GetRandomOpponentName() = 0;
+        // The timer that ends the running league; null when none runs.
+        virtual Timers::ITimer* LeaderBoardTimer() const = 0;
     };
 } // namespace Scripts::Runtime::PlayerSetup

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Screens/IScreenHolderLocator.h"
@@ -15,9 +16,16 @@ namespace Scripts::Runtime::Screens
 
         Korvel::Framework::Screens::IScreenHolder* GetScreenHolder() const override { return m_ScreenHolder.Get(); }
         // Called only by the holder itself.
-        void SetScreenHolder(Korvel::Framework::Screens::IScreenHolder* screenHolder) { m_ScreenHolder = screenHolder; }
+        void SetScreenHolder(Korvel::Framework::Screens::IScreenHolder* screenHolder)
+        {
+            m_ScreenHolder = screenHolder;
+            m_OnScreenHolderSet.Invoke(screenHolder);
+        }
+        // For a service initialised before the holder: raised when the holder registers.
+        Engine::Event<Korvel::Framework::Screens::IScreenHolder*>& OnScreenHolderSet() { return m_OnScreenHolderSet; }
 
     private:
         Engine::ObjectRef<Korvel::Framework::Screens::IScreenHolder> m_ScreenHolder;
+        Engine::Event<Korvel::Framework::Screens::IScreenHolder*> m_OnScreenHolderSet;
     };
 } // namespace Scripts::Runtime::Screens

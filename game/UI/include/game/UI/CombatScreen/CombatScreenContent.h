@@ -6,9 +6,6 @@ namespace Scripts::UI::CombatScreen
     // along the top, a hero header per side, the pass, skip, auto-fight and speed controls and
     // the spell book button along the bottom, the spell book page, the turn-end popup, the kill
     // texts, the debug panel and the dissolve overlay, drawn in plain colours until the screen
-    // has art. Its controls are bound to the screen. Also the least template of the popup that
-    // asks before a battle is left (GenericZelvanPopup: caption, description, confirm, cancel).
+    // has art. Its controls are bound to the screen.
     void RegisterCombatScreenContent();
-
-    inline constexpr const char* LeavePopupTemplateAddress = "ui/popups/GenericZelvanPopup";
 } // namespace Scripts::UI::CombatScreen
