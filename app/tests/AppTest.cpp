@@ -9,6 +9,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -32,6 +33,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/Combat/GameResult.h"
+#include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/HeroCards/IHeroCardsService.h"
@@ -1081,6 +1083,51 @@ namespace
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 
+    // The shipped battlefield as drawn: every camera that draws the world shows its cells across
+    // most of the screen's width inside the screen, and a tap at a cell's drawn centre, taken into
+    // the world by the main camera as touches are, lands in that cell and no other.
+    void ExpectTheGridFillsTheScreen(External_Assets::HexCombat::Scripts::Core::Grid::CellGrid& grid)
+    {
+        const Engine::Render::Camera* main = Engine::Render::Camera::Main();
+        ASSERT_NE(main, nullptr);
+        const auto width = static_cast<float>(Engine::Screen::Width());
+        const auto height = static_cast<float>(Engine::Screen::Height());
+        int drawing = 0;
+        for (const auto* camera : Engine::Render::Camera::AllCameras())
+        {
+            if (!camera->IsActiveAndEnabled() || camera->CullingMask() == 0)
+                continue;
+            ++drawing;
+            float left = width, right = 0, bottom = height, top = 0;
+            for (auto* cell : grid.Cells())
+            {
+                const Engine::Vector3 screen = camera->WorldToScreenPoint(cell->Owner()->GetTransform()->Position());
+                left = std::min(left, screen.x);
+                right = std::max(right, screen.x);
+                bottom = std::min(bottom, screen.y);
+                top = std::max(top, screen.y);
+                const Engine::Vector3 tapped = main->ScreenToWorldPoint({screen.x, screen.y, 0});
+                for (auto* other : grid.Cells())
+                {
+                    const Engine::Vector3 at = other->Owner()->GetTransform()->Position();
+                    const float dx = tapped.x - at.x;
+                    const float dy = tapped.y - at.y;
+                    if (other == cell)
+                        EXPECT_LT(dx * dx + dy * dy, 0.01f) << "a tap on a cell's centre lands in the cell";
+                    else
+                        EXPECT_GT(dx * dx + dy * dy, 0.25f) << "a tap on a cell's centre lands in no other cell";
+                }
+            }
+            EXPECT_GT(right - left, width / 2) << camera->Owner()->Name() << ": the cells span over half the width";
+            EXPECT_GE(left, 0.0f);
+            EXPECT_LE(right, width);
+            EXPECT_GT(bottom, 0.0f);
+            EXPECT_LT(top, height);
+            EXPECT_NEAR((bottom + top) / 2, height / 2, height / 10) << "the grid stands at the screen's middle";
+        }
+        EXPECT_GT(drawing, 0) << "some camera draws the battlefield";
+    }
+
     // One battle between two computer brains set up through the hub's versus control and the
     // set-up screen, by clicks and drags only; the result popup's line for it.
     std::string PlayVersusBattle(uint64_t seed, bool screenshots)
@@ -1207,6 +1254,11 @@ namespace
         runtime.RunFrames(60);
         EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), nullptr) << "the battle is still under way";
         EXPECT_TRUE(combat->CombatRunning());
+        if (auto* grid = Engine::World::Current()->FindObjectOfType<
+                External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>())
+            ExpectTheGridFillsTheScreen(*grid);
+        else
+            ADD_FAILURE() << "no battle grid";
         if (screenshots)
         {
             pipeline.SetScreenshotPath(ScreenshotPath("battle-ai.png"));
@@ -1310,6 +1362,7 @@ TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToA
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->Owner()->ActiveInHierarchy());
     EXPECT_EQ(grid->Cells().size(), 48u);
+    ExpectTheGridFillsTheScreen(*grid);
     auto* generator = world->FindObjectOfType<Core::UnitGenerator>();
     ASSERT_NE(generator, nullptr);
     std::vector<int> sides;
