@@ -1138,6 +1138,7 @@ namespace
         using Scripts::UI::CombatScreen::CombatScreen;
         using Scripts::UI::SetupScreen::SetupScreen;
         InProcessOutside outside;
+        SeedReturningPlayer();
         InProcessGame game;
         auto& runtime = game.runtime;
         Engine::Random::InitState(static_cast<int32_t>(seed));
@@ -1319,6 +1320,7 @@ TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToA
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
+    SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;
     Engine::Random::InitState(20261228);

@@ -37,6 +37,7 @@ namespace Scripts::Runtime::Services::AutoHeal
             return;
         }
         m_DataStorage->RegisterToManager(*persistence);
+        m_SettingsKeptAlive = m_Settings->weak_from_this().lock();
         m_Settings->InAppProduct.OnProductBought.Add({this, &ArmyAutoHealService::OnProductBought});
         m_ProductConditions = m_Settings->ProductShowConditions.Instantiate();
         m_ProductConditions.SetContexts(context.GeneralLocator());
@@ -46,6 +47,7 @@ namespace Scripts::Runtime::Services::AutoHeal
     {
         if (m_Settings != nullptr)
             m_Settings->InAppProduct.OnProductBought.Remove({this, &ArmyAutoHealService::OnProductBought});
+        m_SettingsKeptAlive.reset();
     }
 
     void ArmyAutoHealService::OnStart()

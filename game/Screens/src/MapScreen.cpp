@@ -1,6 +1,6 @@
 #include "game/Screens/MapScreen.h"
 
-#include "framework/Core/Guard.h"
+#include "engine/log/Log.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -13,7 +13,10 @@ namespace Scripts::Runtime::Screens
     void MapScreen::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_MapService = context.ServiceLocator().Get<Map::IMapService>();
-        Korvel::Framework::Core::Guard::ThrowIfNull(m_MapService);
+        // The screen still shows and reports leaving; it only has no map to load.
+        if (m_MapService == nullptr)
+            Engine::Log::Get("Scripts.Runtime.Screens.MapScreen")
+                .Error("No map service (IMapService) is registered: the map screen shows no map.");
     }
 
     void MapScreen::DeInitialize()

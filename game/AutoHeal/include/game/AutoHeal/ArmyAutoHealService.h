@@ -65,5 +65,8 @@ namespace Scripts::Runtime::Services::AutoHeal
         std::shared_ptr<AutoHealData> m_Data = std::make_shared<AutoHealData>();
         Rewards::ConditionInstances m_ProductConditions;
         Settings::AutoHealSettings* m_Settings = nullptr;
+        // Keeps the settings (and the product the service listens to) alive until the service is
+        // de-initialised: a restart reloads the settings before the services go.
+        std::shared_ptr<Engine::Object> m_SettingsKeptAlive;
     };
 } // namespace Scripts::Runtime::Services::AutoHeal
