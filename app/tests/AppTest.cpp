@@ -942,7 +942,8 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
                                                            R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
     Engine::Storage::Prefs::SetString("Player_Army",
                                       R"({"PlayerArmy":[{"CardId":101,"Count":3},{"CardId":102,"Count":6}]})");
-    Engine::Storage::Prefs::Save();
+    // Past the first run: the start lands on the hub, not on the tutorial map.
+    SeedReturningPlayer();
     Engine::Storage::Prefs::Close();
 
     struct Saved
