@@ -121,15 +121,7 @@ namespace
         }
     };
 
-    struct Kind
-    {
-        const char* Name;
-        int Id;
-        float Health;
-        int Movement;
-        float Attack;
-        Engine::Vector2 Damage;
-    };
+    using Kind = PlayersTests::UnitKind;
 
     constexpr Kind Swordsman{"Swordsman", 1, 12.0f, 3, 4.0f, {2.0f, 4.0f}};
     constexpr Kind Wolf{"Wolf", 2, 7.0f, 5, 3.0f, {1.0f, 3.0f}};
@@ -229,32 +221,9 @@ namespace
 
         std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate> Card(const Kind& kind)
         {
-            auto card = std::make_shared<Scripts::Cards::UnitCard>();
-            card->SetId(kind.Id);
-            card->SetName(kind.Name);
-            card->SetCardName(Korvel::Framework::Core::Localization::TextReference::Create(kind.Name));
-            Units::UnitStats stats;
-            stats.Health = kind.Health;
-            stats.Movement = kind.Movement;
-            stats.Attack = kind.Attack;
-            stats.Defense = 1.0f;
-            stats.Damage = kind.Damage;
-            stats.AttackRange = 1;
-            card->SetLevelAtributes({stats});
-            const std::string name = kind.Name;
-            Engine::TemplateRegistry::Register("units/" + name,
-                                               [name]
-                                               {
-                                                   auto* made = Engine::SceneObject::CreateTemplate(name);
-                                                   made->AddComponent<Units::Unit>();
-                                                   return made;
-                                               });
-            auto definition = std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>();
-            definition->Prefab = "units/" + name;
-            definition->Movement = m_Battle.Walking;
-            m_UnitCards.push_back(card);
-            return std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
-                definition, Scripts::Cards::UnitCardReference(card), 1);
+            auto made = m_Battle.CardOf(kind);
+            m_UnitCards.push_back(made.Card);
+            return made.Template;
         }
 
         std::shared_ptr<Units::CardUnitStack> Stack(const Kind& kind, int count)

@@ -28,6 +28,17 @@ namespace PlayersTests
 {
     namespace Units = ::Scripts::Runtime::Units;
 
+    // A test unit card: its name, id and the stats that matter in a fight.
+    struct UnitKind
+    {
+        const char* Name;
+        int Id;
+        float Health;
+        int Movement;
+        float Attack;
+        Engine::Vector2 Damage;
+    };
+
     // A hexagon that remembers whether it is marked.
     class MarkingHexagon final : public Engine::Behaviour<MarkingHexagon, Core::Grid::Hexagon>
     {
@@ -128,6 +139,42 @@ namespace PlayersTests
             stack->SetCount(count);
             stack->SetMaxCount(count);
             return stack;
+        }
+
+        // A card of the kind, its object template registered, and the card's unit template (the
+        // fixture's walking movement, level 1).
+        struct KindCard
+        {
+            std::shared_ptr<::Scripts::Cards::UnitCard> Card;
+            std::shared_ptr<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate> Template;
+        };
+        KindCard CardOf(const UnitKind& kind)
+        {
+            auto card = std::make_shared<::Scripts::Cards::UnitCard>();
+            card->SetId(kind.Id);
+            card->SetName(kind.Name);
+            card->SetCardName(Korvel::Framework::Core::Localization::TextReference::Create(kind.Name));
+            Units::UnitStats stats;
+            stats.Health = kind.Health;
+            stats.Movement = kind.Movement;
+            stats.Attack = kind.Attack;
+            stats.Defense = 1.0f;
+            stats.Damage = kind.Damage;
+            stats.AttackRange = 1;
+            card->SetLevelAtributes({stats});
+            const std::string name = kind.Name;
+            Engine::TemplateRegistry::Register("units/" + name,
+                                               [name]
+                                               {
+                                                   auto* made = Engine::SceneObject::CreateTemplate(name);
+                                                   made->AddComponent<Units::Unit>();
+                                                   return made;
+                                               });
+            auto definition = std::make_shared<::Scripts::Runtime::Cards::Units::UnitDefinition>();
+            definition->Prefab = "units/" + name;
+            definition->Movement = Walking;
+            return {card, std::make_shared<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+                              definition, ::Scripts::Cards::UnitCardReference(card), 1)};
         }
 
         std::shared_ptr<CardSetup> Side(int number, std::vector<std::shared_ptr<Units::CardUnitStack>> stacks)
