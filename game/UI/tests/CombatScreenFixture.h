@@ -49,6 +49,7 @@
 #include "game/UI/CombatScreen/SpellSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/ICameraEffectService.h"
+#include "game/UI/Testing/TestScreenHolder.h"
 #include "game/Units/Unit.h"
 
 #include <gmock/gmock.h>
@@ -391,25 +392,7 @@ namespace CombatScreenTesting
         Scripts::Runtime::Spells::SpellType m_Type;
     };
 
-    class TestHolder
-        : public Engine::Behaviour<
-              TestHolder, Korvel::Framework::Screens::ScreenHolder<Scripts::Runtime::Boothstrap::IZelvanGameContext>>
-    {
-    public:
-        void Start(Scripts::Runtime::Boothstrap::IZelvanGameContext& context,
-                   Korvel::Framework::Screens::Core::IScreenLoader& loader,
-                   Korvel::Framework::Screens::Core::IInputBlocker& blocker,
-                   Korvel::Framework::Screens::Core::IScreenExceptionsHandler& handler)
-        {
-            Initialize(context, loader, blocker, handler);
-        }
-        void TearDown() { DeInitialize(); }
-
-    protected:
-        void OnCloseLastScreen() override {}
-        void OnTopScreenChanged(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        void OnScreenClosed(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-    };
+    using TestHolder = Scripts::UI::Testing::TestScreenHolder;
 
     class NoBlocker final : public Korvel::Framework::Screens::Core::IInputBlocker
     {

@@ -48,6 +48,7 @@
 #include "game/Spells/SpellCard.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
+#include "game/UI/Testing/TestScreenHolder.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
@@ -114,11 +115,13 @@ namespace Scripts::UI::Testing
             : m_Human(std::move(human)), m_Computer(std::move(computer))
         {
             auto& catalog = Engine::Catalog::Current();
-            m_Units = catalog.LoadAsync<Scripts::Runtime::Cards::Units::ZelvanCardUnitService>(
-                                 "assets/services/ZelvanCardUnitService")
+            m_Units = catalog
+                          .LoadAsync<Scripts::Runtime::Cards::Units::ZelvanCardUnitService>(
+                              "assets/services/ZelvanCardUnitService")
                           .WaitForCompletion();
-            auto repository = catalog.LoadAsync<Scripts::Runtime::Cards::Units::UnitCardsRepositoryService>(
-                                         "assets/repositories/UnitCards")
+            auto repository = catalog
+                                  .LoadAsync<Scripts::Runtime::Cards::Units::UnitCardsRepositoryService>(
+                                      "assets/repositories/UnitCards")
                                   .WaitForCompletion();
             if (m_Units == nullptr || repository == nullptr)
                 throw std::runtime_error("The unit card service or repository did not load");
@@ -130,8 +133,8 @@ namespace Scripts::UI::Testing
                     continue;
                 std::string name = entry.path().filename().string();
                 name = name.substr(0, name.find('.'));
-                auto spell = catalog.LoadAsync<Scripts::Runtime::Spells::HeroSpell>("assets/spells/" + name)
-                                 .WaitForCompletion();
+                auto spell =
+                    catalog.LoadAsync<Scripts::Runtime::Spells::HeroSpell>("assets/spells/" + name).WaitForCompletion();
                 if (spell != nullptr)
                     m_Spells[spell->Id()] = spell;
             }
@@ -178,10 +181,7 @@ namespace Scripts::UI::Testing
         }
 
         std::shared_ptr<SampleCore::IPlayerBrain> HumanBrain(int32_t number) override { return m_Human(number); }
-        std::shared_ptr<SampleCore::IPlayerBrain> ComputerBrain(int32_t number) override
-        {
-            return m_Computer(number);
-        }
+        std::shared_ptr<SampleCore::IPlayerBrain> ComputerBrain(int32_t number) override { return m_Computer(number); }
         std::shared_ptr<SampleCore::BattleEnvironmentSetup> Arena(const std::string&) override { return nullptr; }
 
     private:
@@ -190,26 +190,6 @@ namespace Scripts::UI::Testing
         std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanCardUnitService> m_Units;
         std::map<int32_t, std::string> m_Heroes;
         std::map<int32_t, std::shared_ptr<Scripts::Runtime::Spells::HeroSpell>> m_Spells;
-    };
-
-    class SampleHolder
-        : public Engine::Behaviour<
-              SampleHolder, Korvel::Framework::Screens::ScreenHolder<Scripts::Runtime::Boothstrap::IZelvanGameContext>>
-    {
-    public:
-        void Start(Scripts::Runtime::Boothstrap::IZelvanGameContext& context,
-                   Korvel::Framework::Screens::Core::IScreenLoader& loader,
-                   Korvel::Framework::Screens::Core::IInputBlocker& blocker,
-                   Korvel::Framework::Screens::Core::IScreenExceptionsHandler& handler)
-        {
-            Initialize(context, loader, blocker, handler);
-        }
-        void TearDown() { DeInitialize(); }
-
-    protected:
-        void OnCloseLastScreen() override {}
-        void OnTopScreenChanged(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        void OnScreenClosed(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
     };
 
     // The sample battle on screen. Side 0 stands on the two left columns, side 1 on the two
@@ -223,8 +203,8 @@ namespace Scripts::UI::Testing
 
         // Brains for the sides the description plays by touch and by computer. With
         // computerOnly every side is played by the computer.
-        SampleBattle(Engine::Testing::HeadlessRuntime& runtime, const std::filesystem::path& content,
-                     BrainMaker human, BrainMaker computer, bool computerOnly, int32_t seed)
+        SampleBattle(Engine::Testing::HeadlessRuntime& runtime, const std::filesystem::path& content, BrainMaker human,
+                     BrainMaker computer, bool computerOnly, int32_t seed)
             : m_Runtime(&runtime)
         {
             Korvel::Framework::Core::Messages::Reset();
@@ -268,15 +248,15 @@ namespace Scripts::UI::Testing
             screensRect->SetAnchorMin({0, 0});
             screensRect->SetAnchorMax({1, 1});
             screensRect->SetSizeDelta({0, 0});
-            Holder = Engine::SceneObject::Create("Holder")->AddComponent<SampleHolder>();
+            Holder = Engine::SceneObject::Create("Holder")->AddComponent<TestScreenHolder>();
             Holder->m_ScreenRootTransform = screensRect;
             Holder->m_InputBlockerRootTransform = canvasRect;
             m_Loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(m_Provider);
             Holder->Start(m_Context, *m_Loader, m_Blocker, m_Handler);
 
             m_Content = std::make_unique<CatalogueBattleContent>(content, std::move(human), std::move(computer));
-            Description = Scripts::Runtime::PlayerSetup::BattleSetupBuilder::Parse(
-                ReadText(content / "battles" / "sample.json"));
+            Description =
+                Scripts::Runtime::PlayerSetup::BattleSetupBuilder::Parse(ReadText(content / "battles" / "sample.json"));
             if (computerOnly)
                 for (auto& side : Description.Sides)
                     side.Brain = "Computer";
@@ -328,7 +308,7 @@ namespace Scripts::UI::Testing
         Engine::Render::Camera* Camera = nullptr;
         SampleCore::Grid::CellGrid* Grid = nullptr;
         SampleCore::UnitGenerator* Generator = nullptr;
-        SampleHolder* Holder = nullptr;
+        TestScreenHolder* Holder = nullptr;
         Scripts::Runtime::PlayerSetup::BattleDescription Description;
         std::shared_ptr<SampleCore::CombatSetup> Setup;
 
@@ -387,8 +367,8 @@ namespace Scripts::UI::Testing
         static SampleCore::Grid::CellGrid* BuildGrid()
         {
             auto* gridObject = Engine::SceneObject::Create("Grid");
-            auto* builder =
-                Engine::SceneObject::Create("GridBuilder")->AddComponent<SampleCore::Grid::RectangularHexGridGenerator>();
+            auto* builder = Engine::SceneObject::Create("GridBuilder")
+                                ->AddComponent<SampleCore::Grid::RectangularHexGridGenerator>();
             builder->CellsParent = gridObject->GetTransform();
             builder->HexagonPrefab = SampleCore::Grid::PlaceholderHexagon::CreateTemplate();
             builder->Settings = {GridHeight, GridWidth};
@@ -417,14 +397,13 @@ namespace Scripts::UI::Testing
             ranges->Ranges.push_back(
                 {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
             generator->PlayerRanges = ranges;
-            generator->AttackFactory = catalog
-                                           .LoadAsync<Scripts::Runtime::Units::UnitAttackTypeFactory>(
-                                               "assets/units/UnitAttackTypeFactory")
-                                           .WaitForCompletion();
-            generator->DefenseTypeFactory = catalog
-                                                .LoadAsync<Scripts::Runtime::Units::UnitDefenseTypeFactory>(
-                                                    "assets/units/UnitDefenseTypeFactory")
-                                                .WaitForCompletion();
+            generator->AttackFactory =
+                catalog.LoadAsync<Scripts::Runtime::Units::UnitAttackTypeFactory>("assets/units/UnitAttackTypeFactory")
+                    .WaitForCompletion();
+            generator->DefenseTypeFactory =
+                catalog
+                    .LoadAsync<Scripts::Runtime::Units::UnitDefenseTypeFactory>("assets/units/UnitDefenseTypeFactory")
+                    .WaitForCompletion();
             return generator;
         }
 
