@@ -95,7 +95,7 @@ namespace Engine::Render
             return ToRgba32(c.r, c.g, c.b, c.a);
         };
         // A gradient's colours do not blend: each segment is cut where a key falls inside it
-        // and every piece drawn in the one colour it has.
+        // and every stretch drawn in the one colour it has.
         std::vector<float> cuts;
         if (m_Gradient)
         {
