@@ -115,20 +115,20 @@ namespace Engine::Render
                                  view.worldToScreen);
                 continue;
             }
-            std::vector<float> pieces{t0};
+            std::vector<float> stretches{t0};
             for (float cut : cuts)
                 if (cut > t0 && cut < t1)
-                    pieces.push_back(cut);
-            pieces.push_back(t1);
+                    stretches.push_back(cut);
+            stretches.push_back(t1);
             auto pointAt = [&](float t)
             {
                 const float f = (t - t0) / (t1 - t0);
                 return PointF{points[i].x + (points[i + 1].x - points[i].x) * f,
                               points[i].y + (points[i + 1].y - points[i].y) * f};
             };
-            for (size_t k = 0; k + 1 < pieces.size(); ++k)
+            for (size_t k = 0; k + 1 < stretches.size(); ++k)
             {
-                const float a = pieces[k], b = pieces[k + 1];
+                const float a = stretches[k], b = stretches[k + 1];
                 if (b <= a)
                     continue;
                 const auto color = colorAt((a + b) * 0.5f);
