@@ -127,16 +127,16 @@ namespace Scripts::Runtime::Screens
             Engine::UI::Image* top = Box(root, "TopBar", {0, 0.92f}, {1, 1}, {0.15f, 0.18f, 0.25f, 1});
             top->SetRaycastTarget(false);
             Engine::SceneObject* player = Engine::SceneObject::Create("PlayerPanel", top->Owner());
-            Stretch(player, {0.03f, 0}, {0.45f, 1});
+            Stretch(player, {0.03f, 0}, {0.42f, 1});
             auto* playerPanel = player->AddComponent<PlayerPanel>();
             playerPanel->PlayerNameText = Label(player, "Name", "", 28, {0, 0.42f}, {1, 1}, white);
             playerPanel->PlayerNameText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             playerPanel->PlayerLevelText = Label(player, "Level", "", 20, {0, 0.05f}, {1, 0.45f}, gold);
             playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->PlayerPanel = playerPanel;
-            HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.15f}, {0.97f, 0.85f}, panelColor,
+            HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f}, panelColor,
                       &BattleScreen::SettingsClick);
-            auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 20, {0.6f, 0.15f}, {0.72f, 0.85f},
+            auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
                                      {0.3f, 0.45f, 0.3f, 1}, nullptr);
             hub->LargeUpdateInfoPopupButton = update;
             update->Owner()->SetActive(false);
@@ -232,7 +232,7 @@ namespace Scripts::Runtime::Screens
             hub->DebugPanel->Owner()->SetActive(false);
 #ifndef NDEBUG
             // For developers only: clears the saved goals.
-            HubButton(top->Owner(), hub, "ClearGoals", "Clear", 18, {0.47f, 0.25f}, {0.58f, 0.75f},
+            HubButton(top->Owner(), hub, "ClearGoals", "Clear", 18, {0.43f, 0.2f}, {0.54f, 0.8f},
                       {0.45f, 0.2f, 0.2f, 1}, &BattleScreen::ClearClick);
 #endif
 
