@@ -671,3 +671,28 @@ TEST_F(HubWithoutDeliveryTest, FightWaitsForTheDeliveryServiceAndFindsItOnceRegi
     battles.Running.SetResult();
     runtime.RunFrames(2);
 }
+
+TEST_F(HubTest, ShowingAgainListensOnceAndDeInitializingStopsListening)
+{
+    Reshow();
+    Reshow();
+    EXPECT_EQ(settings.OnLanguageChanged().Count(), 1u);
+    EXPECT_EQ(details.ScoreChanged.Count(), 1u);
+    EXPECT_EQ(delivery.LoadingStarted().Count(), 1u);
+    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 1u);
+    EXPECT_EQ(delivery.LoadingFinished().Count(), 1u);
+
+    hub->DeInitialize();
+    EXPECT_EQ(settings.OnLanguageChanged().Count(), 0u);
+    EXPECT_EQ(details.ScoreChanged.Count(), 0u);
+    EXPECT_EQ(delivery.LoadingStarted().Count(), 0u);
+    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 0u);
+    EXPECT_EQ(delivery.LoadingFinished().Count(), 0u);
+    progress.State.ArenaProgres.ArenaRank = 2;
+    details.PlayerScore = 300;
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_MOVED, nullptr);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, nullptr);
+    EXPECT_EQ(hub->ArenaName->GetText(), "Meadow");
+    EXPECT_EQ(Trophies(), "150/200");
+}
