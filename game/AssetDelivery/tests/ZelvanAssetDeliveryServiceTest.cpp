@@ -126,7 +126,7 @@ TEST(ZelvanAssetDeliveryServiceTest, ADownloadTellsItsStartEachProvidersProgress
     runtime.Await(download);
     EXPECT_FALSE(service.IsLoading());
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"started 0 2", "0: 0", "2: 0", "0: 50", "2: 50", "0: 100", "2: 100",
-                                                    "finished"}));
+                                                   "finished"}));
 
     log.Lines.clear();
     EXPECT_THROW(runtime.Await(service.DownloadBundlesAsync(named("broken"), {}, {})), ZelvanAssetDeliveryException);
