@@ -3,10 +3,38 @@
 #include "engine/core/SceneObject.h"
 #include "TransformAccess.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Render
 {
+    void LineGradient::SetKeys(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys)
+    {
+        std::stable_sort(colorKeys.begin(), colorKeys.end(),
+                         [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+        std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
+                         [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
+        ColorKeys = std::move(colorKeys);
+        AlphaKeys = std::move(alphaKeys);
+    }
+
+    Color LineGradient::Evaluate(float time) const
+    {
+        Color color = Color::White();
+        if (!ColorKeys.empty())
+        {
+            auto at = std::find_if(ColorKeys.begin(), ColorKeys.end(), [time](const ColorKey& key) { return key.time >= time; });
+            color = (at != ColorKeys.end() ? *at : ColorKeys.back()).color;
+        }
+        color.a = 1;
+        if (!AlphaKeys.empty())
+        {
+            auto at = std::find_if(AlphaKeys.begin(), AlphaKeys.end(), [time](const AlphaKey& key) { return key.time >= time; });
+            color.a = (at != AlphaKeys.end() ? *at : AlphaKeys.back()).alpha;
+        }
+        return color;
+    }
+
     void LineRenderer::OnEnable()
     {
         SceneRenderer::Current().AddRenderer(this);
@@ -63,7 +91,7 @@ namespace Engine::Render
         auto widthAt = [&](float t) { return (m_StartWidth + (m_EndWidth - m_StartWidth) * t) * m_WidthMultiplier; };
         auto colorAt = [&](float t)
         {
-            const Color c = Color::LerpUnclamped(m_StartColor, m_EndColor, t);
+            const Color c = m_Gradient ? m_Gradient->Evaluate(t) : Color::LerpUnclamped(m_StartColor, m_EndColor, t);
             return ToRgba32(c.r, c.g, c.b, c.a);
         };
         for (size_t i = 0; i + 1 < points.size(); ++i)

@@ -14,6 +14,7 @@
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
+#include "game/Map/Testing/MapServiceStub.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ChestRewardPreview.h"
@@ -112,60 +113,7 @@ namespace
         Korvel::Framework::Screens::IScreenHolder* GetScreenHolder() const override { return nullptr; }
     };
 
-    // The saved map records by map id; nothing is ever loaded.
-    class FakeMaps final : public Scripts::Runtime::Map::IMapService
-    {
-        using MapDefinition = Scripts::Runtime::Map::MapDefinition;
-        using MapState = Scripts::Runtime::Map::MapState;
-
-    public:
-        ENGINE_DECLARE_BASES(FakeMaps, Scripts::Runtime::Map::IMapService);
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnUpdate() override {}
-        int32_t LoadedMapId() const override { return -1; }
-        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return nullptr; }
-        Scripts::Runtime::Map::IWorldMap* LoadedMap() const override { return nullptr; }
-        Engine::Task<void> LoadMapAsync(Scripts::Runtime::Map::MapLoadSetup, Engine::CancellationToken) override
-        {
-            co_return;
-        }
-        Engine::Task<void> ClearMapAsync(int32_t, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> UnlockMapAsync(int32_t, Engine::CancellationToken) override { co_return; }
-        void ShowMap() override {}
-        void HideMap() override {}
-        bool ClaimProgressReward(int32_t) override { return false; }
-        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<MapDefinition*>&,
-                                                        std::span<const int32_t>) override
-        {
-            return Nothing();
-        }
-        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<MapDefinition*>&, int32_t) override
-        {
-            return Nothing();
-        }
-        static Scripts::Runtime::Map::MapStateSequence Nothing()
-        {
-            return Scripts::Runtime::Map::MapStateSequence(
-                [] { return std::optional<Scripts::Runtime::Map::MapStateSequence::Step>(); });
-        }
-        MapState GetMap(int32_t id) override
-        {
-            MapState state;
-            auto found = Data.find(id);
-            state.Data = found != Data.end() ? &found->second : nullptr;
-            return state;
-        }
-        Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
-        void MovePlayerToPosition(Engine::Vector3) override {}
-        void MovePlayerToOrigin() override {}
-        bool IsPlayerInWater() const override { return false; }
-        void SetIsPlayerInWater(bool) override {}
-        bool IsMovementRestricted() const override { return false; }
-        bool IsVipGate(int32_t) const override { return false; }
-        MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
-        std::map<int32_t, Scripts::Runtime::Map::Data::MapData> Data;
-    };
+    using FakeMaps = Scripts::Runtime::Map::Testing::MapServiceStub;
 
     // The service with the screens and the asset cache played by the test: each dungeon's map
     // has the id 100 + the dungeon's id.

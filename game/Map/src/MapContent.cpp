@@ -15,6 +15,7 @@
 #include "game/Map/MapTutorialMessagePublisher.h"
 #include "game/Map/NavigationGraphGenerator.h"
 #include "game/Map/PinchAndZoom.h"
+#include "game/Map/PlayerMapNavigation.h"
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
@@ -204,6 +205,46 @@ namespace Scripts::Runtime::Map
                 fields.AfterReferences([] { throw std::invalid_argument("the zoom bounds are 0 < ZoomMinBound <= ZoomMaxBound"); });
         }
 
+        void ReadNavigation(PlayerMapNavigation& navigation, SceneFields& fields)
+        {
+            fields.Read("m_MapCamera", navigation.m_MapCamera);
+            fields.Read("m_Target", navigation.m_Target);
+            fields.Read("m_LineRender", navigation.m_LineRender);
+            fields.Read("m_ScaleLine", navigation.m_ScaleLine);
+            if (fields.Has("m_CenterOffset"))
+            {
+                const Json& offset = fields.Entry()["m_CenterOffset"];
+                if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() || !offset[1].is_number())
+                    throw Engine::SceneDocumentError("m_CenterOffset is [x, y]");
+                navigation.m_CenterOffset = {offset[0].get<float>(), offset[1].get<float>()};
+            }
+            fields.Read("m_TargetCross", navigation.m_TargetCross);
+            fields.Read("m_TargetFlag", navigation.m_TargetFlag);
+            fields.Read("m_PathReportInterval", navigation.m_PathReportInterval);
+        }
+
+        void ReadLineRenderer(Engine::Render::LineRenderer& line, SceneFields& fields)
+        {
+            float width = 0;
+            if (fields.Read("width", width))
+            {
+                line.SetStartWidth(width);
+                line.SetEndWidth(width);
+            }
+            int32_t order = 0;
+            if (fields.Read("sortingOrder", order))
+                line.SetSortingOrder(order);
+        }
+
+        void ReadSpriteRenderer(Engine::Render::SpriteRenderer& sprite, SceneFields& fields)
+        {
+            if (fields.Has("color"))
+                sprite.SetColor(ReadColor(fields.Entry()["color"]));
+            int32_t order = 0;
+            if (fields.Read("sortingOrder", order))
+                sprite.SetSortingOrder(order);
+        }
+
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
         {
             fields.Read("m_Delay", callback.m_Delay);
@@ -241,6 +282,9 @@ namespace Scripts::Runtime::Map
         Register<HeroPathMover>("HeroPathMover", &ReadHeroPathMover);
         Register<Engine::World2D::PathRequester>("PathRequester");
         Register<PlayerWorldMapMovement>("PlayerWorldMapMovement");
+        Register<PlayerMapNavigation>("PlayerMapNavigation", &ReadNavigation);
+        Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
+        Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
         // The map camera rig.
         Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);

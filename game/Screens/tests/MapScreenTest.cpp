@@ -5,6 +5,7 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Screens/ScreenData.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Map/Testing/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 
@@ -15,49 +16,7 @@ using namespace Scripts::Runtime;
 
 namespace
 {
-    // Records what the screen asks of the maps.
-    class Maps final : public Map::IMapService
-    {
-    public:
-        ENGINE_DECLARE_BASES(Maps, Map::IMapService);
-        void Initialize(Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnUpdate() override {}
-        int32_t LoadedMapId() const override { return Loaded; }
-        Map::MapInstance* CurrentMap() const override { return nullptr; }
-        Map::IWorldMap* LoadedMap() const override { return nullptr; }
-        Engine::Task<void> LoadMapAsync(Map::MapLoadSetup setup, Engine::CancellationToken) override
-        {
-            Log.push_back("load " + std::to_string(setup.Map->Id));
-            Loaded = setup.Map->Id;
-            co_return;
-        }
-        Engine::Task<void> ClearMapAsync(int32_t, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> UnlockMapAsync(int32_t, Engine::CancellationToken) override { co_return; }
-        void ShowMap() override { Log.push_back("show"); }
-        void HideMap() override { Log.push_back("hide"); }
-        bool ClaimProgressReward(int32_t) override { return false; }
-        Map::MapStateSequence GetMaps(const std::vector<Map::MapDefinition*>&, std::span<const int32_t>) override
-        {
-            return Map::MapStateSequence([] { return std::optional<Map::MapStateSequence::Step>(); });
-        }
-        Map::MapStateSequence GetMaps(const std::vector<Map::MapDefinition*>&, int32_t) override
-        {
-            return Map::MapStateSequence([] { return std::optional<Map::MapStateSequence::Step>(); });
-        }
-        Map::MapState GetMap(int32_t) override { return {}; }
-        Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
-        void MovePlayerToPosition(Engine::Vector3) override {}
-        void MovePlayerToOrigin() override {}
-        bool IsPlayerInWater() const override { return false; }
-        void SetIsPlayerInWater(bool) override {}
-        bool IsMovementRestricted() const override { return false; }
-        bool IsVipGate(int32_t) const override { return false; }
-        Map::MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
-
-        int32_t Loaded = -1;
-        std::vector<std::string> Log;
-    };
+    using Maps = Map::Testing::MapServiceStub;
 
     // The screen's hooks, as the stack calls them.
     class Probe final : public Screens::MapScreen

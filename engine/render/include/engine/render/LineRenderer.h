@@ -2,15 +2,42 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/core/Vector3.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine::Render
 {
+    // Colour keys and alpha keys over 0..1 along a line, read apart, each without blending: a
+    // time takes the first key at or after it (the last key past the end). Without keys of
+    // a kind the colour is white, the alpha 1.
+    struct LineGradient
+    {
+        struct ColorKey
+        {
+            Color color = Color::White();
+            float time = 0;
+        };
+        struct AlphaKey
+        {
+            float alpha = 1;
+            float time = 0;
+        };
+
+        std::vector<ColorKey> ColorKeys;
+        std::vector<AlphaKey> AlphaKeys;
+
+        // Keys are sorted by time.
+        void SetKeys(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys);
+        Color Evaluate(float time) const;
+    };
+
     // A strip of segments through points, its width and colour running from the start
-    // values to the end values along the strip.
+    // values to the end values along the strip (or, with a gradient, the gradient's colours).
     class LineRenderer : public Behaviour<LineRenderer>, public IWorldRenderer
     {
     public:
@@ -31,6 +58,14 @@ namespace Engine::Render
         void SetStartColor(Color color) { m_StartColor = color; }
         Color EndColor() const { return m_EndColor; }
         void SetEndColor(Color color) { m_EndColor = color; }
+        // Replaces the start and end colours while set.
+        const std::optional<LineGradient>& ColorGradient() const { return m_Gradient; }
+        void SetColorGradient(LineGradient gradient) { m_Gradient = std::move(gradient); }
+        void ClearColorGradient() { m_Gradient.reset(); }
+        // The material the line is drawn with (its "_MainTex" scale tiles the texture); null
+        // when none.
+        const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+        void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
         // World positions, or positions in the object's local space.
         bool UseWorldSpace() const { return m_UseWorldSpace; }
         void SetUseWorldSpace(bool world) { m_UseWorldSpace = world; }
@@ -57,6 +92,8 @@ namespace Engine::Render
         float m_WidthMultiplier = 1;
         Color m_StartColor = Color::White();
         Color m_EndColor = Color::White();
+        std::optional<LineGradient> m_Gradient;
+        std::shared_ptr<Material> m_Material;
         bool m_UseWorldSpace = true;
         bool m_Loop = false;
         int m_SortingLayer = 0;

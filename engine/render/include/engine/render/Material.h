@@ -78,6 +78,10 @@ namespace Engine::Render
         Vector2 GetTextureOffset(std::string_view name) const;
         void SetTextureScale(std::string_view name, Vector2 scale);
         Vector2 GetTextureScale(std::string_view name) const;
+        // The slot of the main texture, which most shaders sample.
+        static constexpr std::string_view MainTex = "_MainTex";
+        Vector2 MainTextureScale() const { return GetTextureScale(MainTex); }
+        void SetMainTextureScale(Vector2 scale) { SetTextureScale(MainTex, scale); }
 
         bool HasFloat(std::string_view name) const { return m_Floats.contains(name); }
         bool HasInt(std::string_view name) const { return m_Ints.contains(name); }
