@@ -1538,5 +1538,24 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     const Engine::Vector3 hero = camera->WorldToScreenPoint(map.PlayerPosition());
     EXPECT_NEAR(hero.x, 270, 2) << "the camera follows the hero";
     EXPECT_NEAR(hero.y, 480, 2);
+
+    // A drag to the right pans the land with the finger and walks nobody; the wheel zooms out.
+    const Engine::Vector2 from{270, 300};
+    input.PressAt(from);
+    runtime.RunFrames(1);
+    for (int step = 1; step <= 6; ++step)
+    {
+        input.MoveMouse({from.x + 160.0f * static_cast<float>(step) / 6.0f, from.y});
+        runtime.RunFrames(1);
+    }
+    input.ReleaseMouse();
+    runtime.RunFrames(10);
+    EXPECT_EQ(rig->State(), Map::CameraControl::CameraState::FreeLook);
+    EXPECT_LT(camera->Owner()->GetTransform()->Position().x, target.x - 1.5f) << "the camera moved left";
+    EXPECT_TRUE(there()) << "a drag is no tap";
+    const float size = camera->OrthographicSize();
+    input.Scroll({0, 1});
+    runtime.RunFrames(2);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), size + 1);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
