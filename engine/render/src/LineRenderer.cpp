@@ -94,12 +94,46 @@ namespace Engine::Render
             const Color c = m_Gradient ? m_Gradient->Evaluate(t) : Color::LerpUnclamped(m_StartColor, m_EndColor, t);
             return ToRgba32(c.r, c.g, c.b, c.a);
         };
+        // A gradient's colours do not blend: each segment is cut where a key falls inside it
+        // and every stretch drawn in the one colour it has.
+        std::vector<float> cuts;
+        if (m_Gradient)
+        {
+            for (const auto& key : m_Gradient->ColorKeys)
+                cuts.push_back(key.time);
+            for (const auto& key : m_Gradient->AlphaKeys)
+                cuts.push_back(key.time);
+            std::sort(cuts.begin(), cuts.end());
+        }
         for (size_t i = 0; i + 1 < points.size(); ++i)
         {
             const float t0 = along[i] / total;
             const float t1 = along[i + 1] / total;
-            painter.DrawLine(points[i], points[i + 1], widthAt(t0), widthAt(t1), colorAt(t0), colorAt(t1),
-                             view.worldToScreen);
+            if (!m_Gradient || t1 <= t0)
+            {
+                painter.DrawLine(points[i], points[i + 1], widthAt(t0), widthAt(t1), colorAt(t0), colorAt(t1),
+                                 view.worldToScreen);
+                continue;
+            }
+            std::vector<float> stretches{t0};
+            for (float cut : cuts)
+                if (cut > t0 && cut < t1)
+                    stretches.push_back(cut);
+            stretches.push_back(t1);
+            auto pointAt = [&](float t)
+            {
+                const float f = (t - t0) / (t1 - t0);
+                return PointF{points[i].x + (points[i + 1].x - points[i].x) * f,
+                              points[i].y + (points[i + 1].y - points[i].y) * f};
+            };
+            for (size_t k = 0; k + 1 < stretches.size(); ++k)
+            {
+                const float a = stretches[k], b = stretches[k + 1];
+                if (b <= a)
+                    continue;
+                const auto color = colorAt((a + b) * 0.5f);
+                painter.DrawLine(pointAt(a), pointAt(b), widthAt(a), widthAt(b), color, color, view.worldToScreen);
+            }
         }
     }
 } // namespace Engine::Render

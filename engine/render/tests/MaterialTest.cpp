@@ -123,3 +123,15 @@ TEST(SpriteRendererMaterial, TheOwnInstanceIsACopyMadeOnce)
     second->SetMaterial(shared);
     EXPECT_EQ(second->GetMaterial(), shared);
 }
+
+TEST(Material, TheMainTextureScaleIsThatOfTheMainTexSlot)
+{
+    auto material = Material::Create("DynamicMaterial/ColorOperation/Multiply");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->MainTextureScale(), Vector2(1, 1));
+    material->SetMainTextureScale({3, 1});
+    EXPECT_EQ(material->GetTextureScale("_MainTex"), Vector2(3, 1));
+    EXPECT_EQ(Material::Copy(*material)->MainTextureScale(), Vector2(3, 1));
+    material->SetTextureScale("_MainTex", {2, 0.5f});
+    EXPECT_EQ(material->MainTextureScale(), Vector2(2, 0.5f));
+}

@@ -135,3 +135,36 @@ TEST_F(SceneRendererTest, FlippedSpritesAndLines)
     EXPECT_EQ(At(190, 10), Blue);
     EXPECT_EQ(At(10, 20), (Rgba32{0, 0, 0, 255}));
 }
+
+TEST_F(SceneRendererTest, ALineGradientKeepsEachColourUpToItsKeyWithoutBlending)
+{
+    LineGradient gradient;
+    // Out of order on purpose: keys are sorted.
+    gradient.SetKeys({{Color::Red(), 1.0f}, {Color::Green(), 0.25f}}, {{1.0f, 1.0f}});
+    struct Case
+    {
+        float Time;
+        Color Expected;
+    };
+    for (const Case& test : {Case{0.0f, Color::Green()}, Case{0.25f, Color::Green()}, Case{0.26f, Color::Red()},
+                             Case{1.0f, Color::Red()}, Case{1.5f, Color::Red()}})
+        EXPECT_EQ(gradient.Evaluate(test.Time), test.Expected) << test.Time;
+    LineGradient fading;
+    fading.SetKeys({}, {{0.0f, 0.0f}, {1.0f, 0.25f}, {1.0f, 0.75f}, {0.0f, 1.0f}});
+    EXPECT_EQ(fading.Evaluate(0.0f).a, 0.0f);
+    EXPECT_EQ(fading.Evaluate(0.5f), Color::White());
+    EXPECT_EQ(fading.Evaluate(0.9f).a, 0.0f);
+
+    // Drawn: the first quarter green, the rest red, with no blend at the key.
+    SceneObject* lineObject = SceneObject::Create("Line");
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    line->SetStartWidth(0.2f);
+    line->SetEndWidth(0.2f);
+    line->SetColorGradient(gradient);
+    runtime.RunFrames(1);
+    EXPECT_EQ(At(10, 50), Green);
+    EXPECT_EQ(At(45, 50), Green);
+    EXPECT_EQ(At(55, 50), Red);
+    EXPECT_EQ(At(190, 50), Red);
+}

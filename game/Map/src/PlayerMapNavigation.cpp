@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -442,6 +443,7 @@ namespace Scripts::Runtime::Map
 
         // This walk's own source: a walk that replaces it puts another one in the field.
         const auto source = std::make_shared<Engine::CancellationTokenSource>();
+        std::exception_ptr failure;
         try
         {
             if (auto* focusable = dynamic_cast<Interaction::IFocusable*>(interactable))
@@ -475,9 +477,15 @@ namespace Scripts::Runtime::Map
                 if (IInteractable* focused = *m_FocusedObject)
                     Log().Info("Canceling Moving to {}", focused->Name());
         }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
         if (*alive && *m_MovementInProgress == source)
             m_MovementInProgress->reset();
         source->Dispose();
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     Engine::Task<> PlayerMapNavigation::MoveToAsync(Engine::Vector3 newPosition,
