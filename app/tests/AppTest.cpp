@@ -1455,6 +1455,11 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     ASSERT_NE(stack, nullptr);
     ASSERT_GE(stack->Cameras().size(), 2u);
     EXPECT_EQ(stack->Cameras().front(), camera);
+    // It alone draws the layer the map lies on, so no other camera paints the map over it at a
+    // size of its own.
+    const int mapLayer = map.PlayerTransform()->Owner()->Layer();
+    for (const auto* other : Engine::Render::Camera::AllCameras())
+        EXPECT_EQ(other->SeesLayer(mapLayer), other == camera) << other->Owner()->Name();
 
     auto* fog = map.FogOfWarMapService();
     Engine::World2D::Tilemap* fogLayer = MapLayer(map, "FogOfWar");
