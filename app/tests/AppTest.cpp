@@ -1400,7 +1400,8 @@ namespace
 {
     Engine::Color32 Bytes(Engine::Color color)
     {
-        const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        const auto byte = [](float value)
+        { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), 255};
     }
 

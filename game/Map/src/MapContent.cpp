@@ -159,7 +159,8 @@ namespace Scripts::Runtime::Map
                 [&generator]
                 {
                     if (generator.GetComponent<Engine::World2D::Tilemap>() == nullptr)
-                        throw std::invalid_argument("the navigation graph is generated from a Tilemap on the same object");
+                        throw std::invalid_argument(
+                            "the navigation graph is generated from a Tilemap on the same object");
                     generator.Generate();
                 });
         }
@@ -200,9 +201,10 @@ namespace Scripts::Runtime::Map
             fields.Read("ZoomMaxBound", zoom.ZoomMaxBound);
             fields.Read("m_Targets", zoom.m_Targets);
             fields.Read("ForceScroll", zoom.ForceScroll);
-            // Named with the entry once the build gets there.
+            // Failed from the work after the references, so that the error names the entry.
             if (!(zoom.ZoomMinBound > 0) || !(zoom.ZoomMaxBound >= zoom.ZoomMinBound))
-                fields.AfterReferences([] { throw std::invalid_argument("the zoom bounds are 0 < ZoomMinBound <= ZoomMaxBound"); });
+                fields.AfterReferences(
+                    [] { throw std::invalid_argument("the zoom bounds are 0 < ZoomMinBound <= ZoomMaxBound"); });
         }
 
         void ReadNavigation(PlayerMapNavigation& navigation, SceneFields& fields)
