@@ -1512,6 +1512,8 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     pipeline.SetScreenshotPath(shot);
     runtime.RunFrames(1);
     ASSERT_TRUE(pipeline.WriteScreenshot());
+    // The picture keeps the walk, not the last frame of the run.
+    pipeline.SetScreenshotPath("");
     const Engine::Render::PixelImage image = Engine::Render::Screenshot::LoadPng(shot);
     ASSERT_EQ(image.Width(), 540);
     ASSERT_EQ(image.Height(), 960);
