@@ -49,12 +49,16 @@ namespace Engine::World2D
             [&](Vector3Int cell, const Tilemap::Cell& painted)
             {
                 const Vector3 corner = tilemap->CellToWorld(cell);
-                // Without gaps a cell ends where its neighbours begin: the very same numbers,
-                // so the two share their edge exactly.
-                const Vector3 far =
-                    gapless ? Vector3(tilemap->CellToWorld({cell.x + 1, cell.y, cell.z}).x,
-                                      tilemap->CellToWorld({cell.x, cell.y + 1, cell.z}).y, corner.z)
-                            : transform->TransformPoint(transform->InverseTransformPoint(corner) + size);
+                Vector3 far = transform->TransformPoint(transform->InverseTransformPoint(corner) + size);
+                if (gapless)
+                {
+                    // A cell ends where its neighbours begin: taken as the very same numbers,
+                    // the two share their edge exactly (for an upright tilemap).
+                    const Vector3 next(tilemap->CellToWorld({cell.x + 1, cell.y, cell.z}).x,
+                                       tilemap->CellToWorld({cell.x, cell.y + 1, cell.z}).y, far.z);
+                    if (std::abs(next.x - far.x) < 1e-3f && std::abs(next.y - far.y) < 1e-3f)
+                        far = next;
+                }
                 const float left = std::min(corner.x, far.x);
                 const float bottom = std::min(corner.y, far.y);
                 const float width = std::abs(far.x - corner.x);
