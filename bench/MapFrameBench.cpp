@@ -15,6 +15,7 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
 #include "game/Firebase/TestPersistenceContext.h"
+#include "game/Input/VeyraInputService.h"
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Map/IWorldMap.h"
@@ -72,7 +73,9 @@ namespace
             Tutorial.SceneName = "maps/TutorialMap/map";
             Tutorial.SceneAddressableReference = ::Utils::AssetReferenceAuto("maps/TutorialMap/map");
             Tutorial.SettingsReference = AssetReferenceMapSettings("maps/TutorialMap/TutorialMapSettings");
-            Context.Start({Descriptor(&Data), Descriptor(&Folder), Descriptor(&Clock), Descriptor(&Service)});
+            // The map camera listens to the pointer.
+            Context.Start(
+                {Descriptor(&Data), Descriptor(&Folder), Descriptor(&Clock), Descriptor(&Input), Descriptor(&Service)});
             MapLoadSetup request;
             request.Map = &Tutorial;
             Runtime.Await(Service.LoadMapAsync(request, {}));
@@ -92,6 +95,7 @@ namespace
         Data::MapDataManager Data{nullptr};
         DataFolder Folder;
         GameClock Clock;
+        Scripts::Runtime::Input::VeyraInputService Input;
         MapService Service{nullptr};
         MapDefinition Tutorial;
     };

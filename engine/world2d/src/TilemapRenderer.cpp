@@ -1,9 +1,11 @@
 #include "engine/world2d/TilemapRenderer.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/world2d/Grid.h"
 #include "engine/world2d/Tilemap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::World2D
 {
@@ -41,11 +43,22 @@ namespace Engine::World2D
             return;
         const Vector3 size = tilemap->CellSize();
         const Transform* transform = Owner()->GetTransform();
+        const Grid* grid = tilemap->LayoutGrid();
+        const bool gapless = grid == nullptr || (grid->CellGap().x == 0 && grid->CellGap().y == 0);
         tilemap->ForEachCell(
             [&](Vector3Int cell, const Tilemap::Cell& painted)
             {
                 const Vector3 corner = tilemap->CellToWorld(cell);
-                const Vector3 far = transform->TransformPoint(transform->InverseTransformPoint(corner) + size);
+                Vector3 far = transform->TransformPoint(transform->InverseTransformPoint(corner) + size);
+                if (gapless)
+                {
+                    // A cell ends where its neighbours begin: taken as the very same numbers,
+                    // the two share their edge exactly (for an upright tilemap).
+                    const Vector3 next(tilemap->CellToWorld({cell.x + 1, cell.y, cell.z}).x,
+                                       tilemap->CellToWorld({cell.x, cell.y + 1, cell.z}).y, far.z);
+                    if (std::abs(next.x - far.x) < 1e-3f && std::abs(next.y - far.y) < 1e-3f)
+                        far = next;
+                }
                 const float left = std::min(corner.x, far.x);
                 const float bottom = std::min(corner.y, far.y);
                 const float width = std::abs(far.x - corner.x);
@@ -57,10 +70,21 @@ namespace Engine::World2D
                 const Color tint = painted.CellColor;
                 const Render::Rgba32 rgba = Render::ToRgba32(tint.r, tint.g, tint.b, tint.a);
                 const Render::RectF rect{left, bottom, width, height};
+                const Render::Affine2D& toScreen = view.worldToScreen;
                 if (painted.TileAsset->TileSprite)
-                    painter.DrawSprite(*painted.TileAsset->TileSprite, rect, rgba, view.worldToScreen);
+                    painter.DrawSprite(*painted.TileAsset->TileSprite, rect, rgba, toScreen);
+                else if (toScreen.IsAxisAligned())
+                {
+                    // A plain square on whole pixels: neighbouring cells then meet exactly, with
+                    // no seam between them at a fractional camera place or zoom.
+                    const Render::PointF a = toScreen.Apply({left, bottom});
+                    const Render::PointF b = toScreen.Apply({left + width, bottom + height});
+                    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+                    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+                    painter.FillRect({x0, y0, x1 - x0, y1 - y0}, rgba, {});
+                }
                 else
-                    painter.FillRect(rect, rgba, view.worldToScreen);
+                    painter.FillRect(rect, rgba, toScreen);
             });
     }
 } // namespace Engine::World2D

@@ -145,3 +145,39 @@ TEST(TilemapTest, RendererDrawsThePaintedCellsInView)
     EXPECT_EQ(at(62, 62), (Render::Rgba32{0, 0, 0, 255}));
     Screen::Reset();
 }
+
+TEST(TilemapTest, ABlockOfCellsShowsNoSeamAtAFractionalCameraPlaceOrZoom)
+{
+    Testing::HeadlessRuntime runtime;
+    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
+    pipeline.SetKeepLastFrame(true);
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    camera->SetBackgroundColor(Color::Black());
+    SceneObject* tilesObject = SceneObject::Create("Tiles");
+    auto* tilemap = tilesObject->AddComponent<Tilemap>();
+    tilesObject->AddComponent<TilemapRenderer>();
+    const auto ground = MakeTile(Color::Green());
+    for (int y = -8; y < 8; ++y)
+        for (int x = -8; x < 8; ++x)
+            tilemap->SetTile({x, y, 0}, ground);
+
+    struct View
+    {
+        float X, Y, Size;
+    };
+    // 100 / 7 and 100 / 7.3 pixels a unit; places a fraction of a pixel off.
+    for (const View view : {View{0, 0, 3.5f}, View{0.013f, -0.377f, 3.5f}, View{0.31f, 0.29f, 3.65f}})
+    {
+        cameraObject->GetTransform()->SetPosition({view.X, view.Y, -10});
+        camera->SetOrthographicSize(view.Size);
+        runtime.RunFrames(1);
+        int unpainted = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (pipeline.LastFrame().Pixel(x, y) != Render::Rgba32{0, 255, 0, 255})
+                    ++unpainted;
+        EXPECT_EQ(unpainted, 0) << "at " << view.X << ", " << view.Y << ", size " << view.Size;
+    }
+    Screen::Reset();
+}

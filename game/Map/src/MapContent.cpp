@@ -1,19 +1,28 @@
 #include "game/Map/MapContent.h"
 
 #include "engine/assets/SceneDocument.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Grid.h"
+#include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Tilemap.h"
 #include "engine/world2d/TilemapRenderer.h"
+#include "game/Map/CameraControl.h"
 #include "game/Map/DelayedCallback.h"
+#include "game/Map/HeroPathMover.h"
 #include "game/Map/InteractablesSeeking.h"
 #include "game/Map/MapSettings.h"
 #include "game/Map/MapTutorialMessagePublisher.h"
+#include "game/Map/NavigationGraphGenerator.h"
+#include "game/Map/PinchAndZoom.h"
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,6 +150,63 @@ namespace Scripts::Runtime::Map
             fields.Read("DetectionMask", seeking.DetectionMask);
         }
 
+        // The document is where a map scene is authored, so the hero's navigation grid is
+        // generated from the walkable tilemap while the document is built; nothing generates
+        // it once the scene runs.
+        void ReadNavigationGraphGenerator(NavigationGraphGenerator& generator, SceneFields& fields)
+        {
+            fields.AfterReferences(
+                [&generator]
+                {
+                    if (generator.GetComponent<Engine::World2D::Tilemap>() == nullptr)
+                        throw std::invalid_argument(
+                            "the navigation graph is generated from a Tilemap on the same object");
+                    generator.Generate();
+                });
+        }
+
+        void ReadHeroPathMover(HeroPathMover& mover, SceneFields& fields)
+        {
+            fields.Read("ShouldMoveAccordingToPath", mover.ShouldMoveAccordingToPath);
+            fields.Read("Speed", mover.Speed);
+            fields.Read("EndReachedDistance", mover.EndReachedDistance);
+        }
+
+        void ReadVirtualCamera(Engine::Render::VirtualCamera& camera, SceneFields& fields)
+        {
+            fields.Read("Follow", camera.Follow);
+            fields.Read("LensOrthographicSize", camera.LensOrthographicSize);
+            fields.Read("Priority", camera.Priority);
+        }
+
+        void ReadCameraControl(CameraControl& control, SceneFields& fields)
+        {
+            fields.Read("m_PlayerVirtualCamera", control.m_PlayerVirtualCamera);
+            fields.Read("m_LookVirtualCamera", control.m_LookVirtualCamera);
+            fields.Read("m_DragSpeed", control.m_DragSpeed);
+            fields.Read("m_MapCamera", control.m_MapCamera);
+            fields.Read("m_FreeTarget", control.m_FreeTarget);
+            fields.Read("m_VelocityDrag", control.m_VelocityDrag);
+            fields.Read("DragEnabled", control.DragEnabled);
+            fields.Read("m_PinchAndZoom", control.m_PinchAndZoom);
+            fields.Read("m_ZoomSpeedModifierMin", control.m_ZoomSpeedModifierMin);
+            fields.Read("m_ZoomSpeedModifierMax", control.m_ZoomSpeedModifierMax);
+        }
+
+        void ReadPinchAndZoom(PinchAndZoom& zoom, SceneFields& fields)
+        {
+            fields.Read("MouseZoomSpeed", zoom.MouseZoomSpeed);
+            fields.Read("TouchZoomSpeed", zoom.TouchZoomSpeed);
+            fields.Read("ZoomMinBound", zoom.ZoomMinBound);
+            fields.Read("ZoomMaxBound", zoom.ZoomMaxBound);
+            fields.Read("m_Targets", zoom.m_Targets);
+            fields.Read("ForceScroll", zoom.ForceScroll);
+            // Failed from the work after the references, so that the error names the entry.
+            if (!(zoom.ZoomMinBound > 0) || !(zoom.ZoomMaxBound >= zoom.ZoomMinBound))
+                fields.AfterReferences(
+                    [] { throw std::invalid_argument("the zoom bounds are 0 < ZoomMinBound <= ZoomMaxBound"); });
+        }
+
         void ReadNavigation(PlayerMapNavigation& navigation, SceneFields& fields)
         {
             fields.Read("m_MapCamera", navigation.m_MapCamera);
@@ -213,11 +279,21 @@ namespace Scripts::Runtime::Map
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
         Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
         Register<Interactables::MapInteractables>("MapInteractables");
+        Register<NavigationGraphGenerator>("NavigationGraphGenerator", &ReadNavigationGraphGenerator);
+        // The hero: his mover, the mover's requester, then his movement.
+        Register<HeroPathMover>("HeroPathMover", &ReadHeroPathMover);
+        Register<Engine::World2D::PathRequester>("PathRequester");
         Register<PlayerWorldMapMovement>("PlayerWorldMapMovement");
         Register<PlayerMapNavigation>("PlayerMapNavigation", &ReadNavigation);
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
+        // The map camera rig.
+        Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);
+        Register<Engine::Render::CameraRig>("CameraRig");
+        Register<CameraControl>("CameraControl", &ReadCameraControl);
+        Register<PinchAndZoom>("PinchAndZoom", &ReadPinchAndZoom);
+        Register<VelocityDrag>("VelocityDrag");
         Register<DelayedCallback>("DelayedCallback", &ReadDelayedCallback);
         Register<MapTutorialMessagePublisher>("MapTutorialMessagePublisher", &ReadTutorialMessage);
     }

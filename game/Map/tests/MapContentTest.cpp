@@ -1,0 +1,201 @@
+// Map scene documents as the map scenes author them: the hero's navigation grid, his mover and
+// the map camera rig.
+#include "game/Map/MapContent.h"
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/PathGraphs.h"
+#include "engine/world2d/PathRequester.h"
+#include "game/Map/CameraControl.h"
+#include "game/Map/HeroPathMover.h"
+#include "game/Map/PinchAndZoom.h"
+#include "game/Map/PlayerWorldMapMovement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+using namespace Scripts::Runtime::Map;
+using ::testing::HasSubstr;
+
+namespace
+{
+    class MapContentTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            Engine::Reflect::TypeRegistry::Reset();
+            RegisterMapContent();
+            // The game's content files the camera with its fields; plain here.
+            Engine::SceneDocument::RegisterComponent<Engine::Render::Camera>(
+                "Camera", std::function<void(Engine::Render::Camera&, Engine::SceneFields&)>(
+                              [](Engine::Render::Camera&, Engine::SceneFields&) {}));
+        }
+        void TearDown() override { Engine::Reflect::TypeRegistry::Reset(); }
+
+        Engine::Scene* Load(const std::string& objects)
+        {
+            const std::string text = R"({ "name": "Map", "objects": [ )" + objects + " ] }";
+            m_Runtime->Scenes().RegisterBuilder("maps/Test/map", [text](Engine::Scene& scene)
+                                                { Engine::SceneDocument::Parse(text, "maps/Test/map").Build(scene); });
+            return m_Runtime->Scenes().LoadNow("maps/Test/map");
+        }
+
+        template <typename T> T* Find() { return Engine::World::Current()->FindObjectOfType<T>(); }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+    };
+
+    // Two strips of land, x -3..3 at y 0 and y 2, joined at x 3 only.
+    const char* const StripsAndHero = R"(
+        { "name": "WorldMap", "children": [
+          { "name": "Grid", "components": [ { "$type": "Grid" } ], "children": [
+            { "name": "Walkable", "components": [
+              { "$type": "Tilemap", "palette": [ { "name": "Walkable" } ], "origin": [-3, 0], "size": [7, 3],
+                "rle": "0*7 - -*5 0 0*7" },
+              { "$type": "NavigationGraphGenerator" } ] } ] },
+          { "name": "Hero", "components": [
+            { "$type": "HeroPathMover", "Speed": 4, "EndReachedDistance": 0.1 },
+            { "$type": "PathRequester" },
+            { "$type": "PlayerWorldMapMovement" } ] } ] })";
+} // namespace
+
+TEST_F(MapContentTest, TheWalkableTilemapBecomesTheHerosNavigationGridWhileTheDocumentIsBuilt)
+{
+    Engine::Scene* scene = Load(StripsAndHero);
+    ASSERT_NE(scene, nullptr);
+    auto& graphs = Engine::World2D::PathGraphs::Current();
+    ASSERT_EQ(graphs.Graphs().size(), 1u);
+
+    auto* movement = Find<PlayerWorldMapMovement>();
+    ASSERT_NE(movement, nullptr);
+    EXPECT_TRUE(movement->IsNavigablePosition({-2.5f, 0.5f, 0}));
+    EXPECT_TRUE(movement->IsNavigablePosition({3.5f, 1.5f, 0})) << "the joint";
+    EXPECT_FALSE(movement->IsNavigablePosition({-2.5f, 1.5f, 0})) << "between the strips";
+    EXPECT_FALSE(movement->IsNavigablePosition({-6.5f, 0.5f, 0})) << "off the land";
+
+    auto* mover = Find<HeroPathMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FLOAT_EQ(mover->Speed, 4);
+    EXPECT_FLOAT_EQ(mover->EndReachedDistance, 0.1f);
+    EXPECT_FALSE(mover->ShouldMoveAccordingToPath);
+
+    // From one strip to the other the hero walks round by the joint, not across the gap.
+    mover->Owner()->GetTransform()->SetPosition({-2.5f, 0.5f, 0});
+    m_Runtime.RunFrames(1);
+    auto walk = movement->MoveToDestinationAsync({-2.5f, 2.5f}, Engine::CancellationToken::None());
+    float highestBeforeTheJoint = 0;
+    bool atTheJoint = false;
+    ASSERT_TRUE(m_Runtime.RunUntil(
+        [&]
+        {
+            const Engine::Vector3 at = movement->WorldPosition();
+            atTheJoint = atTheJoint || at.x > 3.0f;
+            if (!atTheJoint)
+                highestBeforeTheJoint = std::max(highestBeforeTheJoint, at.y);
+            return walk.IsCompleted();
+        },
+        std::chrono::seconds(30)));
+    EXPECT_NEAR(movement->WorldPosition().x, -2.5f, 0.2f);
+    EXPECT_NEAR(movement->WorldPosition().y, 2.5f, 0.2f);
+    EXPECT_TRUE(atTheJoint);
+    EXPECT_LT(highestBeforeTheJoint, 1.0f) << "the hero stayed on the lower strip until the joint";
+
+    // The grid goes with its scene.
+    m_Runtime->Scenes().Unload(scene);
+    m_Runtime.RunFrames(1);
+    EXPECT_TRUE(graphs.Graphs().empty());
+}
+
+TEST_F(MapContentTest, TheCameraRigFollowsTheHeroThroughTheVirtualCameraTheDocumentNames)
+{
+    Load(R"(
+        { "name": "WorldMap", "children": [
+          { "name": "Hero" },
+          { "name": "MapCamera", "components": [
+            { "$type": "Camera" },
+            { "$type": "CameraRig" },
+            { "$type": "CameraControl", "m_PlayerVirtualCamera": "#/WorldMap/PlayerCamera:VirtualCamera",
+              "m_LookVirtualCamera": "#/WorldMap/LookCamera:VirtualCamera", "m_DragSpeed": 12,
+              "m_MapCamera": "#/WorldMap/MapCamera:Camera", "m_FreeTarget": "#/WorldMap/FreeTarget",
+              "m_VelocityDrag": "#/WorldMap/FreeTarget:VelocityDrag",
+              "m_PinchAndZoom": "#/WorldMap/MapCamera:PinchAndZoom" },
+            { "$type": "PinchAndZoom", "ZoomMinBound": 6, "ZoomMaxBound": 12,
+              "m_Targets": [ "#/WorldMap/PlayerCamera:VirtualCamera", "#/WorldMap/LookCamera:VirtualCamera" ] } ] },
+          { "name": "PlayerCamera", "components": [
+            { "$type": "VirtualCamera", "Follow": "#/WorldMap/Hero", "LensOrthographicSize": 7 } ] },
+          { "name": "LookCamera", "active": false, "components": [
+            { "$type": "VirtualCamera", "Follow": "#/WorldMap/FreeTarget" } ] },
+          { "name": "FreeTarget", "components": [ { "$type": "VelocityDrag" } ] } ] })");
+    auto* control = Find<CameraControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->MapCamera(), nullptr);
+    ASSERT_NE(control->m_PlayerVirtualCamera.Get(), nullptr);
+    ASSERT_NE(control->m_LookVirtualCamera.Get(), nullptr);
+    ASSERT_NE(control->m_FreeTarget.Get(), nullptr);
+    ASSERT_NE(control->m_VelocityDrag.Get(), nullptr);
+    EXPECT_FLOAT_EQ(control->m_DragSpeed, 12);
+    auto* zoom = control->m_PinchAndZoom.Get();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->m_Targets.size(), 2u);
+    EXPECT_FLOAT_EQ(zoom->ZoomMinBound, 6);
+    EXPECT_FLOAT_EQ(zoom->ZoomMaxBound, 12);
+
+    Engine::SceneObject* hero = control->m_PlayerVirtualCamera->Follow->Owner();
+    EXPECT_EQ(hero->Name(), "Hero");
+    hero->GetTransform()->SetPosition({4, -3, 0});
+    m_Runtime.RunFrames(1);
+    const Engine::Vector3 at = control->MapCamera()->Owner()->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(at.x, 4);
+    EXPECT_FLOAT_EQ(at.y, -3);
+    EXPECT_FLOAT_EQ(control->MapCamera()->OrthographicSize(), 7);
+}
+
+TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
+{
+    struct Case
+    {
+        const char* What;
+        const char* Objects;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"a grid generator without a tilemap",
+         R"({ "name": "Walkable", "components": [ { "$type": "NavigationGraphGenerator" } ] })",
+         "generated from a Tilemap on the same object"},
+        {"a zoom whose bounds are the wrong way round",
+         R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 8, "ZoomMaxBound": 4 } ] })",
+         "0 < ZoomMinBound <= ZoomMaxBound"},
+        {"a zoom that may shrink to nothing",
+         R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 0 } ] })",
+         "0 < ZoomMinBound <= ZoomMaxBound"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string text = std::string(R"({ "name": "Map", "objects": [ )") + c.Objects + " ] }";
+        Engine::Scene* scene = m_Runtime->Scenes().CreateScene("Broken");
+        try
+        {
+            Engine::SceneDocument::Parse(text, "maps/Broken/map").Build(*scene);
+            ADD_FAILURE() << c.What << " built";
+        }
+        catch (const Engine::SceneDocumentError& error)
+        {
+            EXPECT_THAT(error.what(), HasSubstr("maps/Broken/map")) << c.What;
+            EXPECT_THAT(error.what(), HasSubstr(c.Message)) << c.What;
+        }
+        m_Runtime->Scenes().Unload(scene);
+    }
+    EXPECT_TRUE(Engine::World2D::PathGraphs::Current().Graphs().empty());
+}
