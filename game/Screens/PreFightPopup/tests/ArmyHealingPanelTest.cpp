@@ -1,6 +1,7 @@
 #include "game/Screens/PreFightPopup/ArmyHealingPanel.h"
 
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
@@ -268,6 +269,7 @@ namespace HealingPanelTesting
             l10n.SetTerm("English", ArmyHealingPanel::ArmyFullTerm, "Army full");
 
             gems->SetId(2);
+            gems->Icon = Engine::AssetLink<Engine::SpriteAsset>(gemIcon);
             wallet.Balances[2] = 50;
             army.HealingPart.Cost = CurrencyChange{Engine::AssetLink<GameCurrency>(gems), 30};
             army.HealingPart.Wallet = &wallet;
@@ -402,6 +404,8 @@ namespace HealingPanelTesting
         FixedClock clock;
         std::shared_ptr<UnitHealingTimer> timer = std::make_shared<UnitHealingTimer>(timers, clock);
         std::shared_ptr<GameCurrency> gems = std::make_shared<GameCurrency>();
+        std::shared_ptr<Engine::SpriteAsset> gemIcon =
+            std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("gems", 4, 4));
         std::shared_ptr<CardUnitStack> stack = std::make_shared<CardUnitStack>();
         std::shared_ptr<Scripts::Cards::CardsPlayerHero> hero;
         Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
@@ -454,7 +458,7 @@ namespace HealingPanelTesting
         EXPECT_EQ(autoHeal.OfferAskedFor.back(), 600.0) << "the offer is asked about with the seconds left";
     }
 
-    TEST_F(ArmyHealingPanelTest, TheHealAllPriceReadsFreeOrTheCostInWhiteOrRedWhenShort)
+    TEST_F(ArmyHealingPanelTest, TheHealAllButtonShowsTheCurrencyIconAndFreeOrTheCostInWhiteOrRedWhenShort)
     {
         struct Case
         {
@@ -480,6 +484,7 @@ namespace HealingPanelTesting
             Show();
             EXPECT_EQ(panel->HealAllButtonCost->GetText(), test.Price);
             EXPECT_EQ(panel->HealAllButtonCost->GetColor(), test.Colour);
+            EXPECT_EQ(panel->HealAllButtonCurrencyIcon->GetSprite(), gemIcon->Sprite()) << "the cost's currency";
             Close();
         }
     }
