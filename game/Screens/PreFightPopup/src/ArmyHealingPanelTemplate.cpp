@@ -11,7 +11,7 @@ namespace Scripts::Screens::PreFightPopup
         const Engine::Color HealGreen{0.3f, 0.7f, 0.35f, 1};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
 
-        Engine::SceneObject* Part(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+        Engine::SceneObject* Element(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
                                   Engine::Vector2 anchorMax)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
@@ -27,7 +27,7 @@ namespace Scripts::Screens::PreFightPopup
         Engine::UI::Text* Label(Engine::SceneObject* parent, const char* name, const char* text, int size,
                                 Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            auto* label = Part(parent, name, anchorMin, anchorMax)->AddComponent<Engine::UI::Text>();
+            auto* label = Element(parent, name, anchorMin, anchorMax)->AddComponent<Engine::UI::Text>();
             label->SetText(text);
             label->SetFontSize(size);
             label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
@@ -39,7 +39,7 @@ namespace Scripts::Screens::PreFightPopup
         Engine::UI::Button* Button(Engine::SceneObject* parent, const char* name, const char* text,
                                    Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
         {
-            Engine::SceneObject* object = Part(parent, name, anchorMin, anchorMax);
+            Engine::SceneObject* object = Element(parent, name, anchorMin, anchorMax);
             object->AddComponent<Engine::UI::Image>()->SetColor(color);
             auto* button = object->AddComponent<Engine::UI::Button>();
             if (text != nullptr)
@@ -50,13 +50,13 @@ namespace Scripts::Screens::PreFightPopup
 
     ArmyHealingPanel* BuildArmyHealingPanel(Engine::SceneObject* parent)
     {
-        Engine::SceneObject* root = Part(parent, "ArmyHealing", {0, 0}, {1, 1});
+        Engine::SceneObject* root = Element(parent, "ArmyHealing", {0, 0}, {1, 1});
         auto* panel = root->AddComponent<ArmyHealingPanel>();
 
         // The bar stays when the heal group hides, to show the army whole.
-        Engine::SceneObject* bar = Part(root, "HealingBar", {0, 0.76f}, {1, 0.96f});
+        Engine::SceneObject* bar = Element(root, "HealingBar", {0, 0.76f}, {1, 0.96f});
         bar->AddComponent<Engine::UI::Image>()->SetColor(Dark);
-        auto* fill = Part(bar, "Fill", {0, 0}, {1, 1})->AddComponent<Engine::UI::Image>();
+        auto* fill = Element(bar, "Fill", {0, 0}, {1, 1})->AddComponent<Engine::UI::Image>();
         fill->SetColor(HealGreen);
         fill->SetType(Engine::UI::Image::Type::Filled);
         fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
@@ -66,11 +66,11 @@ namespace Scripts::Screens::PreFightPopup
         panel->TimerLabel = Label(bar, "TimerLabel", "Healed in", 22, {0.02f, 0}, {0.45f, 1});
         panel->FullyHealedTimer = Label(bar, "FullyHealedTimer", "", 24, {0.45f, 0}, {0.98f, 1});
 
-        Engine::SceneObject* heal = Part(root, "HealPanel", {0, 0.52f}, {1, 0.73f});
+        Engine::SceneObject* heal = Element(root, "HealPanel", {0, 0.52f}, {1, 0.73f});
         panel->HealPanel = heal;
         auto* currencyHeal = Button(heal, "CurrencyHealButton", nullptr, {0, 0}, {0.49f, 1}, HealGreen);
         panel->CurrencyHealButton = currencyHeal;
-        auto* icon = Part(currencyHeal->Owner(), "CurrencyIcon", {0.06f, 0.15f}, {0.3f, 0.85f})
+        auto* icon = Element(currencyHeal->Owner(), "CurrencyIcon", {0.06f, 0.15f}, {0.3f, 0.85f})
                          ->AddComponent<Engine::UI::Image>();
         icon->SetPreserveAspect(true);
         icon->SetRaycastTarget(false);
@@ -79,7 +79,7 @@ namespace Scripts::Screens::PreFightPopup
         panel->VideoHealButton = Button(heal, "VideoHealButton", "Heal for a video", {0.51f, 0}, {1, 1},
                                         {0.35f, 0.45f, 0.7f, 1});
 
-        Engine::SceneObject* active = Part(root, "AutoHealActive", {0, 0.52f}, {1, 0.73f});
+        Engine::SceneObject* active = Element(root, "AutoHealActive", {0, 0.52f}, {1, 0.73f});
         Label(active, "Caption", "Auto-heal", 24, {0, 0}, {0.5f, 1})->SetColor(Gold);
         panel->AutoHealActiveTimer = Label(active, "Timer", "", 24, {0.5f, 0}, {1, 1});
         panel->AutoHealActiveObject = active;
