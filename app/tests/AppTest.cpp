@@ -25,9 +25,12 @@
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
 #include "game/Player/IPlayerSettingsService.h"
+#include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Screens/BattleScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/Navigation/NavigationPanel.h"
+#include "game/Screens/PlayerPanel.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "engine/core/Random.h"
@@ -143,7 +146,11 @@ namespace
             int X, Y;
             uint8_t R, G, B;
         };
-        const Probe points[] = {{"hub background", 20, 20, 28, 33, 48}, {"arena panel", 130, 380, 51, 61, 82}};
+        const Probe points[] = {{"hub background", 20, 870, 28, 33, 48},
+                                {"arena panel", 470, 820, 51, 61, 82},
+                                {"empty trophy bar", 80, 670, 26, 26, 31},
+                                {"fight button", 160, 460, 191, 115, 31},
+                                {"navigation bar", 20, 20, 38, 46, 64}};
         for (const auto& p : points)
         {
             const auto pixel = shot.Pixel(p.X, p.Y);
@@ -750,10 +757,62 @@ namespace
 namespace
 {
     std::string ScreenshotPath(const std::string& name);
+
+    // The returning player's hub, top to bottom: the player, the arena with its trophies, the
+    // fight, the versus button, the entry buttons, the chest slots and the navigation bar, each
+    // on the screen and none over another.
+    void ExpectTheHubsLayout(const Scripts::Runtime::Screens::BattleScreen& hub)
+    {
+        EXPECT_EQ(hub.PlayerPanel->PlayerLevelText->GetText(), "lvl. 1");
+        EXPECT_FALSE(hub.PlayerPanel->PlayerNameText->GetText().empty());
+        EXPECT_EQ(hub.ArenaName->GetText(), "Meadow Arena");
+        EXPECT_EQ(hub.ArenaNumber->GetText(), "1");
+        EXPECT_EQ(hub.ArenaRemainingScore->GetText(), "0/100");
+        EXPECT_FLOAT_EQ(hub.NextArenaFill->FillAmount(), 0.0f);
+        EXPECT_TRUE(hub.BattleButton->Owner()->ActiveInHierarchy());
+        EXPECT_TRUE(hub.DeliveryServiceFound()) << "the fight can start";
+        ASSERT_NE(hub.Navigation(), nullptr);
+        EXPECT_TRUE(hub.Navigation()->Owner()->ActiveInHierarchy());
+        EXPECT_FALSE(hub.DownloadBar()->ActiveInHierarchy()) << "nothing is downloading";
+        EXPECT_EQ(hub.ChestSlots->Slots().size(), 4u) << "one view per chest slot";
+
+        struct Box
+        {
+            const char* What;
+            const Engine::SceneObject* Object;
+            float Left = 0, Bottom = 0, Right = 0, Top = 0;
+        };
+        std::vector<Box> boxes{{"player", hub.PlayerPanel->Owner()},
+                               {"arena", hub.ArenaName->Owner()->GetTransform()->Parent()->Owner()},
+                               {"fight", hub.BattleButton->Owner()},
+                               {"versus", nullptr},
+                               {"entries", hub.QuestButton->Owner()->GetTransform()->Parent()->Owner()},
+                               {"chest slots", hub.ChestSlots->Owner()},
+                               {"navigation", hub.Navigation()->Owner()}};
+        for (size_t i = 0; i < hub.Owner()->ChildCount(); ++i)
+            if (hub.Owner()->GetChild(i)->Name() == "Versus")
+                boxes[3].Object = hub.Owner()->GetChild(i);
+        for (Box& box : boxes)
+        {
+            ASSERT_NE(box.Object, nullptr) << box.What;
+            const auto* rect = dynamic_cast<const Engine::UI::LayoutRect*>(box.Object->GetTransform());
+            ASSERT_NE(rect, nullptr) << box.What;
+            const auto corners = rect->GetWorldCorners();
+            box = {box.What, box.Object, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+            EXPECT_GE(box.Left, 0) << box.What;
+            EXPECT_GE(box.Bottom, 0) << box.What;
+            EXPECT_LE(box.Right, 540) << box.What;
+            EXPECT_LE(box.Top, 960) << box.What;
+            EXPECT_GT(box.Right - box.Left, 40) << box.What;
+            EXPECT_GT(box.Top - box.Bottom, 30) << box.What;
+        }
+        for (size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_LE(boxes[i].Top, boxes[i - 1].Bottom) << boxes[i].What << " lies under " << boxes[i - 1].What;
+    }
 }
 
 // The back key on the hub alone closes nothing: it asks whether to leave the game, and confirming
-// quits. The pictures are hub.png and leave-game.png.
+// quits. The hub is laid out and drawn as a hub. The pictures are hub.png and leave-game.png.
 TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
 {
     using namespace Scripts::Runtime::Boothstrap;
@@ -787,6 +846,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
         const auto hubCorners = dynamic_cast<Engine::UI::LayoutRect*>(hub->Owner()->GetTransform())->GetWorldCorners();
         EXPECT_NEAR(hubCorners[2].x - hubCorners[0].x, 540, 1);
         EXPECT_NEAR(hubCorners[2].y - hubCorners[0].y, 960, 1);
+        ExpectTheHubsLayout(*hub);
 
         const std::string hubShot = ScreenshotPath("hub.png");
         pipeline.SetScreenshotPath(hubShot);

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -100,29 +101,69 @@ namespace Scripts::Runtime::AssetDelivery
 
         auto operation = std::make_shared<ZelvanAssetDeliveryOperation>();
         bool failing = false;
+        bool stalled = false;
+        std::vector<int32_t> providers;
         for (size_t index : selected)
         {
             operation->TotalSize += m_Packs[index].Size;
             failing = failing || m_Packs[index].Name == m_Options.FailingPack;
+            stalled = stalled || (!m_Options.StalledPack.empty() && m_Packs[index].Name == m_Options.StalledPack);
+            providers.push_back(static_cast<int32_t>(index));
         }
-        const int32_t frames = std::max(1, m_Options.DownloadFrames);
-        for (int32_t frame = 1; frame <= frames; ++frame)
+        m_Loading = true;
+        m_CancelRequested = false;
+        m_LoadingStarted.Invoke(providers);
+        for (int32_t provider : providers)
+            m_LoadingProgressChanged.Invoke(provider, 0.0f);
+        try
         {
-            co_await Engine::NextFrame(token);
-            if (failing)
+            while (stalled)
             {
-                operation->DownloadComplete = true;
-                throw ZelvanAssetDeliveryException(ZelvanAssetDeliveryErrorCode::NetworkError,
-                                                   "The download of pack '" + m_Options.FailingPack + "' failed.");
+                co_await Engine::NextFrame(token);
+                if (m_CancelRequested)
+                    throw Engine::OperationCanceled();
             }
-            operation->DownloadProgress = static_cast<float>(frame) / static_cast<float>(frames);
-            if (progressCallback)
-                progressCallback(*operation);
+            const int32_t frames = std::max(1, m_Options.DownloadFrames);
+            for (int32_t frame = 1; frame <= frames; ++frame)
+            {
+                co_await Engine::NextFrame(token);
+                if (m_CancelRequested)
+                    throw Engine::OperationCanceled();
+                if (failing)
+                {
+                    operation->DownloadComplete = true;
+                    throw ZelvanAssetDeliveryException(ZelvanAssetDeliveryErrorCode::NetworkError,
+                                                       "The download of pack '" + m_Options.FailingPack + "' failed.");
+                }
+                operation->DownloadProgress = static_cast<float>(frame) / static_cast<float>(frames);
+                for (int32_t provider : providers)
+                    m_LoadingProgressChanged.Invoke(provider, operation->DownloadProgress);
+                if (progressCallback)
+                    progressCallback(*operation);
+            }
+        }
+        catch (...)
+        {
+            m_Loading = false;
+            m_CancelRequested = false;
+            m_LoadingFinished.Invoke();
+            throw;
         }
         for (size_t index : selected)
             m_Packs[index].Size = 0;
         operation->DownloadComplete = true;
         operation->DownloadSucceeded = true;
+        m_Loading = false;
+        m_LoadingFinished.Invoke();
+    }
+
+    void ZelvanAssetDeliveryService::CancelDownloads()
+    {
+        if (!m_Loading)
+            return;
+        Engine::Log::Get("Scripts.Runtime.AssetDelivery.ZelvanAssetDeliveryService")
+            .Debug("The running download is cancelled; the real service would also cancel the store's pack requests");
+        m_CancelRequested = true;
     }
 
     Engine::Task<Engine::SceneObject*> ZelvanAssetDeliveryService::TryInstantiateAssetAsync(

@@ -113,6 +113,8 @@ namespace Scripts::Runtime::Boothstrap
                     static_cast<int32_t>(Whole(*frames, "assetDelivery.downloadFrames", 1, 100000));
             if (const Json* failing = Member(*delivery, "failingPack", "assetDelivery"))
                 settings.AssetDeliveryOptions.FailingPack = Text(*failing, "assetDelivery.failingPack");
+            if (const Json* stalled = Member(*delivery, "stalledPack", "assetDelivery"))
+                settings.AssetDeliveryOptions.StalledPack = Text(*stalled, "assetDelivery.stalledPack");
             if (const Json* packs = Member(*delivery, "packs", "assetDelivery"))
             {
                 if (!packs->is_array())

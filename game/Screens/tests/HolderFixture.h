@@ -12,6 +12,8 @@
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Commands/ICommandService.h"
 #include "game/Screens/BattleScreen.h"
@@ -69,7 +71,26 @@ namespace HolderTesting
         std::vector<std::string> Changes;
     };
 
-    using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
+    // A game context around a service container the test fills, with the game state a test may
+    // set.
+    class FakeContext final : public IZelvanGameContext
+    {
+    public:
+        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
+
+        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return State; }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
+        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
+        {
+            return m_Container;
+        }
+
+        Scripts::Runtime::Boothstrap::IZelvanGameState* State = nullptr;
+
+    private:
+        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
+    };
 
     inline void ResetStatics()
     {

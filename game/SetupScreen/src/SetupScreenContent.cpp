@@ -10,14 +10,12 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "game/Screens/BattleScreen.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/SetupScreen/UnitSetupDragHandler.h"
 #include "game/SetupScreen/UnitSlot.h"
 #include "game/SetupScreen/UnitStackSlot.h"
 #include "game/SetupScreen/UnitsPanel.h"
-#include "game/SetupScreen/VersusControl.h"
 
 #include <string>
 
@@ -212,34 +210,10 @@ namespace Scripts::UI::SetupScreen
             Label(start, "Label", "Start", 28, {0, 0}, {1, 1});
             return root;
         }
-
-        // The hub as its own builder makes it, plus the versus control near its foot.
-        Engine::TemplateRegistry::Builder WithVersusControl(Engine::TemplateRegistry::Builder hub)
-        {
-            return [hub]() -> SceneObject*
-            {
-                SceneObject* root = hub();
-                if (root == nullptr)
-                    return nullptr;
-                SceneObject* versus = SceneObject::Create("Versus", root);
-                // Placed from the hub's centre, whatever size the hub's template has.
-                auto* rect = Stretch(versus, {0.5f, 0.5f}, {0.5f, 0.5f});
-                rect->SetSizeDelta({270, 70});
-                rect->SetAnchoredPosition({0, -330});
-                Box(versus, {0.55f, 0.3f, 0.2f, 1});
-                auto* control = versus->AddComponent<VersusControl>();
-                versus->AddComponent<UI::Button>()->onClick.Bind(control, &VersusControl::Open);
-                Label(versus, "Label", "Versus", 32, {0, 0}, {1, 1});
-                return root;
-            };
-        }
     } // namespace
 
     void RegisterSetupScreenContent()
     {
         Engine::TemplateRegistry::Register(SetupScreen::TemplateAddress, &BuildSetupScreen, true);
-        const auto* hub = Engine::TemplateRegistry::Find(Scripts::Runtime::Screens::BattleScreen::TemplateAddress);
-        if (hub != nullptr && hub->Build)
-            Engine::TemplateRegistry::Register(hub->Address, WithVersusControl(hub->Build), hub->KeepForRun);
     }
 } // namespace Scripts::UI::SetupScreen

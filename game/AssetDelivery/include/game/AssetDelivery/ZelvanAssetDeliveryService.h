@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
+#include "engine/core/Event.h"
 #include "engine/async/Task.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/core/TypeInfo.h"
@@ -94,6 +95,8 @@ namespace Scripts::Runtime::AssetDelivery
         int32_t DownloadFrames = 3;
         // The download of this pack fails with a network error.
         std::string FailingPack;
+        // The download of this pack makes no progress until it is cancelled (a stuck store).
+        std::string StalledPack;
     };
 
     class IZelvanAssetDeliveryService : public Korvel::Framework::Core::IService
@@ -140,9 +143,24 @@ namespace Scripts::Runtime::AssetDelivery
 
         const std::vector<ZelvanAssetDeliveryProvider>& Packs() const { return m_Packs; }
 
+        // A download of packs (the providers, by their index in Packs) runs: it starts with the
+        // ids about to be fetched, reports each provider's progress (0 when its download begins)
+        // and finishes however it ends.
+        bool IsLoading() const { return m_Loading; }
+        Engine::Event<const std::vector<int32_t>&>& LoadingStarted() { return m_LoadingStarted; }
+        Engine::Event<int32_t, float>& LoadingProgressChanged() { return m_LoadingProgressChanged; }
+        Engine::Event<>& LoadingFinished() { return m_LoadingFinished; }
+        // Stops the running download at its next step; it ends cancelled.
+        void CancelDownloads();
+
     private:
         std::vector<ZelvanAssetDeliveryProvider> m_Packs;
         StandInOptions m_Options;
         bool m_SetUp = false;
+        bool m_Loading = false;
+        bool m_CancelRequested = false;
+        Engine::Event<const std::vector<int32_t>&> m_LoadingStarted;
+        Engine::Event<int32_t, float> m_LoadingProgressChanged;
+        Engine::Event<> m_LoadingFinished;
     };
 } // namespace Scripts::Runtime::AssetDelivery

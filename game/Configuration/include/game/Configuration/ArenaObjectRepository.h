@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/ScriptableAssets/IdBasedScriptableRepository.h"
 #include "framework/ScriptableAssets/ObjectForId.h"
+#include "game/Configuration/ArenaObject.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 
 namespace Scripts::Runtime::Configuration
@@ -28,10 +29,11 @@ namespace Scripts::Runtime::Configuration
 } // namespace Scripts::Runtime::Configuration
 
 // An environment's obstacles, buffs and spells are not read from designer files yet: they come
-// with the battle environments.
+// with the battle environments. Its arena's looks are.
 template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
 {
-    return Record<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>("BattleEnvironmentSetup");
+    using T = External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup;
+    return Record<T>("BattleEnvironmentSetup").Field("Arena", &T::Arena);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configuration::ArenaDrawer>()
