@@ -78,7 +78,8 @@ namespace Scripts::Screens::Popups
         Prefabs::UnitStackCardPrefab* StackCardTemplate()
         {
             SceneObject* root = SceneObject::CreateTemplate("UnitStackCard");
-            Stretch(root, {0, 0}, {1, 1});
+            // A slot's size, so that the parts keep their places when the slot stretches the copy.
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({82, 104});
             root->AddComponent<UI::Image>()->SetColor({0.32f, 0.4f, 0.55f, 1});
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
             root->AddComponent<UI::Button>()->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card),
@@ -195,7 +196,10 @@ namespace Scripts::Screens::Popups
 
             // The player's hero and army.
             popup->HeroHeader = HeroCard(panel, "HeroHeader", "Your hero", {0.03f, 0.54f}, {0.4f, 0.61f});
-            auto* portrait = popup->HeroHeader.Get()->Owner()->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
+            SceneObject* portraitObject = SceneObject::Create("Portrait", popup->HeroHeader.Get()->Owner());
+            Stretch(portraitObject, {0.03f, 0.1f}, {0.25f, 0.9f});
+            portraitObject->AddComponent<UI::Image>()->SetColor({0.55f, 0.45f, 0.7f, 1});
+            auto* portrait = portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
             popup->HeroHeader.Get()->Header.Icon = portrait;
             popup->HeroIcon = portrait;
             popup->HeroCombatModifiersPanel = ModifiersPanel(panel);
