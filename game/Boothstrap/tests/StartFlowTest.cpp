@@ -494,6 +494,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                                   "#### ROI360: False", "POST /public/auth/token",
                                   "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
                                   "tutorials, "
-                                  "cloud save, campaigns."));
+                                  "cloud save, campaigns, chest slots."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

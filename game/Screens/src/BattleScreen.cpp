@@ -134,7 +134,8 @@ namespace Scripts::Runtime::Screens
         Messages::Unsubscribe(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
         if (Player::IPlayerDetails* details = *m_PlayerDetails)
             details->OnScoreChange().Remove({this, &BattleScreen::OnScoreChange});
-        if (Player::IPlayerSettingsService* settings = *m_PlayerSettingsService; settings != nullptr && *m_ListensToLanguage)
+        if (Player::IPlayerSettingsService* settings = *m_PlayerSettingsService;
+            settings != nullptr && *m_ListensToLanguage)
             settings->OnLanguageChanged().Remove({this, &BattleScreen::OnLanguageChanged});
         *m_ListensToLanguage = false;
         if (AssetDelivery::ZelvanAssetDeliveryService* delivery = *m_DeliveryService)
@@ -197,9 +198,11 @@ namespace Scripts::Runtime::Screens
                 if (Engine::UI::Text* name = panel->PlayerNameText.Get())
                     name->SetText(details->Username());
                 if (Engine::UI::Text* level = panel->PlayerLevelText.Get())
-                    level->SetText(Engine::Text::Format(Engine::Text::Culture::Current(), "lvl. {0}", {details->Level()}));
+                    level->SetText(
+                        Engine::Text::Format(Engine::Text::Culture::Current(), "lvl. {0}", {details->Level()}));
             }
-        if (Player::IPlayerSettingsService* settings = *m_PlayerSettingsService; settings != nullptr && !*m_ListensToLanguage)
+        if (Player::IPlayerSettingsService* settings = *m_PlayerSettingsService;
+            settings != nullptr && !*m_ListensToLanguage)
         {
             settings->OnLanguageChanged().Add({this, &BattleScreen::OnLanguageChanged});
             *m_ListensToLanguage = true;
@@ -289,7 +292,8 @@ namespace Scripts::Runtime::Screens
         const int32_t rank = progress->ArenaRank();
         if (Engine::UI::Text* number = ArenaNumber.Get())
             number->SetText(Engine::Text::Format(Engine::Text::Culture::Current(), "{0}", {rank}));
-        Configuration::ArenaObjectRepository* arenas = configuration != nullptr ? configuration->BattleArenas() : nullptr;
+        Configuration::ArenaObjectRepository* arenas =
+            configuration != nullptr ? configuration->BattleArenas() : nullptr;
         if (arenas == nullptr)
             return;
         const auto environment = arenas->GetObject(rank);

@@ -2,24 +2,24 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/LayoutGroup.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/ChestSlots/FillerChest.h"
 #include "game/Screens/BattleScreen.h"
+#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/MapScreen.h"
 #include "game/Screens/Navigation/NavigationItems.h"
 #include "game/Screens/Navigation/NavigationPanel.h"
 #include "game/Screens/PlayerPanel.h"
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
-#include "game/Screens/CombatFinishedPopup.h"
-#include "game/Screens/MapScreen.h"
-#include "game/Screens/GenericZelvanPopup.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -90,13 +90,13 @@ namespace Scripts::Runtime::Screens
         }
 
         ChestSlots::FillerChest* KillChest(Engine::SceneObject* parent, const char* name, const char* text,
-                                            Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
             Engine::UI::Image* body = Box(parent, name, anchorMin, anchorMax, {0.36f, 0.22f, 0.16f, 1});
             Label(body->Owner(), "Label", text, 20, {0, 0.3f}, {1, 1}, {1, 0.85f, 0.3f, 1});
             auto* chest = body->Owner()->AddComponent<ChestSlots::FillerChest>();
-            Engine::UI::Image* fill =
-                FillBar(body->Owner(), "Bar", {0.1f, 0.08f}, {0.9f, 0.24f}, {0.1f, 0.1f, 0.12f, 1}, {0.8f, 0.3f, 0.2f, 1});
+            Engine::UI::Image* fill = FillBar(body->Owner(), "Bar", {0.1f, 0.08f}, {0.9f, 0.24f},
+                                              {0.1f, 0.1f, 0.12f, 1}, {0.8f, 0.3f, 0.2f, 1});
             auto* filler = fill->Owner()->AddComponent<Utils::AnchorFiller>();
             filler->m_FillerImage = fill;
             chest->FillBar = filler;
@@ -145,7 +145,8 @@ namespace Scripts::Runtime::Screens
             auto* arena = HubButton(root, hub, "ArenaPanel", "", 20, {0.08f, 0.66f}, {0.92f, 0.89f}, panelColor,
                                     &BattleScreen::ArenaInfoClick);
             Engine::SceneObject* arenaObject = arena->Owner();
-            Engine::UI::Image* icon = Box(arenaObject, "ArenaIcon", {0.04f, 0.36f}, {0.26f, 0.94f}, {0.3f, 0.36f, 0.46f, 1});
+            Engine::UI::Image* icon =
+                Box(arenaObject, "ArenaIcon", {0.04f, 0.36f}, {0.26f, 0.94f}, {0.3f, 0.36f, 0.46f, 1});
             icon->SetRaycastTarget(false);
             hub->ArenaIcon = icon;
             Engine::UI::Text* number = Label(icon->Owner(), "ArenaNumber", "", 44, {0, 0}, {1, 1}, gold);
@@ -157,9 +158,8 @@ namespace Scripts::Runtime::Screens
             hub->ArenaName->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->NextArenaFill =
                 FillBar(arenaObject, "TrophyBar", {0.04f, 0.08f}, {0.96f, 0.28f}, {0.1f, 0.1f, 0.12f, 1}, gold);
-            hub->ArenaRemainingScore =
-                Label(hub->NextArenaFill->Owner()->GetTransform()->Parent()->Owner(), "Trophies", "", 22, {0, 0},
-                      {1, 1}, white);
+            hub->ArenaRemainingScore = Label(hub->NextArenaFill->Owner()->GetTransform()->Parent()->Owner(), "Trophies",
+                                             "", 22, {0, 0}, {1, 1}, white);
 
             // The fight between the kill chests, and the versus control under it.
             hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f});
@@ -183,8 +183,8 @@ namespace Scripts::Runtime::Screens
             hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
                                          entryColor, &BattleScreen::TimeRewardClick)
                                    ->Owner();
-            auto* challenges = HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1},
-                                         entryColor, nullptr);
+            auto* challenges =
+                HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1}, entryColor, nullptr);
             auto* nested = challenges->Owner()->AddComponent<Utils::NestedButton>();
             nested->Component = challenges;
             hub->Challenges = nested;
@@ -193,7 +193,8 @@ namespace Scripts::Runtime::Screens
             challenges->Owner()->SetActive(false);
 
             // The chest slots: one view per slot of the chest-slot service.
-            Engine::UI::Image* slotsBack = Box(root, "ChestSlots", {0.03f, 0.13f}, {0.97f, 0.28f}, {0.15f, 0.18f, 0.25f, 1});
+            Engine::UI::Image* slotsBack =
+                Box(root, "ChestSlots", {0.03f, 0.13f}, {0.97f, 0.28f}, {0.15f, 0.18f, 0.25f, 1});
             slotsBack->SetRaycastTarget(false);
             auto* slots = slotsBack->Owner()->AddComponent<ChestSlots::ChestSlotPrefabPanel>();
             Engine::SceneObject* row = Engine::SceneObject::Create("Slots", slotsBack->Owner());

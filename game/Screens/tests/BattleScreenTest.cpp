@@ -115,17 +115,17 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Player/Testing/PlayerDetailsStub.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/CardRewardAmount.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 
-#include <tuple>
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Rewards/TimedRewards/IGameplayRewardService.h"
 #include "game/Screens/MapScreen.h"
 #include "game/Screens/Navigation/NavigationPanel.h"
 #include "game/Screens/PlayerPanel.h"
 #include "game/Utils/NestedComponent.h"
+#include <tuple>
 
 namespace
 {
@@ -228,8 +228,8 @@ namespace
             }
         }
 
-        const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>>&
-        DefaultHeroes() const override
+        const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>>& DefaultHeroes()
+            const override
         {
             return m_Heroes;
         }
@@ -327,8 +327,8 @@ protected:
         Engine::UnobservedErrors::Reset();
         Engine::TemplateRegistry::Register(
             "test/GenericPopup", Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build, true);
-        Engine::TemplateRegistry::Register("test/Map", Engine::TemplateRegistry::Find(MapScreen::TemplateAddress)->Build,
-                                           true);
+        Engine::TemplateRegistry::Register("test/Map",
+                                           Engine::TemplateRegistry::Find(MapScreen::TemplateAddress)->Build, true);
         details.Name = "Ayla";
         details.PlayerLevel = 7;
         details.PlayerScore = 150;
@@ -539,8 +539,8 @@ TEST_F(HubTest, FightRunsOneArenaBattleAndOnlyTheLargeUpdateButtonWorksMeanwhile
     hub->ChallengesClick();
     runtime.RunFrames(3);
     EXPECT_EQ(battles.Fights, 1) << "a second fight does nothing";
-    for (const char* screen :
-         {"SetupScreen", "QuestsPopup", "DailyRewardPopup", "GameplayRewardPopup", "ArenaInfoPopup", "ChallengesScreen"})
+    for (const char* screen : {"SetupScreen", "QuestsPopup", "DailyRewardPopup", "GameplayRewardPopup",
+                               "ArenaInfoPopup", "ChallengesScreen"})
         EXPECT_FALSE(log.Contains(screen)) << screen << " is not asked for";
     Press("LargeUpdate");
     EXPECT_TRUE(log.Contains("LargeUpdatePopup")) << "the large-update button still works";
@@ -663,11 +663,37 @@ TEST_F(HubWithoutDeliveryTest, FightWaitsForTheDeliveryServiceAndFindsItOnceRegi
     EXPECT_FALSE(hub->InputDisabled());
     EXPECT_FALSE(hub->DeliveryServiceFound());
 
-    context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&delivery}});
+    context.DependencyManager().Register(
+        std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&delivery}});
     runtime.RunFrames(2);
     EXPECT_TRUE(hub->DeliveryServiceFound());
     Press("FightButton");
     EXPECT_EQ(battles.Fights, 1);
     battles.Running.SetResult();
     runtime.RunFrames(2);
+}
+
+TEST_F(HubTest, ShowingAgainListensOnceAndDeInitializingStopsListening)
+{
+    Reshow();
+    Reshow();
+    EXPECT_EQ(settings.OnLanguageChanged().Count(), 1u);
+    EXPECT_EQ(details.ScoreChanged.Count(), 1u);
+    EXPECT_EQ(delivery.LoadingStarted().Count(), 1u);
+    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 1u);
+    EXPECT_EQ(delivery.LoadingFinished().Count(), 1u);
+
+    hub->DeInitialize();
+    EXPECT_EQ(settings.OnLanguageChanged().Count(), 0u);
+    EXPECT_EQ(details.ScoreChanged.Count(), 0u);
+    EXPECT_EQ(delivery.LoadingStarted().Count(), 0u);
+    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 0u);
+    EXPECT_EQ(delivery.LoadingFinished().Count(), 0u);
+    progress.State.ArenaProgres.ArenaRank = 2;
+    details.PlayerScore = 300;
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_MOVED, nullptr);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, nullptr);
+    EXPECT_EQ(hub->ArenaName->GetText(), "Meadow");
+    EXPECT_EQ(Trophies(), "150/200");
 }
