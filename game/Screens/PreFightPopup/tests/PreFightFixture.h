@@ -62,10 +62,13 @@ namespace PreFightTesting
         void RefreshUnitHealing(const Stack&) override {}
         bool IsHealedForFree(const Stack&) override { return false; }
         bool IsHealedForFree(const Stacks&) override { return false; }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack& stack) override
         {
+            Asked.push_back(stack);
             return nullptr;
         }
+        // The stacks whose healing timer was asked for.
+        std::vector<Stack> Asked;
         std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
         {
             return nullptr;

@@ -267,6 +267,20 @@ namespace PreFightTesting
             Close();
         }
 
+        TEST_F(PreFightPopupTest, EveryFilledSlotAsksForItsStacksTimerWhenShownAndAgainWhenTheArmyIsHealed)
+        {
+            const ArmyStackCard archers = Card("Archers"), wolves = Card("Wolves");
+            Lead(archers, 0);
+            Lead(wolves, 2);
+            PreFightPopup* popup = Show(Data());
+            ASSERT_NE(popup->ArmyHealing.Get(), nullptr);
+            EXPECT_EQ(army.Heal.Asked, (std::vector<std::shared_ptr<CardUnitStack>>{archers.Stack, wolves.Stack}));
+            army.Heal.Asked.clear();
+            popup->ArmyHealing->OnArmyHealed.Invoke();
+            EXPECT_EQ(army.Heal.Asked, (std::vector<std::shared_ptr<CardUnitStack>>{archers.Stack, wolves.Stack}));
+            Close();
+        }
+
         TEST_F(PreFightPopupTest, TheShowAndHideEventsCarryThePopupAndItsRecord)
         {
             Lead(Card("Archers"));
