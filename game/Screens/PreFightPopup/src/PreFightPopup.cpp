@@ -339,6 +339,13 @@ namespace Scripts::Screens::Popups
         const auto* heroConfig = m_Configuration != nullptr ? m_Configuration->HeroConfig() : nullptr;
         panel->Init(unlocked, [heroConfig](int index) { return heroConfig != nullptr ? heroConfig->GetUnitSlotUnlockRank(index) : 0; });
         panel->Clear();
+        // Every slot, also one the unit picker fills later, shows power under this battle's rules.
+        for (const auto& entry : panel->Slots)
+            if (ArmySlot* slot = entry.Get())
+            {
+                slot->Power = m_Power;
+                slot->CombatModifications = m_CombatModifications;
+            }
 
         std::vector<ArmyStackCard> unplaced;
         std::vector<std::pair<ArmySlot*, ArmyStackCard>> placed;
@@ -382,8 +389,6 @@ namespace Scripts::Screens::Popups
         }
         for (auto& [slot, card] : placed)
         {
-            slot->CombatModifications = m_CombatModifications;
-            slot->Power = m_Power;
             slot->SetCard(std::move(card));
             ShowHealingTimer(slot);
             ApplyModifiers(slot->CardFill.Get());
@@ -423,10 +428,11 @@ namespace Scripts::Screens::Popups
         if (panel == nullptr)
             return;
         for (const auto& entry : panel->Slots)
-            if (ArmySlot* slot = entry.Get(); slot != nullptr && slot->Filled)
+            if (ArmySlot* slot = entry.Get())
             {
+                slot->Power = m_Power;
                 slot->CombatModifications = m_CombatModifications;
-                if (UnitStackCardPrefab* view = slot->CardFill.Get())
+                if (UnitStackCardPrefab* view = slot->Filled ? slot->CardFill.Get() : nullptr)
                 {
                     // Redrawn from scratch so that icons do not pile up.
                     auto timer = view->HealingTimer();

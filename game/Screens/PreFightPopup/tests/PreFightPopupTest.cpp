@@ -267,6 +267,33 @@ namespace PreFightTesting
             Close();
         }
 
+        TEST_F(PreFightPopupTest, TheUnitPickerListsTheStrongestFirstMarksTheLedCardsAndRefusesABarredOne)
+        {
+            const ArmyStackCard archers = Card("Archers", 2), wolves = Card("Wolves", 8), knights = Card("Knights", 5);
+            Lead(archers, 0);
+            auto barred = std::make_shared<Core::BattleEnvironmentSetup>();
+            barred->UnitConstrain = std::make_shared<BarUnit>("Wolves");
+            PreFightPopup* popup = Show(Data(barred));
+            popup->HeroArmy->GetSlot(1)->OnEmptyClick();
+            auto* picker = popup->UnitSelector.Get();
+            ASSERT_TRUE(picker->Owner()->ActiveSelf());
+            std::vector<int> listed;
+            for (const auto& entry : picker->Entries())
+            {
+                listed.push_back(entry.Card.Id);
+                EXPECT_EQ(entry.Enabled, entry.Card.Id != wolves.Id);
+                EXPECT_EQ(entry.InHeroArmy, entry.Card.Id == archers.Id);
+            }
+            EXPECT_EQ(listed, (std::vector<int>{wolves.Id, knights.Id, archers.Id}));
+            EXPECT_FALSE(picker->Pick(wolves.Id)) << "a barred unit cannot be picked";
+            EXPECT_TRUE(heroes.Calls.empty());
+            EXPECT_TRUE(picker->Pick(knights.Id));
+            EXPECT_FALSE(picker->Owner()->ActiveSelf());
+            EXPECT_EQ(SlotIds(popup)[1], knights.Id);
+            EXPECT_FLOAT_EQ(popup->HeroArmy->GetSlot(1)->CardFill->Power(), 5.0f) << "the card shows its power";
+            Close();
+        }
+
         TEST_F(PreFightPopupTest, EveryFilledSlotAsksForItsStacksTimerWhenShownAndAgainWhenTheArmyIsHealed)
         {
             const ArmyStackCard archers = Card("Archers"), wolves = Card("Wolves");
