@@ -10,7 +10,6 @@
 #include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
-#include "game/Battle/PreFightPromptStandIn.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
 #include "game/Competitions/ICompetitionsService.h"
@@ -146,16 +145,12 @@ namespace Scripts::Runtime::Battle
         Fetch(locator, n.Rewards.Competitions);
         Fetch(locator, n.ChestRolls);
         Fetch(locator, n.Maps);
-        if (n.Prompt == nullptr)
-        {
-            m_OwnPrompt = std::make_unique<PreFightPromptStandIn>();
-            n.Prompt = m_OwnPrompt.get();
-        }
+        Fetch(locator, n.Prompt);
         if (n.Combat == nullptr || n.Screens == nullptr)
         {
             if (auto* screens = locator.Get<Screens::IScreenHolderLocator>())
             {
-                if (n.Combat == nullptr)
+                if (n.Combat == nullptr && n.Prompt != nullptr)
                 {
                     m_OwnCombat = std::make_unique<CombatScreenRunner>(*screens, *n.Prompt);
                     n.Combat = m_OwnCombat.get();
@@ -209,6 +204,7 @@ namespace Scripts::Runtime::Battle
         check(n.Effects, "IScreenEffects");
         check(n.Heroes, "IPlayerHeroes");
         check(n.Power, "IPowerCalculatorService");
+        check(n.Prompt, "IPreFightPrompt");
         if (n.Combat == nullptr || n.Screens == nullptr)
             missing.emplace_back("IScreenHolderLocator");
         if (!n.Arenas)

@@ -126,6 +126,8 @@ namespace BattleTesting
     class FakePrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
     {
     public:
+        ENGINE_DECLARE_BASES(FakePrompt, Scripts::Runtime::Battle::IPreFightPrompt);
+
         explicit FakePrompt(Steps& steps) : m_Steps(steps) {}
         Engine::Task<> Show(const PreFightScreenData& data) override
         {

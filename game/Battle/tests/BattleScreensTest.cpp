@@ -2,7 +2,7 @@
 
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
-#include "game/Battle/PreFightPromptStandIn.h"
+#include "game/Battle/IPreFightPrompt.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/MapScreen.h"
@@ -14,7 +14,6 @@ namespace
     using namespace CombatScreenTesting;
     using Scripts::Runtime::Battle::BattleScreens;
     using Scripts::Runtime::Battle::CombatScreenRunner;
-    using Scripts::Runtime::Battle::PreFightPromptStandIn;
     using Scripts::Runtime::Battle::PreFightScreenData;
     using Scripts::Runtime::Screens::MapScreen;
 
@@ -69,7 +68,21 @@ namespace
         }
 
         Locator locator;
-        PreFightPromptStandIn prompt;
+        // The runner only closes the popup.
+        class ClosedPrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
+        {
+        public:
+            Engine::Task<> Show(const Scripts::Runtime::Battle::PreFightScreenData&) override
+            {
+                return Engine::Task<>::CompletedTask();
+            }
+            Engine::Task<Scripts::Runtime::Battle::PreFightChoice> WaitForFinished() override
+            {
+                co_return Scripts::Runtime::Battle::PreFightChoice{};
+            }
+            void Close() override { ++Closed; }
+            int Closed = 0;
+        } prompt;
         CombatScreenRunner runner{locator, prompt};
         BattleScreens screens{locator};
     };
@@ -147,34 +160,5 @@ namespace
         ASSERT_TRUE(noStack.IsFaulted());
         EXPECT_THROW(std::rethrow_exception(noStack.Exception()), std::logic_error);
         EXPECT_THROW(screens.CloseCombatScreen(), std::logic_error);
-    }
-
-    // Until the popup is built its stand-in answers as the fight button would.
-    TEST_F(BattleScreensTest, ThePreFightStandInGoesToTheFightOnlyWithALivingStackAndNeverBribes)
-    {
-        struct Case
-        {
-            std::vector<int> Counts;
-            bool GoToFight;
-        };
-        for (const Case& test : {Case{{3, 0}, true}, Case{{0, 0}, false}, Case{{}, false}})
-        {
-            auto side = std::make_shared<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup>();
-            side->Units = std::make_shared<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup::StackList>();
-            for (int count : test.Counts)
-            {
-                auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
-                stack->SetCount(count);
-                side->Units->push_back(stack);
-            }
-            PreFightScreenData data;
-            data.Player = side;
-            PreFightPromptStandIn standIn;
-            ASSERT_TRUE(standIn.Show(data).IsCompleted());
-            auto choice = standIn.WaitForFinished();
-            ASSERT_TRUE(choice.IsCompleted());
-            EXPECT_EQ(choice.Result().GoToFight, test.GoToFight) << test.Counts.size() << " stacks";
-            EXPECT_FALSE(choice.Result().Bribe);
-        }
     }
 } // namespace

@@ -244,7 +244,8 @@ namespace
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&m_Factory), Descriptor(&m_Opponents),
                                                                      Descriptor(&m_Progress), Descriptor(&m_Wallet),
-                                                                     Descriptor(&m_Heroes), Descriptor(&m_Power)});
+                                                                     Descriptor(&m_Heroes), Descriptor(&m_Power),
+                                                                     Descriptor(&m_Prompt)});
         Scripts::Runtime::Battle::BattleService service;
         {
             Engine::Log::ScopedCapture log;
@@ -261,5 +262,19 @@ namespace
 
         context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&m_Ground), Descriptor(&m_Effects)});
         EXPECT_EQ(service.Missing(), (std::vector<std::string>{"IScreenHolderLocator", "IZelvanConfiguration"}));
+    }
+
+    // The pre-fight popup is a neighbour like the others: without one no battle can be prepared.
+    TEST_F(BattleServiceTest, WithoutAPreFightPromptInTheContextTheServiceNamesItAsMissing)
+    {
+        using Descriptor = Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor;
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
+        context.DependencyManager().Register(std::vector<Descriptor>{
+            Descriptor(&m_Factory), Descriptor(&m_Opponents), Descriptor(&m_Progress), Descriptor(&m_Wallet),
+            Descriptor(&m_Heroes), Descriptor(&m_Power), Descriptor(&m_Ground), Descriptor(&m_Effects)});
+        Scripts::Runtime::Battle::BattleService service;
+        service.Initialize(context);
+        EXPECT_EQ(service.Missing(),
+                  (std::vector<std::string>{"IPreFightPrompt", "IScreenHolderLocator", "IZelvanConfiguration"}));
     }
 } // namespace

@@ -67,6 +67,7 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Rewards/RewardAssetTypes.h"
+#include "game/Screens/PreFightPopup/PreFightPopupContent.h"
 #include "game/Screens/ScreenContent.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreenContent.h"
@@ -382,6 +383,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
+        Scripts::Screens::Popups::RegisterPreFightPopupContent();
         Scripts::UI::CombatScreen::RegisterCombatScreenContent();
         // After the hub: it adds the hub's versus control.
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();

@@ -29,7 +29,9 @@
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
+#include "game/Screens/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/Screens/ScreenHolderLocator.h"
+#include "game/Screens/TooltipService.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -67,6 +69,8 @@ namespace Scripts::Runtime::Boothstrap
             std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
                 Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
+        Screens::TooltipService Tooltips;
+        Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -140,6 +144,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->AutoHeal),
             Descriptor(&owned->MovementPoints),
             Descriptor(&owned->HeroCards),
+            Descriptor(&owned->Tooltips),
+            Descriptor(&owned->PreFightPrompt),
             Descriptor(&owned->Battle),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

@@ -130,7 +130,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
                             "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
                             "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
                             "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
-                            "HeroCardsService", "BattleService",
+                            "HeroCardsService", "TooltipService", "PreFightPopupPrompt", "BattleService",
                             "FirebaseService", "BackendService", "ShopCardOffersService",
                             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
                             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",

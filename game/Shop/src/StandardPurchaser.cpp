@@ -18,6 +18,12 @@ namespace Scripts::Runtime::Shop
         return module;
     }
 
+    void StandardPurchasingModule::FetchProductPrice(ShopProduct& product)
+    {
+        Boothstrap::StandIns::Say("store", "the store would be asked for the price of '" + product.ProductId +
+                                               "'; without a store the price text stays as it is");
+    }
+
     StandardPurchaser::StandardPurchaser(StandardPurchasingModule& module, std::vector<ShopProduct> products)
         : m_Module(&module), m_Products(std::move(products))
     {

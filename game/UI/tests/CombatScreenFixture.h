@@ -246,6 +246,7 @@ namespace CombatScreenTesting
         ENGINE_DECLARE_BASES(FakeTooltips, Scripts::Runtime::Screens::ITooltipService);
         std::vector<std::string> Shown;
         void Show(const std::string& text, Engine::Transform*, bool, bool) override { Shown.push_back(text); }
+        void Show(Engine::UI::LayoutRect*, Engine::Transform*) override { Shown.push_back("(content)"); }
     };
 
     // Hands out brains it remembers.

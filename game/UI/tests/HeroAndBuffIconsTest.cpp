@@ -151,8 +151,6 @@ namespace UiTests
     } // namespace
 } // namespace UiTests
 
-#include "game/BoothstrapCore/StandIns.h"
-#include "game/Screens/ITooltipService.h"
 #include "game/UI/HeroAvatarHeader.h"
 
 namespace UiTests
@@ -172,15 +170,6 @@ namespace UiTests
             header->ShowDetail();
             runtime.RunFrames(3);
             EXPECT_FLOAT_EQ(details->GetTransform()->LocalScale().y, 0.0f) << "no hero, nothing to unfold";
-        }
-
-        TEST_F(UiTest, TooltipStandInSaysWhatItWouldShow)
-        {
-            Scripts::Runtime::Boothstrap::StandIns::Reset();
-            Scripts::Runtime::Screens::TooltipServiceStandIn tooltips;
-            tooltips.Show("Stunned for 2 turns", Engine::SceneObject::Create("Buff")->GetTransform(), true, false);
-            EXPECT_EQ(Scripts::Runtime::Boothstrap::StandIns::InUse(), (std::vector<std::string>{"ITooltipService"}));
-            Scripts::Runtime::Boothstrap::StandIns::Reset();
         }
     } // namespace
 } // namespace UiTests

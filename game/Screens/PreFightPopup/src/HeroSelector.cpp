@@ -1,4 +1,5 @@
 #include "game/Screens/PreFightPopup/HeroSelector.h"
+#include "game/Screens/PreFightPopup/HeroRestriction.h"
 
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Guard.h"
@@ -16,19 +17,10 @@ namespace Scripts::Screens::PreFightPopup
 {
     namespace
     {
-        using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;
-
-        int32_t FactionId(const Hero& hero)
+        int32_t FactionId(const External_Assets::HexCombat::Scripts::Core::Players::Hero& hero)
         {
             const auto* faction = hero.GetFraction();
             return faction != nullptr ? faction->Id() : 0;
-        }
-
-        bool Lists(const std::vector<std::shared_ptr<Hero>>& heroes, const Hero& hero)
-        {
-            return std::any_of(heroes.begin(), heroes.end(),
-                               [&hero](const std::shared_ptr<Hero>& listed)
-                               { return listed != nullptr && listed->Id() == hero.Id(); });
         }
     } // namespace
 
@@ -74,35 +66,13 @@ namespace Scripts::Screens::PreFightPopup
 
     bool HeroSelector::IsHeroRestricted(const Hero* hero) const
     {
-        if (m_HeroFactionModifiers == nullptr || hero == nullptr)
-            return false;
-        const auto& modifiers = *m_HeroFactionModifiers;
-        const auto restricted = Scripts::Runtime::Units::GetRestrictedFractions(
-            modifiers.FactionConstraints.has_value() ? &*modifiers.FactionConstraints : nullptr);
-        const int32_t faction = FactionId(*hero);
-        if (!restricted.empty() &&
-            std::any_of(restricted.begin(), restricted.end(),
-                        [faction](const auto& listed) { return listed != nullptr && listed->Id() == faction; }))
-            return true;
-        if (const auto& rule = modifiers.HeroConstrain)
-        {
-            if (!rule->RestrictedHeroes.empty() && Lists(rule->RestrictedHeroes, *hero))
-                return true;
-            if (!rule->AllowedHeroes.empty() && !Lists(rule->AllowedHeroes, *hero))
-                return true;
-        }
-        return false;
+        return PreFightPopup::IsHeroRestricted(m_HeroFactionModifiers.get(), hero);
     }
 
     std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>
     HeroSelector::GetFirstHeroRestriction() const
     {
-        if (m_HeroFactionModifiers == nullptr)
-            return nullptr;
-        const auto& constraints = m_HeroFactionModifiers->FactionConstraints;
-        if (constraints.has_value() && !constraints->empty())
-            return constraints->front();
-        return m_HeroFactionModifiers->HeroConstrain;
+        return PreFightPopup::GetFirstHeroRestriction(m_HeroFactionModifiers.get());
     }
 
     void HeroSelector::SetupPrefab(const SelectorHero& hero, HeroCardPrefab* view)

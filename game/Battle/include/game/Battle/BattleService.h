@@ -31,7 +31,6 @@ namespace Scripts::Runtime::Battle
 {
     class CombatScreenRunner;
     class BattleScreens;
-    class PreFightPromptStandIn;
 
     // The one entry of every battle, over the preparation, start and closing steps, and the
     // target that grants a battle's rewards. Installed with the other services, it fetches its
@@ -118,7 +117,6 @@ namespace Scripts::Runtime::Battle
 
         Boothstrap::IZelvanGameContext* m_Context = nullptr;
         Neighbours m_Neighbours;
-        std::unique_ptr<PreFightPromptStandIn> m_OwnPrompt;
         std::unique_ptr<CombatScreenRunner> m_OwnCombat;
         std::unique_ptr<BattleScreens> m_OwnScreens;
         std::unique_ptr<BattlePreparation> m_Preparation;

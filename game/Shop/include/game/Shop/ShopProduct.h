@@ -20,6 +20,19 @@ namespace Scripts::Runtime::Shop
     {
         virtual ~GameProduct() = default;
         Engine::Event<const GameProductEventArgs&> OnProductBought;
+        // Reports the product as shown to the player at the placement; the first report asks
+        // the store for the product's price.
+        void ShowProduct(const std::string& placement);
+        // The placement of the last report; empty before the first.
+        const std::string& ShownAt() const { return m_ShownAt; }
+        bool PriceRequested() const { return m_PriceRequested; }
+
+    protected:
+        virtual void RequestStorePrice() {}
+
+    private:
+        std::string m_ShownAt;
+        bool m_PriceRequested = false;
     };
 
     // One in-app product of the store. The product's price tiers and contents come with the shop.
@@ -30,6 +43,11 @@ namespace Scripts::Runtime::Shop
 
         // The store's product id.
         std::string ProductId;
+        // The store's price text in the player's currency; empty until the store has told it.
+        std::string ProductPrice;
+
+    protected:
+        void RequestStorePrice() override;
     };
 
     // Designer asset: the in-app products the purchaser sells.

@@ -16,6 +16,9 @@ namespace Scripts::Runtime::Shop
     public:
         static StandardPurchasingModule& Instance();
 
+        // The store would fill in the product's price text; the desktop leaves it as it is.
+        void FetchProductPrice(ShopProduct& product);
+
     private:
         StandardPurchasingModule();
     };
