@@ -3,8 +3,6 @@
 #include "engine/log/Logger.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
-#include "game/Rewards/IRewardsTarget.h"
-#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/MapScreen.h"
@@ -30,28 +28,6 @@ namespace Scripts::Runtime::Battle
             return *holder;
         }
 
-        // The result popup as a reward target, until it lists rewards.
-        class ResultPopupRewards final : public Rewards::ICurrencyRewardsTarget,
-                                         public Rewards::IChestRewardsTarget,
-                                         public Rewards::ICardRewardsTarget
-        {
-        public:
-            void SetCurrencyRewards(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards) override
-            {
-                for (const auto& line : rewards.Rewards)
-                    Log().Debug("The result popup would show {0} of currency {1}.", line.Value,
-                                line.Currency ? line.Currency->Id() : -1);
-            }
-            void SetChestReward(const std::shared_ptr<Rewards::ZelvanRewardChest>& chest, int32_t rank) override
-            {
-                Log().Debug("The result popup would show chest {0} at rank {1}.", chest != nullptr ? chest->Id() : 0,
-                            rank);
-            }
-            void SetCardRewards(const std::vector<std::shared_ptr<Rewards::CardRewardAmount>>& rewards) override
-            {
-                Log().Debug("The result popup would show {0} card rewards.", rewards.size());
-            }
-        };
     } // namespace
 
     BattleScreens::BattleScreens(Screens::IScreenHolderLocator& screens) : m_Screens(screens) {}
@@ -76,8 +52,14 @@ namespace Scripts::Runtime::Battle
 
     void BattleScreens::ShowRewards(const Rewards::RewardsSetupCollection& rewards)
     {
-        ResultPopupRewards popup;
-        rewards.FillRewardsTarget(popup);
+        // The rewards go into the popup shown for this result, so it must still be on the stack.
+        auto* popup = Holder(m_Screens).GetOnStack<Screens::CombatFinishedPopup>(false);
+        if (popup == nullptr)
+        {
+            Log().Warning("No result popup on the stack to list {0} won reward set-ups in.", rewards.GetRewards().size());
+            return;
+        }
+        rewards.FillRewardsTarget(*popup);
     }
 
     Engine::Task<> BattleScreens::WaitForResultHidden()

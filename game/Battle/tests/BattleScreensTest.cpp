@@ -3,6 +3,8 @@
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
+#include "game/Rewards/CurrencyRewardSetup.h"
+#include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/MapScreen.h"
@@ -138,6 +140,18 @@ namespace
         auto* popup = holder->GetOnStack<CombatFinishedPopup>(true);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->Statistics().Turns, 6);
+        // The won rewards are written into the shown popup.
+        EXPECT_FALSE(popup->IsRewarded());
+        auto gold = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gold->SetId(1);
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = gold;
+        change.Value = 150;
+        Scripts::Runtime::Rewards::RewardsSetupCollection won;
+        won.AddRewards(Scripts::Runtime::Rewards::CurrencyRewardSetup(
+            Korvel::Framework::Currencies::GameCurrencyRewards({change})));
+        screens.ShowRewards(won);
+        EXPECT_TRUE(popup->IsRewarded());
 
         auto hidden = screens.WaitForResultHidden();
         Settle();
@@ -146,6 +160,7 @@ namespace
         Settle();
         EXPECT_TRUE(hidden.IsCompletedSuccessfully());
         EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(false), nullptr);
+        EXPECT_NO_THROW(screens.ShowRewards(won)) << "with the popup gone the rewards are only logged";
         EXPECT_TRUE(handler.Failures.empty()) << (handler.Failures.empty() ? "" : handler.Failures[0]);
     }
 

@@ -13,8 +13,8 @@ namespace Scripts::Runtime::Screens
 
 namespace Scripts::Runtime::Battle
 {
-    // The screens a battle leaves through, on the game's screen stack. The result popup shows the
-    // statistics; it does not list rewards yet, so what it would list is a debug line.
+    // The screens a battle leaves through, on the game's screen stack: the result popup shows the
+    // statistics, then lists the rewards won.
     class BattleScreens final : public IBattleScreens
     {
     public:
