@@ -15,7 +15,6 @@
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
-#include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
@@ -30,6 +29,9 @@
 #include "game/Screens/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Shop/ShopScreen.h"
+#include "game/UI/Testing/NoInputBlocker.h"
+#include "game/UI/Testing/TestScreenHolder.h"
+#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/Timers/ITimersManager.h"
 
 #include <gtest/gtest.h>
@@ -197,43 +199,6 @@ namespace HealingPanelTesting
     {
     };
 
-    class Holder : public Engine::Behaviour<Holder, Korvel::Framework::Screens::ScreenHolder<
-                                                       Scripts::Runtime::Boothstrap::IZelvanGameContext>>
-    {
-    public:
-        void Start(Scripts::Runtime::Boothstrap::IZelvanGameContext& context,
-                   Korvel::Framework::Screens::Core::IScreenLoader& loader,
-                   Korvel::Framework::Screens::Core::IInputBlocker& blocker,
-                   Korvel::Framework::Screens::Core::IScreenExceptionsHandler& handler)
-        {
-            Initialize(context, loader, blocker, handler);
-        }
-        void Stop() { DeInitialize(); }
-
-    protected:
-        void OnCloseLastScreen() override {}
-        void OnTopScreenChanged(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        void OnScreenClosed(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-    };
-
-    class Templates final : public Korvel::Framework::Screens::Core::IScreenSettingsAssetProvider
-    {
-    public:
-        std::map<const Engine::TypeInfo*, Engine::AssetRef> References;
-        const Engine::AssetRef* GetScreenAsset(const Engine::TypeInfo& type) override
-        {
-            auto found = References.find(&type);
-            return found != References.end() ? &found->second : nullptr;
-        }
-    };
-
-    class NoBlocker final : public Korvel::Framework::Screens::Core::IInputBlocker
-    {
-    public:
-        void SetBlocker(bool) override {}
-        void SetParent(Engine::UI::LayoutRect*) override {}
-    };
-
     // A failed show fails its waiters and the stack goes on.
     class ReportingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
     {
@@ -324,7 +289,7 @@ namespace HealingPanelTesting
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
             auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
             auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
-            holder = Engine::SceneObject::Create("Holder")->AddComponent<Holder>();
+            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::UI::Testing::TestScreenHolder>();
             holder->m_ScreenRootTransform = screens;
             holder->m_InputBlockerRootTransform = canvasRect;
             loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(templates);
@@ -334,7 +299,7 @@ namespace HealingPanelTesting
 
         ~ArmyHealingPanelTest() override
         {
-            holder->Stop();
+            holder->TearDown();
             Engine::TemplateRegistry::Reset();
             Engine::Localization::Current().Clear();
         }
@@ -416,11 +381,11 @@ namespace HealingPanelTesting
         FakeAutoHeal autoHeal;
         Scripts::Runtime::Settings::AutoHealSettings settings;
         std::vector<VideoRequest> videos;
-        Templates templates;
-        NoBlocker blocker;
+        Scripts::UI::Testing::TestScreenTemplates templates;
+        Scripts::UI::Testing::NoInputBlocker blocker;
         ReportingHandler handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
-        Holder* holder = nullptr;
+        Scripts::UI::Testing::TestScreenHolder* holder = nullptr;
         ArmyHealingPanel* panel = nullptr;
         // OnArmyHealed events heard.
         int healed = 0;

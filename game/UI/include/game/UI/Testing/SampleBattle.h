@@ -48,7 +48,9 @@
 #include "game/Spells/SpellCard.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
+#include "game/UI/Testing/NoInputBlocker.h"
 #include "game/UI/Testing/TestScreenHolder.h"
+#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
@@ -313,24 +315,6 @@ namespace Scripts::UI::Testing
         std::shared_ptr<SampleCore::CombatSetup> Setup;
 
     private:
-        class Provider final : public Korvel::Framework::Screens::Core::IScreenSettingsAssetProvider
-        {
-        public:
-            std::map<const Engine::TypeInfo*, Engine::AssetRef> References;
-            const Engine::AssetRef* GetScreenAsset(const Engine::TypeInfo& type) override
-            {
-                auto found = References.find(&type);
-                return found != References.end() ? &found->second : nullptr;
-            }
-        };
-
-        class NoBlocker final : public Korvel::Framework::Screens::Core::IInputBlocker
-        {
-        public:
-            void SetBlocker(bool) override {}
-            void SetParent(Engine::UI::LayoutRect*) override {}
-        };
-
         class RecordingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
         {
         public:
@@ -411,8 +395,8 @@ namespace Scripts::UI::Testing
         std::shared_ptr<Scripts::Cards::GameCardCatalogue> m_CardCatalogue;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext m_Context;
         std::unique_ptr<SampleCore::CombatStateMachine> m_Controller;
-        Provider m_Provider;
-        NoBlocker m_Blocker;
+        TestScreenTemplates m_Provider;
+        NoInputBlocker m_Blocker;
         RecordingHandler m_Handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> m_Loader;
         std::unique_ptr<CatalogueBattleContent> m_Content;
