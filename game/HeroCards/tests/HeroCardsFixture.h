@@ -17,7 +17,7 @@
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/HeroCards/PlayerHeroesService.h"
 #include "game/Heroes/Fraction.h"
-#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
@@ -161,31 +161,15 @@ namespace HeroCardsTests
         ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
     };
 
-    class FakeArmy final : public Player::IPlayerArmy
+    class FakeArmy final : public Player::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Player::IPlayerArmy);
+        ENGINE_DECLARE_BASES(FakeArmy, Player::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks;
 
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
-        std::vector<Player::ArmyStackCard> GetCardArmy() override { return {}; }
         void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks.AddStack(std::move(stack)); }
-        void ChangeVariant(const CardUnits::ZelvanUnitCard&, int32_t) override {}
-        void ChangeStack(const CardUnits::ZelvanUnitCard&, int32_t) override {}
-        int32_t GetArmySlots() const override { return 0; }
-        int64_t GetArmyScore() const override { return 0; }
-        int64_t GetArmyScore(int32_t) const override { return 0; }
-        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
-        {
-            return 0;
-        }
-        int64_t GetArmyScore(
-            const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*,
-            const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
-        {
-            return 0;
-        }
         Player::IPlayerArmyHealingSubservice& Healing() override
         {
             throw std::logic_error("the heroes' tests do not heal");

@@ -11,7 +11,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
-#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
@@ -140,19 +140,17 @@ namespace
     };
 
     // The army's own merging and count changes, without a save.
-    class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
+    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::IPlayerArmy);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks_;
         RecordingHealing HealingCalls;
 
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks_; }
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingCalls; }
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return {}; }
         void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks_.AddStack(std::move(stack)); }
-        void ChangeVariant(const CardUnits::ZelvanUnitCard&, int32_t) override {}
         void ChangeStack(const CardUnits::ZelvanUnitCard& card, int32_t countChange) override
         {
             for (const auto& stack : Stacks_)
@@ -164,17 +162,6 @@ namespace
                 }
         }
         int32_t GetArmySlots() const override { return 3; }
-        int64_t GetArmyScore() const override { return 0; }
-        int64_t GetArmyScore(int32_t) const override { return 0; }
-        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
-        {
-            return 0;
-        }
-        int64_t GetArmyScore(const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>>*,
-                             const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
-        {
-            return 0;
-        }
     };
 
     // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.

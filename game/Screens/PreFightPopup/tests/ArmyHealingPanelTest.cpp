@@ -23,7 +23,7 @@
 #include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/Player/IGameSessionService.h"
-#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/PreFightPopup/ArmyHealingPanelTemplate.h"
@@ -129,32 +129,15 @@ namespace HealingPanelTesting
         }
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
+    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::IPlayerArmy);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
         FakeHealing HealingPart;
         Scripts::Runtime::Units::UnitCardArmy Pool;
 
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return {}; }
-        void AddStack(std::shared_ptr<CardUnitStack>) override {}
-        void ChangeVariant(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        void ChangeStack(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        int32_t GetArmySlots() const override { return 0; }
-        int64_t GetArmyScore() const override { return 0; }
-        int64_t GetArmyScore(int32_t) const override { return 0; }
-        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
-        {
-            return 0;
-        }
-        int64_t GetArmyScore(
-            const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*,
-            const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
-        {
-            return 0;
-        }
     };
 
     class FakeSession final : public Scripts::Runtime::Player::IGameSessionService

@@ -15,8 +15,8 @@
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/Player/GameSession.h"
 #include "game/Player/IGameSessionService.h"
-#include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/Players/ZelvanPlayer.h"
@@ -77,10 +77,10 @@ namespace PreFightTesting
         void ResumeHealing(const Stacks&) override {}
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
+    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::IPlayerArmy);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
 
         std::vector<ArmyStackCard> Cards;
         Scripts::Runtime::Units::UnitCardArmy Stacks;
@@ -89,22 +89,6 @@ namespace PreFightTesting
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return Heal; }
         std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
-        void AddStack(std::shared_ptr<CardUnitStack>) override {}
-        void ChangeVariant(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        void ChangeStack(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        int32_t GetArmySlots() const override { return 0; }
-        int64_t GetArmyScore() const override { return 0; }
-        int64_t GetArmyScore(int32_t) const override { return 0; }
-        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
-        {
-            return 0;
-        }
-        int64_t GetArmyScore(const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>>*,
-                             const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&)
-            const override
-        {
-            return 0;
-        }
 
         const ArmyStackCard* Find(int32_t id) const
         {
