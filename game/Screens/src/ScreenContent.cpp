@@ -18,6 +18,7 @@
 #include "game/Screens/Navigation/NavigationItems.h"
 #include "game/Screens/Navigation/NavigationPanel.h"
 #include "game/Screens/PlayerPanel.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
 
@@ -25,18 +26,6 @@ namespace Scripts::Runtime::Screens
 {
     namespace
     {
-        Engine::UI::LayoutRect* Stretch(Engine::SceneObject* object, Engine::Vector2 anchorMin,
-                                        Engine::Vector2 anchorMax)
-        {
-            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetSizeDelta({0, 0});
-            rect->SetAnchoredPosition({0, 0});
-            return rect;
-        }
-
         Engine::UI::Text* Label(Engine::SceneObject* parent, const char* name, const char* text, int size,
                                 Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
         {

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/SetupScreen/UnitSetupDragHandler.h"
@@ -33,21 +34,7 @@ namespace Scripts::UI::SetupScreen
         constexpr Color FieldColor{0.25f, 0.28f, 0.36f, 1};
         constexpr Color ButtonColor{0.3f, 0.5f, 0.3f, 1};
 
-        // Stretched between the anchors, with the offsets as margins.
-        UI::LayoutRect* Stretch(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {},
-                                Vector2 offsetMax = {})
-        {
-            auto* rect = object->GetComponent<UI::LayoutRect>();
-            if (rect == nullptr)
-                rect = object->AddComponent<UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
-            // The margins as size and centre.
-            rect->SetSizeDelta(offsetMax - offsetMin);
-            rect->SetAnchoredPosition((offsetMin + offsetMax) * 0.5f);
-            return rect;
-        }
+        using Scripts::Runtime::Screens::Stretch;
 
         UI::Text* Label(SceneObject* parent, const char* name, const std::string& text, int size, Vector2 anchorMin,
                         Vector2 anchorMax, UI::TextAnchor alignment = UI::TextAnchor::MiddleCenter)

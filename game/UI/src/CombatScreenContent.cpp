@@ -12,6 +12,7 @@
 #include "game/Combat/Grid/IdBasedAssets.h"
 #include "game/Effects/TextEffect.h"
 #include "game/Screens/GameCardHeader.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
@@ -58,18 +59,7 @@ namespace Scripts::UI::CombatScreen
             return rect;
         }
 
-        UI::LayoutRect* Stretch(SceneObject* object, Vector2 anchorMin = {0, 0}, Vector2 anchorMax = {1, 1})
-        {
-            auto* rect = object->GetComponent<UI::LayoutRect>();
-            if (rect == nullptr)
-                rect = object->AddComponent<UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetSizeDelta({0, 0});
-            rect->SetAnchoredPosition({0, 0});
-            return rect;
-        }
+        using Scripts::Runtime::Screens::Stretch;
 
         UI::Image* Fill(SceneObject* object, Color color, bool raycast = false)
         {

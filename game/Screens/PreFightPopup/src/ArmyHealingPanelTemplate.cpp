@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRect.h"
+#include "game/Screens/TemplateLayout.h"
 
 namespace Scripts::Screens::PreFightPopup
 {
@@ -15,12 +16,7 @@ namespace Scripts::Screens::PreFightPopup
                                   Engine::Vector2 anchorMax)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetSizeDelta({0, 0});
-            rect->SetAnchoredPosition({0, 0});
+            Scripts::Runtime::Screens::Stretch(object, anchorMin, anchorMax);
             return object;
         }
 

@@ -10,6 +10,7 @@
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/Screens/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Screens/PreFightPopup/PreFightPopup.h"
+#include "game/Screens/TemplateLayout.h"
 
 #include <string>
 
@@ -23,25 +24,13 @@ namespace Scripts::Screens::Popups
         namespace UI = Engine::UI;
         namespace Prefabs = Scripts::UI::Prefabs;
         using Scripts::Runtime::Screens::HeroCardPrefab;
+        using Scripts::Runtime::Screens::Stretch;
         using SlotBase = Prefabs::CardSlot<Prefabs::UnitStackCardPrefab, Scripts::Runtime::Player::ArmyStackCard>;
 
         constexpr int SlotCount = 5;
         constexpr Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         constexpr Color BoxColor{0.14f, 0.17f, 0.24f, 1};
         constexpr Color Gold{1, 0.85f, 0.3f, 1};
-
-        UI::LayoutRect* Stretch(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax)
-        {
-            auto* rect = object->GetComponent<UI::LayoutRect>();
-            if (rect == nullptr)
-                rect = object->AddComponent<UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetSizeDelta({0, 0});
-            rect->SetAnchoredPosition({0, 0});
-            return rect;
-        }
 
         SceneObject* Box(SceneObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color color)
         {
