@@ -49,7 +49,9 @@
 #include "game/UI/CombatScreen/SpellSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/ICameraEffectService.h"
+#include "game/UI/Testing/NoInputBlocker.h"
 #include "game/UI/Testing/TestScreenHolder.h"
+#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/Units/Unit.h"
 
 #include <gmock/gmock.h>
@@ -395,12 +397,7 @@ namespace CombatScreenTesting
 
     using TestHolder = Scripts::UI::Testing::TestScreenHolder;
 
-    class NoBlocker final : public Korvel::Framework::Screens::Core::IInputBlocker
-    {
-    public:
-        void SetBlocker(bool) override {}
-        void SetParent(Engine::UI::LayoutRect*) override {}
-    };
+    using NoBlocker = Scripts::UI::Testing::NoInputBlocker;
 
     class RecordingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
     {
@@ -422,16 +419,7 @@ namespace CombatScreenTesting
         }
     };
 
-    class Provider final : public Korvel::Framework::Screens::Core::IScreenSettingsAssetProvider
-    {
-    public:
-        std::map<const Engine::TypeInfo*, Engine::AssetRef> References;
-        const Engine::AssetRef* GetScreenAsset(const Engine::TypeInfo& type) override
-        {
-            auto found = References.find(&type);
-            return found != References.end() ? &found->second : nullptr;
-        }
-    };
+    using Provider = Scripts::UI::Testing::TestScreenTemplates;
 
     // A screen template with what the tests look at: the pass and skip buttons, the spell book
     // button, the turn-end popup, one hero header (for two sides), a floating text pool, the
