@@ -761,6 +761,27 @@ namespace
             pipeline.reset();
         }
 
+        // Loads the boot scene and runs until the hub is on the stack, the holder idle and the
+        // loading screen gone; holder is the last one found.
+        bool ReachTheSettledHub(Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+        {
+            using Scripts::Runtime::Screens::BattleScreen;
+            using Scripts::Runtime::Screens::ZelvanScreenHolder;
+            runtime->Scenes().LoadNow("scenes/Boot");
+            holder = nullptr;
+            return runtime.RunUntil(
+                [&]
+                {
+                    auto* world = Engine::World::Current();
+                    holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                    // The loading screen, over the hub until the game runs, must be gone too.
+                    return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr &&
+                           !holder->IsProcessing() &&
+                           world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+                },
+                std::chrono::seconds(60));
+        }
+
         Engine::Testing::HeadlessRuntime runtime;
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
     };
@@ -1215,19 +1236,9 @@ namespace
         InProcessGame game;
         auto& runtime = game.runtime;
         Engine::Random::InitState(static_cast<int32_t>(seed));
-        runtime->Scenes().LoadNow("scenes/Boot");
         ZelvanScreenHolder* holder = nullptr;
         const auto settled = [&holder] { return holder != nullptr && !holder->IsProcessing(); };
-        EXPECT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                auto* world = Engine::World::Current();
-                holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
-                // The loading screen, over the hub until the game runs, must be gone too.
-                return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr && settled() &&
-                       world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
-            },
-            std::chrono::seconds(60)));
+        EXPECT_TRUE(game.ReachTheSettledHub(holder));
         if (holder == nullptr)
             return "no hub";
         runtime.RunFrames(10);
@@ -1664,18 +1675,9 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     auto& runtime = game.runtime;
     auto& pipeline = *game.pipeline;
     Engine::Random::InitState(20261228);
-    runtime->Scenes().LoadNow("scenes/Boot");
     ZelvanScreenHolder* holder = nullptr;
     const auto settled = [&holder] { return holder != nullptr && !holder->IsProcessing(); };
-    ASSERT_TRUE(runtime.RunUntil(
-        [&]
-        {
-            auto* world = Engine::World::Current();
-            holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
-            return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr && settled() &&
-                   world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
-        },
-        std::chrono::seconds(60)));
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
     auto* hub = holder->GetOnStack<BattleScreen>(true);
     ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
     runtime.RunFrames(10);

@@ -259,14 +259,7 @@ namespace Scripts::Runtime::Map
     {
         if (!*m_IsInteractableSelected && *m_IsPathSelected &&
             SquaredDistance(MarkerPosition(), newPosition) <= PATH_CONFIRM_MAX_DEVIATION)
-        {
-            if (Balance() < 1)
-            {
-                Messages::Publish(MapChannel::NO_MOVEMENT_POINTS);
-                co_return false;
-            }
             co_return co_await MoveToPreselectedPosition();
-        }
         co_await ShowPath(newPosition, nullptr);
         co_return false;
     }
@@ -277,14 +270,7 @@ namespace Scripts::Runtime::Map
         const Engine::Vector3 marker = MarkerPosition();
         const float dx = marker.x - point.x, dy = marker.y - point.y;
         if (*m_IsInteractableSelected && *m_IsPathSelected && dx * dx + dy * dy < SamePointSquared)
-        {
-            if (Balance() < 1)
-            {
-                Messages::Publish(MapChannel::NO_MOVEMENT_POINTS);
-                co_return false;
-            }
             co_return co_await MoveToPreselectedPosition();
-        }
         co_await ShowPath(point, target);
         co_return false;
     }
@@ -332,6 +318,11 @@ namespace Scripts::Runtime::Map
 
     Engine::Task<bool> PlayerMapNavigation::MoveToPreselectedPosition()
     {
+        if (Balance() < 1)
+        {
+            Messages::Publish(MapChannel::NO_MOVEMENT_POINTS);
+            co_return false;
+        }
         const std::shared_ptr<bool> alive = AliveFlag();
         IWorldMapMovement* movement = *m_Movement;
         if (movement == nullptr)

@@ -13,6 +13,8 @@
 #include "game/Input/IInputService.h"
 #include "game/Map/AdjustParticleShapeByCameraSize.h"
 
+#include "ScriptedInput.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,27 +31,7 @@ using State = CameraControl::CameraState;
 
 namespace
 {
-    // Gestures raised by the test.
-    class ScriptedInput final : public Scripts::Runtime::Input::IInputService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ScriptedInput, Scripts::Runtime::Input::IInputService);
-
-        float Horizontal() const override { return 0; }
-        float Vertical() const override { return 0; }
-        Vector3 MousePosition() const override { return {}; }
-        bool IsPointerOverUI() const override { return false; }
-        Event<PointerData>& OnClick() override { return Click; }
-        Event<PointerData>& OnBeginDrag() override { return Begin; }
-        Event<Vector3, Vector3>& OnDrag() override { return Drag; }
-        Event<PointerData>& OnDragFinished() override { return Finished; }
-        void SetSuppressed(bool) override {}
-
-        Event<PointerData> Click;
-        Event<PointerData> Begin;
-        Event<Vector3, Vector3> Drag;
-        Event<PointerData> Finished;
-    };
+    using MapTests::ScriptedInput;
 
     using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 

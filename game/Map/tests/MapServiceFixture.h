@@ -29,6 +29,8 @@
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 
+#include "SettingsRegistryLoad.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -221,42 +223,10 @@ namespace MapServiceTesting
     }
 
     // Loads a settings registry whose maps folder holds the definitions, in order.
-    class SettingsLoad
+    class SettingsLoad : public MapTests::SettingsRegistryLoad
     {
     public:
-        explicit SettingsLoad(const std::vector<Json>& maps)
-        {
-            Reset();
-            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
-            namespace GuidExtensions = Korvel::Framework::Settings::GuidExtensions;
-            using Korvel::Framework::Settings::Guid;
-            Json collection{{"$type", "MapSettingsCollection"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
-            collection["$children"] = Json::object();
-            for (size_t i = 0; i < maps.size(); ++i)
-                collection["$children"]["Map" + std::to_string(100 + i)] = maps[i];
-            Json folder{{"$type", "MapsSettingsFolder"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
-            folder["$children"] = Json::object();
-            folder["$children"]["Maps"] = collection;
-            Json manager{{"$type", "SettingsManager"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
-            manager["$children"] = Json::object();
-            for (auto name : Scripts::Runtime::Settings::SettingsManager::AssetNames)
-                manager["$children"][std::string(name)] =
-                    name == "Maps" ? folder
-                                   : Json{{"$type", "SettingsCollection"},
-                                          {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
-            m_Text = manager.dump();
-            Korvel::Framework::Settings::SettingsAssets::SetReader(
-                [this](const std::string& address) -> std::optional<std::string>
-                {
-                    if (address == Korvel::Framework::Settings::SettingsAssets::ManagerAddress)
-                        return m_Text;
-                    return std::nullopt;
-                });
-            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
-        }
-        ~SettingsLoad() { Reset(); }
-        SettingsLoad(const SettingsLoad&) = delete;
-        SettingsLoad& operator=(const SettingsLoad&) = delete;
+        explicit SettingsLoad(const std::vector<Json>& maps) : SettingsRegistryLoad("Maps", FolderOf(maps)) {}
 
         Scripts::Runtime::Settings::MapsSettingsFolder* Folder() const
         {
@@ -270,15 +240,17 @@ namespace MapServiceTesting
             return map;
         }
 
-        static void Reset()
-        {
-            Korvel::Framework::Settings::BaseSettingsManager::Reset();
-            Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
-            Korvel::Framework::Settings::SettingsAssets::Reset();
-            Engine::Reflect::TypeRegistry::Reset();
-        }
-
     private:
-        std::string m_Text;
+        static Json FolderOf(const std::vector<Json>& maps)
+        {
+            Json collection{{"$type", "MapSettingsCollection"}, {"ID", NewId()}};
+            collection["$children"] = Json::object();
+            for (size_t i = 0; i < maps.size(); ++i)
+                collection["$children"]["Map" + std::to_string(100 + i)] = maps[i];
+            Json folder{{"$type", "MapsSettingsFolder"}, {"ID", NewId()}};
+            folder["$children"] = Json::object();
+            folder["$children"]["Maps"] = collection;
+            return folder;
+        }
     };
 } // namespace MapServiceTesting

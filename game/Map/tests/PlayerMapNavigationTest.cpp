@@ -4,7 +4,6 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/SceneManager.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Grid.h"
@@ -13,9 +12,6 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Screens/InputBlocker.h"
-#include "framework/Settings/BaseSettingsManager.h"
-#include "framework/Settings/GuidExtensions.h"
-#include "framework/Settings/SettingsAssets.h"
 #include "game/AutoHeal/IPlayerMapMovementPointsService.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Currencies/Testing/FakeWallet.h"
@@ -30,6 +26,9 @@
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
+
+#include "ScriptedInput.h"
+#include "SettingsRegistryLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -51,31 +50,11 @@ using Scripts::Runtime::Currencies::Testing::FakeWallet;
 
 namespace
 {
+    using MapTests::ScriptedInput;
+
     constexpr int32_t PointsId = 7;
     const Color Green{0, 1, 0, 1};
     const Color Red{1, 0, 0, 1};
-
-    class ScriptedInput final : public Scripts::Runtime::Input::IInputService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ScriptedInput, Scripts::Runtime::Input::IInputService);
-
-        float Horizontal() const override { return 0; }
-        float Vertical() const override { return 0; }
-        Vector3 MousePosition() const override { return {}; }
-        bool IsPointerOverUI() const override { return OverUI; }
-        Event<PointerData>& OnClick() override { return Click; }
-        Event<PointerData>& OnBeginDrag() override { return Begin; }
-        Event<Vector3, Vector3>& OnDrag() override { return Drag; }
-        Event<PointerData>& OnDragFinished() override { return Finished; }
-        void SetSuppressed(bool) override {}
-
-        bool OverUI = false;
-        Event<PointerData> Click;
-        Event<PointerData> Begin;
-        Event<Vector3, Vector3> Drag;
-        Event<PointerData> Finished;
-    };
 
     class Clock final : public Korvel::Framework::Core::ITimeService
     {
@@ -236,48 +215,14 @@ namespace
     };
 
     // The movement settings as the game reads them: "MapMovementSettings" with a step cost of 2.
-    class MovementSettings
+    class MovementSettings : public MapTests::SettingsRegistryLoad
     {
     public:
         MovementSettings()
+            : SettingsRegistryLoad("MapMovementSettings",
+                                   Json{{"$type", "MapMovementPointsSettings"}, {"ID", NewId()}, {"StepCost", 2}})
         {
-            Reset();
-            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
-            namespace GuidExtensions = Korvel::Framework::Settings::GuidExtensions;
-            using Korvel::Framework::Settings::Guid;
-            using Json = Reflect::Json::Any;
-            auto id = [] { return GuidExtensions::ToShortGuid(Guid::NewGuid()); };
-            Json manager{{"$type", "SettingsManager"}, {"ID", id()}};
-            manager["$children"] = Json::object();
-            for (auto name : Scripts::Runtime::Settings::SettingsManager::AssetNames)
-                manager["$children"][std::string(name)] =
-                    name == "MapMovementSettings"
-                        ? Json{{"$type", "MapMovementPointsSettings"}, {"ID", id()}, {"StepCost", 2}}
-                        : Json{{"$type", "SettingsCollection"}, {"ID", id()}};
-            m_Text = manager.dump();
-            Korvel::Framework::Settings::SettingsAssets::SetReader(
-                [this](const std::string& address) -> std::optional<std::string>
-                {
-                    if (address == Korvel::Framework::Settings::SettingsAssets::ManagerAddress)
-                        return m_Text;
-                    return std::nullopt;
-                });
-            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
         }
-        ~MovementSettings() { Reset(); }
-        MovementSettings(const MovementSettings&) = delete;
-        MovementSettings& operator=(const MovementSettings&) = delete;
-
-    private:
-        static void Reset()
-        {
-            Korvel::Framework::Settings::BaseSettingsManager::Reset();
-            Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
-            Korvel::Framework::Settings::SettingsAssets::Reset();
-            Reflect::TypeRegistry::Reset();
-        }
-
-        std::string m_Text;
     };
 
     using Context = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;

@@ -135,6 +135,7 @@ namespace Scripts::Runtime::Map
         Engine::Task<bool> MoveToPosition(Engine::Vector3 newPosition);
         Engine::Task<bool> MoveToInteractable(Interaction::IInteractable* target);
         Engine::Task<> ShowPath(Engine::Vector3 newPosition, Interaction::IInteractable* target);
+        // Refused, with the no-points message, while no movement point is left.
         Engine::Task<bool> MoveToPreselectedPosition();
         // What every exit of a confirmed move releases.
         void EndConfirmedMove();

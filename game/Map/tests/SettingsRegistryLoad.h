@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/GuidExtensions.h"
+#include "framework/Settings/SettingsAssets.h"
+#include "game/Settings/SettingsManager.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace MapTests
+{
+    // Loads a settings registry in which the named asset is the one given and every other is an
+    // empty collection; the registry is torn down again on destruction.
+    class SettingsRegistryLoad
+    {
+    public:
+        using Json = Engine::Reflect::Json::Any;
+
+        SettingsRegistryLoad(std::string_view name, const Json& asset)
+        {
+            Reset();
+            Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+            Json manager{{"$type", "SettingsManager"}, {"ID", NewId()}};
+            manager["$children"] = Json::object();
+            for (auto assetName : Scripts::Runtime::Settings::SettingsManager::AssetNames)
+                manager["$children"][std::string(assetName)] =
+                    assetName == name ? asset : Json{{"$type", "SettingsCollection"}, {"ID", NewId()}};
+            m_Text = manager.dump();
+            Korvel::Framework::Settings::SettingsAssets::SetReader(
+                [this](const std::string& address) -> std::optional<std::string>
+                {
+                    if (address == Korvel::Framework::Settings::SettingsAssets::ManagerAddress)
+                        return m_Text;
+                    return std::nullopt;
+                });
+            Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
+        }
+        ~SettingsRegistryLoad() { Reset(); }
+        SettingsRegistryLoad(const SettingsRegistryLoad&) = delete;
+        SettingsRegistryLoad& operator=(const SettingsRegistryLoad&) = delete;
+
+        static std::string NewId()
+        {
+            namespace GuidExtensions = Korvel::Framework::Settings::GuidExtensions;
+            return GuidExtensions::ToShortGuid(Korvel::Framework::Settings::Guid::NewGuid());
+        }
+
+        static void Reset()
+        {
+            Korvel::Framework::Settings::BaseSettingsManager::Reset();
+            Scripts::Runtime::Settings::SettingsManager::ResetRegistry();
+            Korvel::Framework::Settings::SettingsAssets::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
+        }
+
+    private:
+        std::string m_Text;
+    };
+} // namespace MapTests
