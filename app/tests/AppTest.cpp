@@ -1640,7 +1640,7 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
-// A returning player whose archers are three creatures short presses fight on the hub: the
+// A returning player whose peasants are three creatures short presses fight on the hub: the
 // pre-fight popup asks to heal (its price and the fight-anyway button showing), the heal-all
 // button heals the army for gold, the fight button starts the battle, auto-fight plays it out,
 // the result popup shows the outcome and its close returns to the hub with the trophies
