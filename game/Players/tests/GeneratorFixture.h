@@ -121,13 +121,7 @@ namespace PlayersTests
                 stats.ActionPoints = 1;
                 stats.DefensePoints = 1;
                 card->SetLevelAtributes({stats});
-                Engine::TemplateRegistry::Register("units/" + name,
-                                                   [name]
-                                                   {
-                                                       auto* made = Engine::SceneObject::CreateTemplate(name);
-                                                       made->AddComponent<Units::Unit>();
-                                                       return made;
-                                                   });
+                RegisterUnitObject(name);
             }
             auto definition = std::make_shared<::Scripts::Runtime::Cards::Units::UnitDefinition>();
             definition->Prefab = "units/" + name;
@@ -139,6 +133,18 @@ namespace PlayersTests
             stack->SetCount(count);
             stack->SetMaxCount(count);
             return stack;
+        }
+
+        // A plain unit object under "units/<name>", the address a card's definition names.
+        static void RegisterUnitObject(const std::string& name)
+        {
+            Engine::TemplateRegistry::Register("units/" + name,
+                                               [name]
+                                               {
+                                                   auto* made = Engine::SceneObject::CreateTemplate(name);
+                                                   made->AddComponent<Units::Unit>();
+                                                   return made;
+                                               });
         }
 
         // A card of the kind, its object template registered, and the card's unit template (the
@@ -163,13 +169,7 @@ namespace PlayersTests
             stats.AttackRange = 1;
             card->SetLevelAtributes({stats});
             const std::string name = kind.Name;
-            Engine::TemplateRegistry::Register("units/" + name,
-                                               [name]
-                                               {
-                                                   auto* made = Engine::SceneObject::CreateTemplate(name);
-                                                   made->AddComponent<Units::Unit>();
-                                                   return made;
-                                               });
+            RegisterUnitObject(name);
             auto definition = std::make_shared<::Scripts::Runtime::Cards::Units::UnitDefinition>();
             definition->Prefab = "units/" + name;
             definition->Movement = Walking;
