@@ -17,5 +17,10 @@ namespace Korvel::Framework::Core::Localization
         {
             return Find(term).value_or(std::string());
         }
+
+        std::string TextOrTerm(std::string_view term)
+        {
+            return Find(term).value_or(std::string(term));
+        }
     } // namespace Terms
 } // namespace Korvel::Framework::Core::Localization

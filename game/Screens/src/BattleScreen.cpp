@@ -51,11 +51,6 @@ namespace Scripts::Runtime::Screens
 
     namespace
     {
-        std::string Translate(std::string_view term)
-        {
-            return Korvel::Framework::Core::Localization::Terms::Find(term).value_or(std::string(term));
-        }
-
         const Engine::Logger& Logger()
         {
             static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Screens.BattleScreen");
@@ -548,8 +543,8 @@ namespace Scripts::Runtime::Screens
             return;
         GenericZelvanScreenData data;
         data.Type = Korvel::Framework::Screens::GenericPopupType::Confirm;
-        data.Caption = Translate(LeaveGameCaptionTerm);
-        data.Description = Translate(LeaveGameDescriptionTerm);
+        data.Caption = Korvel::Framework::Core::Localization::Terms::TextOrTerm(LeaveGameCaptionTerm);
+        data.Description = Korvel::Framework::Core::Localization::Terms::TextOrTerm(LeaveGameDescriptionTerm);
         Player::IPlayerSettingsService* settings = *m_PlayerSettingsService;
         data.ConfirmAction = [settings]
         {

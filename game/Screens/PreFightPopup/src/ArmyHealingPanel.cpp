@@ -84,11 +84,6 @@ namespace Scripts::Screens::PreFightPopup
             }
         }
 
-        // The term's text, or the term itself when it has none.
-        std::string Translate(const char* term)
-        {
-            return Korvel::Framework::Core::Localization::Terms::Find(term).value_or(std::string(term));
-        }
     } // namespace
 
     void ArmyHealingPanel::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
@@ -167,7 +162,7 @@ namespace Scripts::Screens::PreFightPopup
         SetShown(AutoHealOfferButton, false);
         SetShown(AutoHealActiveObject, false);
         SetText(FullyHealedTimer, "");
-        *m_FreeLocalization = Translate(FreeTerm);
+        *m_FreeLocalization = Korvel::Framework::Core::Localization::Terms::TextOrTerm(FreeTerm);
         m_LatestHealedUnit->reset();
         if (m_PlayerArmy == nullptr)
             return Engine::Task<>::CompletedTask();
@@ -306,7 +301,7 @@ namespace Scripts::Screens::PreFightPopup
         *m_ArmyWhole = true;
         if (auto* fill = FulleHealedFill.Get())
             fill->SetFillAmount(1);
-        SetText(FullyHealedTimer, Translate(ArmyFullTerm));
+        SetText(FullyHealedTimer, Korvel::Framework::Core::Localization::Terms::TextOrTerm(ArmyFullTerm));
         SetShown(TimerLabel, false);
         SetShown(HealPanel, false);
     }
