@@ -1,4 +1,5 @@
 // links: zelvan_cards engine_testing engine_assets engine_render engine_log
+// links: engine_reflect korvel_localization
 //
 // A card list of 2,000 cards read through card references, as the card screens, rewards and
 // the shop list them: each reference answers its card's id, name, rarity and icon from the

@@ -15,9 +15,9 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
+#include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
-#include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "tools/devserver/Routes.h"
 

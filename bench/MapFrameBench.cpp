@@ -1,4 +1,5 @@
 // links: zelvan_map zelvan_settings zelvan_firebase engine_testing engine_storage engine_world2d
+// links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
 // through the map records, the fog, the detector and the scene root) while the hero walks
@@ -20,8 +21,8 @@
 #include "game/Map/IDataPathProvider.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/MapContent.h"
-#include "game/Map/MapDefinition.h"
 #include "game/Map/MapService.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-// links: korvel_persistence engine_storage
+// links: korvel_persistence engine_storage engine_reflect
 
 // A player profile of 50 saved records of a few KB each, saved and loaded whole through
 // the persistence manager and the preferences backend, as the game does when the screen

@@ -1,5 +1,6 @@
 // links: zelvan_ui zelvan_ai engine_testing engine_render engine_log zelvan_spell_kinds zelvan_hero_effects
-// links: zelvan_ability_definitions zelvan_hero_abilities zelvan_configuration zelvan_hero_cards
+// links: zelvan_ability_definitions zelvan_hero_abilities zelvan_configuration zelvan_hero_cards zelvan_cards
+// links: zelvan_player_setup zelvan_players zelvan_unit_cards
 //
 // The shipped sample battle (content/battles/sample.json) on the game's combat screen over the
 // real combat core, computer brains on both sides, run frame by frame headless at 540 x 960:

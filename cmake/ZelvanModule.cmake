@@ -16,9 +16,6 @@ function(zelvan_module target)
         target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
                                              PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-        # Some game modules use each other (the hub runs battles that show screens); the linker
-        # must scan such a cycle more than the default twice to resolve every symbol.
-        set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")

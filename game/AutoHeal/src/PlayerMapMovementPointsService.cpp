@@ -8,9 +8,9 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Map/MapType.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapMovementPointsSettings.h"
+#include "game/Settings/MapType.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 

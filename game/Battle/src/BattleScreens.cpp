@@ -3,9 +3,9 @@
 #include "engine/log/Logger.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "game/Map/MapScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/MapScreen.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 
 #include <stdexcept>

@@ -3,11 +3,11 @@
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
+#include "game/Map/MapScreen.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/MapScreen.h"
 
 // The battle's screens on a real screen stack with the real combat screen, over a combat core
 // the test drives by hand.

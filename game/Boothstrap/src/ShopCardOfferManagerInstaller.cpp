@@ -6,7 +6,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 
 namespace Scripts::Runtime::Boothstrap

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/IDependencyManager.h"
-#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/StandardPurchaser.h"

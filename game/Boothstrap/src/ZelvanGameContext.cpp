@@ -4,18 +4,18 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
-#include "engine/core/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "framework/Connectivity/ConnectivityService.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/IUpdateable.h"
-#include "framework/Logging/Log.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/Log.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/Guid.h"
 #include "game/Analytics/AnalyticsService.h"
@@ -23,24 +23,25 @@
 #include "game/Analytics/GoogleConsentService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/BoothstrapCore/StandIns.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/SceneLoader.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/ZelvanGameState.h"
+#include "game/BoothstrapCore/ICommandService.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Campaing/CampaignService.h"
-#include "game/Commands/ICommandService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Map/IMapService.h"
+#include "game/Map/MapScreen.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/MapScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
@@ -371,7 +372,7 @@ namespace Scripts::Runtime::Boothstrap
             holderLocator != nullptr ? holderLocator->GetScreenHolder() : nullptr);
         if (holder == nullptr)
             throw std::logic_error("No screen holder is loaded: the first screen cannot be shown.");
-        co_await MakeCancellable(holder->ShowFirstScreen(), token);
+        co_await MakeCancellable(holder->ShowFirstScreen<Scripts::Runtime::Screens::BattleScreen>(), token);
 
         const auto* tutorials = running.DependencyManager->Get<Tutorials::ITutorialManager>();
         const Tutorials::TutorialData* repairCastle =

@@ -28,10 +28,9 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Players/UnitGenerator.h"
-#include "game/UI/BattleGroundService.h"
 #include "game/Quests/ZelvanQuestSystem.h"
 #include "game/Runtime/AdEventRequest.h"
-#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/StandardPurchaser.h"
@@ -39,6 +38,7 @@
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
+#include "game/UI/BattleGroundService.h"
 
 #include <gtest/gtest.h>
 

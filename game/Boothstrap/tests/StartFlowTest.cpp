@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/Battle/IBattleService.h"
+#include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/Boothstrap/PersistenceInstaller.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
@@ -14,7 +15,6 @@
 #include "game/Input/IInputService.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
-#include "game/Screens/BattleScreen.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Utils/VeyraRandom.h"
 

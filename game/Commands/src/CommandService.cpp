@@ -2,15 +2,15 @@
 
 #include "engine/async/Awaiters.h"
 #include "framework/Core/Messages.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Events/ChannelId.h"
-#include "game/Screens/BattleScreen.h"
-#include "game/Screens/CardManagmentScreen.h"
-#include "game/Screens/MapScreen.h"
+#include "game/Map/MapScreen.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,3 @@
-#include "game/Commands/CommandService.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
@@ -6,15 +5,16 @@
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
+#include "game/Commands/CommandService.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Events/ChannelId.h"
-#include "game/Screens/BattleScreen.h"
-#include "game/Screens/CardManagmentScreen.h"
-#include "game/Screens/MapScreen.h"
+#include "game/Map/MapScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/Configuration/CardUnlocking.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 #include "engine/testing/HeadlessRuntime.h"
 

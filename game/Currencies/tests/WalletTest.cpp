@@ -1,7 +1,7 @@
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
-#include "game/Currencies/ZelvanCurrency.h"
+#include "game/Rewards/ZelvanCurrency.h"
 #include "game/Settings/CurrencySettings.h"
 
 #include "engine/core/Vector3.h"

@@ -7,13 +7,14 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Commands/ICommandService.h"
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/DebugService/IDebugService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
+#include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
@@ -21,7 +22,6 @@
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/MapScreen.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "framework/Core/Messages.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "game/Arena/IBattleProgressService.h"
-#include "game/Commands/ICommandService.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Currencies/Testing/FakeWallet.h"
 #include "game/Dungeons/DungeonClassExtensions.h"

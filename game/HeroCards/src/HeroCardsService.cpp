@@ -2,15 +2,15 @@
 
 #include "engine/log/Log.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,11 +6,11 @@
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/LevelConfiguartion.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
@@ -207,6 +207,10 @@ namespace HeroCardsTests
             return Cards;
         }
         Configuration::ArenaConfiguration* ArenaConfig() const override { return Arena; }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
+        {
+            return Arena != nullptr ? Arena->UnlockConfig() : nullptr;
+        }
         Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Configuration::HeroConfigurations* HeroConfig() const override { return Heroes; }
         ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }

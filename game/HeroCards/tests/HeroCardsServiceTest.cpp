@@ -2,8 +2,8 @@
 
 #include "framework/Core/Helpers/StringHelper.h"
 #include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
 #include "game/HeroCards/HeroCardsService.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 #include <gtest/gtest.h>
 

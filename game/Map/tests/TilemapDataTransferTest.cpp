@@ -1,4 +1,4 @@
-#include "game/Map/TilemapDataTransfer.h"
+#include "game/Player/TilemapDataTransfer.h"
 
 #include "engine/storage/TestPrefs.h"
 

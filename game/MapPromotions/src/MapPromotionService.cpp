@@ -2,8 +2,8 @@
 
 #include "engine/text/NumberFormat.h"
 #include "framework/Persistence/IPersistenceManager.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Commands/ICommandService.h"
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/DebugService/IDebugService.h"

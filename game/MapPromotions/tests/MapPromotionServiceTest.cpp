@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/Commands/ICommandService.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"

@@ -6,12 +6,12 @@
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Player/Testing/PlayerDetailsStub.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitConditions.h"
@@ -75,6 +75,10 @@ namespace OpponentsChooserTests
             return m_Cards;
         }
         Config::ArenaConfiguration* ArenaConfig() const override { return Arena.get(); }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
+        {
+            return Arena.get() != nullptr ? Arena.get()->UnlockConfig() : nullptr;
+        }
         Config::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Config::HeroConfigurations* HeroConfig() const override { return Heroes.get(); }
         ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }

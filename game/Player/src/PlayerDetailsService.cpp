@@ -4,11 +4,11 @@
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Events/ChannelId.h"
-#include "game/Settings/ProfileAvatarSettings.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <algorithm>

@@ -16,8 +16,8 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
-#include "game/Map/TilemapDataTransfer.h"
 #include "game/Player/IPlayerDetails.h"
+#include "game/Player/TilemapDataTransfer.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/SettingsManager.h"
 

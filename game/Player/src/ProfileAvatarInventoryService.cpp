@@ -3,7 +3,7 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Settings/ProfileAvatarSettings.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <stdexcept>

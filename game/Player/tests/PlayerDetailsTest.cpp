@@ -7,7 +7,7 @@
 #include "game/Arena/BattleProgressService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
-#include "game/Settings/ProfileAvatarSettings.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/TestPersistenceContext.h"
-#include "game/Map/TilemapDataTransfer.h"
+#include "game/Player/TilemapDataTransfer.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Firebase/TestPersistenceContext.h"
-#include "game/Settings/ProfileAvatarSettings.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 
 #include <gtest/gtest.h>
 

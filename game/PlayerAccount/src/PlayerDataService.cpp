@@ -1,8 +1,8 @@
 #include "game/PlayerAccount/PlayerDataService.h"
 
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/HeroCards/PlayerHeroesService.h"

@@ -1,7 +1,7 @@
 #include "game/PlayerAccount/ProfileMigration.h"
 
 #include "engine/log/Log.h"
-#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/CombatMessageArgs.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
@@ -203,6 +203,7 @@ namespace
         const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
         const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override { return Cards; }
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
         ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
@@ -42,6 +42,7 @@ namespace
         const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return Heroes; }
         const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override { return Cards; }
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
         ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }

@@ -2,12 +2,12 @@
 #include "framework/Core/Helpers/StringHelper.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/HeroRewardAmount.h"
+#include "game/Rewards/Perk.h"
 #include "game/Rewards/PerkRewardAmount.h"
 #include "game/Rewards/ProfileAvatarRewardAmount.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/Settings/Perk.h"
-#include "game/Settings/ProfileAvatarSettings.h"
 
 namespace Scripts::Runtime::Rewards
 {

@@ -1,10 +1,11 @@
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 
 #include "engine/log/Log.h"
+#include "game/Rewards/RewardsSettings.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
-#include "game/Settings/RewardsSettings.h"
-#include "game/Settings/SettingsManager.h"
+
+#include "LoadedSetting.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace Scripts::Runtime::Rewards
         // the settings are loaded.
         std::shared_ptr<Korvel::Framework::MetaRewards::RewardType> UpgradeRewardType()
         {
-            const auto* rewards = dynamic_cast<const Settings::RewardsSettings*>(Settings::SettingsManager::Rewards());
+            const auto* rewards = LoadedSetting<Settings::RewardsSettings>();
             if (rewards == nullptr || rewards->Types == nullptr)
                 return nullptr;
             return rewards->Types->UpgradeCardReward.Shared();

@@ -2,8 +2,7 @@
 
 #include "framework/Core/Guard.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
-#include "game/Commands/ICommandService.h"
-#include "game/Screens/BattleScreen.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -37,16 +36,12 @@ namespace Scripts::Runtime::Screens
         locator->SetScreenHolder(this);
     }
 
-    Engine::Task<> ZelvanScreenHolder::ShowFirstScreen()
+    Korvel::Framework::Screens::IScreenHolder& ZelvanScreenHolder::InitializedHolder() const
     {
         Korvel::Framework::Screens::IScreenHolder* holder = *m_ThisHolder;
         if (holder == nullptr)
             throw std::logic_error("The screen holder is not initialized: the first screen cannot be shown.");
-        auto operation = holder->Show(BattleScreen::ID);
-        BattleScreen* hub = co_await operation->WaitForShow();
-        // A failed show ends the wait with no screen; the start must not go on without its hub.
-        if (hub == nullptr || holder->GetOnStack<BattleScreen>(false) == nullptr)
-            throw std::runtime_error("The first screen, the battle hub, could not be shown.");
+        return *holder;
     }
 
     void ZelvanScreenHolder::SetInputBlocker(bool active)

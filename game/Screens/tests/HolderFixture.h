@@ -12,12 +12,12 @@
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/ScreenContent.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Commands/ICommandService.h"
-#include "game/Screens/BattleScreen.h"
-#include "game/Screens/ScreenContent.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/ScreenSettings.h"
@@ -145,7 +145,7 @@ namespace HolderTesting
         void ShowHub()
         {
             holder->Initialize(context);
-            runtime.Await(holder->ShowFirstScreen());
+            runtime.Await(holder->ShowFirstScreen<Scripts::Runtime::Screens::BattleScreen>());
         }
 
         Engine::Testing::HeadlessRuntime runtime;

@@ -1,4 +1,4 @@
-#include "game/Screens/MapScreen.h"
+#include "game/Map/MapScreen.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"

@@ -58,7 +58,7 @@ TEST_F(ZelvanScreenHolderTest, TheStartLearnsWhenTheHubCannotBeShown)
     Engine::TemplateRegistry::Unregister(BattleScreen::TemplateAddress);
     holder->Initialize(context);
 
-    auto first = holder->ShowFirstScreen();
+    auto first = holder->ShowFirstScreen<Scripts::Runtime::Screens::BattleScreen>();
     EXPECT_TRUE(runtime.RunUntil([&] { return first.IsCompleted(); }));
     EXPECT_TRUE(first.IsFaulted());
     EXPECT_EQ(holder->StackCount(), 0);

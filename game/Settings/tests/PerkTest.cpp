@@ -1,5 +1,5 @@
-#include "game/Settings/Perk.h"
-#include "game/Settings/PerksSettings.h"
+#include "game/Rewards/Perk.h"
+#include "game/Rewards/PerksSettings.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,14 +1,14 @@
-#include "game/Settings/RewardsSettings.h"
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/BattleHub/ScreenContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Rewards/RewardAssetTypes.h"
-#include "game/Screens/ScreenContent.h"
+#include "game/Rewards/RewardsSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <gtest/gtest.h>

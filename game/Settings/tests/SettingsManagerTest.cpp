@@ -1,4 +1,3 @@
-#include "game/Settings/SettingsManager.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/log/Log.h"
@@ -8,12 +7,13 @@
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsCollection.h"
 #include "framework/Settings/SettingsTypes.h"
+#include "game/BattleHub/ScreenContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
-#include "game/Screens/ScreenContent.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
 
 #include <filesystem>
 

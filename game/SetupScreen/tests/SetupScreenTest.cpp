@@ -14,11 +14,11 @@
 #include "framework/Screens/Core/ScreenItem.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Configuration/ArenaObjectRepository.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/HeroCards/GamePlayHero.h"
 #include "game/PlayerInput/PlayerInputStateMachineBrain.h"
 #include "game/Players/ZelvanPlayer.h"
@@ -85,6 +85,7 @@ namespace SetupScreenTests
             return Cards;
         }
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override
         {
             return const_cast<Scripts::Runtime::Configuration::ArenaObjectRepository*>(&Arenas);

@@ -1,7 +1,7 @@
 #include "game/Shop/ShopCardOffersService.h"
 
 #include "game/BoothstrapCore/StandIns.h"
-#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 
 namespace Scripts::Runtime::Shop
 {

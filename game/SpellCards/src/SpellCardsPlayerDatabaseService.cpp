@@ -3,12 +3,11 @@
 #include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/UnitCards/CardUnlocking.h"
 #include "game/UnitCards/UnitCardMigration.h"
 
 #include <optional>

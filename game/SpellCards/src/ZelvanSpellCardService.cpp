@@ -1,10 +1,9 @@
 #include "game/SpellCards/ZelvanSpellCardService.h"
 
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/SpellCards/SpellCardsPlayerDatabaseService.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 #include <stdexcept>
 #include <string>
@@ -128,9 +127,8 @@ namespace Scripts::Runtime::Spells
 
     std::vector<std::shared_ptr<Scripts::Cards::Spells::SpellCard>> ZelvanSpellCardService::GetUnlockedCards(int32_t arenaRank)
     {
-        const Configuration::ArenaConfiguration* arena =
-            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ArenaConfig() : nullptr;
-        const Scripts::Cards::CardUnlocking* unlocking = arena != nullptr ? arena->UnlockConfig() : nullptr;
+        const Scripts::Cards::CardUnlocking* unlocking =
+            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->CardUnlocks() : nullptr;
         std::vector<std::shared_ptr<SpellCard>> unlocked;
         if (unlocking == nullptr)
             return unlocked;

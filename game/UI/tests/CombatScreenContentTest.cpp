@@ -3,8 +3,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "framework/Localization/TextReference.h"
+#include "game/BattleHub/ScreenContent.h"
 #include "game/Screens/GameCardHeader.h"
-#include "game/Screens/ScreenContent.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
 
 using namespace CombatScreenTesting;

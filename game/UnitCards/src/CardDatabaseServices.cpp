@@ -1,9 +1,8 @@
 #include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
 
 #include "game/Arena/IBattleProgressService.h"
-#include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
-#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 #include <string>
 
@@ -26,9 +25,7 @@ namespace Scripts::Runtime::Cards::Units
 
     const Scripts::Cards::CardUnlocking* CardDatabaseServices::Unlocking() const
     {
-        const Configuration::ArenaConfiguration* arena =
-            ZelvanConfiguration != nullptr ? ZelvanConfiguration->ArenaConfig() : nullptr;
-        return arena != nullptr ? arena->UnlockConfig() : nullptr;
+        return ZelvanConfiguration != nullptr ? ZelvanConfiguration->CardUnlocks() : nullptr;
     }
 
     int32_t CardDatabaseServices::MaxArenaReached() const

@@ -2,12 +2,11 @@
 
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/UnitCards/CardUnlocking.h"
 #include "game/UnitCards/UnitCardMigration.h"
 
 #include <stdexcept>

@@ -1,9 +1,8 @@
 #include "game/UnitCards/ZelvanCardUnitService.h"
 
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/ArenaConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
-#include "game/Configuration/IZelvanConfiguration.h"
+#include "game/UnitCards/CardUnlocking.h"
 #include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
@@ -216,9 +215,8 @@ namespace Scripts::Runtime::Cards::Units
 
     std::vector<UnitCardReference> ZelvanCardUnitService::GetUnlockedCards(int32_t arenaRank)
     {
-        const Configuration::ArenaConfiguration* arena =
-            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ArenaConfig() : nullptr;
-        const Scripts::Cards::CardUnlocking* unlocking = arena != nullptr ? arena->UnlockConfig() : nullptr;
+        const Scripts::Cards::CardUnlocking* unlocking =
+            m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->CardUnlocks() : nullptr;
         std::vector<UnitCardReference> unlocked;
         if (unlocking != nullptr)
             for (const UnitCardReference& reference : GetAllUnitCards())

@@ -6,9 +6,9 @@
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/IUpdateable.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "game/AutoHeal/IPlayerMapMovementPointsService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsUserData.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Map/IPlayerMapMovementPointsService.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "game/Combat/CombatSetup.h"
 #include "game/Competitions/CompetitionType.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/Map/MapType.h"
 #include "game/PlayerSetup/CardZelvanPlayerSetup.h"
+#include "game/Settings/MapType.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "framework/Commands/Command.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
+#include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Commands/ICommandService.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Events/ChannelTypes.h"
 

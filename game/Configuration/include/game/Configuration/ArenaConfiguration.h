@@ -4,8 +4,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "game/Arena/ArenaRankConfiguration.h"
-#include "game/Configuration/CardUnlocking.h"
 #include "game/Rewards/ArenaRankRewardsConfig.h"
+#include "game/UnitCards/CardUnlocking.h"
 
 namespace Scripts::Runtime::Configuration
 {

@@ -3,11 +3,11 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Configuration/IZelvanConfiguration.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
@@ -39,6 +39,11 @@ namespace Scripts::Runtime::Configuration
         }
         const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const override { return m_DefaultCards; }
         ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
+        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
+        {
+            const ArenaConfiguration* arena = ArenaConfig();
+            return arena != nullptr ? arena->UnlockConfig() : nullptr;
+        }
         ArenaObjectRepository* BattleArenas() const override { return m_ArenaRepository.Get(); }
         HeroConfigurations* HeroConfig() const override { return m_HeroConfig.Get(); }
         Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return m_ChestDefinitions.Get(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Map/DungeonClass.h"
+#include "game/Settings/DungeonClass.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
-#include "game/Map/DungeonClass.h"
 #include "game/Map/DungeonState.h"
+#include "game/Settings/DungeonClass.h"
 #include "game/Settings/DungeonSettings.h"
 
 #include <cstdint>

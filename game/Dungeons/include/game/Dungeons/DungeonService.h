@@ -4,7 +4,7 @@
 #include "game/Dungeons/DungeonUserData.h"
 #include "game/Dungeons/IDungeonEvents.h"
 #include "game/Dungeons/IDungeonService.h"
-#include "game/Screens/MapScreenData.h"
+#include "game/Map/MapScreenData.h"
 
 #include <memory>
 #include <vector>

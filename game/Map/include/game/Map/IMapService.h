@@ -7,11 +7,11 @@
 #include "framework/Core/IService.h"
 #include "framework/Core/IUpdateable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Map/MapDefinition.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Map/MapState.h"
 #include "game/Map/MapStateSequence.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <cstdint>
 #include <span>

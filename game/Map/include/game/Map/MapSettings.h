@@ -4,7 +4,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/Describe.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
-#include "game/Map/MapType.h"
+#include "game/Settings/MapType.h"
 
 #include <cstdint>
 #include <memory>

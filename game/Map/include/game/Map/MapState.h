@@ -2,7 +2,7 @@
 
 #include "framework/Interfaces/IIdentificable.h"
 #include "game/Map/Data/MapData.h"
-#include "game/Map/MapDefinition.h"
+#include "game/Settings/MapDefinition.h"
 
 namespace Scripts::Runtime::Map
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Mapping/Table.h"
-#include "game/Map/MerchantSettings.h"
+#include "game/Settings/MerchantSettings.h"
 
 #include <string>
 #include <vector>

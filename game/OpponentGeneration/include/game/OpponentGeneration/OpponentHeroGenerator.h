@@ -3,7 +3,7 @@
 #include "framework/Core/Randomization/IRandom.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/Map/WeightedPoolWithReplacement.h"
+#include "game/OpponentGeneration/WeightedPoolWithReplacement.h"
 #include "game/Utils/VeyraRandom.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/Core/Randomization/IRandom.h"
-#include "game/Configuration/CardUnlocking.h"
 #include "game/OpponentGeneration/OpponentArchetype.h"
+#include "game/UnitCards/CardUnlocking.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "framework/MetaRewards/Definitions/RewardDefinition.h"
-#include "game/Currencies/ZelvanCurrency.h"
+#include "game/Rewards/ZelvanCurrency.h"
 
 #include <cstdint>
 

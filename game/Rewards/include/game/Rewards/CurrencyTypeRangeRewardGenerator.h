@@ -7,9 +7,9 @@
 #include "framework/MetaRewards/Definitions/RewardsDefinition.h"
 #include "framework/MetaRewards/Generators/RewardGeneratorBase.h"
 #include "framework/MetaRewards/Interfaces/IRewardGenerator.h"
-#include "game/Currencies/ZelvanCurrency.h"
 #include "game/Rewards/CurrencyTypeRangeRewardDefinition.h"
 #include "game/Rewards/RewardTypes.h"
+#include "game/Rewards/ZelvanCurrency.h"
 
 #include <memory>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "game/Screens/ScreenExceptionsHandler.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace Scripts::Runtime::Commands
 {
@@ -46,7 +47,17 @@ namespace Scripts::Runtime::Screens
         void DeInitialize() override {}
 
         // Shows the battle hub on top; completes once it is shown, and fails when it could not be.
-        Engine::Task<> ShowFirstScreen();
+        // Shows the game's first screen (the start passes the battle hub) and waits for it; the
+        // start must not go on without it, so a show that fails or leaves no such screen on the
+        // stack is an error.
+        template <typename TFirstScreen> Engine::Task<> ShowFirstScreen()
+        {
+            Korvel::Framework::Screens::IScreenHolder& holder = InitializedHolder();
+            auto operation = holder.Show(TFirstScreen::ID);
+            TFirstScreen* first = co_await operation->WaitForShow();
+            if (first == nullptr || holder.GetOnStack<TFirstScreen>(false) == nullptr)
+                throw std::runtime_error("The first screen, the battle hub, could not be shown.");
+        }
         // Switches the input blocker directly.
         void SetInputBlocker(bool active);
 
@@ -67,6 +78,8 @@ namespace Scripts::Runtime::Screens
         void OnDestroy() override;
 
     private:
+        Korvel::Framework::Screens::IScreenHolder& InitializedHolder() const;
+
         Engine::Transient<Korvel::Framework::Screens::IScreenHolder*> m_ThisHolder;
         Engine::Transient<Commands::ICommandService*> m_CommandService;
         Engine::Transient<Engine::Event<const Engine::TypeInfo*, const Engine::TypeInfo*>> m_OnScreenChange;

@@ -6,11 +6,11 @@
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Settings/SettingObject.h"
 #include "framework/Settings/SettingsID.h"
-#include "game/Map/DungeonClass.h"
-#include "game/Map/MapDefinition.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CostSetup.h"
+#include "game/Settings/DungeonClass.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <cstdint>
 

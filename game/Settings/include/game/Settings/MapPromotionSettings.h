@@ -7,10 +7,10 @@
 #include "engine/reflect/VectorJson.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Settings/SettingObject.h"
-#include "game/Map/DungeonClass.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/CostSetup.h"
+#include "game/Settings/DungeonClass.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingsCollection.h"
-#include "game/Map/MapDefinition.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <string>
 

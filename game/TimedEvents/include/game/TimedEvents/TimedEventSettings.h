@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
-#include "game/Settings/ShopCardOffersDefinition.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/SpecialOfferScheduler.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
-#include "game/Map/MapType.h"
+#include "game/Settings/MapType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,340 @@
+#include "game/BattleHub/ScreenContent.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/Navigation/NavigationItems.h"
+#include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/BattleHub/PlayerPanel.h"
+#include "game/ChestSlots/ChestSlotPrefabPanel.h"
+#include "game/ChestSlots/FillerChest.h"
+#include "game/Map/MapScreen.h"
+#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/TemplateLayout.h"
+#include "game/Utils/Filler.h"
+#include "game/Utils/NestedComponent.h"
+
+namespace Scripts::Runtime::Screens
+{
+    namespace
+    {
+        Engine::UI::Text* Label(Engine::SceneObject* parent, const char* name, const char* text, int size,
+                                Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            auto* label = object->AddComponent<Engine::UI::Text>();
+            label->SetText(text);
+            label->SetFontSize(size);
+            label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+            label->SetColor(color);
+            label->SetRaycastTarget(false);
+            return label;
+        }
+
+        Engine::UI::Image* Box(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                               Engine::Vector2 anchorMax, Engine::Color color)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            auto* image = object->AddComponent<Engine::UI::Image>();
+            image->SetColor(color);
+            return image;
+        }
+
+        // A coloured rectangle with a label that calls the hub back when clicked.
+        Engine::UI::Button* HubButton(Engine::SceneObject* parent, BattleScreen* hub, const char* name,
+                                      const char* text, int size, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                                      Engine::Color color, void (BattleScreen::*onClick)())
+        {
+            Engine::UI::Image* image = Box(parent, name, anchorMin, anchorMax, color);
+            auto* button = image->Owner()->AddComponent<Engine::UI::Button>();
+            if (onClick != nullptr)
+                button->onClick.Bind(hub, onClick);
+            Label(image->Owner(), "Label", text, size, {0, 0}, {1, 1}, Engine::Color::White());
+            return button;
+        }
+
+        // A bar filled from the left: its background, and the filled image over it.
+        Engine::UI::Image* FillBar(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                   Engine::Vector2 anchorMax, Engine::Color back, Engine::Color fill)
+        {
+            Engine::UI::Image* background = Box(parent, name, anchorMin, anchorMax, back);
+            background->SetRaycastTarget(false);
+            Engine::UI::Image* filled = Box(background->Owner(), "Fill", {0, 0}, {1, 1}, fill);
+            filled->SetType(Engine::UI::Image::Type::Filled);
+            filled->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+            filled->SetFillOrigin(static_cast<int>(Engine::UI::Image::Origin360::Bottom));
+            filled->SetFillAmount(0);
+            filled->SetRaycastTarget(false);
+            return filled;
+        }
+
+        ChestSlots::FillerChest* KillChest(Engine::SceneObject* parent, const char* name, const char* text,
+                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+        {
+            Engine::UI::Image* body = Box(parent, name, anchorMin, anchorMax, {0.36f, 0.22f, 0.16f, 1});
+            Label(body->Owner(), "Label", text, 20, {0, 0.3f}, {1, 1}, {1, 0.85f, 0.3f, 1});
+            auto* chest = body->Owner()->AddComponent<ChestSlots::FillerChest>();
+            Engine::UI::Image* fill = FillBar(body->Owner(), "Bar", {0.1f, 0.08f}, {0.9f, 0.24f},
+                                              {0.1f, 0.1f, 0.12f, 1}, {0.8f, 0.3f, 0.2f, 1});
+            auto* filler = fill->Owner()->AddComponent<Utils::AnchorFiller>();
+            filler->m_FillerImage = fill;
+            chest->FillBar = filler;
+            // Shown by the hub when its feature is on.
+            body->Owner()->SetActive(false);
+            return chest;
+        }
+
+        // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
+        // kill chests either side of the fight button, the versus control; the entry buttons; the
+        // chest slots; the download bar; the navigation bar.
+        Engine::SceneObject* BuildBattleScreen()
+        {
+            using UI::Navigation::BattleScreenNavigation;
+            using UI::Navigation::NavigationPanel;
+            const Engine::Color panelColor{0.2f, 0.24f, 0.32f, 1};
+            const Engine::Color gold{1, 0.85f, 0.3f, 1};
+            const Engine::Color white = Engine::Color::White();
+
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("BattleScreen");
+            Stretch(root, {0, 0}, {1, 1});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<Engine::UI::Image>()->SetColor({0.11f, 0.13f, 0.19f, 1});
+            auto* hub = root->AddComponent<BattleScreen>();
+            hub->m_CanvasGroup = group;
+
+            // The player and the settings.
+            Engine::UI::Image* top = Box(root, "TopBar", {0, 0.92f}, {1, 1}, {0.15f, 0.18f, 0.25f, 1});
+            top->SetRaycastTarget(false);
+            Engine::SceneObject* player = Engine::SceneObject::Create("PlayerPanel", top->Owner());
+            Stretch(player, {0.03f, 0}, {0.42f, 1});
+            auto* playerPanel = player->AddComponent<PlayerPanel>();
+            playerPanel->PlayerNameText = Label(player, "Name", "", 28, {0, 0.42f}, {1, 1}, white);
+            playerPanel->PlayerNameText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            playerPanel->PlayerLevelText = Label(player, "Level", "", 20, {0, 0.05f}, {1, 0.45f}, gold);
+            playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            hub->PlayerPanel = playerPanel;
+            HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f}, panelColor,
+                      &BattleScreen::SettingsClick);
+            auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
+                                     {0.3f, 0.45f, 0.3f, 1}, nullptr);
+            hub->LargeUpdateInfoPopupButton = update;
+            update->Owner()->SetActive(false);
+
+            // The arena: tapping it tells about the arena.
+            auto* arena = HubButton(root, hub, "ArenaPanel", "", 20, {0.08f, 0.66f}, {0.92f, 0.89f}, panelColor,
+                                    &BattleScreen::ArenaInfoClick);
+            Engine::SceneObject* arenaObject = arena->Owner();
+            Engine::UI::Image* icon =
+                Box(arenaObject, "ArenaIcon", {0.04f, 0.36f}, {0.26f, 0.94f}, {0.3f, 0.36f, 0.46f, 1});
+            icon->SetRaycastTarget(false);
+            hub->ArenaIcon = icon;
+            Engine::UI::Text* number = Label(icon->Owner(), "ArenaNumber", "", 44, {0, 0}, {1, 1}, gold);
+            number->SetFontStyle(Engine::UI::FontStyle::Bold);
+            hub->ArenaNumber = number;
+            Label(arenaObject, "ArenaCaption", "Arena", 22, {0.3f, 0.72f}, {0.96f, 0.94f}, {0.75f, 0.8f, 0.9f, 1})
+                ->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            hub->ArenaName = Label(arenaObject, "ArenaName", "", 32, {0.3f, 0.4f}, {0.96f, 0.72f}, white);
+            hub->ArenaName->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            hub->NextArenaFill =
+                FillBar(arenaObject, "TrophyBar", {0.04f, 0.08f}, {0.96f, 0.28f}, {0.1f, 0.1f, 0.12f, 1}, gold);
+            hub->ArenaRemainingScore = Label(hub->NextArenaFill->Owner()->GetTransform()->Parent()->Owner(), "Trophies",
+                                             "", 22, {0, 0}, {1, 1}, white);
+
+            // The fight between the kill chests, and the versus control under it.
+            hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f});
+            hub->SlayerChest = KillChest(root, "SlayerChest", "Slayer", {0.75f, 0.47f}, {0.97f, 0.61f});
+            auto* fight = HubButton(root, hub, "FightButton", "Battle", 44, {0.28f, 0.47f}, {0.72f, 0.61f},
+                                    {0.75f, 0.45f, 0.12f, 1}, &BattleScreen::FightClick);
+            fight->Owner()->GetComponentInChildren<Engine::UI::Text>(true)->SetFontStyle(Engine::UI::FontStyle::Bold);
+            hub->BattleButton = fight;
+            HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f}, {0.55f, 0.3f, 0.2f, 1},
+                      &BattleScreen::VersusClick);
+
+            // The entry buttons in a row; the reward and challenge ones show by their features.
+            Engine::SceneObject* entries = Engine::SceneObject::Create("EntryButtons", root);
+            Stretch(entries, {0.03f, 0.3f}, {0.97f, 0.375f});
+            const Engine::Color entryColor{0.27f, 0.33f, 0.45f, 1};
+            hub->QuestButton = HubButton(entries, hub, "Quests", "Quests", 20, {0, 0}, {0.235f, 1}, entryColor,
+                                         &BattleScreen::QuestClick);
+            hub->DailyRewards = HubButton(entries, hub, "DailyRewards", "Daily", 20, {0.255f, 0}, {0.49f, 1},
+                                          entryColor, &BattleScreen::DailyRewardClick)
+                                    ->Owner();
+            hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
+                                         entryColor, &BattleScreen::TimeRewardClick)
+                                   ->Owner();
+            auto* challenges =
+                HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1}, entryColor, nullptr);
+            auto* nested = challenges->Owner()->AddComponent<Utils::NestedButton>();
+            nested->Component = challenges;
+            hub->Challenges = nested;
+            hub->DailyRewards->SetActive(false);
+            hub->TimeRewards->SetActive(false);
+            challenges->Owner()->SetActive(false);
+
+            // The chest slots: one view per slot of the chest-slot service.
+            Engine::UI::Image* slotsBack =
+                Box(root, "ChestSlots", {0.03f, 0.13f}, {0.97f, 0.28f}, {0.15f, 0.18f, 0.25f, 1});
+            slotsBack->SetRaycastTarget(false);
+            auto* slots = slotsBack->Owner()->AddComponent<ChestSlots::ChestSlotPrefabPanel>();
+            Engine::SceneObject* row = Engine::SceneObject::Create("Slots", slotsBack->Owner());
+            Stretch(row, {0, 0}, {1, 1});
+            auto* layout = row->AddComponent<Engine::UI::HorizontalLayout>();
+            layout->SetPadding({10, 10, 10, 10});
+            layout->SetSpacing(10);
+            layout->SetChildControlWidth(true);
+            layout->SetChildControlHeight(true);
+            layout->SetChildForceExpandWidth(true);
+            layout->SetChildForceExpandHeight(true);
+            Engine::UI::Image* slot = Box(slotsBack->Owner(), "SlotPrefab", {0, 0}, {0, 0}, {0.22f, 0.26f, 0.34f, 1});
+            slot->SetRaycastTarget(false);
+            Label(slot->Owner(), "Label", "Empty", 18, {0, 0}, {1, 1}, {0.6f, 0.65f, 0.75f, 1});
+            slot->Owner()->SetActive(false);
+            slots->SlotPrefab = slot->Owner();
+            slots->SlotsParent = row;
+            hub->ChestSlots = slots;
+
+            // The download bar: the object two levels above its text, with its cancel button.
+            Engine::SceneObject* download = Engine::SceneObject::Create("DownloadBar", root);
+            Stretch(download, {0.03f, 0.09f}, {0.97f, 0.125f});
+            Engine::SceneObject* track = Engine::SceneObject::Create("Track", download);
+            Stretch(track, {0, 0}, {0.8f, 1});
+            hub->m_AssetBundlesMainDownloadProgressBar =
+                FillBar(track, "Progress", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1}, {0.3f, 0.55f, 0.85f, 1});
+            hub->m_AssetBundlesMainDownloadProgressText = Label(track, "Text", "", 18, {0, 0}, {1, 1}, white);
+            hub->m_AssetBundlesProgressBarCancelButton =
+                HubButton(download, hub, "Cancel", "Cancel", 18, {0.82f, 0}, {1, 1}, {0.6f, 0.25f, 0.22f, 1}, nullptr);
+            download->SetActive(false);
+
+            // Left to the developers: the debug button and panel stay hidden.
+            hub->m_DebugButton = HubButton(root, hub, "DebugButton", "Debug", 18, {0.8f, 0.85f}, {0.97f, 0.9f},
+                                           panelColor, &BattleScreen::ShowDebugMenu);
+            hub->DebugPanel = Label(root, "DebugPanel", "", 16, {0.03f, 0.78f}, {0.6f, 0.9f}, white);
+            hub->DebugPanel->Owner()->SetActive(false);
+#ifndef NDEBUG
+            // For developers only: clears the saved goals.
+            HubButton(top->Owner(), hub, "ClearGoals", "Clear", 18, {0.43f, 0.2f}, {0.54f, 0.8f},
+                      {0.45f, 0.2f, 0.2f, 1}, &BattleScreen::ClearClick);
+#endif
+
+            // The navigation bar: the tabs whose screens exist so far.
+            Engine::UI::Image* bar = Box(root, "NavigationPanel", {0, 0}, {1, 0.08f}, {0.15f, 0.18f, 0.25f, 1});
+            auto* navigation = bar->Owner()->AddComponent<NavigationPanel>();
+            bar->Owner()->GetTransform()->SetLocalScale({0, 1, 1});
+            auto* battleTab = HubButton(bar->Owner(), hub, "Battle", "Battle", 24, {0.35f, 0.1f}, {0.65f, 0.9f},
+                                        {0.75f, 0.45f, 0.12f, 1}, nullptr);
+            auto* tab = battleTab->Owner()->AddComponent<BattleScreenNavigation>();
+            tab->m_NavigationTab = UI::Navigation::GameNavigation::Battle;
+            tab->m_Button = battleTab;
+            navigation->Navigators.emplace_back(tab);
+            hub->NavigationPanel = navigation;
+            return root;
+        }
+
+        // A dimmed backdrop with a panel: the result, the turns and a close button.
+        Engine::SceneObject* BuildCombatFinishedPopup()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
+            // The reference screen's size, centred, so that the parts keep their places in the copy.
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            auto* popup = root->AddComponent<CombatFinishedPopup>();
+            popup->m_CanvasGroup = group;
+            Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
+            Stretch(panel, {0.1f, 0.36f}, {0.9f, 0.64f});
+            panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
+            Label(panel, "Caption", "Battle finished", 34, {0, 0.72f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
+            popup->HeaderWin = Label(panel, "HeaderWin", "Victory", 30, {0, 0.95f}, {1, 1.1f}, {1, 0.85f, 0.3f, 1})->Owner();
+            popup->HeaderLose = Label(panel, "HeaderLose", "Defeat", 30, {0, 0.95f}, {1, 1.1f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
+            popup->PlayerName = Label(panel, "PlayerName", "", 22, {0, 0.28f}, {0.5f, 0.34f}, Engine::Color::White());
+            popup->OpponentName = Label(panel, "OpponentName", "", 22, {0.5f, 0.28f}, {1, 0.34f}, Engine::Color::White());
+            popup->PlayerPanel = Engine::SceneObject::Create("PlayerPanel", panel)->AddComponent<HeroHeader>();
+            popup->OpponentPanel = Engine::SceneObject::Create("OpponentPanel", panel)->AddComponent<HeroHeader>();
+            popup->PlayerHeroLevelDetails =
+                Engine::SceneObject::Create("PlayerHeroLevelDetails", panel)->AddComponent<HeroLevelDetails>();
+            popup->HeroExperianceRewardType =
+                Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>("assets/currencies/HeroExperience");
+            popup->Loses = Engine::SceneObject::Create("Loses", panel)->AddComponent<ArmyPanel>();
+            popup->Rewards = Engine::SceneObject::Create("Rewards", panel)->AddComponent<BattleRewardsPanel>();
+            popup->ResultText = Label(panel, "Result", "", 40, {0, 0.48f}, {1, 0.72f}, Engine::Color::White());
+            popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.32f}, {1, 0.48f}, Engine::Color::White());
+            Engine::SceneObject* close = Engine::SceneObject::Create("Close", panel);
+            Stretch(close, {0.3f, 0.06f}, {0.7f, 0.28f});
+            close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
+            close->AddComponent<Engine::UI::Button>()->onClick.Bind(popup, &CombatFinishedPopup::Close);
+            Label(close, "Label", "OK", 30, {0, 0}, {1, 1}, Engine::Color::White());
+            return root;
+        }
+
+        // Clear over the map, which the map's own camera draws; it hides the screens under it.
+        Engine::SceneObject* BuildMapScreen()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MapScreen");
+            Stretch(root, {0, 0}, {1, 1});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<MapScreen>()->m_CanvasGroup = group;
+            return root;
+        }
+
+        Engine::UI::Button* PopupButton(Engine::SceneObject* parent, const char* name, const char* text,
+                                        Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            object->AddComponent<Engine::UI::Image>()->SetColor(color);
+            auto* button = object->AddComponent<Engine::UI::Button>();
+            Label(object, "Label", text, 30, {0, 0}, {1, 1}, Engine::Color::White());
+            return button;
+        }
+
+        // A dimmed backdrop with a panel: caption, text, an icon and the yes, no and confirm buttons.
+        Engine::SceneObject* BuildGenericZelvanPopup()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("GenericZelvanPopup");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            auto* popup = root->AddComponent<GenericZelvanPopup>();
+            popup->m_CanvasGroup = group;
+            popup->m_IsTransparentScreen = true;
+            Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
+            Stretch(panel, {0.08f, 0.34f}, {0.92f, 0.66f});
+            panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
+            popup->Caption = Label(panel, "Caption", "", 34, {0, 0.76f}, {1, 0.96f}, {1, 0.85f, 0.3f, 1});
+            popup->Description =
+                Label(panel, "Description", "", 26, {0.05f, 0.36f}, {0.95f, 0.74f}, Engine::Color::White());
+            Engine::SceneObject* icon = Engine::SceneObject::Create("Icon", panel);
+            Stretch(icon, {0.42f, 0.56f}, {0.58f, 0.74f});
+            auto* iconImage = icon->AddComponent<Engine::UI::Image>();
+            iconImage->SetRaycastTarget(false);
+            popup->Icon = iconImage;
+            const Engine::Color yes{0.3f, 0.55f, 0.3f, 1};
+            const Engine::Color no{0.6f, 0.25f, 0.22f, 1};
+            popup->YesButton = PopupButton(panel, "Yes", "Yes", {0.08f, 0.06f}, {0.46f, 0.3f}, yes);
+            popup->NoButton = PopupButton(panel, "No", "No", {0.54f, 0.06f}, {0.92f, 0.3f}, no);
+            popup->ConfirmButton = PopupButton(panel, "Confirm", "OK", {0.3f, 0.06f}, {0.7f, 0.3f}, yes);
+            popup->YesButton->onClick.Bind(popup, &GenericZelvanPopup::Confirm1ActionClick);
+            popup->NoButton->onClick.Bind(popup, &GenericZelvanPopup::DeclineActionClick);
+            popup->ConfirmButton->onClick.Bind(popup, &GenericZelvanPopup::Confirm1ActionClick);
+            return root;
+        }
+    } // namespace
+
+    void RegisterScreenContent()
+    {
+        Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
+        Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
+        Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
+        Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
+    }
+} // namespace Scripts::Runtime::Screens

@@ -1,0 +1,238 @@
+#include "game/PreFightPopup/PreFightPopupContent.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
+#include "game/CombatModificators/CombatModificatorView.h"
+#include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
+#include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Screens/TemplateLayout.h"
+
+#include <string>
+
+namespace Scripts::Screens::Popups
+{
+    namespace
+    {
+        using Engine::Color;
+        using Engine::SceneObject;
+        using Engine::Vector2;
+        namespace UI = Engine::UI;
+        namespace Prefabs = Scripts::UI::Prefabs;
+        using Scripts::Runtime::Screens::HeroCardPrefab;
+        using Scripts::Runtime::Screens::Stretch;
+        using SlotBase = Prefabs::CardSlot<Prefabs::UnitStackCardPrefab, Scripts::Runtime::Player::ArmyStackCard>;
+
+        constexpr int SlotCount = 5;
+        constexpr Color PanelColor{0.2f, 0.24f, 0.32f, 1};
+        constexpr Color BoxColor{0.14f, 0.17f, 0.24f, 1};
+        constexpr Color Gold{1, 0.85f, 0.3f, 1};
+
+        SceneObject* Box(SceneObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color color)
+        {
+            SceneObject* object = SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            object->AddComponent<UI::Image>()->SetColor(color);
+            return object;
+        }
+
+        UI::Text* Label(SceneObject* parent, const char* name, const std::string& text, int size, Vector2 anchorMin,
+                        Vector2 anchorMax, Color color = Color::White())
+        {
+            SceneObject* object = SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            auto* label = object->AddComponent<UI::Text>();
+            label->SetText(text);
+            label->SetFontSize(size);
+            label->SetAlignment(UI::TextAnchor::MiddleCenter);
+            label->SetColor(color);
+            label->SetRaycastTarget(false);
+            return label;
+        }
+
+        UI::Button* Button(SceneObject* parent, const char* name, const char* text, Vector2 anchorMin,
+                           Vector2 anchorMax, Color color)
+        {
+            SceneObject* object = Box(parent, name, anchorMin, anchorMax, color);
+            auto* button = object->AddComponent<UI::Button>();
+            Label(object, "Label", text, 26, {0, 0}, {1, 1});
+            return button;
+        }
+
+        // A unit stack card: its name, creatures, power and healing time, dimmed when barred.
+        Prefabs::UnitStackCardPrefab* StackCardTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("UnitStackCard");
+            // A slot's size, so that the parts keep their places when the slot stretches the copy.
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({82, 104});
+            root->AddComponent<UI::Image>()->SetColor({0.32f, 0.4f, 0.55f, 1});
+            auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
+            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card),
+                                                           &Prefabs::ConcreteCardPrefab::Click);
+            card->NameText = Label(root, "Name", "", 15, {0, 0.62f}, {1, 0.95f});
+            card->CountText = Label(root, "Count", "", 20, {0, 0.36f}, {1, 0.62f}, Gold);
+            card->PowerText = Label(root, "Power", "", 15, {0, 0.05f}, {1, 0.34f}, {0.75f, 0.85f, 1, 1});
+            card->HealingText = Label(root, "Healing", "", 14, {0, -0.3f}, {1, 0.02f}, {0.6f, 1, 0.6f, 1});
+            SceneObject* disabled = Box(root, "Disabled", {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
+            disabled->SetActive(false);
+            card->DisabledOverlay = disabled;
+            return card;
+        }
+
+        Prefabs::HeroArmyCardsPanel* HeroArmyPanel(SceneObject* parent)
+        {
+            SceneObject* row = SceneObject::Create("HeroArmy", parent);
+            Stretch(row, {0.03f, 0.4f}, {0.97f, 0.53f});
+            auto* panel = row->AddComponent<Prefabs::HeroArmyCardsPanel>();
+            panel->CardPrefab = StackCardTemplate();
+            const float width = 1.0f / SlotCount;
+            for (int i = 0; i < SlotCount; ++i)
+            {
+                const float left = i * width;
+                SceneObject* object = Box(row, ("Slot" + std::to_string(i)).c_str(), {left + 0.01f, 0},
+                                          {left + width - 0.01f, 1}, BoxColor);
+                auto* slot = object->AddComponent<Prefabs::HeroArmyCardSlot>();
+                object->AddComponent<UI::Button>()->onClick.Bind(static_cast<SlotBase*>(slot), &SlotBase::OnEmptyClick);
+                Label(object, "Empty", "+", 40, {0, 0}, {1, 1}, {0.5f, 0.55f, 0.65f, 1});
+                SceneObject* locked = Box(object, "Locked", {0, 0}, {1, 1}, {0.08f, 0.08f, 0.1f, 1});
+                slot->LockedBackground = locked->GetComponent<UI::Image>();
+                slot->LockedText = Label(locked, "Rank", "", 22, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.7f, 1});
+                locked->SetActive(false);
+                panel->Slots.emplace_back(slot);
+            }
+            return panel;
+        }
+
+        // The hero's faction bonuses and restriction, one icon view each.
+        Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(SceneObject* parent)
+        {
+            SceneObject* object = SceneObject::Create("HeroCombatModifiers", parent);
+            Stretch(object, {0.42f, 0.54f}, {0.58f, 0.61f});
+            auto* panel = object->AddComponent<Scripts::UI::CombatModificators::CombatModifiersPanel>();
+            panel->PanelContent = object;
+            SceneObject* view = SceneObject::CreateTemplate("Modifier");
+            Stretch(view, {0, 0}, {0.25f, 1});
+            auto* modifier = view->AddComponent<Scripts::UI::CombatModificators::CombatModificatorView>();
+            modifier->GraphicVisuals = SceneObject::Create("Icons", view);
+            modifier->TextReplacementGraphicVisuals = SceneObject::Create("TextIcons", view);
+            modifier->Overlays = SceneObject::Create("Overlays", view);
+            modifier->Description = Label(view, "Description", "", 12, {0, 0}, {1, 1});
+            SceneObject* icon = SceneObject::CreateTemplate("Icon");
+            Stretch(icon, {0, 0}, {1, 1});
+            modifier->ModificationIcon = icon->AddComponent<UI::Image>();
+            panel->Prefab = modifier;
+            return panel;
+        }
+
+        HeroCardPrefab* HeroCardOn(SceneObject* object, const char* caption)
+        {
+            object->AddComponent<UI::Image>()->SetColor({0.3f, 0.26f, 0.4f, 1});
+            auto* card = object->AddComponent<HeroCardPrefab>();
+            object->AddComponent<UI::Button>()->onClick.Bind(card, &HeroCardPrefab::Click);
+            Label(object, "Caption", caption, 20, {0, 0}, {1, 1}, Gold);
+            SceneObject* selected = Box(object, "Selected", {0, 0}, {1, 0.08f}, Gold);
+            selected->SetActive(false);
+            card->SelectedMark = selected;
+            return card;
+        }
+
+        HeroCardPrefab* HeroCard(SceneObject* parent, const char* name, const char* caption, Vector2 anchorMin,
+                                 Vector2 anchorMax)
+        {
+            SceneObject* object = SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
+            return HeroCardOn(object, caption);
+        }
+
+        SceneObject* BuildPreFightPopup()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("PreFightPopup");
+            // The reference screen's size, centred, so that the parts keep their places in the copy.
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            auto* group = root->AddComponent<UI::AlphaGroup>();
+            root->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.6f});
+            auto* popup = root->AddComponent<PreFightPopup>();
+            popup->m_CanvasGroup = group;
+            popup->m_IsTransparentScreen = true;
+
+            SceneObject* panel = Box(root, "Panel", {0.04f, 0.08f}, {0.96f, 0.92f}, PanelColor);
+            popup->Caption = Label(panel, "Caption", "", 34, {0, 0.92f}, {1, 0.99f}, Gold);
+            UI::Button* close = Button(panel, "Close", "X", {0.88f, 0.93f}, {0.98f, 0.99f}, {0.6f, 0.25f, 0.22f, 1});
+            close->onClick.Bind(popup, &PreFightPopup::Close);
+
+            // The opponent.
+            SceneObject* opponent = Box(panel, "OpponentPanel", {0.03f, 0.7f}, {0.97f, 0.9f}, BoxColor);
+            popup->OpponentPanel = opponent;
+            Label(opponent, "Title", "Opponent", 22, {0, 0.78f}, {1, 1});
+            popup->OpponentHeader = HeroCard(opponent, "OpponentHeader", "Hero", {0.03f, 0.08f}, {0.3f, 0.74f});
+            SceneObject* army = SceneObject::Create("OpponentArmy", opponent);
+            Stretch(army, {0.33f, 0.08f}, {0.97f, 0.74f});
+            popup->OpponentArmy = army->AddComponent<Scripts::Runtime::Screens::ArmyPanel>();
+            SceneObject* cover = Box(opponent, "HiddenArmyOverlay", {0.03f, 0.08f}, {0.97f, 0.74f}, {0.1f, 0.1f, 0.14f, 1});
+            Label(cover, "Label", "? ? ?", 40, {0, 0}, {1, 1}, {0.6f, 0.6f, 0.7f, 1});
+            popup->HiddenArmyOverlay = cover;
+
+            // Rewards at stake and the room for other parts' overlays.
+            SceneObject* middle = SceneObject::Create("MiddlePanelOverlay", panel);
+            popup->MiddlePanelOverlay = Stretch(middle, {0.03f, 0.62f}, {0.97f, 0.69f});
+            SceneObject* rewards = SceneObject::Create("BattleRewards", middle);
+            Stretch(rewards, {0, 0}, {1, 1});
+            popup->BattleRewards = rewards->AddComponent<Scripts::Runtime::Screens::BattleRewardsPanel>();
+
+            // The player's hero and army.
+            popup->HeroHeader = HeroCard(panel, "HeroHeader", "Your hero", {0.03f, 0.54f}, {0.4f, 0.61f});
+            SceneObject* portraitObject = SceneObject::Create("Portrait", popup->HeroHeader.Get()->Owner());
+            Stretch(portraitObject, {0.03f, 0.1f}, {0.25f, 0.9f});
+            portraitObject->AddComponent<UI::Image>()->SetColor({0.55f, 0.45f, 0.7f, 1});
+            auto* portrait = portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
+            popup->HeroHeader.Get()->Header.Icon = portrait;
+            popup->HeroIcon = portrait;
+            popup->HeroCombatModifiersPanel = ModifiersPanel(panel);
+            popup->HeroArmy = HeroArmyPanel(panel);
+
+            UI::Button* autofill =
+                Button(panel, "Autofill", "Auto-fill", {0.6f, 0.54f}, {0.97f, 0.61f}, {0.3f, 0.35f, 0.5f, 1});
+            autofill->onClick.Bind(popup, &PreFightPopup::AutofillArmy);
+
+            // The healing bar with the two fight buttons at its foot.
+            SceneObject* healing = SceneObject::Create("ArmyHealing", panel);
+            Stretch(healing, {0.03f, 0.02f}, {0.97f, 0.38f});
+            auto* healingPanel = ::Scripts::Screens::PreFightPopup::BuildArmyHealingPanel(healing);
+            popup->ArmyHealing = healingPanel;
+            popup->m_FightButton = healingPanel->FightButton;
+            popup->m_FightAnywayButton = healingPanel->FightAnywayButton;
+            for (UI::Button* fight : {popup->FightButton(), popup->FightAnywayButton()})
+                if (fight != nullptr)
+                    fight->onClick.Bind(popup, &PreFightPopup::FightClick);
+            UI::Button* bribe = Button(panel, "BribeButton", "Skip", {0.42f, 0.62f}, {0.58f, 0.69f}, {0.35f, 0.3f, 0.55f, 1});
+            bribe->onClick.Bind(popup, &PreFightPopup::BribeClick);
+            popup->m_BribeButton = bribe->Owner();
+            popup->m_BribeCost = Label(bribe->Owner(), "Cost", "", 18, {0, -0.5f}, {1, 0}, Gold);
+
+            // The pickers open over the popup.
+            SceneObject* heroes = Box(root, "HeroSelector", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.1f, 0.12f, 0.17f, 0.97f});
+            auto* heroSelector = heroes->AddComponent<::Scripts::Screens::PreFightPopup::HeroSelector>();
+            SceneObject* choice = SceneObject::CreateTemplate("HeroChoice");
+            Stretch(choice, {0, 0}, {0.3f, 1});
+            heroSelector->Prefab = HeroCardOn(choice, "Hero");
+            SceneObject* content = SceneObject::Create("Content", heroes);
+            Stretch(content, {0.02f, 0.02f}, {0.98f, 0.98f});
+            heroSelector->PanelContent = content;
+            heroes->SetActive(false);
+            popup->HeroSelector = heroSelector;
+            SceneObject* units = Box(root, "UnitSelector", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.1f, 0.12f, 0.17f, 0.97f});
+            popup->UnitSelector = units->AddComponent<Prefabs::UnitCardSelector>();
+            units->SetActive(false);
+            return root;
+        }
+    } // namespace
+
+    void RegisterPreFightPopupContent()
+    {
+        Engine::TemplateRegistry::Register(PreFightPopup::TemplateAddress, &BuildPreFightPopup, true);
+    }
+} // namespace Scripts::Screens::Popups

@@ -1,0 +1,635 @@
+#include "game/PreFightPopup/ArmyHealingPanel.h"
+
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/SpriteAsset.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/l10n/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Screens/Core/IInputBlocker.h"
+#include "framework/Screens/Core/IScreenExceptionsHandler.h"
+#include "framework/Screens/Core/IScreenItem.h"
+#include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
+#include "framework/Screens/ScreenLoaderAsset.h"
+#include "framework/Screens/ScreenView.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Currencies/Testing/FakeWallet.h"
+#include "game/HeroCards/CardsPlayerHero.h"
+#include "game/HeroCards/Testing/PlayerHeroesStub.h"
+#include "game/Map/IArmyAutoHeal.h"
+#include "game/Player/IGameSessionService.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
+#include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
+#include "game/Runtime/AdEventRequest.h"
+#include "game/Settings/AutoHealSettings.h"
+#include "game/Shop/ShopScreen.h"
+#include "game/Timers/ITimersManager.h"
+#include "game/UI/Testing/NoInputBlocker.h"
+#include "game/UI/Testing/TestScreenHolder.h"
+#include "game/UI/Testing/TestScreenTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace HealingPanelTesting
+{
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+    using Scripts::Runtime::Player::UnitHealingTimer;
+    using Scripts::Runtime::Units::CardUnitStack;
+    using Scripts::Screens::PreFightPopup::ArmyHealingPanel;
+    using Stacks = std::vector<std::shared_ptr<CardUnitStack>>;
+
+    // Timers are driven by hand: the manager holds nothing.
+    class NoTimers final : public Scripts::Runtime::Timers::ITimersManager
+    {
+    public:
+        ENGINE_DECLARE_BASES(NoTimers, Scripts::Runtime::Timers::ITimersManager);
+        using ITimer = Scripts::Runtime::Timers::ITimer;
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnStart() override {}
+        int32_t Priority() const override { return 0; }
+        void OnUpdate() override {}
+        bool IsRunning(const ITimer&) const override { return true; }
+        std::shared_ptr<ITimer> GetTimer(const std::string&) override { return nullptr; }
+        std::shared_ptr<ITimer> CreateTimer(const std::string&, Engine::TimeSpan) override { return nullptr; }
+        std::shared_ptr<ITimer> GetOrCreateTimer(const std::string&, Engine::TimeSpan) override { return nullptr; }
+        void AddCustomTimer(std::shared_ptr<Scripts::Runtime::Timers::IManagedTimer>, Engine::TimeSpan) override {}
+        bool LoadCustomTimer(std::shared_ptr<Scripts::Runtime::Timers::IManagedTimer>) override { return false; }
+        void StartTimer(const ITimer&) override {}
+        void PauseTimer(const ITimer&) override {}
+        bool ResumeTimer(const ITimer&) override { return false; }
+        void CancelTimer(const ITimer&) override {}
+    };
+
+    class FixedClock final : public Korvel::Framework::Core::ITimeService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
+        Engine::DateTime Now() const override { return Engine::DateTime(2026, 3, 1, 12, 0, 0); }
+        Engine::DateTime UtcNow() const override { return Now(); }
+        float Time() const override { return 0; }
+    };
+
+    // The healing answers what the test sets and writes down the heals asked for.
+    class FakeHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    {
+    public:
+        CurrencyChange Cost;
+        bool FreeByRule = false;
+        std::shared_ptr<UnitHealingTimer> Last;
+        Scripts::Runtime::Currencies::ICurrencyInventory* Wallet = nullptr;
+        std::vector<std::string> Calls;
+
+        void HealArmy(const Stacks& units) override
+        {
+            Calls.push_back("HealArmy");
+            Heal(units);
+        }
+        bool TryToHealArmy(const Stacks& units) override
+        {
+            Calls.push_back("TryToHealArmy");
+            if (!Wallet->WithReason(std::string("heal_army"), std::nullopt)->TrySpend(Cost))
+                return false;
+            Heal(units);
+            return true;
+        }
+        CurrencyChange GetArmyHealCost(const Stacks&) override { return Cost; }
+        bool IsHealedForFree(const Stacks&) override { return FreeByRule; }
+        std::shared_ptr<UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override { return Last; }
+
+        void HealUnitStack(const Stack&) override {}
+        bool TryToHealUnitStack(const Stack&) override { return false; }
+        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
+        void RefreshArmyHealing(const Stacks&) override {}
+        void RefreshUnitHealing(const Stack&) override {}
+        bool IsHealedForFree(const Stack&) override { return false; }
+        std::shared_ptr<UnitHealingTimer> GetHealingTimer(const Stack&) override { return nullptr; }
+        void PauseHealing(const Stacks&) override {}
+        void ResumeHealing(const Stacks&) override {}
+
+    private:
+        static void Heal(const Stacks& units)
+        {
+            for (const auto& stack : units)
+                stack->SetCount(stack->MaxCount());
+        }
+    };
+
+    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        FakeHealing HealingPart;
+        Scripts::Runtime::Units::UnitCardArmy Pool;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
+    };
+
+    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
+        Scripts::Runtime::Player::GameSession Record;
+        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
+    };
+
+    // Each purchase waits until the test answers it.
+    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
+        bool Active = false;
+        bool Offer = false;
+        Engine::TimeSpan Remaining;
+        std::vector<double> OfferAskedFor;
+        std::vector<Engine::TaskCompletionSource<bool>> Purchases;
+
+        Engine::Task<bool> TryToBuyOffer() override
+        {
+            Purchases.emplace_back();
+            return Purchases.back().GetTask();
+        }
+        bool ShouldShowOffer(double getTotalHealingTime) override
+        {
+            OfferAskedFor.push_back(getTotalHealingTime);
+            return Offer;
+        }
+        bool IsAutoHealActive() override { return Active; }
+        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Remaining; }
+    };
+
+    // The screen the panel is a widget of, as the pre-fight popup holds it, over a hub (the last
+    // screen of the stack is never closed).
+    class HealingPopup : public Korvel::Framework::Screens::ScreenView<HealingPopup>
+    {
+    };
+    class Hub : public Korvel::Framework::Screens::ScreenView<Hub>
+    {
+    };
+
+    // A failed show fails its waiters and the stack goes on.
+    class ReportingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
+    {
+    public:
+        void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
+                             const std::string&, bool& rethrow) override
+        {
+            screenItem.ReportException(exception);
+            rethrow = false;
+        }
+    };
+
+    Engine::SceneObject* Screen(const char* name)
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
+        auto* rect = root->AddComponent<Engine::UI::LayoutRect>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        return root;
+    }
+
+    // A hero with one stack of 7 of 10 creatures, shown in a popup whose panel the template
+    // helper built; the panel follows a healing timer with 600 s left unless a test says
+    // otherwise. Gems (id 2) pay the heal: 30 of them, and the wallet holds 50.
+    class ArmyHealingPanelTest : public ::testing::Test
+    {
+    protected:
+        ArmyHealingPanelTest()
+        {
+            auto& l10n = Engine::Localization::Current();
+            l10n.Clear();
+            l10n.SetTerm("English", ArmyHealingPanel::FreeTerm, "Free");
+            l10n.SetTerm("English", ArmyHealingPanel::ArmyFullTerm, "Army full");
+
+            gems->SetId(2);
+            gems->Icon = Engine::AssetLink<Engine::SpriteAsset>(gemIcon);
+            wallet.Balances[2] = 50;
+            army.HealingPart.Cost = CurrencyChange{Engine::AssetLink<GameCurrency>(gems), 30};
+            army.HealingPart.Wallet = &wallet;
+            timer->UpdateRemainingTime(Engine::TimeSpan::FromSeconds(600));
+            army.HealingPart.Last = timer;
+
+            hero = Scripts::Cards::CardsPlayerHero::Create(
+                std::make_shared<External_Assets::HexCombat::Scripts::Core::Players::Hero>(), 1, 1);
+            stack->SetMaxCount(10);
+            stack->SetCount(7);
+            hero->Units->Army().push_back(stack);
+            heroes.Selected = hero;
+            settings.InAppProduct.ProductPrice = "4.99 EUR";
+
+            context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
+                    {&army}, {&heroes}, {&session}, {&wallet}, {ads.get()}, {&autoHeal}});
+
+            Engine::TemplateRegistry::Register(
+                "test/HealingPopup",
+                [this]
+                {
+                    Engine::SceneObject* root = Screen("HealingPopup");
+                    root->AddComponent<HealingPopup>();
+                    Scripts::Screens::PreFightPopup::BuildArmyHealingPanel(root)->UseAutoHealSettings(&settings);
+                    return root;
+                },
+                true);
+            Engine::TemplateRegistry::Register(
+                "test/Hub",
+                []
+                {
+                    Engine::SceneObject* root = Screen("Hub");
+                    root->AddComponent<Hub>();
+                    return root;
+                },
+                true);
+            Engine::TemplateRegistry::Register(
+                "test/Shop",
+                []
+                {
+                    Engine::SceneObject* root = Screen("Shop");
+                    root->AddComponent<Scripts::Runtime::Shop::ShopScreen>();
+                    return root;
+                },
+                true);
+            templates.References[&Engine::TypeInfo::Of<HealingPopup>()] = Engine::AssetRef("test/HealingPopup");
+            templates.References[&Engine::TypeInfo::Of<Hub>()] = Engine::AssetRef("test/Hub");
+            templates.References[&Engine::TypeInfo::Of<Scripts::Runtime::Shop::ShopScreen>()] =
+                Engine::AssetRef("test/Shop");
+
+            Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
+            auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
+            auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
+            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::UI::Testing::TestScreenHolder>();
+            holder->m_ScreenRootTransform = screens;
+            holder->m_InputBlockerRootTransform = canvasRect;
+            loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(templates);
+            holder->Start(context, *loader, blocker, handler);
+            runtime.Await(holder->Show(Hub::ID, true)->WaitForShow());
+        }
+
+        ~ArmyHealingPanelTest() override
+        {
+            holder->TearDown();
+            Engine::TemplateRegistry::Reset();
+            Engine::Localization::Current().Clear();
+        }
+
+        // Shows the popup and lets one frame refresh the panel. The popup object, and so the
+        // panel, is the same at every showing.
+        ArmyHealingPanel& Show()
+        {
+            HealingPopup* popup = runtime.Await(holder->Show(HealingPopup::ID, true)->WaitForShow());
+            panel = popup->Owner()->GetComponentInChildren<ArmyHealingPanel>(true);
+            if (!m_Counting)
+            {
+                m_Counting = true;
+                panel->OnArmyHealed.Add([this] { ++healed; });
+            }
+            runtime.RunFrames(1);
+            return *panel;
+        }
+
+        void Close() { runtime.Await(holder->Close(HealingPopup::ID)->WaitForFinish()); }
+
+        template <typename T> static bool Shown(const Engine::ObjectRef<T>& view)
+        {
+            if constexpr (std::is_same_v<T, Engine::SceneObject>)
+                return view.Get()->ActiveSelf();
+            else
+                return view.Get()->Owner()->ActiveSelf();
+        }
+
+        // Which of the panel's views are shown, in a fixed order.
+        std::string Visible() const
+        {
+            std::string shown;
+            auto note = [&shown](bool on, const char* name)
+            {
+                if (on)
+                    shown += shown.empty() ? name : std::string(" ") + name;
+            };
+            note(Shown(panel->FightButton), "Fight");
+            note(Shown(panel->FightAnywayButton), "FightAnyway");
+            note(Shown(panel->HealPanel), "HealPanel");
+            note(Shown(panel->CurrencyHealButton), "CurrencyHeal");
+            note(Shown(panel->VideoHealButton), "VideoHeal");
+            note(Shown(panel->AutoHealOfferButton), "Offer");
+            note(Shown(panel->AutoHealActiveObject), "AutoHealActive");
+            return shown;
+        }
+
+        // The last rewarded video asked for: its placement and the answer to give.
+        struct VideoRequest
+        {
+            std::string Source;
+            std::function<void(bool)> Answer;
+        };
+        // The test plays the ads bridge.
+        void ListenForVideos()
+        {
+            ads->ShowReardedVideoEventHandler.Add(
+                [this](Scripts::Runtime::IAdEventRequest*, const Scripts::Runtime::RewardedEventRequestParams& params)
+                { videos.push_back({params.Source, params.OnRewardCallback}); });
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Log::ScopedCapture log;
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
+        NoTimers timers;
+        FixedClock clock;
+        std::shared_ptr<UnitHealingTimer> timer = std::make_shared<UnitHealingTimer>(timers, clock);
+        std::shared_ptr<GameCurrency> gems = std::make_shared<GameCurrency>();
+        std::shared_ptr<Engine::SpriteAsset> gemIcon =
+            std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("gems", 4, 4));
+        std::shared_ptr<CardUnitStack> stack = std::make_shared<CardUnitStack>();
+        std::shared_ptr<Scripts::Cards::CardsPlayerHero> hero;
+        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
+        FakeArmy army;
+        Scripts::Runtime::Player::Testing::PlayerHeroesStub heroes;
+        FakeSession session;
+        std::shared_ptr<Scripts::Runtime::AdEventRequest> ads = std::make_shared<Scripts::Runtime::AdEventRequest>();
+        FakeAutoHeal autoHeal;
+        Scripts::Runtime::Settings::AutoHealSettings settings;
+        std::vector<VideoRequest> videos;
+        Scripts::UI::Testing::TestScreenTemplates templates;
+        Scripts::UI::Testing::NoInputBlocker blocker;
+        ReportingHandler handler;
+        std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
+        Scripts::UI::Testing::TestScreenHolder* holder = nullptr;
+        ArmyHealingPanel* panel = nullptr;
+        // OnArmyHealed events heard.
+        int healed = 0;
+
+    private:
+        bool m_Counting = false;
+    };
+
+    TEST_F(ArmyHealingPanelTest, AWholeArmyShowsOnlyThePlainFightButton)
+    {
+        struct Case
+        {
+            const char* Name;
+            bool Timer;
+        };
+        for (const Case& test : {Case{"no healing timer", false}, Case{"a timer with no time left", true}})
+        {
+            SCOPED_TRACE(test.Name);
+            autoHeal.OfferAskedFor.clear();
+            timer->UpdateRemainingTime(Engine::TimeSpan::Zero());
+            army.HealingPart.Last = test.Timer ? timer : nullptr;
+            Show();
+            EXPECT_EQ(Visible(), "Fight");
+            EXPECT_TRUE(autoHeal.OfferAskedFor.empty()) << "no offer for a whole army";
+            Close();
+        }
+    }
+
+    TEST_F(ArmyHealingPanelTest, AHurtArmyShowsTheHealGroupAndTheFightAnywayButton)
+    {
+        Show();
+        EXPECT_EQ(Visible(), "FightAnyway HealPanel CurrencyHeal VideoHeal");
+        EXPECT_EQ(panel->LatestHealedUnit(), timer);
+        ASSERT_FALSE(autoHeal.OfferAskedFor.empty());
+        EXPECT_EQ(autoHeal.OfferAskedFor.back(), 600.0) << "the offer is asked about with the seconds left";
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheHealAllButtonShowsTheCurrencyIconAndFreeOrTheCostInWhiteOrRedWhenShort)
+    {
+        struct Case
+        {
+            const char* Name;
+            int32_t Refills;
+            bool FreeByRule;
+            int32_t Balance;
+            std::string Price;
+            Engine::Color Colour;
+        };
+        const Engine::Color white = Engine::Color::White();
+        const Engine::Color red{1, 0, 0, 1};
+        for (const Case& test : {Case{"free refills left", 2, false, 0, "Free", white},
+                                 Case{"free by the healing settings", 0, true, 0, "Free", white},
+                                 Case{"affordable", 0, false, 50, "30", white},
+                                 Case{"exactly affordable", 0, false, 30, "30", white},
+                                 Case{"short of gems", 0, false, 29, "30", red}})
+        {
+            SCOPED_TRACE(test.Name);
+            session.Record.FreeRefils = test.Refills;
+            army.HealingPart.FreeByRule = test.FreeByRule;
+            wallet.Balances[2] = test.Balance;
+            Show();
+            EXPECT_EQ(panel->HealAllButtonCost->GetText(), test.Price);
+            EXPECT_EQ(panel->HealAllButtonCost->GetColor(), test.Colour);
+            EXPECT_EQ(panel->HealAllButtonCurrencyIcon->GetSprite(), gemIcon->Sprite()) << "the cost's currency";
+            Close();
+        }
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheCurrencyHealUsesARefillTheFreeRuleOrTheWalletAndRaisesNoHealedEvent)
+    {
+        struct Case
+        {
+            const char* Name;
+            int32_t Refills;
+            bool FreeByRule;
+            std::vector<std::string> Calls;
+            int32_t RefillsAfter;
+            int32_t GemsAfter;
+        };
+        for (const Case& test : {Case{"a free refill", 2, false, {"HealArmy"}, 1, 50},
+                                 Case{"free by the settings keeps the refills", 2, true, {"HealArmy"}, 2, 50},
+                                 Case{"paid from the wallet", 0, false, {"TryToHealArmy"}, 0, 20}})
+        {
+            SCOPED_TRACE(test.Name);
+            session.Record.FreeRefils = test.Refills;
+            army.HealingPart.FreeByRule = test.FreeByRule;
+            army.HealingPart.Calls.clear();
+            wallet.Balances[2] = 50;
+            stack->SetCount(7);
+            Show();
+            healed = 0;
+            panel->CurrencyHealButton->Press();
+            EXPECT_EQ(army.HealingPart.Calls, test.Calls);
+            EXPECT_EQ(session.Record.FreeRefils, test.RefillsAfter);
+            EXPECT_EQ(wallet.Balances[2], test.GemsAfter);
+            EXPECT_EQ(stack->Count(), 10);
+            EXPECT_EQ(healed, 0);
+            Close();
+        }
+        ASSERT_FALSE(wallet.Log.empty());
+        EXPECT_EQ(wallet.Log.back().Reason, "heal_army");
+    }
+
+    TEST_F(ArmyHealingPanelTest, AnUnaffordablePressOpensTheShopAtTheCurrencyAndClosesThePopup)
+    {
+        wallet.Balances[2] = 10;
+        Show();
+        panel->CurrencyHealButton->Press();
+        runtime.RunUntil([this] { return holder->GetOnStack<HealingPopup>(false) == nullptr; });
+
+        auto* shop = holder->GetOnStack<Scripts::Runtime::Shop::ShopScreen>(true);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->ScrolledToCurrency(), std::optional<int32_t>(2));
+        EXPECT_EQ(holder->GetOnStack<HealingPopup>(false), nullptr);
+        EXPECT_TRUE(army.HealingPart.Calls.empty());
+        EXPECT_EQ(wallet.Balances[2], 10);
+        EXPECT_EQ(stack->Count(), 7);
+        EXPECT_TRUE(timer->OnTimerUpdate().Empty()) << "the closed popup's panel stopped listening";
+        EXPECT_TRUE(timer->OnTimerExpired().Empty());
+    }
+
+    TEST_F(ArmyHealingPanelTest, AShopThatCannotBeShownLeavesThePopupOpen)
+    {
+        templates.References.erase(&Engine::TypeInfo::Of<Scripts::Runtime::Shop::ShopScreen>());
+        wallet.Balances[2] = 10;
+        Show();
+        panel->CurrencyHealButton->Press();
+        runtime.RunUntil([this] { return log.Contains("The shop could not be shown"); });
+
+        EXPECT_TRUE(log.Contains("The shop could not be shown; the pre-fight popup stays"));
+        EXPECT_NE(holder->GetOnStack<HealingPopup>(true), nullptr);
+        EXPECT_EQ(holder->GetOnStack<Scripts::Runtime::Shop::ShopScreen>(false), nullptr);
+        EXPECT_EQ(wallet.Balances[2], 10);
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheVideoHealsOnARewardAndDoesNothingWithout)
+    {
+        ListenForVideos();
+        for (bool rewarded : {true, false})
+        {
+            SCOPED_TRACE(rewarded ? "rewarded" : "not rewarded");
+            stack->SetCount(7);
+            army.HealingPart.Calls.clear();
+            videos.clear();
+            Show();
+            healed = 0;
+            panel->VideoHealButton->Press();
+            ASSERT_EQ(videos.size(), 1u);
+            EXPECT_EQ(videos[0].Source, "heal_army");
+            EXPECT_TRUE(army.HealingPart.Calls.empty()) << "nothing before the answer";
+            videos[0].Answer(rewarded);
+            EXPECT_EQ(stack->Count(), rewarded ? 10 : 7);
+            EXPECT_EQ(healed, rewarded ? 1 : 0);
+            EXPECT_FALSE(panel->IsHealPending());
+            Close();
+        }
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheVideoButtonHealsAtOnceWhenTheSettingsMakeItFree)
+    {
+        ListenForVideos();
+        army.HealingPart.FreeByRule = true;
+        Show();
+        panel->VideoHealButton->Press();
+        EXPECT_TRUE(videos.empty());
+        EXPECT_EQ(army.HealingPart.Calls, (std::vector<std::string>{"HealArmy"}));
+        EXPECT_EQ(healed, 1);
+    }
+
+    TEST_F(ArmyHealingPanelTest, ActiveAutoHealShowsOnlyThePlainFightButtonAndTheTimeLeft)
+    {
+        autoHeal.Active = true;
+        autoHeal.Offer = true;
+        autoHeal.Remaining = Engine::TimeSpan::FromSeconds(3900);
+        for (int left : {600, 0})
+        {
+            SCOPED_TRACE(left > 0 ? "hurt army" : "whole army");
+            timer->UpdateRemainingTime(Engine::TimeSpan::FromSeconds(left));
+            Show();
+            EXPECT_EQ(Visible(), "Fight AutoHealActive");
+            EXPECT_EQ(panel->AutoHealActiveTimer->GetText(), "1h 5m 0s");
+            Close();
+        }
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheOfferAnnouncesTheProductAtThePreFightPlacementWithItsPrice)
+    {
+        autoHeal.Offer = true;
+        Show();
+        EXPECT_EQ(Visible(), "FightAnyway HealPanel CurrencyHeal VideoHeal Offer");
+        EXPECT_EQ(settings.InAppProduct.ShownAt(), "pre_fight");
+        EXPECT_TRUE(settings.InAppProduct.PriceRequested());
+        EXPECT_EQ(panel->AutoHealProductCost->GetText(), "4.99 EUR");
+    }
+
+    TEST_F(ArmyHealingPanelTest, ABoughtAutoHealHealsTheArmyAndAFailedOneChangesNothing)
+    {
+        autoHeal.Offer = true;
+        Show();
+        panel->AutoHealOfferButton->Press();
+        ASSERT_EQ(autoHeal.Purchases.size(), 1u);
+        autoHeal.Purchases[0].TrySetResult(false);
+        runtime.RunFrames(1);
+        EXPECT_TRUE(army.HealingPart.Calls.empty());
+        EXPECT_EQ(healed, 0);
+
+        panel->AutoHealOfferButton->Press();
+        ASSERT_EQ(autoHeal.Purchases.size(), 2u);
+        autoHeal.Purchases[1].TrySetResult(true);
+        runtime.RunFrames(1);
+        EXPECT_EQ(army.HealingPart.Calls, (std::vector<std::string>{"HealArmy"}));
+        EXPECT_EQ(stack->Count(), 10);
+        EXPECT_EQ(healed, 1);
+    }
+
+    TEST_F(ArmyHealingPanelTest, PressesWhileAVideoOrAPurchaseIsPendingAreIgnored)
+    {
+        ListenForVideos();
+        autoHeal.Offer = true;
+        Show();
+
+        panel->AutoHealOfferButton->Press();
+        panel->AutoHealOfferButton->Press();
+        panel->VideoHealButton->Press();
+        EXPECT_EQ(autoHeal.Purchases.size(), 1u);
+        EXPECT_TRUE(videos.empty());
+        autoHeal.Purchases[0].TrySetResult(true);
+        runtime.RunFrames(1);
+        EXPECT_EQ(healed, 1);
+
+        panel->VideoHealButton->Press();
+        panel->VideoHealButton->Press();
+        panel->AutoHealOfferButton->Press();
+        ASSERT_EQ(videos.size(), 1u);
+        EXPECT_EQ(autoHeal.Purchases.size(), 1u);
+        videos[0].Answer(true);
+        EXPECT_EQ(healed, 2);
+        EXPECT_EQ(army.HealingPart.Calls, (std::vector<std::string>{"HealArmy", "HealArmy"}));
+
+        panel->AutoHealOfferButton->Press();
+        EXPECT_EQ(autoHeal.Purchases.size(), 2u) << "answered requests free the buttons again";
+    }
+
+    TEST_F(ArmyHealingPanelTest, TheLastTimerCountsDownAndOnExpiryFillsTheBarAndHidesTheHealGroup)
+    {
+        Show();
+        Scripts::Runtime::Player::HealthTimerUpdateParams update;
+        update.Reaminig = Engine::TimeSpan::FromSeconds(125);
+        update.FullyHealedPortion = 0.25f;
+        timer->OnTimerUpdate().Invoke(*timer, update);
+        EXPECT_EQ(panel->FullyHealedTimer->GetText(), "2m 5s");
+        EXPECT_FLOAT_EQ(panel->FulleHealedFill->FillAmount(), 0.25f);
+
+        // An early expiry (a heal) leaves time on the timer: the army is whole all the same.
+        timer->OnExpired(Engine::TimeSpan::Zero());
+        EXPECT_FLOAT_EQ(panel->FulleHealedFill->FillAmount(), 1.0f);
+        EXPECT_EQ(panel->FullyHealedTimer->GetText(), "Army full");
+        EXPECT_FALSE(Shown(panel->TimerLabel));
+        EXPECT_FALSE(Shown(panel->HealPanel));
+        runtime.RunFrames(1);
+        EXPECT_EQ(Visible(), "Fight");
+        EXPECT_FALSE(Shown(panel->TimerLabel));
+    }
+} // namespace HealingPanelTesting

@@ -1,0 +1,386 @@
+#pragma once
+
+#include "HolderFixture.h"
+
+#include "framework/Currencies/GameCurrency.h"
+#include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/Battle/PreFightScreenData.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/Combat/Players/HeroConstrain.h"
+#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Currencies/Testing/FakeWallet.h"
+#include "game/HeroCards/CardsPlayerHero.h"
+#include "game/HeroCards/Testing/PlayerHeroesStub.h"
+#include "game/Map/IArmyAutoHeal.h"
+#include "game/Player/GameSession.h"
+#include "game/Player/IGameSessionService.h"
+#include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
+#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
+#include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Players/ZelvanPlayer.h"
+#include "game/PreFightPopup/PreFightPopup.h"
+#include "game/PreFightPopup/PreFightPopupContent.h"
+#include "game/PreFightPopup/PreFightPopupPrompt.h"
+#include "game/Runtime/AdEventRequest.h"
+#include "game/Screens/TooltipService.h"
+#include "game/Units/CardUnitStack.h"
+#include "game/Units/UnitConditions.h"
+#include "game/Units/UnitTemplate.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace PreFightTesting
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Scripts::Cards::CardsPlayerHero;
+    using Scripts::Runtime::Battle::PreFightChoice;
+    using Scripts::Runtime::Battle::PreFightScreenData;
+    using Scripts::Runtime::Player::ArmyStackCard;
+    using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
+    using Scripts::Runtime::Units::CardUnitStack;
+    using Scripts::Screens::Popups::PreFightPopup;
+    using ZelvanPlayer = Core::Players::ZelvanPlayer;
+
+    // The player's unit collection: the cards in army order and their stacks.
+    class FakeHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    {
+    public:
+        void HealUnitStack(const Stack&) override {}
+        bool TryToHealUnitStack(const Stack&) override { return false; }
+        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
+        void HealArmy(const Stacks&) override {}
+        bool TryToHealArmy(const Stacks&) override { return false; }
+        CurrencyChange GetArmyHealCost(const Stacks&) override { return {}; }
+        void RefreshArmyHealing(const Stacks&) override {}
+        void RefreshUnitHealing(const Stack&) override {}
+        bool IsHealedForFree(const Stack&) override { return false; }
+        bool IsHealedForFree(const Stacks&) override { return false; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack& stack) override
+        {
+            Asked.push_back(stack);
+            return nullptr;
+        }
+        // The stacks whose healing timer was asked for.
+        std::vector<Stack> Asked;
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
+        {
+            return nullptr;
+        }
+        void PauseHealing(const Stacks&) override {}
+        void ResumeHealing(const Stacks&) override {}
+    };
+
+    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+
+        std::vector<ArmyStackCard> Cards;
+        Scripts::Runtime::Units::UnitCardArmy Stacks;
+        FakeHealing Heal;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return Heal; }
+        std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
+
+        const ArmyStackCard* Find(int32_t id) const
+        {
+            auto found = std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
+            return found != Cards.end() ? &*found : nullptr;
+        }
+    };
+
+    // The owned heroes over the army above, writing down every change the popup asks for.
+    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+
+        explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
+
+        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
+        std::vector<std::string> Calls;
+
+        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
+
+        void AddUnitToHero(int32_t unitId, int32_t slot) override
+        {
+            Calls.push_back("add " + std::to_string(unitId) + "@" + std::to_string(slot));
+            if (Selected->FindStack(unitId) == nullptr)
+                if (const ArmyStackCard* card = m_Army.Find(unitId))
+                    Selected->Units->Army().push_back(card->Stack);
+            Selected->StackPositions()[unitId] = slot;
+        }
+
+        void RemoveUnitFromHero(int32_t unitId) override
+        {
+            Calls.push_back("remove " + std::to_string(unitId));
+            auto& stacks = Selected->Units->Army();
+            stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
+                                        [unitId](const auto& stack) { return stack->UnitTemplate()->Id() == unitId; }),
+                         stacks.end());
+            Selected->StackPositions().erase(unitId);
+        }
+
+        void ChangeHero(IPlayerHero* hero) override
+        {
+            for (const auto& owned : Owned)
+                if (static_cast<IPlayerHero*>(owned.get()) == hero)
+                    Selected = owned;
+            Calls.push_back("change " + std::to_string(Selected->CardId()));
+        }
+
+        std::vector<ArmyStackCard> GetHeroCardArmy() override
+        {
+            std::vector<ArmyStackCard> cards;
+            if (Selected != nullptr)
+                for (const auto& stack : Selected->Units->Army())
+                    cards.push_back(ArmyStackCard{stack->UnitTemplate()->Id(), nullptr, stack});
+            return cards;
+        }
+
+    private:
+        FakeArmy& m_Army;
+    };
+
+    // A score per unit, whatever the count, level and modifications.
+    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
+
+        std::map<int, float> Scores;
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override { return Of(unit); }
+        float ComputeUnitScore(const Core::IUnitStack* unit, int) const override
+        {
+            return Of(unit->UnitTemplate().get());
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int) const override { return Of(unit); }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int, const Scripts::AI::Power::BuffList*) const override
+        {
+            return Of(unit);
+        }
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
+                               const Scripts::AI::Power::CombatModificationList*) const override
+        {
+            return Of(unit);
+        }
+        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
+        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
+        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
+        {
+            return {};
+        }
+
+    private:
+        float Of(const Core::IUnitTemplate* unit) const
+        {
+            auto found = unit != nullptr ? Scores.find(unit->Id()) : Scores.end();
+            return found != Scores.end() ? found->second : 0;
+        }
+    };
+
+    // Participants for player 0 that lead with the current hero.
+    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
+
+        explicit FakeFactory(FakeHeroes& heroes) : m_Heroes(heroes) {}
+        std::vector<std::shared_ptr<ZelvanPlayer>> Made;
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return nullptr; }
+        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int, const GeneratedOpponent&,
+                                                                        std::optional<std::string>) override
+        {
+            return nullptr;
+        }
+        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int playerNumber) override
+        {
+            auto player = std::make_shared<ZelvanPlayer>();
+            player->SetPlayerNumber(playerNumber);
+            auto hero = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            hero->Definition = std::shared_ptr<Core::Players::Hero>(m_Heroes.Selected, m_Heroes.Selected->Hero());
+            player->ChangeHero(hero);
+            Made.push_back(player);
+            return player;
+        }
+        std::shared_ptr<Core::IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
+        std::shared_ptr<Core::IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
+
+    private:
+        FakeHeroes& m_Heroes;
+    };
+
+    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
+        Scripts::Runtime::Player::GameSession Record;
+        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
+    };
+
+    // No ads bridge: no video ever answers.
+    class SilentAds final : public Scripts::Runtime::IAdEventRequest
+    {
+    public:
+        ENGINE_DECLARE_BASES(SilentAds, Scripts::Runtime::IAdEventRequest);
+        void ShowInterestial(std::string, std::vector<std::any>) override {}
+        void ShowRewarded(std::function<void(bool)>, std::string, std::vector<std::any>) override {}
+        void ShowBaner(std::string, std::vector<std::any>) override {}
+        void ShowOfferwall(Scripts::Runtime::OfferwallType, std::string, std::vector<std::any>) override {}
+        void GetOfferWallCredits(std::function<void(int64_t, int64_t)>, std::string, std::vector<std::any>) override {}
+        bool IsOfferWallReady(Scripts::Runtime::OfferwallType) const override { return false; }
+        bool IsRewardedReady() const override { return false; }
+    };
+
+    class NoAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
+    {
+    public:
+        ENGINE_DECLARE_BASES(NoAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
+        Engine::Task<bool> TryToBuyOffer() override { co_return false; }
+        bool ShouldShowOffer(double) override { return false; }
+        bool IsAutoHealActive() override { return false; }
+        Engine::TimeSpan GetAutoHealTimeRemaining() override { return {}; }
+    };
+
+    // A battle rule that bars the units of one name.
+    class BarUnit final : public Scripts::Runtime::Units::UnitTemplateConstrain
+    {
+    public:
+        explicit BarUnit(std::string unit) : m_Unit(std::move(unit)) {}
+        using UnitTemplateConstrain::IsConditionMet;
+        std::string Name() const override { return "No " + m_Unit; }
+        bool IsConditionMet(const Core::IUnitTemplate* unit) const override
+        {
+            return unit != nullptr && unit->Name() == m_Unit;
+        }
+
+    private:
+        std::string m_Unit;
+    };
+
+    // The popup on the holder fixture's screen stack, over fake services, shown through the
+    // battle service's prompt.
+    class PreFightFixture : public HolderTesting::HolderFixture
+    {
+    protected:
+        PreFightFixture()
+        {
+            Scripts::Screens::Popups::RegisterPreFightPopupContent();
+            context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
+                    {&army}, {&heroes}, {&wallet}, {&power}, {&factory}, {&tooltips}, {&session}, {&ads}, {&autoHeal}});
+            tooltips.Initialize(context);
+            gems->SetId(2);
+            heroes.UnitSlots = 3;
+            heroes.Selected = Hero(7);
+            ShowHub();
+        }
+
+        ~PreFightFixture() override { PreFightPopup::ResetEvents(); }
+
+        std::shared_ptr<CardsPlayerHero> Hero(int id)
+        {
+            auto definition = std::make_shared<Core::Players::Hero>();
+            definition->SetId(id);
+            auto hero = CardsPlayerHero::Create(definition, 1, 1);
+            heroes.Owned.push_back(hero);
+            return hero;
+        }
+
+        // A card of the player's army: a full stack of five.
+        ArmyStackCard Card(const std::string& unit, float score = 1)
+        {
+            auto unitTemplate = std::make_shared<Scripts::Runtime::Units::UnitTemplate>(unit);
+            auto stack = std::make_shared<CardUnitStack>();
+            stack->SetUnitTemplate(unitTemplate);
+            stack->SetMaxCount(5);
+            stack->SetCount(5);
+            ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
+            army.Cards.push_back(card);
+            power.Scores[card.Id] = score;
+            return card;
+        }
+
+        // The card in the current hero's army, at a stored slot or none.
+        void Lead(const ArmyStackCard& card, std::optional<int> slot = std::nullopt)
+        {
+            heroes.Selected->Units->Army().push_back(card.Stack);
+            if (slot)
+                heroes.Selected->StackPositions()[card.Id] = *slot;
+        }
+
+        std::shared_ptr<CardZelvanPlayerSetup> Side(const std::shared_ptr<CardsPlayerHero>& hero)
+        {
+            auto side = std::make_shared<CardZelvanPlayerSetup>();
+            auto player = std::make_shared<ZelvanPlayer>();
+            auto shown = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            shown->Definition = std::shared_ptr<Core::Players::Hero>(hero, hero->Hero());
+            player->ChangeHero(shown);
+            side->ChangePlayer(player);
+            side->Units = hero->Units->SharedStacks();
+            return side;
+        }
+
+        PreFightScreenData Data(std::shared_ptr<Core::BattleEnvironmentSetup> environment = nullptr)
+        {
+            PreFightScreenData data;
+            data.Player = Side(heroes.Selected);
+            data.Opponent = std::make_shared<CardZelvanPlayerSetup>();
+            data.Caption = "Prepare for Battle";
+            data.BattleSetup = environment != nullptr ? environment : std::make_shared<Core::BattleEnvironmentSetup>();
+            return data;
+        }
+
+        PreFightPopup* Show(const PreFightScreenData& data)
+        {
+            auto shown = prompt.Show(data);
+            runtime.Await(shown);
+            PreFightPopup* popup = prompt.Shown();
+            if (popup != nullptr)
+                popup->m_GemsCurrency = gems;
+            return popup;
+        }
+
+        void Close()
+        {
+            prompt.Close();
+            runtime.RunFrames(30);
+        }
+
+        // The unit card ids in slot order; 0 for an empty slot.
+        std::vector<int> SlotIds(PreFightPopup* popup) const
+        {
+            std::vector<int> ids;
+            for (const auto& slot : popup->HeroArmy->Slots)
+                ids.push_back(slot->Filled ? slot->card.Id : 0);
+            return ids;
+        }
+
+        FakeArmy army;
+        FakeHeroes heroes{army};
+        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
+        FakePower power;
+        FakeFactory factory{heroes};
+        Scripts::Runtime::Screens::TooltipService tooltips;
+        FakeSession session;
+        SilentAds ads;
+        NoAutoHeal autoHeal;
+        Scripts::Screens::Popups::PreFightPopupPrompt prompt{locator};
+        std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> gems =
+            std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+    };
+} // namespace PreFightTesting
