@@ -3,7 +3,10 @@
 #  - an include may not point to a higher layer (a module's tests may use the development
 #    server's routes under tools/: it is the local peer the code under test talks to);
 #  - a module may not include another module's src/ or detail/ files;
-#  - a module's CMake dependencies may not point to a higher layer.
+#  - a module's CMake dependencies may not point to a higher layer;
+#  - the modules (top-level folders) of one layer may not form a loop, by includes of
+#    library code or by CMake DEPS/PRIVATE_DEPS; each loop is shown as one path with the
+#    file:line of every step.
 # Prints one "file:line: reason" per violation and exits 1 if there is any.
 # Usage: check-layers.sh [ROOT]   (default: the repository this script lives in)
 set -euo pipefail
@@ -22,7 +25,7 @@ done
 
 # Target name -> layer, from every CMakeLists.txt that defines one.
 target_layers=$(mktemp)
-trap 'rm -f "$target_layers"' EXIT
+trap 'rm -f "$target_layers" "$target_layers".edges.*' EXIT
 for layer in "${layers[@]}"; do
     [ -d "$layer" ] || continue
     find "$layer" -name CMakeLists.txt -not -path '*/build/*' -print0 |
@@ -85,11 +88,171 @@ done >"$target_layers"
                 }' "$list"
         done
     done
+
+    # Loops among the modules of one layer. Edges come from library code only: a module's
+    # tests may use test-support modules that sit above the module (the AI battle harness).
+    # Each edge keeps the first file:line that makes it, so the report is the same every run.
+    for layer in engine framework game; do
+        [ -d "$layer" ] || continue
+        edges="$target_layers.edges.$layer"
+        modules=""
+        for dir in "$layer"/*/; do
+            dir="${dir%/}"; dir="${dir##*/}"
+            [ "$dir" = build ] || modules+=" $dir"
+        done
+        library=()
+        for file in "${sources[@]}"; do
+            case "$file" in "$layer"/*/*) ;; *) continue ;; esac
+            case "/$file" in */tests/*) continue ;; esac
+            library+=("$file")
+        done
+        : >"$edges"
+        if [ ${#library[@]} -gt 0 ]; then
+            awk -v layer="$layer" -v modules="$modules" '
+                BEGIN { n = split(modules, m, " "); for (i = 1; i <= n; i++) known[m[i]] = 1; OFS = "\t" }
+                FNR == 1 { split(FILENAME, p, "/"); from = p[2] }
+                match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]+"/) {
+                    s = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", s); sub(/"$/, "", s)
+                    if (split(s, q, "/") > 2 && q[1] == layer && q[2] != from && (q[2] in known))
+                        print "includes", from, q[2], FILENAME, FNR, "includes \"" s "\""
+                }' "${library[@]}" >>"$edges"
+        fi
+
+        # CMake: the zelvan_module(...) calls may span lines, so the lists are read as tokens.
+        # Targets are owned by the module folder whose CMakeLists.txt (nested ones included)
+        # defines them; only DEPS and PRIVATE_DEPS make an edge, test links do not.
+        lists=()
+        while IFS= read -r -d '' list; do
+            lists+=("$list")
+        done < <(find "$layer" -mindepth 2 -name CMakeLists.txt -not -path '*/build/*' -print0 | LC_ALL=C sort -z)
+        if [ ${#lists[@]} -gt 0 ]; then
+            awk '
+                BEGIN { OFS = "\t" }
+                FNR == 1 { split(FILENAME, p, "/"); from = p[2]; state = 0 }
+                {
+                    line = $0
+                    gsub(/"[^"]*"/, " \"\" ", line)   # quoted values may hold "#" or parentheses
+                    sub(/#.*/, "", line)
+                    gsub(/[()]/, " & ", line)
+                    n = split(line, w, " ")
+                    for (i = 1; i <= n; i++) {
+                        t = w[i]
+                        if (state == 0) { if (t == "zelvan_module" || t == "add_library") { call = t; state = 1 }; continue }
+                        if (state == 1) { state = (t == "(" ? 2 : 0); depth = 1; kw = ""; continue }
+                        if (t == "(") { depth++; continue }
+                        if (t == ")") { if (--depth == 0) state = 0; continue }
+                        if (state == 2) {
+                            if (t ~ /^[A-Za-z0-9_.-]+$/ && !(t in owner)) owner[t] = from
+                            state = (call == "zelvan_module" ? 3 : 4)
+                            continue
+                        }
+                        if (state == 4) continue
+                        if (t ~ /^(DEPS|PRIVATE_DEPS|TEST_DEPS|TEST_ENV)$/) { kw = t; continue }
+                        if (kw == "DEPS" || kw == "PRIVATE_DEPS") {
+                            nd++; dfrom[nd] = from; dname[nd] = t; dfile[nd] = FILENAME; dline[nd] = FNR
+                        }
+                    }
+                }
+                END {
+                    for (i = 1; i <= nd; i++)
+                        if ((dname[i] in owner) && owner[dname[i]] != dfrom[i])
+                            print "cmake", dfrom[i], owner[dname[i]], dfile[i], dline[i], "depends on " dname[i]
+                }' "${lists[@]}" >>"$edges"
+        fi
+
+        for kind in includes cmake; do
+            awk -F '\t' -v layer="$layer" -v kind="$kind" '
+                function sorted(a, n,   i, j, x) {
+                    for (i = 2; i <= n; i++) {
+                        x = a[i]
+                        for (j = i - 1; j >= 1 && (a[j] "") > (x ""); j--) a[j + 1] = a[j]
+                        a[j + 1] = x
+                    }
+                }
+                # Tarjan: every module of a component gets the same comp[] number.
+                function strong(v,   i, w) {
+                    index_of[v] = low[v] = counter++
+                    stack[++top] = v; on_stack[v] = 1
+                    for (i = 1; i <= deg[v]; i++) {
+                        w = next_of[v, i]
+                        if (!(w in index_of)) {
+                            strong(w)
+                            if (low[w] < low[v]) low[v] = low[w]
+                        } else if (on_stack[w] && index_of[w] < low[v]) {
+                            low[v] = index_of[w]
+                        }
+                    }
+                    if (low[v] == index_of[v]) {
+                        ncomp++
+                        do {
+                            w = stack[top--]; on_stack[w] = 0; comp[w] = ncomp; size[ncomp]++
+                        } while (w != v)
+                    }
+                }
+                $1 == kind {
+                    e = $2 SUBSEP $3
+                    if (!(e in file)) {
+                        if (!($2 in deg)) { deg[$2] = 0; nodes[++nn] = $2 }
+                        if (!($3 in deg)) { deg[$3] = 0; nodes[++nn] = $3 }
+                        next_of[$2, ++deg[$2]] = $3
+                    } else if (file[e] < $4 || (file[e] == $4 && line[e] + 0 <= $5 + 0)) {
+                        next
+                    }
+                    file[e] = $4; line[e] = $5; text[e] = $6
+                }
+                END {
+                    sorted(nodes, nn)
+                    for (i = 1; i <= nn; i++) {
+                        v = nodes[i]; k = deg[v]
+                        for (j = 1; j <= k; j++) list[j] = next_of[v, j]
+                        sorted(list, k)
+                        for (j = 1; j <= k; j++) next_of[v, j] = list[j]
+                    }
+                    for (i = 1; i <= nn; i++) if (!(nodes[i] in index_of)) strong(nodes[i])
+
+                    how = (kind == "includes" ? "includes" : "CMake dependencies")
+                    for (i = 1; i <= nn; i++) {
+                        s = nodes[i]; c = comp[s]
+                        if (size[c] < 2 || (c in reported)) continue
+                        reported[c] = 1
+                        # The shortest loop through the first module of the component.
+                        delete parent; delete seen
+                        head = 1; tail = 1; queue[1] = s; seen[s] = 1; last = ""
+                        while (head <= tail && last == "") {
+                            u = queue[head++]
+                            for (j = 1; j <= deg[u]; j++) {
+                                w = next_of[u, j]
+                                if (comp[w] != c) continue
+                                if (w == s) { last = u; break }
+                                if (!(w in seen)) { seen[w] = 1; parent[w] = u; queue[++tail] = w }
+                            }
+                        }
+                        k = 0
+                        for (v = last; v != s; v = parent[v]) path[++k] = v
+                        path[++k] = s
+                        shown = s; step = ""; u = s
+                        for (j = k - 1; j >= 0; j--) {
+                            w = (j == 0 ? s : path[j])
+                            shown = shown " -> " w
+                            step = step "\n  " file[u, w] ":" line[u, w] ": " text[u, w]
+                            u = w
+                        }
+                        printf "check-layers: %s modules form a loop by %s: %s%s\n", layer, how, shown, step
+                        if (size[c] > k) {
+                            members = ""
+                            for (j = 1; j <= nn; j++) if (comp[nodes[j]] == c) members = members " " nodes[j]
+                            printf "  every one of these %d modules reaches every other:%s\n", size[c], members
+                        }
+                    }
+                }' "$edges"
+        done
+    done
 } >"$target_layers.out"
 
 if [ -s "$target_layers.out" ]; then
     cat "$target_layers.out"
-    echo "check-layers: $(wc -l <"$target_layers.out") violation(s)" >&2
+    # A loop reports one path with its steps indented below; it counts once.
+    echo "check-layers: $(grep -vc '^ ' "$target_layers.out") violation(s)" >&2
     rm -f "$target_layers.out"
     exit 1
 fi

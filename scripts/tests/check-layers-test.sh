@@ -44,6 +44,31 @@ expect() { # name, expected exit, expected text (empty: none), tree
     fi
 }
 
+expect_all() { # name, expected exit, tree, expected lines...: every line must show
+    local name="$1" want="$2" tree="$3" out rc text missing=""
+    shift 3
+    out=$(bash "$check" "$tree" 2>&1)
+    rc=$?
+    for text in "$@"; do
+        grep -qxF -- "$text" <<<"$out" || missing+="    $text"$'\n'
+    done
+    if [ "$rc" -ne "$want" ] || [ -n "$missing" ]; then
+        echo "FAIL $name: exit $rc (wanted $want), missing:"
+        printf '%s' "$missing"
+        echo "output:"
+        echo "$out"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+        passed=$((passed + 1))
+    fi
+}
+
+add_module() { # tree, game folder, target: an empty game module beside Combat
+    mkdir -p "$1/game/$2"/{include/game/$2,src,tests}
+    echo "zelvan_module($3 DEPS zelvan_combat)" >"$1/game/$2/CMakeLists.txt"
+}
+
 case_tree() { # fresh clean tree for one case
     local t="$work/$1"
     make_tree "$t"
@@ -84,6 +109,57 @@ expect "a CMake dependency pointing up" 1 "engine/core/CMakeLists.txt:1: depends
 t=$(case_tree cmake-tool)
 printf 'zelvan_module(korvel_core\n    DEPS engine_core zelvan_devserver_routes)\n' >"$t/framework/Core/CMakeLists.txt"
 expect "a library depending on a tool" 1 "framework/Core/CMakeLists.txt:2: depends on zelvan_devserver_routes" "$t"
+
+t=$(case_tree include-loop)
+add_module "$t" Map zelvan_map
+add_module "$t" Screens zelvan_screens
+printf '#include "game/Map/PlayerMapNavigation.h"\n#include "game/Screens/ZelvanScreenHolder.h"\n' \
+    >"$t/game/Map/src/PlayerMapNavigation.cpp"
+printf '#pragma once\n\n#include "game/Map/IMapService.h"\n' >"$t/game/Screens/include/game/Screens/MapScreenData.h"
+expect_all "two modules including each other" 1 "$t" \
+    'check-layers: game modules form a loop by includes: Map -> Screens -> Map' \
+    '  game/Map/src/PlayerMapNavigation.cpp:2: includes "game/Screens/ZelvanScreenHolder.h"' \
+    '  game/Screens/include/game/Screens/MapScreenData.h:3: includes "game/Map/IMapService.h"' \
+    'check-layers: 1 violation(s)'
+
+t=$(case_tree include-loop-3)
+add_module "$t" Map zelvan_map
+add_module "$t" Screens zelvan_screens
+add_module "$t" Battle zelvan_battle
+echo '#include "game/Map/IMapService.h"' >"$t/game/Battle/src/BattleService.cpp"
+printf '#pragma once\n#include "game/Combat/Cell.h"\n#include "game/Screens/Holder.h"\n' \
+    >"$t/game/Map/include/game/Map/IMapService.h"
+printf '#include "game/Screens/Holder.h"\n#include "game/Battle/BattleService.h"\n' >"$t/game/Screens/src/Holder.cpp"
+expect_all "three modules in a loop of includes" 1 "$t" \
+    'check-layers: game modules form a loop by includes: Battle -> Map -> Screens -> Battle' \
+    '  game/Battle/src/BattleService.cpp:1: includes "game/Map/IMapService.h"' \
+    '  game/Map/include/game/Map/IMapService.h:3: includes "game/Screens/Holder.h"' \
+    '  game/Screens/src/Holder.cpp:2: includes "game/Battle/BattleService.h"' \
+    'check-layers: 1 violation(s)'
+
+t=$(case_tree cmake-loop)
+add_module "$t" Map zelvan_map
+add_module "$t" Screens zelvan_screens
+printf 'zelvan_module(zelvan_map\n    DEPS zelvan_combat\n    PRIVATE_DEPS korvel_core zelvan_screens\n    TEST_DEPS engine_core)\n' \
+    >"$t/game/Map/CMakeLists.txt"
+mkdir -p "$t/game/Screens/Popup/src"
+echo 'zelvan_module(zelvan_popup DEPS zelvan_map)' >"$t/game/Screens/Popup/CMakeLists.txt"
+expect_all "a loop of CMake dependencies through a nested target" 1 "$t" \
+    'check-layers: game modules form a loop by CMake dependencies: Map -> Screens -> Map' \
+    '  game/Map/CMakeLists.txt:3: depends on zelvan_screens' \
+    '  game/Screens/Popup/CMakeLists.txt:1: depends on zelvan_map' \
+    'check-layers: 1 violation(s)'
+
+t=$(case_tree tests-loop)
+add_module "$t" Map zelvan_map
+add_module "$t" Screens zelvan_screens
+echo 'zelvan_module(zelvan_screens DEPS zelvan_map)' >"$t/game/Screens/CMakeLists.txt"
+printf 'zelvan_module(zelvan_map\n    TEST_DEPS zelvan_screens)\n' >"$t/game/Map/CMakeLists.txt"
+echo '#include "game/Map/IMapService.h"' >"$t/game/Screens/src/Holder.cpp"
+echo '#include "game/Screens/Holder.h"' >"$t/game/Map/tests/MapTest.cpp"
+mkdir -p "$t/game/Map/Harness/tests"
+echo '#include "game/Screens/Holder.h"' >"$t/game/Map/Harness/tests/HarnessTest.cpp"
+expect "a loop only through tests passes" 0 "check-layers: the layers hold" "$t"
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
