@@ -34,7 +34,8 @@ namespace
         return brain;
     }
 
-    void SampleBattleFrames(benchmark::State& state, const std::function<std::unique_ptr<Render::IRenderer>()>& renderer)
+    void SampleBattleFrames(benchmark::State& state,
+                            const std::function<std::unique_ptr<Render::IRenderer>()>& renderer)
     {
         // The sample cards name icons that do not ship; each new battle would say so again.
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Critical);

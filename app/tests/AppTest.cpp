@@ -68,9 +68,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <iostream>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
@@ -263,9 +263,9 @@ namespace
     // run must end well. What it wrote to the console.
     std::string RunShippedGame(const Engine::Storage::Testing::TemporaryFolder& data, const std::string& baseUrl)
     {
-        Child child = Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir",
-                             data.Path().string()},
-                            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl});
+        Child child = Spawn(
+            {"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir", data.Path().string()},
+            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl});
         std::string seen;
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << seen;
@@ -425,9 +425,10 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
     Engine::Storage::Testing::TemporaryFolder data;
     const std::string path = ::testing::TempDir() + "zelvan-shot-" + std::to_string(getpid()) + ".png";
-    Child child = Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR,
-                         "--data-dir", data.Path().string()},
-                        {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
+    Child child =
+        Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+               data.Path().string()},
+              {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
     std::string seen;
     ReadAll(child, seen);
     ASSERT_EQ(ExitStatus(child), 0) << seen;
@@ -537,12 +538,14 @@ TEST(Game, AnOpponentGeneratorThatCannotBeReadDoesNotStopTheStart)
         "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
     Engine::Storage::Prefs::Save();
     Engine::Storage::Prefs::Close();
-    Child child = Spawn({"--headless", "--frames", "300", "--content", content, "--data-dir", data.Path().string()},
-                        {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+    Child child =
+        Spawn({"--headless", "--frames", "300", "--content", content, "--data-dir", data.Path().string()},
+              {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
     std::string seen;
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 0) << seen;
-    EXPECT_NE(seen.find("OpponentsChooserFactory.asset.json': m_HeroLevelCurve: keys[0].time"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("OpponentsChooserFactory.asset.json': m_HeroLevelCurve: keys[0].time"), std::string::npos)
+        << seen;
     EXPECT_EQ(Occurrences(seen, "No opponent generator: 'assets/services/OpponentsChooserFactory'"), 1u) << seen;
     const size_t standIns = seen.find("Local stand-ins in use: ");
     ASSERT_NE(standIns, std::string::npos) << "the start went through: " << seen;
@@ -566,7 +569,8 @@ TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)
         return record;
     };
     const std::string first = start();
-    EXPECT_EQ(first, R"({"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":""})");
+    EXPECT_EQ(first,
+              R"({"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":""})");
     EXPECT_EQ(start(), first);
 }
 
@@ -650,9 +654,9 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
     };
     for (const Case& c : cases)
     {
-        const Outcome outcome = RunToTheEnd(
-            c.Arguments, {"SDL_VIDEODRIVER=dummy", "ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204",
-                          "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
+        const Outcome outcome = RunToTheEnd(c.Arguments, {"SDL_VIDEODRIVER=dummy",
+                                                          "ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204",
+                                                          "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
         EXPECT_EQ(outcome.Status, 1) << c.What << "\n" << outcome.Seen;
         const auto lines = LinesStartingWith(outcome.Seen, "zelvan: cannot start: ");
         ASSERT_EQ(lines.size(), 1u) << c.What << "\n" << outcome.Seen;
@@ -737,7 +741,8 @@ namespace
     void SeedReturningPlayer()
     {
         Engine::Storage::Prefs::SetString(
-            "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+            "Battle_Progress",
+            R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
         Engine::Storage::Prefs::Save();
     }
 
@@ -842,7 +847,7 @@ namespace
         for (size_t i = 1; i < boxes.size(); ++i)
             EXPECT_LE(boxes[i].Top, boxes[i - 1].Bottom) << boxes[i].What << " lies under " << boxes[i - 1].What;
     }
-}
+} // namespace
 
 // The back key on the hub alone closes nothing: it asks whether to leave the game, and confirming
 // quits. The hub is laid out and drawn as a hub. The pictures are hub.png and leave-game.png.
@@ -971,7 +976,13 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
 
         runtime->Scenes().LoadNow("scenes/Boot");
         Engine::ObjectRef<ZelvanScreenHolder> firstHub;
-        ASSERT_TRUE(runtime.RunUntil([&] { watchHints(); return hubShown(firstHub); }, std::chrono::seconds(60)));
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                watchHints();
+                return hubShown(firstHub);
+            },
+            std::chrono::seconds(60)));
         runtime.RunFrames(10);
         ZelvanGameContext* first = ZelvanGameContext::Instance();
         ASSERT_NE(first, nullptr);
@@ -1014,8 +1025,8 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
     Engine::Storage::Testing::TemporaryFolder content;
-    std::filesystem::copy(ZELVAN_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive |
-                                                                  std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(ZELVAN_CONTENT_DIR, content.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     {
         // 100 s for a destroyed stack of 10 at every rank.
         const std::string path = (content.Path() / "settings" / "UnitHealingSettings.json").string();
@@ -1031,8 +1042,9 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
     Engine::Storage::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
     // Two stacks, so the account leaves the army as it is; the archers are whole.
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards", R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                                           R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                      R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
     Engine::Storage::Prefs::SetString("Player_Army",
                                       R"({"PlayerArmy":[{"CardId":101,"Count":3},{"CardId":102,"Count":6}]})");
     // Past the first run: the start lands on the hub, not on the tutorial map.
@@ -1048,10 +1060,10 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
     };
     const auto run = [&](int frames)
     {
-        Child child = Spawn({"--headless", "--frames", std::to_string(frames), "--content", content.Path().string(),
-                             "--data-dir", data.Path().string()},
-                            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204",
-                             "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
+        Child child = Spawn(
+            {"--headless", "--frames", std::to_string(frames), "--content", content.Path().string(), "--data-dir",
+             data.Path().string()},
+            {"ZELVAN_PROBE_URLS=" + server.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + server.BaseUrl()});
         std::string seen;
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << seen;
@@ -1101,8 +1113,9 @@ TEST(Game, ANewPlayerStartsWithTheDefaultCardsArmyAndHeroAndANextStartAddsNothin
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
     Engine::Storage::Testing::TemporaryFolder data;
-    const auto start = [&]
-    { return StartAndRead(data, server.BaseUrl(), {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"}); };
+    const auto start = [&] {
+        return StartAndRead(data, server.BaseUrl(), {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"});
+    };
     const auto first = start();
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0], R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
@@ -1122,8 +1135,9 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
     Engine::Storage::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards", R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                                           R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                      R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
     Engine::Storage::Prefs::SetString(
         "Player_Army_Details",
         R"({"Level":4,"HeroName":"ayla","Experience":70,"Username":"Veteran","Score":33,)"
@@ -1134,8 +1148,9 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
     Engine::Storage::Prefs::Close();
     const auto start = [&]
     {
-        auto records = StartAndRead(data, server.BaseUrl(), {"Player_Account_Details", "Player_Army", "Player_Hero_Cards",
-                                                             "Player_Army_Details", "Player_Army_DetailsV2"});
+        auto records = StartAndRead(data, server.BaseUrl(),
+                                    {"Player_Account_Details", "Player_Army", "Player_Hero_Cards",
+                                     "Player_Army_Details", "Player_Army_DetailsV2"});
         // The cloud-backed store deletes by writing no value; the marker is an empty record.
         EXPECT_EQ(records[3], "");
         EXPECT_NE(records[4], "");
@@ -1339,8 +1354,8 @@ namespace
         runtime.RunFrames(60);
         EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), nullptr) << "the battle is still under way";
         EXPECT_TRUE(combat->CombatRunning());
-        if (auto* grid = Engine::World::Current()->FindObjectOfType<
-                External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>())
+        if (auto* grid =
+                Engine::World::Current()->FindObjectOfType<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>())
             ExpectTheGridFillsTheScreen(*grid);
         else
             ADD_FAILURE() << "no battle grid";
@@ -1561,9 +1576,8 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     // The fog texture is redrawn a third of a second later; the camera settles on the hero.
     runtime.RunFrames(30);
 
-    auto* data = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
-                     ->ServiceLocator()
-                     .Get<Map::Data::IMapDataManager>();
+    auto* data =
+        Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<Map::Data::IMapDataManager>();
     ASSERT_NE(data, nullptr);
     const Map::Data::MapData* record = data->LoadMap(maps->LoadedMapId());
     ASSERT_NE(record, nullptr);
@@ -1601,8 +1615,7 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     const Probe probes[] = {
         {"the hero, in the middle of the screen", target, {217, 38, 38, 255}},
         {"the ground he started from", map.GetGridPosition(start), Bytes(ground->GetColor(ground->WorldToCell(start)))},
-        {"the ground half way",
-         map.GetGridPosition(start + (target - start) * 0.5f),
+        {"the ground half way", map.GetGridPosition(start + (target - start) * 0.5f),
          Bytes(ground->GetColor(ground->WorldToCell(start + (target - start) * 0.5f)))},
         {"the fog beside his way", beside, Bytes(fogLayer->GetColor(fogLayer->WorldToCell(beside)))},
     };
@@ -1653,8 +1666,9 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards", R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                                           R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                      R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
     Engine::Storage::Prefs::SetString("Player_Army",
                                       R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
     Engine::Storage::Prefs::SetString("Player_Hero_Cards",
@@ -1665,8 +1679,11 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     // Past the fourth arena, where auto-fight opens; the session's free heals are used up.
     Engine::Storage::Prefs::SetString(
         "Battle_Progress", R"({"BattlesWon":9,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":4}})");
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count() * 10'000 + 621'355'968'000'000'000LL;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count() *
+            10'000 +
+        621'355'968'000'000'000LL;
     Engine::Storage::Prefs::SetString("Player_Session_Details",
                                       R"({"SessionNumber":4,"FreeRefils":0,"LastRefill":{"_ticks":)" +
                                           std::to_string(now) + "}}");
@@ -1762,8 +1779,8 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
             close = button->Owner();
     ASSERT_NE(close, nullptr);
     click(close);
-    ASSERT_TRUE(runtime.RunUntil(
-        [&] { return holder->GetOnStack<BattleScreen>(true) != nullptr && settled(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<BattleScreen>(true) != nullptr && settled(); },
+                                 std::chrono::seconds(30)));
     runtime.RunFrames(30);
     EXPECT_EQ(holder->StackCount(), 1) << "back on the hub alone";
     EXPECT_NE(hub->ArenaRemainingScore->GetText(), trophiesBefore);

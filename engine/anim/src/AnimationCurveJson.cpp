@@ -45,7 +45,8 @@ namespace
             if (text == "-inf")
                 return -std::numeric_limits<float>::infinity();
         }
-        throw FormatError(path + "." + name, tangent ? "a tangent is a number, \"inf\" or \"-inf\"" : "a number is needed");
+        throw FormatError(path + "." + name,
+                          tangent ? "a tangent is a number, \"inf\" or \"-inf\"" : "a number is needed");
     }
 
     void ReadKeys(const Any& in, Engine::AnimationCurve& curve)

@@ -26,8 +26,7 @@ namespace Engine
             Console::Warning("Animator: the controller has no parameter '" + std::string(name) + "' of that kind.");
         }
 
-        template <typename V>
-        void Store(std::map<std::string, V, std::less<>>& values, std::string_view name, V value)
+        template <typename V> void Store(std::map<std::string, V, std::less<>>& values, std::string_view name, V value)
         {
             if (auto found = values.find(name); found != values.end())
                 found->second = value;

@@ -1,5 +1,5 @@
-#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 

@@ -179,8 +179,7 @@ namespace Engine
             location.Address = address;
             location.PrimaryKey = address;
             if (entry != nullptr && entry->Source == SourceKind::File)
-                location.PrimaryKey =
-                    std::filesystem::relative(entry->File, m_ContentRoot).generic_string();
+                location.PrimaryKey = std::filesystem::relative(entry->File, m_ContentRoot).generic_string();
             if (location.PrimaryKey.ends_with(".json") && location.PrimaryKey.size() > 5 &&
                 location.PrimaryKey != address + ".json")
                 location.PrimaryKey.resize(location.PrimaryKey.size() - 5);

@@ -1,8 +1,8 @@
 #include "engine/assets/SceneDocument.h"
 
 #include "engine/assets/TemplateRegistry.h"
-#include "engine/runtime/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 #include <fstream>
 #include <sstream>

@@ -27,29 +27,31 @@ namespace Engine
 
         void InstallDefaultFont()
         {
-            Render::Font::SetDefaultSource([]() -> std::shared_ptr<Render::Font> {
-                try
+            Render::Font::SetDefaultSource(
+                []() -> std::shared_ptr<Render::Font>
                 {
-                    const auto settings = Resources::Load<TextSettings>(SettingsPath);
-                    if (!settings)
-                        return nullptr;
-                    const auto font =
-                        Resources::Load<FontAsset>(settings->DefaultFontAssetPath + settings->DefaultFontAsset);
-                    if (!font)
+                    try
                     {
-                        Console::Warning("The text package has no font asset '" + settings->DefaultFontAsset +
-                                         "'; the built-in font is used.");
+                        const auto settings = Resources::Load<TextSettings>(SettingsPath);
+                        if (!settings)
+                            return nullptr;
+                        const auto font =
+                            Resources::Load<FontAsset>(settings->DefaultFontAssetPath + settings->DefaultFontAsset);
+                        if (!font)
+                        {
+                            Console::Warning("The text package has no font asset '" + settings->DefaultFontAsset +
+                                             "'; the built-in font is used.");
+                            return nullptr;
+                        }
+                        return font->GetFont();
+                    }
+                    catch (const std::exception& error)
+                    {
+                        // No running catalogue (a text made before the runtime): the built-in font.
+                        Console::Warning(std::string("The text package's font could not be loaded: ") + error.what());
                         return nullptr;
                     }
-                    return font->GetFont();
-                }
-                catch (const std::exception& error)
-                {
-                    // No running catalogue (a text made before the runtime): the built-in font.
-                    Console::Warning(std::string("The text package's font could not be loaded: ") + error.what());
-                    return nullptr;
-                }
-            });
+                });
         }
     } // namespace TextPackage
 } // namespace Engine

@@ -6,11 +6,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

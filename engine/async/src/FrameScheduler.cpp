@@ -172,5 +172,8 @@ namespace Engine::detail
 
 namespace Engine
 {
-    void MainThread::Install() { detail::EnsureScheduler(); }
+    void MainThread::Install()
+    {
+        detail::EnsureScheduler();
+    }
 } // namespace Engine

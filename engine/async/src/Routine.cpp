@@ -2,8 +2,8 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Diagnostics.h"
-#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 
 #include "FrameScheduler.h"
 

@@ -1,10 +1,10 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/log/Log.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/runtime/Time.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "engine/async/UnobservedErrors.h"
 #include "engine/async/WhenAll.h"
 #include "engine/async/WhenAny.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

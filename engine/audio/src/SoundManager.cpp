@@ -37,7 +37,10 @@ namespace Engine::Audio
             return logger;
         }
 
-        float Resolve(float value, float fallback) { return value == SoundManager::Default ? fallback : value; }
+        float Resolve(float value, float fallback)
+        {
+            return value == SoundManager::Default ? fallback : value;
+        }
 
         bool Send(EffectRequest request)
         {
@@ -219,19 +222,40 @@ namespace Engine::Audio
         Current().Backend->PlayConnection(ConnectionRequest{name, synchronised, trackIndex});
     }
 
-    void SoundManager::MuteSounds(bool mute) { Current().Muted = mute; }
-    bool SoundManager::SoundsMuted() { return Current().Muted; }
-    void SoundManager::MuteMusic(bool mute) { Current().MusicMuted = mute; }
-    bool SoundManager::MusicMuted() { return Current().MusicMuted; }
+    void SoundManager::MuteSounds(bool mute)
+    {
+        Current().Muted = mute;
+    }
+    bool SoundManager::SoundsMuted()
+    {
+        return Current().Muted;
+    }
+    void SoundManager::MuteMusic(bool mute)
+    {
+        Current().MusicMuted = mute;
+    }
+    bool SoundManager::MusicMuted()
+    {
+        return Current().MusicMuted;
+    }
 
     void SoundManager::SetBackend(std::shared_ptr<IAudioBackend> backend)
     {
         Current().Backend = backend != nullptr ? std::move(backend) : std::make_shared<SilentBackend>();
     }
 
-    IAudioBackend& SoundManager::Backend() { return *Current().Backend; }
+    IAudioBackend& SoundManager::Backend()
+    {
+        return *Current().Backend;
+    }
 
-    SilentBackend* SoundManager::Silent() { return dynamic_cast<SilentBackend*>(Current().Backend.get()); }
+    SilentBackend* SoundManager::Silent()
+    {
+        return dynamic_cast<SilentBackend*>(Current().Backend.get());
+    }
 
-    void SoundManager::Reset() { Current() = State(); }
+    void SoundManager::Reset()
+    {
+        Current() = State();
+    }
 } // namespace Engine::Audio

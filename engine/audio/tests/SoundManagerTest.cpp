@@ -1,5 +1,5 @@
-#include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/audio/SilentBackend.h"
 
 #include "engine/core/Random.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -35,8 +35,8 @@ namespace
 TEST_F(SoundManagerTest, PlaysClipsByNameWithDefaultsForTheSentinel)
 {
     bool ended = false;
-    EXPECT_TRUE(SoundManager::PlayEffect("click", false, 0.2f, SoundManager::Default, 1.5f, {1, 2, 3},
-                                         [&] { ended = true; }));
+    EXPECT_TRUE(
+        SoundManager::PlayEffect("click", false, 0.2f, SoundManager::Default, 1.5f, {1, 2, 3}, [&] { ended = true; }));
     EXPECT_FALSE(SoundManager::PlayEffect("unknown"));
     ASSERT_EQ(Played().size(), 1u);
     const auto& played = Played()[0];
@@ -60,7 +60,8 @@ TEST_F(SoundManagerTest, GroupClipsAreDrawnFromTheSeededGenerator)
     EXPECT_EQ(seen, (std::set<std::string>{"hit_a", "hit_b"}));
     EXPECT_EQ(SoundManager::LoadGroupClip("none"), nullptr);
 
-    auto draws = [] {
+    auto draws = []
+    {
         Engine::Random::InitState(11);
         std::string names;
         for (int i = 0; i < 8; ++i)

@@ -52,29 +52,32 @@ namespace Engine::Bt
         if (TypeRegistry::Find<NodeKind>("SubTree"))
             return;
         TypeRegistry::Register<SequenceKind>("Sequence", TypeRegistry::WithoutFieldJson);
-        TypeRegistry::Attach<SequenceKind>(NodeKind{[](const NodeSource& source) -> std::unique_ptr<Node>
-                                                    { return std::make_unique<Sequence>(source.NodeName(), BuildChildren(source)); }});
+        TypeRegistry::Attach<SequenceKind>(NodeKind{[](const NodeSource& source) -> std::unique_ptr<Node> {
+            return std::make_unique<Sequence>(source.NodeName(), BuildChildren(source));
+        }});
         TypeRegistry::Register<SelectorKind>("Selector", TypeRegistry::WithoutFieldJson);
-        TypeRegistry::Attach<SelectorKind>(NodeKind{[](const NodeSource& source) -> std::unique_ptr<Node>
-                                                    { return std::make_unique<Selector>(source.NodeName(), BuildChildren(source)); }});
+        TypeRegistry::Attach<SelectorKind>(NodeKind{[](const NodeSource& source) -> std::unique_ptr<Node> {
+            return std::make_unique<Selector>(source.NodeName(), BuildChildren(source));
+        }});
         TypeRegistry::Register<SubTreeKind>("SubTree", TypeRegistry::WithoutFieldJson);
-        TypeRegistry::Attach<SubTreeKind>(NodeKind{
-            [](const NodeSource& source) -> std::unique_ptr<Node>
-            {
-                auto tree = source.Read<GraphRef>(
-                    "tree", [](const GraphJson& value, const NodeSource& from)
-                    { return Graph::Parse(value, from.Owner().File()); });
-                if (tree.IsBound())
-                {
-                    const Graph::Variable* declared = source.Owner().FindVariable(tree.BoundName());
-                    if (declared != nullptr && *declared->Type != typeid(GraphRef))
-                        source.Fail("parameter \"tree\" is bound to \"" + tree.BoundName() + "\", which is not a graph");
-                }
-                return std::make_unique<SubTreeNode>(source.NodeName(), std::move(tree));
-            }});
+        TypeRegistry::Attach<SubTreeKind>(
+            NodeKind{[](const NodeSource& source) -> std::unique_ptr<Node>
+                     {
+                         auto tree = source.Read<GraphRef>("tree", [](const GraphJson& value, const NodeSource& from)
+                                                           { return Graph::Parse(value, from.Owner().File()); });
+                         if (tree.IsBound())
+                         {
+                             const Graph::Variable* declared = source.Owner().FindVariable(tree.BoundName());
+                             if (declared != nullptr && *declared->Type != typeid(GraphRef))
+                                 source.Fail("parameter \"tree\" is bound to \"" + tree.BoundName() +
+                                             "\", which is not a graph");
+                         }
+                         return std::make_unique<SubTreeNode>(source.NodeName(), std::move(tree));
+                     }});
     }
 
-    NodeSource::NodeSource(const GraphJson& json, const Graph& graph) : m_Json(json), m_Graph(graph), m_Name(NameOf(json))
+    NodeSource::NodeSource(const GraphJson& json, const Graph& graph)
+        : m_Json(json), m_Graph(graph), m_Name(NameOf(json))
     {
         if (!json.is_object())
             FailIn(graph.File(), m_Name, "a node is not a JSON object");
@@ -84,7 +87,10 @@ namespace Engine::Bt
         m_Kind = kind->get<std::string>();
     }
 
-    void NodeSource::Fail(std::string_view message) const { FailIn(m_Graph.File(), m_Name, message); }
+    void NodeSource::Fail(std::string_view message) const
+    {
+        FailIn(m_Graph.File(), m_Name, message);
+    }
 
     const GraphJson& NodeSource::Entry(std::string_view key) const
     {
@@ -176,7 +182,8 @@ namespace Engine::Bt
                     m_Variables.push_back(
                         {name, &typeid(std::string), value.is_null() ? std::string() : value.get<std::string>()});
                 else if (type == "graph")
-                    m_Variables.push_back({name, &typeid(GraphRef), value.is_null() ? GraphRef() : Parse(value, m_File)});
+                    m_Variables.push_back(
+                        {name, &typeid(GraphRef), value.is_null() ? GraphRef() : Parse(value, m_File)});
                 else
                     FailIn(m_File, m_Name, "variable \"" + name + "\" has an unknown type \"" + type + "\"");
             }
@@ -195,7 +202,10 @@ namespace Engine::Bt
         return nullptr;
     }
 
-    std::string Graph::RootName() const { return NameOf(m_Json.at("root")); }
+    std::string Graph::RootName() const
+    {
+        return NameOf(m_Json.at("root"));
+    }
 
     void Graph::DeclareVariables(Blackboard& blackboard) const
     {

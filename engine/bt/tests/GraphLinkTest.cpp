@@ -1,7 +1,7 @@
+#include "engine/bt/GraphLink.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/bt/Graph.h"
-#include "engine/bt/GraphLink.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 
@@ -34,8 +34,9 @@ namespace
         {
             RegisterBuiltInNodeKinds();
             AddText("ai/Good", R"({"name": "good", "root": {"kind": "Selector", "name": "top", "children": []}})");
-            AddText("ai/UnknownKind",
-                    R"({"name": "bad", "root": {"kind": "Selector", "name": "top", "children": [{"kind": "Dance", "name": "twirl"}]}})");
+            AddText(
+                "ai/UnknownKind",
+                R"({"name": "bad", "root": {"kind": "Selector", "name": "top", "children": [{"kind": "Dance", "name": "twirl"}]}})");
             AddText("ai/NotJson", "{ root: ");
             Engine::Catalog::Current().Add("ai/Other", Engine::DataAsset::Create<Other>());
         }

@@ -23,7 +23,9 @@ namespace
     class Constant final : public ConditionTask
     {
     public:
-        explicit Constant(Parameter<bool> value, std::string name) : m_Value(std::move(value)), m_Name(std::move(name)) {}
+        explicit Constant(Parameter<bool> value, std::string name) : m_Value(std::move(value)), m_Name(std::move(name))
+        {
+        }
         bool OnCheck() override
         {
             Journal().push_back("check " + m_Name);
@@ -73,15 +75,16 @@ namespace
 
     void RegisterTestKinds()
     {
-        RegisterConditionTask<Constant>(
-            "Constant", {[](const NodeSource& source)
-                         { return std::make_unique<Constant>(source.Read<bool>("Value"), source.NodeName()); }});
-        RegisterActionTask<Hold>("Hold", {[](const NodeSource& source) { return std::make_unique<Hold>(source.NodeName()); }});
-        RegisterConditionTask<AtLeast>("AtLeast", {[](const NodeSource& source)
-                                                   {
-                                                       return std::make_unique<AtLeast>(source.Read<int>("Value"),
-                                                                                        source.Read<int>("Min"));
-                                                   }});
+        RegisterConditionTask<Constant>("Constant", {[](const NodeSource& source) {
+                                            return std::make_unique<Constant>(source.Read<bool>("Value"),
+                                                                              source.NodeName());
+                                        }});
+        RegisterActionTask<Hold>("Hold",
+                                 {[](const NodeSource& source) { return std::make_unique<Hold>(source.NodeName()); }});
+        RegisterConditionTask<AtLeast>("AtLeast", {[](const NodeSource& source) {
+                                           return std::make_unique<AtLeast>(source.Read<int>("Value"),
+                                                                            source.Read<int>("Min"));
+                                       }});
     }
 
     GraphJson Check(const std::string& name, bool value)
@@ -217,8 +220,7 @@ TEST_F(GraphRuntimeTest, BlackboardVariablesAreTypedAndSetByName)
 TEST_F(GraphRuntimeTest, ParametersAreInlineOrBound)
 {
     m_Blackboard->AddVariable<int>("count");
-    GraphJson root = {{"kind", "AtLeast"},
-                      {"parameters", {{"Value", {{"bind", "count"}}}, {"Min", {{"value", 3}}}}}};
+    GraphJson root = {{"kind", "AtLeast"}, {"parameters", {{"Value", {{"bind", "count"}}}, {"Min", {{"value", 3}}}}}};
     m_Owner->StartBehaviour(Make(root));
     m_Owner->Tick();
     EXPECT_EQ(m_Owner->RootStatus(), Status::Failure);
@@ -244,7 +246,8 @@ TEST_F(GraphRuntimeTest, SubTreeIsReplacedThroughItsBlackboardVariable)
     m_Owner->Tick();
     EXPECT_EQ(m_Owner->RootStatus(), Status::Failure);
 
-    m_Blackboard->SetValue("movingTree", Graph::Parse({{"name", "override"}, {"root", Check("override", true)}}, "o.json"));
+    m_Blackboard->SetValue("movingTree",
+                           Graph::Parse({{"name", "override"}, {"root", Check("override", true)}}, "o.json"));
     m_Owner->RestartBehaviour();
     m_Owner->Tick();
     EXPECT_EQ(m_Owner->RootStatus(), Status::Success);

@@ -17,7 +17,7 @@ namespace Engine::MathCs
                 throw std::out_of_range("Rounding digits must be between 0 and 15, inclusive.");
             return table[digits];
         }
-    }
+    } // namespace
 
     double Round(double value, int digits)
     {
@@ -40,4 +40,4 @@ namespace Engine::MathCs
         const float largest = std::max(std::abs(a), std::abs(b));
         return std::abs(b - a) < std::max(1e-6f * largest, std::numeric_limits<float>::epsilon() * 8.0f);
     }
-}
+} // namespace Engine::MathCs

@@ -13,4 +13,4 @@ namespace Engine
                                                          std::free);
         return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
     }
-}
+} // namespace Engine

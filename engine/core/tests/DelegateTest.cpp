@@ -26,8 +26,11 @@ namespace
     };
 
     int s_FreeCalls = 0;
-    void Free() { ++s_FreeCalls; }
-}
+    void Free()
+    {
+        ++s_FreeCalls;
+    }
+} // namespace
 
 TEST(Delegate, EqualityFollowsTargetAndMethod)
 {
@@ -81,7 +84,8 @@ TEST(Event, InvokesInOrderOverASnapshot)
     Recorder r{&log};
     Engine::Event<> event;
     Engine::Delegate<void()> b(&r, &Recorder::B);
-    Engine::Delegate<void()> adder = [&] {
+    Engine::Delegate<void()> adder = [&]
+    {
         log.push_back("adder");
         event.Add(b);
         event.Remove(Engine::Delegate<void()>(&r, &Recorder::A));

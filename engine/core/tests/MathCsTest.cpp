@@ -14,8 +14,8 @@ TEST(MathCs, RoundsHalfToEvenAndTruncatesTowardZero)
         int32_t rounded;
         int32_t truncated;
     };
-    const Case cases[] = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, 0}, {-1.5, -2, -1},
-                          {-2.7, -3, -2}, {3.49, 3, 3}};
+    const Case cases[] = {{0.5, 0, 0},    {1.5, 2, 1},    {2.5, 2, 2}, {-0.5, 0, 0},
+                          {-1.5, -2, -1}, {-2.7, -3, -2}, {3.49, 3, 3}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(MathCs::RoundToInt(c.value), c.rounded) << c.value;

@@ -27,7 +27,7 @@ namespace
     {
         ENGINE_DECLARE_BASES(A, B, IJ);
     };
-}
+} // namespace
 
 TEST(TypeInfo, ClosesDeclaredBasesAndCastsEachCorrectly)
 {

@@ -104,8 +104,7 @@ namespace Engine
         }
     }
 
-    void Localization::LoadTexts(const std::string& languagesJson,
-                                 const std::map<std::string, std::string>& termFiles)
+    void Localization::LoadTexts(const std::string& languagesJson, const std::map<std::string, std::string>& termFiles)
     {
         const auto json = Parse(languagesJson, LanguagesFile);
         if (!json.contains("languages") || !json.at("languages").is_array() || json.at("languages").empty())
@@ -120,13 +119,16 @@ namespace Engine
             Language language{ReadString(entry, "name", LanguagesFile), ReadString(entry, "code", LanguagesFile),
                               ReadString(entry, "file", LanguagesFile)};
             if (language.Name.empty() || language.File.empty())
-                throw std::runtime_error(std::string(LanguagesFile) + ": every language needs a \"name\" and a \"file\"");
+                throw std::runtime_error(std::string(LanguagesFile) +
+                                         ": every language needs a \"name\" and a \"file\"");
             if (!IsPlainRelative(language.File))
                 throw std::runtime_error(std::string(LanguagesFile) + ": the file of " + language.Name +
                                          " leaves the localization folder: " + language.File);
-            const bool duplicate = std::any_of(languages.begin(), languages.end(), [&](const Language& other) {
-                return other.Name == language.Name || (!language.Code.empty() && other.Code == language.Code);
-            });
+            const bool duplicate = std::any_of(languages.begin(), languages.end(),
+                                               [&](const Language& other) {
+                                                   return other.Name == language.Name ||
+                                                          (!language.Code.empty() && other.Code == language.Code);
+                                               });
             if (duplicate)
                 throw std::runtime_error(std::string(LanguagesFile) + ": " + language.Name + " is listed twice");
 

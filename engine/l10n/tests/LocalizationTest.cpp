@@ -36,8 +36,7 @@ namespace
     class ContentFolder
     {
     public:
-        ContentFolder()
-            : m_Root(std::filesystem::temp_directory_path() / ("l10n-test-" + std::to_string(::getpid())))
+        ContentFolder() : m_Root(std::filesystem::temp_directory_path() / ("l10n-test-" + std::to_string(::getpid())))
         {
             std::filesystem::create_directories(m_Root / "localization");
         }
@@ -162,8 +161,9 @@ TEST(LocalizationFiles, LoadReadsTheFolderAndReportsAFaultOnce)
     EXPECT_EQ(l10n.GetTranslation("Menu/Play"), "Play") << "a malformed file keeps the terms";
 
     const auto lines = capture.Lines();
-    ASSERT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("error:", 0) == 0; }),
-              2);
+    ASSERT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("error:", 0) == 0; }),
+        2);
     EXPECT_NE(lines.back().find("English.json"), std::string::npos) << lines.back();
 }
 

@@ -113,7 +113,7 @@ namespace Engine
         {
             ConsoleLogger().Error("Exception: {}", error.what());
         }
-    }
+    } // namespace Console
 
     namespace Log
     {
@@ -191,8 +191,7 @@ namespace Engine
             std::vector<CapturedLine> m_Lines;
         };
 
-        ScopedCapture::ScopedCapture()
-            : m_Sink(std::make_shared<Sink>())
+        ScopedCapture::ScopedCapture() : m_Sink(std::make_shared<Sink>())
         {
             LogState::Get().Sinks->add_sink(m_Sink);
         }
@@ -202,7 +201,10 @@ namespace Engine
             LogState::Get().Sinks->remove_sink(m_Sink);
         }
 
-        std::vector<CapturedLine> ScopedCapture::Entries() const { return m_Sink->Snapshot(); }
+        std::vector<CapturedLine> ScopedCapture::Entries() const
+        {
+            return m_Sink->Snapshot();
+        }
 
         std::vector<std::string> ScopedCapture::Lines() const
         {
@@ -237,6 +239,9 @@ namespace Engine
                                                      [&](const CapturedLine& line) { return line.Level == level; }));
         }
 
-        void ScopedCapture::Clear() { m_Sink->Clear(); }
-    }
-}
+        void ScopedCapture::Clear()
+        {
+            m_Sink->Clear();
+        }
+    } // namespace Log
+} // namespace Engine

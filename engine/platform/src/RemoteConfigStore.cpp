@@ -8,10 +8,7 @@
 
 namespace Engine::Platform
 {
-    RemoteConfigStore::RemoteConfigStore(std::optional<std::filesystem::path> folder)
-        : m_Folder(std::move(folder))
-    {
-    }
+    RemoteConfigStore::RemoteConfigStore(std::optional<std::filesystem::path> folder) : m_Folder(std::move(folder)) {}
 
     Engine::Task<> RemoteConfigStore::SetDefaultsAsync(std::map<std::string, std::string> defaults)
     {

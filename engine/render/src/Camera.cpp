@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
 
+#include "TransformAccess.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "TransformAccess.h"
 
 #include <algorithm>
 

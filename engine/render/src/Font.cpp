@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -152,7 +152,8 @@ namespace Engine::Render
     std::shared_ptr<Font> Font::FromFiles(const std::string& regularFile, const std::string& boldFile)
     {
         const auto& state = State();
-        const auto find = [&](const std::string& name) {
+        const auto find = [&](const std::string& name)
+        {
             if (name.empty() || std::filesystem::path(name).is_absolute())
                 return name;
             return FindFile(state.Folder, name);

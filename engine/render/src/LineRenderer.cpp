@@ -1,7 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/core/SceneObject.h"
 #include "TransformAccess.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +23,15 @@ namespace Engine::Render
         Color color = Color::White();
         if (!ColorKeys.empty())
         {
-            auto at = std::find_if(ColorKeys.begin(), ColorKeys.end(), [time](const ColorKey& key) { return key.time >= time; });
+            auto at = std::find_if(ColorKeys.begin(), ColorKeys.end(),
+                                   [time](const ColorKey& key) { return key.time >= time; });
             color = (at != ColorKeys.end() ? *at : ColorKeys.back()).color;
         }
         color.a = 1;
         if (!AlphaKeys.empty())
         {
-            auto at = std::find_if(AlphaKeys.begin(), AlphaKeys.end(), [time](const AlphaKey& key) { return key.time >= time; });
+            auto at = std::find_if(AlphaKeys.begin(), AlphaKeys.end(),
+                                   [time](const AlphaKey& key) { return key.time >= time; });
             color.a = (at != AlphaKeys.end() ? *at : AlphaKeys.back()).alpha;
         }
         return color;

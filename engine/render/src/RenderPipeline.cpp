@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/Screen.h"
 
 #include <SDL.h>
 
@@ -162,8 +162,10 @@ namespace Engine::Render
                 if (SDL_GetDisplayMode(display, i, &mode) == 0)
                     modes.push_back({mode.w, mode.h, mode.refresh_rate});
             }
-            std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b)
-                      { return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate); });
+            std::sort(
+                modes.begin(), modes.end(),
+                [](const Resolution& a, const Resolution& b)
+                { return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate); });
             return modes;
         }
     } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/RenderTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/RenderTypes.h"
 
 // Where scene objects are: the one place the drawing code reads transforms.
 namespace Engine::Render::TransformAccess

@@ -1,5 +1,5 @@
-#include "engine/render/KawaseStep.h"
 #include "engine/render/RenderFeature.h"
+#include "engine/render/KawaseStep.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 
@@ -29,7 +29,8 @@ TEST(RenderFeature, RunsAfterTheFrameIsDrawnOnlyWhileSwitchedOn)
     RenderPipeline pipeline(runtime.Get(), CreateRenderer(true, {40, 20}));
     pipeline.SetClearColor({10, 200, 30, 255});
     bool overlayDrawn = false;
-    pipeline.AddPass(RenderStage::Overlay, [&](RenderPipeline&) { overlayDrawn = true; }, 1000);
+    pipeline.AddPass(
+        RenderStage::Overlay, [&](RenderPipeline&) { overlayDrawn = true; }, 1000);
     {
         CountingFeature feature(pipeline);
         runtime.RunFrames(2);

@@ -1,8 +1,8 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

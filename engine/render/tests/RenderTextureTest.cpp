@@ -1,13 +1,13 @@
 #include "engine/render/RenderTexture.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -312,7 +312,8 @@ namespace Engine
         m_DeltaTime = std::min(realDelta, m_MaximumDeltaTime) * m_TimeScale;
         m_ScaledTime += m_DeltaTime;
         // An exponential average; the first frame takes its own delta.
-        m_SmoothDeltaTime = m_FrameCount == 0 ? m_DeltaTime : m_SmoothDeltaTime + (m_DeltaTime - m_SmoothDeltaTime) * 0.2;
+        m_SmoothDeltaTime =
+            m_FrameCount == 0 ? m_DeltaTime : m_SmoothDeltaTime + (m_DeltaTime - m_SmoothDeltaTime) * 0.2;
         ++m_FrameCount;
     }
 

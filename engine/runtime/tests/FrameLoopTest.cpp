@@ -1,9 +1,9 @@
-#include "engine/log/Log.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 

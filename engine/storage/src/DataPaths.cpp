@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <system_error>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 namespace Engine::Storage
 {

@@ -1,10 +1,10 @@
-#include "engine/async/MainThread.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/MainThread.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/tween/Tween.h"
 
+#include "TweenCore.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/tween/Sequence.h"
-#include "TweenCore.h"
 
 #include "engine/core/Random.h"
 
@@ -50,8 +50,7 @@ namespace Engine
         return Tween(MakeValueTween<Color>(std::move(getter), std::move(setter), end, duration));
     }
 
-    Tween Tween::To(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end,
-                    float duration)
+    Tween Tween::To(std::function<int64_t()> getter, std::function<void(int64_t)> setter, int64_t end, float duration)
     {
         auto core = std::make_shared<detail::Int64TweenCore>(std::move(getter), std::move(setter), end);
         core->DurationTime = Seconds(duration);

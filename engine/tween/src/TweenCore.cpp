@@ -1,7 +1,7 @@
 #include "TweenCore.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/runtime/Runtime.h"
 #include "TweenCore.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>

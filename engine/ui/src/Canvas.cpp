@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "UiSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRect.h"
-#include "UiSystem.h"
 
 #include <cmath>
 

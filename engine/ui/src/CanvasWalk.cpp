@@ -1,10 +1,10 @@
 #include "CanvasWalk.h"
 
 #include "ComponentKind.h"
+#include "RectAccess.h"
 #include "engine/core/MathCs.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Mask.h"
-#include "RectAccess.h"
 
 #include <algorithm>
 #include <cmath>

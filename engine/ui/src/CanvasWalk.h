@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Rect.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "RectAccess.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
-#include "RectAccess.h"
 
 namespace Engine::UI
 {

@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/core/SceneObject.h"
 #include "LayoutMath.h"
 #include "RectAccess.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Rect.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/RenderTypes.h"
 
 // The one place the toolkit reads and drives layout rectangles.
 namespace Engine::UI::RectAccess

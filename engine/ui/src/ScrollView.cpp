@@ -1,10 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
 #include "CanvasWalk.h"
-#include "engine/core/MathCs.h"
-#include "engine/runtime/Time.h"
-#include "engine/core/SceneObject.h"
 #include "RectAccess.h"
+#include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/runtime/Time.h"
 
 #include <cmath>
 

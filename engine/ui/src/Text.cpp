@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/SceneObject.h"
 #include "RectAccess.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,12 +2,12 @@
 
 #include "CanvasWalk.h"
 #include "ComponentKind.h"
+#include "RectAccess.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "RectAccess.h"
 
 #include <algorithm>
 #include <stdexcept>

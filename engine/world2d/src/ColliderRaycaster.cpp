@@ -57,11 +57,13 @@ namespace Engine::World2D
             hit.worldPosition = {point.x, point.y, collider->Owner()->GetTransform()->Position().z};
             hits.push_back(hit);
         }
-        std::stable_sort(hits.begin(), hits.end(), [](const Input::RaycastResult& a, const Input::RaycastResult& b) {
-            if (a.sortingOrder != b.sortingOrder)
-                return a.sortingOrder > b.sortingOrder;
-            return a.depth > b.depth;
-        });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const Input::RaycastResult& a, const Input::RaycastResult& b)
+                         {
+                             if (a.sortingOrder != b.sortingOrder)
+                                 return a.sortingOrder > b.sortingOrder;
+                             return a.depth > b.depth;
+                         });
         results.insert(results.end(), hits.begin(), hits.end());
     }
 } // namespace Engine::World2D

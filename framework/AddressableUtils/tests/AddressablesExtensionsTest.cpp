@@ -2,8 +2,8 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/AddressableUtils/AssetReferenceAuto.h"
 

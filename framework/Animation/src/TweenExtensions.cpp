@@ -14,7 +14,8 @@ namespace Korvel::Framework::Components::Extensions
         {
             Engine::Sequence sequence = Engine::Sequence::Create();
             sequence.Target(transform);
-            sequence.Append(Engine::Tweening::ScaleTo(transform, Engine::Vector3{firstEnd, firstEnd, firstEnd}, firstTime));
+            sequence.Append(
+                Engine::Tweening::ScaleTo(transform, Engine::Vector3{firstEnd, firstEnd, firstEnd}, firstTime));
             sequence.Append(
                 Engine::Tweening::ScaleTo(transform, Engine::Vector3{secondEnd, secondEnd, secondEnd}, secondTime));
             if (callback)

@@ -41,8 +41,8 @@ TEST_F(TimeAnimatorEngineTest, HandsTheValueOnAndSwitchesOffOutsideLoops)
 
     runtime.RunFrames(8);
     const std::vector<std::pair<float, bool>> expected = {
-        {0.0f, false}, {0.0f, true}, {0.25f, false}, {0.5f, false}, {0.75f, false},
-        {1.0f, false}, {1.0f, false}, {1.0f, true}, {1.0f, true},
+        {0.0f, false}, {0.0f, true},  {0.25f, false}, {0.5f, false}, {0.75f, false},
+        {1.0f, false}, {1.0f, false}, {1.0f, true},   {1.0f, true},
     };
     EXPECT_EQ(probe->calls, expected);
 

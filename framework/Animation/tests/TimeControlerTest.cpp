@@ -238,8 +238,8 @@ TEST(TimeControler, SplitStepsEaseThenHold)
     controller.TDimension.TSplit = 4;
     controller.TDimension.TSplitPercentDelay = 0.5f;
     const ShapeCase cases[] = {
-        {"start", 0.0f, 0.0f},   {"half of first step", 0.0625f, 0.125f}, {"first step held", 0.2f, 0.25f},
-        {"step end", 0.25f, 0.25f}, {"second step eases", 0.3125f, 0.375f}, {"end", 1.0f, 1.0f},
+        {"start", 0.0f, 0.0f},      {"half of first step", 0.0625f, 0.125f}, {"first step held", 0.2f, 0.25f},
+        {"step end", 0.25f, 0.25f}, {"second step eases", 0.3125f, 0.375f},  {"end", 1.0f, 1.0f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(controller.GetT(c.raw), c.expected, 1e-5f) << c.name;
@@ -249,8 +249,8 @@ TEST(TimeControler, YoyoRangeShiftAndEndValues)
 {
     TimeControler yoyo = Linear(1);
     yoyo.TDimension.YoyoEmulation = true;
-    const ShapeCase yoyoCases[] = {{"quarter", 0.25f, 0.5f}, {"half", 0.5f, 1.0f}, {"three quarters", 0.75f, 0.5f},
-                                   {"end", 1.0f, 0.0f}};
+    const ShapeCase yoyoCases[] = {
+        {"quarter", 0.25f, 0.5f}, {"half", 0.5f, 1.0f}, {"three quarters", 0.75f, 0.5f}, {"end", 1.0f, 0.0f}};
     for (const auto& c : yoyoCases)
         EXPECT_NEAR(yoyo.GetT(c.raw), c.expected, 1e-6f) << c.name;
 

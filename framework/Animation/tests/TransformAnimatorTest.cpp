@@ -1,8 +1,8 @@
 #include "AnimationFixture.h"
 
 #include "framework/Animation/PathVisualEditor.h"
-#include "framework/Animation/TransofmAnimatorMapper.h"
 #include "framework/Animation/TransformAnimatorUltimate.h"
+#include "framework/Animation/TransofmAnimatorMapper.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -38,7 +38,8 @@ namespace
         {
             const Engine::Quaternion expected = Engine::Quaternion::Euler(0, 0, degrees);
             const Engine::Quaternion actual = transform.Rotation();
-            const float dot = expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w;
+            const float dot =
+                expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w;
             EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-5f) << "expected " << degrees << " degrees";
         }
 

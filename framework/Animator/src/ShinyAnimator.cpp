@@ -1,6 +1,5 @@
 #include "framework/Animator/ShinyAnimator.h"
 
-
 #include <algorithm>
 
 namespace Korvel::Framework::Visuals::DynamicMaterial::Animator::Shiny

@@ -97,8 +97,8 @@ TEST_F(MaterialAnimatorsTest, ColorAnimatorClampsItsAlphaAndIsTransparentWhenOff
         bool turnOff;
         float alpha;
     };
-    for (const Case c : {Case{1.5f, false, 1.0f}, Case{-0.2f, false, 0.0f}, Case{0.5f, false, 0.5f},
-                         Case{0.5f, true, 0.0f}})
+    for (const Case c :
+         {Case{1.5f, false, 1.0f}, Case{-0.2f, false, 0.0f}, Case{0.5f, false, 0.5f}, Case{0.5f, true, 0.0f}})
     {
         animator->UpdateProgress(c.progress, c.turnOff);
         EXPECT_FLOAT_EQ(renderer->GetColor().a, c.alpha) << c.progress << (c.turnOff ? " off" : "");

@@ -39,10 +39,12 @@ TEST(TimingWrapper, RunsToCompletionOnceAndThenHoldsOne)
     wrapper.m_Repeats = 1;
     wrapper.m_Duration = 0.0f;
     int completions = 0;
-    wrapper.COMPLETED_ANIMATION.Add([&](TimingWrapper* sender) {
-        EXPECT_EQ(sender, &wrapper);
-        ++completions;
-    });
+    wrapper.COMPLETED_ANIMATION.Add(
+        [&](TimingWrapper* sender)
+        {
+            EXPECT_EQ(sender, &wrapper);
+            ++completions;
+        });
     wrapper.OnEnable();
     for (int i = 0; i < 5; ++i)
         wrapper.Update(0.25f);

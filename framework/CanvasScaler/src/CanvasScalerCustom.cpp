@@ -2,10 +2,10 @@
 
 #include "CanvasScaling.h"
 
-#include "engine/log/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Korvel::Framework::Core::CanvasScaler
 {

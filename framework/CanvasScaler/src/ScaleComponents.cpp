@@ -3,8 +3,8 @@
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/LayoutRect.h"
 
 namespace Korvel::Framework::Core::CanvasScaler

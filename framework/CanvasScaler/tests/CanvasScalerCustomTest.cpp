@@ -2,8 +2,8 @@
 #include "framework/CanvasScaler/ScaleComponents.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
 

@@ -27,7 +27,10 @@ namespace Korvel::Framework::Components
         TargetToCircleAround = target;
     }
 
-    void CirclingComponent::Move(Engine::Vector3 position) { Owner()->GetTransform()->SetLocalPosition(position); }
+    void CirclingComponent::Move(Engine::Vector3 position)
+    {
+        Owner()->GetTransform()->SetLocalPosition(position);
+    }
 
     void CirclingComponent::OnUpdate()
     {

@@ -57,7 +57,8 @@ namespace Korvel::Framework::Components
         if (MaxWidth)
             length = std::min(length, WidthMax);
 
-        auto setXScale = [transform](float x) {
+        auto setXScale = [transform](float x)
+        {
             Engine::Vector3 scale = transform->LocalScale();
             scale.x = x;
             transform->SetLocalScale(scale);
@@ -85,7 +86,8 @@ namespace Korvel::Framework::Components
             m_Width = length;
         }
 
-        m_LinePosition = Core::Helpers::MathHelper::PointOnLine(StartPosition, EndPosition, GetAlignOption(SourceAlign));
+        m_LinePosition =
+            Core::Helpers::MathHelper::PointOnLine(StartPosition, EndPosition, GetAlignOption(SourceAlign));
         switch (Placement)
         {
         case Positioning::LOCAL:

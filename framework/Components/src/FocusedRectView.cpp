@@ -189,7 +189,10 @@ namespace Korvel::Framework::Components
                 fill->SetColor(DimColor());
     }
 
-    void FocusedRectView::SetBackgroundActive(bool isActive) { Owner()->SetActive(isActive); }
+    void FocusedRectView::SetBackgroundActive(bool isActive)
+    {
+        Owner()->SetActive(isActive);
+    }
 
     void FocusedRectView::OnClick(Engine::Vector3 position)
     {

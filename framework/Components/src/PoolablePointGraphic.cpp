@@ -62,7 +62,8 @@ namespace Korvel::Framework::Components
     {
         m_moveCallback = std::move(callback);
         if (auto* move = MoveFromCircleScript.Get())
-            move->SIGNAL_BEFORE_FINISH.Add(Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnBeforeFinish));
+            move->SIGNAL_BEFORE_FINISH.Add(
+                Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnBeforeFinish));
         return this;
     }
 
@@ -70,13 +71,15 @@ namespace Korvel::Framework::Components
     {
         m_moveFinishedCallback = std::move(callback);
         if (auto* move = MoveFromCircleScript.Get())
-            move->SIGNAL_COMPLETED.Add(Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnCompleted));
+            move->SIGNAL_COMPLETED.Add(
+                Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnCompleted));
         return this;
     }
 
     void PoolablePointGraphic::OnBeforeFinish(MoveFromCircle* sender)
     {
-        sender->SIGNAL_BEFORE_FINISH.Remove(Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnBeforeFinish));
+        sender->SIGNAL_BEFORE_FINISH.Remove(
+            Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnBeforeFinish));
         auto callback = std::move(*m_moveCallback);
         *m_moveCallback = nullptr;
         if (callback)
@@ -85,7 +88,8 @@ namespace Korvel::Framework::Components
 
     void PoolablePointGraphic::OnCompleted(MoveFromCircle* sender)
     {
-        sender->SIGNAL_COMPLETED.Remove(Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnCompleted));
+        sender->SIGNAL_COMPLETED.Remove(
+            Engine::Delegate<void(MoveFromCircle*)>(this, &PoolablePointGraphic::OnCompleted));
         auto callback = std::move(*m_moveFinishedCallback);
         *m_moveFinishedCallback = nullptr;
         if (callback)

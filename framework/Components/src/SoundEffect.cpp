@@ -11,7 +11,10 @@ namespace Korvel::Framework::Components
 {
     namespace
     {
-        bool IsGroupReference(const std::string& name) { return name.find(SoundEffect::GroupMarker) != std::string::npos; }
+        bool IsGroupReference(const std::string& name)
+        {
+            return name.find(SoundEffect::GroupMarker) != std::string::npos;
+        }
 
         std::string WithoutMarker(std::string name)
         {
@@ -45,13 +48,17 @@ namespace Korvel::Framework::Components
         if (sounds.empty())
             return;
         // A generator of its own per pick, seeded from the engine's generator so runs replay.
-        Engine::RandomGenerator pick(static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max())));
+        Engine::RandomGenerator pick(
+            static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max())));
         const std::string& chosen = sounds[static_cast<size_t>(pick.Range(0, static_cast<int32_t>(sounds.size())))];
         if (!chosen.empty())
             PlaySound(chosen);
     }
 
-    void SoundEffect::EventSound() { PlayRandom(OnEventSounds); }
+    void SoundEffect::EventSound()
+    {
+        PlayRandom(OnEventSounds);
+    }
 
     void SoundEffect::Play()
     {
@@ -60,8 +67,14 @@ namespace Korvel::Framework::Components
         PlayRandom(OnDisableSounds);
     }
 
-    void SoundEffect::PlayOnEnable() { PlayRandom(OnEnableSounds); }
-    void SoundEffect::PlayOnDisable() { PlayRandom(OnDisableSounds); }
+    void SoundEffect::PlayOnEnable()
+    {
+        PlayRandom(OnEnableSounds);
+    }
+    void SoundEffect::PlayOnDisable()
+    {
+        PlayRandom(OnDisableSounds);
+    }
 
     void SoundEffect::PlaySound(const std::string& efect)
     {

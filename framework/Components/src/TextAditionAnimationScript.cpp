@@ -24,7 +24,10 @@ namespace Korvel::Framework::Components
         return (addition > 0 ? "+ " : "") + std::to_string(addition);
     }
 
-    void TextAdditionAnimationCore::SetCount(int32_t count) { SetCount(std::to_string(count)); }
+    void TextAdditionAnimationCore::SetCount(int32_t count)
+    {
+        SetCount(std::to_string(count));
+    }
 
     void TextAdditionAnimationCore::SetCount(const std::string& count)
     {
@@ -65,28 +68,34 @@ namespace Korvel::Framework::Components
         // overlapping animations add up instead of fighting over the position.
         Engine::ObjectRef<Engine::UI::Text> labelRef(label);
         auto moved = std::make_shared<float>(0.0f);
-        Engine::Tween move = Engine::Tweening::ValueTo(0.0f, drift, 1.0f, [labelRef, moved](float value) {
-            if (auto* at = labelRef.Get())
-                MoveBy(at, value - *moved);
-            *moved = value;
-        });
+        Engine::Tween move = Engine::Tweening::ValueTo(0.0f, drift, 1.0f,
+                                                       [labelRef, moved](float value)
+                                                       {
+                                                           if (auto* at = labelRef.Get())
+                                                               MoveBy(at, value - *moved);
+                                                           *moved = value;
+                                                       });
         move.Target(label);
 
         Engine::ObjectRef<TextAdditionAnimationCore> self(this);
         Engine::ObjectRef<Engine::UI::Text> countRef = CountLabel;
         Engine::Tween fadeIn = Engine::Tweening::FadeTo(label, 1.0f, 0.3f);
-        fadeIn.OnComplete([self, countRef, labelRef, finalText] {
-            TextAdditionAnimationCore* owner = self.Get();
-            if (owner != nullptr && !owner->m_Overriden)
-                if (auto* count = countRef.Get())
-                    count->SetText(finalText);
-            if (auto* at = labelRef.Get())
-                Engine::Tweening::FadeTo(at, 0.0f, 0.7f);
-        });
+        fadeIn.OnComplete(
+            [self, countRef, labelRef, finalText]
+            {
+                TextAdditionAnimationCore* owner = self.Get();
+                if (owner != nullptr && !owner->m_Overriden)
+                    if (auto* count = countRef.Get())
+                        count->SetText(finalText);
+                if (auto* at = labelRef.Get())
+                    Engine::Tweening::FadeTo(at, 0.0f, 0.7f);
+            });
 
-        Engine::Sequence::Create().Append(move).Join(fadeIn).AppendCallback([labelRef, drift] {
-            if (auto* at = labelRef.Get())
-                MoveBy(at, -drift);
-        });
+        Engine::Sequence::Create().Append(move).Join(fadeIn).AppendCallback(
+            [labelRef, drift]
+            {
+                if (auto* at = labelRef.Get())
+                    MoveBy(at, -drift);
+            });
     }
 } // namespace Korvel::Framework::Components

@@ -63,12 +63,8 @@ TEST_F(FillBarTest, ClampedOrNotTheBarNeverOverfills)
         float fill;
     };
     const Case cases[] = {
-        {true, 12, 10, "10/10", 1.0f},
-        {false, 12, 10, "12/10", 1.0f},
-        {true, -3, 10, "0/10", 0.0f},
-        {true, 5, 10, "5/10", 0.5f},
-        {true, 4, 0, "0/0", 0.0f},
-        {false, 4, 0, "4/0", 0.0f},
+        {true, 12, 10, "10/10", 1.0f}, {false, 12, 10, "12/10", 1.0f}, {true, -3, 10, "0/10", 0.0f},
+        {true, 5, 10, "5/10", 0.5f},   {true, 4, 0, "0/0", 0.0f},      {false, 4, 0, "4/0", 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -160,4 +156,3 @@ TEST(CountdownTimerTest, ResumeContinuesFromTheLastPauseOnlyOnce)
     timer->Resume();
     EXPECT_FALSE(timer->IsRunning());
 }
-

@@ -98,11 +98,14 @@ TEST_F(MovingComponentsTest, FlightCompletesWhenItOvershootsAndGoesBackToThePool
     int starts = 0;
     int finishes = 0;
     float endDistance = 0;
-    graphic->AddMoveStartCallback([&] { ++starts; })->AddMoveFinishedCallback([&] {
-        ++finishes;
-        const Engine::Vector3 at = icon->GetTransform()->Position();
-        endDistance = std::hypot(at.x - 400, at.y);
-    });
+    graphic->AddMoveStartCallback([&] { ++starts; })
+        ->AddMoveFinishedCallback(
+            [&]
+            {
+                ++finishes;
+                const Engine::Vector3 at = icon->GetTransform()->Position();
+                endDistance = std::hypot(at.x - 400, at.y);
+            });
 
     // A fast flight over a long way: it cannot stop on the goal, so it ends on the first
     // frame it moves away again once the burst is over.

@@ -85,11 +85,8 @@ TEST_F(NumberTextsTest, SignedTextsAndLabelsThatAreNotNumbers)
         const char* expected;
     };
     const Case cases[] = {
-        {"+2", true, -3, "-1"},
-        {"-1", true, 3, "+2"},
-        {"4", false, 3, "7"},
-        {"+0", true, 0, "0"},
-        {"abc", true, 5, "abc"},
+        {"+2", true, -3, "-1"}, {"-1", true, 3, "+2"},   {"4", false, 3, "7"},
+        {"+0", true, 0, "0"},   {"abc", true, 5, "abc"},
     };
     for (const Case& c : cases)
     {

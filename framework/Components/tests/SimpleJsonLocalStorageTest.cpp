@@ -22,11 +22,14 @@ namespace
 
 template <> constexpr auto Engine::Reflect::Describe<Window>()
 {
-    return Record<Window>("Window").Field("Width", &Window::Width).Field("Title", &Window::Title).Field("Marks", &Window::Marks);
+    return Record<Window>("Window")
+        .Field("Width", &Window::Width)
+        .Field("Title", &Window::Title)
+        .Field("Marks", &Window::Marks);
 }
 
-using Korvel::Framework::Components::SimpleJsonLocalStorage;
 using Engine::Storage::Prefs;
+using Korvel::Framework::Components::SimpleJsonLocalStorage;
 
 TEST(SimpleJsonLocalStorageTest, RoundTripsFieldsAndForgetsDeletedKeys)
 {

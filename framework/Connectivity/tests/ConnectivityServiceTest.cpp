@@ -1,11 +1,11 @@
 #include "framework/Connectivity/ConnectivityService.h"
 
-#include "tools/devserver/Routes.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
+#include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/Serialization/SerializableDateTime.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
-#include "framework/Core/TimeService.h"
 #include "framework/Core/TimeExtension.h"
+#include "framework/Core/TimeService.h"
 
 #include <gtest/gtest.h>
 

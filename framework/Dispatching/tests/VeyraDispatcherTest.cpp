@@ -1,7 +1,7 @@
 #include "framework/Dispatching/VeyraDispatcher.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "engine/core/World.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

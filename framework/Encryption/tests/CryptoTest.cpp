@@ -81,7 +81,8 @@ namespace
     {
         // A fixed cipher text: a fresh Encrypt draws its salt, and about one wrong-key decryption in
         // 256 then ends in valid padding by chance.
-        const std::string cipher = EncryptRaw(std::string(32, 'p') + std::string(Crypto::saltIndiatior) + "{0}record", Key16);
+        const std::string cipher =
+            EncryptRaw(std::string(32, 'p') + std::string(Crypto::saltIndiatior) + "{0}record", Key16);
         ASSERT_EQ(Crypto::Decrypt(cipher, Key16), "record");
         EXPECT_THROW(Crypto::Decrypt("not base64!", Key16), CryptoError);
         EXPECT_THROW(Crypto::Decrypt(Engine::Crypto::Base64::Encode(std::string(15, 'a')), Key16), CryptoError);

@@ -1,7 +1,7 @@
 #include "framework/Extensions/ListExtensions.h"
 
-#include "engine/crypto/SecureRandom.h"
 #include "engine/core/Random.h"
+#include "engine/crypto/SecureRandom.h"
 
 #include <array>
 #include <cstring>

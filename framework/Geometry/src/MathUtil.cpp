@@ -1,8 +1,8 @@
 #include "framework/Geometry/MathUtil.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/text/Culture.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 
 #include "framework/Geometry/LinearBlur.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/MathCs.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 

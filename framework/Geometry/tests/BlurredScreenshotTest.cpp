@@ -1,12 +1,12 @@
 #include "framework/Geometry/LinearBlur.h"
 #include "framework/Geometry/ScreenshotHelper.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/Geometry/MathHelper.h"
 #include "framework/Geometry/MathUtil.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

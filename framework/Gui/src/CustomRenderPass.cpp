@@ -4,7 +4,10 @@
 
 namespace Korvel::Core::Gui
 {
-    CustomRenderPass::CustomRenderPass(const KawaseBlurSettings& settings) { Update(settings); }
+    CustomRenderPass::CustomRenderPass(const KawaseBlurSettings& settings)
+    {
+        Update(settings);
+    }
 
     void CustomRenderPass::Update(const KawaseBlurSettings& settings)
     {

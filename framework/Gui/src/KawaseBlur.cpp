@@ -111,8 +111,8 @@ namespace Korvel::Core::Gui
             Engine::Render::PixelImage& capture = commands.Image(BlitImage::Capture);
             if (!capture.Empty())
             {
-                target->RenderTexture = std::make_shared<Engine::Render::Texture2D>(
-                    std::move(capture), target->RenderTexture->Name());
+                target->RenderTexture =
+                    std::make_shared<Engine::Render::Texture2D>(std::move(capture), target->RenderTexture->Name());
             }
         }
         if (commands.CameraWritten())
@@ -124,8 +124,8 @@ namespace Korvel::Core::Gui
         TargetDescriptor* source = m_ScriptablePass->Find(from);
         if (source == nullptr || source->RenderTexture == nullptr)
             return false;
-        auto copy = std::make_shared<Engine::Render::Texture2D>(source->RenderTexture->Pixels(),
-                                                                source->RenderTexture->Name());
+        auto copy =
+            std::make_shared<Engine::Render::Texture2D>(source->RenderTexture->Pixels(), source->RenderTexture->Name());
         m_ScriptablePass->ReleaseTarget(to);
         const Engine::TypeInfo* current = m_ScriptablePass->CurrentDescriptor();
         m_ScriptablePass->SetTarget(to);
@@ -136,5 +136,8 @@ namespace Korvel::Core::Gui
         return true;
     }
 
-    void KawaseBlur::Deinit() { m_ScriptablePass->Deinit(); }
+    void KawaseBlur::Deinit()
+    {
+        m_ScriptablePass->Deinit();
+    }
 } // namespace Korvel::Core::Gui

@@ -129,7 +129,8 @@ using namespace BlurredPopupTesting;
 TEST(BlurredPopup, APopupShowsABlurredCopyOfTheScreenBelowAndLeavesThatScreenAsItWas)
 {
     Engine::Testing::HeadlessRuntime runtime;
-    Engine::Render::RenderPipeline pipeline(runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({Width, Height}));
+    Engine::Render::RenderPipeline pipeline(runtime.Get(),
+                                            Engine::Render::SdlRenderer::CreateHeadless({Width, Height}));
     pipeline.SetKeepLastFrame(true);
     Korvel::Core::Gui::KawaseBlurSettings settings;
     settings.blurPasses = 4;

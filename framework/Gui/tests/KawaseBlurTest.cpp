@@ -1,6 +1,6 @@
+#include "framework/Gui/KawaseBlur.h"
 #include "framework/Gui/CustomRenderPass.h"
 #include "framework/Gui/KawaseBackgroundBlur.h"
-#include "framework/Gui/KawaseBlur.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/NullRenderer.h"
@@ -121,8 +121,8 @@ TEST_F(KawaseBlurTest, TheCaptureIsTheCameraSizeByTheDownsampleFactor)
 
 TEST_F(KawaseBlurTest, EachScreenTypeKeepsItsCaptureUntilItIsReleased)
 {
-    Engine::Render::RenderPipeline pipeline(runtime.Get(),
-                                            std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{60, 40}));
+    Engine::Render::RenderPipeline pipeline(
+        runtime.Get(), std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{60, 40}));
     KawaseBlur blur(pipeline, {});
     EXPECT_EQ(KawaseBlur::Instance, &blur);
     EXPECT_FALSE(blur.IsActive());

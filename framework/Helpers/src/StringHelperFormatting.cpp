@@ -1,7 +1,7 @@
 #include "framework/Helpers/StringHelperFormatting.h"
 
-#include "engine/crypto/Sha256.h"
 #include "engine/core/MathCs.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf16.h"

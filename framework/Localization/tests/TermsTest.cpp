@@ -11,8 +11,9 @@ TEST(TermsTest, AMissingTextIsNoneEmptyOrTheTermItself)
 {
     auto& l10n = Engine::Localization::Current();
     l10n.Clear();
-    l10n.LoadTexts(R"({ "default": "English", "languages": [{ "name": "English", "code": "en", "file": "English.json" }] })",
-                   {{"English.json", R"({"terms":{"Button/Free":"Free"}})"}});
+    l10n.LoadTexts(
+        R"({ "default": "English", "languages": [{ "name": "English", "code": "en", "file": "English.json" }] })",
+        {{"English.json", R"({"terms":{"Button/Free":"Free"}})"}});
 
     EXPECT_EQ(Terms::Find("Button/Free"), "Free");
     EXPECT_EQ(Terms::Text("Button/Free"), "Free");

@@ -40,10 +40,7 @@ namespace
     class DebugLog : public ::testing::Test
     {
     protected:
-        void TearDown() override
-        {
-            Log::Reset();
-        }
+        void TearDown() override { Log::Reset(); }
         Engine::Log::ScopedCapture capture;
     };
 } // namespace
@@ -103,7 +100,6 @@ TEST_F(DebugLog, HelpersForListsAndDictionaries)
     EXPECT_FALSE(Log::IsDictionary(list));
     EXPECT_EQ(Log::ArrayToString(std::vector<int>{}), "");
     EXPECT_EQ(Log::ArrayToString(std::vector<float>{1.5f, 2.0f}), " 1.5 2");
-
 }
 
 namespace

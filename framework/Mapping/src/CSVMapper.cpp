@@ -2,10 +2,10 @@
 
 #include "framework/Mapping/CsvDataReader.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/Culture.h"
 #include "engine/text/TimeSpan.h"
-#include "engine/core/TypeInfo.h"
 
 #include <exception>
 #include <typeinfo>

@@ -1,9 +1,9 @@
 #include "MappingFixtures.h"
 
+#include "framework/Mapping/CSVMapper.h"
 #include "framework/Mapping/PropertyHelper.h"
 #include "framework/Mapping/PropertyMappingException.h"
 #include "framework/Mapping/ReflectionHelper.h"
-#include "framework/Mapping/CSVMapper.h"
 
 #include <gtest/gtest.h>
 

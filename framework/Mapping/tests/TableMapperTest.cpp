@@ -1,10 +1,10 @@
 #include "MappingFixtures.h"
 
-#include "framework/Mapping/PropertyMappingException.h"
 #include "framework/Mapping/BaseIndexMapper.h"
+#include "framework/Mapping/PropertyMappingException.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -31,8 +31,8 @@ namespace Korvel::Framework::Migration
         m_allAnimationCompletedDispatch = false;
         if (*m_BrightnessSequence)
             (*m_BrightnessSequence)
-                ->SetSettings(m_RepeatsBrightness, m_DelayBrightness, m_FirstDelayBrightness, m_RepeatSequenceBrightness,
-                              m_TimesSequenceDelayBrightness);
+                ->SetSettings(m_RepeatsBrightness, m_DelayBrightness, m_FirstDelayBrightness,
+                              m_RepeatSequenceBrightness, m_TimesSequenceDelayBrightness);
         if (*m_ShinySequence)
             (*m_ShinySequence)
                 ->SetSettings(m_RepeatsShiny, m_DelayShiny, m_FirstDelayShiny, m_RepeatSequenceShiny,
@@ -150,7 +150,7 @@ namespace Korvel::Framework::Migration
             {
                 material->SetShiny(true);
                 m_AddDistortion = m_ShinyOverride.x + std::clamp(std::sin(1.57079f * t), 0.0f, 1.0f) *
-                                                         (m_ShinyOverride.y - m_ShinyOverride.x);
+                                                          (m_ShinyOverride.y - m_ShinyOverride.x);
                 if (m_AnimateColor)
                 {
                     const float k = std::clamp(t, 0.0f, 1.0f);

@@ -20,7 +20,7 @@ namespace Korvel::Framework::Migration
         {
             m_interator += delta / _scaleSpeed;
             const float k = m_MoveType != 0 ? std::clamp(std::sin(std::fmod(m_interator, 3.14f)), 0.0f, 1.0f)
-                                           : std::clamp((std::sin(m_interator) + 1.0f) * 0.5f, 0.0f, 1.0f);
+                                            : std::clamp((std::sin(m_interator) + 1.0f) * 0.5f, 0.0f, 1.0f);
             const float s = scaleSize.x + k * (scaleSize.y - scaleSize.x);
             const Engine::Vector3 current = transform->LocalScale();
             if (scaleX && scaleY)

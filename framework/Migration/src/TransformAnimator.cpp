@@ -83,13 +83,15 @@ namespace Korvel::Framework::Migration
         if (animateRotation && _rotationSpeed != 0.0f)
         {
             if (!m_LimitRotation)
-                transform->SetLocalRotation(transform->LocalRotation() *
-                                            Engine::Quaternion::AngleAxis(delta * 360.0f / _rotationSpeed, roationAxis));
+                transform->SetLocalRotation(
+                    transform->LocalRotation() *
+                    Engine::Quaternion::AngleAxis(delta * 360.0f / _rotationSpeed, roationAxis));
             else
             {
                 m_interator3 += delta / _rotationSpeed;
                 const float k = Unit(GetOverrideT(std::fmod(m_interator3, 1.0f)));
-                const float angle = (m_AngleZLimitation.x + m_AngleZShift) + k * (m_AngleZLimitation.y - m_AngleZLimitation.x);
+                const float angle =
+                    (m_AngleZLimitation.x + m_AngleZShift) + k * (m_AngleZLimitation.y - m_AngleZLimitation.x);
                 transform->SetRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
             }
         }

@@ -154,8 +154,9 @@ TEST_F(LegacyAnimatorsTest, ScaleComponentPulsesOnHalfOrFullSines)
     const float speed = 0.25f / (3.14f / 4.0f);
     const Case cases[] = {
         {1, {1.0f + 0.25f * std::sin(0.785f), 1.25f, 1.0f + 0.25f * std::sin(2.355f), 1.0f}},
-        {0, {1.0f + 0.25f * (std::sin(0.785f) + 1.0f) * 0.5f, 1.25f, 1.0f + 0.25f * (std::sin(2.355f) + 1.0f) * 0.5f,
-             1.125f}},
+        {0,
+         {1.0f + 0.25f * (std::sin(0.785f) + 1.0f) * 0.5f, 1.25f, 1.0f + 0.25f * (std::sin(2.355f) + 1.0f) * 0.5f,
+          1.125f}},
     };
     for (const auto& c : cases)
     {

@@ -1,8 +1,8 @@
 #include "framework/ObjectPooling/GameObjectPool.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ObjectPooling/PoolableGameObjectFactory.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "framework/Persistence/detail/Naming.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/log/Log.h"
 
 namespace Korvel::Framework::Persistence::detail
 {

@@ -1,7 +1,7 @@
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
-#include "engine/storage/Prefs.h"
 #include "SerialQueue.h"
+#include "engine/storage/Prefs.h"
 
 namespace Korvel::Framework::Persistence
 {

@@ -1,8 +1,8 @@
+#include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "engine/core/TypeInfo.h"
-#include "framework/PersistentComponents/PersistentStateScriptableObject.h"
 #include "framework/PersistentComponents/PersistentStateChangedEventArgs.h"
+#include "framework/PersistentComponents/PersistentStateScriptableObject.h"
 
 #include <cstdint>
 #include <sstream>

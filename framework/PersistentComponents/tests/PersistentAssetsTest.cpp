@@ -6,8 +6,8 @@
 #include "framework/Core/Errors.h"
 #include "framework/Core/ServiceLocatorNew.h"
 #include "framework/Persistence/PersistenceManager.h"
-#include "framework/PersistentComponents/PersistenceScriptableObjectBase.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/PersistentComponents/PersistenceScriptableObjectBase.h"
 #include "framework/PersistentComponents/PersistentScriptableObject.h"
 #include "framework/PersistentComponents/PersistentStateScriptableObject.h"
 

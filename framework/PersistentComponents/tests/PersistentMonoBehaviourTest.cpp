@@ -1,13 +1,13 @@
 #include "framework/PersistentComponents/PersistentMonoBehaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/runtime/Application.h"
-#include "engine/core/SceneObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "framework/Encryption/Crypto.h"
 #include "framework/Core/ServiceLocatorNew.h"
+#include "framework/Encryption/Crypto.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
 #include <gtest/gtest.h>

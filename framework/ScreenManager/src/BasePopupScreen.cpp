@@ -23,10 +23,12 @@ namespace Korvel::Framework::ScreenManager
         panel->GetTransform()->SetLocalScale({0, 0, 0});
         Engine::Tweening::ScaleTo(panel->GetTransform(), Engine::Vector3(1, 1, 1), 0.45f)
             .Ease(Engine::Ease::OutBack)
-            .OnComplete([done = std::move(onComplete)] {
-                if (done)
-                    done();
-            });
+            .OnComplete(
+                [done = std::move(onComplete)]
+                {
+                    if (done)
+                        done();
+                });
     }
 
     void BasePopupScreen::FadeOut(std::function<void()> onComplete)

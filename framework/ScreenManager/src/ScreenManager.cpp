@@ -50,7 +50,8 @@ namespace Korvel::Framework::ScreenManager
         screenLoader = ScreenLoaderFactory::Get(this);
     }
 
-    void ScreenManager::Setup(Engine::Color fadeColor, FadeType fadingType, bool preloadScreens, Engine::UI::Canvas* canvas)
+    void ScreenManager::Setup(Engine::Color fadeColor, FadeType fadingType, bool preloadScreens,
+                              Engine::UI::Canvas* canvas)
     {
         (void)preloadScreens;
         m_canvas = canvas;

@@ -18,7 +18,8 @@ namespace Korvel::Framework::ScreenManager
     std::vector<ScreenClass> ScreenManagerHelper::GetScreenTypes()
     {
         auto screens = GetScreens();
-        std::stable_sort(screens.begin(), screens.end(), [](const ScreenClass& a, const ScreenClass& b)
+        std::stable_sort(screens.begin(), screens.end(),
+                         [](const ScreenClass& a, const ScreenClass& b)
                          { return a.Attribute.LoadOrder < b.Attribute.LoadOrder; });
         return screens;
     }

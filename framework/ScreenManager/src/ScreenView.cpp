@@ -1,8 +1,8 @@
 #include "framework/ScreenManager/ScreenView.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Material.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/Geometry/ScreenshotHelper.h"
@@ -12,7 +12,8 @@
 namespace Korvel::Framework::ScreenManager
 {
     // A copy is a fresh view: it has not started and carries no queued actions.
-    ScreenView::ScreenView(const ScreenView& other) : Component(other), IScreenView(other), m_ScreenLayout(other.m_ScreenLayout),
+    ScreenView::ScreenView(const ScreenView& other)
+        : Component(other), IScreenView(other), m_ScreenLayout(other.m_ScreenLayout),
           m_BackgroundImage(other.m_BackgroundImage)
     {
     }

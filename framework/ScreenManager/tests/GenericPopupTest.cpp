@@ -3,19 +3,19 @@
 #include "framework/ScreenManager/ScreenManagerHelper.h"
 
 #include "engine/assets/TemplateRegistry.h"
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Material.h"
-#include "framework/Geometry/ScreenshotHelper.h"
 #include "engine/input/InputInjector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/Geometry/ScreenshotHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -197,8 +197,7 @@ namespace
 
         Engine::Input::InputInjector input;
         const auto corners = rect->GetWorldCorners();
-        const Engine::Vector2 onThePanel =
-            Engine::UI::LayoutRect::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        const Engine::Vector2 onThePanel = Engine::UI::LayoutRect::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
         input.MoveMouse(onThePanel);
         runtime.RunFrames(1);
         popup->ColiderHide();

@@ -84,39 +84,38 @@ namespace
             ScreenManagerHelper::Register<MissingScreen>("MissingScreen", ViewAttribute("ui/Nowhere"));
             FileTemplate<MenuScreen>("ui/Menu");
             // The shop carries a coin counter (first) and a banner (last) in slots of its own.
-            Engine::TemplateRegistry::Register(
-                "resources/ui/Shop",
-                []
-                {
-                    auto* root = SceneObject::CreateTemplate("Shop");
-                    SceneObject::Create("Title", root);
-                    auto* view = root->AddComponent<ShopScreen>();
-                    auto* layout = root->AddComponent<ScreenComponentsLayout>();
-                    view->m_ScreenLayout = layout;
-                    auto* pieces = SceneObject::Create("Pieces", root);
-                    auto* coins = SceneObject::Create("Coins", pieces);
-                    coins->AddComponent<Engine::UI::Text>();
-                    auto* banner = SceneObject::Create("Banner", pieces);
-                    banner->AddComponent<Engine::UI::Image>();
-                    ScreenComponent top;
-                    top.ComponentPrefab = coins;
-                    top.PlaceHolder = SceneObject::Create("TopSlot", pieces);
-                    top.Sibling = SiblingIndex::First;
-                    ScreenComponent bottom;
-                    bottom.ComponentPrefab = banner;
-                    bottom.PlaceHolder = SceneObject::Create("BottomSlot", pieces);
-                    layout->m_DynamicComponents = {top, bottom};
-                    return root;
-                });
+            Engine::TemplateRegistry::Register("resources/ui/Shop",
+                                               []
+                                               {
+                                                   auto* root = SceneObject::CreateTemplate("Shop");
+                                                   SceneObject::Create("Title", root);
+                                                   auto* view = root->AddComponent<ShopScreen>();
+                                                   auto* layout = root->AddComponent<ScreenComponentsLayout>();
+                                                   view->m_ScreenLayout = layout;
+                                                   auto* pieces = SceneObject::Create("Pieces", root);
+                                                   auto* coins = SceneObject::Create("Coins", pieces);
+                                                   coins->AddComponent<Engine::UI::Text>();
+                                                   auto* banner = SceneObject::Create("Banner", pieces);
+                                                   banner->AddComponent<Engine::UI::Image>();
+                                                   ScreenComponent top;
+                                                   top.ComponentPrefab = coins;
+                                                   top.PlaceHolder = SceneObject::Create("TopSlot", pieces);
+                                                   top.Sibling = SiblingIndex::First;
+                                                   ScreenComponent bottom;
+                                                   bottom.ComponentPrefab = banner;
+                                                   bottom.PlaceHolder = SceneObject::Create("BottomSlot", pieces);
+                                                   layout->m_DynamicComponents = {top, bottom};
+                                                   return root;
+                                               });
             FileTemplate<RewardPopup>("ui/Reward");
             FileTemplate<ConfirmDialog>("ui/Confirm");
 
             auto* canvas = SceneObject::Create("Canvas");
             canvas->AddComponent<Engine::UI::Canvas>();
             manager = canvas->AddComponent<ScreenManager>();
-            manager->OnScreenChange.Add([this](ScreenManager*, ScreenChangeArgs args)
-                                        { changes.emplace_back(static_cast<ScreenView*>(args.From),
-                                                               static_cast<ScreenView*>(args.To)); });
+            manager->OnScreenChange.Add(
+                [this](ScreenManager*, ScreenChangeArgs args)
+                { changes.emplace_back(static_cast<ScreenView*>(args.From), static_cast<ScreenView*>(args.To)); });
             runtime.RunFrames(1);
         }
 
@@ -273,8 +272,8 @@ namespace
         };
         OtherParams other;
         LevelParams* noLevel = nullptr;
-        for (const Case& c : {Case{&other, "Parameters passed are not correct "},
-                              Case{noLevel, "Parameters passed are not correct "}})
+        for (const Case& c :
+             {Case{&other, "Parameters passed are not correct "}, Case{noLevel, "Parameters passed are not correct "}})
         {
             try
             {

@@ -14,7 +14,10 @@ namespace Korvel::Framework::Scrolling::Infinity
 
     namespace
     {
-        std::string RowName(int index) { return "item_" + std::to_string(index); }
+        std::string RowName(int index)
+        {
+            return "item_" + std::to_string(index);
+        }
     } // namespace
 
     void InfinityScrollView::Awake()
@@ -52,7 +55,10 @@ namespace Korvel::Framework::Scrolling::Infinity
         return **m_anchorCalculations;
     }
 
-    Engine::UI::LayoutRect* InfinityScrollView::ContentRect() const { return m_ScrollerDetails->Content.Get(); }
+    Engine::UI::LayoutRect* InfinityScrollView::ContentRect() const
+    {
+        return m_ScrollerDetails->Content.Get();
+    }
 
     void InfinityScrollView::Setup(int numberItem)
     {
@@ -166,7 +172,10 @@ namespace Korvel::Framework::Scrolling::Infinity
         }
     }
 
-    int InfinityScrollView::GetCurrentIndex() { return AnchorCalculations().GetAnchorBasedIndex(totalNumberItem, false); }
+    int InfinityScrollView::GetCurrentIndex()
+    {
+        return AnchorCalculations().GetAnchorBasedIndex(totalNumberItem, false);
+    }
 
     Engine::SceneObject* InfinityScrollView::GetItem(int index) const
     {
@@ -242,7 +251,10 @@ namespace Korvel::Framework::Scrolling::Infinity
                 });
     }
 
-    void InfinityScrollView::InternalReload() { FixFastReload(GetIndexRejectSkip(GetCurrentIndex())); }
+    void InfinityScrollView::InternalReload()
+    {
+        FixFastReload(GetIndexRejectSkip(GetCurrentIndex()));
+    }
 
     void InfinityScrollView::ReloadCurrent()
     {
@@ -336,9 +348,8 @@ namespace Korvel::Framework::Scrolling::Infinity
         // A list shorter than the pool starts at its first item.
         start = std::max(start, 0);
         const auto& pool = *m_listItem;
-        for (int k = 0; start + k < static_cast<int>(slots.size()) && k < static_cast<int>(pool.size()) &&
-                        k < itemGenerate;
-             ++k)
+        for (int k = 0;
+             start + k < static_cast<int>(slots.size()) && k < static_cast<int>(pool.size()) && k < itemGenerate; ++k)
         {
             Engine::SceneObject* row = pool[static_cast<size_t>(k)].Get();
             if (row == nullptr)
@@ -348,7 +359,10 @@ namespace Korvel::Framework::Scrolling::Infinity
         }
     }
 
-    void InfinityScrollView::SetLockIndex(int index) { AnchorCalculations().SetTotalSize(index + 1); }
+    void InfinityScrollView::SetLockIndex(int index)
+    {
+        AnchorCalculations().SetTotalSize(index + 1);
+    }
 
     int InfinityScrollView::GetLocaltionWithSkip(int index) const
     {
@@ -365,7 +379,13 @@ namespace Korvel::Framework::Scrolling::Infinity
         return std::max(index - before, 0);
     }
 
-    float InfinityScrollView::GetContentSize() const { return ContentRect()->GetRect().height; }
+    float InfinityScrollView::GetContentSize() const
+    {
+        return ContentRect()->GetRect().height;
+    }
 
-    void InfinityScrollView::Deinit() { Engine::Tweens::Kill(ContentRect(), false); }
+    void InfinityScrollView::Deinit()
+    {
+        Engine::Tweens::Kill(ContentRect(), false);
+    }
 } // namespace Korvel::Framework::Scrolling::Infinity

@@ -86,7 +86,7 @@ namespace Korvel::Framework::Scrolling
             throw std::out_of_range("Please asign Image texture material");
         if (moveInterval.x == 0 && moveInterval.y == 0)
             return;
-        material->SetTextureOffset("_MainTex", {moveInterval.x * speed + speed * shift,
-                                                moveInterval.y * speed + speed * shift});
+        material->SetTextureOffset("_MainTex",
+                                   {moveInterval.x * speed + speed * shift, moveInterval.y * speed + speed * shift});
     }
 } // namespace Korvel::Framework::Scrolling

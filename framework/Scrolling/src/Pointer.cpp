@@ -19,7 +19,10 @@ namespace Korvel::Framework::Scrolling
             Button->onClick.AddListener({this, &Pointer::Click});
     }
 
-    void Pointer::Click() { OnPointerClick->Invoke(this, Index); }
+    void Pointer::Click()
+    {
+        OnPointerClick->Invoke(this, Index);
+    }
 
     void Pointer::SetState(bool active)
     {

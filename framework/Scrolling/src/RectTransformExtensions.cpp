@@ -15,9 +15,15 @@ namespace Korvel::Framework::Scrolling::InfinityScroller::Script::RectTransformE
         return {r.width, r.height};
     }
 
-    float GetWidth(const Engine::UI::LayoutRect* rect) { return rect->GetRect().width; }
+    float GetWidth(const Engine::UI::LayoutRect* rect)
+    {
+        return rect->GetRect().width;
+    }
 
-    float GetHeight(const Engine::UI::LayoutRect* rect) { return rect->GetRect().height; }
+    float GetHeight(const Engine::UI::LayoutRect* rect)
+    {
+        return rect->GetRect().height;
+    }
 
     void SetSizeDelta(Engine::UI::LayoutRect* rect, Engine::Vector2 newSize)
     {
@@ -30,7 +36,13 @@ namespace Korvel::Framework::Scrolling::InfinityScroller::Script::RectTransformE
         rect->SetOffsetMax({offsetMax.x + delta.x * (1.0f - pivot.x), offsetMax.y + delta.y * (1.0f - pivot.y)});
     }
 
-    void SetWidth(Engine::UI::LayoutRect* rect, float width) { SetSizeDelta(rect, {width, GetHeight(rect)}); }
+    void SetWidth(Engine::UI::LayoutRect* rect, float width)
+    {
+        SetSizeDelta(rect, {width, GetHeight(rect)});
+    }
 
-    void SetHeight(Engine::UI::LayoutRect* rect, float height) { SetSizeDelta(rect, {GetWidth(rect), height}); }
+    void SetHeight(Engine::UI::LayoutRect* rect, float height)
+    {
+        SetSizeDelta(rect, {GetWidth(rect), height});
+    }
 } // namespace Korvel::Framework::Scrolling::InfinityScroller::Script::RectTransformExtensions

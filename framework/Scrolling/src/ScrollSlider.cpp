@@ -49,9 +49,9 @@ namespace Korvel::Framework::Scrolling
         if (Engine::Render::Camera* camera = Engine::Render::Camera::Main();
             camera != nullptr && camera->PixelHeight() > 0)
             return static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
-        return Engine::Screen::Height() > 0 ? static_cast<float>(Engine::Screen::Width()) /
-                                                  static_cast<float>(Engine::Screen::Height())
-                                            : 0.0f;
+        return Engine::Screen::Height() > 0
+                   ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
+                   : 0.0f;
     }
 
     void ScrollSlider::Start()
@@ -76,13 +76,15 @@ namespace Korvel::Framework::Scrolling
         std::vector<Group*> found;
         if (auto* world = Engine::World::Current())
             found = world->FindObjectsOfType<Group>();
-        std::stable_sort(found.begin(), found.end(), [](const Group* a, const Group* b) { return a->Index < b->Index; });
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Group* a, const Group* b) { return a->Index < b->Index; });
         groups.clear();
         for (Group* group : found)
             groups.emplace_back(group->Owner());
         ReCretePointers(groups);
         pointers.clear();
-        for (Engine::SceneObject* pointer : Core::Extensions::MonoExtensions::FindGameObjectsWithComponent<Pointer>(this))
+        for (Engine::SceneObject* pointer :
+             Core::Extensions::MonoExtensions::FindGameObjectsWithComponent<Pointer>(this))
             pointers.emplace_back(pointer);
 
         scrollRect = GetComponent<Engine::UI::ScrollView>();
@@ -299,9 +301,15 @@ namespace Korvel::Framework::Scrolling
         ChangeTo(groupIndex);
     }
 
-    void ScrollSlider::EnableCurrentPointer() { ShowCurrentPointer(true); }
+    void ScrollSlider::EnableCurrentPointer()
+    {
+        ShowCurrentPointer(true);
+    }
 
-    void ScrollSlider::DisableCurrentPointer() { ShowCurrentPointer(false); }
+    void ScrollSlider::DisableCurrentPointer()
+    {
+        ShowCurrentPointer(false);
+    }
 
     void ScrollSlider::ShowCurrentPointer(bool current)
     {

@@ -50,8 +50,8 @@ namespace Korvel::Framework::Scrolling::InfinityScroller
     void ScrollerAnchorCalculations::SetTotalSize(int numberOfItems) const
     {
         const float length =
-            static_cast<float>(Engine::MathCs::TruncToInt(m_ItemDetails->ItemSize *
-                                                          static_cast<float>(numberOfItems + m_ItemDetails->SkipItems()))) +
+            static_cast<float>(Engine::MathCs::TruncToInt(
+                m_ItemDetails->ItemSize * static_cast<float>(numberOfItems + m_ItemDetails->SkipItems()))) +
             m_ItemDetails->ExtraContentLenght;
         if (m_Details->IsHorizontal())
             Rects::SetWidth(m_Details->Content.Get(), length);

@@ -46,7 +46,10 @@ namespace Korvel::Framework::Scrolling
             Init(0);
     }
 
-    void SnapScroller::OnInfinityInitialised(Infinity::InfinityScrollView*, int value) { Init(value); }
+    void SnapScroller::OnInfinityInitialised(Infinity::InfinityScrollView*, int value)
+    {
+        Init(value);
+    }
 
     void SnapScroller::Init(int index)
     {

@@ -31,7 +31,8 @@ namespace InfinityTesting
     };
 
     class OpponentList
-        : public Engine::Behaviour<OpponentList, Korvel::Framework::Scrolling::GenericInfinityScrollView<Opponent, OpponentRow>>
+        : public Engine::Behaviour<OpponentList,
+                                   Korvel::Framework::Scrolling::GenericInfinityScrollView<Opponent, OpponentRow>>
     {
     public:
         int Wired = 0;

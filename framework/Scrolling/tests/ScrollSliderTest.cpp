@@ -1,5 +1,5 @@
-#include "framework/Scrolling/Pointer.h"
 #include "framework/Scrolling/ScrollSlider.h"
+#include "framework/Scrolling/Pointer.h"
 
 #include "engine/core/NamedMessage.h"
 #include "engine/core/SceneObject.h"

@@ -90,14 +90,11 @@ TEST_F(ScrollerGeometryTest, TheAxisVelocityIsPositiveWhileTheListMovesForward)
         Engine::Vector2 velocity;
         float expected;
     };
-    for (const Case& c : {Case{InfinityType::Vertical, VerticalType::TopToBottom, HorizontalType::LeftToRight,
-                               {7, 120}, 120},
-                          Case{InfinityType::Vertical, VerticalType::BottomToTop, HorizontalType::LeftToRight,
-                               {7, 120}, -120},
-                          Case{InfinityType::Horizontal, VerticalType::TopToBottom, HorizontalType::LeftToRight,
-                               {-90, 5}, 90},
-                          Case{InfinityType::Horizontal, VerticalType::TopToBottom, HorizontalType::RigthToLeft,
-                               {-90, 5}, -90}})
+    for (const Case& c :
+         {Case{InfinityType::Vertical, VerticalType::TopToBottom, HorizontalType::LeftToRight, {7, 120}, 120},
+          Case{InfinityType::Vertical, VerticalType::BottomToTop, HorizontalType::LeftToRight, {7, 120}, -120},
+          Case{InfinityType::Horizontal, VerticalType::TopToBottom, HorizontalType::LeftToRight, {-90, 5}, 90},
+          Case{InfinityType::Horizontal, VerticalType::TopToBottom, HorizontalType::RigthToLeft, {-90, 5}, -90}})
     {
         Configure(c.type, c.vertical, c.horizontal);
         scrollView->SetVelocity(c.velocity);

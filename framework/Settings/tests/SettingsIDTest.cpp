@@ -1,5 +1,5 @@
-#include "engine/reflect/FieldJson.h"
 #include "SettingsFixtures.h"
+#include "engine/reflect/FieldJson.h"
 
 using namespace Fixtures;
 

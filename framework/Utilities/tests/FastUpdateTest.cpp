@@ -1,7 +1,7 @@
 #include "framework/Utilities/FastUpdate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "engine/core/World.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "framework/Utilities/UpdateInEditorCore.h"
 
 #include <gtest/gtest.h>

@@ -78,7 +78,8 @@ TEST(ColorOperations, LayerModesAreKeywordsWithTheModePrefix)
     EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::Darken), "BLENDMODES_MODE_DARKEN");
     EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::LinearDodge),
               "BLENDMODES_MODE_LINEARDODGE");
-    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::Luminosity), "BLENDMODES_MODE_LUMINOSITY");
+    EXPECT_EQ(PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::m_BlendMode::Luminosity),
+              "BLENDMODES_MODE_LUMINOSITY");
 
     PhotoshopBlendMode layer;
     layer.SetBlendMode(BlendModeFast::m_BlendMode::Screen);

@@ -11,8 +11,8 @@
 
 namespace Scripts::AI::NodeTree
 {
-    using Korvel::Framework::Logging::LoggingConfiguration;
     using External_Assets::HexCombat::Scripts::Core::IUnit;
+    using Korvel::Framework::Logging::LoggingConfiguration;
 
     namespace
     {
@@ -27,12 +27,14 @@ namespace Scripts::AI::NodeTree
             return [types](IUnit* enemy)
             {
                 return types != nullptr &&
-                       std::any_of(types->begin(), types->end(), [enemy](const std::string& type) { return IsOfType(enemy, type); });
+                       std::any_of(types->begin(), types->end(),
+                                   [enemy](const std::string& type) { return IsOfType(enemy, type); });
             };
         }
 
         // The list the parameter holds, or none (a bound variable that is not there).
-        const UnitTypeIds* ListOf(const Engine::Bt::Parameter<UnitTypeIds>& types, const Engine::Bt::Blackboard& blackboard)
+        const UnitTypeIds* ListOf(const Engine::Bt::Parameter<UnitTypeIds>& types,
+                                  const Engine::Bt::Blackboard& blackboard)
         {
             return types.IsBound() ? blackboard.Find<UnitTypeIds>(types.BoundName()) : &types.InlineValue();
         }
@@ -53,7 +55,10 @@ namespace Scripts::AI::NodeTree
         return false;
     }
 
-    bool IsUnitTypeCondition::OnCheck() { return IsOfType(m_BattleContext->CurrentPlayingUnit, Read(Type)); }
+    bool IsUnitTypeCondition::OnCheck()
+    {
+        return IsOfType(m_BattleContext->CurrentPlayingUnit, Read(Type));
+    }
 
     bool UnitHaveTargetInRangeCondition::OnCheck()
     {

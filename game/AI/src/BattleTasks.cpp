@@ -19,8 +19,8 @@
 
 namespace Scripts::AI::NodeTree
 {
-    using Korvel::Framework::Logging::LoggingConfiguration;
     using External_Assets::HexCombat::Scripts::Core::IUnit;
+    using Korvel::Framework::Logging::LoggingConfiguration;
     using Cell = External_Assets::HexCombat::Scripts::Core::Grid::Cell;
     namespace Spells = Scripts::Runtime::Spells;
 
@@ -54,8 +54,8 @@ namespace Scripts::AI::NodeTree
             EndAction(true);
     }
 
-    Engine::Task<void> BattleBaseTask::Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive, Engine::Logger log,
-                                             BattleBaseTask* task)
+    Engine::Task<void> BattleBaseTask::Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive,
+                                             Engine::Logger log, BattleBaseTask* task)
     {
         try
         {
@@ -191,7 +191,8 @@ namespace Scripts::AI::NodeTree
         }
         else
         {
-            context = std::make_unique<Spells::SpellContext>(&battle, castingPlayer, spell->Stats(), battle.SpellOrigin());
+            context =
+                std::make_unique<Spells::SpellContext>(&battle, castingPlayer, spell->Stats(), battle.SpellOrigin());
         }
 
         const std::string name = SpellAccess::Name(*cast);
@@ -241,8 +242,8 @@ namespace Scripts::AI::NodeTree
 
     MoveToTargetTask::MoveToTargetTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector,
                                        Engine::Bt::Parameter<CellSelectorValue> attackPositionSelector)
-        : BattleBaseTask(LoggingConfiguration::GetLogger<MoveToTargetTask>()), TargetSelector(std::move(targetSelector)),
-          AttackPositionSelector(std::move(attackPositionSelector))
+        : BattleBaseTask(LoggingConfiguration::GetLogger<MoveToTargetTask>()),
+          TargetSelector(std::move(targetSelector)), AttackPositionSelector(std::move(attackPositionSelector))
     {
     }
 
@@ -318,7 +319,8 @@ namespace Scripts::AI::NodeTree
             EndAction(false);
             co_return;
         }
-        IUnit* target = m_targetSelector->SelectTarget(m_targetSelector->GetTargets(*m_BattleContext), *m_BattleContext);
+        IUnit* target =
+            m_targetSelector->SelectTarget(m_targetSelector->GetTargets(*m_BattleContext), *m_BattleContext);
         if (target == nullptr)
         {
             EndAction(false);

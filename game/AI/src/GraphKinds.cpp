@@ -36,24 +36,26 @@ namespace Scripts::AI::NodeTree
             if constexpr (std::is_default_constructible_v<T>)
                 kind.Create = [] { return std::make_shared<T>(); };
             if constexpr (std::is_constructible_v<T, std::shared_ptr<Brains::ICellSelector>>)
-                kind.Wrap = [](std::shared_ptr<Brains::ICellSelector> inner) { return std::make_shared<T>(std::move(inner)); };
+                kind.Wrap = [](std::shared_ptr<Brains::ICellSelector> inner)
+                { return std::make_shared<T>(std::move(inner)); };
             TypeRegistry::Register<KindOf<T>>(name, TypeRegistry::WithoutFieldJson);
             TypeRegistry::Attach<KindOf<T>>(std::move(kind));
         }
 
         // A parameter holding a selector or condition named by its kind.
-        template <typename B> Engine::Bt::Parameter<std::shared_ptr<B>> ReadKind(const NodeSource& source, const char* key)
+        template <typename B>
+        Engine::Bt::Parameter<std::shared_ptr<B>> ReadKind(const NodeSource& source, const char* key)
         {
-            return source.Read<std::shared_ptr<B>>(
-                key,
-                [key](const GraphJson& value, const NodeSource& from)
-                {
-                    const std::string kind = value.get<std::string>();
-                    const auto found = TypeRegistry::Find<GraphValueKind<B>>(kind);
-                    if (!found)
-                        from.Fail("parameter \"" + std::string(key) + "\" names an unknown kind \"" + kind + "\"");
-                    return found->Create();
-                });
+            return source.Read<std::shared_ptr<B>>(key,
+                                                   [key](const GraphJson& value, const NodeSource& from)
+                                                   {
+                                                       const std::string kind = value.get<std::string>();
+                                                       const auto found = TypeRegistry::Find<GraphValueKind<B>>(kind);
+                                                       if (!found)
+                                                           from.Fail("parameter \"" + std::string(key) +
+                                                                     "\" names an unknown kind \"" + kind + "\"");
+                                                       return found->Create();
+                                                   });
         }
 
         // {"selector": kind, "children": [kinds, outermost first], "childIndex": [ints]}.
@@ -74,17 +76,22 @@ namespace Scripts::AI::NodeTree
                 });
         }
 
-        template <typename T> void FileAction(const char* name, std::function<std::unique_ptr<T>(const NodeSource&)> make)
+        template <typename T>
+        void FileAction(const char* name, std::function<std::unique_ptr<T>(const NodeSource&)> make)
         {
             Engine::Bt::RegisterActionTask<T>(name, {[make](const NodeSource& source) { return make(source); }});
         }
 
-        template <typename T> void FileCondition(const char* name, std::function<std::unique_ptr<T>(const NodeSource&)> make)
+        template <typename T>
+        void FileCondition(const char* name, std::function<std::unique_ptr<T>(const NodeSource&)> make)
         {
             Engine::Bt::RegisterConditionTask<T>(name, {[make](const NodeSource& source) { return make(source); }});
         }
 
-        template <typename T> std::unique_ptr<T> Plain(const NodeSource&) { return std::make_unique<T>(); }
+        template <typename T> std::unique_ptr<T> Plain(const NodeSource&)
+        {
+            return std::make_unique<T>();
+        }
     } // namespace
 
     void RegisterGraphKinds()
@@ -109,7 +116,8 @@ namespace Scripts::AI::NodeTree
         FileValue<DebuffSpellSelector, SpellSelectorBase>("DebuffSpellSelector");
         FileValue<MassSpellSelector, SpellSelectorBase>("MassSpellSelector");
 
-        FileValue<MostPowerfullUnitSpellTargetSelector, SpellTargetSelectorBase>("MostPowerfullUnitSpellTargetSelector");
+        FileValue<MostPowerfullUnitSpellTargetSelector, SpellTargetSelectorBase>(
+            "MostPowerfullUnitSpellTargetSelector");
         FileValue<MostWoundedUnitSpellSelector, SpellTargetSelectorBase>("MostWoundedUnitSpellSelector");
         FileValue<SpellTypeSpellTargetSelector, SpellTargetSelectorBase>("SpellTypeSpellTargetSelector");
 
@@ -124,13 +132,15 @@ namespace Scripts::AI::NodeTree
         FileCell<BlockingNearbyArcherAttackCellSelector>("BlockingNearbyArcherAttackCellSelector");
         FileCell<FewestPossibleThreatsCellSelector>("FewestPossibleThreatsCellSelector");
 
-        FileAction<AttackTask>("AttackTask", [](const NodeSource& source)
-                               { return std::make_unique<AttackTask>(ReadKind<TargetUnitSelectorBase>(source, "TargetSelector")); });
+        FileAction<AttackTask>(
+            "AttackTask", [](const NodeSource& source)
+            { return std::make_unique<AttackTask>(ReadKind<TargetUnitSelectorBase>(source, "TargetSelector")); });
         FileAction<CastTask>("CastTask",
                              [](const NodeSource& source)
                              {
-                                 return std::make_unique<CastTask>(ReadKind<SpellSelectorBase>(source, "SpellSelector"),
-                                                                   ReadKind<SpellTargetSelectorBase>(source, "SpellTargetSelector"));
+                                 return std::make_unique<CastTask>(
+                                     ReadKind<SpellSelectorBase>(source, "SpellSelector"),
+                                     ReadKind<SpellTargetSelectorBase>(source, "SpellTargetSelector"));
                              });
         FileAction<MoveTask>("MoveTask", [](const NodeSource& source)
                              { return std::make_unique<MoveTask>(ReadCellSelector(source, "CellSelector")); });
@@ -141,23 +151,31 @@ namespace Scripts::AI::NodeTree
                                              ReadKind<TargetUnitSelectorBase>(source, "TargetSelector"),
                                              ReadCellSelector(source, "AttackPositionSelector"));
                                      });
-        FileAction<MoveTowardsTargetTask>(
-            "MoveTowardsTargetTask", [](const NodeSource& source)
-            { return std::make_unique<MoveTowardsTargetTask>(ReadKind<TargetUnitSelectorBase>(source, "TargetSelector")); });
+        FileAction<MoveTowardsTargetTask>("MoveTowardsTargetTask",
+                                          [](const NodeSource& source) {
+                                              return std::make_unique<MoveTowardsTargetTask>(
+                                                  ReadKind<TargetUnitSelectorBase>(source, "TargetSelector"));
+                                          });
 
-        FileCondition<HaveEnemyTypeCondition>("HaveEnemyTypeCondition", [](const NodeSource& source)
-                                              { return std::make_unique<HaveEnemyTypeCondition>(source.Read<std::string>("Type")); });
-        FileCondition<IsUnitTypeCondition>("IsUnitTypeCondition", [](const NodeSource& source)
-                                           { return std::make_unique<IsUnitTypeCondition>(source.Read<std::string>("Type")); });
-        FileCondition<UnitHaveTargetInRangeCondition>(
-            "UnitHaveTargetInRangeCondition", [](const NodeSource& source)
-            { return std::make_unique<UnitHaveTargetInRangeCondition>(ReadKind<UnitHaveTargetInRangeBase>(source, "Condition")); });
+        FileCondition<HaveEnemyTypeCondition>(
+            "HaveEnemyTypeCondition", [](const NodeSource& source)
+            { return std::make_unique<HaveEnemyTypeCondition>(source.Read<std::string>("Type")); });
+        FileCondition<IsUnitTypeCondition>(
+            "IsUnitTypeCondition", [](const NodeSource& source)
+            { return std::make_unique<IsUnitTypeCondition>(source.Read<std::string>("Type")); });
+        FileCondition<UnitHaveTargetInRangeCondition>("UnitHaveTargetInRangeCondition",
+                                                      [](const NodeSource& source) {
+                                                          return std::make_unique<UnitHaveTargetInRangeCondition>(
+                                                              ReadKind<UnitHaveTargetInRangeBase>(source, "Condition"));
+                                                      });
         FileCondition<UnitHaveTargetTypeInRangeCondition>(
             "UnitHaveTargetTypeInRangeCondition", [](const NodeSource& source)
             { return std::make_unique<UnitHaveTargetTypeInRangeCondition>(source.Read<UnitTypeIds>("Types")); });
-        FileCondition<UnitHaveTargetNearbyCondition>(
-            "UnitHaveTargetNearbyCondition", [](const NodeSource& source)
-            { return std::make_unique<UnitHaveTargetNearbyCondition>(ReadKind<UnitHaveTargetNearbyBase>(source, "Condition")); });
+        FileCondition<UnitHaveTargetNearbyCondition>("UnitHaveTargetNearbyCondition",
+                                                     [](const NodeSource& source) {
+                                                         return std::make_unique<UnitHaveTargetNearbyCondition>(
+                                                             ReadKind<UnitHaveTargetNearbyBase>(source, "Condition"));
+                                                     });
         FileCondition<UnitHaveTargetTypeNearbyCondition>(
             "UnitHaveTargetTypeNearbyCondition", [](const NodeSource& source)
             { return std::make_unique<UnitHaveTargetTypeNearbyCondition>(source.Read<UnitTypeIds>("Types")); });
@@ -165,8 +183,9 @@ namespace Scripts::AI::NodeTree
         FileCondition<CanMoveCondition>("CanMoveCondition", Plain<CanMoveCondition>);
         FileCondition<IsEnemyInDistance>("IsEnemyInDistance", [](const NodeSource& source)
                                          { return std::make_unique<IsEnemyInDistance>(source.Read<int>("Distance")); });
-        FileCondition<TurnLessThanCondition>("TurnLessThanCondition", [](const NodeSource& source)
-                                             { return std::make_unique<TurnLessThanCondition>(source.Read<int>("m_Number")); });
+        FileCondition<TurnLessThanCondition>(
+            "TurnLessThanCondition", [](const NodeSource& source)
+            { return std::make_unique<TurnLessThanCondition>(source.Read<int>("m_Number")); });
         FileCondition<WillBecomeTargetAfterMove>("WillBecomeTargetAfterMove", Plain<WillBecomeTargetAfterMove>);
 
         // Last: its presence says everything above is filed.

@@ -2,8 +2,8 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/bt/GraphOwner.h"
-#include "game/AI/NodeTree/GraphKinds.h"
 #include "game/AI/NodeTree/BlackboardConstants.h"
+#include "game/AI/NodeTree/GraphKinds.h"
 #include "game/AI/NodeTree/TavrelBehaviourBrain.h"
 
 namespace Scripts::AI::NodeTree

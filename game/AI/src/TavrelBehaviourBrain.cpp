@@ -14,9 +14,9 @@
 
 namespace Scripts::AI::NodeTree
 {
-    using Korvel::Framework::Logging::LoggingConfiguration;
     using Engine::Bt::Status;
     using Engine::Bt::ToString;
+    using Korvel::Framework::Logging::LoggingConfiguration;
 
     TavrelBehaviourBrain::TavrelBehaviourBrain(Scripts::Runtime::Boothstrap::IZelvanGameContext& gameContext,
                                                NodeTreeAiBrainSetup& setup)

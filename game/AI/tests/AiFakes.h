@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "GridTestSupport.h"
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 
 #include "framework/MetaCards/GameCardType.h"
 #include "game/AI/Harness/HarnessGameContext.h"
@@ -16,8 +16,8 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Spells/IBuffSpell.h"
 #include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/IBuffSpell.h"
 #include "game/Spells/ILastingSpellEffect.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellContext.h"

@@ -65,13 +65,15 @@ namespace AiTests
                 {{"name", "release"}, {"type", "bool"}},
                 {{"name", "waitChance"}, {"type", "float"}},
                 {{"name", "castChance"}, {"type", "float"}},
-                {{"name", "waitTree"}, {"type", "graph"}, {"value", {{"name", "own wait"}, {"root", AnswerNode(true)}}}},
+                {{"name", "waitTree"},
+                 {"type", "graph"},
+                 {"value", {{"name", "own wait"}, {"root", AnswerNode(true)}}}},
                 {{"name", "castingTree"}, {"type", "graph"}},
                 {{"name", "attackingTree"}, {"type", "graph"}},
                 {{"name", "movingTree"}, {"type", "graph"}},
             });
-            return Engine::Bt::Graph::Parse({{"name", "brain test"}, {"variables", variables}, {"root", std::move(root)}},
-                                            "brain-test.json");
+            return Engine::Bt::Graph::Parse(
+                {{"name", "brain test"}, {"variables", variables}, {"root", std::move(root)}}, "brain-test.json");
         }
 
         class GraphBrainTest : public ::testing::Test
@@ -209,7 +211,8 @@ namespace AiTests
     {
         const GraphJson failing = AnswerNode(false);
         // A bound parameter whose variable does not exist: the root status is an error.
-        const GraphJson broken = {{"kind", "SubTree"}, {"name", "broken"}, {"parameters", {{"tree", {{"bind", "nowhere"}}}}}};
+        const GraphJson broken = {
+            {"kind", "SubTree"}, {"name", "broken"}, {"parameters", {{"tree", {{"bind", "nowhere"}}}}}};
         for (const GraphJson& root : {failing, broken})
         {
             Engine::Log::ScopedCapture capture;
@@ -220,8 +223,7 @@ namespace AiTests
             EXPECT_TRUE(turn.IsCompletedSuccessfully()) << root.dump();
             bool logged = false;
             for (const auto& line : capture.Entries())
-                if (line.Level == Engine::LogLevel::Error &&
-                    line.Message.find("AIAgent1 has running error") == 0 &&
+                if (line.Level == Engine::LogLevel::Error && line.Message.find("AIAgent1 has running error") == 0 &&
                     line.Message.find("brain test, " + root["name"].get<std::string>()) != std::string::npos)
                     logged = true;
             EXPECT_TRUE(logged) << root.dump();

@@ -46,10 +46,10 @@ namespace AiTests
         template <int N> void FileLink(const std::string& name)
         {
             TypeRegistry::Register<LinkTag<N>>(name, TypeRegistry::WithoutFieldJson);
-            TypeRegistry::Attach<LinkTag<N>>(CellSelectorKind{
-                [name] { return std::make_shared<ChainLink>(name, nullptr); },
-                [name](std::shared_ptr<Scripts::AI::Brains::ICellSelector> inner)
-                { return std::make_shared<ChainLink>(name, std::move(inner)); }});
+            TypeRegistry::Attach<LinkTag<N>>(
+                CellSelectorKind{[name] { return std::make_shared<ChainLink>(name, nullptr); },
+                                 [name](std::shared_ptr<Scripts::AI::Brains::ICellSelector> inner)
+                                 { return std::make_shared<ChainLink>(name, std::move(inner)); }});
         }
 
         // An area spell; it records its casts like the plain one.
@@ -57,7 +57,8 @@ namespace AiTests
         {
         public:
             AreaSpell() : PlainSpell(Scripts::Runtime::Spells::SpellType::Attack) {}
-            std::vector<Cell*> GetAreaOfEffect(BattleContext&, Cell*, int, const Scripts::Cards::Spells::SpellCardStats&) override
+            std::vector<Cell*> GetAreaOfEffect(BattleContext&, Cell*, int,
+                                               const Scripts::Cards::Spells::SpellCardStats&) override
             {
                 return {};
             }
@@ -86,7 +87,8 @@ namespace AiTests
         {
         public:
             static inline Scripts::AI::Brains::HeroSpellPtr Spell;
-            Scripts::AI::Brains::HeroSpellList GetPossibleSpells(BattleContext&, const Scripts::AI::Brains::SpellFilter&) override
+            Scripts::AI::Brains::HeroSpellList GetPossibleSpells(BattleContext&,
+                                                                 const Scripts::AI::Brains::SpellFilter&) override
             {
                 return {Spell};
             }
@@ -100,7 +102,10 @@ namespace AiTests
         {
         };
 
-        GraphJson Value(GraphJson value) { return {{"value", std::move(value)}}; }
+        GraphJson Value(GraphJson value)
+        {
+            return {{"value", std::move(value)}};
+        }
 
         class GraphTasksTest : public ::testing::Test
         {
@@ -121,7 +126,8 @@ namespace AiTests
                 m_Blackboard->AddVariable<Engine::CancellationToken>("ct");
                 m_Blackboard->AddVariable<Scripts::Runtime::Boothstrap::IZelvanGameContext*>("context");
                 m_Blackboard->SetValue("battleContext", &m_Battle.Context);
-                m_Blackboard->SetValue("context", static_cast<Scripts::Runtime::Boothstrap::IZelvanGameContext*>(&m_Context));
+                m_Blackboard->SetValue("context",
+                                       static_cast<Scripts::Runtime::Boothstrap::IZelvanGameContext*>(&m_Context));
                 m_Owner = m_Object->AddComponent<Engine::Bt::GraphOwner>();
                 m_Owner->SetRepetition(false);
                 m_Owner->SetBlackboard(m_Blackboard);
@@ -130,7 +136,8 @@ namespace AiTests
             // Starts a graph of the one node and ticks it, a frame apart, until it ends.
             Status Run(GraphJson node, int frames = 5)
             {
-                m_Owner->StartBehaviour(Engine::Bt::Graph::Parse({{"name", "task test"}, {"root", std::move(node)}}, "task-test.json"));
+                m_Owner->StartBehaviour(
+                    Engine::Bt::Graph::Parse({{"name", "task test"}, {"root", std::move(node)}}, "task-test.json"));
                 m_Owner->Tick();
                 for (int i = 0; i < frames && m_Owner->RootStatus() == Status::Running; ++i)
                 {
@@ -241,12 +248,15 @@ namespace AiTests
             unit.ReachableForAttack = [targets](IUnit* target, const CellList& reachable)
             { return !reachable.empty() && targets.count(target) > 0; };
         };
-        const auto inRange = [](const char* condition)
-        { return Task("UnitHaveTargetInRangeCondition", {{"Condition", Value(condition)}}); };
-        const auto nearby = [](const char* condition)
-        { return Task("UnitHaveTargetNearbyCondition", {{"Condition", Value(condition)}}); };
-        const auto typeNearby = [](GraphJson types)
-        { return Task("UnitHaveTargetTypeNearbyCondition", {{"Types", Value(std::move(types))}}); };
+        const auto inRange = [](const char* condition) {
+            return Task("UnitHaveTargetInRangeCondition", {{"Condition", Value(condition)}});
+        };
+        const auto nearby = [](const char* condition) {
+            return Task("UnitHaveTargetNearbyCondition", {{"Condition", Value(condition)}});
+        };
+        const auto typeNearby = [](GraphJson types) {
+            return Task("UnitHaveTargetTypeNearbyCondition", {{"Types", Value(std::move(types))}});
+        };
 
         struct Case
         {
@@ -275,21 +285,35 @@ namespace AiTests
              },
              Status::Failure},
             {"an ally is no target", inRange("UnitHaveTargetInRange"), [&] { reaches({&ally}); }, Status::Failure},
-            {"no archer within reach", inRange("UnitHaveRangedTargetInRange"), [&] { reaches({&orc}); }, Status::Failure},
-            {"an archer within reach", inRange("UnitHaveRangedTargetInRange"), [&] { reaches({&orc, &archer}); },
+            {"no archer within reach", inRange("UnitHaveRangedTargetInRange"), [&] { reaches({&orc}); },
+             Status::Failure},
+            {"an archer within reach", inRange("UnitHaveRangedTargetInRange"),
+             [&] {
+                 reaches({&orc, &archer});
+             },
              Status::Success},
 
-            {"an enemy at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&orc}; }, Status::Success},
+            {"an enemy at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&orc}; },
+             Status::Success},
             {"nobody at hand", nearby("UnitHaveNearbyTargets"), [] {}, Status::Failure},
-            {"an ally at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&ally}; }, Status::Failure},
+            {"an ally at hand", nearby("UnitHaveNearbyTargets"), [&] { unit.AttackableNow = {&ally}; },
+             Status::Failure},
             {"no archer at hand", nearby("UnitHaveRangedTargetNearby"), [&] { unit.AttackableNow = {&orc}; },
              Status::Failure},
             {"an archer at hand", nearby("UnitHaveRangedTargetNearby"), [&] { unit.AttackableNow = {&archer}; },
              Status::Success},
             {"an orc at hand", typeNearby({"orc"}), [&] { unit.AttackableNow = {&orc}; }, Status::Success},
             {"no elf at hand", typeNearby({"elf"}), [&] { unit.AttackableNow = {&orc}; }, Status::Failure},
-            {"an elf among them", typeNearby({"elf"}), [&] { unit.AttackableNow = {&orc, &archer}; }, Status::Success},
-            {"no types", typeNearby(GraphJson::array()), [&] { unit.AttackableNow = {&orc, &archer}; }, Status::Failure},
+            {"an elf among them", typeNearby({"elf"}),
+             [&] {
+                 unit.AttackableNow = {&orc, &archer};
+             },
+             Status::Success},
+            {"no types", typeNearby(GraphJson::array()),
+             [&] {
+                 unit.AttackableNow = {&orc, &archer};
+             },
+             Status::Failure},
         };
         for (const Case& c : cases)
         {
@@ -328,7 +352,8 @@ namespace AiTests
         EXPECT_EQ(m_Battle.Sides[0]->Spent.size(), booked);
         bool warned = false;
         for (const auto& line : capture.Entries())
-            warned = warned || (line.Level == Engine::LogLevel::Warning && line.Message.find("cancelled mid-cast") != std::string::npos);
+            warned = warned || (line.Level == Engine::LogLevel::Warning &&
+                                line.Message.find("cancelled mid-cast") != std::string::npos);
         EXPECT_TRUE(warned);
         m_Owner->StopBehaviour();
         OneSpellSelector::Spell = nullptr;
@@ -363,9 +388,10 @@ namespace AiTests
         EXPECT_EQ(authored.childIndex, (std::vector<int>{0, 0}));
 
         // In a graph file a chain that cannot be built is a load error.
-        EXPECT_THROW(Engine::Bt::Graph::Parse(
-                         {{"root", Task("MoveTask", {{"CellSelector", Value({{"selector", "NoSuchSelector"}})}})}}, "m.json"),
-                     Engine::Bt::GraphLoadError);
+        EXPECT_THROW(
+            Engine::Bt::Graph::Parse(
+                {{"root", Task("MoveTask", {{"CellSelector", Value({{"selector", "NoSuchSelector"}})}})}}, "m.json"),
+            Engine::Bt::GraphLoadError);
     }
 
     TEST_F(GraphTasksTest, APausedAttackEndsInterruptedAndAFailedOneEndsTheActionWithFailure)
@@ -392,11 +418,15 @@ namespace AiTests
         // A failing blow (not a cancellation) is logged and fails the action; the graph goes on.
         Engine::Log::ScopedCapture capture;
         unit.Strike = [](IUnit*) -> Engine::Task<Core::AttackResultPtr>
-        { return Engine::Task<Core::AttackResultPtr>::FromException(std::make_exception_ptr(std::runtime_error("broken blow"))); };
+        {
+            return Engine::Task<Core::AttackResultPtr>::FromException(
+                std::make_exception_ptr(std::runtime_error("broken blow")));
+        };
         EXPECT_EQ(Run(attack), Status::Failure);
         bool logged = false;
         for (const auto& line : capture.Entries())
-            logged = logged || (line.Level == Engine::LogLevel::Error && line.Message.find("broken blow") != std::string::npos);
+            logged = logged ||
+                     (line.Level == Engine::LogLevel::Error && line.Message.find("broken blow") != std::string::npos);
         EXPECT_TRUE(logged);
     }
 
@@ -414,7 +444,8 @@ namespace AiTests
         // The graph's side fought: its units struck blows.
         bool graphSideAttacked = false;
         for (const std::string& line : first.EventLog)
-            graphSideAttacked = graphSideAttacked || (line.rfind("attack ", 0) == 0 && line.find(" player 1 on ") != std::string::npos);
+            graphSideAttacked =
+                graphSideAttacked || (line.rfind("attack ", 0) == 0 && line.find(" player 1 on ") != std::string::npos);
         EXPECT_TRUE(graphSideAttacked);
         const auto again = Scripts::AI::Harness::RunAiBattle(options);
         EXPECT_EQ(again.Winner, first.Winner);

@@ -44,9 +44,11 @@ namespace AiTests
             Engine::Catalog& catalog = Engine::Catalog::Current();
             catalog.SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
             std::string error;
-            skirmisher = std::dynamic_pointer_cast<NodeTreeAiBrainSetup>(catalog.LoadPinned("assets/ai/SkirmisherBrain", &error));
+            skirmisher = std::dynamic_pointer_cast<NodeTreeAiBrainSetup>(
+                catalog.LoadPinned("assets/ai/SkirmisherBrain", &error));
             ASSERT_NE(skirmisher, nullptr) << error;
-            hunter = std::dynamic_pointer_cast<NodeTreeAiBrainSetup>(catalog.LoadPinned("assets/ai/ArcherHunterBrain", &error));
+            hunter = std::dynamic_pointer_cast<NodeTreeAiBrainSetup>(
+                catalog.LoadPinned("assets/ai/ArcherHunterBrain", &error));
             ASSERT_NE(hunter, nullptr) << error;
 
             ASSERT_NE(skirmisher->Tree.Get(), nullptr);

@@ -28,14 +28,18 @@ namespace Scripts::Runtime::Units
         DataAssetTypes::RegisterOnce<KillUnitsAttackEffectDefinition>("KillUnitsAttackEffectDefinition");
         DataAssetTypes::RegisterOnce<MultipleHexSplashDamageDefinition>("MultipleHexSplashDamageDefinition");
         DataAssetTypes::RegisterOnce<UnitConditionDamageBonusDefinition>("UnitConditionDamageBonusDefinition");
-        DataAssetTypes::RegisterOnce<UnitAttackEffectTypeReferenceDefinition>("UnitAttackEffectTypeReferenceDefinition");
+        DataAssetTypes::RegisterOnce<UnitAttackEffectTypeReferenceDefinition>(
+            "UnitAttackEffectTypeReferenceDefinition");
 
-        DataAssetTypes::RegisterOnce<Defense::AddDebuffResistanceEffectDefinition>("AddDebuffResistanceEffectDefinition");
+        DataAssetTypes::RegisterOnce<Defense::AddDebuffResistanceEffectDefinition>(
+            "AddDebuffResistanceEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::AddLuckEffectDefinition>("AddLuckEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::BonusForFactionEffectDefinition>("BonusForFactionEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::BuffUnitEffectDefinition>("BuffUnitEffectDefinition");
-        DataAssetTypes::RegisterOnce<Defense::CastMassBuffsDefenseEffectDefinition>("CastMassBuffsDefenseEffectDefinition");
-        DataAssetTypes::RegisterOnce<Defense::CastMassDebuffDefenseEffectDefinition>("CastMassDebuffDefenseEffectDefinition");
+        DataAssetTypes::RegisterOnce<Defense::CastMassBuffsDefenseEffectDefinition>(
+            "CastMassBuffsDefenseEffectDefinition");
+        DataAssetTypes::RegisterOnce<Defense::CastMassDebuffDefenseEffectDefinition>(
+            "CastMassDebuffDefenseEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::DamageOnDieDefenseEffectDefinition>("DamageOnDieDefenseEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::DamageOnHitDefenseEffectDefinition>("DamageOnHitDefenseEffectDefinition");
         DataAssetTypes::RegisterOnce<Defense::DamageResistanceEffectDefinition>("DamageResistanceEffectDefinition");

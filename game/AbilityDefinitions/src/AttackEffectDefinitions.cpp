@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/MathCs.h"
-#include "game/Effects/ProjectilePrefab.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
+#include "game/Effects/ProjectilePrefab.h"
 #include "game/Heroes/Fraction.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/BuffingAttackEffects.h"
@@ -16,10 +16,10 @@
 #include "game/Units/DamageBonusAttackEffects.h"
 #include "game/Units/SplashDamageAttackEffects.h"
 #include "game/Units/StrikeShapingAttackEffects.h"
-#include "game/Units/UnitBuffsCollection.h"
-#include "game/Units/UnitType.h"
 #include "game/Units/TurnStackingBuffEffect.h"
 #include "game/Units/TwoHexAttackEffect.h"
+#include "game/Units/UnitBuffsCollection.h"
+#include "game/Units/UnitType.h"
 
 namespace Scripts::Runtime::Units
 {
@@ -46,8 +46,8 @@ namespace Scripts::Runtime::Units
         return {effect};
     }
 
-    std::vector<BattleUnitEffectPtr> TurnStackingBuffAttackEffectDefinition::GetEffects(
-        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext*)
+    std::vector<BattleUnitEffectPtr> TurnStackingBuffAttackEffectDefinition::GetEffects(const UnitAbilityStats& stats,
+                                                                                        Boothstrap::IZelvanGameContext*)
     {
         return {std::make_shared<TurnStackingBuffEffect>(stats, GetAbilityPrefab(), m_Buff, m_ResetOnAttack)};
     }
@@ -70,8 +70,8 @@ namespace Scripts::Runtime::Units
         return result;
     }
 
-    std::vector<BattleUnitEffectPtr> CastSpellAttackEffectDefinition::GetEffects(const UnitAbilityStats& stats,
-                                                                                 Boothstrap::IZelvanGameContext* context)
+    std::vector<BattleUnitEffectPtr> CastSpellAttackEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         auto effect = std::make_shared<CastSpellAttackEffect>(stats, GetAbilityPrefab());
         effect->Setup(m_Spell.Shared(), SpellNumbers(stats), m_TargetSelf, PowerBasedOnUnitStack,
@@ -93,8 +93,8 @@ namespace Scripts::Runtime::Units
         return {std::make_shared<DamageBonusBasedOnDistanceAttackEffect>(stats, GetAbilityPrefab())};
     }
 
-    std::vector<BattleUnitEffectPtr> KillUnitsAttackEffectDefinition::GetEffects(const UnitAbilityStats& stats,
-                                                                                 Boothstrap::IZelvanGameContext* context)
+    std::vector<BattleUnitEffectPtr> KillUnitsAttackEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         auto effect = std::make_shared<KillUnitsAttackEffect>(stats, GetAbilityPrefab());
         effect->Setup(UnitCountToKillOne, DefinitionServices::Random(context));
@@ -117,8 +117,8 @@ namespace Scripts::Runtime::Units
         return {effect};
     }
 
-    template <typename TEffect> std::shared_ptr<TEffect> MultipleHexSplashDamageDefinition::MakeSplash(
-        const UnitAbilityStats& stats)
+    template <typename TEffect>
+    std::shared_ptr<TEffect> MultipleHexSplashDamageDefinition::MakeSplash(const UnitAbilityStats& stats)
     {
         if (AppliesDebuff)
             return std::make_shared<TEffect>(stats, GetAbilityPrefab(), Debuff, IsDebuffUnitCountBased, DebuffValue,
@@ -143,15 +143,18 @@ namespace Scripts::Runtime::Units
         if (kind == nullptr)
             return false;
         const UnitType* type = kind->UnitType();
-        if (type != nullptr && std::any_of(UnitTypes.begin(), UnitTypes.end(), [type](const auto& listed)
-                                           { return listed.Get() != nullptr && listed->ID() == type->ID(); }))
+        if (type != nullptr &&
+            std::any_of(UnitTypes.begin(), UnitTypes.end(),
+                        [type](const auto& listed) { return listed.Get() != nullptr && listed->ID() == type->ID(); }))
             return true;
         const Heroes::Fraction* faction = kind->UnitFraction();
-        if (faction != nullptr && std::any_of(Fractions.begin(), Fractions.end(), [faction](const auto& listed)
+        if (faction != nullptr && std::any_of(Fractions.begin(), Fractions.end(),
+                                              [faction](const auto& listed)
                                               { return listed.Get() != nullptr && listed->Id() == faction->Id(); }))
             return true;
         if (std::any_of(Rarities.begin(), Rarities.end(),
-                        [kind](const auto& listed) { return listed.Get() != nullptr && listed->Value == kind->Rarity(); }))
+                        [kind](const auto& listed)
+                        { return listed.Get() != nullptr && listed->Value == kind->Rarity(); }))
             return true;
         if (std::any_of(Units.begin(), Units.end(),
                         [kind](const auto& listed) { return listed.Get() != nullptr && listed->Id() == kind->Id(); }))
@@ -163,7 +166,8 @@ namespace Scripts::Runtime::Units
     {
         if (DefenderBuffs.empty() || target == nullptr || target->BuffsCollection() == nullptr)
             return false;
-        return std::any_of(DefenderBuffs.begin(), DefenderBuffs.end(), [target](const auto& buff)
+        return std::any_of(DefenderBuffs.begin(), DefenderBuffs.end(),
+                           [target](const auto& buff)
                            { return buff != nullptr && target->BuffsCollection()->ContainsBuff(buff.get(), true); });
     }
 } // namespace Scripts::Runtime::Units

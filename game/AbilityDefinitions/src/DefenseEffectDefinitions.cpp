@@ -2,12 +2,12 @@
 
 #include "DefinitionServices.h"
 
-#include "framework/Logging/LoggingConfiguration.h"
 #include "engine/core/MathCs.h"
-#include "game/AbilityEffects/BuffingDefenseEffects.h"
-#include "game/AbilityEffects/CastSpellDefenseEffect.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/SpellTargetSelectors.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/AbilityEffects/BuffingDefenseEffects.h"
+#include "game/AbilityEffects/CastSpellDefenseEffect.h"
 #include "game/AbilityEffects/HeroStatisticDefenseEffects.h"
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
@@ -28,10 +28,12 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         }
 
         // A new selector over the power calculator, looked up on every call.
-        std::shared_ptr<Scripts::AI::Brains::ISpellTargetSelector> TargetSelector(Boothstrap::IZelvanGameContext* context)
+        std::shared_ptr<Scripts::AI::Brains::ISpellTargetSelector> TargetSelector(
+            Boothstrap::IZelvanGameContext* context)
         {
-            auto* power = context != nullptr ? context->ServiceLocator().Get<Scripts::AI::Power::IPowerCalculatorService>()
-                                             : nullptr;
+            auto* power = context != nullptr
+                              ? context->ServiceLocator().Get<Scripts::AI::Power::IPowerCalculatorService>()
+                              : nullptr;
             return std::make_shared<Scripts::AI::Brains::SpellTypeSpellTargetSelector>(power);
         }
 
@@ -45,7 +47,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             std::vector<SpellNumbers> numbers;
             for (const auto& spell : spells)
                 numbers.push_back(NumbersAt(spell.get(), Engine::MathCs::TruncToInt(stats.Value)));
-            auto effect = std::make_shared<CastSpellDefenseEffect>(stats, std::move(service), everyTurn, Random(context));
+            auto effect =
+                std::make_shared<CastSpellDefenseEffect>(stats, std::move(service), everyTurn, Random(context));
             effect->Setup(spells, numbers, TargetSelector(context), allSpells, false, selfCast);
             return {effect};
         }
@@ -63,8 +66,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return {std::make_shared<AddLuckDefenseEffect>(stats, GetAbilityPrefab(), Random(context))};
     }
 
-    std::vector<BattleUnitEffectPtr> BonusForFactionEffectDefinition::GetEffects(const UnitAbilityStats& stats,
-                                                                                 Boothstrap::IZelvanGameContext* context)
+    std::vector<BattleUnitEffectPtr> BonusForFactionEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         return {std::make_shared<BonusForFactionDefenseEffect>(stats, GetAbilityPrefab(), Resolved(m_BonusFactions),
                                                                m_BuffDefinitions, Random(context))};
@@ -79,8 +82,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     std::vector<BattleUnitEffectPtr> CastMassBuffsDefenseEffectDefinition::GetEffects(
         const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
-        auto effect = std::make_shared<CastMassBuffsEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context),
-                                                            Resolved(m_UnitTypes), Resolved(m_Rarities));
+        auto effect = std::make_shared<CastMassBuffsEffect>(
+            stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context), Resolved(m_UnitTypes), Resolved(m_Rarities));
         effect->Setup(Buffs, Duration, UseAbilityPowerOverride);
         return {effect};
     }
@@ -134,8 +137,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             {
                 complete = false;
                 Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
-                    Korvel::Framework::Logging::LoggingConfiguration::LoggerName(typeid(SpellResistanceEffectDefinition)))
-                    .Error("The spell resistance '{}' names a spell that cannot be loaded; it resists the others", Name());
+                    Korvel::Framework::Logging::LoggingConfiguration::LoggerName(
+                        typeid(SpellResistanceEffectDefinition)))
+                    .Error("The spell resistance '{}' names a spell that cannot be loaded; it resists the others",
+                           Name());
             }
         }
         if (!complete)
@@ -152,8 +157,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return {std::make_shared<AddSpellResistanceEffect>(std::move(resistance))};
     }
 
-    std::vector<BattleUnitEffectPtr> CastSpellDefenseEffectDefinition::GetEffects(const UnitAbilityStats& stats,
-                                                                                  Boothstrap::IZelvanGameContext* context)
+    std::vector<BattleUnitEffectPtr> CastSpellDefenseEffectDefinition::GetEffects(
+        const UnitAbilityStats& stats, Boothstrap::IZelvanGameContext* context)
     {
         const int level = Engine::MathCs::TruncToInt(stats.Value);
         SpellNumbers numbers = NumbersAt(spell.Get(), level);
@@ -163,7 +168,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             numbers.level = level;
             numbers.Value = stats.Value;
         }
-        auto effect = std::make_shared<CastSpellDefenseEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context));
+        auto effect =
+            std::make_shared<CastSpellDefenseEffect>(stats, GetAbilityPrefab(), TriggerEveryTurn, Random(context));
         effect->Setup({spell.Shared()}, {numbers}, TargetSelector(context), false, PowerBasedOnUnitStack, SelfCast);
         return {effect};
     }

@@ -90,7 +90,8 @@ namespace Scripts::Runtime::Units
     {
         std::vector<BattleUnitEffectPtr> effects;
         for (size_t entry = 0; entry < Effects.size(); ++entry)
-            effects.push_back(Find(AttackClasses(), Name(), entry, Effects[entry], "an attack")(stats, GetAbilityPrefab()));
+            effects.push_back(
+                Find(AttackClasses(), Name(), entry, Effects[entry], "an attack")(stats, GetAbilityPrefab()));
         // The random service goes to every effect that draws, once all are made.
         auto* random = DefinitionServices::Random(context);
         for (const auto& effect : effects)
@@ -119,8 +120,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         auto* random = DefinitionServices::Random(context);
         std::vector<BattleUnitEffectPtr> effects;
         for (size_t entry = 0; entry < Effects.size(); ++entry)
-            effects.push_back(Find(DefenseClasses(), Name(), entry, Effects[entry], "a defense")(
-                stats, GetAbilityPrefab(), TriggerEveryTurn, random));
+            effects.push_back(Find(DefenseClasses(), Name(), entry, Effects[entry],
+                                   "a defense")(stats, GetAbilityPrefab(), TriggerEveryTurn, random));
         return effects;
     }
 

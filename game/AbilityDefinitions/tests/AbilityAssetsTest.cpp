@@ -11,8 +11,8 @@
 #include "game/Cards/CardTypes.h"
 #include "game/Cards/GameCardCatalogue.h"
 #include "game/Configuration/CardServiceTypes.h"
-#include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
+#include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDefenseTypeFactory.h"
 #include "game/Units/DamageBonusAttackEffects.h"
@@ -90,8 +90,8 @@ namespace AbilityDefinitionsTests
                      EXPECT_TRUE(read->PowerBasedOnUnitStack);
                      EXPECT_EQ(read->m_SpellLevel, 3);
                  }},
-                {R"({"$type": "CastSpellAttackEffectDefinition"})",
-                 [](const std::string& json) { EXPECT_EQ(Read<Units::CastSpellAttackEffectDefinition>(json)->m_SpellLevel, 1); }},
+                {R"({"$type": "CastSpellAttackEffectDefinition"})", [](const std::string& json)
+                 { EXPECT_EQ(Read<Units::CastSpellAttackEffectDefinition>(json)->m_SpellLevel, 1); }},
                 {R"({"$type": "MultipleHexSplashDamageDefinition", "SpalshTargets": [{"x": 1}, {"y": 1}],
                      "m_ProjectileSplash": "effects/Bolt", "AppliesDebuff": true, "Debuff": {"Name": "Burning"},
                      "IsDebuffUnitCountBased": true,
@@ -166,8 +166,9 @@ namespace AbilityDefinitionsTests
                 {R"({"$type": "DamageResistanceEffectDefinition", "Sources": [0, 2]})",
                  [](const std::string& json)
                  {
-                     EXPECT_EQ(Read<Defense::DamageResistanceEffectDefinition>(json)->Sources,
-                               (std::vector<Units::DamageSource>{Units::DamageSource::Melee, Units::DamageSource::Magic}));
+                     EXPECT_EQ(
+                         Read<Defense::DamageResistanceEffectDefinition>(json)->Sources,
+                         (std::vector<Units::DamageSource>{Units::DamageSource::Melee, Units::DamageSource::Magic}));
                  }},
                 {R"({"$type": "SpellResistanceEffectDefinition", "SpellsReferences": ["assets/spells/Fireball"]})",
                  [](const std::string& json)
@@ -180,7 +181,8 @@ namespace AbilityDefinitionsTests
                  [](const std::string& json)
                  {
                      auto read = Read<Defense::CastRandomSpellDefenseEffectDefinition>(json);
-                     EXPECT_EQ(Keys(read->spells), (std::vector<std::string>{"assets/spells/Fireball", "assets/spells/Bless"}));
+                     EXPECT_EQ(Keys(read->spells),
+                               (std::vector<std::string>{"assets/spells/Fireball", "assets/spells/Bless"}));
                      EXPECT_TRUE(read->TriggerEveryTurn);
                      EXPECT_TRUE(read->SelfCast);
                  }},
@@ -257,12 +259,13 @@ namespace AbilityDefinitionsTests
             ScratchContent content;
             content.Write("abilities/BadField",
                           R"({"$type": "AddMassBuffAttackEffectDefinition", "m_Duration": "two turns"})");
-            content.Write("abilities/BadClass",
-                          R"({"$type": "UnitAttackEffectTypeReferenceDefinition", "Effects": ["NoRetaliationAttackEffect", "Nope"]})");
-            content.Write("abilities/BadBuff",
-                          R"({"$type": "BuffUnitEffectDefinition", "m_Buffs": [{"Name": 3}]})");
-            content.Write("abilities/Ability",
-                          R"({"$type": "UnitCardAbility", "ID": "fvojxf_UIb2b5_4mEFGVhQ", "EffectDefinition": "abilities/BadField"})");
+            content.Write(
+                "abilities/BadClass",
+                R"({"$type": "UnitAttackEffectTypeReferenceDefinition", "Effects": ["NoRetaliationAttackEffect", "Nope"]})");
+            content.Write("abilities/BadBuff", R"({"$type": "BuffUnitEffectDefinition", "m_Buffs": [{"Name": 3}]})");
+            content.Write(
+                "abilities/Ability",
+                R"({"$type": "UnitCardAbility", "ID": "fvojxf_UIb2b5_4mEFGVhQ", "EffectDefinition": "abilities/BadField"})");
 
             struct Case
             {
@@ -319,14 +322,16 @@ namespace AbilityDefinitionsTests
                     {"Archer", "Steady Aim", "Attack",
                      [](const auto& definition)
                      {
-                         const auto* read = dynamic_cast<const Units::UnitAttackEffectTypeReferenceDefinition*>(&definition);
+                         const auto* read =
+                             dynamic_cast<const Units::UnitAttackEffectTypeReferenceDefinition*>(&definition);
                          return read != nullptr && read->Effects.size() == 1;
                      }},
                     {"Knight", "Steadfast", "Defense",
                      [](const auto& definition)
                      {
                          const auto* read = dynamic_cast<const Defense::DamageResistanceEffectDefinition*>(&definition);
-                         return read != nullptr && read->Sources == std::vector<Units::DamageSource>{Units::DamageSource::Ranged};
+                         return read != nullptr &&
+                                read->Sources == std::vector<Units::DamageSource>{Units::DamageSource::Ranged};
                      }},
                     {"Paladin", "Holy Ward", "Defense",
                      [](const auto& definition)

@@ -1,16 +1,16 @@
 #include "UnitTestSupport.h"
 
 #include "engine/core/TypeInfo.h"
+#include "framework/MetaCards/GameCardRarity.h"
 #include "game/AbilityDefinitions/AttackEffectDefinitions.h"
 #include "game/AbilityDefinitions/DefenseEffectDefinitions.h"
 #include "game/AbilityEffects/BuffingDefenseEffects.h"
+#include "game/AbilityEffects/CastSpellDefenseEffect.h"
 #include "game/AbilityEffects/HeroStatisticDefenseEffects.h"
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
 #include "game/Effects/EffectPrefabServices.h"
-#include "framework/MetaCards/GameCardRarity.h"
-#include "game/AbilityEffects/CastSpellDefenseEffect.h"
 #include "game/Heroes/Fraction.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnitCard.h"
@@ -19,10 +19,10 @@
 #include "game/Units/DamageBonusAttackEffects.h"
 #include "game/Units/SplashDamageAttackEffects.h"
 #include "game/Units/StrikeShapingAttackEffects.h"
-#include "game/Units/UnitType.h"
 #include "game/Units/TurnStackingBuffEffect.h"
 #include "game/Units/TwoHexAttackEffect.h"
 #include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitType.h"
 
 #include <gtest/gtest.h>
 
@@ -91,11 +91,13 @@ namespace AbilityDefinitionsTests
                 {"cast one at random", castRandom, Is<Defense::CastSpellDefenseEffect>()},
                 {"splash", splash, Is<Units::MultipleHexSplashDamageAttackEffect>()},
                 {"splash with a debuff", debuffingSplash, Is<Units::MultipleHexSplashDamageAttackEffect>()},
-                {"adjacent enemies bonus", std::make_shared<Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition>(),
+                {"adjacent enemies bonus",
+                 std::make_shared<Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition>(),
                  Is<Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffect>()},
                 {"distance bonus", std::make_shared<Units::DamageBonusBasedOnDistanceAttackEffectDefinition>(),
                  Is<Units::DamageBonusBasedOnDistanceAttackEffect>()},
-                {"kill units", std::make_shared<Units::KillUnitsAttackEffectDefinition>(), Is<Units::KillUnitsAttackEffect>()},
+                {"kill units", std::make_shared<Units::KillUnitsAttackEffectDefinition>(),
+                 Is<Units::KillUnitsAttackEffect>()},
                 {"conditional bonus", std::make_shared<Units::UnitConditionDamageBonusDefinition>(),
                  Is<Units::UnitConditionBonusDamage>()},
                 {"add buff, cell pattern", multiple, Is<Units::MultipleHexAddBuffAttackEffect>()},
@@ -108,7 +110,8 @@ namespace AbilityDefinitionsTests
                 {"luck", std::make_shared<Defense::AddLuckEffectDefinition>(), Is<Defense::AddLuckDefenseEffect>()},
                 {"faction bonus", std::make_shared<Defense::BonusForFactionEffectDefinition>(),
                  Is<Defense::BonusForFactionDefenseEffect>()},
-                {"buff unit", std::make_shared<Defense::BuffUnitEffectDefinition>(), Is<Defense::BuffUnitDefenseEffect>()},
+                {"buff unit", std::make_shared<Defense::BuffUnitEffectDefinition>(),
+                 Is<Defense::BuffUnitDefenseEffect>()},
                 {"mass buffs", massBuffs, Is<Defense::CastMassBuffsEffect>()},
                 {"mass debuff", massDebuff, Is<Defense::CastMassDebuffEffect>()},
                 {"damage on die", std::make_shared<Defense::DamageOnDieDefenseEffectDefinition>(),

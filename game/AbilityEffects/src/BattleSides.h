@@ -33,7 +33,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BattleSides
         return nullptr;
     }
 
-    inline IGamePlayHero* HeroOf(IZelvanPlayer* side) { return side != nullptr ? side->PlayerHero() : nullptr; }
+    inline IGamePlayHero* HeroOf(IZelvanPlayer* side)
+    {
+        return side != nullptr ? side->PlayerHero() : nullptr;
+    }
 
     // The battle's units of the side (`sameSide`) or of every other side.
     inline std::vector<IUnit*> UnitsBySide(BattleContext& battleContext, int playerNumber, bool sameSide)

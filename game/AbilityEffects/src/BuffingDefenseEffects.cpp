@@ -31,10 +31,9 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return Engine::MathCs::RoundToInt(percent);
     }
 
-    BuffUnitDefenseEffect::BuffUnitDefenseEffect(const UnitAbilityStats& abilityValues,
-                                                 std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                                                 BuffTemplates buffs,
-                                                 Korvel::Framework::Core::Randomization::IRandom* mRandom)
+    BuffUnitDefenseEffect::BuffUnitDefenseEffect(
+        const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
+        BuffTemplates buffs, Korvel::Framework::Core::Randomization::IRandom* mRandom)
         : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), false, mRandom),
           m_Buffs(std::move(buffs)), m_BuffValue(PercentOf(abilityValues.Value))
     {
@@ -78,8 +77,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             if (InBonusFaction(ally))
                 candidates.push_back(ally);
         const int cardId = myselfUnit->Template()->Id();
-        const auto leader = std::find_if(candidates.begin(), candidates.end(), [cardId](IUnit* candidate)
-                                         { return candidate->Template() != nullptr && candidate->Template()->Id() == cardId; });
+        const auto leader =
+            std::find_if(candidates.begin(), candidates.end(),
+                         [cardId](IUnit* candidate)
+                         { return candidate->Template() != nullptr && candidate->Template()->Id() == cardId; });
         if (leader == candidates.end() || *leader != myselfUnit)
             return Engine::Task<void>::CompletedTask();
         for (IUnit* candidate : candidates)
@@ -93,7 +94,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     MassBuffDefenseEffectBase::MassBuffDefenseEffectBase(
         const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
         bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom),
+        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn,
+                                              mRandom),
           m_Value(abilityValues.Value), m_Chance(abilityValues.Chance / 100.0f)
     {
     }
@@ -152,12 +154,13 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         if (unit == nullptr)
             return false;
         const UnitType* type = unit->UnitType();
-        if (type != nullptr &&
-            std::any_of(m_UnitTypes.begin(), m_UnitTypes.end(), [type](const auto& listed) { return Equals(listed.get(), type); }))
+        if (type != nullptr && std::any_of(m_UnitTypes.begin(), m_UnitTypes.end(),
+                                           [type](const auto& listed) { return Equals(listed.get(), type); }))
             return true;
         const auto unitTemplate = unit->Template();
         return unitTemplate != nullptr &&
-               std::any_of(m_Rarities.begin(), m_Rarities.end(), [&](const auto& rarity)
+               std::any_of(m_Rarities.begin(), m_Rarities.end(),
+                           [&](const auto& rarity)
                            { return rarity != nullptr && rarity->Value == unitTemplate->Rarity(); });
     }
 

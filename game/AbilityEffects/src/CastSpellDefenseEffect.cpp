@@ -19,11 +19,11 @@
 
 namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 {
-    CastSpellDefenseEffect::CastSpellDefenseEffect(const UnitAbilityStats& abilityValues,
-                                                   std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                                                   bool mTriggerEveryTurn,
-                                                   Korvel::Framework::Core::Randomization::IRandom* mRandom)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom)
+    CastSpellDefenseEffect::CastSpellDefenseEffect(
+        const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
+        bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
+        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn,
+                                              mRandom)
     {
     }
 
@@ -70,7 +70,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         {
             const auto unitTemplate = myselfUnit->Template();
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CastSpellDefenseEffect>().Error(
-                "Overflow warning CastSpellDefenseEffect on unit {}", unitTemplate != nullptr ? unitTemplate->Name() : "");
+                "Overflow warning CastSpellDefenseEffect on unit {}",
+                unitTemplate != nullptr ? unitTemplate->Name() : "");
             factor = largest;
         }
         stats.Value *= factor;
@@ -106,8 +107,9 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         else if (m_TargetSelector != nullptr)
         {
             // The effect runs at its unit's turn start, so this is normally the unit's side.
-            const int player = battleContext.CurrentPlayingUnit != nullptr ? battleContext.CurrentPlayingUnit->PlayerNumber()
-                                                                           : myselfUnit->PlayerNumber();
+            const int player = battleContext.CurrentPlayingUnit != nullptr
+                                   ? battleContext.CurrentPlayingUnit->PlayerNumber()
+                                   : myselfUnit->PlayerNumber();
             candidates = m_TargetSelector->GetTargets(battleContext, *targeted, player, {});
         }
         if (candidates.empty())
@@ -117,8 +119,9 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             co_return;
         // A self-cast has its one candidate, whatever a selector would prefer.
         std::optional<Spells::SpellTarget> target =
-            selfCast || m_TargetSelector == nullptr ? std::optional<Spells::SpellTarget>(candidates.front())
-                                                    : m_TargetSelector->SelectTarget(candidates, battleContext, *targeted);
+            selfCast || m_TargetSelector == nullptr
+                ? std::optional<Spells::SpellTarget>(candidates.front())
+                : m_TargetSelector->SelectTarget(candidates, battleContext, *targeted);
         if (!target.has_value() || target->Target == nullptr)
             co_return;
         const Spells::TargetedSpellContext context(&battleContext, myselfUnit->PlayerNumber(), stats,

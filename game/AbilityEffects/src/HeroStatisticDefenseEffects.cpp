@@ -11,7 +11,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
         bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* random, bool opposingHero,
         bool rollsChance)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, random),
+        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn,
+                                              random),
           m_Value(Engine::MathCs::TruncToInt(abilityValues.Value)), m_OpposingHero(opposingHero),
           m_RollsChance(rollsChance)
     {
@@ -40,8 +41,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     }
 
-    std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier>
-    AddLuckDefenseEffect::MakeModifier() const
+    std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> AddLuckDefenseEffect::
+        MakeModifier() const
     {
         return std::make_shared<LuckHeroStatModifier>(m_Value);
     }

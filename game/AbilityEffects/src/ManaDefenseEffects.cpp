@@ -15,8 +15,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
         int32_t Saturated(int64_t value)
         {
-            return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                            std::numeric_limits<int32_t>::max()));
+            return static_cast<int32_t>(
+                std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
         }
 
         void AddMana(BattleSides::IGamePlayHero* hero, int64_t amount)
@@ -29,7 +29,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     AddManaEffect::AddManaEffect(const UnitAbilityStats& abilityValues,
                                  std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
                                  bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom),
+        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn,
+                                              mRandom),
           m_Value(abilityValues.Value)
     {
     }
@@ -43,11 +44,11 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return Engine::Task<void>::CompletedTask();
     }
 
-    ManaShareDefenseEffect::ManaShareDefenseEffect(const UnitAbilityStats& abilityValues,
-                                                   std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                                                   bool mTriggerEveryTurn,
-                                                   Korvel::Framework::Core::Randomization::IRandom* mRandom)
-        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom),
+    ManaShareDefenseEffect::ManaShareDefenseEffect(
+        const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
+        bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
+        : UnitAbilityDefenseTriggerEffectBase(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn,
+                                              mRandom),
           m_Value(abilityValues.Value / 100.0f)
     {
     }

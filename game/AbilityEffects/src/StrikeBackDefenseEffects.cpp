@@ -40,7 +40,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
     DamageOnHitDefenseEffect::DamageOnHitDefenseEffect(
         const UnitAbilityStats& abilityValues, std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-        ReflectDamageType reflectDamageType, bool attackRangeOnly, Korvel::Framework::Core::Randomization::IRandom* mRandom)
+        ReflectDamageType reflectDamageType, bool attackRangeOnly,
+        Korvel::Framework::Core::Randomization::IRandom* mRandom)
         : StrikeBackDefenseEffectBase(abilityValues, std::move(abilityEffectService), mRandom),
           m_Value(abilityValues.Value), m_ReflectDamageType(reflectDamageType), m_AttackRangeOnly(attackRangeOnly)
     {
@@ -57,7 +58,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         if (m_AttackRangeOnly)
         {
             IUnitAttack* attack = myselfUnit->Attack();
-            if (attack == nullptr || !attack->IsInAttackRange(battleContext, myselfUnit, attacker, myselfUnit->FrontCell()))
+            if (attack == nullptr ||
+                !attack->IsInAttackRange(battleContext, myselfUnit, attacker, myselfUnit->FrontCell()))
                 co_return;
         }
         if (!Rolls(myselfUnit))
@@ -102,16 +104,16 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             co_return;
         IUnitAttack* attack = myselfUnit->Attack();
         const CellList& cells = myselfUnit->OccupiedCells();
-        const bool inRange = attack != nullptr && std::any_of(cells.begin(), cells.end(), [&](Cell* cell)
-                                                              { return attack->IsInAttackRange(battleContext, myselfUnit,
-                                                                                               attacker, cell); });
+        const bool inRange =
+            attack != nullptr &&
+            std::any_of(cells.begin(), cells.end(),
+                        [&](Cell* cell) { return attack->IsInAttackRange(battleContext, myselfUnit, attacker, cell); });
         if (!inRange || !Rolls(myselfUnit))
             co_return;
         co_await TriggeredAbilityAsync(myselfUnit, ct);
-        const float damage =
-            m_UnitCountBased
-                ? m_Damage * static_cast<float>(m_UnitsOnFightStart) * BattleSides::AverageDamage(myselfUnit)
-                : m_Damage;
+        const float damage = m_UnitCountBased ? m_Damage * static_cast<float>(m_UnitsOnFightStart) *
+                                                    BattleSides::AverageDamage(myselfUnit)
+                                              : m_Damage;
         co_await SendToAttacker(myselfUnit, attacker, damage, ct);
     }
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

@@ -20,9 +20,9 @@ namespace AbilityEffectsTests
 {
     namespace
     {
+        using Scripts::Cards::Spells::SpellCardStats;
         using Scripts::Runtime::Units::UnitBuffTemplate;
         using UnitsTests::MakeTemplate;
-        using Scripts::Cards::Spells::SpellCardStats;
 
         std::shared_ptr<Scripts::Runtime::Heroes::Fraction> Faction(int id)
         {
@@ -35,8 +35,8 @@ namespace AbilityEffectsTests
         class PreferLastSelector final : public Scripts::AI::Brains::ISpellTargetSelector
         {
         public:
-            Scripts::AI::Brains::SpellTargetList GetTargets(Core::BattleContext&, Scripts::Runtime::Spells::ITargetedSpell&,
-                                                            int playerNumber,
+            Scripts::AI::Brains::SpellTargetList GetTargets(Core::BattleContext&,
+                                                            Scripts::Runtime::Spells::ITargetedSpell&, int playerNumber,
                                                             const Scripts::AI::Brains::UnitFilter&) override
             {
                 AskedFor.push_back(playerNumber);
@@ -254,7 +254,8 @@ namespace AbilityEffectsTests
         scaled.Setup({std::make_shared<UnitsTests::RecordingTargetedSpell>()}, {stats}, nullptr, false, true, true);
         Engine::Log::ScopedCapture capture;
         EXPECT_FLOAT_EQ(scaled.GetStats(0, caster).Value, std::numeric_limits<float>::max());
-        EXPECT_EQ(capture.Lines(), std::vector<std::string>{"error: Overflow warning CastSpellDefenseEffect on unit Wraith"});
+        EXPECT_EQ(capture.Lines(),
+                  std::vector<std::string>{"error: Overflow warning CastSpellDefenseEffect on unit Wraith"});
         EXPECT_FLOAT_EQ(scaled.GetStats(0, caster).Value, std::numeric_limits<float>::max());
 
         Engine::CancellationTokenSource source;

@@ -71,8 +71,8 @@ namespace AbilityEffectsTests
                 Sides[number]->ChangeHero(Heroes[number]);
                 Context.Players.push_back(Sides[number]);
             }
-            UnitAbilityDefenseEffectBase::OnUnitAbilityDefenseTriggered().Add(
-                [this](IUnit*, const UnitAbilityStats&) { ++Fired; });
+            UnitAbilityDefenseEffectBase::OnUnitAbilityDefenseTriggered().Add([this](IUnit*, const UnitAbilityStats&)
+                                                                              { ++Fired; });
             UnitAbilityDefenseEffectBase::OnUnitAbilityDefenseTriggerCheck().Add(
                 [this](IUnit*, const UnitAbilityStats&) { ChecksAtDraw.push_back(Random.Draws); });
         }

@@ -110,10 +110,14 @@ namespace AbilityEffectsTests
             std::function<std::shared_ptr<UnitAbilityDefenseTriggerEffectBase>()> make;
         };
         const Case cases[] = {
-            {"morale of 0.5", [&] { return std::make_shared<RaiseMorale>(Ability(100, 0.5f), nullptr, false, &battle.Random); }},
-            {"morale cut of 0.9", [&] { return std::make_shared<LowerOpponentMorale>(Ability(100, 0.9f), nullptr, false, &battle.Random); }},
-            {"no mana share", [&] { return std::make_shared<StealOpponentManaEffect>(Ability(100, 0), nullptr, false, &battle.Random); }},
-            {"no cost share", [&] { return std::make_shared<LowerSpellManaCosts>(Ability(100, -5), nullptr, false, &battle.Random); }},
+            {"morale of 0.5",
+             [&] { return std::make_shared<RaiseMorale>(Ability(100, 0.5f), nullptr, false, &battle.Random); }},
+            {"morale cut of 0.9",
+             [&] { return std::make_shared<LowerOpponentMorale>(Ability(100, 0.9f), nullptr, false, &battle.Random); }},
+            {"no mana share", [&]
+             { return std::make_shared<StealOpponentManaEffect>(Ability(100, 0), nullptr, false, &battle.Random); }},
+            {"no cost share",
+             [&] { return std::make_shared<LowerSpellManaCosts>(Ability(100, -5), nullptr, false, &battle.Random); }},
         };
         for (const Case& c : cases)
         {
@@ -158,9 +162,11 @@ namespace AbilityEffectsTests
             battle.Heroes[1]->SetCurrentMana(c.theirMana);
             std::shared_ptr<OpponentManaEffectBase> effect;
             if (c.steal)
-                effect = std::make_shared<StealOpponentManaEffect>(Ability(100, c.percent), nullptr, false, &battle.Random);
+                effect =
+                    std::make_shared<StealOpponentManaEffect>(Ability(100, c.percent), nullptr, false, &battle.Random);
             else
-                effect = std::make_shared<DestroyOpponentManaEffect>(Ability(100, c.percent), nullptr, false, &battle.Random);
+                effect = std::make_shared<DestroyOpponentManaEffect>(Ability(100, c.percent), nullptr, false,
+                                                                     &battle.Random);
             battle.Start(*effect, mine);
             EXPECT_EQ(battle.Mana(1), c.theirsAfter) << c.name;
             EXPECT_EQ(battle.Mana(0), c.mineAfter) << c.name;

@@ -24,9 +24,15 @@ namespace AbilityEffectsTests
         using UnitsTests::GiveMelee;
         using UnitsTests::MakeTemplate;
 
-        int Health(IUnit* unit) { return (unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth(); }
+        int Health(IUnit* unit)
+        {
+            return (unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth();
+        }
 
-        IHaveDefenseEffects& Lists(IUnit* unit) { return *dynamic_cast<IHaveDefenseEffects*>(unit->Defense()); }
+        IHaveDefenseEffects& Lists(IUnit* unit)
+        {
+            return *dynamic_cast<IHaveDefenseEffects*>(unit->Defense());
+        }
 
         class IdSpell final : public Scripts::Runtime::Spells::ISpell
         {
@@ -123,8 +129,7 @@ namespace AbilityEffectsTests
         auto other = MakeTemplate("Blessing", "EmptyBuff");
         Unit* monk = Fighter(battle, "Monk", 0, 1, 1, 5, {2, 3},
                              {std::make_shared<AddDebuffResistanceEffect>(Ability(0, 0, "Pure"), Service(),
-                                                                          &battle.Random,
-                                                                          BuffTemplateList{curse})});
+                                                                          &battle.Random, BuffTemplateList{curse})});
         battle.Runtime.Await(monk->BattleStarted(battle.Context, {}));
         battle.Runtime.RunFrames(2);
         EXPECT_EQ(battle.Captions, std::vector<std::string>{"Pure"}) << "the feedback at entry";
@@ -138,15 +143,13 @@ namespace AbilityEffectsTests
     {
         HeroBattle battle;
         Unit* attacker = Fighter(battle, "Orc", 0, 2, 2, 5, {2, 3});
-        auto stone = std::make_shared<DamageResistanceDefenseEffect>(Ability(100, 0.3f), nullptr,
-                                                                     std::vector<DamageSource>{DamageSource::Melee},
-                                                                     &battle.Random);
+        auto stone = std::make_shared<DamageResistanceDefenseEffect>(
+            Ability(100, 0.3f), nullptr, std::vector<DamageSource>{DamageSource::Melee}, &battle.Random);
         auto shell = std::make_shared<DamageResistanceDefenseEffect>(
             Ability(100, 0.3f), nullptr, std::vector<DamageSource>{DamageSource::Melee, DamageSource::Magic},
             &battle.Random);
-        auto ranged = std::make_shared<DamageResistanceDefenseEffect>(Ability(100, 0.9f), nullptr,
-                                                                      std::vector<DamageSource>{DamageSource::Ranged},
-                                                                      &battle.Random);
+        auto ranged = std::make_shared<DamageResistanceDefenseEffect>(
+            Ability(100, 0.9f), nullptr, std::vector<DamageSource>{DamageSource::Ranged}, &battle.Random);
         Unit* golem = Fighter(battle, "Golem", 1, 3, 2, 5, {2, 3},
                               {std::make_shared<AddDamageResistanceEffect>(stone),
                                std::make_shared<AddDamageResistanceEffect>(shell),
@@ -188,11 +191,11 @@ namespace AbilityEffectsTests
         }
 
         HeroBattle battle;
-        Unit* mage = Fighter(battle, "Mage", 0, 1, 1, 5, {2, 3},
-                             {std::make_shared<AddSpellResistanceEffect>(
-                                  std::make_shared<SpellResistanceDefenseEffect>(40, std::vector<int32_t>{3, 5})),
-                              std::make_shared<AddSpellResistanceEffect>(
-                                  std::make_shared<SpellResistanceDefenseEffect>(25, true))});
+        Unit* mage = Fighter(
+            battle, "Mage", 0, 1, 1, 5, {2, 3},
+            {std::make_shared<AddSpellResistanceEffect>(
+                 std::make_shared<SpellResistanceDefenseEffect>(40, std::vector<int32_t>{3, 5})),
+             std::make_shared<AddSpellResistanceEffect>(std::make_shared<SpellResistanceDefenseEffect>(25, true))});
         battle.Runtime.Await(mage->BattleStarted(battle.Context, {}));
         IdSpell five(5);
         EXPECT_FLOAT_EQ(mage->SpellResistance(&five), 65);
@@ -201,7 +204,8 @@ namespace AbilityEffectsTests
     TEST(StrikeBackEffects, HalfTheIncomingDamageGoesBackAndIsNeverSentBackOrRetaliated)
     {
         HeroBattle battle;
-        auto reflect = [&] {
+        auto reflect = [&]
+        {
             return std::make_shared<DamageOnHitDefenseEffect>(Ability(100, 0.5f), nullptr,
                                                               ReflectDamageType::IncomingDamage, true, &battle.Random);
         };
@@ -270,8 +274,8 @@ namespace AbilityEffectsTests
         for (const Case& c : cases)
         {
             HeroBattle battle;
-            auto effect = std::make_shared<DamageOnDieDefenseEffect>(Ability(100, 2), nullptr, c.countBased,
-                                                                     &battle.Random);
+            auto effect =
+                std::make_shared<DamageOnDieDefenseEffect>(Ability(100, 2), nullptr, c.countBased, &battle.Random);
             Unit* attacker = Fighter(battle, "Knight", 0, 2, 2, 50, {2, 3});
             Unit* bomb = Fighter(battle, "Bomb", 1, 3, 2, 10, {4, 6}, {effect});
             bomb->Stack()->SetCount(3);

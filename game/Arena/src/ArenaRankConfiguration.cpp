@@ -28,14 +28,14 @@ namespace Scripts::Runtime::Arena
         }
     } // namespace
 
-    const std::map<int32_t, const ArenaRankConfiguration::RankProgressDefinition*>&
-    ArenaRankConfiguration::Definitions() const
+    const std::map<int32_t, const ArenaRankConfiguration::RankProgressDefinition*>& ArenaRankConfiguration::
+        Definitions() const
     {
         return Lookup(RanksDefinition, m_Lookup, m_Built);
     }
 
-    const std::map<int32_t, const ArenaProggresConfiguration::RankProgressDefinition*>&
-    ArenaProggresConfiguration::Definitions() const
+    const std::map<int32_t, const ArenaProggresConfiguration::RankProgressDefinition*>& ArenaProggresConfiguration::
+        Definitions() const
     {
         return Lookup(RanksDefinition, m_Lookup, m_Built);
     }

@@ -1,5 +1,5 @@
-#include "game/Arena/ArenaProggresConfiguration.h"
 #include "game/Arena/ArenaRankConfiguration.h"
+#include "game/Arena/ArenaProggresConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,8 @@ namespace
         // Registers the service and starts it, as the container would.
         void Start()
         {
-            context.Services().Register(Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor(&service));
+            context.Services().Register(
+                Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor(&service));
             context.Services().Initialize();
             context.Services().Start();
         }

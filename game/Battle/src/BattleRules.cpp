@@ -13,8 +13,8 @@
 namespace Scripts::Runtime::Battle::BattleRules
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
-    using ::Scripts::Events::ChestSource;
     using Map::MapType;
+    using ::Scripts::Events::ChestSource;
 
     namespace
     {

@@ -56,7 +56,8 @@ namespace Scripts::Runtime::Battle
         auto* popup = Holder(m_Screens).GetOnStack<Screens::CombatFinishedPopup>(false);
         if (popup == nullptr)
         {
-            Log().Warning("No result popup on the stack to list {0} won reward set-ups in.", rewards.GetRewards().size());
+            Log().Warning("No result popup on the stack to list {0} won reward set-ups in.",
+                          rewards.GetRewards().size());
             return;
         }
         rewards.FillRewardsTarget(*popup);

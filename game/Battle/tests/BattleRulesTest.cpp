@@ -121,7 +121,8 @@ namespace
     {
         MapType currentMap = MapType::Dungeon;
         int mapReads = 0;
-        const std::function<MapType()> mapType = [&] {
+        const std::function<MapType()> mapType = [&]
+        {
             ++mapReads;
             return currentMap;
         };
@@ -161,7 +162,8 @@ namespace
         }
         catch (const Korvel::Framework::Core::InvalidOperationError& error)
         {
-            EXPECT_STREQ(error.what(), "Unexpected case: There should be no chests dropped from arena battles directly.");
+            EXPECT_STREQ(error.what(),
+                         "Unexpected case: There should be no chests dropped from arena battles directly.");
         }
 
         const Core::BattleSourceData plain;
@@ -230,9 +232,18 @@ namespace
             {"map, units killed", &map, false, {true, CompetitionType::UnitsKilled, 1.5f}, 3, {4}},
             {"event, units killed", &event, false, {true, CompetitionType::UnitsKilled, 2.0f}, 2, {4}},
             {"ambush, units killed", &ambush, false, {true, CompetitionType::UnitsKilled, 2.0f}, 3, {}},
-            {"adventure ambush, adventure units killed", &adventureAmbush, true,
-             {true, CompetitionType::AdventureUnitsKilled, 2.0f}, 3, {6}},
-            {"adventure ambush, units killed", &adventureAmbush, true, {true, CompetitionType::UnitsKilled, 2.0f}, 3, {}},
+            {"adventure ambush, adventure units killed",
+             &adventureAmbush,
+             true,
+             {true, CompetitionType::AdventureUnitsKilled, 2.0f},
+             3,
+             {6}},
+            {"adventure ambush, units killed",
+             &adventureAmbush,
+             true,
+             {true, CompetitionType::UnitsKilled, 2.0f},
+             3,
+             {}},
             {"map not an adventure battle", &map, false, {true, CompetitionType::AdventureUnitsKilled, 2.0f}, 3, {}},
             {"0.4 x 2 truncates to nothing", &map, false, {true, CompetitionType::UnitsKilled, 0.4f}, 2, {}},
             {"0.4 x 3", &map, false, {true, CompetitionType::UnitsKilled, 0.4f}, 3, {1}},

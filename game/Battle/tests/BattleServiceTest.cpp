@@ -242,10 +242,9 @@ namespace
     {
         using Descriptor = Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
-        context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&m_Factory), Descriptor(&m_Opponents),
-                                                                     Descriptor(&m_Progress), Descriptor(&m_Wallet),
-                                                                     Descriptor(&m_Heroes), Descriptor(&m_Power),
-                                                                     Descriptor(&m_Prompt)});
+        context.DependencyManager().Register(std::vector<Descriptor>{
+            Descriptor(&m_Factory), Descriptor(&m_Opponents), Descriptor(&m_Progress), Descriptor(&m_Wallet),
+            Descriptor(&m_Heroes), Descriptor(&m_Power), Descriptor(&m_Prompt)});
         Scripts::Runtime::Battle::BattleService service;
         {
             Engine::Log::ScopedCapture log;

@@ -254,10 +254,13 @@ namespace Scripts::Runtime::Screens
             Stretch(panel, {0.1f, 0.36f}, {0.9f, 0.64f});
             panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
             Label(panel, "Caption", "Battle finished", 34, {0, 0.72f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
-            popup->HeaderWin = Label(panel, "HeaderWin", "Victory", 30, {0, 0.95f}, {1, 1.1f}, {1, 0.85f, 0.3f, 1})->Owner();
-            popup->HeaderLose = Label(panel, "HeaderLose", "Defeat", 30, {0, 0.95f}, {1, 1.1f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
+            popup->HeaderWin =
+                Label(panel, "HeaderWin", "Victory", 30, {0, 0.95f}, {1, 1.1f}, {1, 0.85f, 0.3f, 1})->Owner();
+            popup->HeaderLose =
+                Label(panel, "HeaderLose", "Defeat", 30, {0, 0.95f}, {1, 1.1f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
             popup->PlayerName = Label(panel, "PlayerName", "", 22, {0, 0.28f}, {0.5f, 0.34f}, Engine::Color::White());
-            popup->OpponentName = Label(panel, "OpponentName", "", 22, {0.5f, 0.28f}, {1, 0.34f}, Engine::Color::White());
+            popup->OpponentName =
+                Label(panel, "OpponentName", "", 22, {0.5f, 0.28f}, {1, 0.34f}, Engine::Color::White());
             popup->PlayerPanel = Engine::SceneObject::Create("PlayerPanel", panel)->AddComponent<HeroHeader>();
             popup->OpponentPanel = Engine::SceneObject::Create("OpponentPanel", panel)->AddComponent<HeroHeader>();
             popup->PlayerHeroLevelDetails =

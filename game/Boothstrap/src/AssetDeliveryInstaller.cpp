@@ -59,8 +59,8 @@ namespace Scripts::Runtime::Boothstrap
     {
         auto owned = std::make_shared<Owned>();
         *m_Owned = owned;
-        context.DependencyManager().Register(std::vector<Descriptor>{
-            Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService), Descriptor(&owned->DungeonService),
-            Descriptor(&owned->CampaignService)});
+        context.DependencyManager().Register(
+            std::vector<Descriptor>{Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
+                                    Descriptor(&owned->DungeonService), Descriptor(&owned->CampaignService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

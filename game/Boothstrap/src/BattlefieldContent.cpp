@@ -186,8 +186,7 @@ namespace Scripts::Runtime::Boothstrap
             std::function<void(Core::Grid::RectangularHexGridGenerator&, Engine::SceneFields&)>(
                 &ReadRectangularHexGridGenerator));
         Engine::SceneDocument::RegisterComponent<Core::UnitGenerator>(
-            "UnitGenerator",
-            std::function<void(Core::UnitGenerator&, Engine::SceneFields&)>(&ReadUnitGenerator));
+            "UnitGenerator", std::function<void(Core::UnitGenerator&, Engine::SceneFields&)>(&ReadUnitGenerator));
         Engine::SceneDocument::RegisterComponent<Core::Grid::CellGrid>("CellGrid");
         Engine::SceneDocument::RegisterComponent<Scripts::Runtime::Units::CardUnitPrefabPool>("CardUnitPrefabPool");
         Engine::TemplateRegistry::Register(PlaceholderHexagonTemplate,

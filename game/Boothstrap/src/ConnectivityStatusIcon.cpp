@@ -1,7 +1,7 @@
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 
-#include "engine/runtime/Time.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>

@@ -29,8 +29,8 @@ namespace Scripts::Runtime::Boothstrap
     void PlayerAccountDetailsInstaller::RegisterServices(IZelvanGameContext& context)
     {
         using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
-        auto settings =
-            Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Player::PlayerDetailsSettings>(&m_PlayerDetailsSettings);
+        auto settings = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Player::PlayerDetailsSettings>(
+            &m_PlayerDetailsSettings);
         if (settings == nullptr)
             throw std::invalid_argument("The player details settings '" + m_PlayerDetailsSettings.Key() +
                                         "' cannot be loaded.");

@@ -2,10 +2,10 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAll.h"
-#include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"

@@ -1,10 +1,10 @@
 #include "game/Boothstrap/SceneRoot.h"
 
 #include "engine/assets/Catalog.h"
-#include "engine/log/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

@@ -1,7 +1,7 @@
 #include "game/Boothstrap/SceneUtilities.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 #include "framework/Core/Messages.h"

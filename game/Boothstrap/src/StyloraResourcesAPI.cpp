@@ -23,7 +23,8 @@ namespace Scripts::Runtime::Boothstrap
         {
             std::string own = std::filesystem::path(key).extension().string();
             std::string wanted(extension);
-            const auto lower = [](std::string& text) {
+            const auto lower = [](std::string& text)
+            {
                 std::transform(text.begin(), text.end(), text.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             };
@@ -99,8 +100,8 @@ namespace Scripts::Runtime::Boothstrap
         AddLocations(sprites, typeid(Engine::SpriteAsset), AssetExtension);
     }
 
-    void StyloraResourcesAPI::AddLocations(const std::vector<Engine::ResourceLocation>& locations,
-                                           std::type_index type, std::string_view requiredExtension)
+    void StyloraResourcesAPI::AddLocations(const std::vector<Engine::ResourceLocation>& locations, std::type_index type,
+                                           std::string_view requiredExtension)
     {
         for (const auto& location : locations)
         {
@@ -127,7 +128,8 @@ namespace Scripts::Runtime::Boothstrap
 
     std::string StyloraResourcesAPI::DefaultFontAssetPath()
     {
-        if (const auto settings = std::dynamic_pointer_cast<Engine::TextSettings>(LoadSettings(Engine::TextPackage::SettingsPath)))
+        if (const auto settings =
+                std::dynamic_pointer_cast<Engine::TextSettings>(LoadSettings(Engine::TextPackage::SettingsPath)))
             return settings->DefaultFontAssetPath;
         return Engine::TextSettings().DefaultFontAssetPath;
     }

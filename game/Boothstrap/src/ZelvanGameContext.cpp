@@ -382,7 +382,8 @@ namespace Scripts::Runtime::Boothstrap
         if ((repairCastle == nullptr || !repairCastle->Completed) && maxArenaReached == 0)
         {
             // A first-time player starts on the tutorial map, over the hub.
-            const auto* maps = dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
+            const auto* maps =
+                dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
             Map::MapDefinition* tutorialMap = maps != nullptr ? maps->TutorialMap() : nullptr;
             if (tutorialMap == nullptr)
             {

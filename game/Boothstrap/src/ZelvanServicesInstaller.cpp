@@ -47,9 +47,9 @@ namespace Scripts::Runtime::Boothstrap
     // The services live as long as the installer.
     struct ZelvanServicesInstaller::Owned
     {
-        Data::GameStateDataService GameStateData{
-            std::make_unique<Korvel::Framework::Persistence::DataStorage::BasicDataStorage<Data::GameStateDataService::Record>>(
-                Data::GameStateDataService::PersistenceKey)};
+        Data::GameStateDataService GameStateData{std::make_unique<
+            Korvel::Framework::Persistence::DataStorage::BasicDataStorage<Data::GameStateDataService::Record>>(
+            Data::GameStateDataService::PersistenceKey)};
         Currencies::CurrenciesProcessingService Wallet;
         Player::ProfileAvatarInventoryService Avatars;
         Tutorials::TutorialService Tutorials;
@@ -63,8 +63,9 @@ namespace Scripts::Runtime::Boothstrap
         Player::PlayerSettingsService PlayerSettings;
         Player::GameSessionService GameSession;
         Screens::ScreenHolderLocator ScreenHolderLocator;
-        Services::AutoHeal::ArmyAutoHealService AutoHeal{std::make_unique<Services::AutoHeal::ArmyAutoHealService::Storage>(
-            Services::AutoHeal::ArmyAutoHealService::PersistenceKey)};
+        Services::AutoHeal::ArmyAutoHealService AutoHeal{
+            std::make_unique<Services::AutoHeal::ArmyAutoHealService::Storage>(
+                Services::AutoHeal::ArmyAutoHealService::PersistenceKey)};
         Services::AutoHeal::PlayerMapMovementPointsService MovementPoints{
             std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
                 Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
@@ -117,7 +118,8 @@ namespace Scripts::Runtime::Boothstrap
         auto* game = dynamic_cast<ZelvanGameContext*>(&context);
         Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup =
             game != nullptr ? game->m_ErrorPopup : Engine::ObjectRef<ZelvanStandAloneErrorPopup>();
-        Commands::Commands::NoInternetTexts texts = game != nullptr ? game->m_NoInternetTexts : Commands::Commands::NoInternetTexts();
+        Commands::Commands::NoInternetTexts texts =
+            game != nullptr ? game->m_NoInternetTexts : Commands::Commands::NoInternetTexts();
         const Owned* instigator = owned.get();
         owned->Backend = std::make_unique<Backend::BackendService>(
             PlatformSettings::Current().BackendBaseUrl,
@@ -131,9 +133,12 @@ namespace Scripts::Runtime::Boothstrap
 
         std::vector<Descriptor> services{
             Descriptor(&owned->GameStateData),
-            Descriptor(&owned->Wallet),              Descriptor(&owned->Avatars),
-            Descriptor(&owned->Tutorials),           Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),      Descriptor(&owned->UnitsHealth),
+            Descriptor(&owned->Wallet),
+            Descriptor(&owned->Avatars),
+            Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),
+            Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->UnitsHealth),
             Descriptor(&owned->Input),
             Descriptor(&owned->DataPath),
             Descriptor(&owned->Random),
@@ -163,7 +168,8 @@ namespace Scripts::Runtime::Boothstrap
         }
         // Battles cannot be set up without the factory, but the rest of the game can start.
         owned->PlayerSetupFactory =
-            Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<PlayerSetup::PlayerSetupFactory>(&m_PlayerSetupFactory);
+            Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<PlayerSetup::PlayerSetupFactory>(
+                &m_PlayerSetupFactory);
         if (owned->PlayerSetupFactory != nullptr)
             services.push_back(Descriptor(owned->PlayerSetupFactory.get()));
         else

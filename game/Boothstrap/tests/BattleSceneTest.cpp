@@ -57,8 +57,9 @@ namespace
         {
             fadesFiled = fadesFiled || service.Instance == static_cast<Korvel::Framework::Core::IService*>(
                                                                static_cast<Scripts::UI::IScreenEffects*>(fades));
-            shakesFiled = shakesFiled || service.Instance == static_cast<Korvel::Framework::Core::IService*>(
-                                                                 static_cast<Scripts::UI::ICameraEffectService*>(shakes));
+            shakesFiled =
+                shakesFiled || service.Instance == static_cast<Korvel::Framework::Core::IService*>(
+                                                       static_cast<Scripts::UI::ICameraEffectService*>(shakes));
         }
         EXPECT_TRUE(fadesFiled);
         EXPECT_TRUE(shakesFiled);

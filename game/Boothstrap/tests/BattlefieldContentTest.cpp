@@ -51,9 +51,9 @@ namespace
             const Json startup = Json::parse(text.str());
             for (const Json& child : startup.at("objects").at(0).at("children"))
                 if (child.at("name") == "GamePlay")
-                    return Json{{"name", "Startup"},
-                                {"objects", Json::array({Json{{"name", "GameContext"},
-                                                              {"children", Json::array({child})}}})}}
+                    return Json{
+                        {"name", "Startup"},
+                        {"objects", Json::array({Json{{"name", "GameContext"}, {"children", Json::array({child})}}})}}
                         .dump();
             return "{}";
         }
@@ -158,10 +158,7 @@ TEST_F(BattlefieldContentTest, TheShippedStartupSceneCarriesTheWholeBattlefield)
 TEST_F(BattlefieldContentTest, ABadBattlefieldEntryNamesThePlace)
 {
     const auto generator = [](const std::string& fields)
-    {
-        return R"({ "objects": [ { "name": "A", "components": [ { "$type": "UnitGenerator", )" + fields +
-               " } ] } ] }";
-    };
+    { return R"({ "objects": [ { "name": "A", "components": [ { "$type": "UnitGenerator", )" + fields + " } ] } ] }"; };
     const auto grid = [](const std::string& fields)
     {
         return R"({ "objects": [ { "name": "Grid" }, { "name": "A", "components": [ { "$type": "RectangularHexGridGenerator", )" +

@@ -27,12 +27,14 @@ TEST(CountStatisticsHelper, RepeatedAddsUnderOneIdKeepOneRecordAndCallBackOnce)
     std::vector<CardUse> list;
     int calls = 0;
     for (int i = 0; i < 3; ++i)
-        CountStatisticsHelper::Add(list, 7, 1, [&](CardUse& record) {
-            ++calls;
-            EXPECT_EQ(record.Id(), 7);
-            EXPECT_EQ(record.Counter(), 1);
-            record.CardName = "Archer";
-        });
+        CountStatisticsHelper::Add(list, 7, 1,
+                                   [&](CardUse& record)
+                                   {
+                                       ++calls;
+                                       EXPECT_EQ(record.Id(), 7);
+                                       EXPECT_EQ(record.Counter(), 1);
+                                       record.CardName = "Archer";
+                                   });
 
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Counter(), 3);

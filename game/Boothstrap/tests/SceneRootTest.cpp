@@ -1,10 +1,10 @@
 #include "game/Boothstrap/SceneRoot.h"
-#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/Boothstrap/SceneUtilities.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Notifications/ILocalNotificationService.h"
 
 #include <gmock/gmock.h>

@@ -3,11 +3,10 @@
 // A start-up scene run headless on the test clock, with the probes answered by the development
 // server's routes on 127.0.0.1, a temporary data folder, and recording services and installers.
 
-#include "tools/devserver/Routes.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/UnobservedErrors.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Application.h"
@@ -15,19 +14,20 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
-#include "engine/core/World.h"
 #include "framework/Core/IUpdateable.h"
 #include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Boothstrap/GameContent.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Boothstrap/PlatformSettings.h"
-#include "game/BoothstrapCore/ServiceComponents.h"
-#include "game/BoothstrapCore/StandIns.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/BoothstrapCore/StandIns.h"
 #include "game/Tutorials/ITutorialManager.h"
+#include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>
 

@@ -121,21 +121,20 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     std::vector<std::string> registered;
     for (const auto& entry : Context()->ServiceLocator().GetAllDescriptors<IService>())
         registered.push_back(LastName(entry.Type()->Name()));
-    EXPECT_THAT(registered,
-                ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                            "PrioritizedRecordingService", "RecordingService", "CountingService",
-                            "GameStateDataService",
-                            "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService",
-                            "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
-                            "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
-                            "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
-                            "HeroCardsService", "TooltipService", "PreFightPopupPrompt", "BattleService",
-                            "FirebaseService", "BackendService", "ShopCardOffersService",
-                            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-                            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-                            "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-                            "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
+    EXPECT_THAT(
+        registered,
+        ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
+                    "PrioritizedRecordingService", "RecordingService", "CountingService", "GameStateDataService",
+                    "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService", "CommandService",
+                    "BattleProgressService", "UnitsHealthTimersSystem", "VeyraInputService",
+                    "VeyraPersistentDataPathProvider", "VeyraRandomService", "VersionUpdateService",
+                    "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator", "ArmyAutoHealService",
+                    "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService", "PreFightPopupPrompt",
+                    "BattleService", "FirebaseService", "BackendService", "ShopCardOffersService",
+                    "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
+                    "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
+                    "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+                    "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -490,10 +489,11 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
         else if (entry.Level == Engine::LogLevel::Info)
             info.push_back(entry.Message);
     }
-    EXPECT_THAT(info, ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                                  "#### ROI360: False", "POST /public/auth/token",
-                                  "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
-                                  "tutorials, "
-                                  "cloud save, campaigns, chest slots."));
+    EXPECT_THAT(info,
+                ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
+                            "#### ROI360: False", "POST /public/auth/token",
+                            "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
+                            "tutorials, "
+                            "cloud save, campaigns, chest slots."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -116,10 +116,13 @@ TEST_F(CatalogueTextResourcesTest, ARequestMadeWhileTheLoaderWaitsGoesToTheDefau
     const auto packagedFont = std::make_shared<Engine::FontAsset>();
     catalog().Add("resources/Fonts/Sans", packagedFont);
     std::shared_ptr<Engine::Object> seenWhileLoading;
-    catalog().RegisterLoader(".nested", [&](const std::filesystem::path&, const std::string&) {
-        seenWhileLoading = Engine::Resources::Load<Engine::FontAsset>("Fonts/Sans");
-        return std::static_pointer_cast<Engine::Object>(std::make_shared<Engine::TextSettings>());
-    });
+    catalog().RegisterLoader(".nested",
+                             [&](const std::filesystem::path&, const std::string&)
+                             {
+                                 seenWhileLoading = Engine::Resources::Load<Engine::FontAsset>("Fonts/Sans");
+                                 return std::static_pointer_cast<Engine::Object>(
+                                     std::make_shared<Engine::TextSettings>());
+                             });
     Write("Assets/Fonts/Assets/Nested.asset.nested", "");
     catalog().SetContentRoot(m_Root);
     StyloraInitializer::RegisterAPI();
@@ -187,12 +190,14 @@ TEST_F(CleanupTest, AStartUpSceneNamesTheLeftoversItRemoves)
     Engine::Scene* kept = leftover->GetScene();
 
     auto& scenes = runtime->Scenes();
-    scenes.RegisterBuilder("scenes/Start", [](Engine::Scene& scene) {
-        Engine::SceneDocument::Parse(R"({ "objects": [ { "name": "Cleanup", "components": [
+    scenes.RegisterBuilder("scenes/Start",
+                           [](Engine::Scene& scene)
+                           {
+                               Engine::SceneDocument::Parse(R"({ "objects": [ { "name": "Cleanup", "components": [
                                          { "$type": "Cleanup", "CleanupObjects": ["Old Root"] } ] } ] })",
-                                     "scenes/Start")
-            .Build(scene);
-    });
+                                                            "scenes/Start")
+                                   .Build(scene);
+                           });
     scenes.LoadNow("scenes/Start");
     runtime.RunFrames(1);
     EXPECT_TRUE(KeptNames(kept).empty());

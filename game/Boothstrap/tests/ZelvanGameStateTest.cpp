@@ -1,9 +1,9 @@
 #include "game/Boothstrap/ZelvanGameState.h"
-#include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "StartFixture.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
-#include "StartFixture.h"
 
 #include <gtest/gtest.h>
 

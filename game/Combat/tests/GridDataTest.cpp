@@ -2,10 +2,10 @@
 #include "game/Combat/Grid/CellRange.h"
 #include "game/Combat/Grid/Obstacle.h"
 
-#include "engine/log/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "GridTestSupport.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Square.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

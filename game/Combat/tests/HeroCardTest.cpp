@@ -99,7 +99,8 @@ namespace CombatTests
             HeroAbilityLevelSetup setup;
             setup.Level = level;
             for (auto& [definition, value] : effects)
-                setup.Effects.push_back(HeroAbilityEffect{Engine::AssetLink<::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>(definition), value});
+                setup.Effects.push_back(HeroAbilityEffect{
+                    Engine::AssetLink<::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition>(definition), value});
             return setup;
         }
 
@@ -131,8 +132,8 @@ namespace CombatTests
         };
         const Step steps[] = {
             {[] { return std::make_shared<LuckModifier>(2); }, 3, 1, 1},
-            {[] { return std::make_shared<LuckModifier>(3); }, 3, 1, 1},      // a second raise is dropped
-            {[] { return std::make_shared<LuckModifier>(-1); }, 2, 1, 2},     // a cut still applies
+            {[] { return std::make_shared<LuckModifier>(3); }, 3, 1, 1},       // a second raise is dropped
+            {[] { return std::make_shared<LuckModifier>(-1); }, 2, 1, 2},      // a cut still applies
             {[] { return std::make_shared<LeadershipModifier>(2); }, 2, 3, 3}, // another class alongside
             {[] { return std::make_shared<LeadershipModifier>(0); }, 2, 3, 4}, // 0 takes the cut slot
             {[] { return std::make_shared<LeadershipModifier>(-4); }, 2, 3, 4},
@@ -273,8 +274,8 @@ namespace CombatTests
         EXPECT_EQ(card.FractionLabel(), "Kingdom");
 
         EXPECT_EQ(HeroCardReference::FromGameCardReference(card.ToGameCardReference()).GetHero(), hero);
-        EXPECT_EQ(HeroCardReference::FromGameCardReference(::Scripts::Cards::GameCardReference<>(
-                                                               std::make_shared<::Scripts::Cards::GameCard>()))
+        EXPECT_EQ(HeroCardReference::FromGameCardReference(
+                      ::Scripts::Cards::GameCardReference<>(std::make_shared<::Scripts::Cards::GameCard>()))
                       .GetHero(),
                   nullptr);
     }

@@ -78,7 +78,8 @@ namespace CombatTests
                     DuringVisual();
                 co_return;
             }
-            Engine::Task<void> ApplyAsync(const Spells::TargetedSpellContext& context, Engine::CancellationToken) override
+            Engine::Task<void> ApplyAsync(const Spells::TargetedSpellContext& context,
+                                          Engine::CancellationToken) override
             {
                 Log.push_back("apply " + context.Target.Target->Name() + " " +
                               std::to_string(static_cast<int>(context.SpellStats.Value)));
@@ -138,7 +139,8 @@ namespace CombatTests
         EXPECT_TRUE((SpellTarget{&unit, 5.0f, false}) == (SpellTarget{&unit, 80.0f, true}));
         EXPECT_FALSE((SpellTarget{&unit, 5.0f, false}) == (SpellTarget{&immune, 5.0f, false}));
         EXPECT_EQ(SpellTarget{}.GetHashCode(), 0u);
-        EXPECT_EQ(SpellTarget::WithResistance(&unit, 99.5f).ToString("Orc"), "Orc, Resistance:99.5, CanBeTragetted:True");
+        EXPECT_EQ(SpellTarget::WithResistance(&unit, 99.5f).ToString("Orc"),
+                  "Orc, Resistance:99.5, CanBeTragetted:True");
     }
 
     TEST(HeroSpellTest, AssetsOfOneCardAreOneSpellAndASpellWithoutACardHasNothing)
@@ -216,7 +218,8 @@ namespace CombatTests
         m_Runtime.Await(m_Spell->CastAsync(plain, {}, false));
         m_Runtime.Await(m_Spell->CastAsync(area, {}, false));
         EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u);
-        EXPECT_EQ(capture.Messages(), (std::vector<std::string>(2, "Trying To Cast target spell without Target context")));
+        EXPECT_EQ(capture.Messages(),
+                  (std::vector<std::string>(2, "Trying To Cast target spell without Target context")));
 
         capture.Clear();
         m_UnitObject->SetActive(false);
@@ -229,8 +232,9 @@ namespace CombatTests
         const auto entries = capture.Entries();
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[0].Logger, "Scripts.Runtime.Spells.TargetedHeroSpell");
-        EXPECT_EQ(entries[0].Message, "Caster 'Origin' is trying to cast spell 'Bolt' on null target: Orc, Resistance:20, "
-                                      "CanBeTragetted:True");
+        EXPECT_EQ(entries[0].Message,
+                  "Caster 'Origin' is trying to cast spell 'Bolt' on null target: Orc, Resistance:20, "
+                  "CanBeTragetted:True");
         EXPECT_EQ(entries[1].Message, "Caster 'Origin' is trying to cast spell 'Bolt' on null target: Ghost, "
                                       "Resistance:100, CanBeTragetted:False");
         EXPECT_TRUE(m_Spell->Log.empty());

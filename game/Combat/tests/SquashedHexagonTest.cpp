@@ -1,9 +1,9 @@
 #include "game/Combat/Grid/SquashedHexagon.h"
 
-#include "engine/render/Sprite.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/HeadlessRuntime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"

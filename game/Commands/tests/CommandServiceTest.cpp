@@ -1,3 +1,4 @@
+#include "game/Commands/CommandService.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
@@ -10,7 +11,6 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
-#include "game/Commands/CommandService.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Events/ChannelId.h"

@@ -3,15 +3,15 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Settings/SettingsTypes.h"
-#include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Arena/ArenaProggresConfiguration.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Heroes/Fraction.h"
 #include "game/Configuration/ScriptableConfiguration.h"
-#include "game/Spells/HeroSpell.h"
+#include "game/Heroes/Fraction.h"
 #include "game/SpellCards/SpellCardsPlayerDatabaseService.h"
 #include "game/SpellCards/ZelvanSpellCardService.h"
+#include "game/Spells/HeroSpell.h"
 #include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 #include "game/UnitCards/ZelvanCardUnitService.h"
 #include "game/Units/UnitType.h"
@@ -38,7 +38,8 @@ namespace Scripts::Runtime::Configuration
         SettingsTypes::Register<Scripts::Cards::Spells::SpellCard>("SpellCard");
         Engine::Reflect::TypeRegistry::Register<Scripts::Cards::Spells::SpellCardPayload>("SpellCardPayload");
         SettingsTypes::Register<Spells::HeroSpell>("HeroSpell");
-        DataAssetTypes::Register<Spells::SpellCardsRepositoryScriptableService>("SpellCardsRepositoryScriptableService");
+        DataAssetTypes::Register<Spells::SpellCardsRepositoryScriptableService>(
+            "SpellCardsRepositoryScriptableService");
         DataAssetTypes::Register<Spells::SpellCardsPlayerDatabaseService>("SpellCardsPlayerDatabaseService");
         DataAssetTypes::Register<Spells::ZelvanSpellCardService>("ZelvanSpellCardService");
 

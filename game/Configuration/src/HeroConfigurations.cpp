@@ -18,7 +18,8 @@ namespace Scripts::Runtime::Configuration
             return rows.back();
         }
 
-        template <typename Map, typename Value> void AddUnique(Map& map, int32_t key, Value value, const std::string& what)
+        template <typename Map, typename Value>
+        void AddUnique(Map& map, int32_t key, Value value, const std::string& what)
         {
             if (!map.emplace(key, std::move(value)).second)
                 throw std::invalid_argument("An item with the same key has already been added. Key: " +
@@ -82,7 +83,8 @@ namespace Scripts::Runtime::Configuration
             {
                 const auto* rarity = setting.Rarity.Get();
                 if (rarity == nullptr)
-                    throw std::invalid_argument("A hero rarity setting names no rarity ('" + setting.Rarity.Key() + "').");
+                    throw std::invalid_argument("A hero rarity setting names no rarity ('" + setting.Rarity.Key() +
+                                                "').");
                 RankMap ranks;
                 for (const HeroRankSettings& rank : setting.Ranks)
                     AddUnique(ranks, rank.Rank, rank, "rank of rarity " + std::to_string(rarity->Value));
@@ -137,7 +139,8 @@ namespace Scripts::Runtime::Configuration
     {
         const RankMap& ranks = GetHeroRaritySetup(rarity.Value);
         if (ranks.empty())
-            throw std::out_of_range("The hero rank table lists no rank for rarity " + std::to_string(rarity.Value) + ".");
+            throw std::out_of_range("The hero rank table lists no rank for rarity " + std::to_string(rarity.Value) +
+                                    ".");
         return ranks.rbegin()->first;
     }
 

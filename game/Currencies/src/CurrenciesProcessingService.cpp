@@ -256,7 +256,7 @@ namespace Scripts::Runtime::Currencies
     }
 
     std::unique_ptr<ICurrencyTransaction> CurrenciesProcessingService::WithReason(const Reason& reason,
-                                                                                 const Reason& subreason)
+                                                                                  const Reason& subreason)
     {
         return std::make_unique<CurrencyTransaction>(*this, reason, subreason);
     }

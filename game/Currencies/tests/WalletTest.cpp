@@ -20,10 +20,10 @@
 #include <vector>
 
 using namespace Scripts::Runtime::Currencies;
-using Scripts::Runtime::Settings::CurrencyExchangeRate;
-using Scripts::Runtime::Settings::CurrencyRewardsSerialised;
 using Engine::Storage::Prefs;
 using Scripts::Runtime::Events::ChannelId;
+using Scripts::Runtime::Settings::CurrencyExchangeRate;
+using Scripts::Runtime::Settings::CurrencyRewardsSerialised;
 
 namespace
 {
@@ -107,8 +107,7 @@ namespace
         Engine::Delegate<void(Korvel::Framework::Currencies::CurrencyChange*)> onChange{this, &WalletTest::Change};
         Engine::Delegate<void(Korvel::Framework::Currencies::CurrencyChange*, Engine::Vector3)> onChangeUi{
             this, &WalletTest::ChangeUi};
-        Engine::Delegate<void(Scripts::Events::CurrencyTransactionArgs*)> onTransaction{this,
-                                                                                        &WalletTest::Transaction};
+        Engine::Delegate<void(Scripts::Events::CurrencyTransactionArgs*)> onTransaction{this, &WalletTest::Transaction};
     };
 
     TEST_F(WalletTest, ASpendIsSavedAndAnnouncedInOrderWithItsReason)
@@ -149,8 +148,10 @@ namespace
         std::vector<std::string> reports;
         const Engine::Delegate<void(const Korvel::Framework::Currencies::InsuficcientCurencyArgs&)> onShort(
             [&](const Korvel::Framework::Currencies::InsuficcientCurencyArgs& args)
-            { reports.push_back(args.Transaction.Currency->Name() + " " + std::to_string(args.Transaction.Value) + " " +
-                                args.Source); });
+            {
+                reports.push_back(args.Transaction.Currency->Name() + " " + std::to_string(args.Transaction.Value) +
+                                  " " + args.Source);
+            });
         wallet.OnInsufficientCurrency().Add(onShort);
         EXPECT_FALSE(wallet.HasEnough({fifty, tenGems}, notEnough, "upgrade_popup"));
         EXPECT_EQ(notEnough, gems.get());

@@ -18,8 +18,9 @@ namespace
     struct GameStart
     {
         explicit GameStart(const std::string& saved = {})
-            : service(std::make_unique<Korvel::Framework::Persistence::DataStorage::BasicDataStorage<
-                          GameStateDataService::Record>>(GameStateDataService::PersistenceKey))
+            : service(std::make_unique<
+                      Korvel::Framework::Persistence::DataStorage::BasicDataStorage<GameStateDataService::Record>>(
+                  GameStateDataService::PersistenceKey))
         {
             if (!saved.empty())
                 Engine::Storage::Prefs::SetString(GameStateDataService::PersistenceKey, saved);

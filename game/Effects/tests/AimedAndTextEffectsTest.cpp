@@ -25,7 +25,8 @@ namespace EffectsTests
         {
             AimedEffect made;
             made.effect = Engine::SceneObject::Create("Slash")->AddComponent<RotationEffectPrefab>();
-            auto* rotated = Engine::SceneObject::Create("Pointer")->AddComponent<Scripts::Runtime::Utils::RotatedEffect>();
+            auto* rotated =
+                Engine::SceneObject::Create("Pointer")->AddComponent<Scripts::Runtime::Utils::RotatedEffect>();
             made.blade = Engine::SceneObject::Create("Blade")->GetTransform();
             rotated->RotateTarget = made.blade;
             made.effect->RotateTarget = rotated;

@@ -176,8 +176,8 @@ namespace
     {
         using Scripts::Events::CardChangeArgs;
         std::vector<CardChangeArgs> received;
-        const Engine::Delegate<void(CardChangeArgs)> listener(
-            [&received](CardChangeArgs args) { received.push_back(args); });
+        const Engine::Delegate<void(CardChangeArgs)> listener([&received](CardChangeArgs args)
+                                                              { received.push_back(args); });
         Messages::Subscribe(ChannelId::Cards::UNIT_CARD_CHANGED, listener);
         Messages::Subscribe(ChannelId::Cards::SPELL_CARD_CHANGED, listener);
 

@@ -34,7 +34,8 @@ namespace Scripts::Runtime::Heroes
 
     std::string AddHeroPropertyHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero*, float value, int) const
     {
-        const bool plain = CalculationType == ModificationType::Value && Modification != HeroPropertyType::CriticalChange &&
+        const bool plain = CalculationType == ModificationType::Value &&
+                           Modification != HeroPropertyType::CriticalChange &&
                            Modification != HeroPropertyType::CriticalDamageModifier;
         const std::string valueText = Engine::Text::Format(plain ? "{0}" : "{0:N0}%", {value});
         return Engine::Text::Format(Description(), {PropertyLabel(Modification), valueText});
@@ -63,14 +64,16 @@ namespace Scripts::Runtime::Heroes
         if (side == nullptr || side->PlayerHero() == nullptr)
             return {};
         const float value = GetValue(side);
-        side->PlayerHero()->Properties().Add(std::make_shared<Core::Players::StaticValueHeroProperty>(Modification(), value));
+        side->PlayerHero()->Properties().Add(
+            std::make_shared<Core::Players::StaticValueHeroProperty>(Modification(), value));
         return {};
     }
 
     bool AddHeroPropertyHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const
     {
         const auto* same = dynamic_cast<const AddHeroPropertyHeroAbilityEffect*>(other);
-        return same != nullptr && same->Modification() == Modification() && same->CalculationType() == CalculationType();
+        return same != nullptr && same->Modification() == Modification() &&
+               same->CalculationType() == CalculationType();
     }
 
     Core::Players::IMergeable* AddHeroPropertyHeroAbilityEffect::Merge(Core::Players::IMergeable* other)

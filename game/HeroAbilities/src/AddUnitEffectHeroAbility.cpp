@@ -26,7 +26,8 @@ namespace Scripts::Runtime::Heroes
     {
         const Engine::Logger& Log()
         {
-            static const Engine::Logger log = LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(AddUnitEffectHeroAbility)));
+            static const Engine::Logger log =
+                LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(AddUnitEffectHeroAbility)));
             return log;
         }
 
@@ -77,7 +78,8 @@ namespace Scripts::Runtime::Heroes
         const std::string argument = m_AbilityName.GetTerm().empty()
                                          ? Engine::Text::Format("{0}", {numbers.Value})
                                          : Engine::Text::Format(m_AbilityName.GetTranslation(), {numbers.Value});
-        const std::string conditions = Conditions != nullptr ? Conditions->GetDescription() : Units::UnitConditions().GetDescription();
+        const std::string conditions =
+            Conditions != nullptr ? Conditions->GetDescription() : Units::UnitConditions().GetDescription();
         return Engine::Text::Format(Description(), {numbers.Chance, argument}) + " " + Terms::Text("Joins/_for") + " " +
                conditions;
     }
@@ -88,9 +90,9 @@ namespace Scripts::Runtime::Heroes
         return HeroAbilityShared::Create<AddUnitEffectHeroAbility>(*this, std::move(ability), level, argValue);
     }
 
-    AddUnitEffectHeroAbility::AddUnitEffectHeroAbility(std::shared_ptr<const AddUnitEffectHeroAbilityDefinition> settings,
-                                                       std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                       int level, float value)
+    AddUnitEffectHeroAbility::AddUnitEffectHeroAbility(
+        std::shared_ptr<const AddUnitEffectHeroAbilityDefinition> settings,
+        std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float value)
         : HeroUnitConditionalAbilityEffectBase(std::move(settings), std::move(ability), level, value),
           m_Detials(std::make_shared<Units::UnitCardAbility>())
     {
@@ -126,8 +128,9 @@ namespace Scripts::Runtime::Heroes
             if (auto* unit = dynamic_cast<Units::Unit*>(target))
             {
                 std::shared_ptr<Units::UnitAttack> attack = attackType->Create();
-                if (auto* needy = dynamic_cast<Korvel::Framework::Core::INeed<Korvel::Framework::Core::Randomization::IRandom*>*>(
-                        attack.get()))
+                if (auto* needy =
+                        dynamic_cast<Korvel::Framework::Core::INeed<Korvel::Framework::Core::Randomization::IRandom*>*>(
+                            attack.get()))
                     needy->ProvideMe(m_Random);
                 attack->SetAsAbility(stats);
                 auto* fresh = dynamic_cast<Units::IHaveAttackEffects*>(attack.get());

@@ -13,7 +13,8 @@ namespace Scripts::Runtime::Heroes
 {
     namespace Terms = Korvel::Framework::Core::Localization::Terms;
 
-    std::string BuffHeroUnitConditionalAbilityEffectDefinition::GetDescription(Core::IPlayerHero*, float value, int) const
+    std::string BuffHeroUnitConditionalAbilityEffectDefinition::GetDescription(Core::IPlayerHero*, float value,
+                                                                               int) const
     {
         std::string text = Buff != nullptr ? Buff->GetCaption(value) : std::string();
         const std::string conditions = Conditions != nullptr ? Conditions->GetDescription() : std::string();

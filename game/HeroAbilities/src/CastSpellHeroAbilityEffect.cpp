@@ -36,9 +36,10 @@ namespace Scripts::Runtime::Heroes
         const std::string name = SpellName(m_Spell.Get());
         if (ScaleType == ModificationType::Value)
             return Engine::Text::Format(Description(), {name, value});
-        const std::string chance = Engine::Text::Format(
-            "<color={0}>{1}%</color>", {Korvel::Framework::Core::Extensions::ColorExtensions::ToHexString(m_ValuesTextColor),
-                                        Engine::MathCs::TruncToInt(value)});
+        const std::string chance =
+            Engine::Text::Format("<color={0}>{1}%</color>",
+                                 {Korvel::Framework::Core::Extensions::ColorExtensions::ToHexString(m_ValuesTextColor),
+                                  Engine::MathCs::TruncToInt(value)});
         return Engine::Text::Format(ScaleTypeDescription.GetTranslation(), {chance, SpelLevel, name});
     }
 
@@ -47,8 +48,9 @@ namespace Scripts::Runtime::Heroes
     {
         if (m_Spell.Get() == nullptr)
         {
-            LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(CastSpellHeroAbilityEffectDefinition))).Error(
-                "The casting ability '{}' has no spell that can be loaded; it casts nothing", Name());
+            LoggingConfiguration::GetLogger(
+                LoggingConfiguration::LoggerName(typeid(CastSpellHeroAbilityEffectDefinition)))
+                .Error("The casting ability '{}' has no spell that can be loaded; it casts nothing", Name());
             return nullptr;
         }
         return HeroAbilityShared::Create<CastSpellHeroAbilityEffect>(*this, std::move(ability), level, argValue);
@@ -112,8 +114,8 @@ namespace Scripts::Runtime::Heroes
         const auto target = GetTarget(battle, *targeted, side);
         if (!target.has_value())
             co_return;
-        co_await spell->CastAsync(Spells::TargetedSpellContext(&battle, playerNumber, GetStats(), origin, *target), token,
-                                  false);
+        co_await spell->CastAsync(Spells::TargetedSpellContext(&battle, playerNumber, GetStats(), origin, *target),
+                                  token, false);
     }
 
     bool CastSpellHeroAbilityEffect::CanMerge(const Core::Players::IMergeable* other) const

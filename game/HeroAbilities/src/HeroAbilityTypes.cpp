@@ -17,7 +17,8 @@ namespace Scripts::Runtime::Heroes
     {
         using Engine::DataAssetTypes;
         using Engine::Reflect::TypeRegistry;
-        DataAssetTypes::RegisterOnce<AddHeroPropertyHeroAbilityEffectDefinition>("AddHeroPropertyHeroAbilityEffectDefinition");
+        DataAssetTypes::RegisterOnce<AddHeroPropertyHeroAbilityEffectDefinition>(
+            "AddHeroPropertyHeroAbilityEffectDefinition");
         DataAssetTypes::RegisterOnce<AddUnitEffectHeroAbilityDefinition>("AddUnitEffectHeroAbilityDefinition");
         DataAssetTypes::RegisterOnce<BuffHeroUnitConditionalAbilityEffectDefinition>(
             "BuffHeroUnitConditionalAbilityEffectDefinition");
@@ -27,7 +28,8 @@ namespace Scripts::Runtime::Heroes
         DataAssetTypes::RegisterOnce<SummonUnitHeroAbilityEffectDefinition>("SummonUnitHeroAbilityEffectDefinition");
         DataAssetTypes::RegisterOnce<ConvertDeadUnitAbilityEffectDefinition>("ConvertDeadUnitAbilityEffectDefinition");
         DataAssetTypes::RegisterOnce<RaiseDeadHeroAbilityEffectDefinition>("RaiseDeadHeroAbilityEffectDefinition");
-        DataAssetTypes::RegisterOnce<ResurrectionHeroAbilityEffectDefinition>("ResurrectionHeroAbilityEffectDefinition");
+        DataAssetTypes::RegisterOnce<ResurrectionHeroAbilityEffectDefinition>(
+            "ResurrectionHeroAbilityEffectDefinition");
 
         // The conditions are written inside the definitions, each naming its class.
         TypeRegistry::Register<Units::PlayerNumberCondition>("PlayerNumberCondition");

@@ -44,10 +44,12 @@ namespace Scripts::Runtime::Heroes
     std::shared_ptr<Core::IHeroAbilityEffect> SpellModificationHeroAbilityEffectDefinition::CreateAbility(
         std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const
     {
-        return HeroAbilityShared::Create<SpellModificationHeroAbilityEffect>(*this, std::move(ability), level, argValue);
+        return HeroAbilityShared::Create<SpellModificationHeroAbilityEffect>(*this, std::move(ability), level,
+                                                                             argValue);
     }
 
-    Engine::Task<void> SpellModificationHeroAbilityEffect::OnCombatStart(Core::BattleContext&, Core::IZelvanPlayer* side)
+    Engine::Task<void> SpellModificationHeroAbilityEffect::OnCombatStart(Core::BattleContext&,
+                                                                         Core::IZelvanPlayer* side)
     {
         auto* hero = side != nullptr ? side->PlayerHero() : nullptr;
         if (hero == nullptr || hero->Spells() == nullptr)

@@ -76,8 +76,9 @@ namespace Scripts::Runtime::Heroes
             return stack;
         }
 
-        void QueueSpawn(Core::BattleContext& battle, std::shared_ptr<Units::CardUnitStack> stack, Core::Grid::Cell* cell,
-                        int playerNumber, const std::shared_ptr<Effects::UnitEffectPrefabReference>& effect)
+        void QueueSpawn(Core::BattleContext& battle, std::shared_ptr<Units::CardUnitStack> stack,
+                        Core::Grid::Cell* cell, int playerNumber,
+                        const std::shared_ptr<Effects::UnitEffectPrefabReference>& effect)
         {
             auto action = std::make_shared<Core::SpawnUnitAction>(std::move(stack), cell, playerNumber, false);
             action->WithEffect(effect);
@@ -118,7 +119,8 @@ namespace Scripts::Runtime::Heroes
 
         const Engine::Logger& Log()
         {
-            static const Engine::Logger log = LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(SummonUnitHeroAbilityEffect)));
+            static const Engine::Logger log =
+                LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(SummonUnitHeroAbilityEffect)));
             return log;
         }
     } // namespace
@@ -153,12 +155,14 @@ namespace Scripts::Runtime::Heroes
 
     std::string SummonUnitHeroAbilityEffectDefinition::GetDescription(Core::IPlayerHero* hero, float value, int) const
     {
-        return Engine::Text::Format(Description(), {UnitText(), TotalText(hero, value), BaseText(), PerLevelText(value)});
+        return Engine::Text::Format(Description(),
+                                    {UnitText(), TotalText(hero, value), BaseText(), PerLevelText(value)});
     }
 
     std::string ConvertDeadUnitAbilityEffectDefinition::GetDescription(Core::IPlayerHero* hero, float value, int) const
     {
-        return Engine::Text::Format(Description(), {TotalText(hero, value), BaseText(), PerLevelText(value), UnitText()});
+        return Engine::Text::Format(Description(),
+                                    {TotalText(hero, value), BaseText(), PerLevelText(value), UnitText()});
     }
 
     std::string UnitBringingAbilityEffectDefinition::ShareDescription(Core::IPlayerHero* hero, float value) const
@@ -211,7 +215,8 @@ namespace Scripts::Runtime::Heroes
     template class UnitCardBringingEffect<SummonUnitHeroAbilityEffectDefinition>;
     template class UnitCardBringingEffect<ConvertDeadUnitAbilityEffectDefinition>;
 
-    Engine::Task<void> SummonUnitHeroAbilityEffect::OnCombatStart(Core::BattleContext& battle, Core::IZelvanPlayer* side)
+    Engine::Task<void> SummonUnitHeroAbilityEffect::OnCombatStart(Core::BattleContext& battle,
+                                                                  Core::IZelvanPlayer* side)
     {
         if (m_Triggered || side == nullptr)
             co_return;
@@ -229,14 +234,15 @@ namespace Scripts::Runtime::Heroes
                 if (stack != nullptr && stack->UnitTemplate() != nullptr)
                 {
                     const float health = HealthOf(*stack->UnitTemplate()) * static_cast<float>(stack->StartingCount());
-                    armySize += static_cast<uint64_t>(
-                        std::max<int64_t>(0, Engine::MathCs::SaturatingCast<int64_t>(static_cast<double>(health) / 6.0)));
+                    armySize += static_cast<uint64_t>(std::max<int64_t>(
+                        0, Engine::MathCs::SaturatingCast<int64_t>(static_cast<double>(health) / 6.0)));
                 }
         const int level = side->PlayerHero() != nullptr ? side->PlayerHero()->Level() : 0;
         const double factor = m_Settings->LevelFactor(m_Value, level);
         const int count = std::max(1, Engine::MathCs::RoundToInt(factor * static_cast<double>(armySize) /
                                                                  static_cast<double>(HealthOf(*unitTemplate))));
-        QueueSpawn(battle, StackOf(unitTemplate, count, count), nullptr, playerNumber, m_Settings->SpawnPrefabReference);
+        QueueSpawn(battle, StackOf(unitTemplate, count, count), nullptr, playerNumber,
+                   m_Settings->SpawnPrefabReference);
         m_Triggered = true;
         co_await PlayTrigger(m_Settings->TriggerPrefabReference, OriginOfSetupAt(battle, playerNumber));
     }
@@ -317,7 +323,7 @@ namespace Scripts::Runtime::Heroes
 
     template <typename TDefinition, bool OwnStacks>
     Engine::Task<void> RevivingHeroAbilityEffect<TDefinition, OwnStacks>::OnCombatStart(Core::BattleContext&,
-                                                                                       Core::IZelvanPlayer* side)
+                                                                                        Core::IZelvanPlayer* side)
     {
         if (side != nullptr)
             m_PlayerNumber = side->PlayerNumber();
@@ -326,7 +332,7 @@ namespace Scripts::Runtime::Heroes
 
     template <typename TDefinition, bool OwnStacks>
     Engine::Task<void> RevivingHeroAbilityEffect<TDefinition, OwnStacks>::OnCombatEnd(Core::BattleContext&,
-                                                                                     Core::IZelvanPlayer*)
+                                                                                      Core::IZelvanPlayer*)
     {
         m_Triggered = false;
         return {};
@@ -334,7 +340,7 @@ namespace Scripts::Runtime::Heroes
 
     template <typename TDefinition, bool OwnStacks>
     Engine::Task<void> RevivingHeroAbilityEffect<TDefinition, OwnStacks>::OnUnitDied(Core::BattleContext& battle,
-                                                                                    Core::IUnit* unit)
+                                                                                     Core::IUnit* unit)
     {
         if (unit == nullptr || m_Triggered || (unit->PlayerNumber() == m_PlayerNumber) != OwnStacks)
             co_return;
@@ -353,7 +359,8 @@ namespace Scripts::Runtime::Heroes
         QueueSpawn(battle, StackOf(stack->UnitTemplate(), count, stack->StartingCount()), cell, m_PlayerNumber,
                    this->m_Settings->SpawnPrefabReference);
         m_Triggered = true;
-        co_await PlayTrigger(this->m_Settings->TriggerPrefabReference, HeroAbilityShared::OriginOfFirstSetup(battle, m_PlayerNumber));
+        co_await PlayTrigger(this->m_Settings->TriggerPrefabReference,
+                             HeroAbilityShared::OriginOfFirstSetup(battle, m_PlayerNumber));
     }
 
     template class RevivingHeroAbilityEffect<RaiseDeadHeroAbilityEffectDefinition, false>;

@@ -83,7 +83,8 @@ namespace HeroAbilitiesTests
             definition->m_Spell = Engine::AssetLink<Spells::HeroSpell>(std::move(spell));
             definition->ScaleType = scale;
             definition->EveryTurn = everyTurn;
-            return std::dynamic_pointer_cast<Heroes::CastSpellHeroAbilityEffect>(definition->CreateAbility(nullptr, 1, value));
+            return std::dynamic_pointer_cast<Heroes::CastSpellHeroAbilityEffect>(
+                definition->CreateAbility(nullptr, 1, value));
         }
 
         class BattleTimeEffectsTest : public ::testing::Test
@@ -209,7 +210,9 @@ namespace HeroAbilitiesTests
             return definition;
         }
 
-        template <typename TEffect> std::shared_ptr<TEffect> Made(const std::shared_ptr<Heroes::HeroAbilityEffectDefinition>& definition, float value)
+        template <typename TEffect>
+        std::shared_ptr<TEffect> Made(const std::shared_ptr<Heroes::HeroAbilityEffectDefinition>& definition,
+                                      float value)
         {
             return std::dynamic_pointer_cast<TEffect>(definition->CreateAbility(nullptr, 1, value));
         }
@@ -223,7 +226,8 @@ namespace HeroAbilitiesTests
             m_Sides.AddStack(0, 10, 30.0f);
             m_Sides.AddStack(0, 5, 60.0f);
             m_Sides.AddStack(1, 50, 100.0f);
-            auto effect = Made<Heroes::SummonUnitHeroAbilityEffect>(Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f);
+            auto effect = Made<Heroes::SummonUnitHeroAbilityEffect>(
+                Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f);
             effect->SetUnitCardService(&cards);
             Run(effect->OnCombatStart(m_Sides.Battle, m_Sides.Side(0)));
             Run(effect->OnCombatStart(m_Sides.Battle, m_Sides.Side(0)));
@@ -236,7 +240,8 @@ namespace HeroAbilitiesTests
 
             // A side without stacks still summons one creature.
             TwoSides empty;
-            auto lonely = Made<Heroes::SummonUnitHeroAbilityEffect>(Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f);
+            auto lonely = Made<Heroes::SummonUnitHeroAbilityEffect>(
+                Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f);
             lonely->SetUnitCardService(&cards);
             Run(lonely->OnCombatStart(empty.Battle, empty.Side(0)));
             ASSERT_EQ(empty.QueuedSpawns().size(), 1u);
@@ -247,7 +252,8 @@ namespace HeroAbilitiesTests
         {
             HealthCards cards;
             cards.Health[40] = 40.0f;
-            auto effect = Made<Heroes::ConvertDeadUnitAbilityEffect>(Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.5f, 40), 0.0f);
+            auto effect = Made<Heroes::ConvertDeadUnitAbilityEffect>(
+                Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.5f, 40), 0.0f);
             effect->SetUnitCardService(&cards);
             Run(effect->OnCombatStart(m_Sides.Battle, m_Sides.Side(0)));
             auto& own = m_Sides.AddStack(0, 20, 10.0f);
@@ -286,7 +292,8 @@ namespace HeroAbilitiesTests
             for (const Case c : {Case{2, 1}, Case{10, 2}})
             {
                 TwoSides sides;
-                auto effect = Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.25f), 0.0f);
+                auto effect = Made<Heroes::RaiseDeadHeroAbilityEffect>(
+                    Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.25f), 0.0f);
                 Run(effect->OnCombatStart(sides.Battle, sides.Side(0)));
                 auto& enemy = sides.AddStack(1, c.StartingCount, 10.0f);
                 sides.Kill(enemy, sides.Grid.At(1, 1));
@@ -301,7 +308,8 @@ namespace HeroAbilitiesTests
 
         TEST_F(BattleTimeEffectsTest, RaiseDeadWaitsForAFreeGraveAndIsReadyAgainNextBattle)
         {
-            auto effect = Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.25f), 0.0f);
+            auto effect = Made<Heroes::RaiseDeadHeroAbilityEffect>(
+                Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.25f), 0.0f);
             Run(effect->OnCombatStart(m_Sides.Battle, m_Sides.Side(0)));
             auto& covered = m_Sides.AddStack(1, 4, 10.0f);
             auto& free = m_Sides.AddStack(1, 4, 10.0f);
@@ -324,7 +332,8 @@ namespace HeroAbilitiesTests
 
         TEST_F(BattleTimeEffectsTest, AResurrectionBringsBackAnOwnStackOnly)
         {
-            auto effect = Made<Heroes::ResurrectionHeroAbilityEffect>(Bringing<Heroes::ResurrectionHeroAbilityEffectDefinition>(0.5f), 0.0f);
+            auto effect = Made<Heroes::ResurrectionHeroAbilityEffect>(
+                Bringing<Heroes::ResurrectionHeroAbilityEffectDefinition>(0.5f), 0.0f);
             Run(effect->OnCombatStart(m_Sides.Battle, m_Sides.Side(0)));
             auto& enemy = m_Sides.AddStack(1, 4, 10.0f);
             auto& own = m_Sides.AddStack(0, 6, 10.0f);
@@ -349,18 +358,24 @@ namespace HeroAbilitiesTests
                 return dynamic_cast<Heroes::RaiseDeadHeroAbilityEffect&>(*effect).Value();
             };
             auto summons = MergeHelper::Merge<Core::IHeroAbilityEffect>(
-                {Made<Heroes::SummonUnitHeroAbilityEffect>(Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f),
-                 Made<Heroes::SummonUnitHeroAbilityEffect>(Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 3.0f)});
+                {Made<Heroes::SummonUnitHeroAbilityEffect>(
+                     Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 1.0f),
+                 Made<Heroes::SummonUnitHeroAbilityEffect>(
+                     Bringing<Heroes::SummonUnitHeroAbilityEffectDefinition>(0.1f, 40), 3.0f)});
             ASSERT_EQ(summons.size(), 2u) << "different unit card assets";
-            auto rarer = Made<Heroes::ConvertDeadUnitAbilityEffect>(Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.1f, 41, 3), 1.0f);
+            auto rarer = Made<Heroes::ConvertDeadUnitAbilityEffect>(
+                Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.1f, 41, 3), 1.0f);
             auto conversions = MergeHelper::Merge<Core::IHeroAbilityEffect>(
-                {Made<Heroes::ConvertDeadUnitAbilityEffect>(Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.1f, 40, 1), 9.0f),
+                {Made<Heroes::ConvertDeadUnitAbilityEffect>(
+                     Bringing<Heroes::ConvertDeadUnitAbilityEffectDefinition>(0.1f, 40, 1), 9.0f),
                  rarer});
             ASSERT_EQ(conversions.size(), 1u);
             EXPECT_EQ(conversions[0], rarer);
             auto raises = MergeHelper::Merge<Core::IHeroAbilityEffect>(
-                {Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.1f), 2.0f),
-                 Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.3f), 5.0f)});
+                {Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.1f),
+                                                          2.0f),
+                 Made<Heroes::RaiseDeadHeroAbilityEffect>(Bringing<Heroes::RaiseDeadHeroAbilityEffectDefinition>(0.3f),
+                                                          5.0f)});
             ASSERT_EQ(raises.size(), 1u);
             EXPECT_EQ(value(raises[0]), 5.0f);
         }

@@ -132,7 +132,7 @@ namespace HeroAbilitiesTests
         }
 
         std::shared_ptr<Heroes::SpellModificationHeroAbilityEffectDefinition> SpellChange(SpellModificationStat stat,
-                                                                                        ModificationType type)
+                                                                                          ModificationType type)
         {
             auto definition = Definition<Heroes::SpellModificationHeroAbilityEffectDefinition>();
             definition->Modification = stat;
@@ -274,7 +274,8 @@ namespace HeroAbilitiesTests
         std::shared_ptr<Heroes::AddUnitEffectHeroAbilityDefinition> UnitEffectDefinition()
         {
             auto definition = Definition<Heroes::AddUnitEffectHeroAbilityDefinition>();
-            definition->Stats = {{nullptr, 10.0f, 1.0f, 0.0f}, {nullptr, 20.0f, 2.0f, 0.0f}, {nullptr, 30.0f, 3.0f, 0.0f}};
+            definition->Stats = {
+                {nullptr, 10.0f, 1.0f, 0.0f}, {nullptr, 20.0f, 2.0f, 0.0f}, {nullptr, 30.0f, 3.0f, 0.0f}};
             return definition;
         }
 
@@ -283,7 +284,8 @@ namespace HeroAbilitiesTests
             auto definition = UnitEffectDefinition();
             auto ability = std::make_shared<Core::Players::HeroAbilitySetup>();
             ability->AbilityName = Korvel::Framework::Core::Localization::TextReference::Create("Battle cry");
-            auto effect = std::dynamic_pointer_cast<Heroes::AddUnitEffectHeroAbility>(definition->CreateAbility(ability, 2, 0.0f));
+            auto effect = std::dynamic_pointer_cast<Heroes::AddUnitEffectHeroAbility>(
+                definition->CreateAbility(ability, 2, 0.0f));
             FakeUnit unit("Mine", 0, 3.0f, 2);
             Run(effect->OnUnitEnteredBattle(&unit, m_Sides.Side(0)));
             EXPECT_TRUE(unit.Buffs.empty());
@@ -292,7 +294,8 @@ namespace HeroAbilitiesTests
             EXPECT_EQ(definition->Stats[0].Ability, nullptr);
 
             // A level past the entries works with the last one.
-            auto beyond = std::dynamic_pointer_cast<Heroes::AddUnitEffectHeroAbility>(definition->CreateAbility(ability, 5, 0.0f));
+            auto beyond = std::dynamic_pointer_cast<Heroes::AddUnitEffectHeroAbility>(
+                definition->CreateAbility(ability, 5, 0.0f));
             Run(beyond->OnUnitEnteredBattle(&unit, m_Sides.Side(0)));
             EXPECT_EQ(definition->Stats[2].Ability, &beyond->Details());
         }
@@ -309,7 +312,10 @@ namespace HeroAbilitiesTests
 
         TEST_F(BattleWideEffectsTest, AUnitEffectDescribesTheNumbersOfItsLevelForItsUnits)
         {
-            SetTerms({{"Joins/_for", "for"}, {"Joins/all", "all"}, {"Captions/Units", "units"}, {"Abilities/Cry", "cry of {0}"}});
+            SetTerms({{"Joins/_for", "for"},
+                      {"Joins/all", "all"},
+                      {"Captions/Units", "units"},
+                      {"Abilities/Cry", "cry of {0}"}});
             auto definition = UnitEffectDefinition();
             definition->m_Description.SetTerm(Term("{0}% {1}"));
             EXPECT_EQ(definition->GetDescription(nullptr, 0.0f, 2), "20% 2 for all units");

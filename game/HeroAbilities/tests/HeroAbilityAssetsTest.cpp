@@ -89,10 +89,12 @@ namespace HeroAbilitiesTests
                      EXPECT_EQ(read->Conditions->ConditionType, Heroes::ConditionType::Or);
                      EXPECT_EQ(read->Conditions->m_LocalizedJoin, "or");
                      ASSERT_EQ(read->Conditions->Conditions.size(), 2u);
-                     const auto* side = dynamic_cast<const Units::PlayerNumberCondition*>(read->Conditions->Conditions[0].get());
+                     const auto* side =
+                         dynamic_cast<const Units::PlayerNumberCondition*>(read->Conditions->Conditions[0].get());
                      ASSERT_NE(side, nullptr);
                      EXPECT_EQ(side->PlayerNumber, 1);
-                     const auto* size = dynamic_cast<const Units::UnitSizeCondition*>(read->Conditions->Conditions[1].get());
+                     const auto* size =
+                         dynamic_cast<const Units::UnitSizeCondition*>(read->Conditions->Conditions[1].get());
                      ASSERT_NE(size, nullptr);
                      EXPECT_EQ(size->UnitSize, 2);
                  }},
@@ -110,10 +112,12 @@ namespace HeroAbilitiesTests
                      EXPECT_EQ(read->Conditions->ConditionType, Heroes::ConditionType::And);
                      ASSERT_EQ(read->Conditions->Conditions.size(), 3u);
                      const auto& list = read->Conditions->Conditions;
-                     EXPECT_EQ(dynamic_cast<const Units::UnitTypeCondition&>(*list[0]).UnitType.Key(), "assets/types/Melee");
+                     EXPECT_EQ(dynamic_cast<const Units::UnitTypeCondition&>(*list[0]).UnitType.Key(),
+                               "assets/types/Melee");
                      EXPECT_EQ(dynamic_cast<const Units::UnitFractionCondition&>(*list[1]).Fraction.Key(),
                                "assets/heroes/factions/Kingdom");
-                     EXPECT_EQ(dynamic_cast<const Units::UnitRarityCondition&>(*list[2]).Rarity.Key(), "assets/rarities/Rare");
+                     EXPECT_EQ(dynamic_cast<const Units::UnitRarityCondition&>(*list[2]).Rarity.Key(),
+                               "assets/rarities/Rare");
                  }},
                 {R"({"$type": "CastSpellHeroAbilityEffectDefinition", "m_Spell": "assets/spells/Fireball",
                      "ScaleType": 1, "SpelLevel": 2, "EveryTurn": true,
@@ -172,14 +176,17 @@ namespace HeroAbilitiesTests
                      EXPECT_FLOAT_EQ(read->UnitTextColor.r, 0.0f);
                  }},
                 {R"({"$type": "ConvertDeadUnitAbilityEffectDefinition", "Unit": "assets/cards/Peasant"})",
-                 [](const std::string& json)
-                 { EXPECT_EQ(Read<Heroes::ConvertDeadUnitAbilityEffectDefinition>(json)->Unit.Key(), "assets/cards/Peasant"); }},
+                 [](const std::string& json) {
+                     EXPECT_EQ(Read<Heroes::ConvertDeadUnitAbilityEffectDefinition>(json)->Unit.Key(),
+                               "assets/cards/Peasant");
+                 }},
                 {R"({"$type": "RaiseDeadHeroAbilityEffectDefinition", "BaseFraction": 0.5})",
                  [](const std::string& json)
                  { EXPECT_FLOAT_EQ(Read<Heroes::RaiseDeadHeroAbilityEffectDefinition>(json)->BaseFraction, 0.5f); }},
                 {R"({"$type": "ResurrectionHeroAbilityEffectDefinition", "BaseFraction": 0.25})",
-                 [](const std::string& json)
-                 { EXPECT_FLOAT_EQ(Read<Heroes::ResurrectionHeroAbilityEffectDefinition>(json)->BaseFraction, 0.25f); }},
+                 [](const std::string& json) {
+                     EXPECT_FLOAT_EQ(Read<Heroes::ResurrectionHeroAbilityEffectDefinition>(json)->BaseFraction, 0.25f);
+                 }},
             };
             for (const Case& c : cases)
             {
@@ -247,25 +254,30 @@ namespace HeroAbilitiesTests
                     {"Ayla", "Rally",
                      [](const auto& definition)
                      {
-                         const auto* read = dynamic_cast<const Heroes::AddHeroPropertyHeroAbilityEffectDefinition*>(&definition);
+                         const auto* read =
+                             dynamic_cast<const Heroes::AddHeroPropertyHeroAbilityEffectDefinition*>(&definition);
                          return read != nullptr && read->Modification == Players::HeroPropertyType::Morale;
                      }},
                     {"Ayla", "Shield Wall",
                      [](const auto& definition)
                      {
-                         const auto* read = dynamic_cast<const Heroes::BuffHeroUnitConditionalAbilityEffectDefinition*>(&definition);
+                         const auto* read =
+                             dynamic_cast<const Heroes::BuffHeroUnitConditionalAbilityEffectDefinition*>(&definition);
                          if (read == nullptr || read->Buff == nullptr || read->Conditions == nullptr ||
                              read->Conditions->Conditions.size() != 1)
                              return false;
-                         const auto* melee = dynamic_cast<const Units::UnitTypeCondition*>(read->Conditions->Conditions[0].get());
+                         const auto* melee =
+                             dynamic_cast<const Units::UnitTypeCondition*>(read->Conditions->Conditions[0].get());
                          return melee != nullptr && melee->UnitType.Get() != nullptr;
                      }},
                     {"Borin", "Thornskin",
                      [](const auto& definition)
                      {
-                         const auto* read = dynamic_cast<const Heroes::AddUnitEffectHeroAbilityDefinition*>(&definition);
+                         const auto* read =
+                             dynamic_cast<const Heroes::AddUnitEffectHeroAbilityDefinition*>(&definition);
                          return read != nullptr && read->Stats.size() == 2 &&
-                                dynamic_cast<const Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition*>(
+                                dynamic_cast<
+                                    const Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition*>(
                                     read->DefenseEffect.Get()) != nullptr;
                      }},
                 };

@@ -71,8 +71,8 @@ namespace HeroAbilitiesTests
         // A stack of the side present at set-up: a unit with a result record.
         FakeUnit& AddStack(int side, int count, float health)
         {
-            auto& unit = *Units_.emplace_back(std::make_unique<FakeUnit>("u" + std::to_string(Units_.size()), side,
-                                                                          3.0f, count));
+            auto& unit = *Units_.emplace_back(
+                std::make_unique<FakeUnit>("u" + std::to_string(Units_.size()), side, 3.0f, count));
             auto record = std::make_shared<Core::UnitCombat>();
             record->InstanceId = unit.InstanceUniqueId();
             record->SetUnitTemplate(std::make_shared<StatTemplate>(100 + static_cast<int>(Units_.size()), health));

@@ -19,7 +19,8 @@ namespace HeroAbilitiesTests
             auto made = battle.AddUnit("Knight", UnitsTests::MakeStats(10.0f), 3, battle.Grid.At(1, 1));
             // The unit already fights with a basic attack carrying one effect.
             auto log = std::make_shared<std::vector<std::string>>();
-            auto current = std::static_pointer_cast<Units::BasicAttack>(std::make_shared<Units::BasicAttack>()->Create());
+            auto current =
+                std::static_pointer_cast<Units::BasicAttack>(std::make_shared<Units::BasicAttack>()->Create());
             current->AddEffect(std::make_shared<UnitsTests::NamedAttackEffect>("Old", Units::UnitAbilityStats{}, log));
             made.Self->SetAttack(current);
 

@@ -6,9 +6,13 @@
 
 namespace Scripts::Cards
 {
-    CardsPlayerHero::CardsPlayerHero(std::shared_ptr<HeroDefinition> definition) { SetHero(std::move(definition)); }
+    CardsPlayerHero::CardsPlayerHero(std::shared_ptr<HeroDefinition> definition)
+    {
+        SetHero(std::move(definition));
+    }
 
-    std::shared_ptr<CardsPlayerHero> CardsPlayerHero::Create(std::shared_ptr<HeroDefinition> definition, int atRank, int atLevel)
+    std::shared_ptr<CardsPlayerHero> CardsPlayerHero::Create(std::shared_ptr<HeroDefinition> definition, int atRank,
+                                                             int atLevel)
     {
         auto created = std::make_shared<CardsPlayerHero>(definition);
         created->SetLevel(atLevel == -1 ? 1 : atLevel);
@@ -17,7 +21,10 @@ namespace Scripts::Cards
         return created;
     }
 
-    std::string CardsPlayerHero::DisplayName() const { return hero != nullptr ? hero->DisplayName() : std::string(); }
+    std::string CardsPlayerHero::DisplayName() const
+    {
+        return hero != nullptr ? hero->DisplayName() : std::string();
+    }
 
     std::shared_ptr<Engine::Render::Sprite> CardsPlayerHero::Icon() const
     {
@@ -29,7 +36,10 @@ namespace Scripts::Cards
         return hero != nullptr ? hero->Type() : nullptr;
     }
 
-    std::string CardsPlayerHero::Description() const { return hero != nullptr ? hero->Description() : std::string(); }
+    std::string CardsPlayerHero::Description() const
+    {
+        return hero != nullptr ? hero->Description() : std::string();
+    }
 
     const Korvel::Framework::MetaCards::GameCardRarity* CardsPlayerHero::Rarity() const
     {

@@ -42,8 +42,8 @@ namespace Scripts::Cards
         const auto* progress = locator.Get<Runtime::Arena::IBattleProgressService>();
         if (progress == nullptr)
             throw std::invalid_argument("The hero cards need the battle progress.");
-        const auto* heroes =
-            dynamic_cast<const HeroesSettingCollection*>(Runtime::Settings::SettingsManager::HeroesSettingsCollection());
+        const auto* heroes = dynamic_cast<const HeroesSettingCollection*>(
+            Runtime::Settings::SettingsManager::HeroesSettingsCollection());
         if (heroes == nullptr)
             Log().Warning("The settings registry row \"Heroes\" is not a HeroesSettingCollection: no hero cards are "
                           "listed.");
@@ -99,19 +99,21 @@ namespace Scripts::Cards
         {
             const std::string name = reference.Name();
             const auto& owned = playerHeroes.PlayerHeroes();
-            const bool isOwned = std::any_of(owned.begin(), owned.end(), [&name](const auto& hero) {
-                return hero != nullptr && hero->DisplayName() == name;
-            });
+            const bool isOwned =
+                std::any_of(owned.begin(), owned.end(),
+                            [&name](const auto& hero) { return hero != nullptr && hero->DisplayName() == name; });
             if (!isOwned)
                 notOwned.push_back(&reference);
         }
-        std::stable_sort(notOwned.begin(), notOwned.end(), [](const HeroCardReference* a, const HeroCardReference* b) {
-            const int32_t factionA = a->FractionId();
-            const int32_t factionB = b->FractionId();
-            if (factionA != factionB)
-                return factionA < factionB;
-            return a->Rarity() < b->Rarity();
-        });
+        std::stable_sort(notOwned.begin(), notOwned.end(),
+                         [](const HeroCardReference* a, const HeroCardReference* b)
+                         {
+                             const int32_t factionA = a->FractionId();
+                             const int32_t factionB = b->FractionId();
+                             if (factionA != factionB)
+                                 return factionA < factionB;
+                             return a->Rarity() < b->Rarity();
+                         });
         std::vector<std::shared_ptr<UnOwnedZelvanCard>> previews;
         for (const HeroCardReference* reference : notOwned)
         {

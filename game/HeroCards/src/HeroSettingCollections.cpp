@@ -47,8 +47,8 @@ namespace Scripts::Cards
 
     void HeroesSettingCollection::OnInitialize()
     {
-        HeroSettingCollection** factions[] = {&Castle,     &Dungeon,    &Glacial,   &Inferno, &Necropolis,
-                                              &Stronghold, &Rudoridad,  &Pantheon,  &Nomads};
+        HeroSettingCollection** factions[] = {&Castle,     &Dungeon,   &Glacial,  &Inferno, &Necropolis,
+                                              &Stronghold, &Rudoridad, &Pantheon, &Nomads};
         for (size_t i = 0; i < FactionNames.size(); ++i)
             *factions[i] = ConstructSettings<HeroSettingCollection>(std::string(FactionNames[i]));
         HeroLevelsConfig = ConstructSettings<Korvel::Framework::MetaCards::LevelConfiguartion>(LevelsConfigName);

@@ -25,7 +25,8 @@ namespace Scripts::Runtime::Player
         for (const CardPosition& position : record.Units)
         {
             for (const auto& stack : playerArmy)
-                if (stack != nullptr && stack->UnitTemplate() != nullptr && stack->UnitTemplate()->Id() == position.CardId)
+                if (stack != nullptr && stack->UnitTemplate() != nullptr &&
+                    stack->UnitTemplate()->Id() == position.CardId)
                 {
                     hero->Units->Army().push_back(stack);
                     break;

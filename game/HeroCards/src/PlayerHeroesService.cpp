@@ -87,8 +87,8 @@ namespace Scripts::Runtime::Player
     void PlayerHeroesService::DeInitialize()
     {
         for (CardsPlayerHero* hero : m_Listened)
-            hero->OnHeroStatsChange.Remove(
-                Engine::Delegate<void(IPlayerHero*, const PlayerHeroChange&)>(this, &PlayerHeroesService::OnHeroStatsChanged));
+            hero->OnHeroStatsChange.Remove(Engine::Delegate<void(IPlayerHero*, const PlayerHeroChange&)>(
+                this, &PlayerHeroesService::OnHeroStatsChanged));
         m_Listened.clear();
     }
 
@@ -254,9 +254,9 @@ namespace Scripts::Runtime::Player
             int32_t level = 1;
             if (saved != nullptr)
             {
-                auto found = std::find_if(saved->begin(), saved->end(), [&setup](const AbilityData& data) {
-                    return data.AbilityId == setup->HeroAbilityId;
-                });
+                auto found =
+                    std::find_if(saved->begin(), saved->end(),
+                                 [&setup](const AbilityData& data) { return data.AbilityId == setup->HeroAbilityId; });
                 if (found != saved->end())
                     level = found->AbilityLevel;
             }
@@ -280,12 +280,15 @@ namespace Scripts::Runtime::Player
     {
         if (std::find(m_Listened.begin(), m_Listened.end(), &hero) != m_Listened.end())
             return;
-        hero.OnHeroStatsChange.Add(
-            Engine::Delegate<void(IPlayerHero*, const PlayerHeroChange&)>(this, &PlayerHeroesService::OnHeroStatsChanged));
+        hero.OnHeroStatsChange.Add(Engine::Delegate<void(IPlayerHero*, const PlayerHeroChange&)>(
+            this, &PlayerHeroesService::OnHeroStatsChanged));
         m_Listened.push_back(&hero);
     }
 
-    void PlayerHeroesService::OnHeroStatsChanged(IPlayerHero*, const PlayerHeroChange&) { FlushData(); }
+    void PlayerHeroesService::OnHeroStatsChanged(IPlayerHero*, const PlayerHeroChange&)
+    {
+        FlushData();
+    }
 
     Scripts::Cards::CardsPlayerHero& PlayerHeroesService::Selected() const
     {
@@ -320,8 +323,8 @@ namespace Scripts::Runtime::Player
     {
         CardsPlayerHero& hero = Selected();
         auto& stacks = hero.Units->Army();
-        auto found =
-            std::find_if(stacks.begin(), stacks.end(), [unitId](const auto& stack) { return HasTemplateId(stack, unitId); });
+        auto found = std::find_if(stacks.begin(), stacks.end(),
+                                  [unitId](const auto& stack) { return HasTemplateId(stack, unitId); });
         if (found != stacks.end())
             stacks.erase(found);
         hero.StackPositions().erase(unitId);
@@ -534,10 +537,9 @@ namespace Scripts::Runtime::Player
     {
         if (!isFree)
         {
-            auto transaction = m_Currencies->WithReason(std::string("hero_ability_level_up"),
-                                                        ability.Settings != nullptr
-                                                            ? std::optional<std::string>(ability.Settings->Name())
-                                                            : std::nullopt);
+            auto transaction = m_Currencies->WithReason(
+                std::string("hero_ability_level_up"),
+                ability.Settings != nullptr ? std::optional<std::string>(ability.Settings->Name()) : std::nullopt);
             for (const CurrencyChange& change : GetAbilityUpgradeCost(ability, levelSetupLevel))
                 transaction->Spend(change);
         }
@@ -571,9 +573,9 @@ namespace Scripts::Runtime::Player
     bool PlayerHeroesService::HaveAbilityUpgradeCost(const HeroAbility& ability, int32_t level)
     {
         const auto cost = GetAbilityUpgradeCost(ability, level);
-        return std::all_of(cost.begin(), cost.end(), [this](const CurrencyChange& change) {
-            return m_Currencies->HasEnough(change, std::string("AbilityUpgrade"));
-        });
+        return std::all_of(cost.begin(), cost.end(),
+                           [this](const CurrencyChange& change)
+                           { return m_Currencies->HasEnough(change, std::string("AbilityUpgrade")); });
     }
 
     std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> PlayerHeroesService::GetZelvanCard(

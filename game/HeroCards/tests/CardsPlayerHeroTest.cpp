@@ -110,7 +110,8 @@ TEST(CardsPlayerHeroTest, ABattleCopySharesTheSlotMapButNotTheArmyOrTheDefinitio
     copy->Hero()->Stats.Attack = 9;
     EXPECT_EQ(owned->Hero()->Stats.Attack, 3);
     ASSERT_EQ(copy->CardsPlayerHero::Units->Count(), 1);
-    EXPECT_NE(copy->CardsPlayerHero::Units->Army()[0], owned->Units->Army()[0]) << "the battle fights with clones of the stacks";
+    EXPECT_NE(copy->CardsPlayerHero::Units->Army()[0], owned->Units->Army()[0])
+        << "the battle fights with clones of the stacks";
     EXPECT_TRUE(copy->Spells()->Empty());
     EXPECT_TRUE(copy->AbilityEffects().empty());
 }

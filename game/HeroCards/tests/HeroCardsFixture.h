@@ -73,7 +73,8 @@ namespace HeroCardsTests
             auto found = Balances.find(&currency);
             return found != Balances.end() ? found->second : 0;
         }
-        bool HasEnough(const GameCurrency& currency, int32_t value, const Scripts::Runtime::Currencies::Reason&) override
+        bool HasEnough(const GameCurrency& currency, int32_t value,
+                       const Scripts::Runtime::Currencies::Reason&) override
         {
             return (*this)[currency] >= value;
         }
@@ -143,7 +144,10 @@ namespace HeroCardsTests
                     Spend(change);
             }
             bool TrySpend(const CurrencyChange& change) override { return m_Wallet.TrySpend(change); }
-            bool TrySpend(const GameCurrency& currency, int32_t cost) override { return m_Wallet.TrySpend(currency, cost); }
+            bool TrySpend(const GameCurrency& currency, int32_t cost) override
+            {
+                return m_Wallet.TrySpend(currency, cost);
+            }
             void Set(const GameCurrency& currency, int32_t value) override { m_Wallet.Set(currency, value); }
 
         private:
@@ -295,7 +299,8 @@ namespace HeroCardsTests
             setup->HeroAbilityId = id;
             setup->UnlockRank = unlockRank;
             setup->Tier = tier;
-            setup->AbilityName = Korvel::Framework::Core::Localization::TextReference::Create("Ability" + std::to_string(id));
+            setup->AbilityName =
+                Korvel::Framework::Core::Localization::TextReference::Create("Ability" + std::to_string(id));
             for (int level = 1; level <= 3; ++level)
                 setup->AbilityLevels.push_back(Players::HeroAbilityLevelSetup{level, level - 1, {}});
             return setup;
@@ -320,8 +325,9 @@ namespace HeroCardsTests
         // store anew.
         Player::PlayerHeroesService& Open()
         {
-            managers.push_back(std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
-                context.Factory));
+            managers.push_back(
+                std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                    context.Factory));
             services.push_back(std::make_unique<Player::PlayerHeroesService>());
             auto& service = *services.back();
             service.Initialize(*managers.back(), progress, configuration, heroCards, unitCards, army, wallet,

@@ -28,8 +28,8 @@ namespace
                 bool Rare;
                 int32_t Faction;
             };
-            const Row rows[] = {{1, "Ayla", false, 2}, {2, "Borin", true, 1},  {3, "Cato", false, 3},
-                                {4, "Dara", true, 2},  {5, "Eli", false, 1},   {6, "Fenn", false, 2},
+            const Row rows[] = {{1, "Ayla", false, 2}, {2, "Borin", true, 1}, {3, "Cato", false, 3},
+                                {4, "Dara", true, 2},  {5, "Eli", false, 1},  {6, "Fenn", false, 2},
                                 {7, "Gorm", true, 3},  {8, "Hale", false, 1}, {9, "Ivo", true, 3}};
             for (const Row& row : rows)
                 definitions.push_back(world.AddHeroDefinition(row.Id, row.Name, row.Rare ? world.rare : world.common));
@@ -50,8 +50,7 @@ namespace
             third.Rank = 2;
             third.HeroCards.emplace_back(definitions[5]);
             unlocking->RankUnlockCards = {first, third};
-            unlocking->CompetitionUnlockCards.emplace_back(
-                std::shared_ptr<Scripts::Cards::GameCard>(definitions[8]));
+            unlocking->CompetitionUnlockCards.emplace_back(std::shared_ptr<Scripts::Cards::GameCard>(definitions[8]));
             arena->_unlockConfig = unlocking;
             world.configuration.Arena = arena.get();
             world.configuration.Defaults = {definitions[1], definitions[0]};
@@ -74,7 +73,8 @@ namespace
 
         HeroesWorld world;
         std::vector<std::shared_ptr<Players::Hero>> definitions;
-        std::shared_ptr<Scripts::Cards::CardUnlocking> unlocking = Engine::DataAsset::Create<Scripts::Cards::CardUnlocking>();
+        std::shared_ptr<Scripts::Cards::CardUnlocking> unlocking =
+            Engine::DataAsset::Create<Scripts::Cards::CardUnlocking>();
         std::shared_ptr<Configuration::ArenaConfiguration> arena =
             Engine::DataAsset::Create<Configuration::ArenaConfiguration>();
         HeroCardsService service;
@@ -128,7 +128,8 @@ TEST_F(HeroCardsServiceTest, APreviewTellsWhereItsHeroUnlocks)
     };
     for (const Expected& e : expected)
     {
-        const auto found = std::find_if(previews.begin(), previews.end(), [&e](const auto& p) { return p->Id() == e.Id; });
+        const auto found =
+            std::find_if(previews.begin(), previews.end(), [&e](const auto& p) { return p->Id() == e.Id; });
         ASSERT_NE(found, previews.end()) << e.Id;
         EXPECT_EQ((*found)->UnlockRank, e.UnlockRank) << e.Id;
         EXPECT_EQ((*found)->Unlocked, e.Unlocked) << e.Id;
@@ -144,13 +145,15 @@ TEST_F(HeroCardsServiceTest, NamesMatchOnlyWhenTheyAreTheSameText)
     definitions[2]->SetName("Herorahiynvhdtedtu");
     definitions[8]->SetName("Herosownexfzanrowe"); // unlocked in competitions
     definitions[6]->SetName("Herouwkpvailwxhybi");
-    definitions[4]->SetName("ivo");                 // the competition hero's name in other letter case
+    definitions[4]->SetName("ivo"); // the competition hero's name in other letter case
     using Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode;
     ASSERT_EQ(GetDeterministicHashCode("Heronsxrhaagsjhfpl"), GetDeterministicHashCode("Herorahiynvhdtedtu"));
     ASSERT_EQ(GetDeterministicHashCode("Herosownexfzanrowe"), GetDeterministicHashCode("Herouwkpvailwxhybi"));
     const auto previews = Open().GetUnOwnedCards(*world.services.back());
-    const auto preview = [&previews](int32_t id) {
-        const auto found = std::find_if(previews.begin(), previews.end(), [id](const auto& p) { return p->Id() == id; });
+    const auto preview = [&previews](int32_t id)
+    {
+        const auto found =
+            std::find_if(previews.begin(), previews.end(), [id](const auto& p) { return p->Id() == id; });
         return found != previews.end() ? *found : nullptr;
     };
     for (int32_t id : {3, 5, 7})

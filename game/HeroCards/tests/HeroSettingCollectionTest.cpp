@@ -1,8 +1,8 @@
+#include "game/HeroCards/HeroSettingCollection.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Settings/SettingContext.h"
-#include "game/HeroCards/HeroSettingCollection.h"
 
 #include <gtest/gtest.h>
 

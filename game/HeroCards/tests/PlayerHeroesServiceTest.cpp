@@ -1,9 +1,9 @@
 #include "HeroCardsFixture.h"
 
+#include "engine/storage/Prefs.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "engine/storage/Prefs.h"
 #include "game/HeroCards/HeroLevelUpArgs.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,8 @@ namespace
             for (int32_t id = 1; id <= 5; ++id)
                 world.AddUnit(id, 10);
             Messages::Subscribe(Channels::ChannelId::HERO_LEVELED_UP, {this, &PlayerHeroesServiceTest::LeveledUp});
-            Messages::Subscribe(Channels::ChannelId::Cards::HERO_CARD_CHANGED, {this, &PlayerHeroesServiceTest::CardChanged});
+            Messages::Subscribe(Channels::ChannelId::Cards::HERO_CARD_CHANGED,
+                                {this, &PlayerHeroesServiceTest::CardChanged});
             Messages::Subscribe(Channels::ChannelId::Cards::PLAYER_CARD_CHANGED,
                                 {this, &PlayerHeroesServiceTest::PlayerCardChanged});
         }
@@ -113,17 +114,16 @@ TEST_F(PlayerHeroesServiceTest, ExperienceRaisesLevelsUpToTheRankCap)
         size_t LevelUps;
     };
     const Case cases[] = {
-        {1, 1, 50, 300, 3, 350, 10, 1},  // two levels, the remainder kept
-        {1, 1, 50, -20, 1, 50, 0, 0},    // nothing taken away
-        {1, 1, 50, 0, 1, 50, 0, 0},
-        {1, 2, 150, 100, 2, 250, 5, 0},  // short of the next level
+        {1, 1, 50, 300, 3, 350, 10, 1},                                   // two levels, the remainder kept
+        {1, 1, 50, -20, 1, 50, 0, 0},                                     // nothing taken away
+        {1, 1, 50, 0, 1, 50, 0, 0},       {1, 2, 150, 100, 2, 250, 5, 0}, // short of the next level
         {2, 2, 150, 1000, 3, 300, 10, 1}, // capped at 3 by the rank: the rest is dropped
     };
     for (const Case& c : cases)
     {
         leveledUp.clear();
-        auto& heroes = world.OpenWith(Holding({Record(c.HeroId, c.Level, c.Experience,
-                                                      c.HeroId == 1 ? ayla->Stats : borin->Stats)}));
+        auto& heroes = world.OpenWith(
+            Holding({Record(c.HeroId, c.Level, c.Experience, c.HeroId == 1 ? ayla->Stats : borin->Stats)}));
         CardsPlayerHero& hero = *heroes.PlayerHero();
         heroes.AddHeroExperience(hero, c.Added);
         EXPECT_EQ(hero.Level(), c.LevelAfter) << c.Added;
@@ -306,10 +306,9 @@ TEST_F(PlayerHeroesServiceTest, AnAbilityRisesOneLevelAtATimeAndOnlyWithTheRankF
         bool Expected;
     };
     const Case cases[] = {
-        {&unlocked, 2, 1, true},
-        {&unlocked, 3, 5, false}, // two levels up, whatever the rank
-        {&unlocked, 2, 0, false}, // level 2 needs rank 1
-        {&unlocked, 4, 5, false}, // no such level
+        {&unlocked, 2, 1, true},  {&unlocked, 3, 5, false}, // two levels up, whatever the rank
+        {&unlocked, 2, 0, false},                           // level 2 needs rank 1
+        {&unlocked, 4, 5, false},                           // no such level
         {&locked, 2, 5, false},
     };
     for (const Case& c : cases)

@@ -58,7 +58,8 @@ TEST(ShippedHeroesTest, TheHeroesRowListsTheSampleHeroesFactionByFactionWithThei
         ASSERT_NE(catalogue, nullptr);
         ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
 
-        const auto* heroes = dynamic_cast<Scripts::Cards::HeroesSettingCollection*>(SettingsManager::HeroesSettingsCollection());
+        const auto* heroes =
+            dynamic_cast<Scripts::Cards::HeroesSettingCollection*>(SettingsManager::HeroesSettingsCollection());
         ASSERT_NE(heroes, nullptr);
         ASSERT_EQ(heroes->GetAll().size(), 2u);
         EXPECT_EQ(heroes->GetAll()[0].Id(), 301) << "Castle comes before Rudoridad";

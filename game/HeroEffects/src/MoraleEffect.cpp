@@ -39,7 +39,8 @@ namespace Scripts::Runtime::Heroes
 
     bool MoraleEffect::IsMarked(const IUnit* unit) const
     {
-        return std::find(UnitsWithMoraleEffect.begin(), UnitsWithMoraleEffect.end(), unit) != UnitsWithMoraleEffect.end();
+        return std::find(UnitsWithMoraleEffect.begin(), UnitsWithMoraleEffect.end(), unit) !=
+               UnitsWithMoraleEffect.end();
     }
 
     float MoraleEffect::Morale(const IPlayerHero* hero)
@@ -47,7 +48,8 @@ namespace Scripts::Runtime::Heroes
         return hero != nullptr ? const_cast<IPlayerHero*>(hero)->Properties()[HeroPropertyType::Morale].Value() : 0.0f;
     }
 
-    BadMoraleEffect::BadMoraleEffect() : Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BadMoraleEffect>())
+    BadMoraleEffect::BadMoraleEffect()
+        : Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BadMoraleEffect>())
     {
     }
 

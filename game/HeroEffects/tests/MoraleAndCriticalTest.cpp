@@ -4,12 +4,12 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/ObjectPooling/PrefabPool.h"
 #include "game/Effects/EffectPools.h"
 #include "game/Effects/UnitEffectPrefab.h"
-#include "engine/core/Random.h"
 #include "game/HeroEffects/CritticalEffect.h"
 #include "game/HeroEffects/MoraleEffect.h"
 #include "game/Units/UnitBuffTemplate.h"
@@ -149,8 +149,8 @@ namespace HeroEffectsTests
                 bool Miss;
                 bool Triggers;
             };
-            for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true},
-                                 Case{true, true, true}})
+            for (const Case c :
+                 {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}, Case{true, true, true}})
             {
                 auto result = std::make_shared<Core::AttackResult>();
                 result->IsCriticalHit = c.Hit;
@@ -165,14 +165,14 @@ namespace HeroEffectsTests
             using Scripts::Runtime::Effects::UnitEffectPrefab;
             MoraleBattle battle(0.0f);
             for (const char* name : {"icons/Hit", "icons/Miss"})
-                Engine::TemplateRegistry::Register(name,
-                                                   [name]
-                                                   {
-                                                       auto* effect = Engine::SceneObject::CreateTemplate(name)
-                                                                          ->AddComponent<UnitEffectPrefab>();
-                                                       effect->Lenght = 5.0f;
-                                                       return effect->Owner();
-                                                   });
+                Engine::TemplateRegistry::Register(
+                    name,
+                    [name]
+                    {
+                        auto* effect = Engine::SceneObject::CreateTemplate(name)->AddComponent<UnitEffectPrefab>();
+                        effect->Lenght = 5.0f;
+                        return effect->Owner();
+                    });
             Engine::SceneObject::Create("UnitEffects")->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
             battle.Runtime.RunFrames(1);
 

@@ -19,7 +19,8 @@ namespace Scripts::Runtime::Heroes
         std::vector<std::string> texts;
         for (const auto& condition : Conditions)
             texts.push_back(condition != nullptr ? condition->GetDescription() : std::string());
-        const bool single = Conditions.size() == 1 && Conditions.front() != nullptr && Conditions.front()->SingleSpell();
+        const bool single =
+            Conditions.size() == 1 && Conditions.front() != nullptr && Conditions.front()->SingleSpell();
         return Texts::Describe(texts, Texts::JoinWord(m_LocalizedJoin), single ? "Captions/Spell" : "Captions/Spells");
     }
 } // namespace Scripts::Runtime::Heroes

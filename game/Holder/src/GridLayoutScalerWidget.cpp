@@ -10,7 +10,10 @@ namespace zelvan::Gui::Widgets::Rewards::Holder
 {
     using Engine::UI::GridLayout;
 
-    void GridLayoutScalerWidget::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) { BindGrid(); }
+    void GridLayoutScalerWidget::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&)
+    {
+        BindGrid();
+    }
 
     void GridLayoutScalerWidget::BindGrid()
     {

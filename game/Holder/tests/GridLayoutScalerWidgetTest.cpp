@@ -9,8 +9,8 @@
 
 #include <vector>
 
-using zelvan::Gui::Widgets::Rewards::Holder::GridLayoutScalerWidget;
 using Engine::UI::GridLayout;
+using zelvan::Gui::Widgets::Rewards::Holder::GridLayoutScalerWidget;
 
 namespace
 {

@@ -120,8 +120,9 @@ namespace Scripts::Runtime::Map
                     throw Engine::SceneDocumentError("the runs hold more cells than the tilemap's size");
                 for (int64_t i = 0; i < count; ++i, ++at)
                     if (index >= 0)
-                        tilemap.SetTile({ox + static_cast<int32_t>(at % width), oy + static_cast<int32_t>(at / width), 0},
-                                        palette[static_cast<size_t>(index)]);
+                        tilemap.SetTile(
+                            {ox + static_cast<int32_t>(at % width), oy + static_cast<int32_t>(at / width), 0},
+                            palette[static_cast<size_t>(index)]);
             }
             if (at != total)
                 throw Engine::SceneDocumentError("the runs hold " + std::to_string(at) + " cells, the size " +
@@ -266,8 +267,8 @@ namespace Scripts::Runtime::Map
 
         template <typename T> void Register(const char* name)
         {
-            Engine::SceneDocument::RegisterComponent<T>(
-                name, std::function<void(T&, SceneFields&)>([](T&, SceneFields&) {}));
+            Engine::SceneDocument::RegisterComponent<T>(name,
+                                                        std::function<void(T&, SceneFields&)>([](T&, SceneFields&) {}));
         }
     } // namespace
 

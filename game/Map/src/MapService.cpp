@@ -280,10 +280,9 @@ namespace Scripts::Runtime::Map
     Engine::Task<void> MapService::UnloadCurrentMapAsync(Engine::CancellationToken token)
     {
         ForgetLoadedMap forget(m_LoadedMapId);
-        const std::string sceneName =
-            m_CurrentMapInstance != nullptr && m_CurrentMapInstance->Definition() != nullptr
-                ? m_CurrentMapInstance->Definition()->SceneName
-                : std::string();
+        const std::string sceneName = m_CurrentMapInstance != nullptr && m_CurrentMapInstance->Definition() != nullptr
+                                          ? m_CurrentMapInstance->Definition()->SceneName
+                                          : std::string();
         HideMap();
         m_CurrentMonoMap = nullptr;
         m_CurrentMonoMapObject.Reset();

@@ -40,8 +40,8 @@
 namespace Scripts::Runtime::Map
 {
     using MapChannel = ::Scripts::Runtime::Events::ChannelId::Map;
-    using Korvel::Framework::Core::Messages;
     using Interaction::IInteractable;
+    using Korvel::Framework::Core::Messages;
 
     namespace
     {
@@ -203,9 +203,8 @@ namespace Scripts::Runtime::Map
         if (camera == nullptr)
             return;
         const Engine::Vector3 world = camera->ScreenToWorldPoint({pointer.Position.x, pointer.Position.y, 0.0f});
-        const Engine::World2D::RaycastHit2D hit =
-            Engine::World2D::Physics2D::Raycast({world.x, world.y}, {0.0f, 0.0f}, 1.0f,
-                                                Engine::World2D::Layers::GetMask({"Building", "Map"}));
+        const Engine::World2D::RaycastHit2D hit = Engine::World2D::Physics2D::Raycast(
+            {world.x, world.y}, {0.0f, 0.0f}, 1.0f, Engine::World2D::Layers::GetMask({"Building", "Map"}));
         if (hit.collider != nullptr && !hit.collider->IsTrigger())
             if (auto* interactable = hit.collider->GetComponent<IInteractable>())
             {
@@ -252,7 +251,7 @@ namespace Scripts::Runtime::Map
                 throw;
             }
         }(this, newPosition)
-                                                                   .Forget();
+                                                                       .Forget();
     }
 
     Engine::Task<bool> PlayerMapNavigation::MoveToPosition(Engine::Vector3 newPosition)
@@ -390,7 +389,9 @@ namespace Scripts::Runtime::Map
                 consumed += steps;
                 const int32_t spend = std::clamp(steps, 0, std::max(points, 0));
                 if (spend > 0 && *m_CurrencyInventory != nullptr && *m_MapMovementPoints != nullptr)
-                    (*m_CurrencyInventory)->WithReason("map_movement", std::nullopt)->Spend(**m_MapMovementPoints, spend);
+                    (*m_CurrencyInventory)
+                        ->WithReason("map_movement", std::nullopt)
+                        ->Spend(**m_MapMovementPoints, spend);
                 stepsBuffer -= std::trunc(stepsBuffer);
             }
         }

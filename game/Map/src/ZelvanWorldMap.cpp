@@ -11,8 +11,8 @@
 #include "game/Map/CameraControl.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/IWorldMapMovement.h"
-#include "game/Map/InteractablesSeeking.h"
 #include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/InteractablesSeeking.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MonoMapSetup.h"
 #include "game/Map/PinchAndZoom.h"
@@ -114,7 +114,8 @@ namespace Scripts::Runtime::Map
         {
             *m_FogStorage = std::make_unique<FogOfWar::BitArrayFileStorage>();
             *m_FogOfWar = std::make_unique<FogOfWar::FogOfWarMapService>(
-                m_PathProvider, m_FogStorage->get(), context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>(),
+                m_PathProvider, m_FogStorage->get(),
+                context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>(),
                 Engine::ObjectRef<Engine::Transform>(PlayerTransform()), fog, m_Interactables.Get(), m_GridBounds);
             if (Minimap.Active())
                 Minimap.FOW = (*m_FogOfWar)->FogOfWarTexture();
@@ -151,7 +152,8 @@ namespace Scripts::Runtime::Map
         }
 
         Engine::SceneObject* player = Player.Get();
-        m_PlayerVisualSwapper = player != nullptr ? player->GetComponentInChildren<PlayerShipVisualSwapper>(true) : nullptr;
+        m_PlayerVisualSwapper =
+            player != nullptr ? player->GetComponentInChildren<PlayerShipVisualSwapper>(true) : nullptr;
         if (PlayerShipVisualSwapper* swapper = m_PlayerVisualSwapper.Get())
             swapper->SwapVisuals(m_MapService != nullptr && m_MapService->IsPlayerInWater());
 

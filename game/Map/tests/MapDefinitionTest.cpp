@@ -1,7 +1,7 @@
+#include "game/Settings/MapDefinition.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapSettings.h"
 #include "game/Map/MapState.h"
-#include "game/Settings/MapDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -25,10 +25,10 @@ using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framewo
 
 namespace
 {
-    using Scripts::Runtime::Currencies::ICurrencyTransaction;
-    using Scripts::Runtime::Currencies::Reason;
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
+    using Scripts::Runtime::Currencies::ICurrencyTransaction;
+    using Scripts::Runtime::Currencies::Reason;
 
     // Records what is added, with the reason.
     class Wallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
@@ -59,7 +59,10 @@ namespace
         int32_t operator[](const GameCurrency&) const override { return 0; }
         bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
         bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency&, int32_t) override {}
         void Spend(const CurrencyChange&) override {}
         void Spend(const std::vector<CurrencyChange>&) override {}
@@ -114,14 +117,22 @@ namespace
             auto& scenes = Runtime->Scenes();
             // A and B: three objects, two counted; NoRoot: objects without a root.
             const std::vector<PlacedObject> objects{{11, true, true}, {12, true, true}, {13, false, true}};
-            scenes.RegisterBuilder("maps/A", [objects](Engine::Scene& scene)
-                                   { BuildMapScene(scene, objects, {3, 4, 0}); });
-            scenes.RegisterBuilder("maps/B", [objects](Engine::Scene& scene)
-                                   { BuildMapScene(scene, objects, {1, 1, 0}); });
-            scenes.RegisterBuilder("maps/Hidden", [objects](Engine::Scene& scene)
-                                   { BuildMapScene(scene, objects, {0, 0, 0}); });
-            scenes.RegisterBuilder("maps/NoRoot", [objects](Engine::Scene& scene)
-                                   { BuildMapScene(scene, objects, {0, 0, 0}, false); });
+            scenes.RegisterBuilder("maps/A",
+                                   [objects](Engine::Scene& scene) {
+                                       BuildMapScene(scene, objects, {3, 4, 0});
+                                   });
+            scenes.RegisterBuilder("maps/B",
+                                   [objects](Engine::Scene& scene) {
+                                       BuildMapScene(scene, objects, {1, 1, 0});
+                                   });
+            scenes.RegisterBuilder("maps/Hidden",
+                                   [objects](Engine::Scene& scene) {
+                                       BuildMapScene(scene, objects, {0, 0, 0});
+                                   });
+            scenes.RegisterBuilder("maps/NoRoot",
+                                   [objects](Engine::Scene& scene) {
+                                       BuildMapScene(scene, objects, {0, 0, 0}, false);
+                                   });
             for (const char* name : {"maps/A", "maps/B", "maps/Hidden", "maps/NoRoot"})
             {
                 auto settings = Engine::DataAsset::Create<MapSettings>();
@@ -140,15 +151,17 @@ namespace
 
             auto& locator = Context.ServiceLocator();
             locator.Register(std::vector<Descriptor>{Descriptor(&Data), Descriptor(&Folder), Descriptor(&Merchant),
-                                                     Descriptor(&Clock), Descriptor(&TheWallet), Descriptor(&TheRewards),
-                                                     Descriptor(&Service)});
+                                                     Descriptor(&Clock), Descriptor(&TheWallet),
+                                                     Descriptor(&TheRewards), Descriptor(&Service)});
             Service.Initialize(Context);
 
             Messages::Subscribe(MapChannel::MAP_LOADED, [this](int32_t id, MapInstance* map)
                                 { Log.push_back("loaded " + std::to_string(id) + (map ? "" : " without map")); });
-            Messages::Subscribe(MapChannel::MAP_CROSSED, [this](int32_t from, int32_t to, bool isNew)
-                                { Log.push_back("crossed " + std::to_string(from) + " " + std::to_string(to) +
-                                                (isNew ? " new" : "")); });
+            Messages::Subscribe(MapChannel::MAP_CROSSED,
+                                [this](int32_t from, int32_t to, bool isNew) {
+                                    Log.push_back("crossed " + std::to_string(from) + " " + std::to_string(to) +
+                                                  (isNew ? " new" : ""));
+                                });
             Messages::Subscribe(MapChannel::MAP_UNLOADED,
                                 [this](int32_t id) { Log.push_back("unloaded " + std::to_string(id)); });
             Messages::Subscribe(MapChannel::CHANGE_VISIBILITY,
@@ -165,8 +178,7 @@ namespace
 
         MapSettings* ASettings()
         {
-            return static_cast<MapSettings*>(
-                Engine::Catalog::Current().LoadPinned("maps/A/settings").get());
+            return static_cast<MapSettings*>(Engine::Catalog::Current().LoadPinned("maps/A/settings").get());
         }
 
         void Load(int32_t id, Engine::CancellationToken token = {})
@@ -177,8 +189,8 @@ namespace
         }
 
         Engine::Testing::HeadlessRuntime Runtime;
-        SettingsLoad Settings{{Definition(1, "maps/A", 5), Definition(2, "maps/B", 5), Definition(3, "maps/Hidden", 9, true),
-                               Definition(4, "maps/NoRoot", 2)}};
+        SettingsLoad Settings{{Definition(1, "maps/A", 5), Definition(2, "maps/B", 5),
+                               Definition(3, "maps/Hidden", 9, true), Definition(4, "maps/NoRoot", 2)}};
         FakeDataManager Data;
         TempFolder Folder;
         FakeMerchant Merchant;
@@ -304,8 +316,7 @@ TEST_F(MapServiceTest, ACancelledLoadEndsAndAnUnloadAlwaysForgetsTheMap)
 TEST_F(MapServiceTest, ClearingDeletesTheRecordTheFogFileAndTheMerchantState)
 {
     Load(1);
-    const std::string fog =
-        FogOfWar::FogOfWarMapService::FormatFilePath(Folder.PersistentDataPath(), 1);
+    const std::string fog = FogOfWar::FogOfWarMapService::FormatFilePath(Folder.PersistentDataPath(), 1);
     std::ofstream(fog) << "fog";
     Runtime.Await(Service.ClearMapAsync(1, {}));
     EXPECT_EQ(Service.LoadedMapId(), -1);

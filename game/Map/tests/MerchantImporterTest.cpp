@@ -13,7 +13,7 @@ using Korvel::Framework::Core::Mapping::Table;
 
 namespace
 {
-    const Row Header = {"Name",       "MapID",      "FreeType",  "FreeId",    "FreeAmount", "PaidType", "PaidId",
+    const Row Header = {"Name",       "MapID",         "FreeType",    "FreeId", "FreeAmount", "PaidType", "PaidId",
                         "PaidAmount", "PriceCurrency", "PriceAmount", "AdType", "AdId",       "AdAmount"};
 } // namespace
 
@@ -24,9 +24,10 @@ TEST(MerchantImporter, RewardTypesByExactNameOrNumberElseResource)
         const char* cell;
         MapMerchantItemRewardType expected;
     };
-    for (const Case& c : {Case{"Chest", MapMerchantItemRewardType::Chest}, Case{"chest", MapMerchantItemRewardType::Resource},
-                          Case{"", MapMerchantItemRewardType::Resource}, Case{"2", MapMerchantItemRewardType::Unit},
-                          Case{"Unit", MapMerchantItemRewardType::Unit}, Case{"gold", MapMerchantItemRewardType::Resource}})
+    for (const Case& c :
+         {Case{"Chest", MapMerchantItemRewardType::Chest}, Case{"chest", MapMerchantItemRewardType::Resource},
+          Case{"", MapMerchantItemRewardType::Resource}, Case{"2", MapMerchantItemRewardType::Unit},
+          Case{"Unit", MapMerchantItemRewardType::Unit}, Case{"gold", MapMerchantItemRewardType::Resource}})
         EXPECT_EQ(MerchantImporter::GetRewardType(c.cell), c.expected) << c.cell;
 }
 

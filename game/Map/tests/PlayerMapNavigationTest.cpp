@@ -234,8 +234,8 @@ namespace
         PlayerMapNavigationTest()
         {
             Messages::Reset();
-            World2D::Layers::SetNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player",
-                                       "Map", "Building"});
+            World2D::Layers::SetNames(
+                {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player", "Map", "Building"});
             points.Currency.SetId(PointsId);
             maps.Restricted = true;
             auto& services = context.DependencyManager();
@@ -469,7 +469,10 @@ TEST_F(PlayerMapNavigationTest, TapsOverTheInterfaceOnAHiddenMapOrMidMoveAreIgno
         std::function<void()> Tap;
     };
     const std::vector<Case> cases{
-        {"pressed over the interface", [this] { Tap({2, 0, 0}, true); }},
+        {"pressed over the interface",
+         [this] {
+             Tap({2, 0, 0}, true);
+         }},
         {"pointer over the interface now",
          [this]
          {

@@ -50,7 +50,8 @@ namespace
     };
 
     // Counts its de-initialisations.
-    class HeroComponent final : public Engine::Behaviour<HeroComponent>, public Scripts::Runtime::Boothstrap::IInitializableContext
+    class HeroComponent final : public Engine::Behaviour<HeroComponent>,
+                                public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override { ++Initialized; }

@@ -179,20 +179,22 @@ namespace Scripts::Cards
         return WithRewards(Entry(mapPromotionId, operation).Settings->UpgradeCard);
     }
 
-    std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> MapPromotionService::GetRewardPreview(
-        int32_t mapPromotionId)
+    std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> MapPromotionService::
+        GetRewardPreview(int32_t mapPromotionId)
     {
         UpgradeCardRewardsDefinition* definition = UpgradeCard(mapPromotionId, "GetRewardPreview");
-        return definition != nullptr ? definition->Preview(1)
-                                     : std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>>();
+        return definition != nullptr
+                   ? definition->Preview(1)
+                   : std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>>();
     }
 
-    std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> MapPromotionService::GetRewards(
-        int32_t mapPromotionId)
+    std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> MapPromotionService::
+        GetRewards(int32_t mapPromotionId)
     {
         UpgradeCardRewardsDefinition* definition = UpgradeCard(mapPromotionId, "GetRewards");
-        return definition != nullptr ? definition->Generate(1)
-                                     : std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>();
+        return definition != nullptr
+                   ? definition->Generate(1)
+                   : std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>();
     }
 
     void MapPromotionService::RewardWasClaimed(int32_t mapPromotionId)

@@ -119,12 +119,14 @@ namespace
     class FakeUpgradeRewards final : public Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition
     {
     public:
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> Preview(float scaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> Preview(
+            float scaling) override
         {
             Scalings.push_back(scaling);
             return {std::make_shared<Scripts::Runtime::Rewards::UpgradeCardRewardPreview>(nullptr, nullptr)};
         }
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> Generate(float scaling) override
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> Generate(
+            float scaling) override
         {
             Scalings.push_back(scaling);
             return {std::make_shared<Scripts::Runtime::Rewards::UpgradeCardRewardAmount>(),

@@ -22,12 +22,12 @@ namespace Scripts::AI::Opponents
     using Scripts::Cards::UnitCardReference;
 
     OpponentArmyGenerator::OpponentArmyGenerator(
-        float slotVariance, std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
+        float slotVariance,
+        std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
         std::shared_ptr<const Scripts::AI::Power::IUnitPowerCalculator> unitPowerCalculator,
         std::shared_ptr<Scripts::Runtime::Opponents::IUnitSlotDistributionCalculator> slotDistributionCalculator,
         IRandom* random)
-        : m_SlotVariance(slotVariance),
-          m_ArmyPowerCalculator(std::move(armyPowerCalculator)),
+        : m_SlotVariance(slotVariance), m_ArmyPowerCalculator(std::move(armyPowerCalculator)),
           m_UnitPowerCalculator(std::move(unitPowerCalculator)),
           m_SlotDistributionCalculator(std::move(slotDistributionCalculator)),
           m_Random(random != nullptr ? random : &m_GlobalRandom)
@@ -65,8 +65,8 @@ namespace Scripts::AI::Opponents
     }
 
     std::vector<UnitSlotSetup> OpponentArmyGenerator::GetOpponentArmy(
-        const Scripts::Runtime::Opponents::RankProgressDefinition& rankDefinition, int32_t baseScore,
-        int32_t slotCount, const std::vector<UnitCardReference>& availableCards, IRandom* random)
+        const Scripts::Runtime::Opponents::RankProgressDefinition& rankDefinition, int32_t baseScore, int32_t slotCount,
+        const std::vector<UnitCardReference>& availableCards, IRandom* random)
     {
         IRandom* source = random != nullptr ? random : m_Random;
         const int32_t baseLevel = ArenaBaseLevel(rankDefinition.Rank);

@@ -24,8 +24,7 @@ namespace Scripts::AI::Opponents
     } // namespace
 
     OpponentHeroGenerator::OpponentHeroGenerator(IRandom* random, int32_t statsGainedPerLevel)
-        : m_Random(random != nullptr ? random : &m_GlobalRandom),
-          m_StatsGainedPerLevel(statsGainedPerLevel),
+        : m_Random(random != nullptr ? random : &m_GlobalRandom), m_StatsGainedPerLevel(statsGainedPerLevel),
           m_AbilitiesLevelRandom(m_Random, AbilityLevelWeights())
     {
     }

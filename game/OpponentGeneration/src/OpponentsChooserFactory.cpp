@@ -102,8 +102,8 @@ namespace Scripts::AI::Opponents
             [this](int32_t rank) { return GetGeneratorSetup(rank).SlotVariance; },
             std::make_shared<Scripts::Runtime::Opponents::BezierCurveOpponentArmyCalculator>(
                 m_dynamicBezierSetupProvider.get()),
-            m_UnitPowerCalculator, std::make_shared<Scripts::Runtime::Opponents::UnitSlotDistributionCalculator>(m_Random),
-            m_Random);
+            m_UnitPowerCalculator,
+            std::make_shared<Scripts::Runtime::Opponents::UnitSlotDistributionCalculator>(m_Random), m_Random);
     }
 
     const Scripts::Runtime::Arena::ArenaRankConfiguration* OpponentsChooserFactory::RankConfiguration() const
@@ -120,7 +120,8 @@ namespace Scripts::AI::Opponents
         return arena != nullptr ? arena->UnlockConfig() : nullptr;
     }
 
-    const Scripts::Runtime::Opponents::ArmyGeneratorSetup& OpponentsChooserFactory::GetGeneratorSetup(int32_t rank) const
+    const Scripts::Runtime::Opponents::ArmyGeneratorSetup& OpponentsChooserFactory::GetGeneratorSetup(
+        int32_t rank) const
     {
         const auto* ranks = RankConfiguration();
         if (ranks != nullptr && !ranks->RanksDefinition.empty())
@@ -170,7 +171,8 @@ namespace Scripts::AI::Opponents
         std::shared_ptr<OpponentArchetype> unused;
         opponent.OpponentHero = GetHeroBasedOnArena(arenaRank, m_Services.PlayerDetails->Score(),
                                                     m_Services.Progress->Progress(), false, unused, random, -1);
-        const OpponentArchetype* archetype = setup.Archetype != nullptr ? setup.Archetype.get() : m_DefaultArchetype.get();
+        const OpponentArchetype* archetype =
+            setup.Archetype != nullptr ? setup.Archetype.get() : m_DefaultArchetype.get();
         opponent.PlayingBrain = CreateBrain(archetype);
         *opponent.OpponentHero->Spells() = GenerateSpellBook(arenaRank, archetype, random);
 
@@ -192,18 +194,19 @@ namespace Scripts::AI::Opponents
         return opponent;
     }
 
-    GeneratedOpponent OpponentsChooserFactory::CreateArmyOpponent(const BattleSetup& battleSetup, const HeroSetup& heroSetup)
+    GeneratedOpponent OpponentsChooserFactory::CreateArmyOpponent(const BattleSetup& battleSetup,
+                                                                  const HeroSetup& heroSetup)
     {
         GeneratedOpponent opponent;
-        std::shared_ptr<OpponentArchetype> archetype = heroSetup.Archetype != nullptr ? heroSetup.Archetype : m_DefaultArchetype;
+        std::shared_ptr<OpponentArchetype> archetype =
+            heroSetup.Archetype != nullptr ? heroSetup.Archetype : m_DefaultArchetype;
         const bool hasHero = IsSet(heroSetup.HeroReference);
         if (heroSetup.OverrideHeroStats)
         {
             std::shared_ptr<OpponentArchetype> passed = archetype;
-            opponent.OpponentHero =
-                GetHeroBasedOnArena(m_Services.Progress->ArenaRank(), m_Services.PlayerDetails->Score(),
-                                    m_Services.Progress->Progress(), false, passed, nullptr,
-                                    hasHero ? heroSetup.HeroReference.Id() : -1);
+            opponent.OpponentHero = GetHeroBasedOnArena(
+                m_Services.Progress->ArenaRank(), m_Services.PlayerDetails->Score(), m_Services.Progress->Progress(),
+                false, passed, nullptr, hasHero ? heroSetup.HeroReference.Id() : -1);
         }
         else
             opponent.OpponentHero = CreateHero(heroSetup, archetype.get());
@@ -284,7 +287,7 @@ namespace Scripts::AI::Opponents
     }
 
     std::shared_ptr<Scripts::Cards::GamePlayHero> OpponentsChooserFactory::GenerateHero(int32_t level, int32_t rank,
-                                                                                       IRandom* random, int32_t heroID)
+                                                                                        IRandom* random, int32_t heroID)
     {
         const auto* reference = FirstWithId(DefaultHeroes->Heroes, heroID);
         if (reference == nullptr)
@@ -398,7 +401,8 @@ namespace Scripts::AI::Opponents
                         return rank.Rank;
                 return setting.Ranks.back().Rank;
             }
-        throw std::invalid_argument("The hero configuration has no ranks for the hero rarity " + std::to_string(rarity) + ".");
+        throw std::invalid_argument("The hero configuration has no ranks for the hero rarity " +
+                                    std::to_string(rarity) + ".");
     }
 
     void OpponentsChooserFactory::ClampHeroRankLevel(CardsPlayerHero& hero) const
@@ -410,7 +414,8 @@ namespace Scripts::AI::Opponents
         const auto* configuration = m_Services.Configuration;
         const auto* heroes = configuration != nullptr ? configuration->HeroConfig() : nullptr;
         if (heroes != nullptr)
-            hero.SetUpgradeDetails(std::make_shared<Scripts::Cards::ZelvanCardUpgrade>(heroes->GetHeroUpgradeDetails(hero)));
+            hero.SetUpgradeDetails(
+                std::make_shared<Scripts::Cards::ZelvanCardUpgrade>(heroes->GetHeroUpgradeDetails(hero)));
         const int32_t maxLevel = hero.UpgradeDetails() != nullptr ? hero.UpgradeDetails()->MaxLevel() : hero.Level();
         hero.SetLevel(std::clamp(hero.Level(), 0, std::max(0, maxLevel)));
     }
@@ -439,8 +444,8 @@ namespace Scripts::AI::Opponents
         }
     }
 
-    std::shared_ptr<Scripts::Cards::GamePlayHero> OpponentsChooserFactory::CreateHero(const HeroSetup& heroSetup,
-                                                                                     const OpponentArchetype* archetype)
+    std::shared_ptr<Scripts::Cards::GamePlayHero> OpponentsChooserFactory::CreateHero(
+        const HeroSetup& heroSetup, const OpponentArchetype* archetype)
     {
         if (IsSet(heroSetup.HeroReference) && heroSetup.HeroReference.Id() != DefaultHeroes->EmptyHero.Id())
         {
@@ -461,7 +466,8 @@ namespace Scripts::AI::Opponents
     // ---- army, spells and brain ----
 
     std::vector<UnitSlotSetup> OpponentsChooserFactory::GenerateArmy(int32_t playerScore, int32_t arenaRank,
-                                                                     const OpponentArchetype* archetype, IRandom* random)
+                                                                     const OpponentArchetype* archetype,
+                                                                     IRandom* random)
     {
         const auto* configuration = m_Services.Configuration;
         const auto* heroes = configuration != nullptr ? configuration->HeroConfig() : nullptr;
@@ -481,8 +487,8 @@ namespace Scripts::AI::Opponents
     }
 
     Scripts::Runtime::Spells::SpellBook OpponentsChooserFactory::GenerateSpellBook(int32_t arenaRank,
-                                                                                  const OpponentArchetype* archetype,
-                                                                                  IRandom* random)
+                                                                                   const OpponentArchetype* archetype,
+                                                                                   IRandom* random)
     {
         if (random == nullptr)
             random = m_Random;
@@ -549,12 +555,13 @@ namespace Scripts::AI::Opponents
     {
         return PowerOperations().ComputeUnitScore(unit, stackCount, level);
     }
-    float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount, int level,
-                                                    const Power::BuffList* buffs) const
+    float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount,
+                                                    int level, const Power::BuffList* buffs) const
     {
         return PowerOperations().ComputeUnitScore(unit, stackCount, level, buffs);
     }
-    float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount, int level,
+    float OpponentsChooserFactory::ComputeUnitScore(const Power::HexCore::IUnitTemplate* unit, int stackCount,
+                                                    int level,
                                                     const Power::CombatModificationList* combatModifications) const
     {
         return PowerOperations().ComputeUnitScore(unit, stackCount, level, combatModifications);

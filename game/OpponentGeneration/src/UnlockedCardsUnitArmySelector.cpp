@@ -15,8 +15,8 @@ namespace Scripts::AI::Opponents
         UnitCardReference PickAt(std::vector<UnitCardReference>& list,
                                  Korvel::Framework::Core::Randomization::IRandom* random)
         {
-            const auto index = static_cast<size_t>(
-                ListExtensions::detail::DrawIndex(random, static_cast<int32_t>(list.size())));
+            const auto index =
+                static_cast<size_t>(ListExtensions::detail::DrawIndex(random, static_cast<int32_t>(list.size())));
             UnitCardReference picked = list[index];
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
             return picked;

@@ -61,8 +61,8 @@ TEST_F(ArmyGeneratorTest, ArenaCandidatesAreJitteredAroundTheRanksBaseLevel)
         int32_t rank, jitter, expectedLevel;
     };
     // Base levels: rank 0 -> 1, rank 1 -> 2, rank 5 -> 4; the level never drops below 1.
-    for (const Case c : {Case{0, -2, 1}, Case{0, 2, 3}, Case{1, 0, 2}, Case{1, -1, 1}, Case{5, 0, 4}, Case{5, 2, 6},
-                         Case{5, -2, 2}})
+    for (const Case c :
+         {Case{0, -2, 1}, Case{0, 2, 3}, Case{1, 0, 2}, Case{1, -1, 1}, Case{5, 0, 4}, Case{5, 2, 6}, Case{5, -2, 2}})
     {
         random.Script = {c.jitter};
         random.Asked.clear();
@@ -118,10 +118,8 @@ TEST_F(ArmyGeneratorTest, ArenaArmySplitsThePowerEvenlyOverDistinctCardsWithoutV
     armyPower->Power = 100.0f;
     Scripts::Runtime::Opponents::RankProgressDefinition rank;
     rank.Rank = 3;
-    const auto slots =
-        generator.GetOpponentArmy(rank, 0, 4, {Card(1, 1.0f, 1, 1), Card(2, 1.0f, 1, 1), Card(3, 1.0f, 1, 1),
-                                               Card(4, 1.0f, 1, 1)},
-                                  nullptr);
+    const auto slots = generator.GetOpponentArmy(
+        rank, 0, 4, {Card(1, 1.0f, 1, 1), Card(2, 1.0f, 1, 1), Card(3, 1.0f, 1, 1), Card(4, 1.0f, 1, 1)}, nullptr);
     ASSERT_EQ(slots.size(), 4u);
     std::set<int32_t> distinct;
     for (const auto& slot : slots)

@@ -27,8 +27,7 @@ namespace
         ScriptedRandom random;
 
         static Players::HeroCardReference MakeHero(Players::HeroStats stats, Players::HeroStats maxima,
-                                                   int32_t startingRank = 1, int32_t maxRank = 7,
-                                                   int32_t abilities = 0)
+                                                   int32_t startingRank = 1, int32_t maxRank = 7, int32_t abilities = 0)
         {
             auto hero = std::make_shared<Players::Hero>();
             hero->SetId(300);
@@ -51,8 +50,7 @@ namespace
 TEST(WeightedPoolTest, DrawsTheFirstItemWhoseRunningWeightPassesTheDraw)
 {
     ScriptedRandom random;
-    Scripts::Runtime::Map::WeightedPoolWithReplacement<int32_t> pool(
-        &random, {{1, 1}, {2, 2}, {0, 0}, {3, 3}});
+    Scripts::Runtime::Map::WeightedPoolWithReplacement<int32_t> pool(&random, {{1, 1}, {2, 2}, {0, 0}, {3, 3}});
     EXPECT_EQ(pool.TotalWeight(), 6);
     struct Case
     {
@@ -94,8 +92,7 @@ TEST_F(HeroGeneratorTest, StatPointsSkipFullStats)
     OpponentHeroGenerator generator(&random, 5);
     // Attack is full: the draws of 1 are retried until another stat takes the point.
     random.Script = {1, 1, 2, 2, 2, 2, 2};
-    const auto hero =
-        generator.GenerateHero({MakeHero({5, 0, 0, 0, 0}, {5, 9, 9, 9, 9})}, 2, 1, &random);
+    const auto hero = generator.GenerateHero({MakeHero({5, 0, 0, 0, 0}, {5, 9, 9, 9, 9})}, 2, 1, &random);
     EXPECT_EQ(hero->Hero()->Stats.Attack, 5);
     EXPECT_EQ(hero->Hero()->Stats.Defense, 5);
     EXPECT_EQ(StatSum(hero->Hero()->Stats), 10);

@@ -79,7 +79,8 @@ namespace
 
         ASSERT_NE(factory->m_TutorialArchetype, nullptr);
         EXPECT_EQ(factory->m_TutorialArchetype->Name, "Tutorial");
-        EXPECT_NE(dynamic_cast<Scripts::AI::Brains::TutorialAiSetup*>(factory->m_TutorialArchetype->AiSetup.Get()), nullptr);
+        EXPECT_NE(dynamic_cast<Scripts::AI::Brains::TutorialAiSetup*>(factory->m_TutorialArchetype->AiSetup.Get()),
+                  nullptr);
         ASSERT_NE(factory->m_DefaultArchetype, nullptr);
         EXPECT_NE(dynamic_cast<Scripts::AI::Brains::OldAiSetup*>(factory->m_DefaultArchetype->AiSetup.Get()), nullptr);
         ASSERT_EQ(factory->m_Archetypes.size(), 2u);
@@ -105,9 +106,9 @@ namespace
         FakeProgress progress;
         FakeDetails details;
         FakeConfiguration configuration;
-        context.DependencyManager().Register(
-            {ServiceComponents::Descriptor(&progress), ServiceComponents::Descriptor(&details),
-             ServiceComponents::Descriptor(&configuration)});
+        context.DependencyManager().Register({ServiceComponents::Descriptor(&progress),
+                                              ServiceComponents::Descriptor(&details),
+                                              ServiceComponents::Descriptor(&configuration)});
         EXPECT_THROW((void)factory->ComputeArmyScore(Scripts::Runtime::Units::UnitArmy()), std::logic_error);
         context.DependencyManager().Initialize();
         EXPECT_TRUE(factory->ComputeArmyScore(Scripts::Runtime::Units::UnitArmy()).empty());

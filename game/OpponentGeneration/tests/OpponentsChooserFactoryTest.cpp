@@ -144,17 +144,17 @@ TEST_F(OpponentsChooserTest, StreaksMoveTheHeroLevelAndALoseStreakWins)
 TEST_F(OpponentsChooserTest, CurvesAreReadAtTheArenaRanksPlaceAmongTheKeys)
 {
     const Engine::AnimationCurve oneKey = ChooserFixture::Constant(4.0f);
-    const Engine::AnimationCurve threeKeys({Engine::Keyframe(0.0f, 2.0f), Engine::Keyframe(0.5f, 6.0f),
-                                            Engine::Keyframe(1.0f, 9.0f)});
+    const Engine::AnimationCurve threeKeys(
+        {Engine::Keyframe(0.0f, 2.0f), Engine::Keyframe(0.5f, 6.0f), Engine::Keyframe(1.0f, 9.0f)});
     struct Case
     {
         const Engine::AnimationCurve* curve;
         int32_t arena;
         float t;
     };
-    for (const Case c : {Case{&oneKey, 1, 0.0f}, Case{&oneKey, 7, 0.0f}, Case{&threeKeys, 1, 0.0f},
-                         Case{&threeKeys, 0, 0.0f}, Case{&threeKeys, 2, 0.5f}, Case{&threeKeys, 3, 1.0f},
-                         Case{&threeKeys, 9, 1.0f}})
+    for (const Case c :
+         {Case{&oneKey, 1, 0.0f}, Case{&oneKey, 7, 0.0f}, Case{&threeKeys, 1, 0.0f}, Case{&threeKeys, 0, 0.0f},
+          Case{&threeKeys, 2, 0.5f}, Case{&threeKeys, 3, 1.0f}, Case{&threeKeys, 9, 1.0f}})
         EXPECT_FLOAT_EQ(OpponentsChooserFactory::CurveTime(*c.curve, c.arena), c.t) << "arena " << c.arena;
 
     factory->m_HeroLevelCurve = threeKeys;
@@ -170,7 +170,8 @@ TEST_F(OpponentsChooserTest, UnlockedAbilitiesTakeTheirCurveLevelLockedOnesKeepT
     for (int i = 0; i < 60; ++i)
     {
         hero->SetRank(3);
-        hero->Abilities = {{hero->Hero()->GetAllAbilities()[0], 7, false}, {hero->Hero()->GetAllAbilities()[1], 7, false}};
+        hero->Abilities = {{hero->Hero()->GetAllAbilities()[0], 7, false},
+                           {hero->Hero()->GetAllAbilities()[1], 7, false}};
         factory->SetupHeroAbilities(*hero, 2);
         firstLevels.insert(hero->Abilities[0].AbilityLevel);
         EXPECT_TRUE(hero->Abilities[1].Unlocked);

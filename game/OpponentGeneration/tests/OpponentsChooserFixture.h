@@ -56,7 +56,10 @@ namespace OpponentsChooserTests
     public:
         ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
         std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override { return {}; }
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
+        {
+            return {};
+        }
         const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
         {
             return Spells;
@@ -156,7 +159,8 @@ namespace OpponentsChooserTests
             snapshot.Abilities.push_back(ability.AbilityLevel * (ability.Unlocked ? 1 : -1));
         for (const auto& stack : hero.CardsPlayerHero::Units->Army())
         {
-            const auto* unit = dynamic_cast<const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate*>(stack->UnitTemplate().get());
+            const auto* unit =
+                dynamic_cast<const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate*>(stack->UnitTemplate().get());
             snapshot.Army.push_back(unit != nullptr ? unit->Card().Id() * 1000 + stack->Count() : -1);
         }
         for (const auto& spell : *hero.Spells())
@@ -169,8 +173,10 @@ namespace OpponentsChooserTests
     struct ChooserFixture
     {
         std::map<int32_t, std::shared_ptr<GameCardRarity>> Rarities;
-        std::shared_ptr<Scripts::Runtime::Units::UnitType> Melee = std::make_shared<Scripts::Runtime::Units::UnitType>();
-        std::shared_ptr<Scripts::Runtime::Units::UnitType> Ranged = std::make_shared<Scripts::Runtime::Units::UnitType>();
+        std::shared_ptr<Scripts::Runtime::Units::UnitType> Melee =
+            std::make_shared<Scripts::Runtime::Units::UnitType>();
+        std::shared_ptr<Scripts::Runtime::Units::UnitType> Ranged =
+            std::make_shared<Scripts::Runtime::Units::UnitType>();
         FakeProgress Progress;
         FakeDetails Details;
         FakeSpellBook SpellBook;
@@ -199,14 +205,16 @@ namespace OpponentsChooserTests
                 definition.Rank = rank;
                 definition.TrophiesFrom = (rank - 1) * 100;
                 definition.TrophiesTo = rank * 100 - 1;
-                definition.OponentRange = Engine::Vector2{100.0f * static_cast<float>(rank), 200.0f * static_cast<float>(rank)};
+                definition.OponentRange =
+                    Engine::Vector2{100.0f * static_cast<float>(rank), 200.0f * static_cast<float>(rank)};
                 Ranks->RanksDefinition.push_back(definition);
             }
             Scripts::Cards::ArenaRankCards unlocks;
             unlocks.Rank = 0;
             unlocks.UnitCards = Units;
             Unlocking->RankUnlockCards.push_back(unlocks);
-            Configuration.Arena->_rankConfiguration = Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(Ranks);
+            Configuration.Arena->_rankConfiguration =
+                Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(Ranks);
             Configuration.Arena->_unlockConfig = Engine::AssetLink<Scripts::Cards::CardUnlocking>(Unlocking);
             Configuration.Heroes->RankSlotConfiguration = {{0, 3, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}};
             for (int32_t rarity : {1, 2})
@@ -273,7 +281,10 @@ namespace OpponentsChooserTests
             return reference;
         }
 
-        static Engine::AnimationCurve Constant(float value) { return Engine::AnimationCurve({Engine::Keyframe(0.0f, value)}); }
+        static Engine::AnimationCurve Constant(float value)
+        {
+            return Engine::AnimationCurve({Engine::Keyframe(0.0f, value)});
+        }
 
         // A factory over this game: rarity 1 heroes, level curve 5, ability curves 3.
         std::unique_ptr<OpponentsChooserFactory> MakeFactory(Korvel::Framework::Core::Randomization::IRandom* random)

@@ -129,7 +129,8 @@ namespace Scripts::Runtime::Player
                     m_ScaledResolution = resolution;
                 }
             }
-            Log().Debug("Screen: Scaled picked {}x{} diff {}", m_ScaledResolution.width, m_ScaledResolution.height, best);
+            Log().Debug("Screen: Scaled picked {}x{} diff {}", m_ScaledResolution.width, m_ScaledResolution.height,
+                        best);
             return;
         }
         const float rate = m_NativeResolution.width != 0

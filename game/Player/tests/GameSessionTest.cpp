@@ -1,7 +1,7 @@
 #include "game/Player/GameSessionService.h"
 
-#include "engine/storage/Prefs.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/storage/Prefs.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
@@ -46,7 +46,8 @@ namespace
 
         GameSession Stored() const
         {
-            return Engine::Reflect::FieldJson::FromJson<GameSession>(Prefs::GetString(GameSessionService::PersistenceKey));
+            return Engine::Reflect::FieldJson::FromJson<GameSession>(
+                Prefs::GetString(GameSessionService::PersistenceKey));
         }
 
         TestPersistenceContext context;

@@ -102,7 +102,8 @@ TEST_F(PlayerSettingsTest, TheStoredSwitchesAreAppliedAtStart)
 
 TEST_F(PlayerSettingsTest, TheScaledResolutionIsTheSupportedOneNearestTo1280WideTheLaterOnATie)
 {
-    Engine::Screen::SetResolutions({{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}, {1280, 800, 60}, {1600, 900, 60}});
+    Engine::Screen::SetResolutions(
+        {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}, {1280, 800, 60}, {1600, 900, 60}});
     Engine::Log::ScopedCapture log;
     Start();
     EXPECT_EQ(service.ScaledResolution(), (Engine::Resolution{1280, 800, 60}));
@@ -175,23 +176,29 @@ namespace
             manager["$children"] = Engine::Reflect::Json::Any::object();
             for (const auto name : Scripts::Runtime::Settings::SettingsManager::AssetNames)
                 manager["$children"][std::string(name)] = {{"$type", "SettingsCollection"},
-                                                            {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
+                                                           {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}};
             manager["$children"]["GeneralSettings"] = {
                 {"$type", "GeneralSettings"},
                 {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())},
                 {"CleanupScene", "scenes/Cleanup"},
                 {"StartupScene", "scenes/Startup"},
                 {"$children",
-                 {{"AppUpdate", {{"$type", "UpdateVersionSettings"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}}}}}};
+                 {{"AppUpdate",
+                   {{"$type", "UpdateVersionSettings"}, {"ID", GuidExtensions::ToShortGuid(Guid::NewGuid())}}}}}};
             const std::string text = manager.dump();
-            SettingsAssets::SetReader([text](const std::string& address) -> std::optional<std::string>
-                                      { return address == SettingsAssets::ManagerAddress ? std::optional(text) : std::nullopt; });
+            SettingsAssets::SetReader(
+                [text](const std::string& address) -> std::optional<std::string>
+                { return address == SettingsAssets::ManagerAddress ? std::optional(text) : std::nullopt; });
             BaseSettingsManager::LoadSetting("");
 
             runtime->Scenes().RegisterBuilder("scenes/Cleanup", [this](Engine::Scene&) { OnCleanup(); });
-            runtime->Scenes().RegisterBuilder("scenes/Startup", [this](Engine::Scene&)
-                                              { loads.push_back(std::string("startup, restarted: ") +
-                                                                (Scripts::Runtime::Boothstrap::GameRestart::Restarted() ? "yes" : "no")); });
+            runtime->Scenes().RegisterBuilder(
+                "scenes/Startup",
+                [this](Engine::Scene&)
+                {
+                    loads.push_back(std::string("startup, restarted: ") +
+                                    (Scripts::Runtime::Boothstrap::GameRestart::Restarted() ? "yes" : "no"));
+                });
             Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::BEFORE_RESTART_GAME,
                                                          {this, &RestartTest::BeforeRestart});
             Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::User::CLEAR_USER_DATA,
@@ -209,8 +216,14 @@ namespace
             Korvel::Framework::Settings::SettingsAssets::Reset();
         }
 
-        bool MapsSaved() const { return std::filesystem::exists(Scripts::Runtime::Map::TilemapDataTransfer::SavesPath()); }
-        void BeforeRestart() { loads.push_back(std::string("before restart, maps saved: ") + (MapsSaved() ? "yes" : "no")); }
+        bool MapsSaved() const
+        {
+            return std::filesystem::exists(Scripts::Runtime::Map::TilemapDataTransfer::SavesPath());
+        }
+        void BeforeRestart()
+        {
+            loads.push_back(std::string("before restart, maps saved: ") + (MapsSaved() ? "yes" : "no"));
+        }
         void ClearUserData() { loads.push_back("clear user data"); }
         void OnCleanup()
         {
@@ -228,8 +241,8 @@ TEST_F(RestartTest, ARestartLoadsTheCleanupSceneAloneThenAFreshStartupScene)
     service.RestartGame();
     EXPECT_EQ(loads, std::vector<std::string>{"before restart, maps saved: no"});
     runtime.RunFrames(3);
-    EXPECT_EQ(loads, (std::vector<std::string>{"before restart, maps saved: no", "cleanup, maps saved: no, restarted: no",
-                                               "startup, restarted: yes"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"before restart, maps saved: no",
+                                               "cleanup, maps saved: no, restarted: no", "startup, restarted: yes"}));
 }
 
 TEST_F(RestartTest, ClearingTheProfileDeletesTheSavedMapsAndEveryKeyButTheIdentityThenRestarts)

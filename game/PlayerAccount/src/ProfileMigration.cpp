@@ -43,8 +43,8 @@ namespace Scripts::Runtime::Player
         return Lower(currentName) == Lower(Stripped(oldName));
     }
 
-    const ProfileMigration::HeroCardReference* ProfileMigration::FindByName(const std::vector<HeroCardReference>& heroes,
-                                                                           const std::string& oldName)
+    const ProfileMigration::HeroCardReference* ProfileMigration::FindByName(
+        const std::vector<HeroCardReference>& heroes, const std::string& oldName)
     {
         for (const HeroCardReference& hero : heroes)
             if (NameMatches(hero.Name(), oldName))
@@ -84,7 +84,8 @@ namespace Scripts::Runtime::Player
 
     std::shared_ptr<HeroCardsData> ProfileMigration::MigrateHeroes(
         const PlayerDetailsDataV1& data, const std::vector<HeroCardReference>& heroes,
-        const Configuration::IZelvanConfiguration& configuration, const Scripts::Cards::HeroesSettingCollection& settings)
+        const Configuration::IZelvanConfiguration& configuration,
+        const Scripts::Cards::HeroesSettingCollection& settings)
     {
         auto record = std::make_shared<HeroCardsData>();
         const auto& defaults = configuration.DefaultHeroes();
@@ -106,10 +107,10 @@ namespace Scripts::Runtime::Player
             if (reference == nullptr)
                 continue;
             HeroCardDetails hero;
-            const RankAndCount rank =
-                heroConfig != nullptr
-                    ? MigrateHeroCount(old.Level, reference->StartingRank(), heroConfig->GetHeroRaritySetup(reference->Rarity()))
-                    : RankAndCount{reference->StartingRank(), 1};
+            const RankAndCount rank = heroConfig != nullptr
+                                          ? MigrateHeroCount(old.Level, reference->StartingRank(),
+                                                             heroConfig->GetHeroRaritySetup(reference->Rarity()))
+                                          : RankAndCount{reference->StartingRank(), 1};
             hero.Id = reference->Id();
             hero.Count = rank.Count;
             hero.Rank = std::max(reference->StartingRank(), rank.Rank);

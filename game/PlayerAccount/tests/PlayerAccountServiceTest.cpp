@@ -46,7 +46,10 @@ namespace
         static const auto fraction = Faction(1);
         return fraction;
     }
-    const Scripts::Runtime::Heroes::Fraction* Knights() { return KnightsFaction().get(); }
+    const Scripts::Runtime::Heroes::Fraction* Knights()
+    {
+        return KnightsFaction().get();
+    }
 
     class CardTemplate final : public Scripts::Runtime::Units::UnitTemplate
     {
@@ -99,7 +102,8 @@ namespace
             Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
                                         Scripts::Events::CardChangeArgs{cardId, count, isNew, 0, 0});
         }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(
+            int32_t cardId) override
         {
             auto state = std::make_shared<CardUnits::UnitDynamicStats>();
             state->id = cardId;
@@ -113,7 +117,10 @@ namespace
     {
     public:
         std::vector<std::string> Calls;
-        void Record(const std::string& what, const Stacks& units) { Calls.push_back(what + " " + std::to_string(units.size())); }
+        void Record(const std::string& what, const Stacks& units)
+        {
+            Calls.push_back(what + " " + std::to_string(units.size()));
+        }
 
         void HealUnitStack(const Stack&) override {}
         bool TryToHealUnitStack(const Stack&) override { return false; }
@@ -130,7 +137,10 @@ namespace
         void RefreshUnitHealing(const Stack&) override {}
         bool IsHealedForFree(const Stack&) override { return false; }
         bool IsHealedForFree(const Stacks&) override { return false; }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override { return nullptr; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override
+        {
+            return nullptr;
+        }
         std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
         {
             return nullptr;
@@ -201,7 +211,10 @@ namespace
         std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
         std::vector<std::shared_ptr<Core::Players::Hero>> Heroes;
         const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override { return Cards; }
+        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
+        {
+            return Cards;
+        }
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
         const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }

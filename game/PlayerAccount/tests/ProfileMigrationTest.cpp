@@ -1,5 +1,5 @@
-#include "game/PlayerAccount/PlayerDataService.h"
 #include "game/PlayerAccount/ProfileMigration.h"
+#include "game/PlayerAccount/PlayerDataService.h"
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
@@ -40,7 +40,10 @@ namespace
         std::vector<std::shared_ptr<Players::Hero>> Heroes;
         std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
         const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override { return Cards; }
+        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
+        {
+            return Cards;
+        }
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
         const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
@@ -51,7 +54,10 @@ namespace
 
     TEST(ProfileMigration, OldNamesMatchWithoutSpacesApostrophesOrAccentsWhateverTheCase)
     {
-        for (const std::string old : {"Sir O'Brian", "Sir O Brian", "sir o`brian", "SIR O\xC2\xB4" "BRIAN", "SirOBrian"})
+        for (const std::string old : {"Sir O'Brian", "Sir O Brian", "sir o`brian",
+                                      "SIR O\xC2\xB4"
+                                      "BRIAN",
+                                      "SirOBrian"})
             EXPECT_TRUE(ProfileMigration::NameMatches("SirOBrian", old)) << old;
         for (const std::string old : {"Sir O-Brian", "Sir Brian", ""})
             EXPECT_FALSE(ProfileMigration::NameMatches("SirOBrian", old)) << old;

@@ -21,7 +21,8 @@ namespace Scripts::Runtime::Player
         }
     } // namespace
 
-    float ArenaBasedUnitHealingSettings::FindCoefficient(int32_t rank, const std::vector<ArenaCoefficient>& coefficients)
+    float ArenaBasedUnitHealingSettings::FindCoefficient(int32_t rank,
+                                                         const std::vector<ArenaCoefficient>& coefficients)
     {
         if (coefficients.empty())
             throw std::logic_error("An arena coefficient list of the healing settings is empty.");
@@ -66,9 +67,15 @@ namespace Scripts::Runtime::Player
         return damage * static_cast<float>(m_MaxTime.TotalSeconds()) * FindCoefficient(rank, m_ArenaCoefficientForTime);
     }
 
-    bool ArenaBasedUnitHealingSettings::IsHealingFree(Context&, const Stack& stack) const { return IsHealFree(*stack); }
+    bool ArenaBasedUnitHealingSettings::IsHealingFree(Context&, const Stack& stack) const
+    {
+        return IsHealFree(*stack);
+    }
 
-    bool ArenaBasedUnitHealingSettings::IsHealingFree(Context&, const Army& army) const { return IsHealFree(army); }
+    bool ArenaBasedUnitHealingSettings::IsHealingFree(Context&, const Army& army) const
+    {
+        return IsHealFree(army);
+    }
 
     double ArenaBasedUnitHealingSettings::GetHealingTimeOfOneUnit(Context& context, const Stack& stack) const
     {

@@ -118,9 +118,9 @@ namespace Scripts::Runtime::Player
             for (const auto& stack : army)
             {
                 if (stack->Count() < stack->MaxCount())
-                    m_HealthManager->AddUnitToHeal(stack,
-                                                   static_cast<float>(Settings().GetStackHealingCost(m_Context, stack).Value),
-                                                   Settings().GetHealingTimeOfOneUnit(m_Context, stack));
+                    m_HealthManager->AddUnitToHeal(
+                        stack, static_cast<float>(Settings().GetStackHealingCost(m_Context, stack).Value),
+                        Settings().GetHealingTimeOfOneUnit(m_Context, stack));
                 else
                     m_HealthManager->CancelTimer(stack);
             }

@@ -89,7 +89,10 @@ namespace Scripts::Runtime::Player
         m_PlayerData = loadedData != nullptr ? std::move(loadedData) : std::make_shared<PlayerArmyData>();
     }
 
-    void PlayerArmyService::OnLoadUnSuccessful() { m_PlayerData = std::make_shared<PlayerArmyData>(); }
+    void PlayerArmyService::OnLoadUnSuccessful()
+    {
+        m_PlayerData = std::make_shared<PlayerArmyData>();
+    }
 
     void PlayerArmyService::OnStart()
     {
@@ -102,8 +105,7 @@ namespace Scripts::Runtime::Player
                 auto stack = std::make_shared<Units::CardUnitStack>();
                 auto unitTemplate = m_UnitCardService->GetPlayerUnitTemplate(saved.CardId);
                 if (unitTemplate == nullptr)
-                    throw std::out_of_range("Unit card with ID " + std::to_string(saved.CardId) +
-                                            " has no template");
+                    throw std::out_of_range("Unit card with ID " + std::to_string(saved.CardId) + " has no template");
                 stack->SetUnitTemplate(std::move(unitTemplate));
                 stack->SetCount(saved.Count);
                 stack->SetStartingCount(saved.Count);
@@ -214,15 +216,15 @@ namespace Scripts::Runtime::Player
         return BestScores(stacks, bestUnits);
     }
 
-    int64_t PlayerArmyService::GetArmyScore(
-        const std::vector<const Units::IUnitTemplateCondition*>& constraints) const
+    int64_t PlayerArmyService::GetArmyScore(const std::vector<const Units::IUnitTemplateCondition*>& constraints) const
     {
         std::vector<const Units::CardUnitStack*> stacks;
         for (const auto& stack : *m_Army)
         {
-            const bool excluded = std::any_of(constraints.begin(), constraints.end(), [&](const auto* condition) {
-                return condition != nullptr && condition->IsConditionMet(stack->UnitTemplate().get());
-            });
+            const bool excluded =
+                std::any_of(constraints.begin(), constraints.end(),
+                            [&](const auto* condition)
+                            { return condition != nullptr && condition->IsConditionMet(stack->UnitTemplate().get()); });
             if (!excluded)
                 stacks.push_back(stack.get());
         }
@@ -243,17 +245,18 @@ namespace Scripts::Runtime::Player
         for (const auto& stack : *m_Army)
         {
             const auto* unitTemplate = stack->UnitTemplate().get();
-            const bool excluded = std::any_of(constraints.begin(), constraints.end(), [&](const auto* condition) {
-                return condition != nullptr && condition->IsConditionMet(unitTemplate);
-            });
+            const bool excluded = std::any_of(
+                constraints.begin(), constraints.end(),
+                [&](const auto* condition) { return condition != nullptr && condition->IsConditionMet(unitTemplate); });
             if (excluded)
                 continue;
             std::vector<Heroes::AbilityUnitBuffDefinition> buffs;
             for (const auto& modificator : *unitBuffs)
-                if (modificator != nullptr && modificator->IsConditionMet(unitTemplate, 0) && modificator->Buffs != nullptr)
+                if (modificator != nullptr && modificator->IsConditionMet(unitTemplate, 0) &&
+                    modificator->Buffs != nullptr)
                     buffs.insert(buffs.end(), modificator->Buffs->begin(), modificator->Buffs->end());
-            scores.push_back(static_cast<int64_t>(Power().ComputeUnitScore(
-                unitTemplate, stack->MaxCount(), unitTemplate->Level(), &buffs)));
+            scores.push_back(static_cast<int64_t>(
+                Power().ComputeUnitScore(unitTemplate, stack->MaxCount(), unitTemplate->Level(), &buffs)));
         }
         return SumOfBest(std::move(scores), GetArmySlots());
     }

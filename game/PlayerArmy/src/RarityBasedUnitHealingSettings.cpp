@@ -87,12 +87,16 @@ namespace Scripts::Runtime::Player
         return StackTime(*stack);
     }
 
-    double RarityBasedUnitHealingSettings::GetArmyHealingTime(Context&, const Army& army) const { return ArmyTime(army); }
+    double RarityBasedUnitHealingSettings::GetArmyHealingTime(Context&, const Army& army) const
+    {
+        return ArmyTime(army);
+    }
 
     UnitHealingSettings::CurrencyChange RarityBasedUnitHealingSettings::GetStackHealingCost(Context&,
                                                                                             const Stack& stack) const
     {
-        const float cost = IsHealFree(*stack) ? 0.0f : UnitCost(*stack) * static_cast<float>(stack->MaxCount() - stack->Count());
+        const float cost =
+            IsHealFree(*stack) ? 0.0f : UnitCost(*stack) * static_cast<float>(stack->MaxCount() - stack->Count());
         return CurrencyChange{m_HealingCurrency, static_cast<int32_t>(std::floor(cost))};
     }
 

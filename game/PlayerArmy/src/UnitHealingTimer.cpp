@@ -54,7 +54,8 @@ namespace Scripts::Runtime::Player
             if (m_TimeTohealOneCount > 0)
             {
                 const int32_t toHeal = CreaturesDue(m_ExpireIn - m_StartedTime);
-                m_StartingHealth = std::clamp(m_UnitToHeal->MaxCount() - toHeal, 0, std::max(0, m_UnitToHeal->MaxCount()));
+                m_StartingHealth =
+                    std::clamp(m_UnitToHeal->MaxCount() - toHeal, 0, std::max(0, m_UnitToHeal->MaxCount()));
             }
             m_Manager.StartTimer(*this);
             return;
@@ -77,8 +78,8 @@ namespace Scripts::Runtime::Player
     {
         m_UnitToHeal = std::move(stack);
         // What the stack would hold had nothing happened to it during the pause.
-        const int32_t expected = std::min(m_UnitToHeal->MaxCount(),
-                                          m_StartingHealth + CreaturesDue(m_PauseTime - m_StartedTime));
+        const int32_t expected =
+            std::min(m_UnitToHeal->MaxCount(), m_StartingHealth + CreaturesDue(m_PauseTime - m_StartedTime));
         if (!m_Manager.ResumeTimer(*this))
         {
             m_StartingHealth = m_UnitToHeal->Count();

@@ -42,8 +42,9 @@ namespace Scripts::Runtime::Player
 
     void UnitsHealthTimersSystem::Erase(Timers_& timers, const UnitHealingTimer* timer)
     {
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const auto& held) { return held.get() == timer; }),
-                     timers.end());
+        timers.erase(
+            std::remove_if(timers.begin(), timers.end(), [&](const auto& held) { return held.get() == timer; }),
+            timers.end());
     }
 
     std::shared_ptr<UnitHealingTimer> UnitsHealthTimersSystem::AddUnitToHeal(const Stack& unitToHeal, float healcost,
@@ -60,9 +61,8 @@ namespace Scripts::Runtime::Player
             return running;
         auto timer = std::make_shared<UnitHealingTimer>(Manager(), *m_Clock);
         timer->OnHealed() += [this](Stack stack) { Healed(stack); };
-        timer->OnTimerUpdate() += [this](UnitHealingTimer& sender, const HealthTimerUpdateParams& update) {
-            m_OnTimerUpdate.Invoke(sender, update);
-        };
+        timer->OnTimerUpdate() += [this](UnitHealingTimer& sender, const HealthTimerUpdateParams& update)
+        { m_OnTimerUpdate.Invoke(sender, update); };
         timer->SetUnitToHeal(unitToHeal, healTime, healcost);
         (timer->Paused() ? m_PausedTimers : m_RunningTimers).push_back(timer);
         return timer;

@@ -42,7 +42,8 @@ namespace ArmyTesting
         {
             return GetPlayerUnitTemplate(cardId);
         }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(int32_t cardId) override
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(
+            int32_t cardId) override
         {
             auto state = std::make_shared<CardUnits::UnitDynamicStats>();
             state->id = cardId;

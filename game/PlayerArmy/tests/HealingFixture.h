@@ -29,8 +29,8 @@
 namespace HealingTesting
 {
     using namespace Scripts::Runtime::Player;
-    using Scripts::Runtime::Units::CardUnitStack;
     using Korvel::Framework::MetaCards::GameCardRarity;
+    using Scripts::Runtime::Units::CardUnitStack;
 
     class ManualClock final : public Korvel::Framework::Core::ITimeService
     {
@@ -79,8 +79,8 @@ namespace HealingTesting
             timers->Initialize();
             timers->OnStart();
             health = std::make_unique<UnitsHealthTimersSystem>(*timers, clock);
-            for (const Descriptor& service : {Descriptor(&remote), Descriptor(&progress), Descriptor(&clock),
-                                              Descriptor(health.get())})
+            for (const Descriptor& service :
+                 {Descriptor(&remote), Descriptor(&progress), Descriptor(&clock), Descriptor(health.get())})
                 context.DependencyManager().Register(service);
         }
         ~HealingFixture() override
@@ -109,7 +109,9 @@ namespace HealingTesting
             manager["$children"] = Engine::Reflect::Json::Any::object();
             for (const auto name : Scripts::Runtime::Settings::SettingsManager::AssetNames)
                 manager["$children"][std::string(name)] = {{"$type", "SettingsCollection"}, {"ID", NewId()}};
-            const auto coefficient = [](int rank, float value) { return Engine::Reflect::Json::Any{{"Rank", rank}, {"Value", value}}; };
+            const auto coefficient = [](int rank, float value) {
+                return Engine::Reflect::Json::Any{{"Rank", rank}, {"Value", value}};
+            };
             Engine::Reflect::Json::Any arena = {
                 {"$type", "ArenaBasedUnitHealingSettings"},
                 {"ID", NewId()},
@@ -132,7 +134,10 @@ namespace HealingTesting
         }
 
         UnitHealingSettingsCollection& Collection() { return *UnitHealingSettingsCollection::FromRegistry(); }
-        ArenaBasedUnitHealingSettings& Arena() { return dynamic_cast<ArenaBasedUnitHealingSettings&>(*Collection()[0]); }
+        ArenaBasedUnitHealingSettings& Arena()
+        {
+            return dynamic_cast<ArenaBasedUnitHealingSettings&>(*Collection()[0]);
+        }
         RarityBasedUnitHealingSettings& Rarity()
         {
             return dynamic_cast<RarityBasedUnitHealingSettings&>(*Collection()[1]);
@@ -140,7 +145,8 @@ namespace HealingTesting
         void UseVariant(int index) { remote.Configuration.UnitHealingVariant = index; }
 
         // A stack of a unit of its own name.
-        std::shared_ptr<CardUnitStack> Stack(int32_t count, int32_t max, const std::shared_ptr<GameCardRarity>& of = nullptr)
+        std::shared_ptr<CardUnitStack> Stack(int32_t count, int32_t max,
+                                             const std::shared_ptr<GameCardRarity>& of = nullptr)
         {
             auto card = std::make_shared<RarityCard>();
             card->SetId(++lastId);

@@ -2,10 +2,10 @@
 #include "HealingFixture.h"
 
 #include "framework/Core/Messages.h"
+#include "game/Configuration/HeroConfigurations.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
-#include "game/Configuration/HeroConfigurations.h"
 #include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
 
@@ -50,7 +50,10 @@ namespace
         int32_t operator[](const GameCurrency&) const override { return Balance; }
         bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
         bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override { return false; }
+        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        {
+            return false;
+        }
         void Spend(const GameCurrency&, int32_t) override {}
         void Spend(const CurrencyChange&) override {}
         void Spend(const std::vector<CurrencyChange>&) override {}
@@ -60,7 +63,7 @@ namespace
         void Add(const GameCurrency&, int32_t) override {}
         void Set(const GameCurrency&, int32_t) override {}
         std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                      const Reason&) override
+                                                                                       const Reason&) override
         {
             return std::make_unique<Transaction>(*this, reason);
         }
@@ -207,8 +210,9 @@ namespace
         std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> managers;
         const auto open = [&]
         {
-            managers.push_back(std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
-                persistence.Factory));
+            managers.push_back(
+                std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                    persistence.Factory));
             auto army = std::make_unique<PlayerArmyService>();
             army->Initialize(*managers.back(), nullptr, cards, heroes, progress, &context, health.get(), &wallet);
             army->OnStart();

@@ -1,10 +1,10 @@
 #include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/Arena/Testing/InMemoryBattleProgress.h"
 
+#include "FakeUnitCards.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "FakeUnitCards.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
@@ -85,7 +85,10 @@ namespace
     {
     public:
         BuffsFor(int32_t id, size_t count) : m_Id(id) { Buffs->resize(count); }
-        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate, int) override { return unitTemplate->Id() == m_Id; }
+        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate, int) override
+        {
+            return unitTemplate->Id() == m_Id;
+        }
 
     private:
         int32_t m_Id;
@@ -96,7 +99,10 @@ namespace
     public:
         explicit Excluding(int32_t id) : m_Id(id) {}
         using Scripts::Runtime::Units::UnitTemplateConstrain::IsConditionMet;
-        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate) const override { return unitTemplate->Id() == m_Id; }
+        bool IsConditionMet(const Core::IUnitTemplate* unitTemplate) const override
+        {
+            return unitTemplate->Id() == m_Id;
+        }
         std::string Name() const override { return "excluding"; }
 
     private:
@@ -189,7 +195,7 @@ namespace
             std::make_shared<Excluding>(1)};
         // Unit 3 (100) gets two buffs; unit 1 (300) is left out; the best two slots count.
         const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> buffs{std::make_shared<BuffsFor>(3, 2),
-                                                                                 std::make_shared<BuffsFor>(9, 4)};
+                                                                                  std::make_shared<BuffsFor>(9, 4)};
         EXPECT_EQ(army->GetArmyScore(&buffs, withoutFirst), 2100 + 200);
         // No condition met: every stack still goes through the buff-aware rating, without buffs.
         const std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> unmet{std::make_shared<BuffsFor>(9, 4)};
@@ -205,7 +211,8 @@ namespace
     TEST_F(PlayerArmyServiceTest, SlotsFollowTheBestArenaReached)
     {
         auto army = Open(&power);
-        for (auto [reached, slots] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 5}, std::pair{9, 5}})
+        for (auto [reached, slots] :
+             {std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 5}, std::pair{9, 5}})
         {
             progress.State.ArenaProgres.MaxArenaReached = reached;
             EXPECT_EQ(army->GetArmySlots(), slots) << "best arena " << reached;

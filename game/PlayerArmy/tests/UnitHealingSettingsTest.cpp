@@ -23,7 +23,8 @@ namespace
             int32_t Count, Max, Price;
             bool Free;
         };
-        for (const Case& c : {Case{2, 4, 50, false}, Case{7, 10, 31, false}, Case{9, 10, 0, true}, Case{0, 10, 100, false}})
+        for (const Case& c :
+             {Case{2, 4, 50, false}, Case{7, 10, 31, false}, Case{9, 10, 0, true}, Case{0, 10, 100, false}})
         {
             auto stack = Stack(c.Count, c.Max);
             EXPECT_EQ(Collection().GetStackHealingCost(context, stack).Value, c.Price) << c.Count << " of " << c.Max;

@@ -66,7 +66,8 @@ namespace
         {
             stack->SetCount(count);
             auto timer = std::make_shared<UnitHealingTimer>(*manager, clock);
-            timer->OnTimerUpdate() += [this](UnitHealingTimer&, const HealthTimerUpdateParams& update) {
+            timer->OnTimerUpdate() += [this](UnitHealingTimer&, const HealthTimerUpdateParams& update)
+            {
                 updates.push_back(update);
                 stack->SetCount(std::clamp(stack->Count() + update.HealAmount, 0, stack->MaxCount()));
             };
@@ -208,9 +209,8 @@ namespace
         UnitsHealthTimersSystem system(*manager, clock);
         int finished = 0;
         system.OnHealed() += [&](std::shared_ptr<CardUnitStack>) { ++finished; };
-        system.OnTimerUpdate() += [this](UnitHealingTimer&, const HealthTimerUpdateParams& update) {
-            stack->SetCount(std::clamp(stack->Count() + update.HealAmount, 0, stack->MaxCount()));
-        };
+        system.OnTimerUpdate() += [this](UnitHealingTimer&, const HealthTimerUpdateParams& update)
+        { stack->SetCount(std::clamp(stack->Count() + update.HealAmount, 0, stack->MaxCount())); };
         stack->SetCount(7);
         auto timer = system.AddUnitToHeal(stack, 5.0f, 60.0);
         EXPECT_EQ(system.AddUnitToHeal(stack, 5.0f, 60.0), timer);

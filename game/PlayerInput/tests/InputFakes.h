@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "CombatFakes.h"
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/TaskCompletionSource.h"

@@ -44,7 +44,8 @@ namespace Scripts::Runtime::PlayerSetup
     std::shared_ptr<CardZelvanPlayerSetup> PlayerSetupFactory::ConstructDefaultPlayerSetup(int playerNumber)
     {
         auto setup = std::make_shared<CardZelvanPlayerSetup>();
-        Scripts::Cards::CardsPlayerHero* hero = m_Services.Heroes != nullptr ? m_Services.Heroes->PlayerHero() : nullptr;
+        Scripts::Cards::CardsPlayerHero* hero =
+            m_Services.Heroes != nullptr ? m_Services.Heroes->PlayerHero() : nullptr;
         if (hero != nullptr && hero->Units != nullptr)
             RefreshUnitTemplates(hero->Units->Army());
         auto player = ConstructZelvanPlayer(playerNumber, Username());
@@ -65,13 +66,14 @@ namespace Scripts::Runtime::PlayerSetup
     {
         auto setup = std::make_shared<CardZelvanPlayerSetup>();
         if (!opponentName.has_value())
-            opponentName = m_Services.LeaderBoard != nullptr ? m_Services.LeaderBoard->GetRandomOpponentName()
-                                                             : std::string();
+            opponentName =
+                m_Services.LeaderBoard != nullptr ? m_Services.LeaderBoard->GetRandomOpponentName() : std::string();
         setup->SetPlayer(ConstructDefaultOpponentPlayer(playerNumber, opponent, *opponentName));
         if (opponent.OpponentHero != nullptr)
         {
             if (m_Services.PowerCalculator != nullptr)
-                setup->SetPlayerArmyScore(m_Services.PowerCalculator->ComputeHeroArmyScore(opponent.OpponentHero.get()));
+                setup->SetPlayerArmyScore(
+                    m_Services.PowerCalculator->ComputeHeroArmyScore(opponent.OpponentHero.get()));
             if (opponent.OpponentHero->CardsPlayerHero::Units != nullptr)
                 setup->Units = opponent.OpponentHero->CardsPlayerHero::Units->SharedStacks();
         }
@@ -96,7 +98,8 @@ namespace Scripts::Runtime::PlayerSetup
 
     std::shared_ptr<PlayerSetupFactory::IPlayerBrain> PlayerSetupFactory::GetDefaultHumanBrain()
     {
-        auto brain = std::make_shared<External_Assets::HexCombat::Scripts::Core::PlayerInput::PlayerInputStateMachineBrain>();
+        auto brain =
+            std::make_shared<External_Assets::HexCombat::Scripts::Core::PlayerInput::PlayerInputStateMachineBrain>();
         brain->SetPlayer(0);
         return brain;
     }
@@ -113,12 +116,14 @@ namespace Scripts::Runtime::PlayerSetup
     std::shared_ptr<PlayerSetupFactory::ZelvanPlayer> PlayerSetupFactory::ConstructZelvanPlayer(
         int playerNumber, const std::string& playerName)
     {
-        auto brain = std::make_shared<External_Assets::HexCombat::Scripts::Core::PlayerInput::PlayerInputStateMachineBrain>();
+        auto brain =
+            std::make_shared<External_Assets::HexCombat::Scripts::Core::PlayerInput::PlayerInputStateMachineBrain>();
         brain->SetPlayer(playerNumber);
         auto player = std::make_shared<ZelvanPlayer>(brain);
         player->SetPlayerName(playerName);
         player->SetPlayerNumber(playerNumber);
-        Scripts::Cards::CardsPlayerHero* owned = m_Services.Heroes != nullptr ? m_Services.Heroes->PlayerHero() : nullptr;
+        Scripts::Cards::CardsPlayerHero* owned =
+            m_Services.Heroes != nullptr ? m_Services.Heroes->PlayerHero() : nullptr;
         if (owned != nullptr)
         {
             auto hero = Scripts::Cards::GamePlayHero::Create(*owned);
@@ -150,8 +155,8 @@ namespace Scripts::Runtime::PlayerSetup
     std::shared_ptr<PlayerSetupFactory::IPlayerBrain> PlayerSetupFactory::GetOpponentBrain(
         const GeneratedOpponent& opponent, int playerNumber)
     {
-        std::shared_ptr<IPlayerBrain> brain = opponent.PlayingBrain != nullptr ? opponent.PlayingBrain
-                                                                              : GetDefaultAutoFightBrain();
+        std::shared_ptr<IPlayerBrain> brain =
+            opponent.PlayingBrain != nullptr ? opponent.PlayingBrain : GetDefaultAutoFightBrain();
         if (brain != nullptr)
             brain->SetPlayer(playerNumber);
         return brain;
@@ -161,7 +166,7 @@ namespace Scripts::Runtime::PlayerSetup
     {
         // Without a designer set the side still gets its (empty) effects.
         player.SetPlayerEffects(BasicHeroEffects ? *BasicHeroEffects.Get()
-                                                            : External_Assets::HexCombat::Scripts::Core::Players::BasicEffects());
+                                                 : External_Assets::HexCombat::Scripts::Core::Players::BasicEffects());
     }
 
     std::string PlayerSetupFactory::Username() const

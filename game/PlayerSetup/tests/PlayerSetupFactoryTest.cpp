@@ -36,7 +36,8 @@ namespace PlayerSetupTests
         }
 
         // The book holds clones, so spells are told apart by their levels.
-        std::vector<int32_t> Levels(const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& spells)
+        std::vector<int32_t> Levels(
+            const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& spells)
         {
             std::vector<int32_t> levels;
             for (const auto& spell : spells)
@@ -56,8 +57,8 @@ namespace PlayerSetupTests
                 SpellBook.Spells = {Spell(2), Spell(3)};
                 Brains->Make = [] { return std::make_shared<NumberedBrain>(); };
                 Factory.DefaultPlayerAutoFightBrain = Brains;
-                Factory.Initialize(Context, PlayerSetupServices{&Heroes, &Details, &Power, &SpellBook, &Cards,
-                                                                &LeaderBoard});
+                Factory.Initialize(Context,
+                                   PlayerSetupServices{&Heroes, &Details, &Power, &SpellBook, &Cards, &LeaderBoard});
             }
 
             Scripts::Cards::GamePlayHero* HeroOf(const CardZelvanPlayerSetup& setup)
@@ -243,9 +244,10 @@ namespace PlayerSetupTests
 
         TEST_F(PlayerSetupFactoryTest, ServicesComeFromTheContextsLocator)
         {
-            Context.DependencyManager().Register({Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&Heroes),
-                                                  Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&Details),
-                                                  Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&LeaderBoard)});
+            Context.DependencyManager().Register(
+                {Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&Heroes),
+                 Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&Details),
+                 Scripts::Runtime::Boothstrap::ServiceComponents::Descriptor(&LeaderBoard)});
             PlayerSetupFactory fromContext;
             fromContext.Initialize(Context);
 

@@ -2,9 +2,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
-#include "game/Combat/IPlayerBrain.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
+#include "game/Combat/IPlayerBrain.h"
 #include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
@@ -38,7 +38,10 @@ namespace PlayerSetupTests
     public:
         ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
         std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override { return {}; }
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
+        {
+            return {};
+        }
         const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
         {
             return Spells;

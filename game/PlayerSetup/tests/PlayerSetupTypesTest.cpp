@@ -1,3 +1,4 @@
+#include "game/PlayerSetup/PlayerSetupTypes.h"
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -5,7 +6,6 @@
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
-#include "game/PlayerSetup/PlayerSetupTypes.h"
 
 #include <gtest/gtest.h>
 

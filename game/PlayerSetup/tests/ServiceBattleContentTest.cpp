@@ -7,11 +7,11 @@
 #include "game/PlayerSetup/BattleSetupBuilder.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
-#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include "game/Units/UnitTemplate.h"
 
 #include <gmock/gmock.h>

@@ -51,7 +51,8 @@ namespace Scripts::Runtime::Player
         std::vector<std::shared_ptr<Spells::DynamicHeroSpell>> spells;
         for (const auto& card : m_SpellCardService->GeOwnedCards())
             if (card != nullptr)
-                spells.push_back(std::make_shared<Spells::DynamicHeroSpell>(m_SpellCardService->GetHeroSpell(card->Id())));
+                spells.push_back(
+                    std::make_shared<Spells::DynamicHeroSpell>(m_SpellCardService->GetHeroSpell(card->Id())));
         m_PlayerSpells = std::move(spells);
     }
 

@@ -29,7 +29,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     }
 
     Engine::Render::SpriteRenderer* PlaceholderUnitLook::Give(Engine::SceneObject& unit, const std::string& name,
-                                                               int playerNumber, int size)
+                                                              int playerNumber, int size)
     {
         Engine::Render::PlaceholderLook look;
         look.Shape = Engine::Render::PlaceholderShape::Rectangle;

@@ -40,8 +40,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         {
             // Art that is not there yet: the unit fights with a plain body and a placeholder look.
             if (m_MissingTemplates->insert(address).second)
-                Log().Warning("The unit object template '{}' did not load ({}); its units get a placeholder",
-                              address, found->second.Error());
+                Log().Warning("The unit object template '{}' did not load ({}); its units get a placeholder", address,
+                              found->second.Error());
             m_Templates.erase(found);
             return PlaceholderTemplate();
         }

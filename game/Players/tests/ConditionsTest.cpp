@@ -24,10 +24,10 @@ namespace PlayersTests
         namespace Units = ::Scripts::Runtime::Units;
         namespace Heroes = ::Scripts::Runtime::Heroes;
         namespace Spells = ::Scripts::Runtime::Spells;
+        using Korvel::Framework::Core::Localization::TextReference;
         using ::Scripts::Runtime::Heroes::ConditionType;
         using ::Scripts::Runtime::Presentation::CombatModificatorViewContext;
         using ::Scripts::Runtime::Presentation::PanelPlacement;
-        using Korvel::Framework::Core::Localization::TextReference;
 
         std::shared_ptr<Heroes::Fraction> Faction(int id, const std::string& name = "")
         {
@@ -283,8 +283,8 @@ namespace PlayersTests
             : public Engine::DataAssetOf<Definition, Heroes::HeroSpellConditionalAbilityEffectDefinition>
         {
         public:
-            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
-                                                                    float) const override
+            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>,
+                                                                    int, float) const override
             {
                 return nullptr;
             }
@@ -435,6 +435,7 @@ namespace PlayersTests
         rule.Icon = icon;
         CombatModificatorViewContext withIcon(false);
         rule.FillViewContext(withIcon);
-        EXPECT_EQ(withIcon.SpritesAt(PanelPlacement::Begin), (std::vector<std::shared_ptr<Engine::Render::Sprite>>{icon}));
+        EXPECT_EQ(withIcon.SpritesAt(PanelPlacement::Begin),
+                  (std::vector<std::shared_ptr<Engine::Render::Sprite>>{icon}));
     }
 } // namespace PlayersTests

@@ -69,22 +69,25 @@ namespace PlayersTests
         TEST_F(PlaceholderLooksTest, ArtIsKeptAndATemplateThatIsNoUnitIsStillAnError)
         {
             auto drawn = m_Battle.Stack("Drawn", 1);
-            Engine::TemplateRegistry::Register("units/Drawn",
-                                               []
-                                               {
-                                                   auto* made = Engine::SceneObject::CreateTemplate("Drawn");
-                                                   made->AddComponent<Units::Unit>();
-                                                   Engine::SceneObject::Create("Body", made)->AddComponent<SpriteRenderer>();
-                                                   return made;
-                                               });
+            Engine::TemplateRegistry::Register(
+                "units/Drawn",
+                []
+                {
+                    auto* made = Engine::SceneObject::CreateTemplate("Drawn");
+                    made->AddComponent<Units::Unit>();
+                    Engine::SceneObject::Create("Body", made)->AddComponent<SpriteRenderer>();
+                    return made;
+                });
             auto* unit = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, drawn, m_Battle.At(0, 0));
             ASSERT_NE(unit, nullptr);
             EXPECT_EQ(unit->MonoObject()->Owner()->GetComponent<SpriteRenderer>(), nullptr)
                 << "the unit's own art is its look";
 
             auto stone = m_Battle.Stack("Stone", 1);
-            Engine::TemplateRegistry::Register("units/Stone", [] { return Engine::SceneObject::CreateTemplate("Stone"); });
-            EXPECT_THROW(m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, stone, m_Battle.At(0, 2)), std::invalid_argument);
+            Engine::TemplateRegistry::Register("units/Stone",
+                                               [] { return Engine::SceneObject::CreateTemplate("Stone"); });
+            EXPECT_THROW(m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, stone, m_Battle.At(0, 2)),
+                         std::invalid_argument);
         }
 
         TEST(PlaceholderUnitLookTest, LabelsAreTheFirstThreeLettersOfTheName)

@@ -411,7 +411,8 @@ namespace PlayersTests
                 std::set<int> rows;
                 for (Cell* cell : Core::UnitSpawnPositionSelector::GetPossibleCells(range, c.Position, c.Slots))
                     rows.insert(cell->Row());
-                EXPECT_EQ(rows, std::set<int>(c.Rows.begin(), c.Rows.end())) << c.Slots << " slots, slot " << c.Position;
+                EXPECT_EQ(rows, std::set<int>(c.Rows.begin(), c.Rows.end()))
+                    << c.Slots << " slots, slot " << c.Position;
             }
         }
 

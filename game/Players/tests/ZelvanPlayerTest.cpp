@@ -248,24 +248,26 @@ namespace PlayersTests
         };
 
         class SpellDefinition final
-            : public Engine::DataAssetOf<SpellDefinition, ::Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>
+            : public Engine::DataAssetOf<SpellDefinition,
+                                         ::Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>
         {
         public:
             std::string GetDescription(Core::IPlayerHero*, float, int) const override { return {}; }
-            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
-                                                                    float) const override
+            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>,
+                                                                    int, float) const override
             {
                 return nullptr;
             }
         };
 
         class UnitDefinition final
-            : public Engine::DataAssetOf<UnitDefinition, ::Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>
+            : public Engine::DataAssetOf<UnitDefinition,
+                                         ::Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>
         {
         public:
             std::string GetDescription(Core::IPlayerHero*, float, int) const override { return {}; }
-            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>, int,
-                                                                    float) const override
+            std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup>,
+                                                                    int, float) const override
             {
                 return nullptr;
             }
@@ -373,7 +375,8 @@ namespace PlayersTests
             {
                 return true;
             }
-            Engine::Task<void> Play(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*, Core::AttackResultPtr result) override
+            Engine::Task<void> Play(Core::IPlayerHero*, Core::IUnit*, Core::IUnit*,
+                                    Core::AttackResultPtr result) override
             {
                 result->Damage *= 2.0f;
                 return {};

@@ -13,7 +13,7 @@ namespace Scripts::Screens::PreFightPopup
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
 
         Engine::SceneObject* Element(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
-                                  Engine::Vector2 anchorMax)
+                                     Engine::Vector2 anchorMax)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
             Scripts::Runtime::Screens::Stretch(object, anchorMin, anchorMax);
@@ -72,8 +72,8 @@ namespace Scripts::Screens::PreFightPopup
         icon->SetRaycastTarget(false);
         panel->HealAllButtonCurrencyIcon = icon;
         panel->HealAllButtonCost = Label(currencyHeal->Owner(), "Cost", "", 26, {0.3f, 0}, {0.95f, 1});
-        panel->VideoHealButton = Button(heal, "VideoHealButton", "Heal for a video", {0.51f, 0}, {1, 1},
-                                        {0.35f, 0.45f, 0.7f, 1});
+        panel->VideoHealButton =
+            Button(heal, "VideoHealButton", "Heal for a video", {0.51f, 0}, {1, 1}, {0.35f, 0.45f, 0.7f, 1});
 
         Engine::SceneObject* active = Element(root, "AutoHealActive", {0, 0.52f}, {1, 0.73f});
         Label(active, "Caption", "Auto-heal", 24, {0, 0}, {0.5f, 1})->SetColor(Gold);

@@ -33,7 +33,8 @@ namespace Scripts::Screens::PreFightPopup
     void HeroSelector::DeInitialize()
     {
         for (HeroCardPrefab* view : *m_Listened)
-            view->OnCardClick.Remove(Engine::Delegate<void(HeroCardPrefab*, IPlayerHero*)>(this, &HeroSelector::CardClicked));
+            view->OnCardClick.Remove(
+                Engine::Delegate<void(HeroCardPrefab*, IPlayerHero*)>(this, &HeroSelector::CardClicked));
         m_Listened->clear();
     }
 
@@ -53,7 +54,8 @@ namespace Scripts::Screens::PreFightPopup
                                    rarity != nullptr ? rarity->Value : 0);
         };
         std::stable_sort(heroes.begin(), heroes.end(),
-                         [&key](const SelectorHero& left, const SelectorHero& right) { return key(left) > key(right); });
+                         [&key](const SelectorHero& left, const SelectorHero& right)
+                         { return key(left) > key(right); });
 
         Create(heroes);
         Owner()->SetActive(true);
@@ -69,8 +71,8 @@ namespace Scripts::Screens::PreFightPopup
         return PreFightPopup::IsHeroRestricted(m_HeroFactionModifiers.get(), hero);
     }
 
-    std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>
-    HeroSelector::GetFirstHeroRestriction() const
+    std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification> HeroSelector::
+        GetFirstHeroRestriction() const
     {
         return PreFightPopup::GetFirstHeroRestriction(m_HeroFactionModifiers.get());
     }
@@ -121,7 +123,8 @@ namespace Scripts::Screens::PreFightPopup
 
     void HeroSelector::ShowFactionModifications(const SelectorHero& hero, HeroCardPrefab* view)
     {
-        auto* panel = view->Owner()->GetComponentInChildren<Scripts::UI::CombatModificators::CombatModifiersPanel>(true);
+        auto* panel =
+            view->Owner()->GetComponentInChildren<Scripts::UI::CombatModificators::CombatModifiersPanel>(true);
         if (panel == nullptr)
             return;
         panel->Create({});
@@ -132,9 +135,9 @@ namespace Scripts::Screens::PreFightPopup
         if (definition != nullptr && modifiers.BonusFractions.has_value() && modifiers.FactionBuffs.has_value())
         {
             const int32_t faction = FactionId(*definition);
-            const bool bonus = std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
-                                           [faction](const auto& listed)
-                                           { return listed != nullptr && listed->Id() == faction; });
+            const bool bonus =
+                std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
+                            [faction](const auto& listed) { return listed != nullptr && listed->Id() == faction; });
             if (bonus)
                 for (const auto& buff : *modifiers.FactionBuffs)
                     if (buff != nullptr)

@@ -67,7 +67,8 @@ namespace Scripts::Screens::Popups
 
         int CardLevel(const ArmyStackCard& card)
         {
-            return card.Card != nullptr && card.Card->CurrentState() != nullptr ? card.Card->CurrentState()->Level() : 1;
+            return card.Card != nullptr && card.Card->CurrentState() != nullptr ? card.Card->CurrentState()->Level()
+                                                                                : 1;
         }
 
         Core::Players::Hero* SideHero(const PreFightPopup::PlayerSetup* side)
@@ -105,10 +106,22 @@ namespace Scripts::Screens::Popups
         };
     } // namespace
 
-    void PreFightPopup::SubscribeOnShowed(ShowHandler handler) { Showed().Add(std::move(handler)); }
-    void PreFightPopup::UnsubscribeOnShowed(const ShowHandler& handler) { Showed().Remove(handler); }
-    void PreFightPopup::SubscribeOnHiden(ShowHandler handler) { Hiden().Add(std::move(handler)); }
-    void PreFightPopup::UnsubscribeOnHiden(const ShowHandler& handler) { Hiden().Remove(handler); }
+    void PreFightPopup::SubscribeOnShowed(ShowHandler handler)
+    {
+        Showed().Add(std::move(handler));
+    }
+    void PreFightPopup::UnsubscribeOnShowed(const ShowHandler& handler)
+    {
+        Showed().Remove(handler);
+    }
+    void PreFightPopup::SubscribeOnHiden(ShowHandler handler)
+    {
+        Hiden().Add(std::move(handler));
+    }
+    void PreFightPopup::UnsubscribeOnHiden(const ShowHandler& handler)
+    {
+        Hiden().Remove(handler);
+    }
 
     void PreFightPopup::ResetEvents()
     {
@@ -131,7 +144,8 @@ namespace Scripts::Screens::Popups
         Korvel::Framework::Core::Guard::ThrowIfNull(m_PlayerArmy);
         Korvel::Framework::Core::Guard::ThrowIfNull(m_Currencies);
 
-        if (const auto* maps = Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::MapsSettingsFolder>())
+        if (const auto* maps =
+                Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::MapsSettingsFolder>())
             m_BribeGemCost = maps->FightSkipBribeGemCost;
         if (auto* cost = m_BribeCost.Get())
             cost->SetText(std::to_string(m_BribeGemCost));
@@ -264,8 +278,9 @@ namespace Scripts::Screens::Popups
         }
         if (auto* army = OpponentArmy.Get())
         {
-            army->Create(showArmy && opponentPlayer != nullptr ? opponentPlayer->GetArmy()
-                                                                : std::vector<Scripts::Runtime::Screens::ArmyPanel::Stack>{});
+            army->Create(showArmy && opponentPlayer != nullptr
+                             ? opponentPlayer->GetArmy()
+                             : std::vector<Scripts::Runtime::Screens::ArmyPanel::Stack>{});
             army->Owner()->SetActive(showArmy);
         }
         if (auto* cover = HiddenArmyOverlay.Get())
@@ -307,7 +322,8 @@ namespace Scripts::Screens::Popups
         return *this;
     }
 
-    PreFightPopup& PreFightPopup::WithRewards(std::shared_ptr<const Scripts::Runtime::Rewards::RewardsSetupCollection> rewards)
+    PreFightPopup& PreFightPopup::WithRewards(
+        std::shared_ptr<const Scripts::Runtime::Rewards::RewardsSetupCollection> rewards)
     {
         if (rewards == nullptr)
             return *this;
@@ -337,7 +353,8 @@ namespace Scripts::Screens::Popups
             return;
         const int unlocked = m_PlayerHeroes->HeroUnitSlots();
         const auto* heroConfig = m_Configuration != nullptr ? m_Configuration->HeroConfig() : nullptr;
-        panel->Init(unlocked, [heroConfig](int index) { return heroConfig != nullptr ? heroConfig->GetUnitSlotUnlockRank(index) : 0; });
+        panel->Init(unlocked, [heroConfig](int index)
+                    { return heroConfig != nullptr ? heroConfig->GetUnitSlotUnlockRank(index) : 0; });
         panel->Clear();
         // Every slot, also one the unit picker fills later, shows power under this battle's rules.
         for (const auto& entry : panel->Slots)
@@ -463,7 +480,8 @@ namespace Scripts::Screens::Popups
         auto* units = UnitSelector.Get();
         if (slot == nullptr || slot->Locked || units == nullptr)
             return;
-        units->ShowSelectorFor(slot, [this](UnitStackCardPrefab* card) { ApplyModifiers(card); }, m_CombatModifications);
+        units->ShowSelectorFor(
+            slot, [this](UnitStackCardPrefab* card) { ApplyModifiers(card); }, m_CombatModifications);
     }
 
     void PreFightPopup::AutofillArmy()
@@ -516,8 +534,9 @@ namespace Scripts::Screens::Popups
         {
             m_PlayerSetup->ChangePlayer(m_SetupFactory->ConstructDefaultZelvanPlayer(0));
             const auto* current = m_PlayerHeroes->PlayerHero();
-            m_PlayerSetup->Units = current != nullptr && current->Units != nullptr ? current->Units->SharedStacks()
-                                                                                   : std::make_shared<PlayerSetup::StackList>();
+            m_PlayerSetup->Units = current != nullptr && current->Units != nullptr
+                                       ? current->Units->SharedStacks()
+                                       : std::make_shared<PlayerSetup::StackList>();
         }
         FillArmySlots();
         ShowPlayerHero();
@@ -542,9 +561,9 @@ namespace Scripts::Screens::Popups
         {
             const auto* faction = hero->GetFraction();
             const int32_t factionId = faction != nullptr ? faction->Id() : 0;
-            const bool bonus = std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
-                                           [factionId](const auto& listed)
-                                           { return listed != nullptr && listed->Id() == factionId; });
+            const bool bonus =
+                std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
+                            [factionId](const auto& listed) { return listed != nullptr && listed->Id() == factionId; });
             if (bonus)
                 for (const auto& buff : *modifiers.FactionBuffs)
                     if (buff != nullptr)
@@ -553,7 +572,8 @@ namespace Scripts::Screens::Popups
         auto* icon = HeroIcon.Get();
         if (IsHeroRestricted(hero))
         {
-            if (auto restriction = ::Scripts::Screens::PreFightPopup::GetFirstHeroRestriction(m_HeroFactionModifiers.get()))
+            if (auto restriction =
+                    ::Scripts::Screens::PreFightPopup::GetFirstHeroRestriction(m_HeroFactionModifiers.get()))
                 panel->Add(restriction);
             if (icon != nullptr)
                 icon->SetSaturation(-1);

@@ -172,7 +172,8 @@ namespace Scripts::Screens::Popups
             SceneObject* army = SceneObject::Create("OpponentArmy", opponent);
             Stretch(army, {0.33f, 0.08f}, {0.97f, 0.74f});
             popup->OpponentArmy = army->AddComponent<Scripts::Runtime::Screens::ArmyPanel>();
-            SceneObject* cover = Box(opponent, "HiddenArmyOverlay", {0.03f, 0.08f}, {0.97f, 0.74f}, {0.1f, 0.1f, 0.14f, 1});
+            SceneObject* cover =
+                Box(opponent, "HiddenArmyOverlay", {0.03f, 0.08f}, {0.97f, 0.74f}, {0.1f, 0.1f, 0.14f, 1});
             Label(cover, "Label", "? ? ?", 40, {0, 0}, {1, 1}, {0.6f, 0.6f, 0.7f, 1});
             popup->HiddenArmyOverlay = cover;
 
@@ -188,7 +189,8 @@ namespace Scripts::Screens::Popups
             SceneObject* portraitObject = SceneObject::Create("Portrait", popup->HeroHeader.Get()->Owner());
             Stretch(portraitObject, {0.03f, 0.1f}, {0.25f, 0.9f});
             portraitObject->AddComponent<UI::Image>()->SetColor({0.55f, 0.45f, 0.7f, 1});
-            auto* portrait = portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
+            auto* portrait =
+                portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
             popup->HeroHeader.Get()->Header.Icon = portrait;
             popup->HeroIcon = portrait;
             popup->HeroCombatModifiersPanel = ModifiersPanel(panel);
@@ -208,7 +210,8 @@ namespace Scripts::Screens::Popups
             for (UI::Button* fight : {popup->FightButton(), popup->FightAnywayButton()})
                 if (fight != nullptr)
                     fight->onClick.Bind(popup, &PreFightPopup::FightClick);
-            UI::Button* bribe = Button(panel, "BribeButton", "Skip", {0.42f, 0.62f}, {0.58f, 0.69f}, {0.35f, 0.3f, 0.55f, 1});
+            UI::Button* bribe =
+                Button(panel, "BribeButton", "Skip", {0.42f, 0.62f}, {0.58f, 0.69f}, {0.35f, 0.3f, 0.55f, 1});
             bribe->onClick.Bind(popup, &PreFightPopup::BribeClick);
             popup->m_BribeButton = bribe->Owner();
             popup->m_BribeCost = Label(bribe->Owner(), "Cost", "", 18, {0, -0.5f}, {1, 0}, Gold);

@@ -341,8 +341,9 @@ namespace HealingPanelTesting
         void ListenForVideos()
         {
             ads->ShowReardedVideoEventHandler.Add(
-                [this](Scripts::Runtime::IAdEventRequest*, const Scripts::Runtime::RewardedEventRequestParams& params)
-                { videos.push_back({params.Source, params.OnRewardCallback}); });
+                [this](Scripts::Runtime::IAdEventRequest*, const Scripts::Runtime::RewardedEventRequestParams& params) {
+                    videos.push_back({params.Source, params.OnRewardCallback});
+                });
         }
 
         Engine::Testing::HeadlessRuntime runtime;
@@ -419,11 +420,11 @@ namespace HealingPanelTesting
         };
         const Engine::Color white = Engine::Color::White();
         const Engine::Color red{1, 0, 0, 1};
-        for (const Case& test : {Case{"free refills left", 2, false, 0, "Free", white},
-                                 Case{"free by the healing settings", 0, true, 0, "Free", white},
-                                 Case{"affordable", 0, false, 50, "30", white},
-                                 Case{"exactly affordable", 0, false, 30, "30", white},
-                                 Case{"short of gems", 0, false, 29, "30", red}})
+        for (const Case& test :
+             {Case{"free refills left", 2, false, 0, "Free", white},
+              Case{"free by the healing settings", 0, true, 0, "Free", white},
+              Case{"affordable", 0, false, 50, "30", white}, Case{"exactly affordable", 0, false, 30, "30", white},
+              Case{"short of gems", 0, false, 29, "30", red}})
         {
             SCOPED_TRACE(test.Name);
             session.Record.FreeRefils = test.Refills;

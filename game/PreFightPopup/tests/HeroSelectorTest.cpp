@@ -95,7 +95,8 @@ namespace
             auto* card = Engine::SceneObject::CreateTemplate("HeroCard")->AddComponent<HeroCardPrefab>();
             card->Header.Icon = Engine::SceneObject::Create("Icon", card->Owner())->AddComponent<DynamicMaterial>();
             card->SelectedMark = Engine::SceneObject::Create("Selected", card->Owner());
-            auto* modifiers = Engine::SceneObject::Create("Modifiers", card->Owner())->AddComponent<CombatModifiersPanel>();
+            auto* modifiers =
+                Engine::SceneObject::Create("Modifiers", card->Owner())->AddComponent<CombatModifiersPanel>();
             modifiers->Prefab = ModifierViewTemplate();
             modifiers->PanelContent = modifiers->Owner();
 
@@ -216,7 +217,8 @@ namespace
         }
 
         std::vector<int> picked;
-        selector->OnCardClick.Add([&](HeroCardPrefab* view, HeroSelector::IPlayerHero*) { picked.push_back(view->Id()); });
+        selector->OnCardClick.Add([&](HeroCardPrefab* view, HeroSelector::IPlayerHero*)
+                                  { picked.push_back(view->Id()); });
         ViewOf(1)->Click();
         ViewOf(3)->Click();
         ViewOf(2)->Click();
@@ -232,8 +234,8 @@ namespace
         rules->HeroConstrain = std::make_shared<Players::HeroConstrain>();
         rules->HeroConstrain->RestrictedHeroes = {Definition(barred)};
         rules->BonusFractions = std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>>{Faction(2)};
-        rules->FactionBuffs = std::vector<std::shared_ptr<Core::IUnitCombatEffect>>{std::make_shared<Buff>(),
-                                                                                   std::make_shared<Buff>()};
+        rules->FactionBuffs =
+            std::vector<std::shared_ptr<Core::IUnitCombatEffect>>{std::make_shared<Buff>(), std::make_shared<Buff>()};
         selector->ShowSelector(rules);
 
         EXPECT_EQ(ShownIds(), (std::vector<int>{1, 2, 3}));

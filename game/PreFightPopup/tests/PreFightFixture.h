@@ -92,7 +92,8 @@ namespace PreFightTesting
 
         const ArmyStackCard* Find(int32_t id) const
         {
-            auto found = std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
+            auto found =
+                std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
             return found != Cards.end() ? &*found : nullptr;
         }
     };
@@ -166,7 +167,8 @@ namespace PreFightTesting
             return Of(unit->UnitTemplate().get());
         }
         float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int) const override { return Of(unit); }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int, const Scripts::AI::Power::BuffList*) const override
+        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
+                               const Scripts::AI::Power::BuffList*) const override
         {
             return Of(unit);
         }

@@ -27,10 +27,10 @@ namespace PreFightTesting
                 bool Bribe;
                 PreFightChoice Expected;
             };
-            for (const Case& c : {Case{"closed", 0, false, false, {false, false}},
-                                  Case{"fight", 0, true, false, {true, false}},
-                                  Case{"bribe with 25 gems", 25, false, true, {false, true}},
-                                  Case{"fight after a bribe without the gems", 24, true, true, {true, false}}})
+            for (const Case& c :
+                 {Case{"closed", 0, false, false, {false, false}}, Case{"fight", 0, true, false, {true, false}},
+                  Case{"bribe with 25 gems", 25, false, true, {false, true}},
+                  Case{"fight after a bribe without the gems", 24, true, true, {true, false}}})
             {
                 SCOPED_TRACE(c.Name);
                 wallet.Balances[2] = c.Gems;
@@ -178,11 +178,17 @@ namespace PreFightTesting
                 bool Warned;
             };
             for (const Case& test : {
-                     Case{"stored before free", {{a, std::nullopt}, {b, 2}, {c, std::nullopt}}, {a.Id, c.Id, b.Id}, false},
+                     Case{"stored before free",
+                          {{a, std::nullopt}, {b, 2}, {c, std::nullopt}},
+                          {a.Id, c.Id, b.Id},
+                          false},
                      Case{"outside the slots", {{a, 7}, {b, 0}}, {b.Id, a.Id, 0}, false},
                      Case{"on a locked slot", {{a, 4}, {b, std::nullopt}}, {a.Id, b.Id, 0}, false},
                      Case{"on a taken slot", {{a, 1}, {b, 1}}, {b.Id, a.Id, 0}, false},
-                     Case{"more cards than slots", {{a, 0}, {b, 1}, {c, 2}, {d, std::nullopt}}, {a.Id, b.Id, c.Id}, true},
+                     Case{"more cards than slots",
+                          {{a, 0}, {b, 1}, {c, 2}, {d, std::nullopt}},
+                          {a.Id, b.Id, c.Id},
+                          true},
                  })
             {
                 SCOPED_TRACE(test.Name);
@@ -212,9 +218,10 @@ namespace PreFightTesting
             Lead(weak, 0);
             PreFightPopup* popup = Show(Data());
             popup->AutofillArmy();
-            EXPECT_THAT(heroes.Calls, ElementsAre("remove " + std::to_string(weak.Id), "add " + std::to_string(first.Id) + "@0",
-                                                  "add " + std::to_string(second.Id) + "@1",
-                                                  "add " + std::to_string(middle.Id) + "@2"));
+            EXPECT_THAT(heroes.Calls,
+                        ElementsAre("remove " + std::to_string(weak.Id), "add " + std::to_string(first.Id) + "@0",
+                                    "add " + std::to_string(second.Id) + "@1",
+                                    "add " + std::to_string(middle.Id) + "@2"));
             std::vector<int> shown = SlotIds(popup);
             shown.resize(3);
             EXPECT_EQ(shown, (std::vector<int>{first.Id, second.Id, middle.Id}));
@@ -257,8 +264,8 @@ namespace PreFightTesting
             ASSERT_EQ(popup->UnitSelector->OpenSlot(), slot);
             EXPECT_TRUE(popup->UnitSelector->Pick(archers.Id));
             popup->HeroArmy->GetSlot(0)->EmptySlot();
-            EXPECT_THAT(heroes.Calls, ElementsAre("add " + std::to_string(archers.Id) + "@1",
-                                                  "remove " + std::to_string(wolves.Id)));
+            EXPECT_THAT(heroes.Calls,
+                        ElementsAre("add " + std::to_string(archers.Id) + "@1", "remove " + std::to_string(wolves.Id)));
             // A locked slot opens nothing.
             popup->UnitSelector->Hide();
             popup->HeroArmy->GetSlot(4)->OnEmptyClick();

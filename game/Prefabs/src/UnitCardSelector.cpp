@@ -49,7 +49,8 @@ namespace Scripts::UI::Prefabs
                     entry.Power = m_Power->ComputeUnitScore(unit, stack->MaxCount(), level, &m_Modifications);
                 }
                 for (const auto& modification : m_Modifications)
-                    if (auto* barred = dynamic_cast<Scripts::Runtime::Units::UnitTemplateConstrain*>(modification.get()))
+                    if (auto* barred =
+                            dynamic_cast<Scripts::Runtime::Units::UnitTemplateConstrain*>(modification.get()))
                         if (unit != nullptr && barred->IsConditionMet(unit))
                             entry.Enabled = false;
                 m_Entries->push_back(std::move(entry));

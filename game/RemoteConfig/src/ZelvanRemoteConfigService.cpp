@@ -70,8 +70,8 @@ namespace Scripts::Runtime::RemoteConfig
         try
         {
             if (remoteConfig.GetString(ServerConfigKey).empty())
-                throw Engine::Reflect::FormatError({}, std::string("remote config: no value for \"") +
-                                                           ServerConfigKey + "\"");
+                throw Engine::Reflect::FormatError({}, std::string("remote config: no value for \"") + ServerConfigKey +
+                                                           "\"");
             m_Config = std::make_unique<RemoteConfiguration>(CreateConfig(remoteConfig));
         }
         catch (const Engine::Reflect::FormatError& error)

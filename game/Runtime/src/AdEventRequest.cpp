@@ -7,8 +7,8 @@ namespace Scripts::Runtime
     namespace
     {
         template <typename TParams>
-        void Raise(IAdEventRequest* sender, const AdRequestEvent<TParams>& event, TParams params,
-                   std::string source, std::vector<std::any> aditional)
+        void Raise(IAdEventRequest* sender, const AdRequestEvent<TParams>& event, TParams params, std::string source,
+                   std::vector<std::any> aditional)
         {
             if (event.Empty())
                 return;

@@ -22,7 +22,8 @@ TEST(AdEventRequest, EachRequestReachesItsListenersOnceWithTheHubAndItsParameter
     IAdEventRequest* sender = nullptr;
     int rewarded = 0, offerwall = 0, interstitial = 0;
     bool earned = false;
-    hub.ShowReardedVideoEventHandler += [&](IAdEventRequest* from, const RewardedEventRequestParams& params) {
+    hub.ShowReardedVideoEventHandler += [&](IAdEventRequest* from, const RewardedEventRequestParams& params)
+    {
         ++rewarded;
         sender = from;
         EXPECT_EQ(params.Source, "chest");
@@ -30,11 +31,13 @@ TEST(AdEventRequest, EachRequestReachesItsListenersOnceWithTheHubAndItsParameter
         EXPECT_EQ(std::any_cast<int>(params.AditionalAdParams[0]), 3);
         params.OnRewardCallback(true);
     };
-    hub.ShowOfferEventHandler += [&](IAdEventRequest*, const OfferwallEventRequestParams& params) {
+    hub.ShowOfferEventHandler += [&](IAdEventRequest*, const OfferwallEventRequestParams& params)
+    {
         ++offerwall;
         EXPECT_EQ(params.Type, OfferwallType::TapJoy);
     };
-    hub.ShowInterestHadnler += [&](IAdEventRequest*, const EventRequestParameters& params) {
+    hub.ShowInterestHadnler += [&](IAdEventRequest*, const EventRequestParameters& params)
+    {
         ++interstitial;
         EXPECT_EQ(params.Source, "battle end");
     };

@@ -9,7 +9,8 @@ namespace Scripts::Runtime::Screens
             icon->SetSprite(m_Ability.Icon);
     }
 
-    void AbilitiesPanel::CreateAbilities(const std::vector<Scripts::Runtime::Cards::Units::UnitAbility>& currentAbilities)
+    void AbilitiesPanel::CreateAbilities(
+        const std::vector<Scripts::Runtime::Cards::Units::UnitAbility>& currentAbilities)
     {
         Create(currentAbilities);
     }

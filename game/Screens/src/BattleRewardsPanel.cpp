@@ -26,7 +26,8 @@ namespace Scripts::Runtime::Screens
             m_Chest = ChestReward{chest->Id(), rank};
     }
 
-    void BattleRewardsPanel::SetCardRewards(const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& rewards)
+    void BattleRewardsPanel::SetCardRewards(
+        const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& rewards)
     {
         m_Cards.insert(m_Cards.end(), rewards.begin(), rewards.end());
     }

@@ -19,8 +19,8 @@ namespace Scripts::Runtime::Screens
             return logger;
         }
 
-        External_Assets::HexCombat::Scripts::Core::IPlayerHero*
-        HeroOf(const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::PlayerResult>& result)
+        External_Assets::HexCombat::Scripts::Core::IPlayerHero* HeroOf(
+            const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::PlayerResult>& result)
         {
             if (result == nullptr || result->Player == nullptr)
                 return nullptr;

@@ -23,8 +23,8 @@ namespace Scripts::Runtime::Screens
             SetHero(hero);
         m_Gain.Kill();
         const int64_t end = m_ShownExperience + gain;
-        m_Gain = Engine::Tween::To([this] { return m_ShownExperience; }, [this](int64_t value) { ShowExperience(value); },
-                                   end, seconds)
+        m_Gain = Engine::Tween::To([this] { return m_ShownExperience; },
+                                   [this](int64_t value) { ShowExperience(value); }, end, seconds)
                      .Target(this);
     }
 

@@ -28,8 +28,8 @@ namespace Scripts::Runtime::Screens
             {
                 if (Engine::Time::FrameCount() <= ShownFrame)
                     return;
-                bool touched = Engine::Input::GetMouseButtonDown(0) ||
-                               Engine::Input::GetKeyDown(Engine::Input::Key::Escape);
+                bool touched =
+                    Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetKeyDown(Engine::Input::Key::Escape);
                 for (int i = 0; !touched && i < Engine::Input::TouchCount(); ++i)
                     touched = Engine::Input::GetTouch(i).phase == Engine::Input::TouchPhase::Began;
                 if (touched)
@@ -118,8 +118,8 @@ namespace Scripts::Runtime::Screens
         if (window == nullptr)
             return;
         m_Light = useLightVersion;
-        const Engine::Color background = useLightVersion ? Engine::Color{0.95f, 0.93f, 0.86f, 0.96f}
-                                                         : Engine::Color{0.08f, 0.09f, 0.13f, 0.94f};
+        const Engine::Color background =
+            useLightVersion ? Engine::Color{0.95f, 0.93f, 0.86f, 0.96f} : Engine::Color{0.08f, 0.09f, 0.13f, 0.94f};
         window->GetComponent<Engine::UI::Image>()->SetColor(background);
         if (auto* label = m_Label.Get())
         {

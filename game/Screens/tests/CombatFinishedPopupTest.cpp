@@ -58,10 +58,12 @@ namespace
         std::shared_ptr<Engine::Audio::SilentBackend> audio = std::make_shared<Engine::Audio::SilentBackend>();
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         Scripts::Runtime::Player::Testing::PlayerHeroesStub heroes;
-        std::shared_ptr<Scripts::Cards::ZelvanCardUpgrade> upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+        std::shared_ptr<Scripts::Cards::ZelvanCardUpgrade> upgrade =
+            std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
         std::shared_ptr<Currencies::GameCurrency> gold = Currency(1);
         std::shared_ptr<Currencies::GameCurrency> experience = Currency(6);
-        std::shared_ptr<Core::Testing::GamePlayHeroStub> playerHero = std::make_shared<Core::Testing::GamePlayHeroStub>();
+        std::shared_ptr<Core::Testing::GamePlayHeroStub> playerHero =
+            std::make_shared<Core::Testing::GamePlayHeroStub>();
         std::shared_ptr<Core::Testing::GamePlayHeroStub> opponentHero =
             std::make_shared<Core::Testing::GamePlayHeroStub>();
         CombatFinishedPopup* popup = nullptr;
@@ -253,8 +255,8 @@ namespace
     TEST_F(CombatFinishedPopupTest, ExperienceIsAnimatedOverSixTenthsOfASecondOnlyBelowTheMaximumLevel)
     {
         Show(Battle(true));
-        popup->SetCurrencyRewards(Currencies::GameCurrencyRewards(
-            {Change(gold, 10), Change(experience, 40), Change(experience, 99)}));
+        popup->SetCurrencyRewards(
+            Currencies::GameCurrencyRewards({Change(gold, 10), Change(experience, 40), Change(experience, 99)}));
         const Engine::Tween& gain = popup->PlayerHeroLevelDetails->GainAnimation();
         ASSERT_TRUE(gain.IsValid());
         EXPECT_FLOAT_EQ(gain.Duration(), 0.6f);

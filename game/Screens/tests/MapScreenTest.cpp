@@ -32,7 +32,8 @@ TEST(MapScreenTest, LoadsAndShowsTheSetUpsMapAndTellsWhenTheMapIsLeft)
     Engine::Testing::HeadlessRuntime runtime;
     Maps maps;
     Boothstrap::ServiceContainerGameContext context;
-    context.ServiceLocator().Register(Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&maps));
+    context.ServiceLocator().Register(
+        Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&maps));
     auto* screen = Engine::SceneObject::Create("MapScreen")->AddComponent<Probe>();
     screen->Initialize(context);
 

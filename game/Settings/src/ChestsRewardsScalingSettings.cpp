@@ -23,8 +23,8 @@ namespace Scripts::Runtime::Settings
             const auto& keys = curve.ScalingCurve.Keys();
             if (keys.empty())
                 throw std::out_of_range("A chest scaling curve has no keys");
-            const int64_t position = std::clamp<int64_t>(static_cast<int64_t>(rank) + 1, 0,
-                                                         static_cast<int64_t>(keys.size()) - 1);
+            const int64_t position =
+                std::clamp<int64_t>(static_cast<int64_t>(rank) + 1, 0, static_cast<int64_t>(keys.size()) - 1);
             return keys[static_cast<size_t>(position)].value;
         }
         return 1;

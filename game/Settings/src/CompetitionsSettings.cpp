@@ -46,8 +46,8 @@ namespace Scripts::Runtime::Settings
         for (const auto& entry : ChestCompetitionsScores)
             if (entry.Chest.Id() == chestId)
                 return entry.Score;
-        Engine::Console::Warning("No entry for chest '" + std::string(chestTypeName) + "' (id:" + std::to_string(chestId) +
-                                 ").");
+        Engine::Console::Warning("No entry for chest '" + std::string(chestTypeName) +
+                                 "' (id:" + std::to_string(chestId) + ").");
         return 0;
     }
 
@@ -106,8 +106,8 @@ namespace Scripts::Runtime::Settings
         case RewardType::Chest:
         {
             // The four pools first, then the backups.
-            const std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> backups{BackupAvatarChest, BackupHeroChest,
-                                                                                   BackupUnitChest};
+            const std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> backups{
+                BackupAvatarChest, BackupHeroChest, BackupUnitChest};
             slot.RewardChest = FirstNamed<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(
                 {&WeeklyMarketChestHeroesPool, &WeeklyMarketChestUnitsPool, &MonthlyMarketChestHeroesPool,
                  &MonthlyMarketChestUnitsPool, &backups},

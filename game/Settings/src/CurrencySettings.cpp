@@ -12,8 +12,8 @@ namespace Scripts::Runtime::Settings
         // The first currency of the lookup order that `matches`: the stored currencies, the named
         // ones in `named`, then the tier lists.
         template <typename F>
-        std::shared_ptr<GameCurrency> Find(const CurrencySettings& settings, std::initializer_list<const CurrencyLink*> named,
-                                           F matches)
+        std::shared_ptr<GameCurrency> Find(const CurrencySettings& settings,
+                                           std::initializer_list<const CurrencyLink*> named, F matches)
         {
             for (const CurrencyPersistenceKey& entry : settings.CurrencyPersistenceKeys)
                 if (const auto& currency = entry.Currency.Shared(); currency != nullptr && matches(*currency))
@@ -21,8 +21,8 @@ namespace Scripts::Runtime::Settings
             for (const CurrencyLink* link : named)
                 if (const auto& currency = link->Shared(); currency != nullptr && matches(*currency))
                     return currency;
-            for (const auto* list : {&settings.T1_Resource, &settings.T2_Resource, &settings.T3_Resource,
-                                     &settings.Keys, &settings.Books})
+            for (const auto* list :
+                 {&settings.T1_Resource, &settings.T2_Resource, &settings.T3_Resource, &settings.Keys, &settings.Books})
                 for (const CurrencyLink& link : *list)
                     if (const auto& currency = link.Shared(); currency != nullptr && matches(*currency))
                         return currency;

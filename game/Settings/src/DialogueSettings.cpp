@@ -19,11 +19,13 @@ namespace Scripts::Runtime::Settings
             return;
         auto found = characters.find(m_CharacterKey.Value);
         if (found == characters.end())
-            throw std::invalid_argument("The given key '" + m_CharacterKey.Value + "' was not present in the dictionary.");
+            throw std::invalid_argument("The given key '" + m_CharacterKey.Value +
+                                        "' was not present in the dictionary.");
         Character = found->second;
     }
 
-    void DialogueSettings::Initialize(std::string parentName, Korvel::Framework::Settings::SettingContext* settingContext)
+    void DialogueSettings::Initialize(std::string parentName,
+                                      Korvel::Framework::Settings::SettingContext* settingContext)
     {
         SettingObject::Initialize(std::move(parentName), settingContext);
         CharacterMap.clear();

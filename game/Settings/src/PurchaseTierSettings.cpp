@@ -10,7 +10,8 @@ namespace Scripts::Runtime::Settings
             return DefaultTier;
         std::vector<PointsToTierSetup> ordered = TierSetup;
         std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const PointsToTierSetup& a, const PointsToTierSetup& b) { return a.MaxPoints < b.MaxPoints; });
+                         [](const PointsToTierSetup& a, const PointsToTierSetup& b)
+                         { return a.MaxPoints < b.MaxPoints; });
         for (const auto& setup : ordered)
             if (points < setup.MaxPoints)
                 return setup.Tier;

@@ -61,18 +61,23 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<SettingsManager>("SettingsManager");
         SettingsTypes::Register<Scripts::Runtime::Settings::CurrencySettings>("CurrencySettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettings>("ProfileAvatarSettings");
-        SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettingsCollection>("ProfileAvatarSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ProfileAvatarSettingsCollection>(
+            "ProfileAvatarSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::GeneralSettings>("GeneralSettings");
         SettingsTypes::Register<Korvel::Tracking::Versions::UpdateVersionSettings>("UpdateVersionSettings");
-        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection>("AdventureMapPoolsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection>(
+            "AdventureMapPoolsSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureMapPoolSettings>("AdventureMapPoolSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AdventureSettings>("AdventureSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
-        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>("ChallengesSettingsCollection");
-        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection>("ChestsRewardsScalingSettingsCollection");
-        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettings>("ChestsRewardsScalingSettings");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>(
+            "ChallengesSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection>(
+            "ChestsRewardsScalingSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettings>(
+            "ChestsRewardsScalingSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::CompetitionsSettings>("CompetitionsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DialogueSettings>("DialogueSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::DungeonSettingsCollection>("DungeonSettingsCollection");
@@ -80,12 +85,15 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Miskana::Settings::MapPromotionSettings>("MapPromotionSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettings>("MapCinematicsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::GiftsSettings>("GiftsSettings");
-        SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettingsCollection>("MapCinematicsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapCinematicsSettingsCollection>(
+            "MapCinematicsSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapMovementPointsSettings>("MapMovementPointsSettings");
-        SettingsTypes::Register<Scripts::Runtime::Settings::MapPromotionSettingsCollection>("MapPromotionSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::MapPromotionSettingsCollection>(
+            "MapPromotionSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapsSettingsFolder>("MapsSettingsFolder");
         SettingsTypes::Register<Scripts::Runtime::Settings::MapSettingsCollection>("MapSettingsCollection");
-        SettingsTypes::Register<Scripts::Runtime::Settings::CampaignMapSettingsCollection>("CampaignMapSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::CampaignMapSettingsCollection>(
+            "CampaignMapSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Map::MapDefinition>("MapDefinition");
         SettingsTypes::Register<Scripts::Runtime::Settings::PerksSettings>("PerksSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::PurchaseTierSettings>("PurchaseTierSettings");

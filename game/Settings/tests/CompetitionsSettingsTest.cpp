@@ -1,7 +1,7 @@
+#include "game/Settings/CompetitionsSettings.h"
 #include "ChestCatalogueFixture.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
-#include "game/Settings/CompetitionsSettings.h"
 
 #include <climits>
 #include <memory>
@@ -56,9 +56,9 @@ TEST(CompetitionsSettingsTest, AChestWithoutEntryScoresNothingWithAWarning)
 
 namespace
 {
+    using Korvel::Framework::MetaRewards::RewardChest::RewardChestType;
     using Scripts::Runtime::Competitions::CompetitionMarketSlot;
     using Scripts::Runtime::Competitions::RewardType;
-    using Korvel::Framework::MetaRewards::RewardChest::RewardChestType;
 
     template <typename T> std::shared_ptr<T> Named(const std::string& name)
     {

@@ -1,6 +1,6 @@
+#include "game/Settings/DialogueSettings.h"
 #include "engine/reflect/FieldJson.h"
 #include "framework/Settings/SettingContext.h"
-#include "game/Settings/DialogueSettings.h"
 
 #include <stdexcept>
 

@@ -92,9 +92,10 @@ TEST_F(MapSettingsCollectionsTest, IdCollectionsFindTheirChildrenById)
     Load({{"Dungeons", WithChildren(Record("DungeonSettingsCollection"), {Dungeon(4), Dungeon(0)})},
           {"MapPromotionsSettings",
            WithChildren(Record("MapPromotionSettingsCollection"),
-                        {Record("MapPromotionSettings",
-                                {{"Id", 2}, {"MapID", 7}, {"MapPosition", {{"x", 1.5}, {"y", -2}}},
-                                 {"UnlockCost", {{"Amount", 120}}}})})}});
+                        {Record("MapPromotionSettings", {{"Id", 2},
+                                                         {"MapID", 7},
+                                                         {"MapPosition", {{"x", 1.5}, {"y", -2}}},
+                                                         {"UnlockCost", {{"Amount", 120}}}})})}});
     auto* dungeons = dynamic_cast<DungeonSettingsCollection*>(SettingsManager::Dungeons());
     ASSERT_NE(dungeons, nullptr);
     Miskana::Settings::DungeonSettings* dungeon = nullptr;
@@ -157,10 +158,11 @@ TEST_F(MapSettingsCollectionsTest, ACinematicIsTheFirstOfItsMap)
 {
     Json subtitles = Json::array({{{"Text", {{"m_TermId", "Intro/1"}}}, {"StartAfter", 0}, {"EndAfter", 1500}}});
     Load({{"MapCinematicsSettings",
-           WithChildren(Record("MapCinematicsSettingsCollection"),
-                        {Record("MapCinematicsSettings", {{"MapId", 5}, {"VideoClip", "video/First"},
-                                                          {"Subtitles", subtitles}, {"IsLocalAsset", true}}),
-                         Record("MapCinematicsSettings", {{"MapId", 5}, {"VideoClip", "video/Second"}})})}});
+           WithChildren(
+               Record("MapCinematicsSettingsCollection"),
+               {Record("MapCinematicsSettings",
+                       {{"MapId", 5}, {"VideoClip", "video/First"}, {"Subtitles", subtitles}, {"IsLocalAsset", true}}),
+                Record("MapCinematicsSettings", {{"MapId", 5}, {"VideoClip", "video/Second"}})})}});
     auto* cinematics = dynamic_cast<MapCinematicsSettingsCollection*>(SettingsManager::MapCinematicsSettings());
     ASSERT_NE(cinematics, nullptr);
     auto data = cinematics->GetCinematicData(5);
@@ -191,10 +193,12 @@ TEST_F(MapSettingsCollectionsTest, ChestScalingReadsTheCurveAsATableByRank)
     using Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection;
     const Json variant = Record("ChestsRewardsScalingSettings",
                                 {{"m_ChestSpecificRewardScalingCurves",
-                                  {{{"ChestReferences", Json::array({"chests/Seven"})}}, {{"ChestReferences", Json::array({"chests/Seven", "chests/Eight"})}}}}});
-    Load({{"ChestsRewardsScalingSettings",
-           WithChildren(Record("ChestsRewardsScalingSettingsCollection"), {variant, Record("ChestsRewardsScalingSettings")})}});
-    auto* scaling = dynamic_cast<ChestsRewardsScalingSettingsCollection*>(SettingsManager::ChestsRewardsScalingSettings());
+                                  {{{"ChestReferences", Json::array({"chests/Seven"})}},
+                                   {{"ChestReferences", Json::array({"chests/Seven", "chests/Eight"})}}}}});
+    Load({{"ChestsRewardsScalingSettings", WithChildren(Record("ChestsRewardsScalingSettingsCollection"),
+                                                        {variant, Record("ChestsRewardsScalingSettings")})}});
+    auto* scaling =
+        dynamic_cast<ChestsRewardsScalingSettingsCollection*>(SettingsManager::ChestsRewardsScalingSettings());
     ASSERT_NE(scaling, nullptr);
     auto& curves = (*scaling)[0]->m_ChestSpecificRewardScalingCurves;
     ASSERT_EQ(curves.size(), 2u);
@@ -228,7 +232,10 @@ namespace
     using Scripts::Runtime::Settings::MapSettingsCollection;
     using Scripts::Runtime::Settings::MapsSettingsFolder;
 
-    Json Map(int id) { return Record("MapDefinition", {{"Id", id}}); }
+    Json Map(int id)
+    {
+        return Record("MapDefinition", {{"Id", id}});
+    }
 
     Json Maps(const std::string& type, const std::map<std::string, Json>& maps, Json fields = Json::object())
     {
@@ -246,8 +253,8 @@ TEST_F(MapSettingsCollectionsTest, TheMapsFolderFindsEveryMapOnceAndLogsATakenId
     Json folder = Record("MapsSettingsFolder", {{"TutorialMapId", 8}, {"Main", campaign["ID"]}});
     folder["$children"] = Json::object();
     folder["$children"]["Main"] = campaign;
-    folder["$children"]["Adventures"] = Maps("MapSettingsCollection", {{"Cave", Map(7)}, {"Dunes", Map(9)}},
-                                             {{"m_AnalyticsName", "adventure"}});
+    folder["$children"]["Adventures"] =
+        Maps("MapSettingsCollection", {{"Cave", Map(7)}, {"Dunes", Map(9)}}, {{"m_AnalyticsName", "adventure"}});
     folder["$children"]["Rudoridad"] = Maps("CampaignMapSettingsCollection", {{"Ruins", Map(10)}}, {{"Id", 2}});
 
     Engine::Log::ScopedCapture log;
@@ -353,10 +360,10 @@ TEST_F(MapSettingsCollectionsTest, DungeonsAndPromotionsNameTheirMapsClassesAndR
 
 TEST_F(MapSettingsCollectionsTest, AdventurePoolsListTheirMapIds)
 {
-    Load({{"AdventureMapPools",
-           WithChildren(Record("AdventureMapPoolsSettingsCollection"),
-                        {Record("AdventureMapPoolSettings", {{"MapIds", {12, 3, 12}}, {"PoolCondition", Json::object()}}),
-                         Record("AdventureMapPoolSettings")})}});
+    Load({{"AdventureMapPools", WithChildren(Record("AdventureMapPoolsSettingsCollection"),
+                                             {Record("AdventureMapPoolSettings",
+                                                     {{"MapIds", {12, 3, 12}}, {"PoolCondition", Json::object()}}),
+                                              Record("AdventureMapPoolSettings")})}});
     using Scripts::Runtime::Settings::AdventureMapPoolsSettingsCollection;
     auto* pools = dynamic_cast<AdventureMapPoolsSettingsCollection*>(SettingsManager::AdventureMapPoolsSettings());
     ASSERT_NE(pools, nullptr);

@@ -1,3 +1,4 @@
+#include "game/Rewards/RewardsSettings.h"
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -8,7 +9,6 @@
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Rewards/RewardAssetTypes.h"
-#include "game/Rewards/RewardsSettings.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <gtest/gtest.h>

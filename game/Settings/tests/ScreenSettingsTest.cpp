@@ -1,9 +1,9 @@
+#include "game/Settings/ScreenSettings.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/Json.h"
 #include "framework/Settings/SettingContext.h"
 #include "game/Map/MapScreen.h"
-#include "game/Settings/ScreenSettings.h"
 
 #include <set>
 #include <string>

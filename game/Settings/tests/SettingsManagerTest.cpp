@@ -1,3 +1,4 @@
+#include "game/Settings/SettingsManager.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/log/Log.h"
@@ -13,7 +14,6 @@
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
-#include "game/Settings/SettingsManager.h"
 
 #include <filesystem>
 
@@ -319,7 +319,8 @@ TEST_F(SettingsManagerTest, TheShippedGeneralSettingsNameTheRestartScenes)
     ASSERT_NE(settings, nullptr);
     EXPECT_NE(settings->AppUpdateSettings, nullptr);
     for (const Engine::AssetRef* scene : {&settings->CleanupScene, &settings->StartupScene})
-        EXPECT_TRUE(std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
             << scene->Key();
     BaseSettingsManager::Reset();
 }

@@ -71,11 +71,11 @@ TEST(MapMovementPointsTest, EachCostCurveIsFilledFromTheClipboardAsSteps)
         void (MapMovementPointsSettings::*Load)();
         Engine::AnimationCurve MapMovementPointsSettings::*Curve;
     };
-    for (const Case& c : {Case{&MapMovementPointsSettings::LoadCostsNormal, &MapMovementPointsSettings::LoadCostsNormalCurve},
-                          Case{&MapMovementPointsSettings::LoadCostsHard, &MapMovementPointsSettings::LoadCostsHardCurve},
-                          Case{&MapMovementPointsSettings::LoadCostsBrutal, &MapMovementPointsSettings::LoadCostsBrutalCurve},
-                          Case{&MapMovementPointsSettings::LoadCostsNightmare,
-                               &MapMovementPointsSettings::LoadCostsNightmareCurve}})
+    for (const Case& c :
+         {Case{&MapMovementPointsSettings::LoadCostsNormal, &MapMovementPointsSettings::LoadCostsNormalCurve},
+          Case{&MapMovementPointsSettings::LoadCostsHard, &MapMovementPointsSettings::LoadCostsHardCurve},
+          Case{&MapMovementPointsSettings::LoadCostsBrutal, &MapMovementPointsSettings::LoadCostsBrutalCurve},
+          Case{&MapMovementPointsSettings::LoadCostsNightmare, &MapMovementPointsSettings::LoadCostsNightmareCurve}})
     {
         MapMovementPointsSettings movement;
         Engine::Platform::Clipboard::SetText("10\n25\n40");
@@ -85,9 +85,9 @@ TEST(MapMovementPointsTest, EachCostCurveIsFilledFromTheClipboardAsSteps)
         EXPECT_FLOAT_EQ(curve.Keys()[1].value, 25) << "raw values, not scaled";
         EXPECT_FLOAT_EQ(curve.Evaluate(0.9f), 25) << "a step holds the key before";
         int filled = 0;
-        for (auto other : {&MapMovementPointsSettings::LoadCostsNormalCurve, &MapMovementPointsSettings::LoadCostsHardCurve,
-                            &MapMovementPointsSettings::LoadCostsBrutalCurve,
-                            &MapMovementPointsSettings::LoadCostsNightmareCurve})
+        for (auto other :
+             {&MapMovementPointsSettings::LoadCostsNormalCurve, &MapMovementPointsSettings::LoadCostsHardCurve,
+              &MapMovementPointsSettings::LoadCostsBrutalCurve, &MapMovementPointsSettings::LoadCostsNightmareCurve})
             filled += (movement.*other).Length() > 0 ? 1 : 0;
         EXPECT_EQ(filled, 1) << "only its own curve";
 

@@ -15,8 +15,8 @@
 
 namespace Scripts::Runtime::Spells
 {
-    using Scripts::Cards::Spells::SpellCard;
     using Scripts::Cards::UnOwnedZelvanCard;
+    using Scripts::Cards::Spells::SpellCard;
     using Scripts::Runtime::Cards::Units::UnitDynamicStats;
 
     namespace
@@ -36,8 +36,8 @@ namespace Scripts::Runtime::Spells
         {
             if (link.Shared() == nullptr)
             {
-                Engine::Console::Error("The spell card repository names a card that cannot be loaded: '" +
-                                       link.Key() + "'; it is left out");
+                Engine::Console::Error("The spell card repository names a card that cannot be loaded: '" + link.Key() +
+                                       "'; it is left out");
                 continue;
             }
             cards.push_back(link.Shared());

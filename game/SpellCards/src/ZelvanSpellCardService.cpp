@@ -23,7 +23,8 @@ namespace Scripts::Runtime::Spells
         Initialize(*database, *repository, locator.Get<Configuration::IZelvanConfiguration>());
     }
 
-    void ZelvanSpellCardService::Initialize(ISpellCardsPlayerDatabase& database, ISpellCardsRepositoryService& repository,
+    void ZelvanSpellCardService::Initialize(ISpellCardsPlayerDatabase& database,
+                                            ISpellCardsRepositoryService& repository,
                                             Configuration::IZelvanConfiguration* configuration)
     {
         m_PlayerCardsDatabase = &database;
@@ -125,7 +126,8 @@ namespace Scripts::Runtime::Spells
         return Repository().GetCards(ids);
     }
 
-    std::vector<std::shared_ptr<Scripts::Cards::Spells::SpellCard>> ZelvanSpellCardService::GetUnlockedCards(int32_t arenaRank)
+    std::vector<std::shared_ptr<Scripts::Cards::Spells::SpellCard>> ZelvanSpellCardService::GetUnlockedCards(
+        int32_t arenaRank)
     {
         const Scripts::Cards::CardUnlocking* unlocking =
             m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->CardUnlocks() : nullptr;

@@ -139,7 +139,8 @@ namespace
             arena->_unlockConfig = Engine::AssetLink<Scripts::Cards::CardUnlocking>(unlocking);
             configuration.m_ArenaConfig = Engine::AssetLink<Scripts::Runtime::Configuration::ArenaConfiguration>(arena);
             database->SpellRepository = Engine::AssetLink<SpellCardsRepositoryScriptableService>(repository);
-            database->upgradeCalculations = Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails>(upgrades);
+            database->upgradeCalculations =
+                Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails>(upgrades);
             database->upgradeCalculationsDetails = Engine::AssetLink<Scripts::Cards::ZelvanCardUpgradeDetails>(details);
             auto spell = std::make_shared<HeroSpell>();
             spell->CardReference = SpellCardReference(bolt);
@@ -243,7 +244,8 @@ namespace
 
     TEST_F(SpellCardServiceTest, AnOldSpellRecordMigratesWithLevelsFromCounts)
     {
-        Prefs::SetString("Spell_Cards", R"({"CardStats":[{"Id":3,"Count":4,"Level":1},{"Id":77,"Count":9,"Level":3}]})");
+        Prefs::SetString("Spell_Cards",
+                         R"({"CardStats":[{"Id":3,"Count":4,"Level":1},{"Id":77,"Count":9,"Level":3}]})");
         Start();
         EXPECT_TRUE(database->IsInDatabase(3));
         EXPECT_EQ(database->GetCardCurrentStats(3)->level, 3);

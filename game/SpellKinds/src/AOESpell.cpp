@@ -56,8 +56,8 @@ namespace Scripts::Runtime::Spells
                                                         const SpellCardStats& stats)
     {
         const std::vector<Cell*> area = GetAreaOfEffect(context, targetCell, playerNumber, stats);
-        const std::vector<IUnit*> candidates = FriendlyFire ? SpellUnits::BattleUnits(context)
-                                                            : SpellUnits::UnitsOfSide(context, playerNumber, false);
+        const std::vector<IUnit*> candidates =
+            FriendlyFire ? SpellUnits::BattleUnits(context) : SpellUnits::UnitsOfSide(context, playerNumber, false);
         std::vector<SpellTarget> targets;
         for (IUnit* unit : candidates)
         {
@@ -111,7 +111,8 @@ namespace Scripts::Runtime::Spells
                                             {
                                                 if (effect.Owner() == nullptr)
                                                     return;
-                                                if (auto* adjustable = effect.Owner()->GetComponent<Effects::IAdjustableRange>())
+                                                if (auto* adjustable =
+                                                        effect.Owner()->GetComponent<Effects::IAdjustableRange>())
                                                     adjustable->SetRange(range);
                                             });
     }
@@ -142,9 +143,10 @@ namespace Scripts::Runtime::Spells
             if (!target.CanBeTragetted)
                 continue;
             if (auto* attack = dynamic_cast<AttackSpell*>(OriginalSpell.Get()))
-                casts.push_back(target.Target->Defend(
-                    nullptr, attack->DamageCalcualtaions->CalculateDamage(stats, target, GetDamageModificator(target, false), -1.0f),
-                    token));
+                casts.push_back(target.Target->Defend(nullptr,
+                                                      attack->DamageCalcualtaions->CalculateDamage(
+                                                          stats, target, GetDamageModificator(target, false), -1.0f),
+                                                      token));
             else if (OriginalSpell)
             {
                 contexts.push_back(std::make_unique<TargetedSpellContext>(*area, target));

@@ -47,7 +47,8 @@ namespace Scripts::Runtime::Spells
 
     AttackPreview AttackSpell::CalculatePreview(const SpellTarget& target, const SpellCardStats& stats)
     {
-        AttackPreview preview = DamageCalcualtaions->CalcualtePrewiev(stats, target, GetDamageModificator(target, true));
+        AttackPreview preview =
+            DamageCalcualtaions->CalcualtePrewiev(stats, target, GetDamageModificator(target, true));
         preview.AttackIcon = SpellUnits::IconOf(*this);
         return preview;
     }
@@ -69,10 +70,12 @@ namespace Scripts::Runtime::Spells
         return DamageCalcualtaions->CalculateDamage(stats, target, GetDamageModificator(target, false) * factor, -1.0f);
     }
 
-    Engine::Task<void> AttackSpell::CastTargetEffect(const TargetedSpellContext& context, Engine::CancellationToken token)
+    Engine::Task<void> AttackSpell::CastTargetEffect(const TargetedSpellContext& context,
+                                                     Engine::CancellationToken token)
     {
-        return SpellUnits::CastVisual(SpellEffect, context.SpellOrigin, SpellUnits::UnitTransform(context.Target.Target),
-                                      std::move(token), AimAt(EffectTargetShift(context.Target)));
+        return SpellUnits::CastVisual(SpellEffect, context.SpellOrigin,
+                                      SpellUnits::UnitTransform(context.Target.Target), std::move(token),
+                                      AimAt(EffectTargetShift(context.Target)));
     }
 
     Engine::Task<void> AttackSpell::ApplyAsync(const TargetedSpellContext& context, Engine::CancellationToken token)
@@ -91,7 +94,8 @@ namespace Scripts::Runtime::Spells
         }
         else
         {
-            const int side = SpellUnits::PlayingSide(context, target.Target != nullptr ? target.Target->PlayerNumber() : 0);
+            const int side =
+                SpellUnits::PlayingSide(context, target.Target != nullptr ? target.Target->PlayerNumber() : 0);
             targets = GetAvailableTargets(context, side);
         }
         const auto* origin = target.Target != nullptr ? target.Target->FrontCell() : nullptr;

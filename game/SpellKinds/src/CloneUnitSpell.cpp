@@ -115,7 +115,8 @@ namespace Scripts::Runtime::Spells
         stack->SetStartingCount(count);
 
         if (!silent)
-            co_await SpellEffect.SpellEffectAsync(SpellUnits::PlayingSideOrigin(battle), CellTransform(position), token);
+            co_await SpellEffect.SpellEffectAsync(SpellUnits::PlayingSideOrigin(battle), CellTransform(position),
+                                                  token);
         SpawnUnitAction spawn(stack, position, player, false);
         co_await spawn.ExecuteAsync(battle, token);
         IUnit* copy = spawn.SpawnedUnit();

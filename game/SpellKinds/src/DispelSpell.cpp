@@ -16,7 +16,10 @@ namespace Scripts::Runtime::Spells
 
     namespace
     {
-        bool IsDamageOverTime(const IUnitBuff& buff) { return dynamic_cast<const Units::DamageOverTimeDebuff*>(&buff) != nullptr; }
+        bool IsDamageOverTime(const IUnitBuff& buff)
+        {
+            return dynamic_cast<const Units::DamageOverTimeDebuff*>(&buff) != nullptr;
+        }
 
         // The unit's buffs that match, copied so they can be removed while walked.
         template <typename Match> std::vector<std::shared_ptr<IUnitBuff>> BuffsWhere(const IUnit* unit, Match match)
@@ -29,8 +32,14 @@ namespace Scripts::Runtime::Spells
             return found;
         }
 
-        bool IsBad(const IUnitBuff& buff) { return !buff.IsPositive(); }
-        bool IsGood(const IUnitBuff& buff) { return buff.IsPositive(); }
+        bool IsBad(const IUnitBuff& buff)
+        {
+            return !buff.IsPositive();
+        }
+        bool IsGood(const IUnitBuff& buff)
+        {
+            return buff.IsPositive();
+        }
     } // namespace
 
     bool DispelSpell::IsSuitableTarget(const IUnit* unit) const

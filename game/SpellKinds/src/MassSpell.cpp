@@ -3,8 +3,8 @@
 #include "engine/async/WhenAll.h"
 #include "game/Combat/IUnit.h"
 #include "game/SpellKinds/SpellUnits.h"
-#include "game/Spells/ScreenFlash.h"
 #include "game/Spells/ITargetedSpell.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/Spells/SpellContext.h"
 
 namespace Scripts::Runtime::Spells

@@ -55,13 +55,15 @@ namespace Scripts::Runtime::Spells
         const std::vector<int32_t> candidates = m_UnitFilter.Filter(cards->GetUnlockedCards());
         if (candidates.empty())
             co_return;
-        const int32_t card = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+        const int32_t card =
+            candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
         const SpellContext cast = context;
         auto unitTemplate = cards->CreateUnitTemplate(card, cast.SpellStats.Duration(), 0);
         const std::vector<Cell*> spawnCells = generator->GetPlayerSpawnCells(*battle->Grid, cast.CastingPlayer);
         if (spawnCells.empty())
             co_return;
-        Cell* position = spawnCells[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(spawnCells.size())))];
+        Cell* position =
+            spawnCells[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(spawnCells.size())))];
         const int32_t count = CreatureCount(cast.SpellStats.Value);
 
         auto stack = std::make_shared<Units::CardUnitStack>();
@@ -72,7 +74,8 @@ namespace Scripts::Runtime::Spells
         if (!silent)
         {
             co_await SpellEffect.SpellEffectAsync(
-                SpellUnits::PlayingSideOrigin(*battle), position->Owner() != nullptr ? position->Owner()->GetTransform() : nullptr, token);
+                SpellUnits::PlayingSideOrigin(*battle),
+                position->Owner() != nullptr ? position->Owner()->GetTransform() : nullptr, token);
         }
         SpawnUnitAction spawn(stack, position, cast.CastingPlayer, false);
         co_await spawn.ExecuteAsync(*battle, token);

@@ -55,8 +55,11 @@ namespace SpellKindsTests
             auto* own = battle.Add("own", 1, 1, 0);
             auto* enemy = battle.Add("enemy", 5, 1, 1);
             Spells::BuffSpell spell;
-            for (const auto& [type, expected] : std::vector<std::pair<SpellType, HexCore::IUnit*>>{
-                     {SpellType::Buff, own}, {SpellType::Heal, own}, {SpellType::Attack, enemy}, {SpellType::Debuff, enemy}})
+            for (const auto& [type, expected] :
+                 std::vector<std::pair<SpellType, HexCore::IUnit*>>{{SpellType::Buff, own},
+                                                                    {SpellType::Heal, own},
+                                                                    {SpellType::Attack, enemy},
+                                                                    {SpellType::Debuff, enemy}})
             {
                 spell.Type = type;
                 const auto targets = spell.GetAvailableTargets(battle.Context, 0);
@@ -165,7 +168,8 @@ namespace SpellKindsTests
             wrapped->Buff = buff;
             Spells::MassSpell spell;
             spell.OriginalSpell = wrapped;
-            battle.Runtime.Await(spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(2.0f, 3, 3), nullptr), {}, false));
+            battle.Runtime.Await(
+                spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(2.0f, 3, 3), nullptr), {}, false));
             EXPECT_TRUE(Carries(first, buff));
             EXPECT_TRUE(Carries(second, buff));
             EXPECT_FALSE(Carries(immune, buff));
@@ -201,7 +205,10 @@ namespace SpellKindsTests
             Spells::ScreenFlash::Clear();
             cast(false, false); // without a flash the cast goes on
 
-            Spells::ScreenFlash::Set([&flashes](float length, Engine::Color color) { flashes.push_back({length, color}); });
+            Spells::ScreenFlash::Set(
+                [&flashes](float length, Engine::Color color) {
+                    flashes.push_back({length, color});
+                });
             cast(false, false);
             cast(true, false);
             cast(false, true);
@@ -226,7 +233,8 @@ namespace SpellKindsTests
             Spells::AOESpell spell;
             spell.OriginalSpell = wrapped;
             battle.Runtime.Await(spell.CastAsync(
-                Spells::AreaSpellContext(&battle.Context, 0, Stats(2.0f, 1, 1), nullptr, battle.Grid.At(4, 2)), {}, false));
+                Spells::AreaSpellContext(&battle.Context, 0, Stats(2.0f, 1, 1), nullptr, battle.Grid.At(4, 2)), {},
+                false));
             EXPECT_TRUE(Carries(inside, buff));
             EXPECT_FALSE(Carries(outside, buff));
             EXPECT_EQ(spell.SpellType(), SpellType::Debuff);

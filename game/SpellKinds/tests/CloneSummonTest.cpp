@@ -110,12 +110,14 @@ namespace SpellKindsTests
             battle.Cards.Unlocked = {CardOf(5)};
             Spells::SummonUnitSpell spell;
             battle.Generator.SpawnArea = {battle.Grid.At(1, 1)};
-            battle.Runtime.Await(spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(3.0f), nullptr), {}, false));
+            battle.Runtime.Await(
+                spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(3.0f), nullptr), {}, false));
             EXPECT_TRUE(battle.Cards.Created.empty());
 
             spell.m_UnitFilter.m_ConcreteUnitReference = CardOf(7);
             battle.Generator.SpawnArea.clear();
-            battle.Runtime.Await(spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(3.0f), nullptr), {}, false));
+            battle.Runtime.Await(
+                spell.CastAsync(Spells::SpellContext(&battle.Context, 0, Stats(3.0f), nullptr), {}, false));
             EXPECT_TRUE(battle.Generator.Spawned.empty());
         }
 

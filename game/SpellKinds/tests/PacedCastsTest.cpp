@@ -27,7 +27,8 @@ namespace SpellKindsTests
             {
                 RegisterTimedEffect("paced/Cast", 0.5f);
                 RegisterTimedEffect("paced/Flash", 0.25f);
-                m_Pool = Engine::SceneObject::Create("UnitEffects")->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
+                m_Pool = Engine::SceneObject::Create("UnitEffects")
+                             ->AddComponent<Scripts::Runtime::Effects::UnitEffectsPool>();
                 Runtime.RunFrames(1);
             }
             ~PacedBattle()
@@ -46,8 +47,10 @@ namespace SpellKindsTests
 
             template <typename TSpell> void Dress(TSpell& spell)
             {
-                spell.SpellEffect.CastingPrefabReference = Scripts::Runtime::Effects::UnitEffectPrefabReference("paced/Cast");
-                spell.SpellEffect.SpellPrefabReference = Scripts::Runtime::Effects::UnitEffectPrefabReference("paced/Flash");
+                spell.SpellEffect.CastingPrefabReference =
+                    Scripts::Runtime::Effects::UnitEffectPrefabReference("paced/Cast");
+                spell.SpellEffect.SpellPrefabReference =
+                    Scripts::Runtime::Effects::UnitEffectPrefabReference("paced/Flash");
             }
 
             static constexpr float Frame = 1.0f / 60.0f;
@@ -96,7 +99,8 @@ namespace SpellKindsTests
             battle.Dress(*wrapped);
             Spells::AOESpell area;
             area.OriginalSpell = wrapped;
-            const Spells::AreaSpellContext context(&battle.Context, 0, Stats(2.0f, 1, 1), nullptr, battle.Grid.At(4, 2));
+            const Spells::AreaSpellContext context(&battle.Context, 0, Stats(2.0f, 1, 1), nullptr,
+                                                   battle.Grid.At(4, 2));
             // The area's own empty effects take a frame each; the wrapped spell's would take 0.75 s.
             EXPECT_LT(battle.Took(area.CastAsync(context, {}, false)), 0.25f);
             EXPECT_TRUE(inside->BuffsCollection()->ContainsBuff(buff.get(), true));

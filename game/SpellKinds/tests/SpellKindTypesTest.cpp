@@ -1,7 +1,7 @@
+#include "game/SpellKinds/SpellKindTypes.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "game/SpellKinds/BouncingAttackSpell.h"
 #include "game/SpellKinds/CloneUnitSpell.h"
-#include "game/SpellKinds/SpellKindTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,20 @@ namespace SpellKindsTests
         {
             Scripts::Runtime::Spells::RegisterSpellKindTypes();
             Scripts::Runtime::Spells::RegisterSpellKindTypes();
-            for (const char* name : {"AttackSpell", "BouncingAttackSpell", "DebuffConditionalAttackSpell", "AOESpell",
-                                     "BuffSpell", "MultipleBuffSpell", "HealSpell", "DispelSpell", "MassSpell",
-                                     "CloneUnitSpell", "SummonUnitSpell"})
+            for (const char* name :
+                 {"AttackSpell", "BouncingAttackSpell", "DebuffConditionalAttackSpell", "AOESpell", "BuffSpell",
+                  "MultipleBuffSpell", "HealSpell", "DispelSpell", "MassSpell", "CloneUnitSpell", "SummonUnitSpell"})
                 EXPECT_TRUE(Engine::DataAssetTypes::IsRegistered(name)) << name;
         }
 
         TEST(SpellKindTypes, AnAssetNamesItsKindAndSetsItsFlags)
         {
             Scripts::Runtime::Spells::RegisterSpellKindTypes();
-            auto clone = std::dynamic_pointer_cast<Scripts::Runtime::Spells::CloneUnitSpell>(Engine::DataAssetTypes::FromJson(
-                R"({"$type": "CloneUnitSpell", "Type": 1, "ScaleUnitCount": false, "BuffValue": 4,
+            auto clone =
+                std::dynamic_pointer_cast<Scripts::Runtime::Spells::CloneUnitSpell>(Engine::DataAssetTypes::FromJson(
+                    R"({"$type": "CloneUnitSpell", "Type": 1, "ScaleUnitCount": false, "BuffValue": 4,
                     "UseSpellStatsBuffDuration": true})",
-                "Twin"));
+                    "Twin"));
             ASSERT_NE(clone, nullptr);
             EXPECT_EQ(clone->Type, Scripts::Runtime::Spells::SpellType::Buff);
             EXPECT_FALSE(clone->ScaleUnitCount);

@@ -5,15 +5,15 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/core/Random.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Effects/UnitEffectPrefab.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
-#include "engine/core/Random.h"
-#include "game/Spells/ISpell.h"
 #include "game/SpellKinds/SpellUnits.h"
+#include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCardStats.h"
 #include "game/Spells/SpellContext.h"
+#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/Units/IUnitDefense.h"
 
 #include <memory>
@@ -71,7 +71,8 @@ namespace SpellKindsTests
         }
 
     private:
-        std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>> m_Behaviours;
+        std::vector<std::pair<std::shared_ptr<UnitsTests::TestAttack>, std::shared_ptr<UnitsTests::TestDefense>>>
+            m_Behaviours;
     };
 
     // An effect template under the address whose instances ask the battle to wait `wait` seconds.
@@ -80,8 +81,9 @@ namespace SpellKindsTests
         Engine::TemplateRegistry::Register(name,
                                            [name, wait]
                                            {
-                                               auto* effect = Engine::SceneObject::CreateTemplate(name)
-                                                                  ->AddComponent<Scripts::Runtime::Effects::UnitEffectPrefab>();
+                                               auto* effect =
+                                                   Engine::SceneObject::CreateTemplate(name)
+                                                       ->AddComponent<Scripts::Runtime::Effects::UnitEffectPrefab>();
                                                effect->m_WaitTime = wait;
                                                effect->Lenght = 1.0f;
                                                return effect->Owner();
@@ -97,8 +99,8 @@ namespace SpellKindsTests
         explicit SpawningGenerator(SpellBattle& battle) : m_Battle(battle) {}
 
         std::vector<HexCore::Grid::Cell*> GetPlayerSpawnCells(HexCore::ICellHolder&, int) override { return SpawnArea; }
-        std::vector<HexCore::IUnit*> SpawnPlayerUnits(HexCore::ICellHolder&,
-                                                      const std::vector<std::shared_ptr<HexCore::IPlayerSetup>>&) override
+        std::vector<HexCore::IUnit*> SpawnPlayerUnits(
+            HexCore::ICellHolder&, const std::vector<std::shared_ptr<HexCore::IPlayerSetup>>&) override
         {
             return {};
         }
@@ -161,15 +163,16 @@ namespace SpellKindsTests
         // Health lost by the stack since it was made.
         static int Lost(const Units::Unit* unit, int count = 1)
         {
-            return count * unit->MaxHealth() - ((unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth());
+            return count * unit->MaxHealth() -
+                   ((unit->Stack()->Count() - 1) * unit->MaxHealth() + unit->CurrentHealth());
         }
 
         void Cast(Spells::ISpell& spell, HexCore::IUnit* target, const SpellCardStats& stats, bool silent = false,
                   Engine::CancellationToken token = {})
         {
-            Runtime.Await(spell.CastAsync(Spells::TargetedSpellContext(&Context, 0, stats, nullptr,
-                                                                       Spells::SpellUnits::Target(target, &spell)),
-                                          token, silent));
+            Runtime.Await(spell.CastAsync(
+                Spells::TargetedSpellContext(&Context, 0, stats, nullptr, Spells::SpellUnits::Target(target, &spell)),
+                token, silent));
         }
 
         std::shared_ptr<CombatTests::FakePlayer> Side0 = std::make_shared<CombatTests::FakePlayer>(0, nullptr);
@@ -188,8 +191,8 @@ namespace SpellKindsTests
                                                         std::shared_ptr<HexCore::IUnitStack> stack,
                                                         HexCore::Grid::Cell* cell)
     {
-        auto* unit =
-            m_Maker.Make(m_Battle.Grid.Cells(), player, std::move(stack), cell, 1000 + static_cast<int>(Spawned.size()));
+        auto* unit = m_Maker.Make(m_Battle.Grid.Cells(), player, std::move(stack), cell,
+                                  1000 + static_cast<int>(Spawned.size()));
         Spawned.push_back(unit);
         return unit;
     }

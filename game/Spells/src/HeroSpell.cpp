@@ -89,7 +89,8 @@ namespace Scripts::Runtime::Spells
                                                            Engine::CancellationToken token)
     {
         Engine::Component* target = TargetObject(context.Target);
-        Engine::Transform* to = target != nullptr && target->Owner() != nullptr ? target->Owner()->GetTransform() : nullptr;
+        Engine::Transform* to =
+            target != nullptr && target->Owner() != nullptr ? target->Owner()->GetTransform() : nullptr;
         co_await CastEffect(context.SpellOrigin, to, token);
     }
 } // namespace Scripts::Runtime::Spells

@@ -59,7 +59,8 @@ namespace Scripts::Runtime::Spells
 
     std::string SpellTypeCondition::GetDescription() const
     {
-        return std::string(TypeName(SpellType)) + " " + Korvel::Framework::Core::Localization::Terms::Text("Button/Spells");
+        return std::string(TypeName(SpellType)) + " " +
+               Korvel::Framework::Core::Localization::Terms::Text("Button/Spells");
     }
 
     bool SpellConditions::IsConditionMet(const DynamicHeroSpell& spell) const
@@ -83,7 +84,8 @@ namespace Scripts::Runtime::Spells
         std::vector<std::string> texts;
         for (const auto& condition : Conditions)
             texts.push_back(condition != nullptr ? condition->GetDescription() : std::string());
-        const bool single = Conditions.size() == 1 && Conditions.front() != nullptr && Conditions.front()->SingleSpell();
+        const bool single =
+            Conditions.size() == 1 && Conditions.front() != nullptr && Conditions.front()->SingleSpell();
         return ConditionTexts::Describe(texts, ConditionTexts::JoinWord(m_LocalizedJoin),
                                         single ? "Captions/Spell" : "Captions/Spells");
     }

@@ -11,7 +11,10 @@ namespace Scripts::Runtime::Timers
     {
     }
 
-    bool BasicManagedTimer::Running() const { return m_timeManager != nullptr && m_timeManager->IsRunning(*this); }
+    bool BasicManagedTimer::Running() const
+    {
+        return m_timeManager != nullptr && m_timeManager->IsRunning(*this);
+    }
 
     void BasicManagedTimer::Restart(Engine::TimeSpan interval)
     {
@@ -19,9 +22,18 @@ namespace Scripts::Runtime::Timers
         m_timeManager->StartTimer(*this);
     }
 
-    void BasicManagedTimer::Cancel() { m_timeManager->CancelTimer(*this); }
-    void BasicManagedTimer::Start() { m_timeManager->StartTimer(*this); }
-    void BasicManagedTimer::Resume() { m_timeManager->ResumeTimer(*this); }
+    void BasicManagedTimer::Cancel()
+    {
+        m_timeManager->CancelTimer(*this);
+    }
+    void BasicManagedTimer::Start()
+    {
+        m_timeManager->StartTimer(*this);
+    }
+    void BasicManagedTimer::Resume()
+    {
+        m_timeManager->ResumeTimer(*this);
+    }
 
     void BasicManagedTimer::UpdateRemainingTime(Engine::TimeSpan remaining)
     {
@@ -29,7 +41,10 @@ namespace Scripts::Runtime::Timers
         m_OnRemainingTimeUpdate.Invoke(*this, remaining);
     }
 
-    void BasicManagedTimer::OnExpired(Engine::TimeSpan timeFromExpired) { m_OnTimerExpired.Invoke(*this, timeFromExpired); }
+    void BasicManagedTimer::OnExpired(Engine::TimeSpan timeFromExpired)
+    {
+        m_OnTimerExpired.Invoke(*this, timeFromExpired);
+    }
 
     void BasicManagedTimer::OnPause()
     {
@@ -43,5 +58,8 @@ namespace Scripts::Runtime::Timers
             OnTimerResumed(*this);
     }
 
-    void BasicManagedTimer::OnCancel() { m_OnTimerCanceled.Invoke(*this); }
+    void BasicManagedTimer::OnCancel()
+    {
+        m_OnTimerCanceled.Invoke(*this);
+    }
 } // namespace Scripts::Runtime::Timers

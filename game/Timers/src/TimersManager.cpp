@@ -81,7 +81,10 @@ namespace Scripts::Runtime::Timers
         m_Initialised = true;
     }
 
-    void TimersManager::OnLoadUnSuccessful() { m_Initialised = true; }
+    void TimersManager::OnLoadUnSuccessful()
+    {
+        m_Initialised = true;
+    }
 
     TimersManager::Record TimersManager::OnSave()
     {
@@ -145,12 +148,16 @@ namespace Scripts::Runtime::Timers
         return found == m_ActiveTimers.end() ? nullptr : found->second.get();
     }
 
-    bool TimersManager::IsRunning(const ITimer& timer) const { return Contains(m_RunningTimers, timer.Id()); }
+    bool TimersManager::IsRunning(const ITimer& timer) const
+    {
+        return Contains(m_RunningTimers, timer.Id());
+    }
 
     std::shared_ptr<ITimer> TimersManager::GetTimer(const std::string& identification)
     {
         Guard(LoadGuard);
-        auto found = m_ActiveTimers.find(Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(identification));
+        auto found = m_ActiveTimers.find(
+            Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(identification));
         return found == m_ActiveTimers.end() ? nullptr : found->second;
     }
 
@@ -158,7 +165,8 @@ namespace Scripts::Runtime::Timers
                                                        const char* guardMessage)
     {
         Guard(guardMessage);
-        auto found = m_ActiveTimers.find(Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(identification));
+        auto found = m_ActiveTimers.find(
+            Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(identification));
         if (found != m_ActiveTimers.end())
             return found->second;
         std::shared_ptr<IManagedTimer> timer = CreateTimerInstance(identification);
@@ -166,7 +174,8 @@ namespace Scripts::Runtime::Timers
         return timer;
     }
 
-    std::shared_ptr<ITimer> TimersManager::GetOrCreateTimer(const std::string& identification, Engine::TimeSpan interval)
+    std::shared_ptr<ITimer> TimersManager::GetOrCreateTimer(const std::string& identification,
+                                                            Engine::TimeSpan interval)
     {
         return GetOrCreate(identification, interval, LoadGuard);
     }

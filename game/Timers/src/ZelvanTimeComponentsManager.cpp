@@ -10,8 +10,7 @@ namespace Scripts::Runtime::Timers
         Korvel::Framework::Core::ITimeService* timeService,
         Korvel::Framework::Persistence::IPersistenceManager* persistenceManager, std::string key,
         std::string migrationKey)
-        : TimersManager(timeService, persistenceManager, std::move(key)),
-          m_OldMigrationDataKey(std::move(migrationKey))
+        : TimersManager(timeService, persistenceManager, std::move(key)), m_OldMigrationDataKey(std::move(migrationKey))
     {
     }
 

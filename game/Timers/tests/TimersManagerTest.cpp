@@ -45,8 +45,9 @@ namespace
         {
             if (manager != nullptr)
                 manager->DeInitialize();
-            managers.push_back(std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
-                context.Factory));
+            managers.push_back(
+                std::make_unique<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration>(
+                    context.Factory));
             manager = std::make_unique<ZelvanTimeComponentsManager>(&clock, managers.back().get(), Key, OldKey);
             manager->Initialize();
             manager->OnStart();
@@ -71,7 +72,8 @@ namespace
         auto second = manager->GetOrCreateTimer("VideoRewardPortion0", TimeSpan::FromMinutes(50));
         EXPECT_EQ(first, second);
         EXPECT_EQ(first->Expire(), clock.At + TimeSpan::FromMinutes(5));
-        EXPECT_EQ(first->Id(), Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("VideoRewardPortion0"));
+        EXPECT_EQ(first->Id(),
+                  Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("VideoRewardPortion0"));
         EXPECT_FALSE(first->Running());
         EXPECT_EQ(manager->GetTimer("VideoRewardPortion0"), first);
         EXPECT_EQ(manager->GetTimer("VideoRewardPortion1"), nullptr);
@@ -83,7 +85,8 @@ namespace
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         TimersManager manager(&clock, &context.Manager, Key);
         manager.Initialize();
-        auto message = [&](auto call) {
+        auto message = [&](auto call)
+        {
             try
             {
                 call();
@@ -167,7 +170,8 @@ namespace
         auto timer = manager->CreateTimer("Daily", TimeSpan::FromSeconds(1));
         int expiries = 0;
         TimeSpan next = TimeSpan::FromHours(1);
-        timer->OnTimerExpired() += [&](ITimer& self, TimeSpan) {
+        timer->OnTimerExpired() += [&](ITimer& self, TimeSpan)
+        {
             ++expiries;
             self.Restart(next);
         };
@@ -221,8 +225,8 @@ namespace
         auto saved = manager->CreateTimer("Stack_healing0", TimeSpan::FromMinutes(3));
         Open();
         auto custom = std::make_shared<BasicManagedTimer>(
-            "Stack_healing0", Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("Stack_healing0"),
-            manager.get());
+            "Stack_healing0",
+            Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("Stack_healing0"), manager.get());
         EXPECT_TRUE(manager->LoadCustomTimer(custom));
         EXPECT_EQ(custom->Expire(), clock.At + TimeSpan::FromMinutes(3));
         EXPECT_EQ(manager->GetTimer("Stack_healing0"), custom);

@@ -13,7 +13,8 @@
 
 namespace Korvel::Tracking::Versions
 {
-    VersionUpdateService::VersionUpdateService() : VersionUpdateService(Scripts::Utils::SettingsConstants::APP_VERSION())
+    VersionUpdateService::VersionUpdateService()
+        : VersionUpdateService(Scripts::Utils::SettingsConstants::APP_VERSION())
     {
     }
 

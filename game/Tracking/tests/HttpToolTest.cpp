@@ -62,7 +62,8 @@ TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutI
     tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/gift", {{"code", "throws"}},
                                           [](const std::string&) { throw std::runtime_error("callback broke"); }));
     tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/gift", {{"code", "none"}}, nullptr));
-    ASSERT_TRUE(runtime.RunUntil([&] { return log.Count(Engine::LogLevel::Error) >= 2 && server.RequestCount() >= 3; }));
+    ASSERT_TRUE(
+        runtime.RunUntil([&] { return log.Count(Engine::LogLevel::Error) >= 2 && server.RequestCount() >= 3; }));
     runtime.RunFrames(5);
 
     EXPECT_EQ(answers, std::vector<std::string>{"unknown code; form was code=XYZ"});

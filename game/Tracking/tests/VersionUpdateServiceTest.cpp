@@ -32,15 +32,15 @@ namespace
     // One start of build `running` in session `session`, over what the last start saved.
     struct VersionStart
     {
-        VersionStart(int32_t running, int32_t session, const std::optional<VersionInfoData>& saved)
-            : service(running)
+        VersionStart(int32_t running, int32_t session, const std::optional<VersionInfoData>& saved) : service(running)
         {
             sessions.Record.SessionNumber = session;
             if (saved)
                 Prefs::SetString(VersionUpdateService::PersistenceKey, Engine::Reflect::FieldJson::ToJson(*saved));
             Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::APP_VERSION_UPDATED,
                                                          {this, &VersionStart::Announced});
-            context.Start({TestPersistenceContext::Descriptor(&sessions), TestPersistenceContext::Descriptor(&service)});
+            context.Start(
+                {TestPersistenceContext::Descriptor(&sessions), TestPersistenceContext::Descriptor(&service)});
         }
         ~VersionStart()
         {
@@ -53,7 +53,8 @@ namespace
         VersionInfoData Saved()
         {
             service.Save();
-            return Engine::Reflect::FieldJson::FromJson<VersionInfoData>(Prefs::GetString(VersionUpdateService::PersistenceKey));
+            return Engine::Reflect::FieldJson::FromJson<VersionInfoData>(
+                Prefs::GetString(VersionUpdateService::PersistenceKey));
         }
 
         TestPersistenceContext context;

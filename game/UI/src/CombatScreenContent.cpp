@@ -372,11 +372,9 @@ namespace Scripts::UI::CombatScreen
             screen->SpellBookBookPanel = SpellBook(root);
 
             // What SetUiVisible hides: the controls, not the kill texts or the book.
-            for (Engine::Component* element :
-                 std::initializer_list<Engine::Component*>{screen->UnitOrderPanel.Get(), screen->PlayersPanels[0].Get(),
-                                                           screen->PlayersPanels[1].Get(), screen->Pass.Get(),
-                                                           screen->Skip.Get(), screen->GameSettings.Get(),
-                                                           screen->SpellBookButton.Get()})
+            for (Engine::Component* element : std::initializer_list<Engine::Component*>{
+                     screen->UnitOrderPanel.Get(), screen->PlayersPanels[0].Get(), screen->PlayersPanels[1].Get(),
+                     screen->Pass.Get(), screen->Skip.Get(), screen->GameSettings.Get(), screen->SpellBookButton.Get()})
                 screen->UIelemnts.emplace_back(element->Owner());
             return root;
         }

@@ -33,7 +33,8 @@ namespace Scripts::UI
     {
         if (hero == nullptr)
             return;
-        if (auto* image = TypeIcon.Get(); image != nullptr && hero->Hero() != nullptr && hero->Hero()->Type() != nullptr)
+        if (auto* image = TypeIcon.Get();
+            image != nullptr && hero->Hero() != nullptr && hero->Hero()->Type() != nullptr)
         {
             auto& typeIcon = *m_TypeIcon;
             if (!typeIcon)

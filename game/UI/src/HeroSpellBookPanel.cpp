@@ -49,15 +49,14 @@ namespace Scripts::UI::CombatScreen
         for (auto& slot : m_SpellSlots)
             if (auto* present = slot.Get())
             {
-                present->OnSpellClick.Remove(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
-                    this, &HeroSpellBookPanel::SlotSpellClicked));
-                present->OnSpellInfoClick.Remove(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
-                    this, &HeroSpellBookPanel::SlotInfoClicked));
+                present->OnSpellClick.Remove(
+                    Engine::Delegate<void(SpellSlot*, SpellPtr)>(this, &HeroSpellBookPanel::SlotSpellClicked));
+                present->OnSpellInfoClick.Remove(
+                    Engine::Delegate<void(SpellSlot*, SpellPtr)>(this, &HeroSpellBookPanel::SlotInfoClicked));
             }
     }
 
-    void HeroSpellBookPanel::Init(std::vector<SpellPtr> spells, int manaRemaining, int manaTotal,
-                                  bool turnAlreadyCast)
+    void HeroSpellBookPanel::Init(std::vector<SpellPtr> spells, int manaRemaining, int manaTotal, bool turnAlreadyCast)
     {
         if (auto* mana = Mana.Get())
             mana->SetText(Engine::Text::Format("{0}", {manaRemaining}));
@@ -93,10 +92,10 @@ namespace Scripts::UI::CombatScreen
             {
                 slot->SetSpell(m_Spells[static_cast<size_t>(index)]);
                 slot->SetRemainingMana(m_TurnAlreadyCast ? 0 : m_ManaRemaining);
-                slot->OnSpellClick.Add(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
-                    this, &HeroSpellBookPanel::SlotSpellClicked));
-                slot->OnSpellInfoClick.Add(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
-                    this, &HeroSpellBookPanel::SlotInfoClicked));
+                slot->OnSpellClick.Add(
+                    Engine::Delegate<void(SpellSlot*, SpellPtr)>(this, &HeroSpellBookPanel::SlotSpellClicked));
+                slot->OnSpellInfoClick.Add(
+                    Engine::Delegate<void(SpellSlot*, SpellPtr)>(this, &HeroSpellBookPanel::SlotInfoClicked));
             }
             else
                 slot->Clear();

@@ -14,8 +14,8 @@ namespace Scripts::UI
 {
     bool ProgressBar::IsFull(float fill)
     {
-        const float tolerance = std::max(0.000001f * std::max(std::fabs(fill), 1.0f),
-                                         std::numeric_limits<float>::denorm_min() * 8.0f);
+        const float tolerance =
+            std::max(0.000001f * std::max(std::fabs(fill), 1.0f), std::numeric_limits<float>::denorm_min() * 8.0f);
         return std::fabs(1.0f - fill) < tolerance;
     }
 

@@ -149,16 +149,15 @@ namespace Scripts::UI
         }
         auto shown = std::make_shared<float>(fromNumber);
         Engine::ObjectRef<TextHelper> self(this);
-        Engine::Tween tween = Engine::Tween::To(
-            std::function<float()>([shown] { return *shown; }),
-            std::function<void(float)>(
-                [shown, onTickCompleted](float value)
-                {
-                    if (value != *shown && onTickCompleted)
-                        onTickCompleted(value);
-                    *shown = value;
-                }),
-            toNumber, animationTime);
+        Engine::Tween tween = Engine::Tween::To(std::function<float()>([shown] { return *shown; }),
+                                                std::function<void(float)>(
+                                                    [shown, onTickCompleted](float value)
+                                                    {
+                                                        if (value != *shown && onTickCompleted)
+                                                            onTickCompleted(value);
+                                                        *shown = value;
+                                                    }),
+                                                toNumber, animationTime);
         tween.Ease(Engine::Ease::Linear)
             .Delay(delay)
             .Target(this)

@@ -57,7 +57,8 @@ namespace Scripts::UI::CombatScreen
 
     void UnitInfoPanel::Start()
     {
-        BuffIcon::OnBuffIconClick.Add(Engine::Delegate<void(BuffIcon*, IUnitBuff*)>(this, &UnitInfoPanel::BuffIconClicked));
+        BuffIcon::OnBuffIconClick.Add(
+            Engine::Delegate<void(BuffIcon*, IUnitBuff*)>(this, &UnitInfoPanel::BuffIconClicked));
     }
 
     void UnitInfoPanel::DeInitialize()
@@ -83,9 +84,9 @@ namespace Scripts::UI::CombatScreen
             return;
         const auto* stack = m_Unit->Stack();
         const int creatures = stack != nullptr ? stack->Count() : 0;
-        const float power =
-            m_PowerCalculator != nullptr && stack != nullptr ? m_PowerCalculator->ComputeUnitScore(stack, m_Unit->UnitLevel())
-                                                               : 0.0f;
+        const float power = m_PowerCalculator != nullptr && stack != nullptr
+                                ? m_PowerCalculator->ComputeUnitScore(stack, m_Unit->UnitLevel())
+                                : 0.0f;
         const auto unitTemplate = m_Unit->Template();
         const Scripts::Runtime::Units::UnitStats& stats = m_Unit->UnitStats();
         if (auto* details = UnitDetails.Get())
@@ -122,7 +123,8 @@ namespace Scripts::UI::CombatScreen
         }
         if (auto* text = DebugPowerText.Get())
         {
-            const bool debug = m_Context != nullptr && m_Context->GameState() != nullptr && m_Context->GameState()->Debug();
+            const bool debug =
+                m_Context != nullptr && m_Context->GameState() != nullptr && m_Context->GameState()->Debug();
             text->Owner()->SetActive(debug);
             text->SetText(Engine::Text::Format(Engine::Text::Culture::Invariant(), "{0}", {power}));
         }

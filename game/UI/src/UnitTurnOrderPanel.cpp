@@ -75,8 +75,8 @@ namespace Scripts::UI::CombatScreen
             layout->Owner()->GetTransform()->SetLocalScale({1, 1, 1});
             m_TurnsLayputs->push_back(Engine::ObjectRef<Engine::UI::HorizontalLayout>(layout));
             if (EndTurnPrefab.Get() != nullptr)
-                m_EndTurner->push_back(
-                    Engine::ObjectRef<Engine::SceneObject>(Engine::Instantiate(EndTurnPrefab.Get(), LayoutParent.Get())));
+                m_EndTurner->push_back(Engine::ObjectRef<Engine::SceneObject>(
+                    Engine::Instantiate(EndTurnPrefab.Get(), LayoutParent.Get())));
         }
         if (context.Units)
             for (IUnit* unit : *context.Units)

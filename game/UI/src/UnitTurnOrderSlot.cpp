@@ -61,8 +61,8 @@ namespace Scripts::UI::CombatScreen
 
     void UnitTurnOrderSlot::SetAsActive()
     {
-        *m_Activation = Engine::Tweening::ScaleTo(Owner()->GetTransform(), {ActiveScaleAmmount, ActiveScaleAmmount, 1.0f},
-                                                  ActiveScaleDuration)
+        *m_Activation = Engine::Tweening::ScaleTo(Owner()->GetTransform(),
+                                                  {ActiveScaleAmmount, ActiveScaleAmmount, 1.0f}, ActiveScaleDuration)
                             .Ease(ActiveScaleEase);
         if (auto* hilight = Hilight.Get())
             hilight->SetActive(true);

@@ -162,12 +162,12 @@ namespace UiTests
                 auto* panel = Engine::SceneObject::Create("Panel", object);
                 Place(panel, {60, 30}, {120, 60});
                 card->InfoPanel = dynamic_cast<Engine::UI::LayoutRect*>(panel->GetTransform());
-                card->Icon = Box("Icon", panel, {20, 30}, {30, 30}, Engine::Color::White())
-                                 ->GetComponent<Engine::UI::Image>();
+                card->Icon =
+                    Box("Icon", panel, {20, 30}, {30, 30}, Engine::Color::White())->GetComponent<Engine::UI::Image>();
                 card->DamageRow = Box("DamageRow", panel, {80, 30}, {70, 40}, Gold);
                 card->DeathRow = Box("DeathRow", panel, {80, 30}, {70, 40}, Red);
-                card->DamageStat = Engine::SceneObject::Create("Damage", card->DamageRow.Get())
-                                       ->AddComponent<Engine::UI::Text>();
+                card->DamageStat =
+                    Engine::SceneObject::Create("Damage", card->DamageRow.Get())->AddComponent<Engine::UI::Text>();
                 return card;
             }
 
@@ -198,8 +198,8 @@ namespace UiTests
                 return spell;
             };
             book->Init({cost(2), cost(8)}, 5, 10, false);
-            card->SetAttackResult({std::make_shared<Core::AttackResult>(), std::make_shared<Core::AttackResult>(),
-                                   nullptr, 100});
+            card->SetAttackResult(
+                {std::make_shared<Core::AttackResult>(), std::make_shared<Core::AttackResult>(), nullptr, 100});
             card->Show();
             runtime.RunFrames(12);
 

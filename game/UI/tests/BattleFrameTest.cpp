@@ -15,10 +15,10 @@
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Configuration/ArenaObject.h"
+#include "game/Spells/ScreenFlash.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/CombatScreen/HitShake.h"
-#include "game/Spells/ScreenFlash.h"
 #include "game/UI/ScreenEffect.h"
 
 #include <cmath>

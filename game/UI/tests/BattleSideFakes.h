@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/Event.h"
 #include "game/Combat/IPlayerHero.h"
@@ -8,6 +7,7 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 
 #include <memory>
 #include <string>

@@ -53,11 +53,17 @@ TEST_F(CombatScreenContentTest, TheGamesTemplateHoldsEveryPanelOfTheShownScreen)
     EXPECT_TRUE(screen->CombatRunning());
     EXPECT_FALSE(log.Contains("hero headers for")) << "a header for each of the two sides";
 
-    const std::vector<const Engine::Component*> panels = {
-        screen->UnitOrderPanel.Get(),    screen->SpellBookBookPanel.Get(), screen->SpellBookButton.Get(),
-        screen->GameSettings.Get(),      screen->UnitIconOverlay.Get(),    screen->GridInfoText.Get(),
-        screen->Pass.Get(),              screen->Skip.Get(),               screen->DebugPanel.Get(),
-        screen->PlayersPanels[0].Get(), screen->PlayersPanels[1].Get()};
+    const std::vector<const Engine::Component*> panels = {screen->UnitOrderPanel.Get(),
+                                                          screen->SpellBookBookPanel.Get(),
+                                                          screen->SpellBookButton.Get(),
+                                                          screen->GameSettings.Get(),
+                                                          screen->UnitIconOverlay.Get(),
+                                                          screen->GridInfoText.Get(),
+                                                          screen->Pass.Get(),
+                                                          screen->Skip.Get(),
+                                                          screen->DebugPanel.Get(),
+                                                          screen->PlayersPanels[0].Get(),
+                                                          screen->PlayersPanels[1].Get()};
     for (const Engine::Component* panel : panels)
     {
         ASSERT_NE(panel, nullptr);

@@ -64,7 +64,8 @@ namespace SampleBattleTesting
         Engine::Task<void> PlayAsync(Core::BattleContext& context, Engine::CancellationToken token) override
         {
             ++Turns;
-            const bool cast = context.CurrentPlayingPlayer != nullptr && context.CurrentPlayingPlayer->SpellCastThisTurn();
+            const bool cast =
+                context.CurrentPlayingPlayer != nullptr && context.CurrentPlayingPlayer->SpellCastThisTurn();
             Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::ENABLE_INPUT,
                                                        Core::EnableInputArgs{true, !cast});
             while (!token.IsCancellationRequested())

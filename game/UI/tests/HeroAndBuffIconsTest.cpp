@@ -140,8 +140,8 @@ namespace UiTests
 
             icon->Click();
             std::vector<std::pair<BuffIcon*, Core::IUnitBuff*>> clicks;
-            Engine::Delegate<void(BuffIcon*, Core::IUnitBuff*)> listener(
-                [&](BuffIcon* sender, Core::IUnitBuff* buff) { clicks.emplace_back(sender, buff); });
+            Engine::Delegate<void(BuffIcon*, Core::IUnitBuff*)> listener([&](BuffIcon* sender, Core::IUnitBuff* buff)
+                                                                         { clicks.emplace_back(sender, buff); });
             BuffIcon::OnBuffIconClick.Add(listener);
             icon->Click();
             ASSERT_EQ(clicks.size(), 1u);

@@ -69,8 +69,11 @@ TEST_F(ProgressBarTest, JumpsToClampedValuesWithTheirPercentage)
         const char* Percent;
         bool Full;
     };
-    const Case cases[] = {{1.5f, 1, "100%", true},  {-0.2f, 0, "0%", false},     {0.125f, 0.125f, "12%", false},
-                          {0.375f, 0.375f, "38%", false}, {0.9999999f, 0.9999999f, "100%", true}};
+    const Case cases[] = {{1.5f, 1, "100%", true},
+                          {-0.2f, 0, "0%", false},
+                          {0.125f, 0.125f, "12%", false},
+                          {0.375f, 0.375f, "38%", false},
+                          {0.9999999f, 0.9999999f, "100%", true}};
     for (const auto& c : cases)
     {
         progress->SetProgress(c.Asked, false, 1);

@@ -58,7 +58,8 @@ namespace UiTests
                     book->m_SpellSlots.emplace_back(slot);
                 }
                 book->m_NextButton = Engine::SceneObject::Create("Next", object)->AddComponent<Engine::UI::Button>();
-                book->m_PreviousButton = Engine::SceneObject::Create("Back", object)->AddComponent<Engine::UI::Button>();
+                book->m_PreviousButton =
+                    Engine::SceneObject::Create("Back", object)->AddComponent<Engine::UI::Button>();
                 book->CastLock = Engine::SceneObject::Create("Lock", object);
                 book->m_PageSwipe = object->AddComponent<PageSwipe>();
                 auto* swipe = object->AddComponent<SoundEffect>();
@@ -138,8 +139,8 @@ namespace UiTests
         {
             book->Init(Spells({1, 9}), 5, 10, false);
             std::vector<std::pair<SpellSlot*, SpellPtr>> clicks;
-            book->OnSpellClick.Add(Engine::Delegate<void(SpellSlot*, SpellPtr)>(
-                [&](SpellSlot* slot, SpellPtr spell) { clicks.emplace_back(slot, spell); }));
+            book->OnSpellClick.Add(Engine::Delegate<void(SpellSlot*, SpellPtr)>([&](SpellSlot* slot, SpellPtr spell)
+                                                                                { clicks.emplace_back(slot, spell); }));
             Slot(1)->m_SpellButton.Get()->Press();
             ASSERT_EQ(clicks.size(), 1u) << "an unpaid spell still reaches the listeners";
             EXPECT_EQ(clicks[0].first, Slot(1));
@@ -234,10 +235,10 @@ namespace UiTests
             view->UnavailablePanel = Engine::SceneObject::Create("Cover", object);
             int clicks = 0;
             int removals = 0;
-            view->OnSpellClick.Add(Engine::Delegate<void(HeroSpellPrefab*, SpellPtr)>(
-                [&](HeroSpellPrefab*, SpellPtr) { ++clicks; }));
-            view->OnRemoveClick.Add(Engine::Delegate<void(HeroSpellSlot*, SpellPtr)>(
-                [&](HeroSpellSlot*, SpellPtr) { ++removals; }));
+            view->OnSpellClick.Add(
+                Engine::Delegate<void(HeroSpellPrefab*, SpellPtr)>([&](HeroSpellPrefab*, SpellPtr) { ++clicks; }));
+            view->OnRemoveClick.Add(
+                Engine::Delegate<void(HeroSpellSlot*, SpellPtr)>([&](HeroSpellSlot*, SpellPtr) { ++removals; }));
             view->SetSpell(Spell(4));
             view->SetRemainingMana(3);
             EXPECT_TRUE(view->UnavailablePanel.Get()->ActiveSelf());

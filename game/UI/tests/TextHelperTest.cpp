@@ -67,7 +67,8 @@ TEST_F(TextHelperTest, CountingToTheShownNumberFinishesAtOnce)
     helper->SetNumber(40);
     int finished = 0;
     int ticks = 0;
-    helper->SetNumberWithAnimation(40, 2.0f, 0, [&](int64_t) { ++ticks; }, [&] { ++finished; });
+    helper->SetNumberWithAnimation(
+        40, 2.0f, 0, [&](int64_t) { ++ticks; }, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
     runtime.RunFrames(30);
     EXPECT_EQ(finished, 1);
@@ -81,7 +82,8 @@ TEST_F(TextHelperTest, CountsAtRealTimeSpeedAndEndsOnTheNumber)
     helper->SetNumber(0);
     std::vector<int64_t> ticks;
     int finished = 0;
-    helper->SetNumberWithAnimation(1000, 1.0f, 0, [&](int64_t value) { ticks.push_back(value); }, [&] { ++finished; });
+    helper->SetNumberWithAnimation(
+        1000, 1.0f, 0, [&](int64_t value) { ticks.push_back(value); }, [&] { ++finished; });
     runtime.RunFrames(5);
     EXPECT_EQ(finished, 0) << "half of a real second at twice the game speed";
     EXPECT_EQ(label->GetText(), "500");

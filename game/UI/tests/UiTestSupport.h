@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"

@@ -84,7 +84,8 @@ namespace UiTests
             EXPECT_TRUE(info->Abilities.Get()->Instances().empty());
             auto* horde = army.Add("Goblin", 2500, 1, 5, {3, 5});
             auto goblin = std::dynamic_pointer_cast<Units::UnitTemplate>(horde->Template());
-            goblin->Stats.Abilities = {Units::UnitAbilityStats{nullptr, 25, 2, 1}, Units::UnitAbilityStats{nullptr, 0, 3, 1}};
+            goblin->Stats.Abilities = {Units::UnitAbilityStats{nullptr, 25, 2, 1},
+                                       Units::UnitAbilityStats{nullptr, 0, 3, 1}};
             info->SetUnit(horde);
             EXPECT_EQ(DamageShown(), "3 - 5, <color=green>max(12.5k)</color>");
             EXPECT_EQ(info->StackText.Get()->GetText(), "2 500");

@@ -5,10 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Presentation/ColoredObject.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/ChestParticleFX.h"
 #include "game/UI/ColorFlash.h"
-#include "game/Presentation/ColoredObject.h"
 
 using namespace Scripts::UI;
 
@@ -87,7 +87,8 @@ namespace UiTests
             auto* dissolve = object->AddComponent<AnimationUnitDead>();
             ASSERT_NE(dissolve->Material(), nullptr);
             EXPECT_EQ(dissolve->Material()->ShaderName(), AnimationUnitDead::ShaderName);
-            EXPECT_EQ(object->GetComponent<Engine::Render::SpriteRenderer>()->GetSharedMaterial(), dissolve->Material());
+            EXPECT_EQ(object->GetComponent<Engine::Render::SpriteRenderer>()->GetSharedMaterial(),
+                      dissolve->Material());
             EXPECT_EQ(dissolve->Material()->GetInt("MyDstMode"), AnimationUnitDead::AlphaDestination);
             dissolve->SetAddBlendMode(true);
             EXPECT_EQ(dissolve->Material()->GetInt("MyDstMode"), AnimationUnitDead::AdditiveDestination);
@@ -143,9 +144,11 @@ namespace UiTests
         {
             auto* object = Engine::SceneObject::Create("Chest");
             auto* chest = object->AddComponent<ChestParticleFX>();
-            chest->ClosedFX = Engine::SceneObject::Create("Closed", object)->AddComponent<Engine::Render::ParticleSystem>();
+            chest->ClosedFX =
+                Engine::SceneObject::Create("Closed", object)->AddComponent<Engine::Render::ParticleSystem>();
             chest->OpenFX = Engine::SceneObject::Create("Open", object)->AddComponent<Engine::Render::ParticleSystem>();
-            chest->RewardFX = Engine::SceneObject::Create("Reward", object)->AddComponent<Engine::Render::ParticleSystem>();
+            chest->RewardFX =
+                Engine::SceneObject::Create("Reward", object)->AddComponent<Engine::Render::ParticleSystem>();
             chest->PlayParticles(1);
             EXPECT_TRUE(chest->ClosedFX.Get()->IsPlaying());
             chest->PlayParticles(3);

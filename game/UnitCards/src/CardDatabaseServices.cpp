@@ -40,7 +40,8 @@ namespace Scripts::Runtime::Cards::Units
         auto details = std::make_shared<Scripts::Cards::UnOwnedZelvanCard>(card);
         const Scripts::Cards::CardUnlocking* unlocking = Unlocking();
         const int32_t id = card.Id();
-        details->UnlockRank = unlocking != nullptr ? unlockRank(*unlocking, id) : Scripts::Cards::CardUnlocking::NeverUnlocked;
+        details->UnlockRank =
+            unlocking != nullptr ? unlockRank(*unlocking, id) : Scripts::Cards::CardUnlocking::NeverUnlocked;
         details->Unlocked = MaxArenaReached() >= details->UnlockRank;
         details->UnlockInCompetitions = unlocking != nullptr && unlocking->IsUnlockedInCompetitions(id);
         return details;

@@ -12,8 +12,8 @@
 
 namespace Scripts::Utils
 {
-    int32_t MigrationHelper::GetCardLevelFromCount(int32_t rarity, int32_t count,
-                                                   const Korvel::Framework::MetaCards::CardsUgradeDetails& upgradeDetails)
+    int32_t MigrationHelper::GetCardLevelFromCount(
+        int32_t rarity, int32_t count, const Korvel::Framework::MetaCards::CardsUgradeDetails& upgradeDetails)
     {
         for (const auto& row : upgradeDetails.RarityUpgrades)
         {

@@ -19,8 +19,8 @@ namespace Scripts::Runtime::Cards::Units
         return Engine::Text::Format(stats.Ability->Description.Value(), {stats.Chance, shown});
     }
 
-    UnitAbility CreateUnitAbilityDescriptor(const Scripts::Runtime::Units::UnitAbilityStats& stats,
-                                            int32_t unlockLevel, int32_t entityLevel)
+    UnitAbility CreateUnitAbilityDescriptor(const Scripts::Runtime::Units::UnitAbilityStats& stats, int32_t unlockLevel,
+                                            int32_t entityLevel)
     {
         UnitAbility row;
         row.Name = AbilityName(stats);

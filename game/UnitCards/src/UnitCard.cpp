@@ -82,8 +82,7 @@ namespace Scripts::Cards
         return exists;
     }
 
-    bool UnitCard::TryGetVariant(int32_t variant, std::optional<UnitCardReference>& variantCard,
-                                 bool acceptsNull) const
+    bool UnitCard::TryGetVariant(int32_t variant, std::optional<UnitCardReference>& variantCard, bool acceptsNull) const
     {
         const auto self = [&]
         {

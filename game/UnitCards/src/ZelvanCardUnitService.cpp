@@ -39,14 +39,17 @@ namespace Scripts::Runtime::Cards::Units
         if (card.Levels() == 0 || maxLevel - currentLevel < 1)
             return result;
         const auto& current = card.GetLevelAttributes(currentLevel).Abilities;
-        const auto held = [](const auto& list, const UnitAbilityStats& ability, auto project)
-        { return std::any_of(list.begin(), list.end(), [&](const auto& e) { return SameAbility(project(e), ability); }); };
+        const auto held = [](const auto& list, const UnitAbilityStats& ability, auto project) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const auto& e) { return SameAbility(project(e), ability); });
+        };
         for (int32_t level = currentLevel; level <= maxLevel; ++level)
         {
             const auto& attributes = card.GetLevelAttributes(level);
             for (const UnitAbilityStats& ability : attributes.Abilities)
             {
-                if (held(result, ability, [](const LockedAbility& l) -> const UnitAbilityStats& { return l.AbilityStats; }) ||
+                if (held(result, ability,
+                         [](const LockedAbility& l) -> const UnitAbilityStats& { return l.AbilityStats; }) ||
                     held(current, ability, [](const UnitAbilityStats& s) -> const UnitAbilityStats& { return s; }))
                     continue;
                 result.push_back({ability, attributes.level});
@@ -127,8 +130,8 @@ namespace Scripts::Runtime::Cards::Units
     }
 
     std::shared_ptr<ZelvanCardUnitService::IUnitTemplate> ZelvanCardUnitService::CreateUnitTemplate(int32_t cardId,
-                                                                                                   int32_t level,
-                                                                                                   int32_t variant)
+                                                                                                    int32_t level,
+                                                                                                    int32_t variant)
     {
         return CreateCardUnitTemplate(cardId, level, variant);
     }

@@ -33,11 +33,18 @@ namespace
     TEST(MigrationHelperTest, VersionNumbers)
     {
         const std::pair<const char*, int> cases[] = {
-            {"1.4.2", 142}, {"1.12.3", 1123}, {"2.0.40", 2040}, {"1.10.0", 1100}, {"1.9.9", 199},
+            {"1.4.2", 142},
+            {"1.12.3", 1123},
+            {"2.0.40", 2040},
+            {"1.10.0", 1100},
+            {"1.9.9", 199},
             // Above the old 16-bit limit the number still reads.
-            {"4.0.0.0.0", 40000}, {"v1.2-beta3", 12},
+            {"4.0.0.0.0", 40000},
+            {"v1.2-beta3", 12},
             // No digits, or more than 32 bits: 0.
-            {"beta", 0}, {"", 0}, {"99.999.999.999", 0},
+            {"beta", 0},
+            {"", 0},
+            {"99.999.999.999", 0},
         };
         for (const auto& [text, number] : cases)
             EXPECT_EQ(SettingsConstants::ParseAppVersion(text), number) << text;

@@ -111,7 +111,8 @@ namespace
         {
             const UnitAbilityStats poisonTop{poison.get(), 10, c.TopValue, 0};
             const UnitAbilityStats shieldTwo{shield.get(), 0, 5, 0};
-            auto card = MakeCard(7, "Adder", {Level({poisonOne}), Level({poisonOne, shieldTwo}), Level({poisonTop, shieldTwo})});
+            auto card = MakeCard(7, "Adder",
+                                 {Level({poisonOne}), Level({poisonOne, shieldTwo}), Level({poisonTop, shieldTwo})});
             const auto future = GetFutureAbilities(*card, c.CurrentLevel, c.MaxLevel);
             ASSERT_EQ(future.size(), c.Expected) << c.Name;
             if (c.Expected > 0)

@@ -76,14 +76,15 @@ namespace
             configuration.m_ArenaConfig = Engine::AssetLink<Scripts::Runtime::Configuration::ArenaConfiguration>(arena);
 
             database->UnitsRepository = Engine::AssetLink<UnitCardsRepositoryService>(repository);
-            database->upgradeCalculations = Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails>(upgrades);
+            database->upgradeCalculations =
+                Engine::AssetLink<Korvel::Framework::MetaCards::CardsUgradeDetails>(upgrades);
             database->upgradeCalculationsDetails = Engine::AssetLink<Scripts::Cards::ZelvanCardUpgradeDetails>(details);
         }
 
         ~UnitCardsDatabaseTest() override
         {
-            Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
-                                                           listener);
+            Korvel::Framework::Core::Messages::Unsubscribe(
+                Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED, listener);
         }
 
         void Start()
@@ -168,7 +169,7 @@ namespace
         EXPECT_FALSE(database->IncreaseCardVariant(104)) << "a card not owned";
 
         const std::vector<CardChangeArgs> expected{
-            {100, 1, true, 0, 0}, {100, 2, false, 0, 0}, {100, 0, false, 1, 0},
+            {100, 1, true, 0, 0},  {100, 2, false, 0, 0}, {100, 0, false, 1, 0},
             {100, 0, false, 0, 1}, {100, 0, false, 0, 2},
         };
         EXPECT_EQ(changes, expected);
@@ -216,7 +217,8 @@ namespace
             {104, 5, false, false, false},
             {105, CardUnlocking::NeverUnlocked, false, false, true},
         };
-        const auto atZero = database->GetUnOwnedCards(std::vector<std::shared_ptr<UnitCard>>{militia, archer, scout}, 0);
+        const auto atZero =
+            database->GetUnOwnedCards(std::vector<std::shared_ptr<UnitCard>>{militia, archer, scout}, 0);
         const auto reached = service.GetUnOwnedCards();
         ASSERT_EQ(atZero.size(), 2u);
         ASSERT_EQ(reached.size(), 2u);

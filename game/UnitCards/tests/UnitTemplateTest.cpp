@@ -60,7 +60,7 @@ namespace
             std::optional<int> Id; // none: the result is null
         };
         const Case cases[] = {
-            {0, true, true, std::nullopt}, {0, false, true, 100}, {1, true, true, 101},
+            {0, true, true, std::nullopt}, {0, false, true, 100},          {1, true, true, 101},
             {2, false, true, 102},         {3, true, false, std::nullopt}, {3, false, false, 100},
         };
         for (const Case& c : cases)

@@ -70,8 +70,8 @@ namespace Scripts::Runtime::Units
     }
 
     Engine::Task<void> AddMassBuffAttackEffect::AfterAttackHit(BattleContext& battleContext, IUnit* ownerUnit,
-                                                               IUnit* target, AttackResultPtr attackResult,
-                                                               UnitAttack*, Engine::CancellationToken ct)
+                                                               IUnit* target, AttackResultPtr attackResult, UnitAttack*,
+                                                               Engine::CancellationToken ct)
     {
         if (Stops(attackResult, ct) || target == nullptr)
             co_return;

@@ -68,7 +68,8 @@ namespace Scripts::Runtime::Units
         {
             const CellList& cells = target->OccupiedCells();
             const Spells::AreaSpellContext context(&battleContext, ownerUnit->PlayerNumber(), stats,
-                                                   ownerUnit->UnitGraphicRoot(), cells.empty() ? nullptr : cells.front());
+                                                   ownerUnit->UnitGraphicRoot(),
+                                                   cells.empty() ? nullptr : cells.front());
             co_await area->CastAsync(context, ct, false);
             co_await OnEnemyHitEffect(target, ct);
         }

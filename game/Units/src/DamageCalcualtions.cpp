@@ -3,8 +3,8 @@
 #include "game/Units/UnitBuffsCollection.h"
 #include "game/Units/UnitStats.h"
 
-#include "game/Combat/GameResult.h"
 #include "StackArithmetic.h"
+#include "game/Combat/GameResult.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
 

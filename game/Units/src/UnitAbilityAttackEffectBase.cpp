@@ -62,7 +62,8 @@ namespace Scripts::Runtime::Units
     }
 
     Engine::Task<bool> UnitAbilityAttackEffectBase::RollAndAnnounce(
-        IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random, float chance, Engine::CancellationToken ct)
+        IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random, float chance,
+        Engine::CancellationToken ct)
     {
         AbilityCheck(owner);
         if (!AttackEffectCalculations::Fires(random, chance))

@@ -47,7 +47,8 @@ namespace Scripts::Runtime::Units
                 if (m_Types[i] == nullptr)
                     continue;
                 std::shared_ptr<Engine::SpriteAsset> loaded;
-                if (auto asset = Utils::AssetReferenceExtension::GetOrLoadAsset<Engine::SpriteAsset>(&m_Types[i]->IconReference, loaded))
+                if (auto asset = Utils::AssetReferenceExtension::GetOrLoadAsset<Engine::SpriteAsset>(
+                        &m_Types[i]->IconReference, loaded))
                     m_Icons[i] = asset->Sprite();
             }
         }

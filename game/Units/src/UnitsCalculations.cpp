@@ -4,11 +4,11 @@
 #include "game/Units/UnitBuffsCollection.h"
 #include "game/Units/UnitStats.h"
 
+#include "StackArithmetic.h"
+#include "framework/Core/Randomization/IRandom.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
-#include "framework/Core/Randomization/IRandom.h"
-#include "StackArithmetic.h"
 
 #include "engine/core/Random.h"
 

@@ -208,8 +208,8 @@ namespace UnitsTests
 
             Battle battle;
             // One folder per process: ctest runs the fixture's tests side by side.
-            std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
-                                         ("unit-effect-services-" + std::to_string(::getpid()));
+            std::filesystem::path root =
+                std::filesystem::path(::testing::TempDir()) / ("unit-effect-services-" + std::to_string(::getpid()));
         };
     } // namespace
 

@@ -49,8 +49,9 @@ namespace UnitsTests
         {
             explicit Strike(Engine::Vector2 ownerDamage = {2, 3}, int ownerCount = 1)
             {
-                owner = battle.AddUnit("Owner", MakeStats(100, 3, 10, 10, ownerDamage), ownerCount, battle.Grid.At(2, 2))
-                            .Self;
+                owner =
+                    battle.AddUnit("Owner", MakeStats(100, 3, 10, 10, ownerDamage), ownerCount, battle.Grid.At(2, 2))
+                        .Self;
                 target = battle.AddUnit("Target", MakeStats(100), 5, battle.Grid.At(3, 2), 1, 1).Self;
                 ownerFriend = battle.AddUnit("Friend", MakeStats(100), 5, battle.Grid.At(0, 4)).Self;
                 targetFriend = battle.AddUnit("Other", MakeStats(100), 5, battle.Grid.At(7, 4), 1, 1).Self;
@@ -77,7 +78,10 @@ namespace UnitsTests
 
         using Scripts::Cards::Spells::SpellCardStats;
 
-        std::shared_ptr<UnitBuffTemplate> Marker() { return MakeTemplate("Mark", "EmptyBuff"); }
+        std::shared_ptr<UnitBuffTemplate> Marker()
+        {
+            return MakeTemplate("Mark", "EmptyBuff");
+        }
     } // namespace
 
     TEST(BuffingAttackEffectsTest, ACounterStrikeTriggersNoBuffOrCastButMovesTheStackingBonus)
@@ -130,8 +134,8 @@ namespace UnitsTests
         attack->AddEffect(weaken);
         auto answer = std::make_shared<AddBuffAttackEffect>(Ability(100, 5), nullptr);
         answer->Setup(MakeTemplate("Sting", "EmptyBuff"), 2, false, &random);
-        auto rage = std::make_shared<TurnStackingBuffEffect>(Ability(100, 1), nullptr, MakeTemplate("Rage", "EmptyBuff"),
-                                                             false);
+        auto rage = std::make_shared<TurnStackingBuffEffect>(Ability(100, 1), nullptr,
+                                                             MakeTemplate("Rage", "EmptyBuff"), false);
         counter->AddEffect(answer);
         counter->AddEffect(rage);
 
@@ -224,7 +228,8 @@ namespace UnitsTests
     {
         // Everything around the owner: its friend beside it, an enemy beside it, the target.
         Strike strike;
-        Unit* besideFriend = strike.battle.AddUnit("Beside friend", MakeStats(100), 5, strike.battle.Grid.At(2, 1)).Self;
+        Unit* besideFriend =
+            strike.battle.AddUnit("Beside friend", MakeStats(100), 5, strike.battle.Grid.At(2, 1)).Self;
         Unit* besideEnemy =
             strike.battle.AddUnit("Beside enemy", MakeStats(100), 5, strike.battle.Grid.At(1, 2), 1, 1).Self;
         PlaceOnFrontCell(besideFriend);
@@ -339,7 +344,8 @@ namespace UnitsTests
         TurnStackingBuffEffect effect(Ability(100, 0.5f), nullptr, Marker(), false);
         auto& turn = strike.battle.Context.Turn->Number;
         auto start = [&] { strike.battle.Runtime.Await(effect.StartToPlay(strike.battle.Context, strike.owner, {})); };
-        auto modifier = [&] { return effect.AdjustDamageModificator(strike.battle.Context, strike.owner, strike.target, 2.0f, false); };
+        auto modifier = [&]
+        { return effect.AdjustDamageModificator(strike.battle.Context, strike.owner, strike.target, 2.0f, false); };
 
         EXPECT_FLOAT_EQ(modifier(), 2.0f) << "no stacks, no change";
         turn = 3;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/Combat/Testing/GamePlayHeroStub.h"
 
 #include <functional>
 #include <memory>

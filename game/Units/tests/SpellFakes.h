@@ -36,18 +36,18 @@ namespace UnitsTests
     public:
         KORVEL_SETTING(RecordingTargetedSpell, SpellsNs::HeroSpell);
 
-        explicit RecordingTargetedSpell(std::string name = "bolt", CastLog log = std::make_shared<std::vector<CastRecord>>())
+        explicit RecordingTargetedSpell(std::string name = "bolt",
+                                        CastLog log = std::make_shared<std::vector<CastRecord>>())
             : SpellName(std::move(name)), Casts(std::move(log))
         {
         }
 
-        std::vector<SpellsNs::SpellTarget> GetAvailableTargets(External_Assets::HexCombat::Scripts::Core::BattleContext&,
-                                                               int) override
+        std::vector<SpellsNs::SpellTarget> GetAvailableTargets(
+            External_Assets::HexCombat::Scripts::Core::BattleContext&, int) override
         {
             return Candidates;
         }
-        Engine::Task<void> CastAsync(const SpellsNs::SpellContext& context, Engine::CancellationToken,
-                                     bool) override
+        Engine::Task<void> CastAsync(const SpellsNs::SpellContext& context, Engine::CancellationToken, bool) override
         {
             CastRecord record{SpellName, context.CastingPlayer, context.SpellStats.Value, context.SpellOrigin};
             if (const auto* targeted = dynamic_cast<const SpellsNs::TargetedSpellContext*>(&context))
@@ -76,8 +76,9 @@ namespace UnitsTests
         }
 
         std::vector<External_Assets::HexCombat::Scripts::Core::Grid::Cell*> GetAreaOfEffect(
-            External_Assets::HexCombat::Scripts::Core::BattleContext&, External_Assets::HexCombat::Scripts::Core::Grid::Cell*,
-            int, const ::Scripts::Cards::Spells::SpellCardStats&) override
+            External_Assets::HexCombat::Scripts::Core::BattleContext&,
+            External_Assets::HexCombat::Scripts::Core::Grid::Cell*, int,
+            const ::Scripts::Cards::Spells::SpellCardStats&) override
         {
             return {};
         }
@@ -87,8 +88,7 @@ namespace UnitsTests
         {
             return {};
         }
-        Engine::Task<void> CastAsync(const SpellsNs::SpellContext& context, Engine::CancellationToken,
-                                     bool) override
+        Engine::Task<void> CastAsync(const SpellsNs::SpellContext& context, Engine::CancellationToken, bool) override
         {
             CastRecord record{"area", context.CastingPlayer, context.SpellStats.Value, context.SpellOrigin};
             if (const auto* area = dynamic_cast<const SpellsNs::AreaSpellContext*>(&context))

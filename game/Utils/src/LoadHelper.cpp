@@ -43,7 +43,8 @@ namespace Scripts::Runtime::Utils
         keys.reserve(n);
         for (size_t i = 0; i < n; ++i)
         {
-            const float time = n == 1 ? 0.0f : std::clamp(static_cast<float>(i) / static_cast<float>(n - 1), 0.0f, 1.0f);
+            const float time =
+                n == 1 ? 0.0f : std::clamp(static_cast<float>(i) / static_cast<float>(n - 1), 0.0f, 1.0f);
             // A flat column has no range to scale by: its keys sit at 0 rather than NaN.
             const float value = realValues ? values[i] : (range == 0.0f ? 0.0f : (values[i] - min) / range);
             keys.emplace_back(time, value);

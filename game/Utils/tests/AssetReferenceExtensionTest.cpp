@@ -4,8 +4,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,8 @@ namespace
             Engine::Vector3 direction;
             float degrees;
         };
-        const Case cases[] = {{{1, 0, 0}, 0.0f}, {{0, 2, 0}, 90.0f}, {{1, 1, 0}, 45.0f}, {{0, -1, 0}, -90.0f}, {{-1, 0, 0}, 180.0f}};
+        const Case cases[] = {
+            {{1, 0, 0}, 0.0f}, {{0, 2, 0}, 90.0f}, {{1, 1, 0}, 45.0f}, {{0, -1, 0}, -90.0f}, {{-1, 0, 0}, 180.0f}};
         for (const Case& c : cases)
         {
             auto* effect = Engine::SceneObject::Create("Slash")->AddComponent<RotatedEffect>();

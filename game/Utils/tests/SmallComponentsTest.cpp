@@ -162,7 +162,8 @@ TEST_F(SmallComponentsTest, ANestedHolderTakesTheFirstComponentBelowItOnlyWhenEm
 TEST_F(SmallComponentsTest, TheMaterialGroupSetsTheBaseValuesOfEveryMember)
 {
     using Material = DynamicMaterialGroupHandler::Material;
-    auto makeMaterial = [](const char* name) {
+    auto makeMaterial = [](const char* name)
+    {
         Engine::SceneObject* object = Engine::SceneObject::Create(name);
         object->AddComponent<Engine::Render::SpriteRenderer>();
         return object->AddComponent<Material>();

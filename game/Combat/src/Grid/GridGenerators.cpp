@@ -1,7 +1,7 @@
 #include "game/Combat/Grid/GridGenerators.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Square.h"

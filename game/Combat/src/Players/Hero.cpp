@@ -176,15 +176,15 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
     int32_t HeroCardReference::MaxRank() const
     {
-        return GetValue([](const HeroCardPayload& p) { return p.MaxRank; }, [](const Hero& hero) { return hero.MaxRank; },
-                        int32_t{1});
+        return GetValue([](const HeroCardPayload& p) { return p.MaxRank; },
+                        [](const Hero& hero) { return hero.MaxRank; }, int32_t{1});
     }
 
     int32_t HeroCardReference::FractionId() const
     {
-        return GetValue([](const HeroCardPayload& p) { return p.FractionId; },
-                        [](const Hero& hero) { return hero.GetFraction(); },
-                        [](const ::Scripts::Runtime::Heroes::Fraction& fraction) { return fraction.Id(); }, int32_t{-1});
+        return GetValue(
+            [](const HeroCardPayload& p) { return p.FractionId; }, [](const Hero& hero) { return hero.GetFraction(); },
+            [](const ::Scripts::Runtime::Heroes::Fraction& fraction) { return fraction.Id(); }, int32_t{-1});
     }
 
     std::string HeroCardReference::FractionLabel() const

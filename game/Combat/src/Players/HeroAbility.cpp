@@ -25,8 +25,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         return Join(texts);
     }
 
-    HeroAbilitySetup::HeroAbilitySetup(std::shared_ptr<::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition> definition,
-                                       float value)
+    HeroAbilitySetup::HeroAbilitySetup(
+        std::shared_ptr<::Scripts::Runtime::Heroes::HeroAbilityEffectDefinition> definition, float value)
     {
         HeroAbilityLevelSetup level;
         level.Level = 1;

@@ -36,8 +36,8 @@ namespace Engine
         }
         // An asset of a derived class, set in code.
         template <typename U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-        AssetLink(std::shared_ptr<U> asset) : AssetLink(std::shared_ptr<T>(std::move(asset)))
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) AssetLink(std::shared_ptr<U> asset)
+            : AssetLink(std::shared_ptr<T>(std::move(asset)))
         {
         }
         explicit AssetLink(std::string key) : m_Key(std::move(key)) {}

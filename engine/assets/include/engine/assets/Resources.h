@@ -39,7 +39,10 @@ namespace Engine
 
         // Through the override when one is set.
         std::shared_ptr<Object> Load(std::string_view path, const std::type_info& type);
-        inline std::shared_ptr<Object> Load(std::string_view path) { return Load(path, typeid(Object)); }
+        inline std::shared_ptr<Object> Load(std::string_view path)
+        {
+            return Load(path, typeid(Object));
+        }
         // The catalogue's asset at "resources/" + path (the type is the caller's to check).
         std::shared_ptr<Object> LoadDefault(std::string_view path, const std::type_info& type);
 

@@ -3,12 +3,12 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/core/SceneObject.h"
 
 #include <cstddef>
 #include <filesystem>

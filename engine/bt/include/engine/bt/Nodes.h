@@ -87,7 +87,9 @@ namespace Engine::Bt
     class ActionNode final : public Node
     {
     public:
-        ActionNode(std::string name, std::unique_ptr<ActionTask> task) : Node(std::move(name)), m_Task(std::move(task)) {}
+        ActionNode(std::string name, std::unique_ptr<ActionTask> task) : Node(std::move(name)), m_Task(std::move(task))
+        {
+        }
         void Reset() override;
         void Pause() override;
         ActionTask& GetTask() const { return *m_Task; }

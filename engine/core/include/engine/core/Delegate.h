@@ -18,8 +18,7 @@ namespace Engine
     // When the target owns its lifetime through shared_ptr (engine objects do), the
     // delegate holds it weakly, and a target that is gone or reports IsDestroyed() is
     // skipped instead of being called.
-    template <typename Signature>
-    class Delegate;
+    template <typename Signature> class Delegate;
 
     namespace detail
     {
@@ -28,10 +27,9 @@ namespace Engine
             static std::atomic<uint64_t> s_Next{1};
             return s_Next.fetch_add(1, std::memory_order_relaxed);
         }
-    }
+    } // namespace detail
 
-    template <typename R, typename... Args>
-    class Delegate<R(Args...)>
+    template <typename R, typename... Args> class Delegate<R(Args...)>
     {
     public:
         Delegate() = default;
@@ -45,29 +43,20 @@ namespace Engine
             m_Key.Function = reinterpret_cast<void (*)()>(function);
         }
 
-        template <typename T>
-        Delegate(T* target, R (T::*method)(Args...))
-        {
-            BindMember(target, method);
-        }
+        template <typename T> Delegate(T* target, R (T::*method)(Args...)) { BindMember(target, method); }
 
-        template <typename T>
-        Delegate(const T* target, R (T::*method)(Args...) const)
-        {
-            BindMember(target, method);
-        }
+        template <typename T> Delegate(const T* target, R (T::*method)(Args...) const) { BindMember(target, method); }
 
-        template <typename T>
-        Delegate(T* target, R (T::*method)(Args...) const)
+        template <typename T> Delegate(T* target, R (T::*method)(Args...) const)
         {
             BindMember(static_cast<const T*>(target), method);
         }
 
         // Any other callable (usually a lambda) gets an identity of its own.
         template <typename F>
-            requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-                     !std::is_same_v<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
-        Delegate(F&& callable)
+        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+                 !std::is_same_v<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
+            Delegate(F&& callable)
             : m_Invoke(std::forward<F>(callable))
         {
             m_Key.CallableId = detail::NextCallableIdentity();
@@ -129,8 +118,7 @@ namespace Engine
             }
         };
 
-        template <typename T, typename M>
-        void BindMember(T* target, M method)
+        template <typename T, typename M> void BindMember(T* target, M method)
         {
             static_assert(sizeof(M) <= sizeof(Key::MethodBytes), "member pointer does not fit the delegate key");
             if (target == nullptr || method == nullptr)
@@ -142,11 +130,10 @@ namespace Engine
             TrackLifetime(target);
         }
 
-        template <typename T>
-        void TrackLifetime(T* target)
+        template <typename T> void TrackLifetime(T* target)
         {
             using Plain = std::remove_const_t<T>;
-            if constexpr (requires(Plain* t) { t->weak_from_this(); })
+            if constexpr (requires(Plain * t) { t->weak_from_this(); })
             {
                 auto weak = const_cast<Plain*>(target)->weak_from_this();
                 // An object not (yet) owned by a shared_ptr has no control block; nothing to track then.
@@ -155,7 +142,11 @@ namespace Engine
                     return;
                 m_Liveness = std::shared_ptr<const void>(weak.lock(), static_cast<const void*>(target));
                 m_Tracked = true;
-                if constexpr (requires(const Plain* t) { { t->IsDestroyed() } -> std::convertible_to<bool>; })
+                if constexpr (requires(const Plain* t) {
+                                  {
+                                      t->IsDestroyed()
+                                      } -> std::convertible_to<bool>;
+                              })
                 {
                     m_Destroyed = [target](const void*) { return target->IsDestroyed(); };
                 }
@@ -168,4 +159,4 @@ namespace Engine
         std::weak_ptr<const void> m_Liveness;
         std::function<bool(const void*)> m_Destroyed;
     };
-}
+} // namespace Engine

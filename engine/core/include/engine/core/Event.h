@@ -11,8 +11,7 @@ namespace Engine
     // A multicast event: listeners run in the order they were added. An invocation
     // walks the list it read when it began, so listeners may add or remove listeners
     // (or destroy their targets) while it runs.
-    template <typename... Args>
-    class Event
+    template <typename... Args> class Event
     {
     public:
         using Handler = Delegate<void(Args...)>;
@@ -73,4 +72,4 @@ namespace Engine
         using List = std::vector<Handler>;
         std::shared_ptr<const List> m_Listeners = std::make_shared<List>();
     };
-}
+} // namespace Engine

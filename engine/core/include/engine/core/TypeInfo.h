@@ -8,8 +8,7 @@
 
 namespace Engine
 {
-    template <typename... Ts>
-    struct TypeList
+    template <typename... Ts> struct TypeList
     {
     };
 
@@ -56,8 +55,7 @@ namespace Engine
             }
         };
 
-        template <typename T>
-        static const TypeInfo& Of();
+        template <typename T> static const TypeInfo& Of();
 
         const std::type_index& Id() const { return m_Id; }
         const std::string& Name() const { return m_Name; }
@@ -79,20 +77,11 @@ namespace Engine
         friend bool operator==(const TypeInfo& a, const TypeInfo& b) { return &a == &b; }
 
     private:
-        explicit TypeInfo(const std::type_info& id)
-            : m_Id(id)
-            , m_Name(DemangledName(id))
-        {
-        }
+        explicit TypeInfo(const std::type_info& id) : m_Id(id), m_Name(DemangledName(id)) {}
 
-        template <typename T, typename Base>
-        void AddDirect();
+        template <typename T, typename Base> void AddDirect();
 
-        template <typename T, typename... Bs>
-        void AddAll(TypeList<Bs...>)
-        {
-            (AddDirect<T, Bs>(), ...);
-        }
+        template <typename T, typename... Bs> void AddAll(TypeList<Bs...>) { (AddDirect<T, Bs>(), ...); }
 
         bool Has(const TypeInfo* type) const
         {
@@ -110,19 +99,23 @@ namespace Engine
     namespace detail
     {
         template <typename T>
-        concept HasDeclaredBases = requires { typename T::Bases; };
+        concept HasDeclaredBases = requires
+        {
+            typename T::Bases;
+        };
 
-        template <typename T, typename Base>
-        void* UpCast(void* p)
+        template <typename T, typename Base> void* UpCast(void* p)
         {
             return static_cast<void*>(static_cast<Base*>(static_cast<T*>(p)));
         }
 
-        inline void* Identity(void* p) { return p; }
-    }
+        inline void* Identity(void* p)
+        {
+            return p;
+        }
+    } // namespace detail
 
-    template <typename T, typename Base>
-    void TypeInfo::AddDirect()
+    template <typename T, typename Base> void TypeInfo::AddDirect()
     {
         static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "a declared base must be a base class");
         const TypeInfo& base = TypeInfo::Of<Base>();
@@ -136,12 +129,12 @@ namespace Engine
         }
     }
 
-    template <typename T>
-    const TypeInfo& TypeInfo::Of()
+    template <typename T> const TypeInfo& TypeInfo::Of()
     {
         static_assert(!std::is_reference_v<T> && !std::is_pointer_v<T>, "describe the class itself");
         using Plain = std::remove_cv_t<T>;
-        static const TypeInfo info = [] {
+        static const TypeInfo info = []
+        {
             TypeInfo built(typeid(Plain));
             if constexpr (std::is_same_v<Plain, RootType>)
             {
@@ -161,4 +154,4 @@ namespace Engine
         }();
         return info;
     }
-}
+} // namespace Engine

@@ -15,11 +15,7 @@ namespace Engine
         float y = 0.0f;
 
         constexpr Vector2() = default;
-        constexpr Vector2(float x_, float y_)
-            : x(x_)
-            , y(y_)
-        {
-        }
+        constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
 
         static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
         static constexpr Vector2 One() { return {1.0f, 1.0f}; }
@@ -78,4 +74,4 @@ namespace Engine
             return dx * dx + dy * dy < 1e-10f;
         }
     };
-}
+} // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/Key.h"
 #include "engine/core/Vector2.h"
+#include "engine/input/Key.h"
 
 #include <string_view>
 

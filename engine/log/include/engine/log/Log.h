@@ -20,7 +20,7 @@ namespace Engine
         void Warning(std::string_view message);
         void Error(std::string_view message);
         void Exception(const std::exception& error);
-    }
+    } // namespace Console
 
     namespace Log
     {
@@ -66,5 +66,5 @@ namespace Engine
             class Sink;
             std::shared_ptr<Sink> m_Sink;
         };
-    }
-}
+    } // namespace Log
+} // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reflect/Describe.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/reflect/Describe.h"
 
 #include <any>
 #include <functional>

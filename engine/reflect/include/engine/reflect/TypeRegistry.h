@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reflect/detail/JsonCodec.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/reflect/detail/JsonCodec.h"
 
 #include <memory>
 #include <optional>

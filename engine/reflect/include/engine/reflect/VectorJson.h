@@ -24,5 +24,7 @@ template <> constexpr auto Engine::Reflect::Describe<Engine::Vector3>()
 // An integer 2D vector (such as a designer's min-max range) likewise: {"x": 20, "y": 40}.
 template <> constexpr auto Engine::Reflect::Describe<Engine::Vector2Int>()
 {
-    return Record<Engine::Vector2Int>("Vector2Int").Field("x", &Engine::Vector2Int::x).Field("y", &Engine::Vector2Int::y);
+    return Record<Engine::Vector2Int>("Vector2Int")
+        .Field("x", &Engine::Vector2Int::x)
+        .Field("y", &Engine::Vector2Int::y);
 }

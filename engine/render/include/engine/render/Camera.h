@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/RenderTypes.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/core/Vector3.h"
 
 #include <memory>
 #include <optional>

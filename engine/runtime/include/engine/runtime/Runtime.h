@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/World.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/SceneManager.h"
-#include "engine/core/World.h"
 
 #include <array>
 #include <chrono>

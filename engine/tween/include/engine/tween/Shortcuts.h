@@ -2,9 +2,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/tween/Tween.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
 
 #include <concepts>
 #include <functional>
@@ -55,8 +55,8 @@ namespace Engine::Tweening
 
         // A shake of a Vector3 of an engine object read and written through member functions.
         template <typename T, typename Get, typename Set>
-        Tween ShakeOnObject(T* target, Get get, Set set, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool fadeOut)
+        Tween ShakeOnObject(T* target, Get get, Set set, float duration, Vector3 strength, int vibrato,
+                            float randomness, bool fadeOut)
         {
             ObjectRef<T> ref(target);
             Tween tween = Tween::Shake(

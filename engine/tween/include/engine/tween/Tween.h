@@ -4,9 +4,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/tween/Ease.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/Ease.h"
 
 #include <cstdint>
 #include <functional>

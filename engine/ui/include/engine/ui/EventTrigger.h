@@ -45,7 +45,10 @@ namespace Engine::UI
             entry.callback.AddListener(std::move(listener));
         }
 
-        void OnPointerDown(Input::PointerEvent& eventData) override { Execute(EventTriggerType::PointerDown, eventData); }
+        void OnPointerDown(Input::PointerEvent& eventData) override
+        {
+            Execute(EventTriggerType::PointerDown, eventData);
+        }
         void OnPointerUp(Input::PointerEvent& eventData) override { Execute(EventTriggerType::PointerUp, eventData); }
         void OnPointerClick(Input::PointerEvent& eventData) override
         {

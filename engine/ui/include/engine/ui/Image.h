@@ -43,7 +43,10 @@ namespace Engine::UI
         // Drawn instead of the sprite while set (a selectable's sprite swap); null draws the sprite.
         const std::shared_ptr<Render::Sprite>& OverrideSprite() const { return m_OverrideSprite; }
         void SetOverrideSprite(std::shared_ptr<Render::Sprite> sprite) { m_OverrideSprite = std::move(sprite); }
-        const std::shared_ptr<Render::Sprite>& ActiveSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+        const std::shared_ptr<Render::Sprite>& ActiveSprite() const
+        {
+            return m_OverrideSprite ? m_OverrideSprite : m_Sprite;
+        }
         Type GetType() const { return m_Type; }
         void SetType(Type type) { m_Type = type; }
         bool PreserveAspect() const { return m_PreserveAspect; }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/input/EventHandlers.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/core/Vector2.h"
 
 namespace Engine::UI
 {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/input/EventHandlers.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

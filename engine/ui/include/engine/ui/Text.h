@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Font.h"
 #include "engine/core/Transient.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextLayout.h"

@@ -30,10 +30,7 @@ namespace Korvel::Framework::Addressables
         AddressableHandle& operator=(const AddressableHandle&) = delete;
 
         const std::string& RuntimeKey() const override { return m_Key; }
-        bool IsValid() const override
-        {
-            return !m_Disposed && m_Operation.IsValid() && m_Catalog == CurrentCatalog();
-        }
+        bool IsValid() const override { return !m_Disposed && m_Operation.IsValid() && m_Catalog == CurrentCatalog(); }
         bool Loaded() const override { return IsValid() && m_Operation.IsDone() && m_Operation.Succeeded(); }
         std::shared_ptr<T> TypedAsset() const override { return Loaded() ? m_Operation.Result() : nullptr; }
         int RefCount() const { return m_RefCount; }

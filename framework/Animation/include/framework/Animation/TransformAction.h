@@ -72,7 +72,8 @@ namespace Korvel::Framework::Animation::TransformAnimator
         void EnableAllRenderers(bool enable);
 
         template <typename... Args>
-        static bool IsActionRegistred(const Engine::Event<Args...>& source, const Engine::Delegate<void(Args...)>& candidate)
+        static bool IsActionRegistred(const Engine::Event<Args...>& source,
+                                      const Engine::Delegate<void(Args...)>& candidate)
         {
             return !source.Empty() && source.Contains(candidate);
         }

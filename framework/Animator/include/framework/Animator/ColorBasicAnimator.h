@@ -14,7 +14,8 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Animator
     // Drives the colour (from a gradient) or the alpha (between two values) of the object's
     // own renderer by a time controller. Switched off in alpha mode, the renderer is
     // transparent.
-    class ColorBasicAnimator : public Engine::Behaviour<ColorBasicAnimator, Animation::TimeControler::TimeAnimatorEngine>
+    class ColorBasicAnimator
+        : public Engine::Behaviour<ColorBasicAnimator, Animation::TimeControler::TimeAnimatorEngine>
     {
     public:
         enum class Transition

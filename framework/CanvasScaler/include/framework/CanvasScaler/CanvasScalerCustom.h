@@ -4,11 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Transient.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <optional>

@@ -10,8 +10,7 @@ namespace Korvel::Framework::Components
 {
     // Orbits its object around a target: angle 0 is straight above the centre and a
     // growing angle turns clockwise.
-    class CirclingComponent final
-        : public Engine::Behaviour<CirclingComponent, Core::Utilities::UpdateInEditorCore>
+    class CirclingComponent final : public Engine::Behaviour<CirclingComponent, Core::Utilities::UpdateInEditorCore>
     {
     public:
         float Radius = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/core/Transient.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Transient.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
 

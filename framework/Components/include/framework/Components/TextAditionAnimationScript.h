@@ -35,7 +35,8 @@ namespace Korvel::Framework::Components
         bool m_Overriden = false;
     };
 
-    class TextAditionAnimationScript final : public Engine::Behaviour<TextAditionAnimationScript, TextAdditionAnimationCore>
+    class TextAditionAnimationScript final
+        : public Engine::Behaviour<TextAditionAnimationScript, TextAdditionAnimationCore>
     {
     };
 

@@ -2,8 +2,8 @@
 
 #include "framework/Core/IService.h"
 
-#include "engine/text/DateTime.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/DateTime.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/text/DateTime.h"
 #include "framework/Core/IService.h"
 
 namespace Korvel::Framework::Core

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
-#include "engine/log/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/log/Log.h"
 
 #include <atomic>
 #include <memory>

@@ -8,10 +8,10 @@
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutRect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <algorithm>
 #include <functional>

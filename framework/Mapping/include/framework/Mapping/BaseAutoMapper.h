@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Mapping/ReflectionHelper.h"
 #include "framework/Mapping/AutoMappingRule.h"
 #include "framework/Mapping/IDataMapper.h"
+#include "framework/Mapping/ReflectionHelper.h"
 
 #include <memory>
 #include <type_traits>

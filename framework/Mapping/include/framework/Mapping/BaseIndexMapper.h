@@ -1,19 +1,19 @@
 #pragma once
 
 #include "framework/Mapping/Boxed.h"
-#include "framework/Mapping/MemberAccessor.h"
-#include "framework/Mapping/PropertyHelper.h"
-#include "framework/Mapping/PropertyMappingException.h"
 #include "framework/Mapping/IDataMapper.h"
 #include "framework/Mapping/IMapper.h"
 #include "framework/Mapping/ISubMapper.h"
 #include "framework/Mapping/IndexMappingRule.h"
+#include "framework/Mapping/MemberAccessor.h"
+#include "framework/Mapping/PropertyHelper.h"
+#include "framework/Mapping/PropertyMappingException.h"
 #include "framework/Mapping/SubMapperWrapper.h"
 #include "framework/Mapping/Table.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/log/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <exception>

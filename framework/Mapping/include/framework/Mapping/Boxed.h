@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/TypeInfo.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/FieldHandle.h"
 #include "engine/text/Culture.h"
 #include "engine/text/TimeSpan.h"
-#include "engine/core/TypeInfo.h"
 
 #include <any>
 #include <cstddef>

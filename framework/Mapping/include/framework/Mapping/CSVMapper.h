@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/Mapping/Boxed.h"
+#include "framework/Mapping/IDataReader.h"
 #include "framework/Mapping/IReflectionField.h"
 #include "framework/Mapping/ReflectionHelper.h"
-#include "framework/Mapping/IDataReader.h"
 
 #include <functional>
 #include <string>

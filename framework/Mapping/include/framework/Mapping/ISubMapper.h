@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/Mapping/Boxed.h"
-#include "framework/Mapping/PropertySetter.h"
-#include "framework/Mapping/detail/CallableTraits.h"
 #include "framework/Mapping/IConverter.h"
 #include "framework/Mapping/IMapper.h"
 #include "framework/Mapping/MappingValueConverter.h"
+#include "framework/Mapping/PropertySetter.h"
 #include "framework/Mapping/Table.h"
+#include "framework/Mapping/detail/CallableTraits.h"
 
 #include <memory>
 #include <type_traits>

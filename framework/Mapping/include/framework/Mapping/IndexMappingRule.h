@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/Mapping/Boxed.h"
+#include "framework/Mapping/IConverter.h"
+#include "framework/Mapping/MappingValueConverter.h"
 #include "framework/Mapping/MemberAccessor.h"
 #include "framework/Mapping/PropertyHelper.h"
 #include "framework/Mapping/PropertyMappingException.h"
-#include "framework/Mapping/IConverter.h"
-#include "framework/Mapping/MappingValueConverter.h"
 #include "framework/Mapping/Table.h"
 
 #include "engine/text/Culture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/Mapping/Boxed.h"
-#include "framework/Mapping/detail/CallableTraits.h"
 #include "framework/Mapping/IConverter.h"
+#include "framework/Mapping/detail/CallableTraits.h"
 
 #include <functional>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "framework/Mapping/Boxed.h"
 #include "framework/Mapping/IReflectionField.h"
+#include "framework/Mapping/ISubMapper.h"
 #include "framework/Mapping/MemberAccessor.h"
 #include "framework/Mapping/PropertyHelper.h"
 #include "framework/Mapping/PropertySetter.h"
-#include "framework/Mapping/ISubMapper.h"
 #include "framework/Mapping/Table.h"
 
 #include "engine/text/Culture.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/log/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
+#include "engine/log/Log.h"
 #include "framework/ObjectPooling/IObjectPool.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/IPersistentObject.h"
 #include "framework/Persistence/IPersistentService.h"
-#include "framework/PersistentComponents/PersistentMonoBehaviour.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/PersistentComponents/PersistentMonoBehaviour.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
-#include "engine/core/Transient.h"
-#include "framework/Encryption/Crypto.h"
 #include "framework/Core/IContext.h"
+#include "framework/Encryption/Crypto.h"
 #include "framework/Persistence/IPersistentService.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 

@@ -44,7 +44,8 @@ namespace Korvel::Framework::ScreenManager
             return static_cast<T*>(ShowScreen(typeid(T), initParams, directionForward));
         }
         template <typename T> T* ShowScreen(bool directionForward) { return ShowScreen<T>(nullptr, directionForward); }
-        ScreenView* ShowScreen(const std::type_info& screen, ScreenInitParams* initParams, bool directionForward = true);
+        ScreenView* ShowScreen(const std::type_info& screen, ScreenInitParams* initParams,
+                               bool directionForward = true);
         template <typename T> T* ShowScreenDelayed(float delay, ScreenInitParams* initParams = nullptr)
         {
             return static_cast<T*>(ShowScreenDelayed(typeid(T), delay, initParams));

@@ -24,7 +24,8 @@ namespace Korvel::Framework::ScreenManager
     {
         template <typename TView> void Register(std::string name, ViewAttribute attribute)
         {
-            Engine::Reflect::TypeRegistry::Register<TView>(std::move(name), Engine::Reflect::TypeRegistry::WithoutFieldJson);
+            Engine::Reflect::TypeRegistry::Register<TView>(std::move(name),
+                                                           Engine::Reflect::TypeRegistry::WithoutFieldJson);
             Engine::Reflect::TypeRegistry::Attach<TView>(std::move(attribute));
         }
 

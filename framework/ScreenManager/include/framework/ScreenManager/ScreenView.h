@@ -5,8 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
-#include "framework/ScreenManager/ScreenComponentsLayout.h"
 #include "framework/ScreenManager/IScreenView.h"
+#include "framework/ScreenManager/ScreenComponentsLayout.h"
 #include "framework/ScreenManager/ScreenModels.h"
 #include "framework/ScreenManager/ViewAttribute.h"
 
@@ -70,9 +70,9 @@ namespace Korvel::Framework::ScreenManager
             if (initParams != nullptr)
                 if (auto* typed = dynamic_cast<T*>(initParams))
                     return typed;
-            throw ScreenInitException("Parameters passed are not correct " + ShortTypeName(typeid(T)) +
-                                      " but found " +
-                                      (initParams == nullptr ? std::string("null") : ShortTypeName(typeid(*initParams))));
+            throw ScreenInitException(
+                "Parameters passed are not correct " + ShortTypeName(typeid(T)) + " but found " +
+                (initParams == nullptr ? std::string("null") : ShortTypeName(typeid(*initParams))));
         }
 
         void InitializeComponents();

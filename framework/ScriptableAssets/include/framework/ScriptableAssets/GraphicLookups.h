@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ScriptableAssets/ItemProgressState.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Color.h"
+#include "framework/ScriptableAssets/ItemProgressState.h"
 
 #include <cstdint>
 #include <memory>

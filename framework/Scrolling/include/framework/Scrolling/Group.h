@@ -16,7 +16,6 @@ namespace Korvel::Framework::Scrolling
         // A copy of the template named "Group-NN" (from 01), filling its parent's cell,
         // with the given index and a grid of columnsPerGroup columns (at least 1).
         static Engine::SceneObject* CreateGroup(const Engine::SceneObject* groupTemplate,
-                                                Engine::SceneObject* groupsParent, int groupIndex,
-                                                int columnsPerGroup);
+                                                Engine::SceneObject* groupsParent, int groupIndex, int columnsPerGroup);
     };
 } // namespace Korvel::Framework::Scrolling

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/log/Log.h"
 #include "engine/core/Object.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 #include "framework/Settings/GuidExtensions.h"

@@ -3,11 +3,11 @@
 #include "framework/Singleton/SingletonStatics.h"
 
 #include "engine/core/Component.h"
-#include "engine/log/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 #include <mutex>
 #include <string>

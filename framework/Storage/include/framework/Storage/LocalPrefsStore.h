@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Utils/BatchScope.h"
 #include "framework/Storage/IStorageBackend.h"
+#include "framework/Utils/BatchScope.h"
 
 #include "engine/reflect/FieldJson.h"
 

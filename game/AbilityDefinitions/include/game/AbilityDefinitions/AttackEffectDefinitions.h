@@ -4,16 +4,16 @@
 #include "engine/core/Vector3.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
-#include "game/Effects/UnitEffectPrefabReference.h"
 #include "framework/MetaCards/GameCardRarity.h"
+#include "game/Effects/UnitEffectPrefabReference.h"
 #include "game/Heroes/Fraction.h"
-#include "game/UnitCards/UnitCard.h"
-#include "game/Units/UnitBuffTemplate.h"
-#include "game/Units/UnitType.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellCardStats.h"
+#include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitAbilityEffectDefinition.h"
+#include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitConditions.h"
+#include "game/Units/UnitType.h"
 
 #include <memory>
 #include <vector>
@@ -121,7 +121,8 @@ namespace Scripts::Runtime::Units
 
     // More damage the farther the target.
     class DamageBonusBasedOnDistanceAttackEffectDefinition final
-        : public Engine::DataAssetOf<DamageBonusBasedOnDistanceAttackEffectDefinition, UnitAbilityCombatEffectDefinition>
+        : public Engine::DataAssetOf<DamageBonusBasedOnDistanceAttackEffectDefinition,
+                                     UnitAbilityCombatEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -220,8 +221,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Tu
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::TwoHexAttackEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::TwoHexAttackEffectDefinition;
-    return Record<T>("TwoHexAttackEffectDefinition")
-        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+    return Record<T>("TwoHexAttackEffectDefinition").Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::CastSpellAttackEffectDefinition>()
@@ -235,7 +235,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Ca
         .Field("m_SpellLevel", &T::m_SpellLevel);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition;
     return Record<T>("DamageBonusBasedOnAdjacentEnemyUnitsAttackEffectDefinition")
@@ -243,7 +245,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Da
         .Field("SplashTargets", &T::SplashTargets);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::DamageBonusBasedOnDistanceAttackEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::DamageBonusBasedOnDistanceAttackEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::DamageBonusBasedOnDistanceAttackEffectDefinition;
     return Record<T>("DamageBonusBasedOnDistanceAttackEffectDefinition")

@@ -3,14 +3,14 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "framework/MetaCards/GameCardRarity.h"
-#include "game/Heroes/Fraction.h"
-#include "game/Units/UnitBuffTemplate.h"
-#include "game/Units/UnitType.h"
 #include "game/AbilityEffects/BuffDefinition.h"
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
-#include "game/Units/IUnitDefense.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Spells/HeroSpell.h"
+#include "game/Units/IUnitDefense.h"
 #include "game/Units/UnitAbilityEffectDefinition.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitType.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +38,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     using BuffTemplateList = std::vector<std::shared_ptr<UnitBuffTemplate>>;
 
     // The unit refuses the listed buffs.
-    class AddDebuffResistanceEffectDefinition final : public Engine::DataAssetOf<AddDebuffResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class AddDebuffResistanceEffectDefinition final
+        : public Engine::DataAssetOf<AddDebuffResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -47,7 +48,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Raises the side's hero luck.
-    class AddLuckEffectDefinition final : public Engine::DataAssetOf<AddLuckEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class AddLuckEffectDefinition final
+        : public Engine::DataAssetOf<AddLuckEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -55,7 +57,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Buffs handed out while the side's hero is of one of the factions.
-    class BonusForFactionEffectDefinition final : public Engine::DataAssetOf<BonusForFactionEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class BonusForFactionEffectDefinition final
+        : public Engine::DataAssetOf<BonusForFactionEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -65,7 +68,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Buffs the unit itself.
-    class BuffUnitEffectDefinition final : public Engine::DataAssetOf<BuffUnitEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class BuffUnitEffectDefinition final
+        : public Engine::DataAssetOf<BuffUnitEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -74,7 +78,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Buffs the allies of the listed kinds and rarities.
-    class CastMassBuffsDefenseEffectDefinition final : public Engine::DataAssetOf<CastMassBuffsDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class CastMassBuffsDefenseEffectDefinition final
+        : public Engine::DataAssetOf<CastMassBuffsDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -88,7 +93,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Debuffs the enemies.
-    class CastMassDebuffDefenseEffectDefinition final : public Engine::DataAssetOf<CastMassDebuffDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class CastMassDebuffDefenseEffectDefinition final
+        : public Engine::DataAssetOf<CastMassDebuffDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -99,7 +105,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Strikes the killer back when the stack dies.
-    class DamageOnDieDefenseEffectDefinition final : public Engine::DataAssetOf<DamageOnDieDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class DamageOnDieDefenseEffectDefinition final
+        : public Engine::DataAssetOf<DamageOnDieDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -108,7 +115,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Strikes the attacker back when hit; by default only attackers within the unit's range.
-    class DamageOnHitDefenseEffectDefinition final : public Engine::DataAssetOf<DamageOnHitDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class DamageOnHitDefenseEffectDefinition final
+        : public Engine::DataAssetOf<DamageOnHitDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -118,7 +126,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Keeps out part of the damage of the listed sources.
-    class DamageResistanceEffectDefinition final : public Engine::DataAssetOf<DamageResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class DamageResistanceEffectDefinition final
+        : public Engine::DataAssetOf<DamageResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -127,7 +136,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Brings a killed stack back once.
-    class RebirthAfterDeathDefenseEffectDefinition final : public Engine::DataAssetOf<RebirthAfterDeathDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class RebirthAfterDeathDefenseEffectDefinition final
+        : public Engine::DataAssetOf<RebirthAfterDeathDefenseEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -135,7 +145,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     };
 
     // Resists the listed spells by the ability's chance, in per cent.
-    class SpellResistanceEffectDefinition final : public Engine::DataAssetOf<SpellResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
+    class SpellResistanceEffectDefinition final
+        : public Engine::DataAssetOf<SpellResistanceEffectDefinition, UnitAbilityDefenseEffectDefinition>
     {
     public:
         std::vector<BattleUnitEffectPtr> GetEffects(const UnitAbilityStats& stats,
@@ -193,7 +204,9 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
 // The designer fields of the defense definitions; the visual service comes from the base.
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddDebuffResistanceEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddDebuffResistanceEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddDebuffResistanceEffectDefinition;
     return Record<T>("AddDebuffResistanceEffectDefinition")
@@ -201,14 +214,17 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("Debuffs", &T::Debuffs);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddLuckEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddLuckEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::AddLuckEffectDefinition;
-    return Record<T>("AddLuckEffectDefinition")
-        .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
+    return Record<T>("AddLuckEffectDefinition").Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BonusForFactionEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BonusForFactionEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BonusForFactionEffectDefinition;
     return Record<T>("BonusForFactionEffectDefinition")
@@ -217,7 +233,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("m_BuffDefinitions", &T::m_BuffDefinitions);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffUnitEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffUnitEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::BuffUnitEffectDefinition;
     return Record<T>("BuffUnitEffectDefinition")
@@ -225,7 +243,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("m_Buffs", &T::m_Buffs);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassBuffsDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassBuffsDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassBuffsDefenseEffectDefinition;
     return Record<T>("CastMassBuffsDefenseEffectDefinition")
@@ -238,7 +258,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("m_Rarities", &T::m_Rarities);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassDebuffDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassDebuffDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMassDebuffDefenseEffectDefinition;
     return Record<T>("CastMassDebuffDefenseEffectDefinition")
@@ -248,7 +270,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("Duration", &T::Duration);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnDieDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnDieDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnDieDefenseEffectDefinition;
     return Record<T>("DamageOnDieDefenseEffectDefinition")
@@ -256,7 +280,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("UnitCountBased", &T::UnitCountBased);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageOnHitDefenseEffectDefinition;
     return Record<T>("DamageOnHitDefenseEffectDefinition")
@@ -265,7 +291,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("m_AttackRangeOnly", &T::m_AttackRangeOnly);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageResistanceEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageResistanceEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::DamageResistanceEffectDefinition;
     return Record<T>("DamageResistanceEffectDefinition")
@@ -273,14 +301,18 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("Sources", &T::Sources);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::RebirthAfterDeathDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::RebirthAfterDeathDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::RebirthAfterDeathDefenseEffectDefinition;
     return Record<T>("RebirthAfterDeathDefenseEffectDefinition")
         .Base<Scripts::Runtime::Units::UnitAbilityEffectDefinition>();
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::SpellResistanceEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::SpellResistanceEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::SpellResistanceEffectDefinition;
     return Record<T>("SpellResistanceEffectDefinition")
@@ -288,7 +320,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("SpellsReferences", &T::SpellsReferences);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastSpellDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastSpellDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastSpellDefenseEffectDefinition;
     return Record<T>("CastSpellDefenseEffectDefinition")
@@ -299,7 +333,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("SelfCast", &T::SelfCast);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMultipleSpellsDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMultipleSpellsDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastMultipleSpellsDefenseEffectDefinition;
     return Record<T>("CastMultipleSpellsDefenseEffectDefinition")
@@ -309,7 +345,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("SelfCast", &T::SelfCast);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastRandomSpellDefenseEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastRandomSpellDefenseEffectDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::CastRandomSpellDefenseEffectDefinition;
     return Record<T>("CastRandomSpellDefenseEffectDefinition")

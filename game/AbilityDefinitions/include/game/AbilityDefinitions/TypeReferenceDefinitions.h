@@ -57,7 +57,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Un
         .Field("Effects", &T::Effects);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::UnitDefenseEffectTypeReferenceDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::UnitDefenseEffectTypeReferenceDefinition>()
 {
     using T = Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects::UnitDefenseEffectTypeReferenceDefinition;
     return Record<T>("UnitDefenseEffectTypeReferenceDefinition")

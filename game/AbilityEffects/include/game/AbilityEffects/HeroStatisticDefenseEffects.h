@@ -55,7 +55,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     public:
         RolledHeroStatisticDefenseEffect(const UnitAbilityStats& abilityValues,
                                          std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
-                                         bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom)
+                                         bool mTriggerEveryTurn,
+                                         Korvel::Framework::Core::Randomization::IRandom* mRandom)
             : HeroStatisticDefenseEffect(abilityValues, std::move(abilityEffectService), mTriggerEveryTurn, mRandom,
                                          Opposing, true)
         {

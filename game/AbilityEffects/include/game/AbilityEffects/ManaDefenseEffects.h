@@ -52,8 +52,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
         Engine::Task<void> StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                        Engine::CancellationToken ct) override;
-        virtual void ModifyMana(BattleContext& battleContext, External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent,
-                                float amount) = 0;
+        virtual void ModifyMana(BattleContext& battleContext,
+                                External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent, float amount) = 0;
 
     protected:
         // Takes the amount (truncated) from the side's hero, at most the mana it has; what was taken.
@@ -65,8 +65,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     public:
         using OpponentManaEffectBase::OpponentManaEffectBase;
-        void ModifyMana(BattleContext& battleContext, External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent,
-                        float amount) override;
+        void ModifyMana(BattleContext& battleContext,
+                        External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent, float amount) override;
     };
 
     // The same as destroying it.
@@ -74,8 +74,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     public:
         using OpponentManaEffectBase::OpponentManaEffectBase;
-        void ModifyMana(BattleContext& battleContext, External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent,
-                        float amount) override;
+        void ModifyMana(BattleContext& battleContext,
+                        External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent, float amount) override;
     };
 
     // The taken mana goes to the first side other than the robbed one.
@@ -83,8 +83,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     public:
         using OpponentManaEffectBase::OpponentManaEffectBase;
-        void ModifyMana(BattleContext& battleContext, External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent,
-                        float amount) override;
+        void ModifyMana(BattleContext& battleContext,
+                        External_Assets::HexCombat::Scripts::Core::IZelvanPlayer* opponent, float amount) override;
     };
 
     // At the unit's turn start, by chance, lowers every spell cost in its own hero's battle

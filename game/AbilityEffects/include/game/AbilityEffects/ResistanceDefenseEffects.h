@@ -85,8 +85,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
     // At battle entry, adds its resistance to the matching list of the unit's defense, when
     // the defense keeps such lists; its other hooks do nothing.
-    template <typename TResistance,
-              std::vector<std::shared_ptr<TResistance>>& (IHaveDefenseEffects::*List)()>
+    template <typename TResistance, std::vector<std::shared_ptr<TResistance>>& (IHaveDefenseEffects::*List)()>
     class AddResistanceEffect final : public IUnitDefenseEffect
     {
     public:

@@ -17,7 +17,9 @@ namespace Scripts::Runtime::Analytics
     class AnalyticsEvent
     {
     public:
-        AnalyticsEvent(IAnalyticsEventProvider* service, std::string name) : m_Service(service), m_Name(std::move(name)) {}
+        AnalyticsEvent(IAnalyticsEventProvider* service, std::string name) : m_Service(service), m_Name(std::move(name))
+        {
+        }
 
         AnalyticsEvent& AddParam(std::string name, AnalyticsValue value);
         // One exact form per kind, so no value is converted to another kind on the way.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
-#include "engine/core/Event.h"
 #include "engine/async/Task.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/runtime/SceneManager.h"
 #include "framework/AssetDelivery/DeliveryType.h"
 #include "framework/Core/IService.h"
 

@@ -53,8 +53,9 @@ namespace Scripts::Runtime::Battle
 
         // Arena, missing and unknown sources raise; currentMapType is read only for plain
         // map battles.
-        ::Scripts::Events::ChestSource GetChestSource(const External_Assets::HexCombat::Scripts::Core::BattleSourceData* source,
-                                           const std::function<Map::MapType()>& currentMapType);
+        ::Scripts::Events::ChestSource GetChestSource(
+            const External_Assets::HexCombat::Scripts::Core::BattleSourceData* source,
+            const std::function<Map::MapType()>& currentMapType);
         ::Scripts::Events::ChestSource GetChestSourceFromMapType(Map::MapType mapType);
     } // namespace BattleRules
 } // namespace Scripts::Runtime::Battle

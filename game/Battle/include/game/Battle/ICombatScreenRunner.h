@@ -16,7 +16,8 @@ namespace Scripts::Runtime::Battle
         virtual ~ICombatScreenRunner() = default;
 
         // Ends once the combat screen is shown.
-        virtual Engine::Task<> ShowCombatScreen(std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CombatSetup> setup) = 0;
+        virtual Engine::Task<> ShowCombatScreen(
+            std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CombatSetup> setup) = 0;
         virtual void ClosePreFightPopup() = 0;
         virtual Engine::Task<std::shared_ptr<Analytics::BattleStatistics>> WaitToFinish() = 0;
     };

@@ -5,10 +5,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/SceneManager.h"
-#include "engine/core/Transient.h"
 
 #include <functional>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/reflect/Describe.h"
 #include "engine/core/Transient.h"
+#include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Describe.h"
 #include "engine/core/Transient.h"
+#include "engine/reflect/Describe.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 

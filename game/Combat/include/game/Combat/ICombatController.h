@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Core/IService.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/UnitEventArgs.h"
-#include "framework/Core/IService.h"
 
 #include <memory>
 

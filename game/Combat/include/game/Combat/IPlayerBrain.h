@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Combat/ForeignTypes.h"
 #include "framework/Core/IUpdateable.h"
+#include "game/Combat/ForeignTypes.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Core/IUpdateable.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/ForeignTypes.h"
-#include "framework/Core/IUpdateable.h"
 
 #include <memory>
 #include <string>

@@ -62,16 +62,18 @@ namespace Scripts::Runtime::UI::Common
                 {
                     Engine::ObjectRef<RecyclablePrefabPanel> self(this);
                     Engine::ObjectRef<TPrefab> rowRef(row);
-                    button->onClick.AddListener([self, rowRef] {
-                        RecyclablePrefabPanel* panel = self.Get();
-                        TPrefab* clicked = rowRef.Get();
-                        if (panel == nullptr || clicked == nullptr)
-                            return;
-                        const auto& rows = *panel->m_Instances;
-                        const auto at = std::find(rows.begin(), rows.end(), clicked);
-                        const int position = at != rows.end() ? static_cast<int>(at - rows.begin()) : -1;
-                        panel->OnPrefabClicked(clicked, position);
-                    });
+                    button->onClick.AddListener(
+                        [self, rowRef]
+                        {
+                            RecyclablePrefabPanel* panel = self.Get();
+                            TPrefab* clicked = rowRef.Get();
+                            if (panel == nullptr || clicked == nullptr)
+                                return;
+                            const auto& rows = *panel->m_Instances;
+                            const auto at = std::find(rows.begin(), rows.end(), clicked);
+                            const int position = at != rows.end() ? static_cast<int>(at - rows.begin()) : -1;
+                            panel->OnPrefabClicked(clicked, position);
+                        });
                 }
             return row;
         }

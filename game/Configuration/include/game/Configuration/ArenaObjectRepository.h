@@ -3,22 +3,20 @@
 #include "engine/reflect/Describe.h"
 #include "framework/ScriptableAssets/IdBasedScriptableRepository.h"
 #include "framework/ScriptableAssets/ObjectForId.h"
-#include "game/Configuration/ArenaObject.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Configuration/ArenaObject.h"
 
 namespace Scripts::Runtime::Configuration
 {
     // One arena's battle environment under the arena's id.
-    struct ArenaDrawer
-        : Korvel::Framework::ScriptableAssets::SerializedModels::ObjectForId<
-              External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>
+    struct ArenaDrawer : Korvel::Framework::ScriptableAssets::SerializedModels::ObjectForId<
+                             External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>
     {
     };
 
     // The battle environments of the arenas, by arena id, with a default for the others.
-    class ArenaObjectRepository
-        : public Korvel::Framework::ScriptableAssets::IdBasedScriptableRepository<
-              External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup, ArenaDrawer>
+    class ArenaObjectRepository : public Korvel::Framework::ScriptableAssets::IdBasedScriptableRepository<
+                                      External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup, ArenaDrawer>
     {
     public:
         std::shared_ptr<Engine::DataAsset> Clone() const override
@@ -30,7 +28,8 @@ namespace Scripts::Runtime::Configuration
 
 // An environment's obstacles, buffs and spells are not read from designer files yet: they come
 // with the battle environments. Its arena's looks are.
-template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
+template <>
+constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup;
     return Record<T>("BattleEnvironmentSetup").Field("Arena", &T::Arena);
@@ -49,5 +48,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
     using T = Scripts::Runtime::Configuration::ArenaObjectRepository;
     return Record<T>("ArenaObjectRepository")
         .Base<Korvel::Framework::ScriptableAssets::IdBasedScriptableRepository<
-            External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup, Scripts::Runtime::Configuration::ArenaDrawer>>();
+            External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup,
+            Scripts::Runtime::Configuration::ArenaDrawer>>();
 }

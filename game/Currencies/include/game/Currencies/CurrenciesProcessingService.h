@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Settings/CurrencySettings.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Player/IPlayerDetails.h"
 #include "game/Currencies/PersistentCurrency.h"
+#include "game/Player/IPlayerDetails.h"
+#include "game/Settings/CurrencySettings.h"
 
 #include <cstdint>
 #include <map>

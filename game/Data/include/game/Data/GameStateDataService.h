@@ -35,13 +35,22 @@ namespace Scripts::Runtime::Data
         void OnStart() override;
 
         using IGameStateDataService::SetValue;
-        void SetValue(const std::string& key, bool value) override { Set(m_StateData->boolKeyValuePairLists, key, value); }
-        void SetValue(const std::string& key, int32_t value) override { Set(m_StateData->intKeyValuePairLists, key, value); }
+        void SetValue(const std::string& key, bool value) override
+        {
+            Set(m_StateData->boolKeyValuePairLists, key, value);
+        }
+        void SetValue(const std::string& key, int32_t value) override
+        {
+            Set(m_StateData->intKeyValuePairLists, key, value);
+        }
         void SetValue(const std::string& key, const std::string& value) override
         {
             Set(m_StateData->stringKeyValuePairLists, key, value);
         }
-        void SetValue(const std::string& key, float value) override { Set(m_StateData->floatKeyValuePairLists, key, value); }
+        void SetValue(const std::string& key, float value) override
+        {
+            Set(m_StateData->floatKeyValuePairLists, key, value);
+        }
 
         bool TryGetValue(const std::string& key, bool& value) const override
         {

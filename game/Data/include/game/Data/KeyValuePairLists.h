@@ -74,7 +74,8 @@ namespace Scripts::Runtime::Data
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<BoolKeyValuePairLists>("BoolKeyValuePairLists").Base<KeyValuePairLists<bool>>();
+            return Engine::Reflect::Record<BoolKeyValuePairLists>("BoolKeyValuePairLists")
+                .Base<KeyValuePairLists<bool>>();
         }
     };
 
@@ -83,7 +84,8 @@ namespace Scripts::Runtime::Data
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<IntKeyValuePairLists>("IntKeyValuePairLists").Base<KeyValuePairLists<int32_t>>();
+            return Engine::Reflect::Record<IntKeyValuePairLists>("IntKeyValuePairLists")
+                .Base<KeyValuePairLists<int32_t>>();
         }
     };
 

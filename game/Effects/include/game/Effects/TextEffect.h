@@ -13,8 +13,7 @@
 namespace Scripts::Runtime::Effects
 {
     // A floating text over the battle grid (damage, heal), recycled by TextInfoPrefabPool.
-    class TextEffect : public Engine::Behaviour<TextEffect>,
-                       public Korvel::Framework::Core::Interfaces::IIdentificable
+    class TextEffect : public Engine::Behaviour<TextEffect>, public Korvel::Framework::Core::Interfaces::IIdentificable
     {
     public:
         Engine::ObjectRef<Engine::UI::Text> m_Text;

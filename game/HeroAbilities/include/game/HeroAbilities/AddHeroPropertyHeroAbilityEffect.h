@@ -21,8 +21,8 @@ namespace Scripts::Runtime::Heroes
     public:
         // {0} the property's label, {1} the value text.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
 
         // The label of a property; a few have a fixed text or none.
         static std::string PropertyLabel(Core::Players::HeroPropertyType type);
@@ -54,7 +54,8 @@ namespace Scripts::Runtime::Heroes
     };
 } // namespace Scripts::Runtime::Heroes
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::AddHeroPropertyHeroAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::AddHeroPropertyHeroAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::AddHeroPropertyHeroAbilityEffectDefinition;
     return Record<T>("AddHeroPropertyHeroAbilityEffectDefinition")

@@ -31,8 +31,8 @@ namespace Scripts::Runtime::Heroes
     public:
         // The description ({0} the chance, {1} the ability's value text), "for" and the units.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
 
         // The numbers of a level: entry level - 1; past the end, the last entry (with a
         // warning); none without entries.

@@ -22,8 +22,8 @@ namespace Scripts::Runtime::Heroes
         bool DynamicDescription() const override { return true; }
         // The buff's caption for the value, then "for" and the units when they are limited.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
 
         std::shared_ptr<Units::UnitBuffTemplate> Buff;
     };
@@ -49,7 +49,8 @@ namespace Scripts::Runtime::Heroes
     };
 } // namespace Scripts::Runtime::Heroes
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::BuffHeroUnitConditionalAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::BuffHeroUnitConditionalAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::BuffHeroUnitConditionalAbilityEffectDefinition;
     return Record<T>("BuffHeroUnitConditionalAbilityEffectDefinition")

@@ -32,8 +32,8 @@ namespace Scripts::Runtime::Heroes
     public:
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
         // None, with an error, when the spell is missing or cannot be loaded.
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
 
         Engine::AssetLink<Spells::HeroSpell> m_Spell;
         ModificationType ScaleType = ModificationType::Percentage;

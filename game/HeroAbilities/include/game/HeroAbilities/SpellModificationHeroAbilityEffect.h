@@ -22,8 +22,8 @@ namespace Scripts::Runtime::Heroes
         bool DynamicDescription() const override { return true; }
         // "Increase/Reduce <stat> of <spells> by <value>[%]".
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
 
         // The strength is called damage in the texts unless this is off.
         bool DamageKeyword = true;
@@ -54,7 +54,8 @@ namespace Scripts::Runtime::Heroes
     };
 } // namespace Scripts::Runtime::Heroes
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::SpellModificationHeroAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::SpellModificationHeroAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::SpellModificationHeroAbilityEffectDefinition;
     return Record<T>("SpellModificationHeroAbilityEffectDefinition")

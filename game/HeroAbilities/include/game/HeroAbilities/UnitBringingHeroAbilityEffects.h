@@ -61,8 +61,8 @@ namespace Scripts::Runtime::Heroes
     public:
         // {0} unit, {1} total, {2} base, {3} per level.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
     };
 
     // Turns the first enemy stack that dies into a stack of a unit of the side.
@@ -72,8 +72,8 @@ namespace Scripts::Runtime::Heroes
     public:
         // {0} total, {1} base, {2} per level, {3} unit.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
     };
 
     // Brings the first enemy stack that dies back to life on the side.
@@ -83,8 +83,8 @@ namespace Scripts::Runtime::Heroes
     public:
         // {0} total, {1} base, {2} per level.
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
     };
 
     // Brings the first own stack that dies back to life.
@@ -93,8 +93,8 @@ namespace Scripts::Runtime::Heroes
     {
     public:
         std::string GetDescription(Core::IPlayerHero* hero, float value, int level) const override;
-        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(std::shared_ptr<Core::Players::HeroAbilitySetup> ability,
-                                                                int level, float argValue) const override;
+        std::shared_ptr<Core::IHeroAbilityEffect> CreateAbility(
+            std::shared_ptr<Core::Players::HeroAbilitySetup> ability, int level, float argValue) const override;
     };
 
     // What the summoning and conversion effects share: the unit they bring, made through the
@@ -207,7 +207,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::U
         .Field("TriggerPrefabReference", &T::TriggerPrefabReference);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::UnitCardBringingAbilityEffectDefinition;
     return Record<T>("UnitCardBringingAbilityEffectDefinition")
@@ -237,7 +238,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::R
         .Base<Scripts::Runtime::Heroes::UnitBringingAbilityEffectDefinition>();
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::ResurrectionHeroAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::ResurrectionHeroAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::ResurrectionHeroAbilityEffectDefinition;
     return Record<T>("ResurrectionHeroAbilityEffectDefinition")

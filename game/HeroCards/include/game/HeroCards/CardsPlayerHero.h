@@ -90,7 +90,10 @@ namespace Scripts::Cards
             m_UpgradeDetails = std::move(details);
         }
         // The details as the game's card upgrade record; null for details of another kind.
-        ZelvanCardUpgrade* ZelvanUpgradeDetails() const { return dynamic_cast<ZelvanCardUpgrade*>(m_UpgradeDetails.get()); }
+        ZelvanCardUpgrade* ZelvanUpgradeDetails() const
+        {
+            return dynamic_cast<ZelvanCardUpgrade*>(m_UpgradeDetails.get());
+        }
 
         bool IsUpgradable() const override { return m_IsUpgradable; }
         void SetIsUpgradable(bool value) { m_IsUpgradable = value; }

@@ -52,7 +52,8 @@ namespace Scripts::Cards
     private:
         void Setup(const Runtime::Configuration::IZelvanConfiguration* configuration,
                    const Runtime::Arena::IBattleProgressService& progress, Runtime::Player::IPlayerHeroes* playerHeroes,
-                   const HeroesSettingCollection* heroes, Runtime::RemoteConfig::IZelvanRemoteConfigService* remoteConfig);
+                   const HeroesSettingCollection* heroes,
+                   Runtime::RemoteConfig::IZelvanRemoteConfigService* remoteConfig);
 
         std::vector<HeroCardReference> m_Heroes;
         const Runtime::Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;

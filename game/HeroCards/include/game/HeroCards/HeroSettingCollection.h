@@ -12,15 +12,16 @@ namespace Scripts::Cards
 {
     // The heroes of one faction: asset entries loaded on demand, and one hero reference per
     // entry, in entry order.
-    class HeroSettingCollection
-        : public Runtime::Settings::AddressableSettingsCollection<External_Assets::HexCombat::Scripts::Core::Players::Hero,
-                                                                  External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>
+    class HeroSettingCollection : public Runtime::Settings::AddressableSettingsCollection<
+                                      External_Assets::HexCombat::Scripts::Core::Players::Hero,
+                                      External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>
     {
     public:
         using HeroCardReference = External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference;
         using HeroCardPayload = External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload;
-        using Base = Runtime::Settings::AddressableSettingsCollection<
-            External_Assets::HexCombat::Scripts::Core::Players::Hero, HeroCardPayload>;
+        using Base =
+            Runtime::Settings::AddressableSettingsCollection<External_Assets::HexCombat::Scripts::Core::Players::Hero,
+                                                             HeroCardPayload>;
 
         KORVEL_SETTING(HeroSettingCollection, Base);
 

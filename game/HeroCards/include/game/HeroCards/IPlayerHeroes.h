@@ -69,6 +69,7 @@ namespace Scripts::Runtime::Player
         virtual int32_t GetRequiredRankForAbilityLevel(const HeroAbility& ability, int32_t level) const = 0;
         virtual bool HaveAbilityUpgradeCost(const HeroAbility& ability, int32_t level) = 0;
         // The owned hero with that id, or null.
-        virtual std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> GetZelvanCard(int32_t heroCardId) const = 0;
+        virtual std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> GetZelvanCard(
+            int32_t heroCardId) const = 0;
     };
 } // namespace Scripts::Runtime::Player

@@ -19,7 +19,7 @@ namespace Scripts::Runtime::Configuration
 {
     class IZelvanConfiguration;
     class HeroConfigurations;
-}
+} // namespace Scripts::Runtime::Configuration
 namespace Scripts::Runtime::Cards::Units
 {
     class IZelvanUnitCardService;
@@ -32,7 +32,7 @@ namespace Scripts::Cards
 {
     class IHeroCardsService;
     class HeroesSettingCollection;
-}
+} // namespace Scripts::Cards
 
 namespace Scripts::Runtime::Player
 {

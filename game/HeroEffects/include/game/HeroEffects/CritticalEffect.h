@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/HeroEffects/EffectBase.h"
 #include "engine/reflect/Describe.h"
+#include "game/HeroEffects/EffectBase.h"
 #include "game/Players/AttackEffect.h"
 
 namespace Scripts::Runtime::Heroes
@@ -14,9 +14,9 @@ namespace Scripts::Runtime::Heroes
     {
     public:
         bool Trigger(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
-                           External_Assets::HexCombat::Scripts::Core::IUnit* attacker,
-                           External_Assets::HexCombat::Scripts::Core::IUnit* defender,
-                           const External_Assets::HexCombat::Scripts::Core::AttackResultPtr& result) override;
+                     External_Assets::HexCombat::Scripts::Core::IUnit* attacker,
+                     External_Assets::HexCombat::Scripts::Core::IUnit* defender,
+                     const External_Assets::HexCombat::Scripts::Core::AttackResultPtr& result) override;
         Engine::Task<void> Play(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                                 External_Assets::HexCombat::Scripts::Core::IUnit* attacker,
                                 External_Assets::HexCombat::Scripts::Core::IUnit* defender,

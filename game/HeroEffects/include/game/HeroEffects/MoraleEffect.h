@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/log/Logger.h"
-#include "game/HeroEffects/EffectBase.h"
 #include "engine/reflect/Describe.h"
+#include "game/HeroEffects/EffectBase.h"
 #include "game/Players/HeroEffect.h"
 
 #include <vector>

@@ -78,7 +78,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::H
     return Record<T>("HeroAbilityEffectDefinition").Field("m_Description", &T::m_Description);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition;
     return Record<T>("HeroSpellConditionalAbilityEffectDefinition")
@@ -88,7 +89,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::H
         .Field("m_LocalizedJoin", &T::m_LocalizedJoin);
 }
 
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>()
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition>()
 {
     using T = Scripts::Runtime::Heroes::HeroUnitConditionalAbilityEffectDefinition;
     return Record<T>("HeroUnitConditionalAbilityEffectDefinition")

@@ -13,8 +13,9 @@ namespace zelvan::Gui::Widgets::Rewards::Holder
     // Sizes the cells of the grid on its object so that the active items fill the grid
     // along its fixed axis (less insets and spacing), keeping the cells' starting aspect.
     // It reacts only to a change of the active item count, the split count or the cap.
-    class GridLayoutScalerWidget : public Engine::Behaviour<GridLayoutScalerWidget, Korvel::Framework::Screens::ScreenWidget>,
-                                   public Scripts::Runtime::Boothstrap::IInitializableContext
+    class GridLayoutScalerWidget
+        : public Engine::Behaviour<GridLayoutScalerWidget, Korvel::Framework::Screens::ScreenWidget>,
+          public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
         int m_ActualSplitCount = 0;

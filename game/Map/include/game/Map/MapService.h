@@ -11,7 +11,7 @@ namespace Engine
 {
     class Component;
     class Scene;
-}
+} // namespace Engine
 namespace Scripts::Events
 {
     class ObjectPickupArgs;

@@ -45,7 +45,6 @@ namespace Scripts::Runtime::Map
         };
 
     public:
-
         explicit MapStateSequence(Next next) : m_Walk(std::make_shared<Walk>(std::move(next))) {}
 
         class iterator

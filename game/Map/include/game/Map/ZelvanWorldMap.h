@@ -6,15 +6,15 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transient.h"
 #include "engine/core/TypeInfo.h"
-#include "game/Map/FogOfWar/BitArrayFileStorage.h"
-#include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/CameraControl.h"
+#include "game/Map/FogOfWar/BitArrayFileStorage.h"
+#include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Map/IWorldMap.h"
+#include "game/Map/Interactables/MapInteractables.h"
 #include "game/Map/InteractablesDetector.h"
 #include "game/Map/PlayerShipVisualSwapper.h"
-#include "game/Map/Interactables/MapInteractables.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
-#include "game/MapPromotions/MapPromotionData.h"
 #include "framework/MetaRewards/Interfaces/IRewardAmount.h"
 #include "framework/MetaRewards/Interfaces/IRewardPreview.h"
+#include "game/MapPromotions/MapPromotionData.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,8 +40,8 @@ namespace Scripts::Cards
         virtual bool UnlockMapPromotionGate(int32_t mapPromotionId) = 0;
         // The promotion battle is won: the reward claim is queued and run now.
         virtual void MapPromotionFinished(int32_t mapPromotionId) = 0;
-        virtual std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> GetRewardPreview(
-            int32_t mapPromotionId) = 0;
+        virtual std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>>
+        GetRewardPreview(int32_t mapPromotionId) = 0;
         virtual std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
             int32_t mapPromotionId) = 0;
         virtual void RewardWasClaimed(int32_t mapPromotionId) = 0;

@@ -36,9 +36,9 @@ namespace Scripts::AI::Opponents
         // An arena opponent for the player's current rank; a null random means the service's own.
         virtual GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom* random) = 0;
         // An opponent of the requested power and slot count; the environment may be null.
-        virtual GeneratedOpponent GetMeOpponent(const OpponentGenerationSetup& setup,
-                                                Korvel::Framework::Core::Randomization::IRandom* random,
-                                                const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* enviroment) = 0;
+        virtual GeneratedOpponent GetMeOpponent(
+            const OpponentGenerationSetup& setup, Korvel::Framework::Core::Randomization::IRandom* random,
+            const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* enviroment) = 0;
         // The enemy of a map battle.
         virtual GeneratedOpponent CreateArmyOpponent(const BattleSetup& battleSetup, const HeroSetup& heroSetup) = 0;
     };

@@ -66,23 +66,25 @@ namespace Scripts::AI::Opponents
         // Candidates whose level plus rarity reach this are fielded as their first variant.
         static constexpr int32_t VariantThreshold = 16;
 
-        OpponentArmyGenerator(float slotVariance,
-                              std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
-                              std::shared_ptr<const Scripts::AI::Power::IUnitPowerCalculator> unitPowerCalculator,
-                              std::shared_ptr<Scripts::Runtime::Opponents::IUnitSlotDistributionCalculator> slotDistributionCalculator,
-                              IRandom* random);
-        OpponentArmyGenerator(SlotVarianceFunc slotVarianceFunc,
-                              std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
-                              std::shared_ptr<const Scripts::AI::Power::IUnitPowerCalculator> unitPowerCalculator,
-                              std::shared_ptr<Scripts::Runtime::Opponents::IUnitSlotDistributionCalculator> slotDistributionCalculator,
-                              IRandom* random);
+        OpponentArmyGenerator(
+            float slotVariance,
+            std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
+            std::shared_ptr<const Scripts::AI::Power::IUnitPowerCalculator> unitPowerCalculator,
+            std::shared_ptr<Scripts::Runtime::Opponents::IUnitSlotDistributionCalculator> slotDistributionCalculator,
+            IRandom* random);
+        OpponentArmyGenerator(
+            SlotVarianceFunc slotVarianceFunc,
+            std::shared_ptr<Scripts::Runtime::Opponents::IOpponentArmyPowerCalculator> armyPowerCalculator,
+            std::shared_ptr<const Scripts::AI::Power::IUnitPowerCalculator> unitPowerCalculator,
+            std::shared_ptr<Scripts::Runtime::Opponents::IUnitSlotDistributionCalculator> slotDistributionCalculator,
+            IRandom* random);
         OpponentArmyGenerator(const OpponentArmyGenerator&) = delete;
         OpponentArmyGenerator& operator=(const OpponentArmyGenerator&) = delete;
 
-        std::vector<UnitSlotSetup> GetOpponentArmy(const Scripts::Runtime::Opponents::RankProgressDefinition& rankDefinition,
-                                                   int32_t baseScore, int32_t slotCount,
-                                                   const std::vector<Scripts::Cards::UnitCardReference>& availableCards,
-                                                   IRandom* random) override;
+        std::vector<UnitSlotSetup> GetOpponentArmy(
+            const Scripts::Runtime::Opponents::RankProgressDefinition& rankDefinition, int32_t baseScore,
+            int32_t slotCount, const std::vector<Scripts::Cards::UnitCardReference>& availableCards,
+            IRandom* random) override;
         std::vector<UnitSlotSetup> GetOpponentArmy(float armyPower, int32_t slotCount,
                                                    std::vector<LevelUnitCard>& availableCards, float slotVariance,
                                                    IRandom* random) override;

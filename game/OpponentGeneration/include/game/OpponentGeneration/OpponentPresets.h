@@ -96,7 +96,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::Her
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::ProbabilityOponentSpellbookPreset>()
 {
     using T = Scripts::AI::Opponents::ProbabilityOponentSpellbookPreset;
-    return Record<T>("ProbabilityOponentSpellbookPreset").Field("Preset", &T::Preset).Field("Probability", &T::Probability);
+    return Record<T>("ProbabilityOponentSpellbookPreset")
+        .Field("Preset", &T::Preset)
+        .Field("Probability", &T::Probability);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentSpellBookPreset>()

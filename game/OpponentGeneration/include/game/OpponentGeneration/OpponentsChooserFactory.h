@@ -26,12 +26,12 @@ namespace Scripts::Runtime::Arena
 {
     class IBattleProgressService;
     class ArenaRankConfiguration;
-}
+} // namespace Scripts::Runtime::Arena
 namespace Scripts::Runtime::Player
 {
     class IPlayerDetails;
     class IPlayerSpellBook;
-}
+} // namespace Scripts::Runtime::Player
 namespace Scripts::Runtime::Configuration
 {
     class IZelvanConfiguration;
@@ -100,8 +100,9 @@ namespace Scripts::AI::Opponents
         void Initialize(const OpponentsChooserServices& services);
 
         GeneratedOpponent GetMeOpponent(IRandom* random) override;
-        GeneratedOpponent GetMeOpponent(const OpponentGenerationSetup& setup, IRandom* random,
-                                        const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* enviroment) override;
+        GeneratedOpponent GetMeOpponent(
+            const OpponentGenerationSetup& setup, IRandom* random,
+            const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* enviroment) override;
         GeneratedOpponent CreateArmyOpponent(const BattleSetup& battleSetup, const HeroSetup& heroSetup) override;
 
         // Power scores.
@@ -121,7 +122,8 @@ namespace Scripts::AI::Opponents
                                            const Scripts::Runtime::Arena::BattleProgressState& progres);
         std::shared_ptr<GamePlayHero> GetHeroBasedOnArena(int32_t arenaRank, int32_t playerScore,
                                                           const Scripts::Runtime::Arena::BattleProgressState& progres,
-                                                          bool useArchetypes, std::shared_ptr<OpponentArchetype>& archetype,
+                                                          bool useArchetypes,
+                                                          std::shared_ptr<OpponentArchetype>& archetype,
                                                           IRandom* random, int32_t hID);
         std::shared_ptr<OpponentArchetype> GetArchetype(int32_t playerScore, IRandom* random, int32_t rank,
                                                         int32_t heroID);

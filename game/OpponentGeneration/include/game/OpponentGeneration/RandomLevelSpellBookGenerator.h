@@ -20,7 +20,8 @@ namespace Scripts::AI::Opponents
     {
     public:
         virtual ~IOpponentSpellBookGenerator() = default;
-        virtual Scripts::Runtime::Spells::SpellBook GenerateSpellBook(const std::vector<HeroSpellSetup>& spellsToChose) = 0;
+        virtual Scripts::Runtime::Spells::SpellBook GenerateSpellBook(
+            const std::vector<HeroSpellSetup>& spellsToChose) = 0;
     };
 
     // A book of the chosen spells at their levels, in order; a card already in the book is not
@@ -28,6 +29,7 @@ namespace Scripts::AI::Opponents
     class RandomLevelSpellBookGenerator : public IOpponentSpellBookGenerator
     {
     public:
-        Scripts::Runtime::Spells::SpellBook GenerateSpellBook(const std::vector<HeroSpellSetup>& spellsToChose) override;
+        Scripts::Runtime::Spells::SpellBook GenerateSpellBook(
+            const std::vector<HeroSpellSetup>& spellsToChose) override;
     };
 } // namespace Scripts::AI::Opponents

@@ -46,8 +46,7 @@ namespace Scripts::Runtime::Player
     class ProfileAvatarInventoryService final : public IProfileAvatarInventory, public Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(ProfileAvatarInventoryService, IProfileAvatarInventory,
-                             Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(ProfileAvatarInventoryService, IProfileAvatarInventory, Boothstrap::IInitializableContext);
 
         // Takes the avatars from the settings registry (or `avatars` when given).
         explicit ProfileAvatarInventoryService(Settings::ProfileAvatarSettingsCollection* avatars = nullptr)

@@ -12,7 +12,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     class BattleContext;
     struct CombatEndedArgs;
-}
+} // namespace External_Assets::HexCombat::Scripts::Core
 namespace Scripts::Events
 {
     struct CardChangeArgs;
@@ -37,7 +37,7 @@ namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
     class IPlayerHeroes;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Players::PlayerAcount
 {

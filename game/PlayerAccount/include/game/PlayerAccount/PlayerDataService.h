@@ -28,13 +28,12 @@ namespace Scripts::Runtime::Player
     // Splits an old single-record profile ("Player_Army_Details") once, before the profile
     // services load: the heroes, the army and the account details each take their part, and an
     // empty marker under "Player_Army_DetailsV2" keeps the conversion from running again.
-    class PlayerDataService final
-        : public IPlayerDataService,
-          public Boothstrap::IInitializableContext,
-          public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
-          public Firebase::PersistentObjectBase<std::shared_ptr<PlayerAccountDetailsData>>,
-          public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
-              std::shared_ptr<PlayerAccountDetailsData>, std::shared_ptr<PlayerDetailsDataV1>>
+    class PlayerDataService final : public IPlayerDataService,
+                                    public Boothstrap::IInitializableContext,
+                                    public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
+                                    public Firebase::PersistentObjectBase<std::shared_ptr<PlayerAccountDetailsData>>,
+                                    public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
+                                        std::shared_ptr<PlayerAccountDetailsData>, std::shared_ptr<PlayerDetailsDataV1>>
     {
     public:
         ENGINE_DECLARE_BASES(PlayerDataService, IPlayerDataService, Boothstrap::IInitializableContext,

@@ -4,8 +4,8 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Firebase/PersistentObjectBase.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
-#include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 #include "game/PlayerArmy/PlayerArmyData.h"
+#include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 
 #include <memory>
 #include <string>

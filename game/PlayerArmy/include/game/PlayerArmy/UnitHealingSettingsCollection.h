@@ -11,7 +11,8 @@ namespace Scripts::Runtime::Player
         : public Korvel::Framework::Settings::SettingsCollection<UnitHealingSettings>
     {
     public:
-        KORVEL_SETTING(UnitHealingSettingsCollection, Korvel::Framework::Settings::SettingsCollection<UnitHealingSettings>);
+        KORVEL_SETTING(UnitHealingSettingsCollection,
+                       Korvel::Framework::Settings::SettingsCollection<UnitHealingSettings>);
 
         using Context = UnitHealingSettings::Context;
         using Stack = UnitHealingSettings::Stack;
@@ -25,8 +26,14 @@ namespace Scripts::Runtime::Player
         // there is no child at all.
         UnitHealingSettings& GetSettingsVariant(Context& context);
 
-        bool IsHealedForFree(Context& context, const Stack& stack) { return GetSettingsVariant(context).IsHealingFree(context, stack); }
-        bool IsHealedForFree(Context& context, const Army& army) { return GetSettingsVariant(context).IsHealingFree(context, army); }
+        bool IsHealedForFree(Context& context, const Stack& stack)
+        {
+            return GetSettingsVariant(context).IsHealingFree(context, stack);
+        }
+        bool IsHealedForFree(Context& context, const Army& army)
+        {
+            return GetSettingsVariant(context).IsHealingFree(context, army);
+        }
         CurrencyChange GetStackHealingCost(Context& context, const Stack& stack)
         {
             return GetSettingsVariant(context).GetStackHealingCost(context, stack);

@@ -26,7 +26,7 @@ namespace Scripts::Runtime::Player
     class IPlayerDetails;
     class IPlayerHeroes;
     class IPlayerSpellBook;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::PlayerSetup
 {
@@ -70,7 +70,8 @@ namespace Scripts::Runtime::PlayerSetup
 
         void RefreshUnitTemplates(StackList& stacks);
         std::shared_ptr<ZelvanPlayer> ConstructZelvanPlayer(int playerNumber, const std::string& playerName);
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultOpponentPlayer(int playerNumber, const GeneratedOpponent& opponent,
+        std::shared_ptr<ZelvanPlayer> ConstructDefaultOpponentPlayer(int playerNumber,
+                                                                     const GeneratedOpponent& opponent,
                                                                      const std::string& name);
         std::shared_ptr<IPlayerBrain> GetOpponentBrain(const GeneratedOpponent& opponent, int playerNumber);
         void ApplyEffects(ZelvanPlayer& player) const;

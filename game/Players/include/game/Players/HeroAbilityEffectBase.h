@@ -80,8 +80,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
                                });
         }
 
-        virtual Engine::Task<void> Apply(::Scripts::Runtime::Spells::DynamicHeroSpell* target,
-                                         IPlayerHero* hero) = 0;
+        virtual Engine::Task<void> Apply(::Scripts::Runtime::Spells::DynamicHeroSpell* target, IPlayerHero* hero) = 0;
 
     protected:
         const ::Scripts::Runtime::Heroes::HeroSpellConditionalAbilityEffectDefinition& ConditionDef() const

@@ -12,8 +12,8 @@
 #include "game/Units/UnitPools.h"
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {

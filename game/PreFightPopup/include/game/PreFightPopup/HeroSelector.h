@@ -38,7 +38,6 @@ namespace Scripts::Screens::PreFightPopup
           public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
-
         using HeroCardPrefab = Scripts::Runtime::Screens::HeroCardPrefab;
         using IPlayerHero = External_Assets::HexCombat::Scripts::Core::IPlayerHero;
         using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;

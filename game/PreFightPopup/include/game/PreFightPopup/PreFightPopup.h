@@ -56,7 +56,7 @@ namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
     class IPlayerHeroes;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::PlayerSetup
 {

@@ -16,7 +16,8 @@ namespace Scripts::UI::Prefabs
     // A slot of the hero's army before a battle; its card shows the stack's power under the
     // battle's modifications.
     class HeroArmyCardSlot
-        : public Engine::Behaviour<HeroArmyCardSlot, CardSlot<UnitStackCardPrefab, Scripts::Runtime::Player::ArmyStackCard>>
+        : public Engine::Behaviour<HeroArmyCardSlot,
+                                   CardSlot<UnitStackCardPrefab, Scripts::Runtime::Player::ArmyStackCard>>
     {
     public:
         // Set before a card is put in.

@@ -13,7 +13,7 @@ namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
     class IPlayerHeroes;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::UI::Prefabs
 {

@@ -41,7 +41,8 @@ namespace Scripts::Runtime::Settings
     // The profile avatars (settings "ProfileAvatars"), with the avatar shown when the player has
     // none. The None avatar is written inside the collection; without a name of its own it is
     // called "None".
-    class ProfileAvatarSettingsCollection : public Korvel::Framework::Settings::SettingsCollection<ProfileAvatarSettings>
+    class ProfileAvatarSettingsCollection
+        : public Korvel::Framework::Settings::SettingsCollection<ProfileAvatarSettings>
     {
     public:
         KORVEL_SETTING(ProfileAvatarSettingsCollection,

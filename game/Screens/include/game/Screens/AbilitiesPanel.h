@@ -41,7 +41,8 @@ namespace Scripts::Runtime::Screens
         void CreateAbilities(const std::vector<Scripts::Runtime::Cards::Units::UnitAbility>& currentAbilities);
 
     protected:
-        void SetupPrefab(const Scripts::Runtime::Cards::Units::UnitAbility& setupObject, AbilityPrefab* prefab) override;
+        void SetupPrefab(const Scripts::Runtime::Cards::Units::UnitAbility& setupObject,
+                         AbilityPrefab* prefab) override;
 
     private:
         void AbilityClicked(AbilityPrefab* prefab) { OnAbilityClick.Invoke(prefab); }

@@ -31,7 +31,10 @@ namespace Scripts::Runtime::Screens
 
         const std::vector<Korvel::Framework::Currencies::CurrencyChange>& Currencies() const { return m_Currencies; }
         const std::optional<ChestReward>& Chest() const { return m_Chest; }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& Cards() const { return m_Cards; }
+        const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& Cards() const
+        {
+            return m_Cards;
+        }
 
     private:
         std::vector<Korvel::Framework::Currencies::CurrencyChange> m_Currencies;

@@ -5,7 +5,8 @@
 
 namespace Scripts::Runtime::Settings
 {
-    // The challenges (settings "ChallengeSettings"). Its records are read by a later part of the game; nothing is read from it yet.
+    // The challenges (settings "ChallengeSettings"). Its records are read by a later part of the game; nothing is read
+    // from it yet.
     class ChallengesSettingsCollection final : public Korvel::Framework::Settings::SettingsCollection<>
     {
     public:
@@ -15,7 +16,8 @@ namespace Scripts::Runtime::Settings
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<ChallengesSettingsCollection>("ChallengesSettingsCollection").Base<Korvel::Framework::Settings::SettingsCollection<>>();
+            return Engine::Reflect::Record<ChallengesSettingsCollection>("ChallengesSettingsCollection")
+                .Base<Korvel::Framework::Settings::SettingsCollection<>>();
         }
     };
 } // namespace Scripts::Runtime::Settings

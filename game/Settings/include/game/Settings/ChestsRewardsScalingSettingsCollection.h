@@ -18,7 +18,8 @@ namespace Scripts::Runtime::Settings
                        Korvel::Framework::Settings::SettingsCollection<ChestsRewardsScalingSettings>);
 
         // 1 for a variant index outside the children or a missing child.
-        float GetScalingForChest(const Scripts::Runtime::Rewards::ZelvanRewardChest* chest, int32_t rank, int32_t variant)
+        float GetScalingForChest(const Scripts::Runtime::Rewards::ZelvanRewardChest* chest, int32_t rank,
+                                 int32_t variant)
         {
             if (variant < 0 || variant >= GetChildCount())
                 return 1;
@@ -30,7 +31,8 @@ namespace Scripts::Runtime::Settings
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<ChestsRewardsScalingSettingsCollection>("ChestsRewardsScalingSettingsCollection")
+            return Engine::Reflect::Record<ChestsRewardsScalingSettingsCollection>(
+                       "ChestsRewardsScalingSettingsCollection")
                 .Base<Korvel::Framework::Settings::SettingsCollection<ChestsRewardsScalingSettings>>();
         }
     };

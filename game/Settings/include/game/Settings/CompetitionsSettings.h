@@ -85,10 +85,14 @@ namespace Scripts::Runtime::Settings
         std::vector<MarketSlotData> MonthlyMarketSlots;
         std::vector<Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>> WeeklyMarketCurrencyPool;
         std::vector<Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>> MonthlyMarketCurrencyPool;
-        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> WeeklyMarketChestUnitsPool;
-        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> WeeklyMarketChestHeroesPool;
-        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> MonthlyMarketChestUnitsPool;
-        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> MonthlyMarketChestHeroesPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>>
+            WeeklyMarketChestUnitsPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>>
+            WeeklyMarketChestHeroesPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>>
+            MonthlyMarketChestUnitsPool;
+        std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>>
+            MonthlyMarketChestHeroesPool;
         std::vector<::Scripts::Cards::UnitCardReference> MonthlyMarketUnitPool;
         std::vector<External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference> MonthlyMarketHeroPool;
         std::vector<Engine::AssetLink<ProfileAvatarSettings>> MonthlyMarketProfileAvatarPool;

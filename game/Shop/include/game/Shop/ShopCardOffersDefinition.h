@@ -5,7 +5,8 @@
 
 namespace Scripts::Runtime::Settings
 {
-    // The shop's card offers (settings "ShopCardOffers"). Its records are read by a later part of the game; nothing is read from it yet.
+    // The shop's card offers (settings "ShopCardOffers"). Its records are read by a later part of the game; nothing is
+    // read from it yet.
     class ShopCardOffersDefinition final : public Korvel::Framework::Settings::SettingObject
     {
     public:
@@ -15,7 +16,8 @@ namespace Scripts::Runtime::Settings
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
-            return Engine::Reflect::Record<ShopCardOffersDefinition>("ShopCardOffersDefinition").Base<Korvel::Framework::Settings::SettingObject>();
+            return Engine::Reflect::Record<ShopCardOffersDefinition>("ShopCardOffersDefinition")
+                .Base<Korvel::Framework::Settings::SettingObject>();
         }
     };
 } // namespace Scripts::Runtime::Settings

@@ -3,8 +3,8 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 #include "framework/MetaCards/IGameCard.h"
-#include "game/Spells/DynamicHeroSpell.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
+#include "game/Spells/DynamicHeroSpell.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "framework/MetaCards/PlayerCardsDatabseScriptableService.h"
 #include "game/SpellCards/SpellCardsRepositoryScriptableService.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
-#include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
+#include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,11 +25,11 @@ namespace Scripts::Runtime::Spells
               Scripts::Runtime::Cards::Units::UnitDynamicStats>
     {
     public:
-        ENGINE_DECLARE_BASES(ISpellCardsPlayerDatabase,
-                             Korvel::Framework::MetaCards::IPlayerCardsDatabaseService<
-                                 ZelvanSpellCard, Scripts::Cards::Spells::SpellCard,
-                                 Scripts::Cards::Spells::SpellCardStats,
-                                 Scripts::Runtime::Cards::Units::UnitDynamicStats>);
+        ENGINE_DECLARE_BASES(
+            ISpellCardsPlayerDatabase,
+            Korvel::Framework::MetaCards::IPlayerCardsDatabaseService<
+                ZelvanSpellCard, Scripts::Cards::Spells::SpellCard, Scripts::Cards::Spells::SpellCardStats,
+                Scripts::Runtime::Cards::Units::UnitDynamicStats>);
 
         using Korvel::Framework::MetaCards::IPlayerCardsDatabase<
             ZelvanSpellCard, Scripts::Cards::Spells::SpellCard, Scripts::Cards::Spells::SpellCardStats,

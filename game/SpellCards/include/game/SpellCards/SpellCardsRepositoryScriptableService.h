@@ -11,9 +11,8 @@
 
 namespace Scripts::Runtime::Spells
 {
-    class ISpellCardsRepositoryService
-        : public virtual Korvel::Framework::MetaCards::IGameCardRepositoryService<Scripts::Cards::Spells::SpellCard,
-                                                                                  Scripts::Cards::Spells::SpellCardStats>
+    class ISpellCardsRepositoryService : public virtual Korvel::Framework::MetaCards::IGameCardRepositoryService<
+                                             Scripts::Cards::Spells::SpellCard, Scripts::Cards::Spells::SpellCardStats>
     {
     public:
         ENGINE_DECLARE_BASES(ISpellCardsRepositoryService,
@@ -23,8 +22,8 @@ namespace Scripts::Runtime::Spells
 
     // The designer list of all spell cards.
     class SpellCardsRepositoryScriptableService
-        : public Korvel::Framework::MetaCards::GameCardRepositoryScriptableService<Scripts::Cards::Spells::SpellCard,
-                                                                                   Scripts::Cards::Spells::SpellCardStats>,
+        : public Korvel::Framework::MetaCards::GameCardRepositoryScriptableService<
+              Scripts::Cards::Spells::SpellCard, Scripts::Cards::Spells::SpellCardStats>,
           public ISpellCardsRepositoryService,
           public Boothstrap::IInitializableContext
     {

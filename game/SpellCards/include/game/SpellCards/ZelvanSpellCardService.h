@@ -4,8 +4,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Spells/HeroSpell.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/Spells/HeroSpell.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/reflect/Describe.h"
 #include "engine/assets/AssetLink.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
 #include "game/SpellKinds/SpellVisuals.h"
 #include "game/Spells/HeroSpell.h"
@@ -43,7 +43,8 @@ namespace Scripts::Runtime::Spells
                                       Engine::CancellationToken token) override;
         // The spell effect from the origin to the target cell, sized to the area's range.
         Engine::Task<void> SpellCastEffect(External_Assets::HexCombat::Scripts::Core::Grid::Cell* targetCell,
-                                           Engine::Transform* from, const ::Scripts::Cards::Spells::SpellCardStats& stats,
+                                           Engine::Transform* from,
+                                           const ::Scripts::Cards::Spells::SpellCardStats& stats,
                                            Engine::CancellationToken token);
         Engine::Task<void> CastAsync(const SpellContext& context, Engine::CancellationToken token,
                                      bool silent) override;

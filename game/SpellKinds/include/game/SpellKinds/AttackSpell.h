@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/reflect/Describe.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/Describe.h"
 #include "game/Combat/AttackResult.h"
-#include "game/Spells/ICanPreview.h"
-#include "game/SpellKinds/UnitTargetedSpell.h"
 #include "game/SpellKinds/SpellsCalculationJson.h"
+#include "game/SpellKinds/UnitTargetedSpell.h"
+#include "game/Spells/ICanPreview.h"
 #include "game/Units/SpellsCalculation.h"
 
 #include <memory>
@@ -31,15 +31,15 @@ namespace Scripts::Runtime::Spells
         static Engine::Vector3 EffectTargetShift(const SpellTarget& target);
         virtual float GetDamageModificator(const SpellTarget& target, bool preview);
         // The hit the target takes at these stats, times `factor`.
-        External_Assets::HexCombat::Scripts::Core::AttackResultPtr Hit(const ::Scripts::Cards::Spells::SpellCardStats& stats,
-                                                                       const SpellTarget& target, float factor = 1.0f);
-
+        External_Assets::HexCombat::Scripts::Core::AttackResultPtr Hit(
+            const ::Scripts::Cards::Spells::SpellCardStats& stats, const SpellTarget& target, float factor = 1.0f);
 
         // Designer fields.
         std::shared_ptr<Units::SpellsCalculation> DamageCalcualtaions = std::make_shared<Units::SpellsCalculation>();
 
     protected:
-        Engine::Task<void> CastTargetEffect(const TargetedSpellContext& context, Engine::CancellationToken token) override;
+        Engine::Task<void> CastTargetEffect(const TargetedSpellContext& context,
+                                            Engine::CancellationToken token) override;
         Engine::Task<void> ApplyAsync(const TargetedSpellContext& context, Engine::CancellationToken token) override;
 
     private:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "game/SpellKinds/UnitTargetedSpell.h"
 #include "game/Spells/IBuffSpell.h"
 #include "game/Spells/ICanPreview.h"
 #include "game/Spells/ILastingSpellEffect.h"
-#include "game/SpellKinds/UnitTargetedSpell.h"
 #include "game/Units/UnitBuffTemplate.h"
 
 #include <memory>
@@ -43,7 +43,6 @@ namespace Scripts::Runtime::Spells
         int32_t GetBuffValue(const ::Scripts::Cards::Spells::SpellCardStats& stats) const;
         // Draws the buff duration: none for a heal-type spell, else a fresh draw of the level's.
         int32_t BuffDuration(const ::Scripts::Cards::Spells::SpellCardStats& stats) const;
-
 
     protected:
         // Gives the created buff's template the spell's icon.

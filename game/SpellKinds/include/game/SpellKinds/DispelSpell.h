@@ -27,7 +27,6 @@ namespace Scripts::Runtime::Spells
         void ApplyDispel(External_Assets::HexCombat::Scripts::Core::IUnit* unit,
                          const ::Scripts::Cards::Spells::SpellCardStats& stats, int castingPlayer);
 
-
         // On friendly units remove only damage-over-time debuffs.
         bool m_DispelDotOnly = false;
 

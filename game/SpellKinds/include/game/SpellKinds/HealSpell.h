@@ -34,8 +34,8 @@ namespace Scripts::Runtime::Spells
                                                                                   int magicStat, int cardLevel);
         void MarkAvailableTargets(External_Assets::HexCombat::Scripts::Core::BattleContext& context, int playerNumber,
                                   int magicStat, int cardLevel);
-        void UnMarkAvailableTargets(External_Assets::HexCombat::Scripts::Core::BattleContext& context, int playerNumber);
-
+        void UnMarkAvailableTargets(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
+                                    int playerNumber);
 
         bool CanResurectCasualties = false;
 

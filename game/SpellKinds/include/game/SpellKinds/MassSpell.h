@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
-#include "engine/reflect/Describe.h"
 #include "engine/core/Color.h"
 #include "engine/reflect/ColorJson.h"
+#include "engine/reflect/Describe.h"
 #include "game/SpellKinds/SpellVisuals.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellTarget.h"

@@ -46,7 +46,10 @@ namespace Scripts::Runtime::Spells
         }
 
         // True when there are values to read: frozen ones, or a card with levels.
-        bool HasStats() const { return m_Stats.has_value() || (Card != nullptr && !Card->GetAllLevelAttributes().empty()); }
+        bool HasStats() const
+        {
+            return m_Stats.has_value() || (Card != nullptr && !Card->GetAllLevelAttributes().empty());
+        }
 
         // Same level, spell, card and mana cost, with a copy of the current values (a spell
         // with no values to copy stays without).

@@ -7,7 +7,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     // Defined with the combat core, which sits above the spell model.
     struct AttackPreview;
-}
+} // namespace External_Assets::HexCombat::Scripts::Core
 
 namespace Scripts::Runtime::Spells
 {

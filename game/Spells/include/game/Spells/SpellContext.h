@@ -43,13 +43,15 @@ namespace Scripts::Runtime::Spells
     {
     public:
         TargetedSpellContext(External_Assets::HexCombat::Scripts::Core::BattleContext* battleContext, int castingPlayer,
-                             ::Scripts::Cards::Spells::SpellCardStats spellStats, Engine::Transform* spellOrigin, SpellTarget target)
+                             ::Scripts::Cards::Spells::SpellCardStats spellStats, Engine::Transform* spellOrigin,
+                             SpellTarget target)
             : SpellContext(battleContext, castingPlayer, spellStats, spellOrigin), Target(target)
         {
         }
         // The other context's four values with a target.
         TargetedSpellContext(const SpellContext& other, SpellTarget target)
-            : SpellContext(other.BattleContext, other.CastingPlayer, other.SpellStats, other.SpellOrigin), Target(target)
+            : SpellContext(other.BattleContext, other.CastingPlayer, other.SpellStats, other.SpellOrigin),
+              Target(target)
         {
         }
 

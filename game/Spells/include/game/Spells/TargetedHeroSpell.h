@@ -34,13 +34,15 @@ namespace Scripts::Runtime::Spells
         bool TargetPresent(const TargetedSpellContext& context) const;
         // The targeted context when the cast goes on: the context is targeted, the target is
         // present and the cast was not cancelled; none otherwise (the errors logged).
-        const TargetedSpellContext* StartCast(const SpellContext& context, const Engine::CancellationToken& token) const;
+        const TargetedSpellContext* StartCast(const SpellContext& context,
+                                              const Engine::CancellationToken& token) const;
         // The target unit's scene component; none when the unit has none.
         virtual Engine::Component* TargetObject(const SpellTarget& target) const = 0;
         // The target unit's name for the log.
         virtual std::string TargetName(const SpellTarget& target) const = 0;
         // The visual of the cast: the spell's visual from the origin to the target.
-        virtual Engine::Task<void> CastTargetEffect(const TargetedSpellContext& context, Engine::CancellationToken token);
+        virtual Engine::Task<void> CastTargetEffect(const TargetedSpellContext& context,
+                                                    Engine::CancellationToken token);
         // The kind's effect on the target.
         virtual Engine::Task<void> ApplyAsync(const TargetedSpellContext& context, Engine::CancellationToken token) = 0;
     };

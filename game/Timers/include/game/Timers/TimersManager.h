@@ -44,8 +44,7 @@ namespace Scripts::Runtime::Timers
         bool IsRunning(const ITimer& timer) const override;
         std::shared_ptr<ITimer> GetTimer(const std::string& identification) override;
         std::shared_ptr<ITimer> CreateTimer(const std::string& identification, Engine::TimeSpan interval) override;
-        std::shared_ptr<ITimer> GetOrCreateTimer(const std::string& identification,
-                                                 Engine::TimeSpan interval) override;
+        std::shared_ptr<ITimer> GetOrCreateTimer(const std::string& identification, Engine::TimeSpan interval) override;
         void AddCustomTimer(std::shared_ptr<IManagedTimer> timer, Engine::TimeSpan interval) override;
         bool LoadCustomTimer(std::shared_ptr<IManagedTimer> timer) override;
         void StartTimer(const ITimer& timer) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "framework/Core/IService.h"
+#include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Firebase/PersistentObjectBase.h"
 #include "game/Tracking/VersionInfoData.h"
@@ -34,10 +34,11 @@ namespace Korvel::Tracking::Versions
     // (any other number, a downgrade too). A returning player (session number above 1) hears
     // of it once on APP_VERSION_UPDATED; the record saved with the next save holds the new
     // number, so the next start is quiet. Starts at priority -2, after the session service.
-    class VersionUpdateService final : public IApplicationUpdateService,
-                                       public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
-                                       public Scripts::Runtime::Boothstrap::IInitializableContext,
-                                       public Scripts::Runtime::Firebase::PersistentObjectBase<std::shared_ptr<VersionInfoData>>
+    class VersionUpdateService final
+        : public IApplicationUpdateService,
+          public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
+          public Scripts::Runtime::Boothstrap::IInitializableContext,
+          public Scripts::Runtime::Firebase::PersistentObjectBase<std::shared_ptr<VersionInfoData>>
     {
     public:
         ENGINE_DECLARE_BASES(VersionUpdateService, IApplicationUpdateService,

@@ -32,7 +32,7 @@ namespace Scripts::UI
         }
 
     private:
-        void Animate(const std::string& prefix, const std::string& textToAnimate, const std::string& valueAfterAnimation,
-                     float moveby);
+        void Animate(const std::string& prefix, const std::string& textToAnimate,
+                     const std::string& valueAfterAnimation, float moveby);
     };
 } // namespace Scripts::UI

@@ -12,9 +12,8 @@ namespace Scripts::UI
     // The row of icons of a unit's active buffs, rebuilt on each Create.
     class BuffIconPanel
         : public Engine::Behaviour<
-              BuffIconPanel,
-              Korvel::Framework::Components::Panels::GenericItemPanel<
-                  std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitBuff>, BuffIcon>>,
+              BuffIconPanel, Korvel::Framework::Components::Panels::GenericItemPanel<
+                                 std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitBuff>, BuffIcon>>,
           public Scripts::Runtime::Units::IBuffIconPanel
     {
     public:

@@ -37,8 +37,7 @@ namespace Scripts::Cards
         const ArenaRankCards* GetRankUnlocks(int32_t rank) const;
         // Whether a unit (spell, hero) card of the rarity's value is named by an entry up to the rank.
         bool IsUnitRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity, int32_t arenaRank) const;
-        bool IsSpellRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity,
-                                   int32_t arenaRank) const;
+        bool IsSpellRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity, int32_t arenaRank) const;
         bool IsHeroRarityUnlocked(const Korvel::Framework::MetaCards::GameCardRarity& rarity, int32_t arenaRank) const;
         // Whether a competition reference has the id.
         bool IsUnlockedInCompetitions(int32_t cardId) const;

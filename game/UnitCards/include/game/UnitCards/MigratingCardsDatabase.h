@@ -15,15 +15,16 @@ namespace Scripts::Runtime::Cards::Units
     // holds data, the record is converted once by MigrateData, saved under the database's own
     // key and the old key deleted.
     template <typename TDatabase>
-    class MigratingCardsDatabase : public TDatabase,
-                                   public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
-                                       typename TDatabase::State,
-                                       std::shared_ptr<Korvel::Framework::MetaCards::MigrationCardData>>
+    class MigratingCardsDatabase
+        : public TDatabase,
+          public Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<
+              typename TDatabase::State, std::shared_ptr<Korvel::Framework::MetaCards::MigrationCardData>>
     {
     public:
         using State = typename TDatabase::State;
         using MigrationRecord = std::shared_ptr<Korvel::Framework::MetaCards::MigrationCardData>;
-        using Migrating = Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<State, MigrationRecord>;
+        using Migrating =
+            Korvel::Framework::Persistence::Migration::IMigrationPersistentDataObject<State, MigrationRecord>;
 
         // Migrating registration when the manager offers it, else a plain one.
         void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager) override

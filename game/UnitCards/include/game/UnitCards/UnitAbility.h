@@ -36,6 +36,6 @@ namespace Scripts::Runtime::Cards::Units
     std::string AbilityDescription(const Scripts::Runtime::Units::UnitAbilityStats& stats);
     // The row of an ability a card gains at `unlockLevel`; locked while `entityLevel` is below it,
     // never for an entity level of -1 (a row not tied to an owned card).
-    UnitAbility CreateUnitAbilityDescriptor(const Scripts::Runtime::Units::UnitAbilityStats& stats,
-                                            int32_t unlockLevel, int32_t entityLevel);
+    UnitAbility CreateUnitAbilityDescriptor(const Scripts::Runtime::Units::UnitAbilityStats& stats, int32_t unlockLevel,
+                                            int32_t entityLevel);
 } // namespace Scripts::Runtime::Cards::Units

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Scripts::Cards

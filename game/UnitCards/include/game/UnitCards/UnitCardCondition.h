@@ -8,7 +8,9 @@
 namespace Scripts::Runtime::Units
 {
     // Holds for the units of one card; names a single unit and shows the card's icon.
-    class SpecificUnitsCondition final : public UnitCondition, public IUnitTemplateCondition, public IRenderableCondition
+    class SpecificUnitsCondition final : public UnitCondition,
+                                         public IUnitTemplateCondition,
+                                         public IRenderableCondition
     {
     public:
         bool IsConditionMet(const IUnit* unit) const override;

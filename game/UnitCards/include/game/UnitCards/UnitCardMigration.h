@@ -2,8 +2,8 @@
 
 #include "framework/MetaCards/CardStatsData.h"
 #include "framework/MetaCards/CardsUgradeDetails.h"
-#include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
+#include "game/UnitCards/UnitDynamicStats.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "framework/MetaCards/PlayerCardsDatabseScriptableService.h"
+#include "game/UnitCards/UnOwnedZelvanCard.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
 #include "game/UnitCards/ZelvanPlayerCardsDatabase.h"
-#include "game/UnitCards/UnOwnedZelvanCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <cstdint>
@@ -15,20 +15,18 @@
 
 namespace Scripts::Runtime::Cards::Units
 {
-    using UnitCardsDatabaseBase =
-        Korvel::Framework::MetaCards::PlayerCardsDatabseScriptableService<ZelvanUnitCard, Scripts::Cards::UnitCard,
-                                                                          Scripts::Runtime::Units::UnitStats,
-                                                                          UnitDynamicStats>;
+    using UnitCardsDatabaseBase = Korvel::Framework::MetaCards::PlayerCardsDatabseScriptableService<
+        ZelvanUnitCard, Scripts::Cards::UnitCard, Scripts::Runtime::Units::UnitStats, UnitDynamicStats>;
 
     class IUnitCardsPlayerDatabase
         : public virtual Korvel::Framework::MetaCards::IPlayerCardsDatabaseService<
               ZelvanUnitCard, Scripts::Cards::UnitCard, Scripts::Runtime::Units::UnitStats, UnitDynamicStats>
     {
     public:
-        ENGINE_DECLARE_BASES(IUnitCardsPlayerDatabase,
-                             Korvel::Framework::MetaCards::IPlayerCardsDatabaseService<
-                                 ZelvanUnitCard, Scripts::Cards::UnitCard, Scripts::Runtime::Units::UnitStats,
-                                 UnitDynamicStats>);
+        ENGINE_DECLARE_BASES(
+            IUnitCardsPlayerDatabase,
+            Korvel::Framework::MetaCards::IPlayerCardsDatabaseService<
+                ZelvanUnitCard, Scripts::Cards::UnitCard, Scripts::Runtime::Units::UnitStats, UnitDynamicStats>);
 
         using Korvel::Framework::MetaCards::IPlayerCardsDatabase<ZelvanUnitCard, Scripts::Cards::UnitCard,
                                                                  Scripts::Runtime::Units::UnitStats,
@@ -55,9 +53,8 @@ namespace Scripts::Runtime::Cards::Units
     // The player's unit cards, saved under "Player_Unit_Cards" at once after every change. A
     // player of an older version whose cards sit under "Cards" gets them once, each at the level
     // its copy count reaches. It starts at priority 2, before the profile services.
-    class UnitCardsPlayerDatabaseService
-        : public ZelvanPlayerCardsDatabase<UnitCardsDatabaseBase>,
-          public IUnitCardsPlayerDatabase
+    class UnitCardsPlayerDatabaseService : public ZelvanPlayerCardsDatabase<UnitCardsDatabaseBase>,
+                                           public IUnitCardsPlayerDatabase
     {
     public:
         ENGINE_DECLARE_BASES(UnitCardsPlayerDatabaseService, UnitCardsDatabaseBase, IUnitCardsPlayerDatabase,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/MetaCards/GameCardInstance.h"
+#include "game/UnitCards/LockedAbility.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
-#include "game/UnitCards/LockedAbility.h"
 
 #include <vector>
 

@@ -28,7 +28,8 @@ namespace Scripts::Runtime::Units
 
         // Keeps its own copy of the spell.
         void Setup(const std::shared_ptr<Spells::HeroSpell>& spell, Scripts::Cards::Spells::SpellCardStats stats,
-                   bool targetSelf, bool powerBasedOnUnitStack, Korvel::Framework::Core::Randomization::IRandom* random);
+                   bool targetSelf, bool powerBasedOnUnitStack,
+                   Korvel::Framework::Core::Randomization::IRandom* random);
         Engine::Task<void> AfterAttackHit(BattleContext& battleContext, IUnit* ownerUnit, IUnit* target,
                                           AttackResultPtr attackResult, UnitAttack* unitAttack,
                                           Engine::CancellationToken ct) override;

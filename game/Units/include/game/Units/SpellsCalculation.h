@@ -12,11 +12,11 @@ namespace Scripts::Runtime::Units
     {
     public:
         // A positive override replaces Value x modifier.
-        AttackResultPtr CalculateDamage(const ::Scripts::Cards::Spells::SpellCardStats& spell, const Spells::SpellTarget& target,
-                                        float modifier, float damageOverride);
+        AttackResultPtr CalculateDamage(const ::Scripts::Cards::Spells::SpellCardStats& spell,
+                                        const Spells::SpellTarget& target, float modifier, float damageOverride);
         float SpellDamage(const ::Scripts::Cards::Spells::SpellCardStats& spell, float modifier) const;
         // Minimum and maximum alike; an override is not shown.
-        AttackPreview CalcualtePrewiev(const ::Scripts::Cards::Spells::SpellCardStats& spell, const Spells::SpellTarget& target,
-                                       float modifier);
+        AttackPreview CalcualtePrewiev(const ::Scripts::Cards::Spells::SpellCardStats& spell,
+                                       const Spells::SpellTarget& target, float modifier);
     };
 } // namespace Scripts::Runtime::Units

@@ -24,7 +24,10 @@ namespace Scripts::Runtime::Units
         std::string Name() const override { return AssetName; }
         bool IsConditionMet(const IUnitTemplate* unitTemplate) const override;
         void FillViewContext(Presentation::CombatModificatorViewContext& context) override;
-        void SetCaption(Korvel::Framework::Core::Localization::TextReference caption) { m_Caption = std::move(caption); }
+        void SetCaption(Korvel::Framework::Core::Localization::TextReference caption)
+        {
+            m_Caption = std::move(caption);
+        }
 
         // The asset's name.
         std::string AssetName;

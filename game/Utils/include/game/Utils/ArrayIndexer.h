@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/Culture.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/text/Culture.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/BoundsInt.h"
-#include "engine/text/DateTime.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector3Int.h"
+#include "engine/text/DateTime.h"
 #include "game/Utils/IReadOnlyListExtension.h"
 
 #include <algorithm>

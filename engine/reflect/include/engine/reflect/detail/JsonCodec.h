@@ -2,11 +2,11 @@
 
 // The one walker behind FieldJson and NamedJson; the two differ only in their options.
 
+#include "engine/core/TypeInfo.h"
 #include "engine/reflect/ColorJson.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
-#include "engine/core/TypeInfo.h"
 
 #include <charconv>
 #include <cmath>

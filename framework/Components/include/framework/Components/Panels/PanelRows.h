@@ -65,8 +65,8 @@ namespace Korvel::Framework::Components::Panels::PanelRows
     // random (given the Id, updated, activated), else a new row (given the Id, set up).
     // Reused and new rows are listed after their update or set-up.
     template <typename TRow, typename IdAt, typename Wanted, typename Update, typename Make, typename Setup>
-    void MatchIds(std::vector<TRow*>& instances, std::vector<TRow*>& parked, size_t count, IdAt&& idAt,
-                  Wanted&& wanted, Update&& update, Make&& make, Setup&& setup)
+    void MatchIds(std::vector<TRow*>& instances, std::vector<TRow*>& parked, size_t count, IdAt&& idAt, Wanted&& wanted,
+                  Update&& update, Make&& make, Setup&& setup)
     {
         ParkUnwanted(instances, parked, wanted);
         for (size_t i = 0; i < count; ++i)
@@ -97,8 +97,8 @@ namespace Korvel::Framework::Components::Panels::PanelRows
     // rows, last-parked-first, making new ones when the stack runs out. Each row is listed,
     // then arranged, then activated, then set up.
     template <typename TRow, typename Make, typename Arrange, typename Setup>
-    void ShowCount(std::vector<TRow*>& instances, std::vector<TRow*>& parked, int count, Make&& make,
-                   Arrange&& arrange, Setup&& setup)
+    void ShowCount(std::vector<TRow*>& instances, std::vector<TRow*>& parked, int count, Make&& make, Arrange&& arrange,
+                   Setup&& setup)
     {
         for (TRow* row : instances)
         {

@@ -62,7 +62,9 @@ namespace Scripts::AI::NodeTree
     class UnitHaveTargetTypeInRangeCondition final : public BattleConditionBaseTask
     {
     public:
-        explicit UnitHaveTargetTypeInRangeCondition(Engine::Bt::Parameter<UnitTypeIds> types) : Types(std::move(types)) {}
+        explicit UnitHaveTargetTypeInRangeCondition(Engine::Bt::Parameter<UnitTypeIds> types) : Types(std::move(types))
+        {
+        }
         bool OnCheck() override;
 
     private:
@@ -85,7 +87,9 @@ namespace Scripts::AI::NodeTree
     class UnitHaveTargetTypeNearbyCondition final : public BattleConditionBaseTask
     {
     public:
-        explicit UnitHaveTargetTypeNearbyCondition(Engine::Bt::Parameter<UnitTypeIds> types) : Types(std::move(types)) {}
+        explicit UnitHaveTargetTypeNearbyCondition(Engine::Bt::Parameter<UnitTypeIds> types) : Types(std::move(types))
+        {
+        }
         bool OnCheck() override;
 
     private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/bt/GraphLink.h"
-#include "game/AI/Brains/AiBrainSetup.h"
 #include "engine/reflect/Describe.h"
+#include "game/AI/Brains/AiBrainSetup.h"
 
 namespace Engine::Bt
 {

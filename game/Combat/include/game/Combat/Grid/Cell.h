@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/input/EventHandlers.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/EventHandlers.h"
 #include "game/Combat/Grid/IGraphNode.h"
 
 #include <string>

@@ -45,10 +45,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         Engine::Event<IPlayerHero*, const PlayerHeroChange&> OnHeroStatsChange;
 
         // The hero card's id as text.
-        std::string Id() const override
-        {
-            return hero != nullptr ? std::to_string(hero->Id()) : std::string();
-        }
+        std::string Id() const override { return hero != nullptr ? std::to_string(hero->Id()) : std::string(); }
         Players::Hero* Hero() const override { return hero.get(); }
         void SetHero(std::shared_ptr<Players::Hero> definition) { hero = std::move(definition); }
 

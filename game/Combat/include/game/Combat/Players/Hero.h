@@ -194,8 +194,8 @@ constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Co
 }
 
 template <>
-constexpr auto
-Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::Players::ZelvanOldBaseStatsConfiguration>()
+constexpr auto Engine::Reflect::Describe<
+    External_Assets::HexCombat::Scripts::Core::Players::ZelvanOldBaseStatsConfiguration>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::Players::ZelvanOldBaseStatsConfiguration;
     return Record<T>("ZelvanOldBaseStatsConfiguration").Field("OldBaseStats", &T::OldBaseStats);

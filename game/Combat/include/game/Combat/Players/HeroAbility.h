@@ -20,7 +20,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     class IHeroAbilityEffect;
     class IPlayerHero;
-}
+} // namespace External_Assets::HexCombat::Scripts::Core
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
 {

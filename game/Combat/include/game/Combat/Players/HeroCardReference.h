@@ -61,7 +61,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Players
 
-template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>()
+template <>
+constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::Players::HeroCardPayload;
     return Record<T>("HeroCardPayload")

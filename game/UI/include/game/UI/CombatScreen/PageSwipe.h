@@ -10,9 +10,7 @@ namespace Scripts::UI::CombatScreen
     // Turns pages by a horizontal drag: once the pointer has moved m_DragDistance of the
     // screen width from where it was pressed, one drag event is raised; the rest of that
     // drag raises none.
-    class PageSwipe : public Engine::Behaviour<PageSwipe>,
-                      public Engine::Input::IBeginDrag,
-                      public Engine::Input::IDrag
+    class PageSwipe : public Engine::Behaviour<PageSwipe>, public Engine::Input::IBeginDrag, public Engine::Input::IDrag
     {
     public:
         Engine::Event<> OnDragLeft;

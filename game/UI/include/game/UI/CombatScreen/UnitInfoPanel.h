@@ -10,9 +10,9 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/Grid/IdBasedAssets.h"
 #include "game/Combat/IUnit.h"
+#include "game/Presentation/ColoredObject.h"
 #include "game/Screens/AbilitiesPanel.h"
 #include "game/UI/BuffIconPanel.h"
-#include "game/Presentation/ColoredObject.h"
 #include "game/UI/CombatScreen/UnitDetailsPanel.h"
 #include "game/Units/UnitStatType.h"
 
@@ -32,8 +32,9 @@ namespace Scripts::UI::CombatScreen
     // The details of a unit whose turn-order portrait was tapped, with the statistics its
     // buffs change tinted in the buff's colour. It is also the one listener of every buff
     // icon's click in battle.
-    class UnitInfoPanel : public Engine::Behaviour<UnitInfoPanel>,
-                          public Korvel::Framework::Core::IInitializable<Scripts::Runtime::Boothstrap::IZelvanGameContext>
+    class UnitInfoPanel
+        : public Engine::Behaviour<UnitInfoPanel>,
+          public Korvel::Framework::Core::IInitializable<Scripts::Runtime::Boothstrap::IZelvanGameContext>
     {
     public:
         using IUnit = External_Assets::HexCombat::Scripts::Core::IUnit;
