@@ -1,7 +1,7 @@
 # The two commands that do all the set-up on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build-release build-test check-layers run test bench clean
+.PHONY: deps build-release build-test check-layers check-format run test bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,7 +20,10 @@ run: build-release
 check-layers:
 	bash scripts/check-layers.sh
 
-test: check-layers build-test
+check-format: deps
+	bash scripts/check-format.sh
+
+test: check-layers check-format build-test
 	ctest --preset test
 
 bench: build-release

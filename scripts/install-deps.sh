@@ -8,6 +8,7 @@ PACKAGES=(
     cmake
     ninja-build
     ccache
+    clang-format
     pkg-config
     git
     libgtest-dev
