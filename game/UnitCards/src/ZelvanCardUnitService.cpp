@@ -6,7 +6,7 @@
 #include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/UnitCards/UnitCardAbility.h"
+#include "game/Units/UnitCardAbility.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "game/UnitCards/UnitCardAbility.h"
 #include "game/UnitCards/ZelvanCardUnitService.h"
+#include "game/Units/UnitCardAbility.h"
 
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Localization/TextReference.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Localization/LocalizedTermId.h"
-#include "game/Heroes/ConditionType.h"
+#include "game/Spells/ConditionType.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/UnitCards/UnitCardAbility.h"
+#include "game/Units/UnitCardAbility.h"
 
 #include <cstdint>
 #include <functional>

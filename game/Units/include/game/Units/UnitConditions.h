@@ -4,8 +4,8 @@
 #include "engine/reflect/Describe.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Combat/ICombatModification.h"
-#include "game/Heroes/ConditionType.h"
 #include "game/Heroes/Fraction.h"
+#include "game/Spells/ConditionType.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/UnitType.h"
 
