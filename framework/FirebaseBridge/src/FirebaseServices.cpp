@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeNames.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <typeinfo>
@@ -10,14 +11,6 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
 {
     namespace
     {
-        // The class name without its namespaces.
-        std::string ShortName(const std::type_info& type)
-        {
-            const std::string name = Engine::DemangledName(type);
-            const size_t colons = name.rfind("::");
-            return colons == std::string::npos ? name : name.substr(colons + 2);
-        }
-
         Engine::Task<FirebaseResult> Check(IFirebaseInitialisationBridge& bridge, std::shared_ptr<bool> initialised)
         {
             const FirebaseResult result = co_await bridge.CheckAndFixDependenciesAsync();
@@ -73,8 +66,8 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
         m_Initialised = true;
         m_Bridge = GetFirebaseBridge();
         LogCashed();
-        Logging::LoggingConfiguration::GetLogger<FirebaseAnalyticsService>().Debug("Initialised {}",
-                                                                                   ShortName(typeid(*this)));
+        Logging::LoggingConfiguration::GetLogger<FirebaseAnalyticsService>().Debug(
+            "Initialised {}", Engine::Reflect::TypeNames::Simple(typeid(*this)));
     }
 
     void FirebaseAnalyticsService::LogCashed()

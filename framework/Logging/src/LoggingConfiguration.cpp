@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogConfig.h"
 #include "engine/log/LogSinks.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/storage/DataPaths.h"
 
 #include <filesystem>
@@ -31,13 +32,6 @@ namespace Korvel::Framework::Logging
         {
             static ConfigurationState* state = new ConfigurationState();
             return *state;
-        }
-
-        std::string Dotted(std::string name)
-        {
-            for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-                name.replace(at, 2, ".");
-            return name;
         }
 
         // The engine console writes through a logger of its own; forwarding it would loop.
@@ -70,12 +64,12 @@ namespace Korvel::Framework::Logging
 
     std::string LoggingConfiguration::LoggerName(const Engine::TypeInfo& type)
     {
-        return Dotted(type.Name());
+        return Engine::Reflect::TypeNames::Full(type);
     }
 
     std::string LoggingConfiguration::LoggerName(const std::type_info& type)
     {
-        return Dotted(Engine::DemangledName(type));
+        return Engine::Reflect::TypeNames::Full(type);
     }
 
     void LoggingConfiguration::Configure()

@@ -1,55 +1,13 @@
 #include "framework/Persistence/detail/Naming.h"
 
-#include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeNames.h"
 
 namespace Korvel::Framework::Persistence::detail
 {
-    namespace
-    {
-        // The last name at template depth zero, as [begin, end) of the demangled text.
-        std::string LastComponent(const std::string& name)
-        {
-            int depth = 0;
-            size_t start = 0;
-            for (size_t i = 0; i < name.size(); ++i)
-            {
-                const char c = name[i];
-                if (c == '<' || c == '(')
-                    ++depth;
-                else if (c == '>' || c == ')')
-                    --depth;
-                else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':')
-                {
-                    start = i + 2;
-                    ++i;
-                }
-            }
-            return name.substr(start);
-        }
-
-        std::string Dotted(const std::string& name)
-        {
-            std::string out;
-            for (size_t i = 0; i < name.size(); ++i)
-            {
-                if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':')
-                {
-                    out += '.';
-                    ++i;
-                }
-                else
-                {
-                    out += name[i];
-                }
-            }
-            return out;
-        }
-    } // namespace
-
     std::string ShortClassName(const std::type_info& type)
     {
-        const std::string last = LastComponent(Engine::DemangledName(type));
+        const std::string last = Engine::Reflect::TypeNames::Simple(type);
         const size_t open = last.find('<');
         if (open == std::string::npos)
             return last;
@@ -70,12 +28,12 @@ namespace Korvel::Framework::Persistence::detail
 
     std::string FullClassName(const std::type_info& type)
     {
-        return Dotted(Engine::DemangledName(type));
+        return Engine::Reflect::TypeNames::Full(type);
     }
 
     std::string ErrorText(const std::exception& error)
     {
-        return Dotted(Engine::DemangledName(typeid(error))) + ": " + error.what();
+        return Engine::Reflect::TypeNames::Full(typeid(error)) + ": " + error.what();
     }
 
     std::string ErrorText(const std::exception_ptr& error)

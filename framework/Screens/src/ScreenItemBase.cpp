@@ -1,11 +1,11 @@
 #include "framework/Screens/Core/ScreenItemBase.h"
 
 #include "AnchoredPlacement.h"
-#include "ScreenTypeNames.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeNames.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Screens/Core/IScreenBackground.h"
 #include "framework/Screens/Core/IScreenContext.h"
@@ -67,7 +67,7 @@ namespace Korvel::Framework::Screens::Core
     IScreenLoader& ScreenItemBase::Loader() const
     {
         if (m_ScreenLoader == nullptr)
-            throw std::logic_error("The screen item of " + ScreenTypeNames::Full(m_ScreenType) +
+            throw std::logic_error("The screen item of " + Engine::Reflect::TypeNames::Full(m_ScreenType) +
                                    " has no screen loader.");
         return *m_ScreenLoader;
     }
@@ -76,7 +76,7 @@ namespace Korvel::Framework::Screens::Core
     {
         Screen* screen = m_Screen.Get();
         if (screen == nullptr)
-            throw std::logic_error("The screen " + ScreenTypeNames::Full(m_ScreenType) +
+            throw std::logic_error("The screen " + Engine::Reflect::TypeNames::Full(m_ScreenType) +
                                    " is not loaded, or it was destroyed.");
         return *screen;
     }
@@ -114,7 +114,8 @@ namespace Korvel::Framework::Screens::Core
             co_return;
         Screen* loaded = co_await self->LoadInstance(self->m_ScreenHolder->GetTransform());
         if (loaded == nullptr)
-            throw std::logic_error("The screen " + ScreenTypeNames::Full(self->m_ScreenType) + " could not be loaded.");
+            throw std::logic_error("The screen " + Engine::Reflect::TypeNames::Full(self->m_ScreenType) +
+                                   " could not be loaded.");
         self->m_Screen = loaded;
         bool screenInitialized = false;
         try
@@ -438,7 +439,7 @@ namespace Korvel::Framework::Screens::Core
     void ScreenItemBase::DeInitialize()
     {
         if (!m_Initialized)
-            throw std::logic_error(std::string(NotInitialized) + " " + ScreenTypeNames::Full(m_ScreenType));
+            throw std::logic_error(std::string(NotInitialized) + " " + Engine::Reflect::TypeNames::Full(m_ScreenType));
         if (IScreenBackground* background = m_ScreenBackground.Get())
             background->CleanUp(m_ScreenType);
         for (const auto& widget : WidgetsToWalk())

@@ -1,10 +1,10 @@
 #include "framework/Screens/ScreenLoaderAsset.h"
 
 #include "AnchoredPlacement.h"
-#include "ScreenTypeNames.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Screens/Screen.h"
 
@@ -50,7 +50,7 @@ namespace Korvel::Framework::Screens
     Engine::Task<Screen*> ScreenLoaderAsset::LoadScreen(const Engine::TypeInfo& screenType,
                                                         Engine::UI::LayoutRect* parent)
     {
-        const std::string screenName = ScreenTypeNames::Full(screenType);
+        const std::string screenName = Engine::Reflect::TypeNames::Full(screenType);
         const Engine::AssetRef* reference = m_ScreenAssetProvider->GetScreenAsset(screenType);
         if (reference == nullptr)
             return Engine::Task<Screen*>::FromException(std::make_exception_ptr(

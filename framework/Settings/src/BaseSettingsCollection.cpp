@@ -1,7 +1,7 @@
 #include "framework/Settings/BaseSettingsCollection.h"
 
 #include "engine/log/Log.h"
-#include "framework/Settings/TypeNames.h"
+#include "engine/reflect/TypeNames.h"
 
 namespace Korvel::Framework::Settings
 {
@@ -51,7 +51,7 @@ namespace Korvel::Framework::Settings
             std::shared_ptr<SettingObject> asset = LoadSetting<SettingObject>(key.N, m_Path, &type);
             if (asset == nullptr)
             {
-                Engine::Console::Error("Settings file " + key.N + " Type " + TypeNames::Full(type) +
+                Engine::Console::Error("Settings file " + key.N + " Type " + Engine::Reflect::TypeNames::Full(type) +
                                        " is missing in collection " + m_Path + " !");
                 continue;
             }
@@ -120,7 +120,7 @@ namespace Korvel::Framework::Settings
         if (const auto* child = m_Children.TryGet(id))
             return child->get();
         Engine::Console::Error("Missing settings child: id:" + id.ToString() + " in " +
-                               TypeNames::Simple(GetSettingType()));
+                               Engine::Reflect::TypeNames::Simple(GetSettingType()));
         return nullptr;
     }
 

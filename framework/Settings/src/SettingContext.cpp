@@ -58,7 +58,7 @@ namespace Korvel::Framework::Settings
     } // namespace
 
     InvalidSettingIdException::InvalidSettingIdException(const std::type_info& type)
-        : std::invalid_argument("Invalid setting id for type " + TypeNames::Simple(type))
+        : std::invalid_argument("Invalid setting id for type " + Engine::Reflect::TypeNames::Simple(type))
     {
     }
 

@@ -1,12 +1,11 @@
 #include "game/Battle/BattleRules.h"
 
+#include "engine/reflect/TypeNames.h"
 #include "framework/Core/Errors.h"
 #include "game/Battle/BattleErrors.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerSetup.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <string>
 #include <typeinfo>
 
@@ -22,13 +21,7 @@ namespace Scripts::Runtime::Battle::BattleRules
         {
             if (source == nullptr)
                 return "null";
-            const char* raw = typeid(*source).name();
-            int status = 0;
-            char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-            std::string name = status == 0 && demangled != nullptr ? demangled : raw;
-            std::free(demangled);
-            const auto last = name.rfind("::");
-            return last == std::string::npos ? name : name.substr(last + 2);
+            return Engine::Reflect::TypeNames::Simple(typeid(*source));
         }
     } // namespace
 

@@ -1,8 +1,8 @@
 #include "game/Screens/ScreenExceptionsHandler.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeNames.h"
 #include "framework/Screens/Core/IScreenItem.h"
-#include "framework/Settings/TypeNames.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +30,7 @@ namespace Scripts::Runtime::Screens
         }
         screenItem.ReportException(exception);
         Engine::Console::Info("crash reports: the real service would log \"Screen Exception in " +
-                              Korvel::Framework::Settings::TypeNames::Simple(screenItem.GetScreenType()) +
+                              Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType()) +
                               "\" and record a non-fatal error: " + what + " (stand-in)");
         rethrow = false;
     }

@@ -1,7 +1,7 @@
 #include "game/Settings/ScreenSettings.h"
 
 #include "engine/log/Log.h"
-#include "framework/Settings/TypeNames.h"
+#include "engine/reflect/TypeNames.h"
 
 namespace Miskana::Settings
 {
@@ -87,11 +87,10 @@ namespace Miskana::Settings
 
     const Engine::AssetRef* ScreenSettings::GetScreenAsset(const Engine::TypeInfo& type)
     {
-        auto found = m_ScreensData.find(Korvel::Framework::Settings::TypeNames::Simple(type));
+        auto found = m_ScreensData.find(Engine::Reflect::TypeNames::Simple(type));
         if (found != m_ScreensData.end())
             return &found->second;
-        Engine::Console::Error("Screen is not registered in Loader!!! " +
-                               Korvel::Framework::Settings::TypeNames::Full(type));
+        Engine::Console::Error("Screen is not registered in Loader!!! " + Engine::Reflect::TypeNames::Full(type));
         return nullptr;
     }
 } // namespace Miskana::Settings

@@ -4,9 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/TypeNames.h"
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/ISettingsCollection.h"
-#include "framework/Settings/TypeNames.h"
 
 #include <concepts>
 #include <cstdint>
@@ -123,7 +123,7 @@ namespace Korvel::Framework::Settings
             const auto* object = dynamic_cast<const Engine::Object*>(GetSettings());
             if (object != nullptr && !object->IsDestroyed())
                 return object->Name();
-            return TypeNames::Simple(typeid(TSetting));
+            return Engine::Reflect::TypeNames::Simple(typeid(TSetting));
         }
 
         bool Equals(const SettingsIDBase* other) const override

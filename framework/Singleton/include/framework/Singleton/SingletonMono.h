@@ -8,30 +8,13 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeNames.h"
 
 #include <mutex>
 #include <string>
 
 namespace Korvel::Framework::Core::Singleton
 {
-    namespace detail
-    {
-        // "Korvel::Framework::Foo" -> "Korvel.Framework.Foo".
-        inline std::string FullName(const std::string& demangled)
-        {
-            std::string name = demangled;
-            for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-                name.replace(at, 2, ".");
-            return name;
-        }
-
-        inline std::string ShortName(const std::string& fullName)
-        {
-            const auto dot = fullName.rfind('.');
-            return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
-        }
-    } // namespace detail
-
     // The one instance of a scene component T (T derives from SingletonMono<T>), found in
     // the loaded scenes or created on an object of its own, and kept across scene loads.
     // Once the application quits or any T is destroyed, Instance answers null (with a
@@ -73,7 +56,7 @@ namespace Korvel::Framework::Core::Singleton
         void Reset()
         {
             if (auto* owner = this->Owner())
-                owner->SetName(detail::ShortName(FullTypeName()));
+                owner->SetName(Engine::Reflect::TypeNames::Simple(Engine::TypeInfo::Of<T>()));
         }
 
         // Back to "never used" (test fixtures; SingletonStatics::ResetAll does every type).
@@ -116,6 +99,6 @@ namespace Korvel::Framework::Core::Singleton
             return stored != nullptr && stored->Owner() != nullptr && !stored->Owner()->IsDestroyed();
         }
 
-        static std::string FullTypeName() { return detail::FullName(Engine::TypeInfo::Of<T>().Name()); }
+        static std::string FullTypeName() { return Engine::Reflect::TypeNames::Full(Engine::TypeInfo::Of<T>()); }
     };
 } // namespace Korvel::Framework::Core::Singleton
