@@ -240,7 +240,7 @@ namespace
         Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return m_Arena.get(); }
         const Scripts::Cards::CardUnlocking* CardUnlocks() const override
         {
-            return m_Arena.get() != nullptr ? m_Arena.get()->UnlockConfig() : nullptr;
+            return m_Arena != nullptr ? m_Arena->UnlockConfig() : nullptr;
         }
         Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return m_Arenas.get(); }
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }

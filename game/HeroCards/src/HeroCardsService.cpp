@@ -4,7 +4,6 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/HeroCards/IPlayerHeroes.h"
@@ -31,8 +30,7 @@ namespace Scripts::Cards
 
         const CardUnlocking* UnlockingOf(const Runtime::Configuration::IZelvanConfiguration* configuration)
         {
-            const auto* arena = configuration != nullptr ? configuration->ArenaConfig() : nullptr;
-            return arena != nullptr ? arena->UnlockConfig() : nullptr;
+            return configuration != nullptr ? configuration->CardUnlocks() : nullptr;
         }
     } // namespace
 

@@ -116,8 +116,7 @@ namespace Scripts::AI::Opponents
     const Scripts::Cards::CardUnlocking* OpponentsChooserFactory::Unlocking() const
     {
         const auto* configuration = m_Services.Configuration;
-        const auto* arena = configuration != nullptr ? configuration->ArenaConfig() : nullptr;
-        return arena != nullptr ? arena->UnlockConfig() : nullptr;
+        return configuration != nullptr ? configuration->CardUnlocks() : nullptr;
     }
 
     const Scripts::Runtime::Opponents::ArmyGeneratorSetup& OpponentsChooserFactory::GetGeneratorSetup(

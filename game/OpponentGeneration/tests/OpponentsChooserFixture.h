@@ -80,7 +80,7 @@ namespace OpponentsChooserTests
         Config::ArenaConfiguration* ArenaConfig() const override { return Arena.get(); }
         const Scripts::Cards::CardUnlocking* CardUnlocks() const override
         {
-            return Arena.get() != nullptr ? Arena.get()->UnlockConfig() : nullptr;
+            return Arena != nullptr ? Arena->UnlockConfig() : nullptr;
         }
         Config::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
         Config::HeroConfigurations* HeroConfig() const override { return Heroes.get(); }
