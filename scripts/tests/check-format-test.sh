@@ -7,22 +7,7 @@ check="$(cd "$(dirname "$0")/.." && pwd)/check-format.sh"
 style="$(cd "$(dirname "$0")/../.." && pwd)/.clang-format"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-
-expect() { # name, expected exit, expected text (empty: none), tree
-    local name="$1" want="$2" text="$3" tree="$4" out rc
-    out=$(bash "$check" "$tree" 2>&1)
-    rc=$?
-    if [ "$rc" -ne "$want" ] || { [ -n "$text" ] && ! grep -qF -- "$text" <<<"$out"; }; then
-        echo "FAIL $name: exit $rc (wanted $want), output:"
-        echo "$out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-        passed=$((passed + 1))
-    fi
-}
+source "$(dirname "$0")/expect.sh"
 
 t="$work/tree"
 mkdir -p "$t/game/Combat/src" "$t/build/test"
@@ -44,5 +29,4 @@ printf 'int Answer()\n{\n    return 42;\n}\n' >"$t/game/Combat/src/Cell.cpp"
 printf 'int  Ignored( ){return 1;}\n' >"$t/build/test/Generated.cpp"
 expect "ignored build output is left alone" 0 "" "$t"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

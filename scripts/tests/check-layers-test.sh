@@ -6,8 +6,7 @@ set -uo pipefail
 check="$(cd "$(dirname "$0")/.." && pwd)/check-layers.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
+source "$(dirname "$0")/expect.sh"
 
 # A clean tree: engine/core, framework/Core, game/Combat, one tool.
 make_tree() {
@@ -28,40 +27,6 @@ make_tree() {
         >"$t/framework/Core/src/Service.cpp"
     echo '#include "tools/devserver/Routes.h"' >"$t/framework/Core/tests/ServiceTest.cpp"
     printf '#include "framework/Core/Service.h"\n#include "engine/core/Object.h"\n' >"$t/game/Combat/src/Cell.cpp"
-}
-
-expect() { # name, expected exit, expected text (empty: none), tree
-    local name="$1" want="$2" text="$3" tree="$4" out rc
-    out=$(bash "$check" "$tree" 2>&1)
-    rc=$?
-    if [ "$rc" -ne "$want" ] || { [ -n "$text" ] && ! grep -qF -- "$text" <<<"$out"; }; then
-        echo "FAIL $name: exit $rc (wanted $want), output:"
-        echo "$out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-        passed=$((passed + 1))
-    fi
-}
-
-expect_all() { # name, expected exit, tree, expected lines...: every line must show
-    local name="$1" want="$2" tree="$3" out rc text missing=""
-    shift 3
-    out=$(bash "$check" "$tree" 2>&1)
-    rc=$?
-    for text in "$@"; do
-        grep -qxF -- "$text" <<<"$out" || missing+="    $text"$'\n'
-    done
-    if [ "$rc" -ne "$want" ] || [ -n "$missing" ]; then
-        echo "FAIL $name: exit $rc (wanted $want), missing:"
-        printf '%s' "$missing"
-        echo "output:"
-        echo "$out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-        passed=$((passed + 1))
-    fi
 }
 
 add_module() { # tree, game folder, target: an empty game module beside Combat
@@ -161,5 +126,4 @@ mkdir -p "$t/game/Map/Harness/tests"
 echo '#include "game/Screens/Holder.h"' >"$t/game/Map/Harness/tests/HarnessTest.cpp"
 expect "a loop only through tests passes" 0 "check-layers: the layers hold" "$t"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
