@@ -2,7 +2,7 @@
 #include "framework/Components/FillBar.h"
 #include "framework/Components/TextAditionAnimationScript.h"
 
-#include "framework/Core/ITimeService.h"
+#include "framework/Testing/ManualClock.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -16,14 +16,7 @@ using namespace Korvel::Framework::Components;
 
 namespace
 {
-    class ManualClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return 0; }
-        Engine::DateTime At = Engine::DateTime(2026, 3, 1, 12, 0, 0);
-    };
+    using Korvel::Framework::Testing::ManualClock;
 
     class FillBarTest : public ::testing::Test
     {
@@ -115,10 +108,10 @@ TEST(CountdownTimerTest, ShowsTheTimeLeftAndCallsBackOnce)
 
     runtime.RunFrames(1);
     EXPECT_EQ(timer->Label.Get()->GetText(), "1m 30s");
-    clock.At = clock.At.AddSeconds(30.5);
+    clock.Advance(30.5);
     runtime.RunFrames(1);
     EXPECT_EQ(timer->Label.Get()->GetText(), "59s");
-    clock.At = clock.At.AddSeconds(60);
+    clock.Advance(60);
     runtime.RunFrames(3);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(timer->IsRunning());
@@ -139,18 +132,18 @@ TEST(CountdownTimerTest, ResumeContinuesFromTheLastPauseOnlyOnce)
     timer->SetTimeService(&clock);
     timer->AddSeconds(100);
     timer->TimerStart();
-    clock.At = clock.At.AddSeconds(40);
+    clock.Advance(40);
     timer->Pause();
     EXPECT_DOUBLE_EQ(timer->Remaining().TotalSeconds(), 60);
-    clock.At = clock.At.AddSeconds(1000);
+    clock.Advance(1000);
     timer->Resume();
     EXPECT_TRUE(timer->IsRunning());
 
     // The old pause no longer counts: a Resume while running, or a second one after the
     // run, does not bring back the 60 s left at that pause.
-    clock.At = clock.At.AddSeconds(50);
+    clock.Advance(50);
     timer->Resume();
-    clock.At = clock.At.AddSeconds(20);
+    clock.Advance(20);
     runtime.RunFrames(1);
     EXPECT_FALSE(timer->IsRunning()) << "60 s after the resume the countdown has run out";
     timer->Resume();

@@ -2,6 +2,7 @@
 #include "framework/Extensions/ArrayExtension.h"
 
 #include "engine/core/Random.h"
+#include "framework/Testing/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +17,19 @@ namespace
 {
     using Strings = std::vector<std::string>;
 
-    // Answers the draws it was given, in order, and checks each lies in the range asked.
-    class ScriptedRandom final : public Korvel::Framework::Core::Randomization::IRandom
+    using Korvel::Framework::Testing::ScriptedRandom;
+
+    // Every scripted draw was taken as an index, no more, and each lay in the range asked.
+    void ExpectIndexDraws(const ScriptedRandom& random, const std::deque<int32_t>& script, const char* name = "")
     {
-    public:
-        explicit ScriptedRandom(std::deque<int32_t> draws) : m_Draws(std::move(draws)) {}
-
-        float Value() override { return 0.0f; }
-        int32_t Next() override { return Take(); }
-        int32_t Range(int32_t from, int32_t to) override
+        EXPECT_EQ(random.Draws, static_cast<int>(script.size())) << name;
+        ASSERT_EQ(random.Asked.size(), script.size()) << name;
+        for (size_t i = 0; i < script.size(); ++i)
         {
-            const int32_t value = Take();
-            EXPECT_GE(value, from);
-            EXPECT_LT(value, to);
-            return value;
+            EXPECT_GE(script[i], random.Asked[i].first) << name << ", draw " << i;
+            EXPECT_LT(script[i], random.Asked[i].second) << name << ", draw " << i;
         }
-        float Range(float from, float) override { return from; }
-        size_t Left() const { return m_Draws.size(); }
-
-    private:
-        int32_t Take()
-        {
-            if (m_Draws.empty())
-            {
-                ADD_FAILURE() << "more draws than scripted";
-                return 0;
-            }
-            const int32_t value = m_Draws.front();
-            m_Draws.pop_front();
-            return value;
-        }
-        std::deque<int32_t> m_Draws;
-    };
+    }
 
     class ArrayExtensionRandom : public ::testing::Test
     {
@@ -71,7 +53,7 @@ TEST(ListExtensions, SinglePicksDrawFromTheGivenSource)
     EXPECT_EQ(le::RandomFromList(abc, &random), "c");
     EXPECT_EQ(le::SelectRandom(abc, &random), "a");
     EXPECT_EQ(le::RandomFromList(Strings{}, &random), "");
-    EXPECT_EQ(random.Left(), 0u);
+    ExpectIndexDraws(random, {2, 0});
     EXPECT_EQ(abc, (Strings{"a", "b", "c"}));
 }
 
@@ -98,7 +80,7 @@ TEST(ListExtensions, DistinctPicks)
     {
         ScriptedRandom random(c.Draws);
         EXPECT_EQ(le::RandomFromList(c.List, c.Number, &random), c.Expected) << c.Name;
-        EXPECT_EQ(random.Left(), 0u) << c.Name;
+        ExpectIndexDraws(random, c.Draws, c.Name);
     }
 }
 
@@ -108,6 +90,7 @@ TEST(ListExtensions, RepeatsPicksAndRemovals)
     ScriptedRandom repeatDraws({0, 0, 1});
     EXPECT_EQ(le::RandomFromListRepeat(ab, 3, &repeatDraws), (Strings{"a", "a", "b"}));
     EXPECT_TRUE(le::RandomFromListRepeat(Strings{}, 3, &repeatDraws).empty());
+    ExpectIndexDraws(repeatDraws, {0, 0, 1});
     EXPECT_EQ(le::ListRepeat(ab, 5), (Strings{"a", "b", "a", "b", "a"}));
     EXPECT_TRUE(le::ListRepeat(Strings{}, 5).empty());
 
@@ -116,11 +99,13 @@ TEST(ListExtensions, RepeatsPicksAndRemovals)
     ScriptedRandom pick({2});
     EXPECT_EQ(le::PickRandom(aba, &pick), "a");
     EXPECT_EQ(aba, (Strings{"b", "a"}));
+    ExpectIndexDraws(pick, {2});
 
     Strings abc{"a", "b", "c"};
     ScriptedRandom picks({1, 1, 0});
     EXPECT_EQ(le::PickRandom(abc, 5, &picks), (Strings{"b", "c", "a"}));
     EXPECT_TRUE(abc.empty());
+    ExpectIndexDraws(picks, {1, 1, 0});
 }
 
 TEST(ListExtensions, ShuffleByKeysLeavesTheSourceAlone)
@@ -129,6 +114,8 @@ TEST(ListExtensions, ShuffleByKeysLeavesTheSourceAlone)
     ScriptedRandom keys({5, 1, 5, 0});
     EXPECT_EQ(le::Shuffle(abcd, &keys), (Strings{"d", "b", "a", "c"})); // equal keys keep their order
     EXPECT_EQ(abcd, (Strings{"a", "b", "c", "d"}));
+    EXPECT_EQ(keys.Draws, 4); // one key per element, all scripted
+    EXPECT_TRUE(keys.Ints.empty());
 
     auto unseeded = le::Shuffle(abcd);
     std::sort(unseeded.begin(), unseeded.end());

@@ -9,6 +9,7 @@
 #include "framework/MetaRewards/RangeRewardPreview.h"
 #include "framework/MetaRewards/RewardAmountHelper.h"
 #include "framework/MetaRewards/RewardValue.h"
+#include "framework/Testing/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,7 @@ namespace Korvel::Framework::MetaRewards
         using Interfaces::IRewardPreview;
         using Testing::FixedTypeCurrencyGenerator;
         using Testing::MakeCurrency;
-
-        // Answers the lower end of every integer range and remembers the ranges asked for.
-        class LowestRandom final : public Core::Randomization::IRandom
-        {
-        public:
-            std::vector<std::pair<int32_t, int32_t>> Asked;
-
-            float Value() override { return 0.0f; }
-            int32_t Next() override { return 0; }
-            int32_t Range(int32_t from, int32_t to) override
-            {
-                Asked.emplace_back(from, to);
-                return from;
-            }
-            float Range(float from, float) override { return from; }
-        };
+        using ScriptedRandom = Korvel::Framework::Testing::ScriptedRandom;
 
         CurrencyRangeRewardDefinition Range(const std::shared_ptr<Currencies::GameCurrency>& currency, int32_t min,
                                             int32_t max)
@@ -126,7 +112,8 @@ namespace Korvel::Framework::MetaRewards
 
     TEST_F(RewardDefinitionsTest, DrawsIncludeBothEndsThroughTheSourceSetUpOrTheGlobalOne)
     {
-        auto random = std::make_shared<LowestRandom>();
+        // With nothing scripted, every integer range answers its lower end.
+        auto random = std::make_shared<ScriptedRandom>();
         Generator->Setup(random);
         EXPECT_EQ(Generator->Generate(Range(Gold, 20, 40), 1.0f)->Amount(), 20);
         EXPECT_EQ(random->Asked, (std::vector<std::pair<int32_t, int32_t>>{{20, 41}}));
