@@ -93,28 +93,28 @@ TEST_F(CloneTest, CopyRepointsReferencesIntoItselfAndDropsTransientState)
 TEST_F(CloneTest, HooksOfACopyRunOnlyWhenItLandsActive)
 {
     SceneObject* active = SceneObject::CreateTemplate("Active");
-    active->AddComponent<Recorder>();
+    active->AddComponent<LifecycleRecorder>();
     SceneObject* inactive = SceneObject::CreateTemplate("Inactive");
-    inactive->AddComponent<Recorder>();
+    inactive->AddComponent<LifecycleRecorder>();
     inactive->SetActive(false);
-    EXPECT_EQ(TakeLog(), Log{}) << "templates never run hooks";
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), Log{}) << "templates never run hooks";
 
     Instantiate(active);
-    EXPECT_EQ(TakeLog(), (Log{"Active.Awake", "Active.OnEnable"})) << "during Instantiate";
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Active.Awake", "Active.OnEnable"})) << "during Instantiate";
 
     SceneObject* copy = Instantiate(inactive);
     Frame();
-    EXPECT_EQ(TakeLog(), (Log{"Active.Start", "Active.Update", "Active.LateUpdate"}))
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Active.Start", "Active.Update", "Active.LateUpdate"}))
         << "the inactive copy is not created";
     copy->SetActive(true);
-    EXPECT_EQ(TakeLog(), (Log{"Inactive.Awake", "Inactive.OnEnable"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Inactive.Awake", "Inactive.OnEnable"}));
 }
 
 TEST_F(CloneTest, InstantiatingAComponentReturnsItsCopy)
 {
     SceneObject* original = SceneObject::CreateTemplate("Card");
     SceneObject* icon = SceneObject::Create("Icon", original);
-    icon->AddComponent<Recorder>();
+    icon->AddComponent<LifecycleRecorder>();
     auto* target = icon->AddComponent<Target>();
     target->Value = 3;
 
@@ -125,7 +125,7 @@ TEST_F(CloneTest, InstantiatingAComponentReturnsItsCopy)
     // The component's own object is copied (a root of the active scene), not its template's root.
     EXPECT_EQ(copy->Owner()->Name(), "Icon");
     EXPECT_EQ(copy->Owner()->Parent(), nullptr);
-    EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(copy->GetComponent<LifecycleRecorder>(), nullptr);
     EXPECT_EQ(copy->Owner()->GetScene(), scene);
 }
 

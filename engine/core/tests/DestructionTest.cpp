@@ -16,24 +16,24 @@ TEST_F(DestructionTest, DestroyIsDeferredToTheDestroyPhaseAndRunsChildrenFirst)
     SceneObject* child = SceneObject::Create("Child", root);
     SceneObject* grandchild = SceneObject::Create("Grandchild", child);
     for (SceneObject* o : {root, child, grandchild})
-        o->AddComponent<Recorder>();
+        o->AddComponent<LifecycleRecorder>();
     Frame();
-    TakeLog();
+    LifecycleRecorder::TakeLog();
 
     ObjectRef<SceneObject> rootRef = root;
-    ObjectRef<Recorder> grandchildComponent = grandchild->GetComponent<Recorder>();
+    ObjectRef<LifecycleRecorder> grandchildComponent = grandchild->GetComponent<LifecycleRecorder>();
     Destroy(root);
     Destroy(root); // a second request changes nothing
 
     // Still usable in this frame.
     EXPECT_FALSE(root->IsDestroyed());
     EXPECT_TRUE(root->IsDestroyPending());
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), root->GetComponent<Recorder>());
+    EXPECT_EQ(root->GetComponentInChildren<LifecycleRecorder>(), root->GetComponent<LifecycleRecorder>());
     EXPECT_EQ(scene->RootCount(), 1u);
 
     world.RunDestroyPass();
-    EXPECT_EQ(TakeLog(), (Log{"Root.OnDisable", "Child.OnDisable", "Grandchild.OnDisable", "Grandchild.OnDestroy",
-                              "Child.OnDestroy", "Root.OnDestroy"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Root.OnDisable", "Child.OnDisable", "Grandchild.OnDisable",
+                                                 "Grandchild.OnDestroy", "Child.OnDestroy", "Root.OnDestroy"}));
     EXPECT_TRUE(rootRef.IsNullOrDestroyed());
     EXPECT_TRUE(grandchildComponent.IsNullOrDestroyed());
     EXPECT_EQ(scene->RootCount(), 0u);
@@ -43,12 +43,12 @@ TEST_F(DestructionTest, DestroyNowActsAtOnce)
 {
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* child = SceneObject::Create("Child", parent);
-    child->AddComponent<Recorder>();
-    TakeLog();
+    child->AddComponent<LifecycleRecorder>();
+    LifecycleRecorder::TakeLog();
 
     ObjectRef<SceneObject> childRef = child;
     DestroyNow(child);
-    EXPECT_EQ(TakeLog(), (Log{"Child.OnDisable", "Child.OnDestroy"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Child.OnDisable", "Child.OnDestroy"}));
     EXPECT_TRUE(childRef.IsNullOrDestroyed());
     EXPECT_EQ(parent->ChildCount(), 0u);
 }
@@ -56,16 +56,16 @@ TEST_F(DestructionTest, DestroyNowActsAtOnce)
 TEST_F(DestructionTest, DestroyingOneComponentLeavesTheObject)
 {
     SceneObject* object = SceneObject::Create("A");
-    auto* first = object->AddComponent<Recorder>("First");
-    object->AddComponent<Recorder>("Second");
+    auto* first = object->AddComponent<LifecycleRecorder>("First");
+    object->AddComponent<LifecycleRecorder>("Second");
     Frame();
-    TakeLog();
+    LifecycleRecorder::TakeLog();
     Destroy(first);
     Frame();
-    EXPECT_EQ(TakeLog(), (Log{"First.Update", "Second.Update", "First.LateUpdate", "Second.LateUpdate",
-                              "First.OnDisable", "First.OnDestroy"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"First.Update", "Second.Update", "First.LateUpdate",
+                                                 "Second.LateUpdate", "First.OnDisable", "First.OnDestroy"}));
     EXPECT_EQ(object->ComponentCount(), 2u) << "the transform and the second recorder";
-    EXPECT_EQ(object->GetComponent<Recorder>()->Label, "Second");
+    EXPECT_EQ(object->GetComponent<LifecycleRecorder>()->Label, "Second");
     EXPECT_FALSE(object->IsDestroyed());
 }
 
@@ -82,25 +82,25 @@ TEST_F(DestructionTest, DestroyRequestedWhileDestroyingIsHandledInTheSamePhase)
 
     SceneObject* first = SceneObject::Create("First");
     SceneObject* second = SceneObject::Create("Second");
-    second->AddComponent<Recorder>();
+    second->AddComponent<LifecycleRecorder>();
     first->AddComponent<DestroysOther>()->Other = second;
-    TakeLog();
+    LifecycleRecorder::TakeLog();
     Destroy(first);
     world.RunDestroyPass();
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_TRUE(second->IsDestroyed());
-    EXPECT_EQ(TakeLog(), (Log{"Second.OnDisable", "Second.OnDestroy"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Second.OnDisable", "Second.OnDestroy"}));
     EXPECT_EQ(world.PendingDestroyCount(), 0u);
 }
 
 TEST_F(DestructionTest, ObjectRefAnswersTheDestroyedTest)
 {
     SceneObject* object = SceneObject::Create("Target");
-    auto* component = object->AddComponent<Recorder>();
+    auto* component = object->AddComponent<LifecycleRecorder>();
 
     ObjectRef<SceneObject> empty;
     ObjectRef<SceneObject> toObject = object;
-    ObjectRef<Recorder> toComponent = component;
+    ObjectRef<LifecycleRecorder> toComponent = component;
     ObjectRef<Component> asBase = toComponent;
 
     EXPECT_TRUE(empty.IsNullOrDestroyed());
@@ -130,7 +130,7 @@ TEST_F(DestructionTest, CallsOnDestroyedObjectsAreIgnored)
     DestroyNow(object);
     object->SetActive(false);
     object->SetParent(nullptr);
-    EXPECT_EQ(object->AddComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->AddComponent<LifecycleRecorder>(), nullptr);
     EXPECT_EQ(object->ComponentCount(), 1u) << "only its transform";
     EXPECT_EQ(parent->ChildCount(), 0u);
     EXPECT_TRUE(object->IsDestroyed());
@@ -139,10 +139,10 @@ TEST_F(DestructionTest, CallsOnDestroyedObjectsAreIgnored)
 TEST_F(DestructionTest, KeepAcrossSceneLoadsSurvivesUnloading)
 {
     SceneObject* kept = SceneObject::Create("Kept");
-    kept->AddComponent<Recorder>();
+    kept->AddComponent<LifecycleRecorder>();
     SceneObject* child = SceneObject::Create("Child", kept);
-    SceneObject::Create("Dropped")->AddComponent<Recorder>();
-    TakeLog();
+    SceneObject::Create("Dropped")->AddComponent<LifecycleRecorder>();
+    LifecycleRecorder::TakeLog();
 
     std::vector<std::string> warnings;
     Diagnostics::SetSink(
@@ -158,10 +158,10 @@ TEST_F(DestructionTest, KeepAcrossSceneLoadsSurvivesUnloading)
     KeepAcrossSceneLoads(kept);
     EXPECT_EQ(kept->GetScene(), world.KeepScene());
     EXPECT_EQ(child->GetScene(), world.KeepScene());
-    EXPECT_EQ(TakeLog(), Log{}) << "moving does not re-run hooks";
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), Log{}) << "moving does not re-run hooks";
 
     world.UnloadRegularScenes();
-    EXPECT_EQ(TakeLog(), (Log{"Dropped.OnDisable", "Dropped.OnDestroy"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Dropped.OnDisable", "Dropped.OnDestroy"}));
     EXPECT_FALSE(kept->IsDestroyed());
     EXPECT_TRUE(kept->ActiveInHierarchy());
 }

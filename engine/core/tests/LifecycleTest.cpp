@@ -20,11 +20,11 @@ namespace
     protected:
         void Play(const std::vector<Step>& steps)
         {
-            TakeLog();
+            LifecycleRecorder::TakeLog();
             for (const auto& step : steps)
             {
                 step.Do();
-                EXPECT_EQ(TakeLog(), step.Expected) << step.What;
+                EXPECT_EQ(LifecycleRecorder::TakeLog(), step.Expected) << step.What;
             }
         }
     };
@@ -33,9 +33,11 @@ namespace
 TEST_F(LifecycleTest, HooksOfOneComponentFollowTheFrame)
 {
     SceneObject* object = SceneObject::Create("A");
-    Recorder* recorder = nullptr;
+    LifecycleRecorder* recorder = nullptr;
     Play({
-        {"add to an active object", [&] { recorder = object->AddComponent<Recorder>(); }, {"A.Awake", "A.OnEnable"}},
+        {"add to an active object",
+         [&] { recorder = object->AddComponent<LifecycleRecorder>(); },
+         {"A.Awake", "A.OnEnable"}},
         {"first frame", [&] { Frame(); }, {"A.Start", "A.Update", "A.LateUpdate"}},
         {"second frame", [&] { Frame(); }, {"A.Update", "A.LateUpdate"}},
         {"disable", [&] { recorder->SetEnabled(false); }, {"A.OnDisable"}},
@@ -56,7 +58,7 @@ TEST_F(LifecycleTest, ActivationCascadesInHierarchyOrder)
     SceneObject* grandchild = SceneObject::Create("Grandchild", child);
     SceneObject* sibling = SceneObject::Create("Sibling", root);
     for (SceneObject* o : {root, child, grandchild, sibling})
-        o->AddComponent<Recorder>();
+        o->AddComponent<LifecycleRecorder>();
 
     Play({
         {"nothing runs while inactive", [] {}, {}},
@@ -83,7 +85,7 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled)
 {
     SceneObject* object = SceneObject::Create("A");
     object->SetActive(false);
-    auto* recorder = object->AddComponent<Recorder>();
+    auto* recorder = object->AddComponent<LifecycleRecorder>();
     recorder->SetEnabled(false);
     Play({
         {"activate with the component disabled", [&] { object->SetActive(true); }, {"A.Awake"}},
@@ -97,10 +99,10 @@ TEST_F(LifecycleTest, DestroyBeforeActivationRunsNoHooks)
 {
     SceneObject* object = SceneObject::Create("A");
     object->SetActive(false);
-    object->AddComponent<Recorder>();
+    object->AddComponent<LifecycleRecorder>();
     Destroy(object);
     Frame();
-    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), Log{});
 }
 
 TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndNewcomersWaitForTheirStart)
@@ -110,11 +112,11 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndNewcomersWaitForTheirStart)
     protected:
         void Update() override
         {
-            HookLog().push_back("Spawner.Update");
+            LifecycleRecorder::Log().push_back("Spawner.Update");
             if (!m_Spawned)
             {
                 m_Spawned = true;
-                SceneObject::Create("Late")->AddComponent<Recorder>();
+                SceneObject::Create("Late")->AddComponent<LifecycleRecorder>();
             }
         }
 
@@ -122,16 +124,18 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndNewcomersWaitForTheirStart)
         bool m_Spawned = false;
     };
 
-    SceneObject::Create("First")->AddComponent<Recorder>();
+    SceneObject::Create("First")->AddComponent<LifecycleRecorder>();
     SceneObject::Create("Spawner")->AddComponent<Spawner>();
-    SceneObject::Create("Second")->AddComponent<Recorder>();
-    TakeLog();
+    SceneObject::Create("Second")->AddComponent<LifecycleRecorder>();
+    LifecycleRecorder::TakeLog();
     Frame();
-    EXPECT_EQ(TakeLog(), (Log{"First.Start", "Second.Start", "First.Update", "Spawner.Update", "Late.Awake",
-                              "Late.OnEnable", "Second.Update", "First.LateUpdate", "Second.LateUpdate"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(),
+              (Log{"First.Start", "Second.Start", "First.Update", "Spawner.Update", "Late.Awake", "Late.OnEnable",
+                   "Second.Update", "First.LateUpdate", "Second.LateUpdate"}));
     Frame();
-    EXPECT_EQ(TakeLog(), (Log{"Late.Start", "First.Update", "Spawner.Update", "Second.Update", "Late.Update",
-                              "First.LateUpdate", "Second.LateUpdate", "Late.LateUpdate"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(),
+              (Log{"Late.Start", "First.Update", "Spawner.Update", "Second.Update", "Late.Update", "First.LateUpdate",
+                   "Second.LateUpdate", "Late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ThrowingHookIsReportedAndTheOthersRun)
@@ -150,11 +154,11 @@ TEST_F(LifecycleTest, ThrowingHookIsReportedAndTheOthersRun)
                 reported.emplace_back(message);
         });
     SceneObject::Create("Bad")->AddComponent<Faulty>();
-    SceneObject::Create("Good")->AddComponent<Recorder>();
-    TakeLog();
+    SceneObject::Create("Good")->AddComponent<LifecycleRecorder>();
+    LifecycleRecorder::TakeLog();
     Frame();
     Diagnostics::SetSink({});
-    EXPECT_EQ(TakeLog(), (Log{"Good.Start", "Good.Update", "Good.LateUpdate"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(), (Log{"Good.Start", "Good.Update", "Good.LateUpdate"}));
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("Update: update failed"), std::string::npos) << reported[0];
 }

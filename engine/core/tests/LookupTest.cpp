@@ -75,13 +75,13 @@ TEST_F(LookupTest, ParentsAreThisObjectFirstThenUpwards)
 
 TEST_F(LookupTest, OwnComponentsInTheOrderAdded)
 {
-    a->AddComponent<Recorder>("R");
+    a->AddComponent<LifecycleRecorder>("R");
     a->AddComponent<Marker>(7);
     EXPECT_EQ(a->GetComponent<IMarker>()->Id(), 2);
     EXPECT_EQ(Ids(a->GetComponents<IMarker>()), (std::vector<int>{2, 7}));
     EXPECT_EQ(a->GetComponentAt(0), a->GetTransform());
-    EXPECT_EQ(a->GetComponentAt(2), a->GetComponent<Recorder>());
-    EXPECT_EQ(a->GetComponent<Recorder>()->Name(), "A");
+    EXPECT_EQ(a->GetComponentAt(2), a->GetComponent<LifecycleRecorder>());
+    EXPECT_EQ(a->GetComponent<LifecycleRecorder>()->Name(), "A");
 }
 
 TEST_F(LookupTest, SceneWideFindVisitsActiveObjectsInOrder)
@@ -101,7 +101,7 @@ TEST_F(LookupTest, SceneWideFindVisitsActiveObjectsInOrder)
 
 TEST_F(LookupTest, ReparentingMovesActivationAndSiblingOrder)
 {
-    TakeLog();
+    LifecycleRecorder::TakeLog();
     c->SetParent(b);
     EXPECT_FALSE(c->ActiveInHierarchy());
     EXPECT_EQ(b->GetChild(1), c);

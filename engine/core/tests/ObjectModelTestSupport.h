@@ -6,6 +6,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/testing/LifecycleRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +15,14 @@
 
 namespace TestSupport
 {
-    // Every hook a Recorder receives, as "Name.Hook".
-    inline std::vector<std::string>& HookLog()
-    {
-        static std::vector<std::string> log;
-        return log;
-    }
-
-    inline std::vector<std::string> TakeLog()
-    {
-        auto taken = HookLog();
-        HookLog().clear();
-        return taken;
-    }
-
-    class Recorder : public Engine::Behaviour<Recorder>
-    {
-    public:
-        Recorder() = default;
-        explicit Recorder(std::string label) : Label(std::move(label)) {}
-
-        std::string Label;
-
-    protected:
-        void Awake() override { Note("Awake"); }
-        void OnEnable() override { Note("OnEnable"); }
-        void Start() override { Note("Start"); }
-        void Update() override { Note("Update"); }
-        void LateUpdate() override { Note("LateUpdate"); }
-        void OnDisable() override { Note("OnDisable"); }
-        void OnDestroy() override { Note("OnDestroy"); }
-
-    private:
-        void Note(const char* hook) { HookLog().push_back((Label.empty() ? Name() : Label) + "." + hook); }
-    };
+    using Engine::Testing::LifecycleRecorder;
 
     // A world with one scene, driven through the passes the frame loop runs.
     class WorldTest : public ::testing::Test
     {
     protected:
-        WorldTest() { HookLog().clear(); }
-        ~WorldTest() override { HookLog().clear(); }
+        WorldTest() { LifecycleRecorder::Log().clear(); }
+        ~WorldTest() override { LifecycleRecorder::Log().clear(); }
 
         void Frame()
         {

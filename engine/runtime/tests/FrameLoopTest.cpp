@@ -4,6 +4,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/testing/LifecycleRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +17,7 @@ using namespace Engine;
 
 namespace
 {
-    std::vector<std::string>& Trace()
-    {
-        static std::vector<std::string> trace;
-        return trace;
-    }
-
-    class Traced : public Behaviour<Traced>
-    {
-    public:
-        Traced() = default;
-        explicit Traced(std::string label) : m_Label(std::move(label)) {}
-
-    protected:
-        void Awake() override { Note("Awake"); }
-        void OnEnable() override { Note("OnEnable"); }
-        void Start() override { Note("Start"); }
-        void Update() override { Note("Update"); }
-        void LateUpdate() override { Note("LateUpdate"); }
-        void OnDisable() override { Note("OnDisable"); }
-        void OnDestroy() override { Note("OnDestroy"); }
-        void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
-        void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
-        void OnApplicationQuit() override { Note("Quit"); }
-
-    private:
-        void Note(const char* hook) { Trace().push_back((m_Label.empty() ? Name() : m_Label) + "." + hook); }
-        std::string m_Label;
-    };
+    using Testing::LifecycleRecorder;
 
     RuntimeOptions Virtual(double step = 1.0 / 60.0)
     {
@@ -56,15 +30,8 @@ namespace
     class FrameLoopTest : public ::testing::Test
     {
     protected:
-        FrameLoopTest() { Trace().clear(); }
-        ~FrameLoopTest() override { Trace().clear(); }
-
-        std::vector<std::string> Take()
-        {
-            auto taken = Trace();
-            Trace().clear();
-            return taken;
-        }
+        FrameLoopTest() { LifecycleRecorder::Log().clear(); }
+        ~FrameLoopTest() override { LifecycleRecorder::Log().clear(); }
 
         Runtime runtime{Virtual()};
         Scene* scene = runtime.Scenes().CreateScene("Main");
@@ -78,29 +45,30 @@ TEST_F(FrameLoopTest, PhasesRunInTheDocumentedOrder)
                                  FramePhase::Update, FramePhase::LateUpdate,     FramePhase::Destroy,
                                  FramePhase::Render, FramePhase::EndOfFrame,     FramePhase::Pacing};
     for (FramePhase phase : phases)
-        runtime.AddPhaseHook(phase, [phase] { Trace().push_back(FramePhaseName(phase)); });
+        runtime.AddPhaseHook(phase, [phase] { LifecycleRecorder::Log().push_back(FramePhaseName(phase)); });
     runtime.AddPhaseHook(
-        FramePhase::Update, [] { Trace().push_back("continuations"); }, PhaseOrder::TaskContinuations);
+        FramePhase::Update, [] { LifecycleRecorder::Log().push_back("continuations"); }, PhaseOrder::TaskContinuations);
     runtime.AddPhaseHook(
-        FramePhase::Update, [] { Trace().push_back("tweens"); }, PhaseOrder::Tweens);
+        FramePhase::Update, [] { LifecycleRecorder::Log().push_back("tweens"); }, PhaseOrder::Tweens);
     runtime.AddPhaseHook(
-        FramePhase::Update, [] { Trace().push_back("routines"); }, PhaseOrder::Routines);
+        FramePhase::Update, [] { LifecycleRecorder::Log().push_back("routines"); }, PhaseOrder::Routines);
 
     SceneObject* object = SceneObject::Create("Obj");
-    object->AddComponent<Traced>();
+    object->AddComponent<LifecycleRecorder>();
     ObjectRef<SceneObject> target = object;
     runtime.AddPhaseHook(
         FramePhase::Update, [target] { Destroy(target); }, PhaseOrder::Routines);
-    Take();
+    LifecycleRecorder::TakeLog();
 
     // A step of 1/60 s runs no fixed step in the first frame (0.02 s not reached).
     runtime.Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Clock", "PlatformEvents", "IoCompletions", "Obj.Start", "Start",
-                                                "UiEvents", "continuations", "Obj.Update", "Update", "routines",
-                                                "tweens", "Obj.LateUpdate", "LateUpdate", "Obj.OnDisable",
-                                                "Obj.OnDestroy", "Destroy", "Render", "EndOfFrame", "Pacing"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(),
+              (std::vector<std::string>{"Clock", "PlatformEvents", "IoCompletions", "Obj.Start", "Start", "UiEvents",
+                                        "continuations", "Obj.Update", "Update", "routines", "tweens", "Obj.LateUpdate",
+                                        "LateUpdate", "Obj.OnDisable", "Obj.OnDestroy", "Destroy", "Render",
+                                        "EndOfFrame", "Pacing"}));
     runtime.Frame();
-    auto second = Take();
+    auto second = LifecycleRecorder::TakeLog();
     EXPECT_EQ(second[4], "FixedSteps") << "0.0333 s reached one fixed step of 0.02 s";
 }
 
@@ -188,19 +156,20 @@ TEST_F(FrameLoopTest, PauseFocusAndQuitReachComponentsInCreationOrder)
     SceneObject* second = SceneObject::Create("Second");
     SceneObject* inactive = SceneObject::Create("Inactive");
     inactive->SetActive(false);
-    inactive->AddComponent<Traced>();
-    second->AddComponent<Traced>();
-    first->AddComponent<Traced>();
+    inactive->AddComponent<LifecycleRecorder>();
+    second->AddComponent<LifecycleRecorder>();
+    first->AddComponent<LifecycleRecorder>();
     ObjectRef<SceneObject> firstRef = first;
     runtime.Frame();
-    Take();
+    LifecycleRecorder::TakeLog();
 
     Application::SimulatePause(true);
     Application::SimulatePause(true); // no change, no hooks
     Application::SimulateFocus(false);
     Application::SimulatePause(false);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Second.Pause(true)", "First.Pause(true)", "Second.Focus(false)",
-                                                "First.Focus(false)", "Second.Pause(false)", "First.Pause(false)"}));
+    EXPECT_EQ(LifecycleRecorder::TakeLog(),
+              (std::vector<std::string>{"Second.Pause(true)", "First.Pause(true)", "Second.Focus(false)",
+                                        "First.Focus(false)", "Second.Pause(false)", "First.Pause(false)"}));
 
     Application::RequestQuit();
     EXPECT_TRUE(Application::IsQuitting());
@@ -210,7 +179,7 @@ TEST_F(FrameLoopTest, PauseFocusAndQuitReachComponentsInCreationOrder)
     runtime.Frame();
     EXPECT_TRUE(runtime.HasQuit());
     EXPECT_EQ(quitting, 1);
-    auto quit = Take();
+    auto quit = LifecycleRecorder::TakeLog();
     ASSERT_GE(quit.size(), 2u);
     EXPECT_EQ(quit[0], "Second.Quit");
     EXPECT_EQ(quit[1], "First.Quit");
@@ -219,21 +188,21 @@ TEST_F(FrameLoopTest, PauseFocusAndQuitReachComponentsInCreationOrder)
               (std::vector<std::string>{"First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"}));
     EXPECT_TRUE(firstRef.IsNullOrDestroyed());
     runtime.Frame();
-    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(LifecycleRecorder::TakeLog().empty());
 }
 
 TEST_F(FrameLoopTest, SingleAndAdditiveLoadsOfBuiltScenes)
 {
-    runtime.Scenes().RegisterBuilder("Hub",
-                                     [](Scene& s) { SceneObject::Create("HubRoot", s)->AddComponent<Traced>(); });
-    runtime.Scenes().RegisterBuilder("Overlay",
-                                     [](Scene&) { SceneObject::Create("OverlayRoot")->AddComponent<Traced>(); });
-    SceneObject::Create("Old")->AddComponent<Traced>();
+    runtime.Scenes().RegisterBuilder("Hub", [](Scene& s)
+                                     { SceneObject::Create("HubRoot", s)->AddComponent<LifecycleRecorder>(); });
+    runtime.Scenes().RegisterBuilder("Overlay", [](Scene&)
+                                     { SceneObject::Create("OverlayRoot")->AddComponent<LifecycleRecorder>(); });
+    SceneObject::Create("Old")->AddComponent<LifecycleRecorder>();
     SceneObject* kept = SceneObject::Create("Kept");
-    kept->AddComponent<Traced>();
+    kept->AddComponent<LifecycleRecorder>();
     KeepAcrossSceneLoads(kept);
     runtime.Frame();
-    Take();
+    LifecycleRecorder::TakeLog();
 
     auto hub = runtime.Scenes().LoadAsync("Hub", LoadSceneMode::Single);
     EXPECT_FALSE(hub->IsDone());
@@ -242,7 +211,7 @@ TEST_F(FrameLoopTest, SingleAndAdditiveLoadsOfBuiltScenes)
     ASSERT_TRUE(hub->IsDone());
     EXPECT_FALSE(hub->Failed());
     EXPECT_EQ(runtime.Scenes().ActiveSceneName(), "Hub");
-    auto trace = Take();
+    auto trace = LifecycleRecorder::TakeLog();
     const std::vector<std::string> loadAndFrame = {"Old.OnDisable",    "Old.OnDestroy",   "HubRoot.Awake",
                                                    "HubRoot.OnEnable", "HubRoot.Start",   "Kept.Update",
                                                    "HubRoot.Update",   "Kept.LateUpdate", "HubRoot.LateUpdate"};
@@ -255,13 +224,13 @@ TEST_F(FrameLoopTest, SingleAndAdditiveLoadsOfBuiltScenes)
     EXPECT_FLOAT_EQ(overlay->Progress(), 0.9f);
     ASSERT_NE(overlay->Scene(), nullptr);
     EXPECT_EQ(overlay->Scene()->RootCount(), 1u) << "objects the builder made without a scene land in the new one";
-    Take();
+    LifecycleRecorder::TakeLog();
     overlay->SetAllowSceneActivation(true);
     runtime.Frame();
     EXPECT_TRUE(overlay->IsDone());
     EXPECT_EQ(runtime.Scenes().ActiveSceneName(), "Hub") << "an additive load keeps the active scene";
     EXPECT_EQ(runtime.Scenes().LoadedScenes().size(), 3u);
-    EXPECT_EQ(Take().front(), "OverlayRoot.Awake");
+    EXPECT_EQ(LifecycleRecorder::TakeLog().front(), "OverlayRoot.Awake");
 }
 
 TEST_F(FrameLoopTest, LoadsCompleteByPriorityAndReportMissingBuilders)
