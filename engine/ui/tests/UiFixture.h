@@ -7,12 +7,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/MakeRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using Engine::Testing::MakeRect;
 
 // A headless runtime drawing into a 540 × 960 off-screen surface (or nothing), with
 // helpers to build elements.
@@ -41,20 +44,6 @@ protected:
         object->AddComponent<Engine::UI::LayoutRect>();
         auto* canvas = object->AddComponent<Engine::UI::Canvas>();
         canvas->SetSortingOrder(sortingOrder);
-        return object;
-    }
-
-    // A rectangle anchored at its parent's bottom-left corner, at (x, y) with size (w, h).
-    static Engine::SceneObject* MakeRect(Engine::SceneObject* parent, const char* name, float x, float y, float w,
-                                         float h)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-        auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta({w, h});
-        rect->SetAnchoredPosition({x, y});
         return object;
     }
 

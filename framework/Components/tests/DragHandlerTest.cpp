@@ -5,6 +5,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/MakeRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace Korvel::Framework::Components;
+using Engine::Testing::MakeRect;
 
 namespace
 {
@@ -65,38 +67,26 @@ namespace
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
             canvas->AddComponent<Engine::UI::LayoutRect>();
             canvas->AddComponent<Engine::UI::Canvas>();
-            Engine::SceneObject* list = Rect(canvas, "List", 0, 0, 200, 400, false);
+            Engine::SceneObject* list = MakeRect(canvas, "List", 0, 0, 200, 400);
             handler = list->AddComponent<RecordingDragHandler>();
             handler->log = &log;
-            Engine::SceneObject* entry = Rect(list, "Knight", 0, 0, 200, 100, true);
+            Engine::SceneObject* entry = MakeRect(list, "Knight", 0, 0, 200, 100);
+            entry->AddComponent<Engine::UI::Image>();
             entry->AddComponent<Engine::UI::Button>();
             entry->AddComponent<Entry>();
-            Engine::SceneObject* plain = Rect(list, "Plain", 0, 200, 200, 100, true);
+            Engine::SceneObject* plain = MakeRect(list, "Plain", 0, 200, 200, 100);
+            plain->AddComponent<Engine::UI::Image>();
             plain->AddComponent<Engine::UI::Button>();
-            Engine::SceneObject* panel = Rect(canvas, "Panel", 300, 0, 240, 400, true);
+            Engine::SceneObject* panel = MakeRect(canvas, "Panel", 300, 0, 240, 400);
+            panel->AddComponent<Engine::UI::Image>();
             target = panel->AddComponent<Target>();
-            Rect(panel, "Row", 0, 0, 240, 100, true);
+            MakeRect(panel, "Row", 0, 0, 240, 100)->AddComponent<Engine::UI::Image>();
             runtime.RunFrames(1);
         }
         ~DragHandlerTest() override
         {
             pipeline.reset();
             Engine::Screen::Reset();
-        }
-
-        static Engine::SceneObject* Rect(Engine::SceneObject* parent, const char* name, float x, float y, float w,
-                                         float h, bool picture)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-            rect->SetAnchorMin({0, 0});
-            rect->SetAnchorMax({0, 0});
-            rect->SetPivot({0, 0});
-            rect->SetSizeDelta({w, h});
-            rect->SetAnchoredPosition({x, y});
-            if (picture)
-                object->AddComponent<Engine::UI::Image>();
-            return object;
         }
 
         void Drag(Engine::Vector2 from, Engine::Vector2 to)

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/MakeRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -113,15 +114,9 @@ TEST_F(PointerComponentsTest, ASwipeStartingOutsideTheRectangleIsIgnored)
     Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::LayoutRect>();
     canvas->AddComponent<Engine::UI::Canvas>();
-    Engine::SceneObject* area = Engine::SceneObject::Create("Area", canvas);
-    auto* rect = area->AddComponent<Engine::UI::LayoutRect>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetSizeDelta({300, 300});
-    rect->SetAnchoredPosition({0, 0});
+    Engine::SceneObject* area = Engine::Testing::MakeRect(canvas, "Area", 0, 0, 300, 300);
     auto* probe = Engine::SceneObject::Create("Probe")->AddComponent<SwipeProbe>();
-    probe->area = rect;
+    probe->area = area->GetComponent<Engine::UI::LayoutRect>();
     runtime.RunFrames(1);
 
     Stroke({400, 500}, {100, 100});

@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/MakeRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -185,13 +186,8 @@ namespace
     {
         auto* popup = Open();
         // An interface element in the bottom-left corner of the screen.
-        auto* panel = SceneObject::Create("Panel", manager->Owner());
-        auto* rect = panel->AddComponent<Engine::UI::LayoutRect>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-        rect->SetSizeDelta({100, 100});
+        SceneObject* panel = Engine::Testing::MakeRect(manager->Owner(), "Panel", 0, 0, 100, 100);
+        auto* rect = panel->GetComponent<Engine::UI::LayoutRect>();
         panel->AddComponent<Engine::UI::Image>();
         runtime.RunFrames(1);
 
