@@ -3,11 +3,11 @@
 
 #include "framework/Screens/Core/IInputBlocker.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
-#include "framework/Screens/Core/IScreenItem.h"
-#include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
+#include "framework/Testing/RecordingScreenExceptionsHandler.h"
+#include "framework/Testing/ScreenAssetTable.h"
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
 using namespace Korvel::Framework::Screens;
@@ -31,6 +30,9 @@ using Engine::SceneObject;
 
 namespace BlurredPopupTesting
 {
+    using Korvel::Framework::Testing::RecordingScreenExceptionsHandler;
+    using Korvel::Framework::Testing::ScreenAssetTable;
+
     struct NoContext
     {
     };
@@ -65,28 +67,6 @@ namespace BlurredPopupTesting
         void SetParent(Engine::UI::LayoutRect*) override {}
     };
 
-    class FailingHandler final : public Core::IScreenExceptionsHandler
-    {
-    public:
-        void HandleException(Core::IScreenItem& item, std::exception_ptr exception, const std::string&,
-                             bool& rethrow) override
-        {
-            item.ReportException(exception);
-            rethrow = true;
-        }
-    };
-
-    class Provider final : public Core::IScreenSettingsAssetProvider
-    {
-    public:
-        std::map<const Engine::TypeInfo*, Engine::AssetRef> References;
-        const Engine::AssetRef* GetScreenAsset(const Engine::TypeInfo& type) override
-        {
-            auto found = References.find(&type);
-            return found != References.end() ? &found->second : nullptr;
-        }
-    };
-
     Engine::UI::LayoutRect* Stretched(SceneObject* object)
     {
         auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
@@ -99,7 +79,7 @@ namespace BlurredPopupTesting
 
     // A screen template at "test/<name>": a stretched root with an alpha group and the screen.
     template <typename TScreen>
-    void Register(Provider& provider, const std::string& name, std::function<void(SceneObject&)> extra)
+    void Register(ScreenAssetTable& provider, const std::string& name, std::function<void(SceneObject&)> extra)
     {
         Engine::TemplateRegistry::Register(
             "test/" + name,
@@ -146,7 +126,7 @@ TEST(BlurredPopup, APopupShowsABlurredCopyOfTheScreenBelowAndLeavesThatScreenAsI
     holder->m_ScreenRootTransform = screensRect;
     holder->m_InputBlockerRootTransform = screensRect;
 
-    Provider provider;
+    ScreenAssetTable provider;
     // Red on the left half, blue on the right.
     Register<ColouredScreen>(provider, "Coloured",
                              [](SceneObject& root)
@@ -167,7 +147,8 @@ TEST(BlurredPopup, APopupShowsABlurredCopyOfTheScreenBelowAndLeavesThatScreenAsI
     ScreenLoaderAsset loader(provider);
     NoContext context;
     NoBlocker blocker;
-    FailingHandler handler;
+    RecordingScreenExceptionsHandler handler;
+    handler.Rethrow = true;
     holder->Begin(context, loader, blocker, handler);
 
     const auto settle = [&]

@@ -18,18 +18,18 @@
 #include "framework/Screens/Core/IScreenBackground.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
-#include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/Core/IScreenTransparency.h"
 #include "framework/Screens/Core/ScreenItem.h"
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
 #include "framework/Screens/ScreenWidget.h"
+#include "framework/Testing/RecordingScreenExceptionsHandler.h"
+#include "framework/Testing/ScreenAssetTable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -269,41 +269,6 @@ namespace ScreenTesting
         void SetParent(Engine::UI::LayoutRect*) override {}
     };
 
-    // Reports to the item, as the game's handler does; rethrows when asked to.
-    class RecordingHandler final : public Core::IScreenExceptionsHandler
-    {
-    public:
-        bool Rethrow = false;
-        std::vector<std::string> Failures;
-
-        void HandleException(Core::IScreenItem& screenItem, std::exception_ptr exception, const std::string& source,
-                             bool& rethrow) override
-        {
-            try
-            {
-                std::rethrow_exception(exception);
-            }
-            catch (const std::exception& error)
-            {
-                Failures.push_back(source + ": " + error.what());
-            }
-            screenItem.ReportException(exception);
-            rethrow = Rethrow;
-        }
-    };
-
-    class TestProvider final : public Core::IScreenSettingsAssetProvider
-    {
-    public:
-        std::map<const Engine::TypeInfo*, Engine::AssetRef> References;
-
-        const Engine::AssetRef* GetScreenAsset(const Engine::TypeInfo& type) override
-        {
-            auto found = References.find(&type);
-            return found != References.end() ? &found->second : nullptr;
-        }
-    };
-
     // What a screen template holds besides the screen.
     struct TemplateParts
     {
@@ -416,9 +381,9 @@ namespace ScreenTesting
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Log::ScopedCapture log;
         TestContext context;
-        TestProvider provider;
+        Korvel::Framework::Testing::ScreenAssetTable provider;
         TracedBlocker blocker;
-        RecordingHandler handler;
+        Korvel::Framework::Testing::RecordingScreenExceptionsHandler handler;
         std::unique_ptr<ScreenLoaderAsset> loader;
         TestHolder* holder = nullptr;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Screens/Core/IScreenExceptionsHandler.h"
+#include "framework/Screens/Core/IScreenItem.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace Korvel::Framework::Testing
+{
+    // Reports each failure to its item, as the game's handler does, notes it as
+    // "<source>: <message>", and lets it propagate while Rethrow is set.
+    class RecordingScreenExceptionsHandler final : public Screens::Core::IScreenExceptionsHandler
+    {
+    public:
+        void HandleException(Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
+                             const std::string& source, bool& rethrow) override
+        {
+            try
+            {
+                std::rethrow_exception(exception);
+            }
+            catch (const std::exception& error)
+            {
+                Failures.push_back(source + ": " + error.what());
+            }
+            screenItem.ReportException(exception);
+            rethrow = Rethrow;
+        }
+
+        bool Rethrow = false;
+        std::vector<std::string> Failures;
+    };
+} // namespace Korvel::Framework::Testing
