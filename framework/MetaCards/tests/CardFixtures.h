@@ -3,13 +3,13 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Core/IContext.h"
-#include "framework/Core/ServiceLocatorNew.h"
 #include "framework/MetaCards/GameCardInstance.h"
 #include "framework/MetaCards/GameCardLevelAtributes.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/GameCardRepositoryScriptableService.h"
 #include "framework/MetaCards/IGameCardUpgrade.h"
 #include "framework/MetaCards/PlayerCardsDatabseScriptableService.h"
+#include "framework/Testing/ServiceContext.h"
 
 #include <cstdint>
 #include <map>
@@ -106,16 +106,6 @@ namespace CardFixtures
         }
     };
 
-    class Context : public Korvel::Framework::Core::IGameContext
-    {
-    public:
-        Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
-        {
-            return const_cast<Korvel::Framework::Core::ServiceLocatorNew&>(Services);
-        }
-        Korvel::Framework::Core::ServiceLocatorNew Services{false};
-    };
-
     // The database of the fixture cards under "Fixture_Cards", recording its hooks and saves.
     class Database : public MetaCards::PlayerCardsDatabseScriptableService<Instance, Card, Level, State>
     {
@@ -132,12 +122,15 @@ namespace CardFixtures
         }
 
         Rules CardRules;
-        Context Game;
+        Korvel::Framework::Testing::ServiceContext Game;
         int Saves = 0;
         std::vector<std::string> Changes;
 
     protected:
-        Korvel::Framework::Core::IGameContext* m_GameContext() const override { return const_cast<Context*>(&Game); }
+        Korvel::Framework::Core::IGameContext* m_GameContext() const override
+        {
+            return const_cast<Korvel::Framework::Testing::ServiceContext*>(&Game);
+        }
         void OnCardCountChange(int32_t cardId, int32_t from, int32_t to) override
         {
             Changes.push_back("count " + std::to_string(cardId) + ": " + std::to_string(from) + " -> " +

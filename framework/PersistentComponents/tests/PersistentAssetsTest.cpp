@@ -4,12 +4,12 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Core/Errors.h"
-#include "framework/Core/ServiceLocatorNew.h"
 #include "framework/Persistence/PersistenceManager.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "framework/PersistentComponents/PersistenceScriptableObjectBase.h"
 #include "framework/PersistentComponents/PersistentScriptableObject.h"
 #include "framework/PersistentComponents/PersistentStateScriptableObject.h"
+#include "framework/Testing/ServiceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,7 @@ using Engine::Storage::Prefs;
 
 namespace
 {
-    class GameContext : public Korvel::Framework::Core::IGameContext
-    {
-    public:
-        Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
-        {
-            return const_cast<Korvel::Framework::Core::ServiceLocatorNew&>(Services);
-        }
-        Korvel::Framework::Core::ServiceLocatorNew Services{false};
-    };
+    using Korvel::Framework::Testing::ServiceContext;
 
     class Context : public Korvel::Framework::Core::IContext
     {
@@ -80,7 +72,7 @@ namespace
 
 TEST_F(PersistentAssetsTest, ADataAssetWithoutAManagerUsesADefinitionOfItsOwnEachTime)
 {
-    GameContext none;
+    ServiceContext none;
     auto saved = Engine::DataAsset::Create<CardDatabase>();
     saved->Game = &none;
     saved->Cards = 42;
@@ -98,7 +90,7 @@ TEST_F(PersistentAssetsTest, ADataAssetWithoutAManagerUsesADefinitionOfItsOwnEac
 
 TEST_F(PersistentAssetsTest, ADataAssetWithAManagerLoadsOnlyWhileTheManagerHasNotLoadedIt)
 {
-    GameContext game;
+    ServiceContext game;
     game.Services.Register(&manager);
     Prefs::SetString("Player_Cards", "7");
     auto database = Engine::DataAsset::Create<CardDatabase>();
@@ -116,7 +108,7 @@ TEST_F(PersistentAssetsTest, ADataAssetWithAManagerLoadsOnlyWhileTheManagerHasNo
 
 TEST_F(PersistentAssetsTest, ADataAssetAdoptsTheManagerItIsGivenWhenTheContextHasNone)
 {
-    GameContext none;
+    ServiceContext none;
     auto database = Engine::DataAsset::Create<CardDatabase>();
     database->Game = &none;
     database->RegisterToManager(manager);
@@ -131,7 +123,7 @@ TEST_F(PersistentAssetsTest, ADataAssetThatOutlivesItsGameContextUsesTheManagerO
     auto database = Engine::DataAsset::Create<CardDatabase>();
     {
         Persistence::PersistenceManager first{backend};
-        GameContext game;
+        ServiceContext game;
         game.Services.Register(&first);
         database->Game = &game;
         database->RegisterToManager(first);
@@ -139,7 +131,7 @@ TEST_F(PersistentAssetsTest, ADataAssetThatOutlivesItsGameContextUsesTheManagerO
         database->Save();
         database->Game = nullptr;
     }
-    GameContext next;
+    ServiceContext next;
     next.Services.Register(&manager);
     database->Game = &next;
     database->RegisterToManager(manager);

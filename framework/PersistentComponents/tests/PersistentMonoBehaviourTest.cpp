@@ -6,9 +6,9 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "framework/Core/ServiceLocatorNew.h"
 #include "framework/Encryption/Crypto.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/Testing/ServiceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +49,7 @@ namespace
         int Saves = 0;
     };
 
-    class TestContext : public Korvel::Framework::Core::IGameContext
-    {
-    public:
-        Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
-        {
-            return const_cast<Korvel::Framework::Core::ServiceLocatorNew&>(Locator);
-        }
-        Korvel::Framework::Core::ServiceLocatorNew Locator{false};
-    };
+    using Korvel::Framework::Testing::ServiceContext;
 
     class WalletView : public Engine::Behaviour<WalletView, Persistence::PersistentMonoBehaviour<Wallet>>
     {
@@ -77,7 +69,7 @@ namespace
     protected:
         PersistentMonoBehaviourTest()
         {
-            context.Locator.Register(&service);
+            context.Services.Register(&service);
             view = Engine::SceneObject::Create("Wallet")->AddComponent<WalletView>();
             view->Context = &context;
             view->m_Persistent = true;
@@ -89,7 +81,7 @@ namespace
         Engine::Storage::Testing::ScopedPrefs prefs;
         Engine::Testing::HeadlessRuntime runtime;
         CountingService service;
-        TestContext context;
+        ServiceContext context;
         WalletView* view = nullptr;
     };
 } // namespace
@@ -182,7 +174,7 @@ TEST_F(PersistentMonoBehaviourTest, SavesWhenPausedAndWhenQuittingButNotOnResume
 
 TEST_F(PersistentMonoBehaviourTest, WithoutABackendInTheContextItUsesThePreferencesStore)
 {
-    TestContext empty;
+    ServiceContext empty;
     auto* other = Engine::SceneObject::Create("Other")->AddComponent<WalletView>();
     other->Context = &empty;
     other->m_Persistent = true;
