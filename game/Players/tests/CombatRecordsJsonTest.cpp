@@ -8,10 +8,13 @@
 #include "game/Spells/ISpell.h"
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitConditions.h"
+#include "game/Units/UnitType.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace PlayersTests
 {
@@ -55,6 +58,7 @@ namespace PlayersTests
             std::shared_ptr<NoDragons> Constraint = std::make_shared<NoDragons>();
             std::shared_ptr<Core::Grid::Obstacle> Rock = std::make_shared<Core::Grid::Obstacle>();
             std::shared_ptr<Engine::Render::Sprite> Moss = Engine::Render::Sprite::CreatePlaceholder("moss", 4, 4);
+            std::shared_ptr<Units::UnitType> Ranged = std::make_shared<Units::UnitType>();
             CombatRecordReferences References;
 
             Assets()
@@ -80,6 +84,7 @@ namespace PlayersTests
                 };
                 References.Obstacle = [this](const std::string& name) { return name == "Rock" ? Rock : nullptr; };
                 References.Sprite = [this](const std::string& name) { return name == "moss" ? Moss : nullptr; };
+                References.UnitType = [this](const std::string& name) { return name == "Ranged" ? Ranged : nullptr; };
             }
         };
 
@@ -135,6 +140,82 @@ namespace PlayersTests
             EXPECT_EQ(bare->EnvironmentSpellSetup, nullptr);
         }
 
+        // An arena file as the designers save them today; every field reads back as it did.
+        TEST(CombatRecordsJson, AnArenaFileSavedInTodaysFormatLoads)
+        {
+            Assets assets;
+            const auto arena =
+                Json::LoadBattleEnvironment(std::string(ZELVAN_TEST_DIR) + "/fixtures/arena.json", assets.References);
+
+            EXPECT_EQ(arena->Obstacles.NumberOfObstacles, 6);
+            EXPECT_FALSE(arena->Obstacles.UniqueObstacles);
+            ASSERT_EQ(arena->Obstacles.Obstacles.size(), 2u);
+            EXPECT_FALSE(arena->Obstacles.Obstacles[0].NonBlocking);
+            EXPECT_EQ(arena->Obstacles.Obstacles[0].Graphic, assets.Moss);
+            EXPECT_TRUE(arena->Obstacles.Obstacles[1].NonBlocking);
+            EXPECT_EQ(arena->Obstacles.Obstacles[1].Obstacle, assets.Rock);
+            EXPECT_EQ(arena->Obstacles.Obstacles[1].Graphic, nullptr);
+
+            ASSERT_TRUE(arena->Unitbuffs.has_value());
+            ASSERT_EQ(arena->Unitbuffs->size(), 3u);
+            const auto modifier = [&](size_t i)
+            { return dynamic_cast<Core::UnitBuffCombatModificator*>((*arena->Unitbuffs)[i].get()); };
+            ASSERT_NE(modifier(0), nullptr);
+            const auto& all = *modifier(0)->Condition;
+            EXPECT_EQ(all.ConditionType, ::Scripts::Runtime::Heroes::ConditionType::And);
+            ASSERT_EQ(all.Conditions.size(), 3u);
+            const auto* side = dynamic_cast<const Units::PlayerNumberCondition*>(all.Conditions[0].get());
+            ASSERT_NE(side, nullptr);
+            EXPECT_EQ(side->PlayerNumber, 1);
+            const auto* faction = dynamic_cast<const Units::UnitFractionCondition*>(all.Conditions[1].get());
+            ASSERT_NE(faction, nullptr);
+            EXPECT_EQ(faction->Fraction.Shared(), assets.Elves);
+            const auto* type = dynamic_cast<const Units::UnitTypeCondition*>(all.Conditions[2].get());
+            ASSERT_NE(type, nullptr);
+            EXPECT_EQ(type->UnitType.Shared(), assets.Ranged);
+            ASSERT_EQ(modifier(0)->Buffs->size(), 1u);
+            EXPECT_EQ((*modifier(0)->Buffs)[0].Buff, assets.Buffs["Rage"]);
+            EXPECT_EQ((*modifier(0)->Buffs)[0].Value, 2);
+
+            // Any condition mode but 0 asks for one condition; a missing number is 0.
+            ASSERT_NE(modifier(1), nullptr);
+            EXPECT_EQ(modifier(1)->Condition->ConditionType, ::Scripts::Runtime::Heroes::ConditionType::Or);
+            ASSERT_EQ(modifier(1)->Condition->Conditions.size(), 1u);
+            EXPECT_EQ(
+                dynamic_cast<const Units::PlayerNumberCondition&>(*modifier(1)->Condition->Conditions[0]).PlayerNumber,
+                0);
+            ASSERT_EQ(modifier(1)->Buffs->size(), 2u);
+            EXPECT_EQ((*modifier(1)->Buffs)[0].Value, 15);
+            EXPECT_EQ((*modifier(1)->Buffs)[1].Value, 0);
+            ASSERT_NE(modifier(2), nullptr);
+            EXPECT_TRUE(modifier(2)->Condition->Conditions.empty());
+            EXPECT_TRUE(modifier(2)->Buffs->empty());
+
+            ASSERT_NE(arena->EnvironmentSpellSetup, nullptr);
+            EXPECT_EQ(arena->EnvironmentSpellSetup->Spell, assets.Spell);
+            EXPECT_FLOAT_EQ(arena->EnvironmentSpellSetup->StackDamagePercentage.x, 0.1f);
+            EXPECT_FLOAT_EQ(arena->EnvironmentSpellSetup->StackDamagePercentage.y, 0.3f);
+            EXPECT_FLOAT_EQ(arena->EnvironmentSpellSetup->CastChance, 0.25f);
+            EXPECT_FLOAT_EQ(arena->EnvironmentSpellSetup->HitPlayerChance, 0.5f);
+            EXPECT_EQ(arena->UnitConstrain, assets.Constraint);
+
+            ASSERT_NE(arena->HeroFactionModifiers, nullptr);
+            const auto& factions = *arena->HeroFactionModifiers;
+            ASSERT_TRUE(factions.FactionBuffs.has_value());
+            ASSERT_EQ(factions.FactionBuffs->size(), 1u);
+            const auto* bonus = dynamic_cast<Core::UnitBuffCombatModificator*>(factions.FactionBuffs->front().get());
+            ASSERT_NE(bonus, nullptr);
+            EXPECT_EQ(bonus->Condition->ConditionType, ::Scripts::Runtime::Heroes::ConditionType::And);
+            ASSERT_EQ(bonus->Condition->Conditions.size(), 1u);
+            EXPECT_EQ((*bonus->Buffs)[0].Value, 5);
+            ASSERT_TRUE(factions.BonusFractions.has_value());
+            EXPECT_EQ(*factions.BonusFractions,
+                      (std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>{assets.Elves}));
+            ASSERT_TRUE(factions.FactionConstraints.has_value());
+            EXPECT_EQ(factions.FactionConstraints->front(), assets.Constraint);
+            EXPECT_EQ(factions.HeroConstrain, nullptr);
+        }
+
         TEST(CombatRecordsJson, ABadRecordFailsNamingTheFileAndTheField)
         {
             Assets assets;
@@ -177,6 +258,22 @@ namespace PlayersTests
             }
             EXPECT_THROW(Json::ReadModifier(R"({"Buffs": [{"Buff": "Rage"}]})", "mod.json", CombatRecordReferences{}),
                          std::invalid_argument);
+        }
+
+        // A layouts file as the designers save them today.
+        TEST(UnitGeneratorSettings, ALayoutsFileSavedInTodaysFormatLoads)
+        {
+            const auto settings =
+                Core::UnitGeneratorSettings::Load(std::string(ZELVAN_TEST_DIR) + "/fixtures/layouts.json");
+            ASSERT_EQ(settings.UnitPositionSettings.size(), 3u);
+            EXPECT_EQ(settings.UnitPositionSettings[0].UnitCount, 2);
+            EXPECT_EQ(settings.UnitPositionSettings[0].CellOccupation,
+                      (std::vector<bool>{false, true, false, false, true, false}));
+            EXPECT_EQ(settings.UnitPositionSettings[1].UnitCount, 3);
+            EXPECT_EQ(settings.UnitPositionSettings[1].CellOccupation,
+                      (std::vector<bool>{true, false, true, false, true}));
+            EXPECT_EQ(settings.UnitPositionSettings[2].UnitCount, 1);
+            EXPECT_TRUE(settings.UnitPositionSettings[2].CellOccupation.empty());
         }
 
         TEST(UnitGeneratorSettings, LayoutsReadWithTheirFieldNamesAndBadOnesNameTheField)
