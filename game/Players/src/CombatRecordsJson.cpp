@@ -1,5 +1,6 @@
 #include "game/Players/CombatRecordsJson.h"
 
+#include "RecordSource.h"
 #include "engine/reflect/Json.h"
 #include "game/Heroes/Fraction.h"
 #include "game/Spells/ISpell.h"
@@ -7,18 +8,22 @@
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitType.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
 {
     namespace
     {
-        using Json = nlohmann::json;
+        using Json = Engine::Reflect::Json::Any;
         namespace Units = ::Scripts::Runtime::Units;
 
-        // Where a value is read from, for the error messages.
+        // A record with a description (the condition list, the side and unit-type conditions)
+        // is read through it. The faction condition holds its faction's id where its description
+        // has an address, the damage range is [minimum, maximum] where a vector is {"x", "y"},
+        // and the other records have no description and name assets that the caller looks up:
+        // those are read here field by field.
         class Reader
         {
         public:
@@ -29,20 +34,10 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
 
             [[noreturn]] void Fail(const std::string& field, const std::string& reason) const
             {
-                throw std::invalid_argument(m_Source + ": " + (field.empty() ? "(text)" : field) + ": " + reason);
+                m_Source.Fail(field, reason);
             }
 
-            Json Parse(const std::string& text) const
-            {
-                try
-                {
-                    return Json::parse(text);
-                }
-                catch (const Json::parse_error&)
-                {
-                    Fail("", "not valid JSON");
-                }
-            }
+            Json Parse(const std::string& text) const { return m_Source.Parse(text); }
 
             const Json& Object(const Json& json, const std::string& field) const
             {
@@ -130,9 +125,14 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                     Fail(At(path, "$type"), "missing");
                 const std::string kind = String(*type, At(path, "$type"));
                 if (kind == "PlayerNumberCondition")
-                    return std::make_shared<Units::PlayerNumberCondition>(Int(json, path, "PlayerNumber", 0));
+                {
+                    auto condition = std::make_shared<Units::PlayerNumberCondition>();
+                    m_Source.Read(json, path, *condition);
+                    return condition;
+                }
                 if (kind == "UnitFractionCondition")
                 {
+                    // The faction is its id here; the description reads an address.
                     auto condition = std::make_shared<Units::UnitFractionCondition>();
                     const int id = Int(json, path, "Fraction", 0);
                     condition->Fraction =
@@ -142,10 +142,11 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 if (kind == "UnitTypeCondition")
                 {
                     auto condition = std::make_shared<Units::UnitTypeCondition>();
-                    const Json* name = Member(json, "UnitType");
-                    if (name == nullptr)
+                    m_Source.Read(json, path, *condition);
+                    // The description reads the type's name; the caller knows the type.
+                    if (!condition->UnitType.IsSet())
                         Fail(At(path, "UnitType"), "missing");
-                    const std::string typeName = String(*name, At(path, "UnitType"));
+                    const std::string typeName = condition->UnitType.Key();
                     condition->UnitType =
                         Find(m_References.UnitType, typeName, At(path, "UnitType"), "unit type", typeName);
                     return condition;
@@ -161,9 +162,14 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 {
                     const std::string at = At(path, "Condition");
                     Object(*condition, at);
-                    modifier->Condition->ConditionType = Int(*condition, at, "ConditionType", 0) == 0
-                                                             ? ::Scripts::Runtime::Heroes::ConditionType::And
-                                                             : ::Scripts::Runtime::Heroes::ConditionType::Or;
+                    // The list's own fields through its description; its conditions are read one
+                    // by one below, with the caller's references.
+                    Json listFields = *condition;
+                    listFields.erase("Conditions");
+                    m_Source.Read(listFields, at, *modifier->Condition);
+                    // Any mode but 0 asks for one condition.
+                    if (modifier->Condition->ConditionType != ::Scripts::Runtime::Heroes::ConditionType::And)
+                        modifier->Condition->ConditionType = ::Scripts::Runtime::Heroes::ConditionType::Or;
                     if (const Json* conditions = Member(*condition, "Conditions"))
                     {
                         const std::string listAt = At(at, "Conditions");
@@ -293,7 +299,7 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
             }
 
         private:
-            std::string m_Source;
+            RecordSource m_Source;
             const CombatRecordReferences& m_References;
         };
     } // namespace
@@ -328,11 +334,6 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
     std::shared_ptr<BattleEnvironmentSetup> LoadBattleEnvironment(const std::filesystem::path& file,
                                                                   const CombatRecordReferences& references)
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw std::invalid_argument(file.string() + ": (file): cannot be read");
-        std::stringstream text;
-        text << in.rdbuf();
-        return ReadBattleEnvironment(text.str(), file.string(), references);
+        return ReadBattleEnvironment(RecordSource::ReadFile(file), file.string(), references);
     }
 } // namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson

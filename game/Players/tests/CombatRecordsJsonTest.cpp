@@ -225,7 +225,8 @@ namespace PlayersTests
                 const char* Message;
             };
             const Case cases[] = {
-                {"{", "arena.json: (text): not valid JSON"},
+                {"{", "arena.json: (text): parse error at line 1, column 2: syntax error while parsing object key - "
+                      "unexpected end of input; expected string literal"},
                 {"[]", "arena.json: (text): expected an object"},
                 {R"({"Unitbuffs": {}})", "arena.json: Unitbuffs: expected a list"},
                 {R"({"Unitbuffs": [{"Buffs": [{"Buff": "Fury"}]}]})",
@@ -234,6 +235,17 @@ namespace PlayersTests
                  "arena.json: Unitbuffs[0].Buffs[0].Value: expected a whole number"},
                 {R"({"Unitbuffs": [{"Condition": {"Conditions": [{"$type": "Moon"}]}}]})",
                  "arena.json: Unitbuffs[0].Condition.Conditions[0].$type: unknown condition kind 'Moon'"},
+                {R"({"Unitbuffs": [{"Condition": {"ConditionType": "any"}}]})",
+                 "arena.json: Unitbuffs[0].Condition.ConditionType: expected an integer but found a string"},
+                {R"({"Unitbuffs": [{"Condition": {"Conditions": [{"$type": "PlayerNumberCondition", "PlayerNumber": "one"}]}}]})",
+                 "arena.json: Unitbuffs[0].Condition.Conditions[0].PlayerNumber: expected an integer but found a "
+                 "string"},
+                {R"({"Unitbuffs": [{"Condition": {"Conditions": [{"$type": "UnitTypeCondition", "UnitType": 3}]}}]})",
+                 "arena.json: Unitbuffs[0].Condition.Conditions[0].UnitType: a link to an asset is its address text"},
+                {R"({"Unitbuffs": [{"Condition": {"Conditions": [{"$type": "UnitTypeCondition"}]}}]})",
+                 "arena.json: Unitbuffs[0].Condition.Conditions[0].UnitType: missing"},
+                {R"({"Unitbuffs": [{"Condition": {"Conditions": [{"$type": "UnitTypeCondition", "UnitType": "Flying"}]}}]})",
+                 "arena.json: Unitbuffs[0].Condition.Conditions[0].UnitType: unknown unit type 'Flying'"},
                 {R"({"EnvironmentSpellSetup": {"Spell": 4}})",
                  "arena.json: EnvironmentSpellSetup.Spell: unknown spell '4'"},
                 {R"({"EnvironmentSpellSetup": {"Spell": 12, "StackDamagePercentage": [1]}})",
