@@ -125,7 +125,7 @@ template <> struct Engine::SceneValue<std::shared_ptr<const Core::UnitGeneratorS
             value.reset();
         else
             value = std::make_shared<const Core::UnitGeneratorSettings>(
-                Core::UnitGeneratorSettings::FromJson(json.dump(), "UnitGenerationSettings"));
+                Core::UnitGeneratorSettings::FromValue(json, "UnitGenerationSettings"));
     }
 };
 

@@ -1,78 +1,27 @@
 #include "game/Players/UnitGeneratorSettings.h"
 
+#include "RecordSource.h"
 #include "engine/reflect/Json.h"
 #include "game/Combat/Grid/Cell.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace External_Assets::HexCombat::Scripts::Core
 {
-    namespace
-    {
-        [[noreturn]] void Fail(const std::string& source, const std::string& field, const std::string& reason)
-        {
-            throw std::invalid_argument(source + ": " + field + ": " + reason);
-        }
-    } // namespace
-
     UnitGeneratorSettings UnitGeneratorSettings::FromJson(const std::string& text, const std::string& source)
     {
-        nlohmann::json json;
-        try
-        {
-            json = nlohmann::json::parse(text);
-        }
-        catch (const nlohmann::json::parse_error&)
-        {
-            Fail(source, "(text)", "not valid JSON");
-        }
-        if (!json.is_object())
-            Fail(source, "(text)", "expected an object");
+        return FromValue(RecordSource(source).Parse(text), source);
+    }
+
+    UnitGeneratorSettings UnitGeneratorSettings::FromValue(const Engine::Reflect::Json::Any& json,
+                                                           const std::string& source)
+    {
         UnitGeneratorSettings settings;
-        const auto layouts = json.find("UnitPositionSettings");
-        if (layouts == json.end())
-            return settings;
-        if (!layouts->is_array())
-            Fail(source, "UnitPositionSettings", "expected a list");
-        for (size_t i = 0; i < layouts->size(); ++i)
-        {
-            const auto& entry = (*layouts)[i];
-            const std::string at = "UnitPositionSettings[" + std::to_string(i) + "]";
-            if (!entry.is_object())
-                Fail(source, at, "expected an object");
-            StartingCells layout;
-            if (const auto count = entry.find("UnitCount"); count != entry.end())
-            {
-                if (!count->is_number_integer())
-                    Fail(source, at + ".UnitCount", "expected a whole number");
-                layout.UnitCount = count->get<int32_t>();
-            }
-            if (const auto rows = entry.find("CellOccupation"); rows != entry.end())
-            {
-                if (!rows->is_array())
-                    Fail(source, at + ".CellOccupation", "expected a list of true/false");
-                for (size_t r = 0; r < rows->size(); ++r)
-                {
-                    if (!(*rows)[r].is_boolean())
-                        Fail(source, at + ".CellOccupation[" + std::to_string(r) + "]", "expected true or false");
-                    layout.CellOccupation.push_back((*rows)[r].get<bool>());
-                }
-            }
-            settings.UnitPositionSettings.push_back(std::move(layout));
-        }
+        RecordSource(source).Read(json, "", settings);
         return settings;
     }
 
     UnitGeneratorSettings UnitGeneratorSettings::Load(const std::filesystem::path& file)
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            Fail(file.string(), "(file)", "cannot be read");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson(text.str(), file.string());
+        return FromJson(RecordSource::ReadFile(file), file.string());
     }
 
     std::vector<Grid::Cell*> StaticGenerationUnitPositionSelector::GetUnitCells(

@@ -300,10 +300,13 @@ namespace PlayersTests
 
             const std::pair<const char*, const char*> bad[] = {
                 {R"({"UnitPositionSettings": [{"UnitCount": "x"}]})",
-                 "layouts.json: UnitPositionSettings[0].UnitCount: expected a whole number"},
+                 "layouts.json: UnitPositionSettings[0].UnitCount: expected an integer but found a string"},
                 {R"({"UnitPositionSettings": [{"CellOccupation": [true, 1]}]})",
-                 "layouts.json: UnitPositionSettings[0].CellOccupation[1]: expected true or false"},
-                {"nope", "layouts.json: (text): not valid JSON"},
+                 "layouts.json: UnitPositionSettings[0].CellOccupation[1]: expected a boolean but found an integer"},
+                {R"({"UnitPositionSettings": {}})",
+                 "layouts.json: UnitPositionSettings: expected an array but found an object"},
+                {"nope", "layouts.json: (text): parse error at line 1, column 2: syntax error while parsing value - "
+                         "invalid literal"},
             };
             for (const auto& [text, message] : bad)
             {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/JsonFwd.h"
 #include "game/Players/IUnitSpawnPositionSelector.h"
 #include "game/Players/UnitSpawnPositionSelector.h"
 
@@ -26,6 +28,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         // From JSON {"UnitPositionSettings": [{"UnitCount": 3, "CellOccupation": [false, true]}]}.
         // A bad text fails with std::invalid_argument naming the source and the field.
         static UnitGeneratorSettings FromJson(const std::string& text, const std::string& source);
+        // The same from JSON already parsed (a scene document's field).
+        static UnitGeneratorSettings FromValue(const Engine::Reflect::Json::Any& json, const std::string& source);
         static UnitGeneratorSettings Load(const std::filesystem::path& file);
     };
 
@@ -49,3 +53,15 @@ namespace External_Assets::HexCombat::Scripts::Core
         UnitSpawnPositionSelector m_Default;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core
+
+template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::StartingCells>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::StartingCells;
+    return Record<T>("StartingCells").Field("UnitCount", &T::UnitCount).Field("CellOccupation", &T::CellOccupation);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::UnitGeneratorSettings>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::UnitGeneratorSettings;
+    return Record<T>("UnitGeneratorSettings").Field("UnitPositionSettings", &T::UnitPositionSettings);
+}
