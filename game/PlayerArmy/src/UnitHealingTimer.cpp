@@ -9,7 +9,7 @@
 namespace Scripts::Runtime::Player
 {
     UnitHealingTimer::UnitHealingTimer(Timers::ITimersManager& manager, Korvel::Framework::Core::ITimeService& clock)
-        : m_Manager(manager), m_Clock(clock)
+        : BasicManagedTimer({}, 0, &manager), m_Clock(clock)
     {
     }
 
@@ -43,25 +43,26 @@ namespace Scripts::Runtime::Player
             throw std::invalid_argument("A healing timer needs a stack with a unit.");
         m_UnitToHeal = std::move(stack);
         m_StartingHealth = m_UnitToHeal->Count();
-        m_Identification = IdentificationOf(*m_UnitToHeal);
-        m_Id = Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(m_Identification);
+        const std::string identification = IdentificationOf(*m_UnitToHeal);
+        SetIdentification(identification,
+                          Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode(identification));
         m_TimeTohealOneCount = timeTohealOneCount;
         m_CostTohealOnCount = costTohealOnCount;
-        if (m_Manager.LoadCustomTimer(shared_from_this()))
+        if (Manager().LoadCustomTimer(shared_from_this()))
         {
             // The saved moments say which count the healing started from; counting from the
             // saved count instead would give again every creature healed before the save.
             if (m_TimeTohealOneCount > 0)
             {
-                const int32_t toHeal = CreaturesDue(m_ExpireIn - m_StartedTime);
+                const int32_t toHeal = CreaturesDue(ExpireIn() - StartedTime());
                 m_StartingHealth =
                     std::clamp(m_UnitToHeal->MaxCount() - toHeal, 0, std::max(0, m_UnitToHeal->MaxCount()));
             }
-            m_Manager.StartTimer(*this);
+            Manager().StartTimer(*this);
             return;
         }
-        m_Manager.AddCustomTimer(shared_from_this(), TimeToFull(m_UnitToHeal->Count()));
-        m_Manager.StartTimer(*this);
+        Manager().AddCustomTimer(shared_from_this(), TimeToFull(m_UnitToHeal->Count()));
+        Manager().StartTimer(*this);
     }
 
     void UnitHealingTimer::RebaseOnCount(Engine::TimeSpan elapsed)
@@ -70,8 +71,8 @@ namespace Scripts::Runtime::Player
         m_StartingHealth = m_UnitToHeal->Count();
         const int32_t whole = CreaturesDue(elapsed);
         const Engine::TimeSpan progress = elapsed - Engine::TimeSpan::FromSeconds(whole * m_TimeTohealOneCount);
-        m_StartedTime = now - (progress.Ticks() > 0 ? progress : Engine::TimeSpan::Zero());
-        m_ExpireIn = m_StartedTime + TimeToFull(m_StartingHealth);
+        SetStartedTime(now - (progress.Ticks() > 0 ? progress : Engine::TimeSpan::Zero()));
+        SetExpireIn(StartedTime() + TimeToFull(m_StartingHealth));
     }
 
     void UnitHealingTimer::ResumeUnitToHeal(std::shared_ptr<Units::CardUnitStack> stack)
@@ -79,45 +80,39 @@ namespace Scripts::Runtime::Player
         m_UnitToHeal = std::move(stack);
         // What the stack would hold had nothing happened to it during the pause.
         const int32_t expected =
-            std::min(m_UnitToHeal->MaxCount(), m_StartingHealth + CreaturesDue(m_PauseTime - m_StartedTime));
-        if (!m_Manager.ResumeTimer(*this))
+            std::min(m_UnitToHeal->MaxCount(), m_StartingHealth + CreaturesDue(PauseTime() - StartedTime()));
+        if (!Manager().ResumeTimer(*this))
         {
             m_StartingHealth = m_UnitToHeal->Count();
-            m_Manager.AddCustomTimer(shared_from_this(), TimeToFull(m_StartingHealth));
-            m_Manager.StartTimer(*this);
+            Manager().AddCustomTimer(shared_from_this(), TimeToFull(m_StartingHealth));
+            Manager().StartTimer(*this);
             return;
         }
         if (m_UnitToHeal->Count() < 1)
         {
             const Engine::DateTime now = m_Clock.Now();
             m_StartingHealth = m_UnitToHeal->Count();
-            m_StartedTime = now;
-            m_LastRefreshed = now;
-            m_ExpireIn = m_StartedTime + TimeToFull(m_StartingHealth);
+            SetStartedTime(now);
+            SetLastRefreshed(now);
+            SetExpireIn(now + TimeToFull(m_StartingHealth));
         }
         else if (m_UnitToHeal->Count() != expected)
-            RebaseOnCount(m_Clock.Now() - m_StartedTime);
+            RebaseOnCount(m_Clock.Now() - StartedTime());
         // Otherwise the manager's shift by the pause keeps the healing where it was.
     }
 
     void UnitHealingTimer::UnitCountChanged()
     {
         if (m_UnitToHeal != nullptr)
-            RebaseOnCount(m_Clock.Now() - m_StartedTime);
-    }
-
-    void UnitHealingTimer::Restart(Engine::TimeSpan interval)
-    {
-        m_Manager.AddCustomTimer(shared_from_this(), interval);
-        m_Manager.StartTimer(*this);
+            RebaseOnCount(m_Clock.Now() - StartedTime());
     }
 
     void UnitHealingTimer::UpdateRemainingTime(Engine::TimeSpan remaining)
     {
-        m_TimeRemaining = remaining;
+        SetTimeRemaining(remaining);
         if (m_UnitToHeal == nullptr)
             return;
-        const Engine::TimeSpan elapsed = m_LastRefreshed - m_StartedTime;
+        const Engine::TimeSpan elapsed = LastRefreshed() - StartedTime();
         const int32_t due = CreaturesDue(elapsed);
         if (!m_OnTimerUpdate.Empty())
         {
@@ -130,10 +125,10 @@ namespace Scripts::Runtime::Player
                 m_TimeTohealOneCount > 0
                     ? static_cast<float>((seconds - m_TimeTohealOneCount * due) / m_TimeTohealOneCount)
                     : 0.0f;
-            const double whole = (m_ExpireIn - m_StartedTime).TotalMilliseconds();
+            const double whole = (ExpireIn() - StartedTime()).TotalMilliseconds();
             update.FullyHealedPortion = whole > 0 ? static_cast<float>(elapsed.TotalMilliseconds() / whole) : 1.0f;
             update.RemainingToNextHeal = elapsed - Engine::TimeSpan::FromSeconds(due * m_TimeTohealOneCount);
-            update.Reaminig = m_ExpireIn - m_Clock.Now();
+            update.Reaminig = ExpireIn() - m_Clock.Now();
             m_OnTimerUpdate.Invoke(*this, update);
         }
         if (m_UnitToHeal->Count() >= m_UnitToHeal->MaxCount() && remaining > Engine::TimeSpan::Zero())
@@ -142,8 +137,8 @@ namespace Scripts::Runtime::Player
 
     void UnitHealingTimer::OnExpired(Engine::TimeSpan timeFromExpired)
     {
-        m_OnTimerExpired.Invoke(*this, timeFromExpired);
+        BasicManagedTimer::OnExpired(timeFromExpired);
         m_OnHealed.Invoke(m_UnitToHeal);
-        m_Manager.CancelTimer(*this);
+        Manager().CancelTimer(*this);
     }
 } // namespace Scripts::Runtime::Player

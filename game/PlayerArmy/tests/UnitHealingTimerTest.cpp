@@ -97,11 +97,15 @@ namespace
     TEST_F(UnitHealingTimerTest, OneCreaturePerIntervalUntilFull)
     {
         auto timer = Heal(7);
+        int countdowns = 0;
+        timer->OnRemainingTimeUpdate() += [&](Scripts::Runtime::Timers::ITimer&, TimeSpan) { ++countdowns; };
         EXPECT_EQ(timer->Expire(), start + TimeSpan::FromSeconds(180));
         EXPECT_EQ(timer->Identification(), "Stack_healingArcher");
         EXPECT_EQ(timer->HealCost(), 15);
         updates.clear();
         TickAt(130);
+        EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromSeconds(50));
+        EXPECT_EQ(countdowns, 0) << "the healing's countdown is OnTimerUpdate";
         ASSERT_EQ(updates.size(), 1u);
         EXPECT_EQ(updates[0].HealAmount, 2);
         EXPECT_NEAR(updates[0].OneCountTimerPortion, 10.0 / 60.0, 1e-4);

@@ -11,6 +11,12 @@ namespace Scripts::Runtime::Timers
     {
     }
 
+    void BasicManagedTimer::SetIdentification(std::string identification, int32_t id)
+    {
+        m_Identification = std::move(identification);
+        m_Id = id;
+    }
+
     bool BasicManagedTimer::Running() const
     {
         return m_timeManager != nullptr && m_timeManager->IsRunning(*this);

@@ -10,7 +10,8 @@ namespace Scripts::Runtime::Timers
 {
     class ITimersManager;
 
-    // The stock timer: its state plus listener lists; every action goes to the manager.
+    // The stock timer: its state plus listener lists; every action goes to the manager. Owners
+    // with a timer class of their own build on it.
     class BasicManagedTimer : public IManagedTimer, public std::enable_shared_from_this<BasicManagedTimer>
     {
     public:
@@ -53,6 +54,13 @@ namespace Scripts::Runtime::Timers
         void OnCancel() override;
 
         int32_t GetHashCode() const { return m_Id; }
+
+    protected:
+        // For a timer that learns its name after it is made (from what it times).
+        void SetIdentification(std::string identification, int32_t id);
+        // Keeps the remaining time without raising OnRemainingTimeUpdate.
+        void SetTimeRemaining(Engine::TimeSpan remaining) { m_TimeRemaining = remaining; }
+        ITimersManager& Manager() const { return *m_timeManager; }
 
     private:
         std::string m_Identification;
