@@ -20,10 +20,10 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
         namespace Units = ::Scripts::Runtime::Units;
 
         // A record with a description (the condition list, the side and unit-type conditions)
-        // is read through it. The faction condition holds its faction's id where its description
-        // has an address, the damage range is [minimum, maximum] where a vector is {"x", "y"},
-        // and the other records have no description and name assets that the caller looks up:
-        // those are read here field by field.
+        // is read through it, and every plain value through the same reader. The faction
+        // condition holds its faction's id where its description has an address, the damage
+        // range is [minimum, maximum] where a vector is {"x", "y"}, and the other records have
+        // no description and name assets that the caller looks up: those are walked here.
         class Reader
         {
         public:
@@ -63,41 +63,20 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 return path + "[" + std::to_string(index) + "]";
             }
 
-            bool Bool(const Json& object, const std::string& path, const char* name, bool fallback) const
+            // A plain value through the reflection reader.
+            template <typename T> T Value(const Json& json, const std::string& path) const
             {
-                const Json* value = Member(object, name);
-                if (value == nullptr)
-                    return fallback;
-                if (!value->is_boolean())
-                    Fail(At(path, name), "expected true or false");
-                return value->get<bool>();
+                T value{};
+                m_Source.Read(json, path, value);
+                return value;
             }
 
-            int Int(const Json& object, const std::string& path, const char* name, int fallback) const
+            // The object's member `name`, or `fallback` when it is absent or null.
+            template <typename T>
+            T Field(const Json& object, const std::string& path, const char* name, T fallback) const
             {
                 const Json* value = Member(object, name);
-                if (value == nullptr)
-                    return fallback;
-                if (!value->is_number_integer())
-                    Fail(At(path, name), "expected a whole number");
-                return value->get<int>();
-            }
-
-            float Float(const Json& object, const std::string& path, const char* name, float fallback) const
-            {
-                const Json* value = Member(object, name);
-                if (value == nullptr)
-                    return fallback;
-                if (!value->is_number())
-                    Fail(At(path, name), "expected a number");
-                return value->get<float>();
-            }
-
-            std::string String(const Json& value, const std::string& field) const
-            {
-                if (!value.is_string())
-                    Fail(field, "expected a name");
-                return value.get<std::string>();
+                return value != nullptr ? Value<T>(*value, At(path, name)) : fallback;
             }
 
             const Json& List(const Json& value, const std::string& field) const
@@ -123,7 +102,7 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 const Json* type = Member(json, "$type");
                 if (type == nullptr)
                     Fail(At(path, "$type"), "missing");
-                const std::string kind = String(*type, At(path, "$type"));
+                const auto kind = Value<std::string>(*type, At(path, "$type"));
                 if (kind == "PlayerNumberCondition")
                 {
                     auto condition = std::make_shared<Units::PlayerNumberCondition>();
@@ -134,7 +113,7 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 {
                     // The faction is its id here; the description reads an address.
                     auto condition = std::make_shared<Units::UnitFractionCondition>();
-                    const int id = Int(json, path, "Fraction", 0);
+                    const auto id = Field<int32_t>(json, path, "Fraction", 0);
                     condition->Fraction =
                         Find(m_References.Fraction, id, At(path, "Fraction"), "faction", std::to_string(id));
                     return condition;
@@ -189,10 +168,10 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                         const Json* buff = Member(entry, "Buff");
                         if (buff == nullptr)
                             Fail(At(entryAt, "Buff"), "missing");
-                        const std::string name = String(*buff, At(entryAt, "Buff"));
+                        const auto name = Value<std::string>(*buff, At(entryAt, "Buff"));
                         modifier->Buffs->push_back(
                             {Find(m_References.Buff, name, At(entryAt, "Buff"), "buff kind", name),
-                             Int(entry, entryAt, "Value", 0)});
+                             Field<int32_t>(entry, entryAt, "Value", 0)});
                     }
                 }
                 return modifier;
@@ -209,7 +188,7 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
 
             std::shared_ptr<Units::UnitTemplateConstrain> Constraint(const Json& json, const std::string& path) const
             {
-                const std::string name = String(json, path);
+                const auto name = Value<std::string>(json, path);
                 return Find(m_References.Constraint, name, path, "unit constraint", name);
             }
 
@@ -217,8 +196,8 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
             {
                 Object(json, path);
                 Grid::ObstaclesSetup setup;
-                setup.NumberOfObstacles = Int(json, path, "NumberOfObstacles", 0);
-                setup.UniqueObstacles = Bool(json, path, "UniqueObstacles", false);
+                setup.NumberOfObstacles = Field<int32_t>(json, path, "NumberOfObstacles", 0);
+                setup.UniqueObstacles = Field(json, path, "UniqueObstacles", false);
                 if (const Json* list = Member(json, "Obstacles"))
                 {
                     const std::string at = At(path, "Obstacles");
@@ -228,16 +207,16 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                         const std::string entryAt = At(at, i);
                         const Json& entry = Object((*list)[i], entryAt);
                         Grid::ObstacleWithGraphic obstacle;
-                        obstacle.NonBlocking = Bool(entry, entryAt, "NonBlocking", false);
+                        obstacle.NonBlocking = Field(entry, entryAt, "NonBlocking", false);
                         const Json* kind = Member(entry, "Obstacle");
                         if (kind == nullptr)
                             Fail(At(entryAt, "Obstacle"), "missing");
-                        const std::string name = String(*kind, At(entryAt, "Obstacle"));
+                        const auto name = Value<std::string>(*kind, At(entryAt, "Obstacle"));
                         obstacle.Obstacle =
                             Find(m_References.Obstacle, name, At(entryAt, "Obstacle"), "obstacle", name);
                         if (const Json* graphic = Member(entry, "Graphic"))
                         {
-                            const std::string sprite = String(*graphic, At(entryAt, "Graphic"));
+                            const auto sprite = Value<std::string>(*graphic, At(entryAt, "Graphic"));
                             obstacle.Graphic =
                                 Find(m_References.Sprite, sprite, At(entryAt, "Graphic"), "sprite", sprite);
                         }
@@ -251,18 +230,18 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
             {
                 Object(json, path);
                 auto setup = std::make_shared<BattleEnvironmentSpellSetup>();
-                const int id = Int(json, path, "Spell", 0);
+                const auto id = Field<int32_t>(json, path, "Spell", 0);
                 setup->Spell = Find(m_References.Spell, id, At(path, "Spell"), "spell", std::to_string(id));
                 if (const Json* range = Member(json, "StackDamagePercentage"))
                 {
                     const std::string at = At(path, "StackDamagePercentage");
-                    if (!range->is_array() || range->size() != 2 || !(*range)[0].is_number() ||
-                        !(*range)[1].is_number())
+                    const auto bounds = Value<std::vector<float>>(*range, at);
+                    if (bounds.size() != 2)
                         Fail(at, "expected two numbers (minimum, maximum)");
-                    setup->StackDamagePercentage = {(*range)[0].get<float>(), (*range)[1].get<float>()};
+                    setup->StackDamagePercentage = {bounds[0], bounds[1]};
                 }
-                setup->CastChance = Float(json, path, "CastChance", 0.0f);
-                setup->HitPlayerChance = Float(json, path, "HitPlayerChance", 0.0f);
+                setup->CastChance = Field(json, path, "CastChance", 0.0f);
+                setup->HitPlayerChance = Field(json, path, "HitPlayerChance", 0.0f);
                 return setup;
             }
 
@@ -275,15 +254,11 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 if (const Json* bonus = Member(json, "BonusFractions"))
                 {
                     const std::string at = At(path, "BonusFractions");
-                    List(*bonus, at);
+                    const auto ids = Value<std::vector<int32_t>>(*bonus, at);
                     std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>> list;
-                    for (size_t i = 0; i < bonus->size(); ++i)
-                    {
-                        if (!(*bonus)[i].is_number_integer())
-                            Fail(At(at, i), "expected a faction id");
-                        const int id = (*bonus)[i].get<int>();
-                        list.push_back(Find(m_References.Fraction, id, At(at, i), "faction", std::to_string(id)));
-                    }
+                    for (size_t i = 0; i < ids.size(); ++i)
+                        list.push_back(
+                            Find(m_References.Fraction, ids[i], At(at, i), "faction", std::to_string(ids[i])));
                     factions->BonusFractions = std::move(list);
                 }
                 if (const Json* constraints = Member(json, "FactionConstraints"))
