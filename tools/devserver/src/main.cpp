@@ -1,10 +1,12 @@
 // zelvan-devserver: the local stand-in for the probe addresses and the backend.
 //
-//     zelvan-devserver [--port N]
+//     zelvan-devserver [--port N] [--help]
 //
 // Binds 127.0.0.1 only; stops on SIGINT or SIGTERM.
 #include "tools/devserver/Routes.h"
+#include "tools/devserver/ServerLimits.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +33,14 @@ namespace
         return true;
     }
 
+    void PrintUsage(std::FILE* to)
+    {
+        std::fprintf(to, "usage: zelvan-devserver [--port N]   (N from 0 to 65535; 0 picks a free port)\n");
+    }
+
     int Usage()
     {
-        std::fprintf(stderr, "usage: zelvan-devserver [--port N]   (N from 0 to 65535; 0 picks a free port)\n");
+        PrintUsage(stderr);
         return 2;
     }
 } // namespace
@@ -43,6 +50,11 @@ int main(int argc, char** argv)
     int port = DevServer::DefaultPort;
     for (int i = 1; i < argc; ++i)
     {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+        {
+            PrintUsage(stdout);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc)
         {
             if (!ParsePort(argv[++i], port))
@@ -55,13 +67,16 @@ int main(int argc, char** argv)
     }
 
     httplib::Server server;
+    DevServer::ApplyLimits(server);
     DevServer::RegisterAllRoutes(server);
 
     const int bound = port == 0 ? server.bind_to_any_port(DevServer::LoopbackHost)
                                 : (server.bind_to_port(DevServer::LoopbackHost, port) ? port : -1);
     if (bound < 0)
     {
-        std::fprintf(stderr, "zelvan-devserver: cannot listen on %s:%d\n", DevServer::LoopbackHost, port);
+        const int reason = errno;
+        std::fprintf(stderr, "zelvan-devserver: cannot listen on %s:%d: %s\n", DevServer::LoopbackHost, port,
+                     reason == EADDRINUSE ? "the port is in use" : std::strerror(reason));
         return 1;
     }
 
