@@ -133,6 +133,7 @@ namespace Engine::Storage
             AcquireLock();
             try
             {
+                SetAsideAnEmptyStore();
                 auto failure = OpenAndLoad();
                 if (failure && failure->Corrupt)
                 {
@@ -157,6 +158,24 @@ namespace Engine::Storage
                 Logger().Error("The preferences store {} was closed with unsaved writes", File.string());
             CloseDatabase();
             ReleaseLock();
+        }
+
+        // SQLite takes an empty file for an empty store, so a store truncated to nothing would
+        // pass for a fresh profile. In WAL mode a store whose pages are all still in the log has
+        // an empty main file too, so only an empty file without a log is set aside.
+        void SetAsideAnEmptyStore()
+        {
+            std::error_code error;
+            if (!std::filesystem::exists(File, error))
+            {
+                Engine::Log::Get("Engine.Storage.Prefs")
+                    .Info("There is no preferences store at {} yet (a first start); a new one is made", File.string());
+                return;
+            }
+            const auto wal = WithSuffix(File, "-wal");
+            const bool hasLog = std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) > 0;
+            if (std::filesystem::file_size(File, error) == 0 && !error && !hasLog)
+                MoveAside("the file is empty");
         }
 
         void AcquireLock()

@@ -150,6 +150,7 @@ namespace
             void (*Make)(const std::filesystem::path& file);
         };
         const Case cases[] = {
+            {"truncated to nothing", [](const std::filesystem::path& file) { std::ofstream{file}; }},
             {"not a database",
              [](const std::filesystem::path& file) { std::ofstream(file) << "this is not a database at all"; }},
             {"someone else's table",
@@ -184,6 +185,24 @@ namespace
             PrefsStore reopened(file);
             EXPECT_EQ(reopened.GetInt("fresh"), 1) << c.Name;
         }
+    }
+
+    TEST_F(PrefsStoreTest, AMissingStoreIsAFirstStartAndSaysSoAtInfo)
+    {
+        Engine::Log::ScopedCapture capture;
+        {
+            PrefsStore store(File());
+            EXPECT_FALSE(store.HasKey("anything"));
+        }
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0u);
+        EXPECT_TRUE(capture.Contains("a first start"));
+        EXPECT_TRUE(FilesStartingWith(m_Folder.Path(), "prefs.sqlite3.corrupt-").empty());
+
+        capture.Clear();
+        PrefsStore reopened(File());
+        EXPECT_FALSE(capture.Contains("a first start"));
+        EXPECT_TRUE(FilesStartingWith(m_Folder.Path(), "prefs.sqlite3.corrupt-").empty());
     }
 
     TEST_F(PrefsStoreTest, IsSafeToUseFromSeveralThreads)
