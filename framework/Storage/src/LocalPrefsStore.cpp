@@ -195,6 +195,14 @@ namespace Korvel::Framework::Core::Utils::Storage
             if (!loaded && _storage->Exists(_backupPath))
                 SetAside(_backupPath);
         }
+        else if (_storage->Exists(_backupPath))
+        {
+            // The next write rotates the main file over the backup: a damaged backup is kept
+            // aside now, not replaced without a word.
+            std::vector<std::pair<std::string, std::string>> backup;
+            if (!TryLoadFile(_backupPath, backup))
+                SetAside(_backupPath);
+        }
         if (!loaded)
             return;
         for (auto& [key, value] : entries)

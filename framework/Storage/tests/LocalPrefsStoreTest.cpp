@@ -183,6 +183,24 @@ TEST_F(LocalPrefsInMemory, BothFilesUnreadableAreKeptAsideAndTheStoreStartsEmpty
         EXPECT_EQ(backend.Files().at(path), content) << path;
 }
 
+TEST_F(LocalPrefsInMemory, ADamagedBackupBehindAGoodMainFileIsKeptAsideBeforeTheNextWrite)
+{
+    PinnedClock clock;
+    backend.Files()[main] = FileFor({{"a"}, {"1"}, ""});
+    backend.Files()[backup] = "garbage";
+
+    Engine::Log::ScopedCapture capture;
+    auto store = Open();
+    EXPECT_EQ(store->Get("a", ""), "1");
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"warning: [LocalPrefs] " + backup +
+                                                         " could not be read; kept as " + backup + Stamp}));
+
+    store->Set("a", "2");
+    EXPECT_EQ(backend.Files().at(backup + Stamp), "garbage");
+    EXPECT_EQ(backend.Files().at(backup), FileFor({{"a"}, {"1"}, ""}));
+    EXPECT_EQ(Open()->Get("a", ""), "2");
+}
+
 TEST_F(LocalPrefsInMemory, MoreKeysThanValuesLoadsThePairsOnly)
 {
     backend.Files()[main] = R"({"k":["a","b","c"],"v":["1","2"],"c":"pDwhZo/XQotk4IKNqkj79SpHAq2P/cvwsIvazjLW5ro="})";
