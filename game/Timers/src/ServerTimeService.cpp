@@ -9,6 +9,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Scripts::Runtime::Timers
@@ -133,8 +134,12 @@ namespace Scripts::Runtime::Timers
         m_AppPausedTime = 0;
         if (!m_InterpolateTime)
             return;
-        m_SecondsSinceServerHit += Engine::Time::UnscaledDeltaTime();
-        m_InterpolationDesyncDiff += (0.0f - m_InterpolationDesyncDiff) * 0.02f;
+        const float delta = Engine::Time::UnscaledDeltaTime();
+        m_SecondsSinceServerHit += delta;
+        // Easing a shown time that is ahead back toward the server's may slow the clock down to
+        // half speed, never run it backwards.
+        const float step = (0.0f - m_InterpolationDesyncDiff) * 0.02f;
+        m_InterpolationDesyncDiff += std::max(step, -0.5f * delta);
     }
 
     void ServerTimeService::Paused()

@@ -108,13 +108,20 @@ TEST_F(ServerTimeTest, ANewServerTimeEasesInWithoutTheShownTimeSteppingBack)
     EXPECT_FLOAT_EQ(service.InterpolationDesyncDiff(), 30.0f);
     EXPECT_NEAR(Seconds(service.UtcNow(), estimate), 0.0, 0.002);
 
-    Frame(service);
-    EXPECT_FLOAT_EQ(service.InterpolationDesyncDiff(), 29.4f);
-    // The difference fades out: the shown time converges on the server's.
-    for (int i = 0; i < 600; ++i)
+    // The shown time (to the millisecond) keeps moving forward, at half speed at the slowest,
+    // until the difference has faded out and it runs with the server's.
+    DateTime shown = service.UtcNow();
+    int frames = 0;
+    for (; frames < 4000 && service.InterpolationDesyncDiff() >= 0.001f; ++frames)
+    {
         Frame(service);
+        const double moved = Seconds(service.UtcNow(), shown);
+        ASSERT_GE(moved, 0.5 / 60.0 - 0.001) << "frame " << frames;
+        ASSERT_LE(moved, 1.0 / 60.0 + 0.001) << "frame " << frames;
+        shown = service.UtcNow();
+    }
     EXPECT_LT(service.InterpolationDesyncDiff(), 0.001f);
-    EXPECT_NEAR(Seconds(service.UtcNow(), estimate - TimeSpan::FromSeconds(30)), 601.0 / 60.0, 0.01);
+    EXPECT_NEAR(Seconds(service.UtcNow(), estimate - TimeSpan::FromSeconds(30)), frames / 60.0, 0.01);
     service.DeInitialize();
     EXPECT_TRUE(m_Connectivity.Listeners.empty());
 }
