@@ -20,6 +20,7 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
+#include "engine/testing/ScreenshotPath.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/world2d/Tilemap.h"
 #include "framework/Core/Messages.h"
@@ -424,7 +425,7 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub
     // The connectivity probes answer from the development server's routes on 127.0.0.1.
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
     Engine::Storage::Testing::TemporaryFolder data;
-    const std::string path = ::testing::TempDir() + "zelvan-shot-" + std::to_string(getpid()) + ".png";
+    const std::string path = Engine::Testing::ScreenshotPath("tutorial-map.png");
     Child child =
         Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR, "--data-dir",
                data.Path().string()},
@@ -794,8 +795,6 @@ namespace
 
 namespace
 {
-    std::string ScreenshotPath(const std::string& name);
-
     // The returning player's hub, top to bottom: the player, the arena with its trophies, the
     // fight, the versus button, the entry buttons, the chest slots and the navigation bar, each
     // on the screen and none over another.
@@ -886,7 +885,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
         EXPECT_NEAR(hubCorners[2].y - hubCorners[0].y, 960, 1);
         ExpectTheHubsLayout(*hub);
 
-        const std::string hubShot = ScreenshotPath("hub.png");
+        const std::string hubShot = Engine::Testing::ScreenshotPath("hub.png");
         pipeline.SetScreenshotPath(hubShot);
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline.WriteScreenshot());
@@ -909,7 +908,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
         EXPECT_TRUE(popup->NoButton->Owner()->ActiveInHierarchy());
         EXPECT_FALSE(popup->ConfirmButton->Owner()->ActiveInHierarchy());
 
-        const std::string leaveShot = ScreenshotPath("leave-game.png");
+        const std::string leaveShot = Engine::Testing::ScreenshotPath("leave-game.png");
         pipeline.SetScreenshotPath(leaveShot);
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline.WriteScreenshot());
@@ -1175,16 +1174,6 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
 
 namespace
 {
-    // Where the versus test keeps its pictures: the folder named by ZELVAN_TEST_SCREENSHOT_DIR,
-    // else the test's temporary folder.
-    std::string ScreenshotPath(const std::string& name)
-    {
-        const char* folder = std::getenv("ZELVAN_TEST_SCREENSHOT_DIR");
-        const std::filesystem::path root = folder != nullptr && *folder != '\0' ? folder : ::testing::TempDir();
-        std::filesystem::create_directories(root);
-        return (root / name).string();
-    }
-
     Engine::Vector2 CentreOf(const Engine::SceneObject* object)
     {
         auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
@@ -1328,7 +1317,7 @@ namespace
         auto& pipeline = *game.pipeline;
         if (screenshots)
         {
-            pipeline.SetScreenshotPath(ScreenshotPath("setup.png"));
+            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("setup.png"));
             runtime.RunFrames(1);
             EXPECT_TRUE(pipeline.WriteScreenshot());
         }
@@ -1361,7 +1350,7 @@ namespace
             ADD_FAILURE() << "no battle grid";
         if (screenshots)
         {
-            pipeline.SetScreenshotPath(ScreenshotPath("battle-ai.png"));
+            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("battle-ai.png"));
             runtime.RunFrames(1);
             EXPECT_TRUE(pipeline.WriteScreenshot());
             // Not overwritten by the last frame when the game goes.
@@ -1594,7 +1583,7 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     }
     EXPECT_TRUE(fogLayer->HasTile(fogLayer->WorldToCell({start.x - 8, start.y + 4, 0}))) << "far from his way";
 
-    const std::string shot = ScreenshotPath("map-walk.png");
+    const std::string shot = Engine::Testing::ScreenshotPath("map-walk.png");
     pipeline.SetScreenshotPath(shot);
     runtime.RunFrames(1);
     ASSERT_TRUE(pipeline.WriteScreenshot());
@@ -1710,7 +1699,7 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     };
     const auto picture = [&](const std::string& name)
     {
-        pipeline.SetScreenshotPath(ScreenshotPath(name));
+        pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath(name));
         runtime.RunFrames(1);
         EXPECT_TRUE(pipeline.WriteScreenshot()) << name;
         pipeline.SetScreenshotPath("");
