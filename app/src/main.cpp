@@ -9,7 +9,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/l10n/Localization.h"
-#include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -34,6 +33,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace
 {
@@ -116,7 +117,7 @@ namespace
                 runtime.SetExitStatus(1);
                 if (onPopup && Scripts::Runtime::Boothstrap::ShowStartFailure(reason) != nullptr)
                 {
-                    Engine::Console::Error("The game cannot start: " + reason);
+                    LoggingConfiguration::GetLogger("Zelvan.Main").Error("The game cannot start: {}", reason);
                     return;
                 }
                 std::fprintf(stderr, "zelvan: cannot start: %s\n", reason.c_str());
@@ -173,7 +174,8 @@ int main(int argc, char** argv)
         std::string error;
         window = Engine::Window::TryOpen(platform.WindowTitle, options.Width, options.Height, error);
         if (!window)
-            Engine::Console::Warning("No display available (" + error + "); running headless.");
+            LoggingConfiguration::GetLogger("Zelvan.Main")
+                .Warning("No display available ({}); running headless.", error);
     }
     if (window)
         runtime.AttachWindow(window.get());
@@ -230,26 +232,27 @@ int main(int argc, char** argv)
 
     // Headless, a start that failed before the loop ends at its first frame: no Ctrl+C hint.
     if (window)
-        Engine::Console::Info("Frame loop running in a window.");
+        LoggingConfiguration::GetLogger("Zelvan.Main").Info("Frame loop running in a window.");
     else if (options.Frames || Engine::StartFailure::Happened())
-        Engine::Console::Info("Frame loop running headless.");
+        LoggingConfiguration::GetLogger("Zelvan.Main").Info("Frame loop running headless.");
     else
-        Engine::Console::Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
+        LoggingConfiguration::GetLogger("Zelvan.Main")
+            .Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
     const auto loopStart = std::chrono::steady_clock::now();
-    Engine::Console::Info(
-        "Started in " +
-        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count()) +
-        " ms.");
+    LoggingConfiguration::GetLogger("Zelvan.Main")
+        .Info("Started in {} ms.",
+              std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
     int status = runtime.Run();
     // The handler holds the runtime, which goes at the end of main.
     Engine::StartFailure::SetHandler({});
     if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())
     {
-        Engine::Console::Error("Could not write the screenshot '" + options.Screenshot + "'.");
+        LoggingConfiguration::GetLogger("Zelvan.Main")
+            .Error("Could not write the screenshot '{}'.", options.Screenshot);
         status = 1;
     }
     if (window)
         Engine::Input::InputState::Current().DetachWindow();
-    Engine::Console::Info("Quit after " + std::to_string(framesRun) + " frames.");
+    LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
     return status;
 }

@@ -23,7 +23,7 @@ namespace Engine
             if (warned.contains(name))
                 return;
             warned.emplace(name);
-            Console::Warning("Animator: the controller has no parameter '" + std::string(name) + "' of that kind.");
+            Log::Get("Engine.Animator").Warning("Animator: the controller has no parameter '{}' of that kind.", name);
         }
 
         template <typename V> void Store(std::map<std::string, V, std::less<>>& values, std::string_view name, V value)

@@ -17,7 +17,7 @@ namespace Engine::detail
         if (!asset && !reported)
         {
             reported = true;
-            Console::Error("The linked asset '" + key + "' cannot be loaded: " + error);
+            Log::Get("Engine.AssetLink").Error("The linked asset '{}' cannot be loaded: {}", key, error);
         }
         return asset;
     }

@@ -27,7 +27,8 @@ namespace Engine
 
     void AssetRef::WarnLoadedTwice() const
     {
-        Console::Warning("The asset reference '" + m_Key + "' already has a load; that one is returned.");
+        Log::Get("Engine.AssetRef")
+            .Warning("The asset reference '{}' already has a load; that one is returned.", m_Key);
     }
 
     namespace detail

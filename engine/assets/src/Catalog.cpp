@@ -53,7 +53,7 @@ namespace Engine
             }
             catch (const std::exception& error)
             {
-                Console::Exception(error);
+                Log::Get("Engine.Catalog").Error("Exception: {}", error.what());
             }
         }
     } // namespace
@@ -89,7 +89,7 @@ namespace Engine
         if (root.empty() || !std::filesystem::is_directory(root, failure))
         {
             if (!root.empty())
-                Console::Warning("The content folder '" + root.string() + "' does not exist.");
+                Log::Get("Engine.Catalog").Warning("The content folder '{}' does not exist.", root.string());
             return;
         }
 
@@ -108,8 +108,8 @@ namespace Engine
             if (address.empty() || m_Entries.contains(address))
             {
                 if (!address.empty())
-                    Console::Warning("Two content files have the address '" + address + "'; '" + relative +
-                                     "' is left out.");
+                    Log::Get("Engine.Catalog")
+                        .Warning("Two content files have the address '{}'; '{}' is left out.", address, relative);
                 continue;
             }
             Entry entry;
@@ -133,7 +133,8 @@ namespace Engine
         const nlohmann::json labels = nlohmann::json::parse(in, nullptr, false);
         if (!labels.is_object())
         {
-            Console::Warning("The labels file '" + file.string() + "' is not a JSON object; no labels are read.");
+            Log::Get("Engine.Catalog")
+                .Warning("The labels file '{}' is not a JSON object; no labels are read.", file.string());
             return;
         }
         for (const auto& [label, keys] : labels.items())
@@ -151,7 +152,7 @@ namespace Engine
         Entry* entry = FindEntry(Resolve(key));
         if (entry == nullptr)
         {
-            Console::Warning("No asset has the key '" + std::string(key) + "'; it gets no label '" + label + "'.");
+            Log::Get("Engine.Catalog").Warning("No asset has the key '{}'; it gets no label '{}'.", key, label);
             return;
         }
         if (std::find(entry->Labels.begin(), entry->Labels.end(), label) == entry->Labels.end())
@@ -171,7 +172,7 @@ namespace Engine
             const std::shared_ptr<Object> asset = LoadPinned(address, &error);
             if (!asset)
             {
-                Console::Warning("The labelled asset '" + address + "' cannot be loaded: " + error);
+                Log::Get("Engine.Catalog").Warning("The labelled asset '{}' cannot be loaded: {}", address, error);
                 continue;
             }
             const Entry* entry = FindEntry(address);
@@ -537,7 +538,7 @@ namespace Engine
             state.Error = error;
             // Giving up an instantiation in flight is no fault.
             if (!(pending.Instantiate && state.Released))
-                Console::Warning("Loading '" + state.Key + "' failed: " + error + ".");
+                Log::Get("Engine.Catalog").Warning("Loading '{}' failed: {}.", state.Key, error);
         }
 
         auto callbacks = std::move(state.Callbacks);

@@ -39,8 +39,9 @@ namespace Engine
                             Resources::Load<FontAsset>(settings->DefaultFontAssetPath + settings->DefaultFontAsset);
                         if (!font)
                         {
-                            Console::Warning("The text package has no font asset '" + settings->DefaultFontAsset +
-                                             "'; the built-in font is used.");
+                            Log::Get("Engine.TextPackage")
+                                .Warning("The text package has no font asset '{}'; the built-in font is used.",
+                                         settings->DefaultFontAsset);
                             return nullptr;
                         }
                         return font->GetFont();
@@ -48,7 +49,8 @@ namespace Engine
                     catch (const std::exception& error)
                     {
                         // No running catalogue (a text made before the runtime): the built-in font.
-                        Console::Warning(std::string("The text package's font could not be loaded: ") + error.what());
+                        Log::Get("Engine.TextPackage")
+                            .Warning("The text package's font could not be loaded: {}", error.what());
                         return nullptr;
                     }
                 });

@@ -53,7 +53,7 @@ namespace Engine
             ++state.Count;
             state.Last = message;
         }
-        Console::Error("Unobserved task exception: " + message);
+        Log::Get("Engine.UnobservedErrors").Error("Unobserved task exception: {}", message);
         if (Errors().Fatal.load())
         {
             std::fprintf(stderr, "Unobserved task exception (fatal): %s\n", message.c_str());

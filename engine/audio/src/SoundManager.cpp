@@ -31,12 +31,6 @@ namespace Engine::Audio
             return state;
         }
 
-        const Logger& Log()
-        {
-            static const Logger logger = Engine::Log::Get("Engine.Audio.SoundManager");
-            return logger;
-        }
-
         float Resolve(float value, float fallback)
         {
             return value == SoundManager::Default ? fallback : value;
@@ -126,7 +120,7 @@ namespace Engine::Audio
         std::ifstream in(file);
         if (!in)
         {
-            Log().Debug("No sound catalogue at {}; no clips.", file.string());
+            Log::Get("Engine.Audio.SoundManager").Debug("No sound catalogue at {}; no clips.", file.string());
             return true;
         }
         std::stringstream text;
@@ -138,7 +132,8 @@ namespace Engine::Audio
         }
         catch (const std::exception& error)
         {
-            Log().Error("The sound catalogue {} is not valid: {}", file.string(), error.what());
+            Log::Get("Engine.Audio.SoundManager")
+                .Error("The sound catalogue {} is not valid: {}", file.string(), error.what());
             return false;
         }
     }
@@ -149,7 +144,7 @@ namespace Engine::Audio
         const auto found = clips.find(name);
         if (found == clips.end())
         {
-            Log().Debug("No clip named \"{}\".", name);
+            Log::Get("Engine.Audio.SoundManager").Debug("No clip named \"{}\".", name);
             return nullptr;
         }
         return found->second;
@@ -161,7 +156,7 @@ namespace Engine::Audio
         const auto found = groups.find(group);
         if (found == groups.end() || found->second.empty())
         {
-            Log().Debug("No clip in the group \"{}\".", group);
+            Log::Get("Engine.Audio.SoundManager").Debug("No clip in the group \"{}\".", group);
             return nullptr;
         }
         const auto& members = found->second;
@@ -216,7 +211,7 @@ namespace Engine::Audio
     {
         if (name.empty())
         {
-            Log().Debug("No music set named; the music stays as it is.");
+            Log::Get("Engine.Audio.SoundManager").Debug("No music set named; the music stays as it is.");
             return;
         }
         Current().Backend->PlayConnection(ConnectionRequest{name, synchronised, trackIndex});

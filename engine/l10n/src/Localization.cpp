@@ -13,12 +13,6 @@ namespace Engine
 {
     namespace
     {
-        const Logger& Logs()
-        {
-            static const Logger logger = Engine::Log::Get("Engine.Localization");
-            return logger;
-        }
-
         Reflect::Json::Any Parse(const std::string& text, const std::string& what)
         {
             Reflect::Json::Any json;
@@ -99,7 +93,7 @@ namespace Engine
         }
         catch (const std::exception& error)
         {
-            Logs().Error("Localisation not loaded from {}: {}", folder.string(), error.what());
+            Log::Get("Engine.Localization").Error("Localisation not loaded from {}: {}", folder.string(), error.what());
             return false;
         }
     }
@@ -229,7 +223,8 @@ namespace Engine
         const Language* found = Find(language);
         if (!found)
         {
-            Logs().Warning("Unknown language '{}'; the language stays {}", language, m_CurrentLanguage);
+            Log::Get("Engine.Localization")
+                .Warning("Unknown language '{}'; the language stays {}", language, m_CurrentLanguage);
             return false;
         }
         if (found->Name == m_CurrentLanguage)

@@ -39,7 +39,7 @@ namespace Engine::Platform
         if (HasWindow())
         {
             if (SDL_SetClipboardText(text.c_str()) != 0)
-                Console::Warning(std::string("The clipboard could not be set: ") + SDL_GetError());
+                Log::Get("Engine.Platform.Clipboard").Warning("The clipboard could not be set: {}", SDL_GetError());
             return;
         }
         std::lock_guard<std::mutex> lock(s_Lock);

@@ -4,18 +4,9 @@
 
 namespace Engine::Platform
 {
-    namespace
-    {
-        const Logger& CloudLogger()
-        {
-            static const Logger logger = Log::Get("Engine.Platform.CloudSdk");
-            return logger;
-        }
-    } // namespace
-
     bool CloudSdk::CheckAndFixDependencies()
     {
-        CloudLogger().Debug("cloud SDK: the dependency check passes (stand-in)");
+        Log::Get("Engine.Platform.CloudSdk").Debug("cloud SDK: the dependency check passes (stand-in)");
         return true;
     }
 
@@ -24,6 +15,6 @@ namespace Engine::Platform
         std::string text = name;
         for (size_t i = 0; i < parameters.size(); ++i)
             text += (i == 0 ? ": " : ", ") + parameters[i].first + "=" + parameters[i].second;
-        CloudLogger().Debug("cloud analytics: {} (stand-in)", text);
+        Log::Get("Engine.Platform.CloudSdk").Debug("cloud analytics: {} (stand-in)", text);
     }
 } // namespace Engine::Platform

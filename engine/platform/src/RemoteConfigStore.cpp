@@ -31,13 +31,13 @@ namespace Engine::Platform
         if (!in.good() && !in.eof())
         {
             m_LastFetchStatus = RemoteConfigFetchStatus::Failure;
-            Engine::Console::Error("remote config: cannot read " + file.string());
+            Log::Get("Engine.Platform.RemoteConfig").Error("remote config: cannot read {}", file.string());
             return Engine::Task<bool>::FromResult(false);
         }
         m_Activated["server_config"] = text.str();
         m_FetchedFile = file;
-        static const Logger logger = Log::Get("Engine.Platform.RemoteConfig");
-        logger.Debug("remote config: using the values of {} (stand-in)", file.string());
+        Log::Get("Engine.Platform.RemoteConfig")
+            .Debug("remote config: using the values of {} (stand-in)", file.string());
         return Engine::Task<bool>::FromResult(true);
     }
 

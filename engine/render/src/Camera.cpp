@@ -140,8 +140,9 @@ namespace Engine::Render
         RenderPipeline* pipeline = RenderPipeline::Current();
         if (IsDestroyed() || pipeline == nullptr || target.Renderer() != &pipeline->Renderer())
         {
-            Console::Warning("The camera cannot draw into the render texture '" + target.Name() + "'" +
-                             (IsDestroyed() ? ": it has been destroyed" : ": it is not a target of this renderer"));
+            Log::Get("Engine.Render.Camera")
+                .Warning("The camera cannot draw into the render texture '{}'{}", target.Name(),
+                         IsDestroyed() ? ": it has been destroyed" : ": it is not a target of this renderer");
             return false;
         }
         IRenderer& renderer = pipeline->Renderer();
@@ -181,8 +182,10 @@ namespace Engine::Render
         }
         else
         {
-            Console::Warning("The camera cannot draw into the render texture '" + target.Name() +
-                             "': no target of the screen's size can be made");
+            Log::Get("Engine.Render.Camera")
+                .Warning(
+                    "The camera cannot draw into the render texture '{}': no target of the screen's size can be made",
+                    target.Name());
             drawn = false;
         }
 

@@ -82,13 +82,14 @@ namespace Engine::Render
     {
         if (!FileExists(m_RegularPath))
         {
-            Console::Warning("Font not found, using fixed-advance text: " +
-                             (m_RegularPath.empty() ? std::string("(no path)") : m_RegularPath));
+            Log::Get("Engine.Render.Font")
+                .Warning("Font not found, using fixed-advance text: {}",
+                         m_RegularPath.empty() ? std::string("(no path)") : m_RegularPath);
             return;
         }
         if (TTF_Init() != 0)
         {
-            Console::Error(std::string("Could not start the font library: ") + TTF_GetError());
+            Log::Get("Engine.Render.Font").Error("Could not start the font library: {}", TTF_GetError());
             return;
         }
         m_TtfStarted = true;
@@ -98,7 +99,8 @@ namespace Engine::Render
         if (Face(16, FontStyle::Normal) == nullptr)
         {
             m_HasFace = false;
-            Console::Warning("Font could not be opened, using fixed-advance text: " + m_RegularPath);
+            Log::Get("Engine.Render.Font")
+                .Warning("Font could not be opened, using fixed-advance text: {}", m_RegularPath);
         }
     }
 
@@ -177,7 +179,7 @@ namespace Engine::Render
         {
             face = TTF_OpenFont((boldFile ? m_BoldPath : m_RegularPath).c_str(), key.first);
             if (face == nullptr)
-                Console::Error(std::string("Could not open font: ") + TTF_GetError());
+                Log::Get("Engine.Render.Font").Error("Could not open font: {}", TTF_GetError());
             m_Faces[key] = face;
         }
         if (face == nullptr)

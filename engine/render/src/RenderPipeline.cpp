@@ -111,7 +111,8 @@ namespace Engine::Render
             return false;
         if (m_LastFrame.Empty())
         {
-            Console::Error("No frame was drawn, so there is no screenshot: " + m_ScreenshotPath);
+            Log::Get("Engine.Render.RenderPipeline")
+                .Error("No frame was drawn, so there is no screenshot: {}", m_ScreenshotPath);
             return false;
         }
         return Screenshot::SavePng(m_LastFrame, m_ScreenshotPath);
@@ -177,7 +178,8 @@ namespace Engine::Render
         {
             renderer = SdlRenderer::CreateForWindow(window);
             if (!renderer)
-                Console::Warning("The window cannot be drawn into; drawing off-screen instead");
+                Log::Get("Engine.Render.RenderPipeline")
+                    .Warning("The window cannot be drawn into; drawing off-screen instead");
             else
                 Screen::SetResolutions(DisplayModes(window));
         }

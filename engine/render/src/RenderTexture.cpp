@@ -11,9 +11,9 @@ namespace Engine::Render
         RenderPipeline* pipeline = RenderPipeline::Current();
         if (pipeline == nullptr || width <= 0 || height <= 0)
         {
-            Console::Warning("The render texture '" + m_Name + "' of " + std::to_string(width) + " x " +
-                             std::to_string(height) + " cannot be made" +
-                             (pipeline == nullptr ? ": nothing draws" : ""));
+            Log::Get("Engine.Render.RenderTexture")
+                .Warning("The render texture '{}' of {} x {} cannot be made{}", m_Name, width, height,
+                         pipeline == nullptr ? ": nothing draws" : "");
             return;
         }
         m_Handle = pipeline->Renderer().CreateRenderTarget(width, height);

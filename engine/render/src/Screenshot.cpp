@@ -16,7 +16,7 @@ namespace Engine::Render::Screenshot
     {
         if (image.Empty())
         {
-            Console::Error("Screenshot has no pixels: " + path);
+            Log::Get("Engine.Render.Screenshot").Error("Screenshot has no pixels: {}", path);
             return false;
         }
         SDL_Surface* surface =
@@ -24,7 +24,7 @@ namespace Engine::Render::Screenshot
                                                image.Pitch(), SDL_PIXELFORMAT_RGBA32);
         if (surface == nullptr)
         {
-            Console::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
+            Log::Get("Engine.Render.Screenshot").Error("Screenshot surface failed: {}", SDL_GetError());
             return false;
         }
         const std::string temporary = path + ".tmp";
@@ -32,7 +32,7 @@ namespace Engine::Render::Screenshot
         SDL_FreeSurface(surface);
         if (result != 0)
         {
-            Console::Error("Could not write screenshot '" + path + "': " + IMG_GetError());
+            Log::Get("Engine.Render.Screenshot").Error("Could not write screenshot '{}': {}", path, IMG_GetError());
             std::remove(temporary.c_str());
             return false;
         }
@@ -40,11 +40,11 @@ namespace Engine::Render::Screenshot
         std::filesystem::rename(temporary, path, error);
         if (error)
         {
-            Console::Error("Could not write screenshot '" + path + "': " + error.message());
+            Log::Get("Engine.Render.Screenshot").Error("Could not write screenshot '{}': {}", path, error.message());
             std::remove(temporary.c_str());
             return false;
         }
-        Console::Info("Screenshot saved: " + path);
+        Log::Get("Engine.Render.Screenshot").Info("Screenshot saved: {}", path);
         return true;
     }
 

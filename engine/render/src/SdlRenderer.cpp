@@ -39,7 +39,7 @@ namespace Engine::Render
 
         void LogSdlError(std::string_view what)
         {
-            Console::Error(std::string(what) + ": " + SDL_GetError());
+            Log::Get("Engine.Render.SdlRenderer").Error("{}: {}", what, SDL_GetError());
         }
     } // namespace
 
@@ -47,7 +47,7 @@ namespace Engine::Render
     {
         if (size.width <= 0 || size.height <= 0)
         {
-            Console::Error("Headless renderer needs a positive size");
+            Log::Get("Engine.Render.SdlRenderer").Error("Headless renderer needs a positive size");
             return nullptr;
         }
         std::unique_ptr<SdlRenderer> renderer(new SdlRenderer());
@@ -77,7 +77,8 @@ namespace Engine::Render
         renderer->m_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (renderer->m_Renderer == nullptr)
         {
-            Console::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+            Log::Get("Engine.Render.SdlRenderer")
+                .Warning("No accelerated renderer, drawing in software: {}", SDL_GetError());
             renderer->m_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (renderer->m_Renderer == nullptr)

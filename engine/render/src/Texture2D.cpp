@@ -21,14 +21,14 @@ namespace Engine::Render
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (loaded == nullptr)
         {
-            Console::Error("Could not load image '" + path + "': " + IMG_GetError());
+            Log::Get("Engine.Render.Texture2D").Error("Could not load image '{}': {}", path, IMG_GetError());
             return nullptr;
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (rgba == nullptr)
         {
-            Console::Error("Could not convert image '" + path + "': " + SDL_GetError());
+            Log::Get("Engine.Render.Texture2D").Error("Could not convert image '{}': {}", path, SDL_GetError());
             return nullptr;
         }
         PixelImage image(rgba->w, rgba->h);

@@ -27,7 +27,7 @@ namespace Engine
         State& state = Current();
         if (state.Reason)
         {
-            Console::Error("Also failed during the start: " + reason);
+            Log::Get("Engine.StartFailure").Error("Also failed during the start: {}", reason);
             return;
         }
         state.Reason = std::move(reason);
@@ -39,7 +39,7 @@ namespace Engine
         }
         else
         {
-            Console::Error("The game cannot start: " + *state.Reason);
+            Log::Get("Engine.StartFailure").Error("The game cannot start: {}", *state.Reason);
         }
     }
 

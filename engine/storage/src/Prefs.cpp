@@ -33,11 +33,6 @@ namespace Engine::Storage
 
         using Entry = std::variant<std::string, int32_t, float>;
 
-        Engine::Logger Logger()
-        {
-            return Engine::Log::Get("Engine.Storage.Prefs");
-        }
-
         // What went wrong while opening: a file that is not a readable store can be moved
         // aside; anything else (permissions, I/O) must not cost the player the file.
         struct OpenFailure
@@ -155,7 +150,8 @@ namespace Engine::Storage
         ~Impl()
         {
             if (Db != nullptr && !CommitLocked(true))
-                Logger().Error("The preferences store {} was closed with unsaved writes", File.string());
+                Engine::Log::Get("Engine.Storage.Prefs")
+                    .Error("The preferences store {} was closed with unsaved writes", File.string());
             CloseDatabase();
             ReleaseLock();
         }
@@ -312,8 +308,9 @@ namespace Engine::Storage
             if (code != SQLITE_DONE)
                 return Failure(code);
             if (skipped > 0)
-                Logger().Warning("The preferences store {} has {} entries it cannot read; they are left as they are",
-                                 File.string(), skipped);
+                Engine::Log::Get("Engine.Storage.Prefs")
+                    .Warning("The preferences store {} has {} entries it cannot read; they are left as they are",
+                             File.string(), skipped);
 
             if ((code = Upsert.Prepare(Db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) !=
                     SQLITE_OK ||
@@ -334,9 +331,10 @@ namespace Engine::Storage
                 std::filesystem::rename(wal, WithSuffix(aside, "-wal"));
             std::error_code ignored;
             std::filesystem::remove(WithSuffix(File, "-shm"), ignored);
-            Logger().Error("The preferences store {} could not be read ({}); it was moved to {} and the store "
-                           "starts empty",
-                           File.string(), reason, aside.string());
+            Engine::Log::Get("Engine.Storage.Prefs")
+                .Error("The preferences store {} could not be read ({}); it was moved to {} and the store "
+                       "starts empty",
+                       File.string(), reason, aside.string());
         }
 
         bool Step(Statement& statement)
@@ -396,8 +394,8 @@ namespace Engine::Storage
                         sqlite3_wal_checkpoint_v2(Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                     if (code != SQLITE_OK)
                     {
-                        Logger().Error("The preferences store {} could not be synced: {}", File.string(),
-                                       Message(code));
+                        Engine::Log::Get("Engine.Storage.Prefs")
+                            .Error("The preferences store {} could not be synced: {}", File.string(), Message(code));
                         return false;
                     }
                     Unsynced = false;
@@ -425,7 +423,8 @@ namespace Engine::Storage
 
             if (!ok)
             {
-                Logger().Error("The preferences store {} could not be written: {}", File.string(), error);
+                Engine::Log::Get("Engine.Storage.Prefs")
+                    .Error("The preferences store {} could not be written: {}", File.string(), error);
                 return false;
             }
             Pending.clear();

@@ -219,11 +219,11 @@ namespace Engine::detail
         }
         catch (const std::exception& error)
         {
-            Console::Exception(error);
+            Log::Get("Engine.Tween.TweenCore").Error("Exception: {}", error.what());
         }
         catch (...)
         {
-            Console::Error("A tween callback failed with an unknown error.");
+            Log::Get("Engine.Tween.TweenCore").Error("A tween callback failed with an unknown error.");
         }
     }
 
@@ -242,7 +242,8 @@ namespace Engine::detail
     {
         if (Active && !Started && !Nested)
             return true;
-        Console::Warning("A sequence can only be built while it has not started and is not inside another sequence.");
+        Log::Get("Engine.Tween.SequenceCore")
+            .Warning("A sequence can only be built while it has not started and is not inside another sequence.");
         return false;
     }
 
@@ -252,7 +253,8 @@ namespace Engine::detail
             return false;
         if (!child || child.get() == this || !child->Active || child->Nested || child->Started)
         {
-            Console::Warning("Only a tween that has not started and is not in a sequence can be added to one.");
+            Log::Get("Engine.Tween.SequenceCore")
+                .Warning("Only a tween that has not started and is not in a sequence can be added to one.");
             return false;
         }
         return true;

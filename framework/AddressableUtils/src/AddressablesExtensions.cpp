@@ -1,8 +1,10 @@
 #include "framework/AddressableUtils/AddressablesExtensions.h"
 
 #include "engine/async/Awaiters.h"
-#include "engine/log/Log.h"
 #include "framework/AddressableUtils/AssetReferenceAuto.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Miskana::Game::Utils::AddressablesExtensions
 {
@@ -14,7 +16,8 @@ namespace Miskana::Game::Utils::AddressablesExtensions
             {
                 if (!alive.expired())
                     return false;
-                Engine::Console::Warning("An asset reference went away while its asset was loading.");
+                LoggingConfiguration::GetLogger("Miskana.Game.Utils.AddressablesExtensions")
+                    .Warning("An asset reference went away while its asset was loading.");
                 return true;
             }
         } // namespace
@@ -31,8 +34,11 @@ namespace Miskana::Game::Utils::AddressablesExtensions
                 counting->StartLoading();
 
             if (!target->IsValidKey())
-                Engine::Console::Error(plan.ComponentForm ? "GameObject reference doesn't have data for type " + type
-                                                          : "Object reference doesn't have data for " + type);
+                LoggingConfiguration::GetLogger("Miskana.Game.Utils.AddressablesExtensions")
+                    .Error("{}{}",
+                           plan.ComponentForm ? "GameObject reference doesn't have data for type "
+                                              : "Object reference doesn't have data for ",
+                           type);
 
             if (target->HasOperation() && !target->OperationHandle().IsDone())
             {
@@ -70,13 +76,17 @@ namespace Miskana::Game::Utils::AddressablesExtensions
             }
 
             if (!op.Succeeded())
-                Engine::Console::Error(plan.ComponentForm ? "GameObject loading Failed for type " + type
-                                                          : "Object loading Failed for " + type);
+                LoggingConfiguration::GetLogger("Miskana.Game.Utils.AddressablesExtensions")
+                    .Error("{}{}",
+                           plan.ComponentForm ? "GameObject loading Failed for type " : "Object loading Failed for ",
+                           type);
 
             std::shared_ptr<Engine::Object> result = plan.Take(op.ResultObject());
             if (!result)
-                Engine::Console::Error(plan.ComponentForm ? "GameObject doesn't have component " + type
-                                                          : "Object doesn't have component " + type);
+                LoggingConfiguration::GetLogger("Miskana.Game.Utils.AddressablesExtensions")
+                    .Error("{}{}",
+                           plan.ComponentForm ? "GameObject doesn't have component " : "Object doesn't have component ",
+                           type);
             co_return result;
         }
 

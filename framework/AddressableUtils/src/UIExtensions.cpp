@@ -3,8 +3,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Utils
 {
@@ -27,9 +29,9 @@ namespace Utils
                 const std::shared_ptr<Engine::SpriteAsset> asset = load.Succeeded() ? load.Result() : nullptr;
                 if (asset == nullptr)
                 {
-                    Engine::Log::Get("Utils.UIExtensions")
-                        .Error("The sprite '{}' could not be loaded: {}", address,
-                               load.Succeeded() ? std::string("not a sprite") : load.Error());
+                    LoggingConfiguration::GetLogger<UIExtensions>().Error(
+                        "The sprite '{}' could not be loaded: {}", address,
+                        load.Succeeded() ? std::string("not a sprite") : load.Error());
                     return;
                 }
                 Engine::UI::Image* shown = target.Get();

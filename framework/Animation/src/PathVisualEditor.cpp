@@ -3,6 +3,8 @@
 #include "framework/Geometry/MathHelper.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Animation::TransformAnimator
 {
     void PathVisualEditor::Update(Engine::SceneObject* object, bool editorMode, std::vector<Engine::Vector3> points)
@@ -67,7 +69,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
         Path = points;
         line->SetPositions(points);
         if (Path.size() > MAX_POINTS)
-            Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Animation.TransformAnimator.PathVisualEditor")
-                .Error("Vykonovo narocne cesta ma: {} bodov OPTIMALIZUJ CESTU", Path.size());
+            LoggingConfiguration::GetLogger<PathVisualEditor>().Error(
+                "Vykonovo narocne cesta ma: {} bodov OPTIMALIZUJ CESTU", Path.size());
     }
 } // namespace Korvel::Framework::Animation::TransformAnimator

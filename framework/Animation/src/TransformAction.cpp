@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Animation::TransformAnimator
 {
     namespace
@@ -164,8 +166,7 @@ namespace Korvel::Framework::Animation::TransformAnimator
                     other->Stop();
             break;
         }
-        Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Animation.TransformAnimator.TransformAction")
-            .Debug("ProcessAction: {}", ActionName(ActionType));
+        LoggingConfiguration::GetLogger<TransformAction>().Debug("ProcessAction: {}", ActionName(ActionType));
     }
 
     void TransformAction::EnableRenderer(bool enable)

@@ -3,9 +3,11 @@
 #include "CanvasScaling.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::CanvasScaler
 {
@@ -79,13 +81,13 @@ namespace Korvel::Framework::Core::CanvasScaler
         Engine::Render::Camera* camera = m_Camera.Get();
         if (camera == nullptr)
         {
-            Engine::Console::Warning("Camera object not setup");
+            LoggingConfiguration::GetLogger<CanvasScalerCustom>().Warning("Camera object not setup");
             return;
         }
         Engine::Transform* canvas = m_Canvas.Get();
         if (canvas == nullptr)
         {
-            Engine::Console::Warning("Canvas object not setup");
+            LoggingConfiguration::GetLogger<CanvasScalerCustom>().Warning("Canvas object not setup");
             return;
         }
 

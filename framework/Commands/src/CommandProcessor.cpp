@@ -1,11 +1,13 @@
 #include "framework/Commands/CommandProcessor.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/DependencyLocator.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Commands
 {
@@ -200,7 +202,8 @@ namespace Korvel::Framework::Commands
     {
         if (!m_RunningCommand)
         {
-            Engine::Console::Error("CommandProcessor: CommandFinished called but no running command.");
+            LoggingConfiguration::GetLogger<CommandProcessor>().Error(
+                "CommandProcessor: CommandFinished called but no running command.");
             return;
         }
         const std::shared_ptr<Command> running = m_RunningCommand;
@@ -218,7 +221,8 @@ namespace Korvel::Framework::Commands
     {
         if (!m_RunningCommand)
         {
-            Engine::Console::Error("CommandProcessor: OnCommandError called but no running command.");
+            LoggingConfiguration::GetLogger<CommandProcessor>().Error(
+                "CommandProcessor: OnCommandError called but no running command.");
             return;
         }
         const std::shared_ptr<Command> running = m_RunningCommand;

@@ -3,13 +3,15 @@
 #include "engine/crypto/Aes128Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/SecureRandom.h"
-#include "engine/log/Log.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Utf16.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <mutex>
 #include <random>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Encryption
 {
@@ -99,7 +101,7 @@ namespace Korvel::Framework::Core::Encryption
         const std::u16string marker = Engine::Text::Utf16::FromUtf8(saltIndiatior);
         if (rest.compare(0, marker.size(), marker) != 0)
         {
-            Engine::Console::Error("ERROR: could not decrypt properly");
+            LoggingConfiguration::GetLogger<Crypto>().Error("ERROR: could not decrypt properly");
             return Engine::Text::Utf16::ToUtf8(rest);
         }
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
-#include "engine/log/Log.h"
 #include "engine/text/Culture.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Utilities
 {
@@ -15,8 +17,8 @@ namespace Korvel::Framework::Core::Utilities
     {
         if (r < 0.0f || r > 1.0f)
         {
-            Engine::Console::Error("Invalid r (" + Engine::Text::Culture::Current().Format(r) +
-                                   ") value for QuadInOut!");
+            LoggingConfiguration::GetLogger<MathUtil>().Error("Invalid r ({}) value for QuadInOut!",
+                                                              Engine::Text::Culture::Current().Format(r));
             return 0.0f;
         }
         const float mid = (a + b) * 0.5f;

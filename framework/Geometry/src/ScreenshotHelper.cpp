@@ -3,14 +3,16 @@
 #include "framework/Geometry/LinearBlur.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Helpers
 {
@@ -22,7 +24,8 @@ namespace Korvel::Framework::Core::Helpers
         const Engine::Render::Camera* camera = Engine::Render::Camera::Main();
         if (Engine::Render::RenderPipeline::Current() == nullptr || camera == nullptr)
         {
-            Engine::Console::Warning("No camera draws the screen; the blurred background is black");
+            LoggingConfiguration::GetLogger<ScreenshotHelper>().Warning(
+                "No camera draws the screen; the blurred background is black");
             return Engine::Render::PixelImage(width, height, {0, 0, 0, 255});
         }
         Engine::Render::RenderTexture target(width, height, "Screenshot");

@@ -1,8 +1,10 @@
 #include "framework/Localization/LocalizedTermId.h"
 
 #include "engine/l10n/Localization.h"
-#include "engine/log/Log.h"
 #include "engine/text/Utf16.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Localization
 {
@@ -33,15 +35,16 @@ namespace Korvel::Framework::Localization
 
     void LocalizedTermId::SelectLocalization() const
     {
-        static const Engine::Logger logger = Engine::Log::Get("Korvel.Framework.Localization.LocalizedTermId");
         const auto& l10n = Engine::Localization::Current();
         for (const auto& language : l10n.Languages())
             if (language.Name == l10n.CurrentLanguage())
             {
-                logger.Debug("the term '{}' is looked up in localization/{}", m_TermId, language.File);
+                LoggingConfiguration::GetLogger<LocalizedTermId>().Debug(
+                    "the term '{}' is looked up in localization/{}", m_TermId, language.File);
                 return;
             }
-        logger.Debug("the term '{}' has no term file: no language is loaded", m_TermId);
+        LoggingConfiguration::GetLogger<LocalizedTermId>().Debug(
+            "the term '{}' has no term file: no language is loaded", m_TermId);
     }
 
     std::vector<std::string> LocalizedTermId::GetAllSettingsPaths() const

@@ -82,11 +82,13 @@ namespace Korvel::Framework::Logging
                 return;
             state.Configured = true;
         }
-        Engine::Console::Info("Logging configuration: " + path +
-                              (VeyraDebugAppender::IsDebugBuild ? " (debug build)" : " (release build)"));
+        GetLogger<LoggingConfiguration>().Info("Logging configuration: {}{}", path,
+                                               VeyraDebugAppender::IsDebugBuild ? " (debug build)"
+                                                                                : " (release build)");
         if (!std::filesystem::exists(path))
         {
-            Engine::Console::Warning("Logging configuration " + path + " not found; logging runs unconfigured.");
+            GetLogger<LoggingConfiguration>().Warning("Logging configuration {} not found; logging runs unconfigured.",
+                                                      path);
             return;
         }
         try
@@ -95,7 +97,7 @@ namespace Korvel::Framework::Logging
         }
         catch (const Engine::LogConfigError& error)
         {
-            Engine::Console::Error(std::string(error.what()) + "; logging runs unconfigured.");
+            GetLogger<LoggingConfiguration>().Error("{}; logging runs unconfigured.", error.what());
             return;
         }
         auto& state = State();

@@ -2,7 +2,9 @@
 
 #include "framework/Mapping/PropertyMappingException.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Mapping::detail
 {
@@ -43,17 +45,18 @@ namespace Korvel::Framework::Core::Mapping::detail
         }
         catch (const Helpers::PropertyMappingException& e)
         {
-            Engine::Console::Error("Failed to map row " + position + " " + e.what());
+            LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
+                .Error("Failed to map row {} {}", position, e.what());
         }
         catch (const std::exception& e)
         {
-            Engine::Console::Error("Failed to map row " + position + " for " + mapperName +
-                                   " values = " + JoinCells(row) + " e " + e.what());
+            LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
+                .Error("Failed to map row {} for {} values = {} e {}", position, mapperName, JoinCells(row), e.what());
         }
         catch (...)
         {
-            Engine::Console::Error("Failed to map row " + position + " for " + mapperName +
-                                   " values = " + JoinCells(row) + " e ");
+            LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
+                .Error("Failed to map row {} for {} values = {} e ", position, mapperName, JoinCells(row));
         }
     }
 } // namespace Korvel::Framework::Core::Mapping::detail

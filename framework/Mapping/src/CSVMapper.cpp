@@ -3,12 +3,14 @@
 #include "framework/Mapping/CsvDataReader.h"
 
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
 #include "engine/text/Culture.h"
 #include "engine/text/TimeSpan.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <exception>
 #include <typeinfo>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Mapping
 {
@@ -114,7 +116,8 @@ namespace Korvel::Framework::Core::Mapping
             {
                 if (column >= count)
                 {
-                    Engine::Console::Warning("Column " + member->Name() + " was not included in results");
+                    LoggingConfiguration::GetLogger<CSVMapper>().Warning("Column {} was not included in results",
+                                                                         member->Name());
                 }
                 else
                 {
@@ -122,7 +125,7 @@ namespace Korvel::Framework::Core::Mapping
                     cellText = value.Get<std::string>();
                     if (cellText.empty())
                     {
-                        Engine::Console::Warning("Column " + member->Name() + " is empty");
+                        LoggingConfiguration::GetLogger<CSVMapper>().Warning("Column {} is empty", member->Name());
                     }
                     else
                     {
@@ -154,8 +157,9 @@ namespace Korvel::Framework::Core::Mapping
             }
             catch (...)
             {
-                Engine::Console::Error("prop : " + member->Name() + " " + cellText + "\n " +
-                                       FailureText(std::current_exception(), &reader, column));
+                LoggingConfiguration::GetLogger<CSVMapper>().Error(
+                    "prop : {} {}\n {}", member->Name(), cellText,
+                    FailureText(std::current_exception(), &reader, column));
             }
             ++column;
         }
@@ -189,8 +193,8 @@ namespace Korvel::Framework::Core::Mapping
             }
             catch (...)
             {
-                Engine::Console::Error("prop : " + member->Name() + "\n " +
-                                       FailureText(std::current_exception(), nullptr, -1));
+                LoggingConfiguration::GetLogger<CSVMapper>().Error("prop : {}\n {}", member->Name(),
+                                                                   FailureText(std::current_exception(), nullptr, -1));
             }
             if (i + 1 < members.size())
                 builder += ',';

@@ -1,8 +1,10 @@
 #include "framework/Mapping/CsvDataReader.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <filesystem>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Utilities
 {
@@ -147,8 +149,8 @@ namespace Korvel::Framework::Core::Utilities
             for (size_t i = lastQuote + 1; i < line->size(); ++i)
                 column += (*line)[i] == ',' ? 1 : 0;
             column = _currentRow->size() - 1 - column;
-            Engine::Console::Warning("Line " + std::to_string(_lineNumber) + " of " + _fileName +
-                                     " has an unclosed quote in column " + std::to_string(column));
+            LoggingConfiguration::GetLogger<CsvDataReader>().Warning("Line {} of {} has an unclosed quote in column {}",
+                                                                     _lineNumber, _fileName, column);
         }
         return true;
     }

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::MetaRewards::Definitions
 {
     std::vector<std::shared_ptr<Interfaces::IRewardAmount>> RewardsDefinitionBase::Generate(float)
@@ -45,7 +47,7 @@ namespace Korvel::Framework::MetaRewards::Definitions
     {
         void ReportMissingGenerator(std::string_view generatorKey)
         {
-            Logging::LoggingConfiguration::GetLogger("Korvel.Framework.MetaRewards.Definitions.RewardsDefinition")
+            LoggingConfiguration::GetLogger("Korvel.Framework.MetaRewards.Definitions.RewardsDefinition")
                 .Error("A reward definition list has no generator \"{}\"; it gives nothing", generatorKey);
         }
 

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Migration
 {
     using Assets::External_Assets::KVFX::core::DynamicShaderCoreOld;
@@ -343,8 +345,7 @@ namespace Korvel::Framework::Migration
             }
             catch (const std::exception&)
             {
-                Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Migration.DynamicMaterial2Old")
-                    .Warning("DYNAMIC MATERIAL INVALID COLOR CODE");
+                LoggingConfiguration::GetLogger<DynamicMaterial2Old>().Warning("DYNAMIC MATERIAL INVALID COLOR CODE");
             }
         }
         ColorCode = GetColorCode();

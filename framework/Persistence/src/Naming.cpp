@@ -1,6 +1,5 @@
 #include "framework/Persistence/detail/Naming.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
 
 namespace Korvel::Framework::Persistence::detail
@@ -52,10 +51,5 @@ namespace Korvel::Framework::Persistence::detail
         {
             return "an unknown error";
         }
-    }
-
-    void LogError(const std::string& message)
-    {
-        Engine::Console::Error(message);
     }
 } // namespace Korvel::Framework::Persistence::detail

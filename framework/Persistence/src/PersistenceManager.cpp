@@ -5,7 +5,10 @@
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/detail/Naming.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Persistence
 {
@@ -109,9 +112,9 @@ namespace Korvel::Framework::Persistence
             {
                 // One unreadable record must not cost the others their load; its text was
                 // kept aside by the definition. The value itself is never logged.
-                detail::LogError("The stored record " + key + " could not be read" +
-                                 (error.Path().empty() ? std::string() : " at " + error.Path()) +
-                                 "; it starts from its initial state");
+                LoggingConfiguration::GetLogger<PersistenceManager>().Error(
+                    "The stored record {} could not be read{}; it starts from its initial state", key,
+                    error.Path().empty() ? std::string() : " at " + error.Path());
                 definition->FallBackToInitialState();
             }
         }

@@ -1,7 +1,10 @@
 #include "engine/storage/Prefs.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/PersistenceService.h"
 #include "framework/Persistence/PersistentObjectDefinition.h"
 #include "framework/Persistence/PersistentPrefs.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Persistence
 {
@@ -11,7 +14,8 @@ namespace Korvel::Framework::Persistence
         {
             void LogKept(const std::string& key)
             {
-                LogError("The stored text of " + key + " could not be read; it is kept under " + CorruptKey(key));
+                LoggingConfiguration::GetLogger("Korvel.Framework.Persistence")
+                    .Error("The stored text of {} could not be read; it is kept under {}", key, CorruptKey(key));
             }
         } // namespace
 
@@ -26,7 +30,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (...)
             {
-                LogError("The unreadable stored text of " + key + " could not be kept: " + CurrentErrorText());
+                LoggingConfiguration::GetLogger("Korvel.Framework.Persistence")
+                    .Error("The unreadable stored text of {} could not be kept: {}", key, CurrentErrorText());
             }
         }
 
@@ -54,7 +59,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (...)
             {
-                LogError("The unreadable stored text of " + key + " could not be kept: " + CurrentErrorText());
+                LoggingConfiguration::GetLogger("Korvel.Framework.Persistence")
+                    .Error("The unreadable stored text of {} could not be kept: {}", key, CurrentErrorText());
             }
         }
     } // namespace detail

@@ -1,6 +1,9 @@
 #include "framework/PersistentComponents/PersistentMonoBehaviour.h"
 
 #include "framework/Core/ILocator.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Persistence::detail
 {
@@ -12,11 +15,13 @@ namespace Korvel::Framework::Persistence::detail
         try
         {
             service.SaveData(side, text);
-            Engine::Console::Warning("The stored text of " + key + " is kept under " + side + ".");
+            LoggingConfiguration::GetLogger("Korvel.Framework.Persistence")
+                .Warning("The stored text of {} is kept under {}.", key, side);
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Warning("The unreadable stored text of " + key + " could not be kept: " + error.what());
+            LoggingConfiguration::GetLogger("Korvel.Framework.Persistence")
+                .Warning("The unreadable stored text of {} could not be kept: {}", key, error.what());
         }
     }
 

@@ -1,11 +1,13 @@
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/PersistentComponents/PersistentStateChangedEventArgs.h"
 #include "framework/PersistentComponents/PersistentStateScriptableObject.h"
 
 #include <cstdint>
 #include <sstream>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::ScriptableAssets
 {
@@ -46,11 +48,13 @@ namespace Korvel::Framework::ScriptableAssets
         try
         {
             Engine::Storage::Prefs::SetString(side, text);
-            Engine::Console::Warning("The stored text of " + key + " is kept under " + side + ".");
+            LoggingConfiguration::GetLogger("Korvel.Framework.ScriptableAssets.Persistence")
+                .Warning("The stored text of {} is kept under {}.", key, side);
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Warning("The unreadable stored text of " + key + " could not be kept: " + error.what());
+            LoggingConfiguration::GetLogger("Korvel.Framework.ScriptableAssets.Persistence")
+                .Warning("The unreadable stored text of {} could not be kept: {}", key, error.what());
         }
     }
 

@@ -7,6 +7,8 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/ScreenManager/IScreenManager.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::ScreenManager::GenericPopup
 {
     namespace
@@ -170,8 +172,7 @@ namespace Korvel::Framework::ScreenManager::GenericPopup
     {
         OnRateUsClick.Invoke(this);
         // No browser here: the address is logged where the store page would open.
-        Logging::LoggingConfiguration::GetLogger("Korvel.Framework.ScreenManager.GenericPopup.GenericPopup")
-            .Debug("Open {}", StoreAddress + ApplicationId);
+        LoggingConfiguration::GetLogger<GenericPopup>().Debug("Open {}", StoreAddress + ApplicationId);
         CloseLast();
     }
 

@@ -2,8 +2,8 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/Core/IInputBlocker.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenLoadingOverlay.h"
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Screens
 {
@@ -98,7 +100,7 @@ namespace Korvel::Framework::Screens
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error(error.what());
+                LoggingConfiguration::GetLogger<ScreenHolderBase>().Error("{}", error.what());
             }
         }
     }
@@ -225,7 +227,8 @@ namespace Korvel::Framework::Screens
                 }
                 if (failure)
                 {
-                    Engine::Console::Error("Closing a screen failed: " + Describe(failure));
+                    LoggingConfiguration::GetLogger<ScreenHolderBase>().Error("Closing a screen failed: {}",
+                                                                              Describe(failure));
                     close->ReportException(failure);
                 }
                 else
@@ -365,7 +368,7 @@ namespace Korvel::Framework::Screens
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Error(error.what());
+            LoggingConfiguration::GetLogger<ScreenHolderBase>().Error("{}", error.what());
         }
     }
 

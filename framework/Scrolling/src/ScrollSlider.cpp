@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
@@ -17,9 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cmath>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Scrolling
 {
@@ -94,7 +96,7 @@ namespace Korvel::Framework::Scrolling
 
         isLerping = true;
         if (groups.empty())
-            Engine::Log::Get("Korvel.Framework.Scrolling.ScrollSlider").Warning("No groups found");
+            LoggingConfiguration::GetLogger<ScrollSlider>().Warning("No groups found");
         // The first glide reaches its target at once.
         tempLerpSpeed = 256;
         SnapToGroup();

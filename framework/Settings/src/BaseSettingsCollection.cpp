@@ -1,7 +1,9 @@
 #include "framework/Settings/BaseSettingsCollection.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Settings
 {
@@ -51,8 +53,9 @@ namespace Korvel::Framework::Settings
             std::shared_ptr<SettingObject> asset = LoadSetting<SettingObject>(key.N, m_Path, &type);
             if (asset == nullptr)
             {
-                Engine::Console::Error("Settings file " + key.N + " Type " + Engine::Reflect::TypeNames::Full(type) +
-                                       " is missing in collection " + m_Path + " !");
+                LoggingConfiguration::GetLogger<BaseSettingsCollection>().Error(
+                    "Settings file {} Type {} is missing in collection {} !", key.N,
+                    Engine::Reflect::TypeNames::Full(type), m_Path);
                 continue;
             }
             asset = PreferVariant(key.N, type, std::move(asset));
@@ -119,8 +122,8 @@ namespace Korvel::Framework::Settings
     {
         if (const auto* child = m_Children.TryGet(id))
             return child->get();
-        Engine::Console::Error("Missing settings child: id:" + id.ToString() + " in " +
-                               Engine::Reflect::TypeNames::Simple(GetSettingType()));
+        LoggingConfiguration::GetLogger<BaseSettingsCollection>().Error(
+            "Missing settings child: id:{} in {}", id.ToString(), Engine::Reflect::TypeNames::Simple(GetSettingType()));
         return nullptr;
     }
 

@@ -1,9 +1,11 @@
 #include "framework/Settings/BaseSettingsManager.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/SettingsTypes.h"
 
 #include <algorithm>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Settings
 {
@@ -38,11 +40,12 @@ namespace Korvel::Framework::Settings
 
         std::shared_ptr<BaseSettingsManager> MakeEmptyManager()
         {
-            Engine::Console::Error("SettingsManager asset doesn't exist! Creating new!");
+            LoggingConfiguration::GetLogger<BaseSettingsManager>().Error(
+                "SettingsManager asset doesn't exist! Creating new!");
             const auto implementations = SettingsTypes::DerivedFrom(Engine::TypeInfo::Of<BaseSettingsManager>());
             if (implementations.size() != 1)
             {
-                Engine::Console::Error(
+                LoggingConfiguration::GetLogger<BaseSettingsManager>().Error(
                     "BaseSettingsManager has none or more game implementations! This is not supported!");
                 return nullptr;
             }
@@ -132,7 +135,8 @@ namespace Korvel::Framework::Settings
         const ManagerState& state = State();
         if (state.Instance == nullptr || state.Instance->m_SettingContext == nullptr)
         {
-            Engine::Console::Error("The settings are not loaded: BaseSettingsManager::LoadSetting has not run.");
+            LoggingConfiguration::GetLogger<BaseSettingsManager>().Error(
+                "The settings are not loaded: BaseSettingsManager::LoadSetting has not run.");
             return nullptr;
         }
         return state.Instance->m_SettingContext;

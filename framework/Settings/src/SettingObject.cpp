@@ -1,7 +1,9 @@
 #include "framework/Settings/SettingObject.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/GuidExtensions.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Settings
 {
@@ -54,7 +56,7 @@ namespace Korvel::Framework::Settings
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Exception(error);
+            LoggingConfiguration::GetLogger<SettingObject>().Error("Exception: {}", error.what());
         }
         if (IsEnabled())
             ReportBrokenGuid();
@@ -74,7 +76,7 @@ namespace Korvel::Framework::Settings
     {
         if (!m_Error)
             return;
-        Engine::Console::Error(BrokenGuidMessage());
+        LoggingConfiguration::GetLogger<SettingObject>().Error("{}", BrokenGuidMessage());
         m_Error = false;
     }
 

@@ -4,14 +4,16 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Sha256.h"
-#include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/text/Culture.h"
 #include "engine/text/DateTime.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Framework::Core::Utils::Storage
 {
@@ -273,7 +275,8 @@ namespace Korvel::Framework::Core::Utils::Storage
         {
             outcome = std::string("could not be set aside: ") + error.what();
         }
-        Engine::Console::Warning("[LocalPrefs] " + path + " could not be read; " + outcome);
+        LoggingConfiguration::GetLogger<LocalPrefsStore>().Warning("[LocalPrefs] {} could not be read; {}", path,
+                                                                   outcome);
         return kept;
     }
 
@@ -319,7 +322,7 @@ namespace Korvel::Framework::Core::Utils::Storage
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Error(std::string("[LocalPrefs] Write failed: ") + error.what());
+            LoggingConfiguration::GetLogger<LocalPrefsStore>().Error("[LocalPrefs] Write failed: {}", error.what());
         }
     }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialWrappers
 {
     namespace
@@ -59,9 +61,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core::MaterialW
             destination = 0;
             break;
         default:
-            Logging::LoggingConfiguration::GetLogger(
-                "Korvel.Framework.Visuals.DynamicMaterial.Material.Core.MaterialWrappers.BlendModeFast")
-                .Error("BLEND MODE NIEJE DEFINOVANY");
+            LoggingConfiguration::GetLogger<BlendModeFast>().Error("BLEND MODE NIEJE DEFINOVANY");
             return;
         }
         material.SetInt(MySrcMode, source);

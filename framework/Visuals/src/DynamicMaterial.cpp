@@ -12,18 +12,13 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Visuals::DynamicMaterial
 {
     namespace
     {
         constexpr std::string_view InvalidCode = "DYNAMIC MATERIAL INVALID COLOR CODE";
-
-        const Engine::Logger& Logger()
-        {
-            static const Engine::Logger logger =
-                Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Visuals.DynamicMaterial.DynamicMaterial");
-            return logger;
-        }
 
         std::vector<std::string> Split(const std::string& text, char separator)
         {
@@ -234,7 +229,7 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
             const std::vector<std::string> fields = Split(code, '|');
             if (fields.size() != 9)
             {
-                Logger().Warning("{}{}", InvalidCode, ColorCode);
+                LoggingConfiguration::GetLogger<DynamicMaterial>().Warning("{}{}", InvalidCode, ColorCode);
                 code = GetColorCode();
                 ColorCode = code;
                 continue;
@@ -266,7 +261,8 @@ namespace Korvel::Framework::Visuals::DynamicMaterial
             }
             catch (const std::exception& error)
             {
-                Logger().Warning("{}: {} {}", InvalidCode, ColorCode, error.what());
+                LoggingConfiguration::GetLogger<DynamicMaterial>().Warning("{}: {} {}", InvalidCode, ColorCode,
+                                                                           error.what());
                 code = GetColorCode();
                 ColorCode = code;
                 continue;

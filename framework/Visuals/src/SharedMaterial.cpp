@@ -3,6 +3,8 @@
 #include "engine/assets/MaterialAsset.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
 {
     namespace
@@ -40,9 +42,8 @@ namespace Korvel::Framework::Visuals::DynamicMaterial::Material::Core
         }
         if (!loaded)
         {
-            Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Visuals.DynamicMaterial.Material.Core."
-                                                     "SharedMaterial")
-                .Error("Shared material '{}' not found in the resources.", path);
+            LoggingConfiguration::GetLogger<SharedMaterial>().Error("Shared material '{}' not found in the resources.",
+                                                                    path);
             return nullptr;
         }
         return Engine::Render::Material::Copy(*loaded);

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Korvel::Framework::Visuals
 {
     bool TextureHelper::IsSubtexture(const Engine::Render::Sprite* sprite)
@@ -53,12 +55,10 @@ namespace Korvel::Framework::Visuals
     {
         if (transform == nullptr)
             return 0;
-        static const Engine::Logger logger =
-            Logging::LoggingConfiguration::GetLogger("Korvel.Framework.Visuals.TextureHelper");
         int count = 0;
         for (Engine::SceneObject* child : transform->Children())
         {
-            logger.Info("Child: {}", child->Name());
+            LoggingConfiguration::GetLogger<TextureHelper>().Info("Child: {}", child->Name());
             count += 1 + CountChildren(child);
         }
         return count;

@@ -29,7 +29,7 @@ namespace Scripts::AI::Brains
 
     BaseAiPlayerBrain::BaseAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber)
         : m_PowerCalculator(powerCalculator), m_PlayerNumber(playerNumber),
-          m_Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(BaseAiPlayerBrain))))
+          m_Log(LoggingConfiguration::GetLogger<BaseAiPlayerBrain>())
     {
     }
 

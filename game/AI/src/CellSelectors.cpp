@@ -20,11 +20,6 @@ namespace Scripts::AI::Brains
 
     namespace
     {
-        Engine::Logger LoggerOf(const std::type_info& type)
-        {
-            return LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(type));
-        }
-
         Cell* FrontCellOfPlayer(const BattleContext& battleContext)
         {
             return battleContext.CurrentPlayingUnit != nullptr ? battleContext.CurrentPlayingUnit->FrontCell()
@@ -69,7 +64,7 @@ namespace Scripts::AI::Brains
         return ListExtensions::SelectRandom(cells);
     }
 
-    ClosestCellSelector::ClosestCellSelector() : Log(LoggerOf(typeid(ClosestCellSelector))) {}
+    ClosestCellSelector::ClosestCellSelector() : Log(LoggingConfiguration::GetLogger<ClosestCellSelector>()) {}
 
     Cell* ClosestCellSelector::SelectTarget(const CellList& cells, BattleContext& battleContext)
     {
@@ -121,7 +116,8 @@ namespace Scripts::AI::Brains
 
     BlockingNearbyArcherAttackCellSelector::BlockingNearbyArcherAttackCellSelector(
         std::shared_ptr<ICellSelector> mDefaultSelector)
-        : m_DefaultSelector(std::move(mDefaultSelector)), Log(LoggerOf(typeid(BlockingNearbyArcherAttackCellSelector)))
+        : m_DefaultSelector(std::move(mDefaultSelector)),
+          Log(LoggingConfiguration::GetLogger<BlockingNearbyArcherAttackCellSelector>())
     {
     }
 
@@ -210,7 +206,8 @@ namespace Scripts::AI::Brains
     }
 
     ClosestToTargetCellSelector::ClosestToTargetCellSelector(std::shared_ptr<ITargetUnitSelector> mUnitSelector)
-        : TargetedCellSelector(std::move(mUnitSelector)), Log(LoggerOf(typeid(ClosestToTargetCellSelector)))
+        : TargetedCellSelector(std::move(mUnitSelector)),
+          Log(LoggingConfiguration::GetLogger<ClosestToTargetCellSelector>())
     {
     }
 

@@ -23,7 +23,7 @@ namespace Scripts::AI::Brains
                                              std::shared_ptr<ICellSelector> attackPositionCellSelector)
         : m_targetSelector(std::move(targetSelector)),
           m_AttackPositionCellSelector(std::move(attackPositionCellSelector)),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(MoveToTargetInRange))))
+          Log(LoggingConfiguration::GetLogger<MoveToTargetInRange>())
     {
     }
 

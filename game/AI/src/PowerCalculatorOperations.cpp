@@ -40,8 +40,7 @@ namespace Scripts::AI::Power
 
     PowerCalculatorOperations::PowerCalculatorOperations(const UnitPowerSetup& setup)
         : m_Calculator(setup),
-          m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
-              Korvel::Framework::Logging::LoggingConfiguration::LoggerName(typeid(PowerCalculatorOperations))))
+          m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PowerCalculatorOperations>())
     {
     }
 

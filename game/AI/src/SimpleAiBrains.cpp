@@ -25,11 +25,6 @@ namespace Scripts::AI::Brains
 
     namespace
     {
-        template <typename T> Engine::Logger LoggerOf()
-        {
-            return LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(T)));
-        }
-
         uint64_t DrawSeed()
         {
             return static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
@@ -51,7 +46,7 @@ namespace Scripts::AI::Brains
     ZelvanSimpleAiPlayerBrain::ZelvanSimpleAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator,
                                                          int playerNumber)
         : BaseAiPlayerBrain(powerCalculator, playerNumber), m_rnd(DrawSeed()),
-          Log(LoggerOf<ZelvanSimpleAiPlayerBrain>())
+          Log(LoggingConfiguration::GetLogger<ZelvanSimpleAiPlayerBrain>())
     {
     }
 
@@ -246,7 +241,7 @@ namespace Scripts::AI::Brains
     }
 
     NonAttackingAiBrain::NonAttackingAiBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber)
-        : BaseAiPlayerBrain(powerCalculator, playerNumber), Log(LoggerOf<NonAttackingAiBrain>())
+        : BaseAiPlayerBrain(powerCalculator, playerNumber), Log(LoggingConfiguration::GetLogger<NonAttackingAiBrain>())
     {
     }
 

@@ -49,9 +49,8 @@ namespace Scripts::AI::Brains
 
     MostPowerfullUnitSpellTargetSelector::MostPowerfullUnitSpellTargetSelector(
         Power::IPowerCalculatorService* powerCalculator)
-        : m_PowerCalculator(powerCalculator), Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
-                                                  Korvel::Framework::Logging::LoggingConfiguration::LoggerName(
-                                                      typeid(MostPowerfullUnitSpellTargetSelector))))
+        : m_PowerCalculator(powerCalculator),
+          Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MostPowerfullUnitSpellTargetSelector>())
     {
     }
 

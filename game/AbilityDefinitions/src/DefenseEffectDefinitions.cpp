@@ -136,11 +136,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             else
             {
                 complete = false;
-                Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
-                    Korvel::Framework::Logging::LoggingConfiguration::LoggerName(
-                        typeid(SpellResistanceEffectDefinition)))
-                    .Error("The spell resistance '{}' names a spell that cannot be loaded; it resists the others",
-                           Name());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SpellResistanceEffectDefinition>().Error(
+                    "The spell resistance '{}' names a spell that cannot be loaded; it resists the others", Name());
             }
         }
         if (!complete)

@@ -6,14 +6,16 @@
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/IContext.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/BoothstrapCore/StandIns.h"
 
 #include <algorithm>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::AssetDelivery
 {
@@ -161,8 +163,8 @@ namespace Scripts::Runtime::AssetDelivery
     {
         if (!m_Loading)
             return;
-        Engine::Log::Get("Scripts.Runtime.AssetDelivery.ZelvanAssetDeliveryService")
-            .Debug("The running download is cancelled; the real service would also cancel the store's pack requests");
+        LoggingConfiguration::GetLogger<ZelvanAssetDeliveryService>().Debug(
+            "The running download is cancelled; the real service would also cancel the store's pack requests");
         m_CancelRequested = true;
     }
 

@@ -1,7 +1,7 @@
 #include "game/AutoHeal/ArmyAutoHealService.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/ITimeService.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Settings/AutoHealSettings.h"
@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 #include <string>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Services::AutoHeal
 {
@@ -30,9 +32,9 @@ namespace Scripts::Runtime::Services::AutoHeal
         if (m_TimeService == nullptr || persistence == nullptr || m_Settings == nullptr)
         {
             // The rest of the game goes on; the auto-heal is neither sold nor active.
-            Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.ArmyAutoHealService")
-                .Error("The auto-heal does not run: it needs the clock (ITimeService), the persistence manager and "
-                       "the settings \"AutoHealSettings\".");
+            LoggingConfiguration::GetLogger<ArmyAutoHealService>().Error(
+                "The auto-heal does not run: it needs the clock (ITimeService), the persistence manager and "
+                "the settings \"AutoHealSettings\".");
             m_Settings = nullptr;
             return;
         }
@@ -68,8 +70,8 @@ namespace Scripts::Runtime::Services::AutoHeal
     {
         if (m_Purchaser == nullptr || m_Settings == nullptr)
         {
-            Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.ArmyAutoHealService")
-                .Warning("No purchaser is registered, or the auto-heal does not run: it cannot be bought.");
+            LoggingConfiguration::GetLogger<ArmyAutoHealService>().Warning(
+                "No purchaser is registered, or the auto-heal does not run: it cannot be bought.");
             co_return false;
         }
         const bool bought = co_await m_Purchaser->BuyProductAsync(m_Settings->InAppProduct);

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "framework/Core/ITimeService.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Currencies/CurrencyReasons.h"
@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Services::AutoHeal
 {
     using Currencies::CurrencyReasons;
@@ -28,12 +30,6 @@ namespace Scripts::Runtime::Services::AutoHeal
     {
         // 1970-01-01 00:00 in ticks.
         constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
-
-        Engine::Logger Logger()
-        {
-            return Engine::Log::Get("Scripts.Runtime.Services.AutoHeal.PlayerMapMovementPointsService");
-        }
-
     } // namespace
 
     PlayerMapMovementPointsService::PlayerMapMovementPointsService(std::unique_ptr<Storage> storage,
@@ -75,7 +71,8 @@ namespace Scripts::Runtime::Services::AutoHeal
         if (!missing.empty())
         {
             // The rest of the game goes on; the points are neither regenerated nor sold.
-            Logger().Error("The movement points do not run: {} missing.", missing);
+            LoggingConfiguration::GetLogger<PlayerMapMovementPointsService>().Error(
+                "The movement points do not run: {} missing.", missing);
             return;
         }
         m_DataStorage->RegisterToManager(*persistence);
@@ -136,9 +133,10 @@ namespace Scripts::Runtime::Services::AutoHeal
             if (m_PeriodErrorLogged)
                 return 0;
             m_PeriodErrorLogged = true;
-            Logger().Error("The movement points' regeneration period is {} s; it must be at least one second. "
-                           "No points regenerate.",
-                           period);
+            LoggingConfiguration::GetLogger<PlayerMapMovementPointsService>().Error(
+                "The movement points' regeneration period is {} s; it must be at least one second. "
+                "No points regenerate.",
+                period);
             return 0;
         }
         return period;
@@ -272,7 +270,8 @@ namespace Scripts::Runtime::Services::AutoHeal
         const int32_t keyCount = static_cast<int32_t>(curve->Keys().size());
         if (keyCount == 0)
         {
-            Logger().Error("The movement refill price list of the chosen difficulty is empty; no refill is offered.");
+            LoggingConfiguration::GetLogger<PlayerMapMovementPointsService>().Error(
+                "The movement refill price list of the chosen difficulty is empty; no refill is offered.");
             return -1;
         }
         int32_t index = cheapest ? 1 : m_Data->GetLastMovementRefillCostIndex(m_TimeService->UtcNow()) + 1;

@@ -9,17 +9,10 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Battle
 {
-    namespace
-    {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BattleClosing>();
-            return logger;
-        }
-    } // namespace
-
     BattleClosing::BattleClosing(UI::IBattleGroundService& battleGround, IBattleScreens& screens)
         : m_BattleGround(battleGround), m_Screens(screens)
     {
@@ -39,8 +32,9 @@ namespace Scripts::Runtime::Battle
             throw std::invalid_argument("A battle result with its statistics is needed to show it.");
         co_await m_Screens.ShowResultPopup(*result->BattleStats);
         const auto& playerOne = result->BattleStats->PlayerOneResult;
-        Log().Debug("Player win : {0} Units killed {1}", result->Won() ? "True" : "False",
-                    playerOne != nullptr ? playerOne->GetUnitsKilled() : 0);
+        LoggingConfiguration::GetLogger<BattleClosing>().Debug("Player win : {0} Units killed {1}",
+                                                               result->Won() ? "True" : "False",
+                                                               playerOne != nullptr ? playerOne->GetUnitsKilled() : 0);
         m_Screens.ShowRewards(result->RewardsObtained);
         CloseCombat(*result);
         Korvel::Framework::Core::Messages::Publish(Events::ChannelId::Combat::BATTLE_RESULTED, result.get());

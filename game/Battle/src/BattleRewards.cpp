@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Battle
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
@@ -25,12 +27,6 @@ namespace Scripts::Runtime::Battle
 
     namespace
     {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BattleRewards>();
-            return logger;
-        }
-
         void RequireBothSides(const Analytics::BattleStatistics& stats)
         {
             if (stats.PlayerOneResult == nullptr || stats.PlayerTwoResult == nullptr)
@@ -127,8 +123,9 @@ namespace Scripts::Runtime::Battle
                 if (ranks == nullptr || m_Neighbours.Details == nullptr)
                 {
                     // Without the floor a loss could take trophies the player keeps: none are taken.
-                    Log().Error("No arena ranks or player details for the trophy floor: the lost battle takes no "
-                                "trophies.");
+                    LoggingConfiguration::GetLogger<BattleRewards>().Error(
+                        "No arena ranks or player details for the trophy floor: the lost battle takes no "
+                        "trophies.");
                     line.Value = 0;
                     break;
                 }

@@ -10,16 +10,12 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Battle
 {
     namespace
     {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BattleScreens>();
-            return logger;
-        }
-
         Korvel::Framework::Screens::IScreenHolder& Holder(Screens::IScreenHolderLocator& screens)
         {
             auto* holder = screens.GetScreenHolder();
@@ -56,8 +52,8 @@ namespace Scripts::Runtime::Battle
         auto* popup = Holder(m_Screens).GetOnStack<Screens::CombatFinishedPopup>(false);
         if (popup == nullptr)
         {
-            Log().Warning("No result popup on the stack to list {0} won reward set-ups in.",
-                          rewards.GetRewards().size());
+            LoggingConfiguration::GetLogger<BattleScreens>().Warning(
+                "No result popup on the stack to list {0} won reward set-ups in.", rewards.GetRewards().size());
             return;
         }
         rewards.FillRewardsTarget(*popup);

@@ -40,6 +40,8 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Battle
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
@@ -47,12 +49,6 @@ namespace Scripts::Runtime::Battle
     namespace
     {
         constexpr const char* PrepareForBattleTerm = "Captions/Prepare_for_Battle";
-
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BattleService>();
-            return logger;
-        }
 
         std::string PrepareForBattleCaption()
         {
@@ -123,7 +119,8 @@ namespace Scripts::Runtime::Battle
         m_Context = &context;
         Resolve();
         for (const std::string& missing : Missing())
-            Log().Warning("The battle service has no {0} yet: battles cannot start until it is installed.", missing);
+            LoggingConfiguration::GetLogger<BattleService>().Warning(
+                "The battle service has no {0} yet: battles cannot start until it is installed.", missing);
     }
 
     void BattleService::Resolve()
@@ -245,7 +242,8 @@ namespace Scripts::Runtime::Battle
               Absent{rewards.Chests == nullptr, "chest definitions or chest rolls", "chests"},
               Absent{rewards.Competitions == nullptr, "competitions service", "competition points"}})
             if (absent.Missing)
-                Log().Warning("No {0} yet: battles earn no {1}.", absent.What, absent.Earned);
+                LoggingConfiguration::GetLogger<BattleService>().Warning("No {0} yet: battles earn no {1}.",
+                                                                         absent.What, absent.Earned);
         m_Rewards = std::make_unique<BattleRewards>(rewards);
         m_Preparation = std::make_unique<BattlePreparation>(*n.SetupFactory, *n.BattleGround, *n.Currencies, *n.Prompt,
                                                             n.Bribe, n.Caption);

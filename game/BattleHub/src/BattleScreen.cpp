@@ -4,7 +4,6 @@
 #include "engine/core/MathCs.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Culture.h"
@@ -13,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/Core/Messages.h"
 #include "framework/Localization/Terms.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
@@ -44,6 +44,8 @@
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/Utils/NestedComponent.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Screens
 {
     using Korvel::Framework::Core::Messages;
@@ -51,12 +53,6 @@ namespace Scripts::Runtime::Screens
 
     namespace
     {
-        const Engine::Logger& Logger()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Screens.BattleScreen");
-            return logger;
-        }
-
         template <typename T> T* Service(Boothstrap::IZelvanGameContext& context)
         {
             return context.ServiceLocator().Get<T>();
@@ -390,7 +386,8 @@ namespace Scripts::Runtime::Screens
         {
             *m_GiveUpOnLoadingBar = true;
             bar->SetActive(false);
-            Logger().Info("The download bar is given up: no progress for {} s", MAX_LOADING_BAR_VISIBILITY_AFTER_STUCK);
+            LoggingConfiguration::GetLogger<BattleScreen>().Info("The download bar is given up: no progress for {} s",
+                                                                 MAX_LOADING_BAR_VISIBILITY_AFTER_STUCK);
             return;
         }
         bar->SetActive(delivery->IsLoading());

@@ -4,12 +4,14 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/Culture.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Notifications/NotificationPermission.h"
 
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -33,15 +35,15 @@ namespace Scripts::Runtime::Boothstrap
 
         const PermissionStatus status = NotificationPermission::Status();
         const bool authorized = NotificationPermission::HasPermission(NotificationPermission::PostNotifications);
-        Engine::Console::Info(std::string("#### WaitForNotificationPermission, status #1: ") +
-                              Notifications::ToString(status) +
-                              ", authorized: " + Engine::Text::Culture::Current().Format(authorized));
+        LoggingConfiguration::GetLogger<FirstScene>().Info(
+            "#### WaitForNotificationPermission, status #1: {}, authorized: {}", Notifications::ToString(status),
+            Engine::Text::Culture::Current().Format(authorized));
         if (status == PermissionStatus::NotRequested)
         {
             // The player's answer is not waited for.
             const PermissionStatus requested = NotificationPermission::Request();
-            Engine::Console::Info(std::string("#### WaitForNotificationPermission, status #2: ") +
-                                  Notifications::ToString(requested));
+            LoggingConfiguration::GetLogger<FirstScene>().Info("#### WaitForNotificationPermission, status #2: {}",
+                                                               Notifications::ToString(requested));
         }
 
         if (!runtime->Scenes().HasBuilder(m_LoadingScene.Key()))

@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Boothstrap
 {
     using Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory;
@@ -27,11 +29,6 @@ namespace Scripts::Runtime::Boothstrap
         MigrationObjectDefinitionFactory Factory;
         PersitenceManagerWithMigration Manager;
     };
-
-    Engine::Logger PersistenceInstaller::Log()
-    {
-        return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistenceInstaller>();
-    }
 
     void PersistenceInstaller::RegisterServices(IZelvanGameContext& context)
     {
@@ -125,7 +122,7 @@ namespace Scripts::Runtime::Boothstrap
 
     void PersistenceInstaller::SaveManagerAsync()
     {
-        Log().Debug("Saving persistence objects async");
+        LoggingConfiguration::GetLogger<PersistenceInstaller>().Debug("Saving persistence objects async");
         SaveAllAsync().Forget();
     }
 
@@ -142,7 +139,7 @@ namespace Scripts::Runtime::Boothstrap
 
     void PersistenceInstaller::SaveManager()
     {
-        Log().Debug("Saving persistence objects");
+        LoggingConfiguration::GetLogger<PersistenceInstaller>().Debug("Saving persistence objects");
         PushNextUpdate();
         if (auto* manager = PersistenceManager())
             manager->SaveAll();

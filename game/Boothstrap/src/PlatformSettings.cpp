@@ -1,12 +1,14 @@
 #include "game/Boothstrap/PlatformSettings.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/Json.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -146,7 +148,8 @@ namespace Scripts::Runtime::Boothstrap
         std::ifstream in(file, std::ios::binary);
         if (!in)
         {
-            Engine::Console::Error("Platform settings: cannot read " + file.string() + "; using the defaults.");
+            LoggingConfiguration::GetLogger<PlatformSettings>().Error(
+                "Platform settings: cannot read {}; using the defaults.", file.string());
             return PlatformSettings();
         }
         std::ostringstream text;
@@ -157,8 +160,8 @@ namespace Scripts::Runtime::Boothstrap
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Error("Platform settings: " + file.string() + ": " + error.what() +
-                                   "; using the defaults.");
+            LoggingConfiguration::GetLogger<PlatformSettings>().Error("Platform settings: {}: {}; using the defaults.",
+                                                                      file.string(), error.what());
             return PlatformSettings();
         }
     }

@@ -3,8 +3,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -30,7 +32,8 @@ namespace Scripts::Runtime::Boothstrap
             std::string error;
             auto asset = Engine::Catalog::Current().LoadPinned(reference.Key(), &error);
             if (!asset)
-                Engine::Console::Error("Scene root: cannot load '" + reference.Key() + "': " + error);
+                LoggingConfiguration::GetLogger<SceneRoot>().Error("Scene root: cannot load '{}': {}", reference.Key(),
+                                                                   error);
             return asset;
         }
     } // namespace

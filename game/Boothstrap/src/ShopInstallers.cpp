@@ -1,8 +1,8 @@
 #include "game/Boothstrap/ShopInstallers.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/IDependencyManager.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 #include "game/Shop/ShopServices.h"
@@ -10,6 +10,8 @@
 #include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -103,7 +105,7 @@ namespace Scripts::Runtime::Boothstrap
 
     void ShopInstaller::ExportSetupToConsole()
     {
-        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Boothstrap.ShopInstaller");
-        logger.Info("{}", Shop::ShopProductsCSVExporter::CreateCsv(ProductsOf(m_InAppProducts)));
+        LoggingConfiguration::GetLogger<ShopInstaller>().Info(
+            "{}", Shop::ShopProductsCSVExporter::CreateCsv(ProductsOf(m_InAppProducts)));
     }
 } // namespace Scripts::Runtime::Boothstrap

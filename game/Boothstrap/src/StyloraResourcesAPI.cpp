@@ -9,15 +9,12 @@
 #include <algorithm>
 #include <filesystem>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Boothstrap
 {
     namespace
     {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<StyloraResourcesAPI>();
-        }
-
         // Ordinal, ignoring case.
         bool HasExtension(const std::string& key, std::string_view extension)
         {
@@ -109,8 +106,9 @@ namespace Scripts::Runtime::Boothstrap
                 continue;
             const auto [at, added] = m_Locations->emplace(KeyOf(location.PrimaryKey), location);
             if (!added)
-                Log().Error("Trying to register multiple font assets: {0} - {1}. Required type: {2}",
-                            location.PrimaryKey, location.ResourceType.name(), type.name());
+                LoggingConfiguration::GetLogger<StyloraResourcesAPI>().Error(
+                    "Trying to register multiple font assets: {0} - {1}. Required type: {2}", location.PrimaryKey,
+                    location.ResourceType.name(), type.name());
         }
     }
 

@@ -1,7 +1,9 @@
 #include "game/Boothstrap/TextResources.h"
 
 #include "engine/l10n/Localization.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -22,7 +24,8 @@ namespace Scripts::Runtime::Boothstrap
     {
         if (index >= 0 && static_cast<size_t>(index) < Texts.size())
             return GetByKey(Texts[static_cast<size_t>(index)].Key);
-        Engine::Console::Error("Trying to get hint resource of non existing index " + std::to_string(index));
+        LoggingConfiguration::GetLogger<HintsTextResource>().Error(
+            "Trying to get hint resource of non existing index {}", index);
         return std::string();
     }
 } // namespace Scripts::Runtime::Boothstrap

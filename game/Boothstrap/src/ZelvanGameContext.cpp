@@ -6,7 +6,6 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -16,6 +15,7 @@
 #include "framework/Core/IUpdateable.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/Guid.h"
 #include "game/Analytics/AnalyticsService.h"
@@ -54,6 +54,8 @@
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -388,8 +390,8 @@ namespace Scripts::Runtime::Boothstrap
             if (tutorialMap == nullptr)
             {
                 // Missing content must not keep the player out of the game.
-                Engine::Log::Get("Scripts.Runtime.Boothstrap.ZelvanGameContext")
-                    .Error("The maps settings name no tutorial map: the first run stays on the hub.");
+                LoggingConfiguration::GetLogger<ZelvanGameContext>().Error(
+                    "The maps settings name no tutorial map: the first run stays on the hub.");
                 co_return;
             }
             Screens::MapScreenData data;
@@ -418,7 +420,7 @@ namespace Scripts::Runtime::Boothstrap
 
         container.Register(Descriptor(running.Connectivity.get()));
         container.Register(Descriptor(running.PlayerIdentity.get()));
-        Engine::Console::Info("Start game flow");
+        LoggingConfiguration::GetLogger<ZelvanGameContext>().Info("Start game flow");
         bar->SetProgress("Initializing...", 0);
         co_await bar->SetHintDetailsAsync(token).WithCancellation(token);
 
@@ -453,7 +455,8 @@ namespace Scripts::Runtime::Boothstrap
             throw std::runtime_error("The attribution settings '" + m_AppsFlyerSettings.Key() +
                                      "' cannot be loaded: " + load.Error());
         running.AppsFlyerSettings->Roi360Enabled = config.Roi360Enabled;
-        Engine::Console::Info("#### ROI360: " + Engine::Text::Culture::Current().Format(config.Roi360Enabled));
+        LoggingConfiguration::GetLogger<ZelvanGameContext>().Info(
+            "#### ROI360: {}", Engine::Text::Culture::Current().Format(config.Roi360Enabled));
         const std::string variant = Engine::Text::Culture::Invariant().Format(config.TestingGroup);
         if (Korvel::Framework::Settings::BaseSettingsManager::LoadSetting(variant) == nullptr)
             throw std::runtime_error("The designer settings (variant \"" + variant + "\") cannot be loaded.");
@@ -545,8 +548,8 @@ namespace Scripts::Runtime::Boothstrap
                 co_await delivery->TryInstantiateAssetAsync(m_SoundManager, onSoundManager, token)
                     .WithCancellation(token);
             if (soundManager == nullptr)
-                Engine::Console::Warning("No sound manager could be made from '" + m_SoundManager.Key() +
-                                         "'; the game runs without sound.");
+                LoggingConfiguration::GetLogger<ZelvanGameContext>().Warning(
+                    "No sound manager could be made from '{}'; the game runs without sound.", m_SoundManager.Key());
             SceneLoader* loader = m_SceneLoader.Get();
             if (loader == nullptr)
                 throw std::logic_error("The game context has no scene loader.");
@@ -634,7 +637,7 @@ namespace Scripts::Runtime::Boothstrap
             std::string names;
             for (const std::string& name : standIns)
                 names += (names.empty() ? "" : ", ") + name;
-            Engine::Console::Info("Local stand-ins in use: " + names + ".");
+            LoggingConfiguration::GetLogger<ZelvanGameContext>().Info("Local stand-ins in use: {}.", names);
         }
     }
 

@@ -1,9 +1,11 @@
 #include "game/BoothstrapCore/StandIns.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <mutex>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -30,8 +32,7 @@ namespace Scripts::Runtime::Boothstrap
             if (std::find(state.Services.begin(), state.Services.end(), service) == state.Services.end())
                 state.Services.emplace_back(service);
         }
-        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Boothstrap.StandIns");
-        logger.Debug("{}: {}", service, what);
+        LoggingConfiguration::GetLogger<StandIns>().Debug("{}: {}", service, what);
     }
 
     std::vector<std::string> StandIns::InUse()

@@ -1,13 +1,15 @@
 #include "game/Configuration/DotEnvConfig.h"
 
-#include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/text/Culture.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <vector>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Configuration
 {
@@ -118,7 +120,7 @@ namespace Scripts::Runtime::Configuration
         std::ifstream in(file, std::ios::binary);
         if (!std::filesystem::is_regular_file(file, failure) || !in)
         {
-            Engine::Console::Info("DotEnvConfig: No .env file found, using defaults.");
+            LoggingConfiguration::GetLogger<DotEnvConfig>().Info("DotEnvConfig: No .env file found, using defaults.");
             return;
         }
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -139,7 +141,7 @@ namespace Scripts::Runtime::Configuration
             // A later line wins, under the spelling it was first given.
             values[key] = value;
         }
-        Engine::Console::Info("DotEnvConfig: Loaded " + std::to_string(values.size()) + " values from .env");
+        LoggingConfiguration::GetLogger<DotEnvConfig>().Info("DotEnvConfig: Loaded {} values from .env", values.size());
     }
 
     std::string DotEnvConfig::Get(const std::string& key, const std::string& defaultValue)
@@ -203,16 +205,18 @@ namespace Scripts::Runtime::Configuration
 
     void DotEnvConfig::LogOverride(const std::string& field)
     {
-        Engine::Console::Info("DotEnvConfig: Override " + field + " = " + Masked);
+        LoggingConfiguration::GetLogger<DotEnvConfig>().Info("DotEnvConfig: Override {} = {}", field, Masked);
     }
 
     void DotEnvConfig::LogFailure(const std::string& field, const std::exception& error)
     {
-        Engine::Console::Warning("DotEnvConfig: Failed to set " + field + " = " + Masked + ": " + error.what());
+        LoggingConfiguration::GetLogger<DotEnvConfig>().Warning("DotEnvConfig: Failed to set {} = {}: {}", field,
+                                                                Masked, error.what());
     }
 
     void DotEnvConfig::LogUnsupported(const std::type_info& type)
     {
-        Engine::Console::Warning("DotEnvConfig: Unsupported type " + DotNetName(type) + ", skipping.");
+        LoggingConfiguration::GetLogger<DotEnvConfig>().Warning("DotEnvConfig: Unsupported type {}, skipping.",
+                                                                DotNetName(type));
     }
 } // namespace Scripts::Runtime::Configuration

@@ -12,15 +12,12 @@
 #include <stdexcept>
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Currencies
 {
     namespace
     {
-        Engine::Logger Logger()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CurrenciesProcessingService>();
-        }
-
         bool IsCurrency(const CurrencyLink& link, const GameCurrency& currency)
         {
             return link.Get() != nullptr && link->Id() == currency.Id();
@@ -90,7 +87,8 @@ namespace Scripts::Runtime::Currencies
         if (m_Currencies == nullptr)
         {
             // Every read and write then reports the missing definition.
-            Logger().Warning("The settings have no currency settings (\"CurrencySettings\"): the wallet is empty.");
+            LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Warning(
+                "The settings have no currency settings (\"CurrencySettings\"): the wallet is empty.");
             static const CurrencySettings none;
             m_Currencies = &none;
             return;
@@ -119,9 +117,10 @@ namespace Scripts::Runtime::Currencies
 
     void CurrenciesProcessingService::LogMissing(const GameCurrency& currency)
     {
-        Logger().Error("Currency {} not found in the dictionary, THIS IS SERIOUS BUG , Missing Definition in the "
-                       "CurrencySettings.CurrencyPersistenceKeys ?",
-                       currency.Name());
+        LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Error(
+            "Currency {} not found in the dictionary, THIS IS SERIOUS BUG , Missing Definition in the "
+            "CurrencySettings.CurrencyPersistenceKeys ?",
+            currency.Name());
     }
 
     int32_t CurrenciesProcessingService::operator[](const GameCurrency& currency) const
@@ -164,7 +163,8 @@ namespace Scripts::Runtime::Currencies
         {
             if (m_PlayerAccount == nullptr)
             {
-                Logger().Error("No player details to receive {} of {}.", amount, currency.Name());
+                LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Error(
+                    "No player details to receive {} of {}.", amount, currency.Name());
                 return;
             }
             if (IsCurrency(m_Currencies->Score, currency))
@@ -176,7 +176,8 @@ namespace Scripts::Runtime::Currencies
         if (IsCurrency(m_Currencies->HeroExperience, currency))
         {
             // The player's heroes receive it once they exist.
-            Logger().Info("Hero experience {} has no receiver yet; it is not kept.", amount);
+            LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Info(
+                "Hero experience {} has no receiver yet; it is not kept.", amount);
             return;
         }
         Set(currency, (*this)[currency] + amount, reason, subreason);

@@ -1,8 +1,8 @@
 #include "game/Dungeons/DungeonService.h"
 
 #include "engine/async/OperationCanceled.h"
-#include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Settings/BaseSettingsManager.h"
@@ -27,6 +27,8 @@
 #include <stdexcept>
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Dungeons
 {
     using Events::ChannelId;
@@ -35,11 +37,6 @@ namespace Scripts::Runtime::Dungeons
 
     namespace
     {
-        Engine::Logger Logger()
-        {
-            return Engine::Log::Get("Scripts.Runtime.Dungeons.DungeonService");
-        }
-
         template <typename T> T& Use(T* service, const char* name, const char* operation)
         {
             if (service == nullptr)
@@ -307,7 +304,8 @@ namespace Scripts::Runtime::Dungeons
         std::shared_ptr<Map::MapSettings> settings = LoadedMapSettings(fromMap);
         if (settings == nullptr)
         {
-            Logger().Warning("The settings of map {} are not loaded; its dungeons stay as they are.", fromMap);
+            LoggingConfiguration::GetLogger<DungeonService>().Warning(
+                "The settings of map {} are not loaded; its dungeons stay as they are.", fromMap);
             return;
         }
         for (int32_t dungeonId : settings->AdditionalSettings.DungeonsOnMap)

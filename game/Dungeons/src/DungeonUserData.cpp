@@ -1,10 +1,12 @@
 #include "game/Dungeons/DungeonUserData.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <algorithm>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Dungeons
 {
@@ -74,9 +76,8 @@ namespace Scripts::Runtime::Dungeons
             // Kept in the saved data, so that nothing is lost should the dungeon come back.
             if (entry.Settings == nullptr || m_IDLookUpTable.contains(entry.ID))
             {
-                Engine::Log::Get("Scripts.Runtime.Dungeons.DungeonUserData")
-                    .Warning("Saved dungeon {} is not in the settings (or is saved twice); it is kept but not used.",
-                             entry.ID);
+                LoggingConfiguration::GetLogger<DungeonUserData>().Warning(
+                    "Saved dungeon {} is not in the settings (or is saved twice); it is kept but not used.", entry.ID);
                 continue;
             }
             m_ClassLookUpTable[entry.DungeonClass()].push_back(&entry);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/ICombatController.h"
 #include "game/Combat/IUnit.h"
@@ -11,6 +11,8 @@
 #include "game/Effects/UnitEffectPrefab.h"
 
 #include <typeinfo>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Effects
 {
@@ -86,8 +88,8 @@ namespace Scripts::Runtime::Effects
         UnitEffectPrefab* effect = pool->GetEffect(reference, parent);
         if (effect == nullptr)
         {
-            Engine::Log::Get("Scripts.Runtime.Effects.GridEffects")
-                .Warning("The grid effect {} could not be played", reference->Key());
+            LoggingConfiguration::GetLogger<GridEffects>().Warning("The grid effect {} could not be played",
+                                                                   reference->Key());
             return 0.0f;
         }
         return effect->WaitTime();

@@ -1,11 +1,13 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 
-#include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/DataPaths.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 #include "game/Firebase/FirebaseService.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Firebase
 {
@@ -57,8 +59,8 @@ namespace Scripts::Runtime::Firebase
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Warning(std::string("cloud SDK: no data folder for the remote values: ") +
-                                         error.what());
+                LoggingConfiguration::GetLogger<FirebaseBoothstrap>().Warning(
+                    "cloud SDK: no data folder for the remote values: {}", error.what());
             }
             *m_RemoteConfig = std::make_unique<FirebaseRemoteConfig>(std::move(folder));
             (*m_RemoteConfig)->FetchTimeoutSeconds = m_FetchTimeoutSeconds;
@@ -77,7 +79,7 @@ namespace Scripts::Runtime::Firebase
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Error(std::string("Can not clear data ") + error.what());
+            LoggingConfiguration::GetLogger<FirebaseBoothstrap>().Error("Can not clear data {}", error.what());
         }
         if (quit)
             Engine::Application::RequestQuit();

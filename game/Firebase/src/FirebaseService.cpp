@@ -2,13 +2,15 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/SecureRandom.h"
-#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/SignIn/SignInServices.h"
 
 #include <algorithm>
 #include <optional>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Firebase
 {
@@ -31,8 +33,8 @@ namespace Scripts::Runtime::Firebase
 
     void FirebaseService::OnFirebaseInitialised()
     {
-        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Firebase.FirebaseService");
-        logger.Debug("the cloud SDK is ready; the keys stay in the preferences store until the cloud database exists");
+        LoggingConfiguration::GetLogger<FirebaseService>().Debug(
+            "the cloud SDK is ready; the keys stay in the preferences store until the cloud database exists");
     }
 
     const std::string& FirebaseService::DataId()

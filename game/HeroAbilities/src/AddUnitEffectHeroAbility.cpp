@@ -24,13 +24,6 @@ namespace Scripts::Runtime::Heroes
 
     namespace
     {
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger log =
-                LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(AddUnitEffectHeroAbility)));
-            return log;
-        }
-
         // The effects a definition makes, each of the family it is meant for; an effect of the
         // other family is a designer error that must not pass silently.
         template <typename TEffect>
@@ -57,15 +50,16 @@ namespace Scripts::Runtime::Heroes
     {
         if (Stats.empty())
         {
-            Log().Warning("The unit effect ability '{}' has no numbers for level {}", Name(), level);
+            LoggingConfiguration::GetLogger<AddUnitEffectHeroAbility>().Warning(
+                "The unit effect ability '{}' has no numbers for level {}", Name(), level);
             return nullptr;
         }
         if (level < 1)
             return &Stats.front();
         if (static_cast<size_t>(level) > Stats.size())
         {
-            Log().Warning("The unit effect ability '{}' has no numbers for level {}; the last level's are used", Name(),
-                          level);
+            LoggingConfiguration::GetLogger<AddUnitEffectHeroAbility>().Warning(
+                "The unit effect ability '{}' has no numbers for level {}; the last level's are used", Name(), level);
             return &Stats.back();
         }
         return &Stats[static_cast<size_t>(level - 1)];

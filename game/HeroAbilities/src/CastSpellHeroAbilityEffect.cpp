@@ -48,9 +48,8 @@ namespace Scripts::Runtime::Heroes
     {
         if (m_Spell.Get() == nullptr)
         {
-            LoggingConfiguration::GetLogger(
-                LoggingConfiguration::LoggerName(typeid(CastSpellHeroAbilityEffectDefinition)))
-                .Error("The casting ability '{}' has no spell that can be loaded; it casts nothing", Name());
+            LoggingConfiguration::GetLogger<CastSpellHeroAbilityEffectDefinition>().Error(
+                "The casting ability '{}' has no spell that can be loaded; it casts nothing", Name());
             return nullptr;
         }
         return HeroAbilityShared::Create<CastSpellHeroAbilityEffect>(*this, std::move(ability), level, argValue);

@@ -116,13 +116,6 @@ namespace Scripts::Runtime::Heroes
                 return nullptr;
             return cards->CreateUnitTemplate(unit->Id(), 1, 0);
         }
-
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger log =
-                LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(SummonUnitHeroAbilityEffect)));
-            return log;
-        }
     } // namespace
 
     float UnitBringingAbilityEffectDefinition::LevelFactor(float value, int heroLevel) const
@@ -223,7 +216,8 @@ namespace Scripts::Runtime::Heroes
         const auto unitTemplate = TemplateOf(m_ZelvanUnitCardService, SummonedUnit());
         if (unitTemplate == nullptr)
         {
-            Log().Error("The summoning ability has no unit to summon; nothing summoned");
+            LoggingConfiguration::GetLogger<SummonUnitHeroAbilityEffect>().Error(
+                "The summoning ability has no unit to summon; nothing summoned");
             co_return;
         }
         const int playerNumber = side->PlayerNumber();

@@ -1,6 +1,6 @@
 #include "game/HeroCards/HeroCardsService.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -15,18 +15,14 @@
 #include <climits>
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Cards
 {
     namespace
     {
         using External_Assets::HexCombat::Scripts::Core::Players::Hero;
         using External_Assets::HexCombat::Scripts::Core::Players::HeroAbility;
-
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Cards.HeroCardsService");
-            return logger;
-        }
 
         const CardUnlocking* UnlockingOf(const Runtime::Configuration::IZelvanConfiguration* configuration)
         {
@@ -43,8 +39,9 @@ namespace Scripts::Cards
         const auto* heroes = dynamic_cast<const HeroesSettingCollection*>(
             Runtime::Settings::SettingsManager::HeroesSettingsCollection());
         if (heroes == nullptr)
-            Log().Warning("The settings registry row \"Heroes\" is not a HeroesSettingCollection: no hero cards are "
-                          "listed.");
+            LoggingConfiguration::GetLogger<HeroCardsService>().Warning(
+                "The settings registry row \"Heroes\" is not a HeroesSettingCollection: no hero cards are "
+                "listed.");
         Setup(locator.Get<Runtime::Configuration::IZelvanConfiguration>(), *progress,
               locator.Get<Runtime::Player::IPlayerHeroes>(), heroes,
               locator.Get<Runtime::RemoteConfig::IZelvanRemoteConfigService>());
@@ -118,7 +115,8 @@ namespace Scripts::Cards
             const std::shared_ptr<Hero> card = reference->GetHero();
             if (card == nullptr)
             {
-                Log().Error("The hero card {} cannot be loaded for its preview.", reference->ToString());
+                LoggingConfiguration::GetLogger<HeroCardsService>().Error(
+                    "The hero card {} cannot be loaded for its preview.", reference->ToString());
                 continue;
             }
             previews.push_back(ConstructUnOwned(card));

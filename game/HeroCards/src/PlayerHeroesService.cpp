@@ -1,8 +1,8 @@
 #include "game/HeroCards/PlayerHeroesService.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -23,17 +23,13 @@
 #include <exception>
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Player
 {
     namespace
     {
         using Korvel::Framework::Core::Messages;
-
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Player.PlayerHeroesService");
-            return logger;
-        }
 
         bool HasTemplateId(const std::shared_ptr<Units::CardUnitStack>& stack, int32_t cardId)
         {
@@ -129,8 +125,9 @@ namespace Scripts::Runtime::Player
         FixExperience();
         if (m_PlayerHeroes.empty() && fromStore)
         {
-            Log().Error("No valid player heroes loaded from save (SelectedHero={}). Restoring default heroes.",
-                        m_Data->SelectedHero);
+            LoggingConfiguration::GetLogger<PlayerHeroesService>().Error(
+                "No valid player heroes loaded from save (SelectedHero={}). Restoring default heroes.",
+                m_Data->SelectedHero);
             SetupDefaultHeroes();
             BuildHeroes();
         }
@@ -158,7 +155,8 @@ namespace Scripts::Runtime::Player
         if (defaults.empty() || defaults.front() == nullptr)
         {
             // Nothing to lead the army: the player starts without a hero rather than not at all.
-            Log().Error("The root configuration names no default heroes: the player has no hero (SelectedHero=0).");
+            LoggingConfiguration::GetLogger<PlayerHeroesService>().Error(
+                "The root configuration names no default heroes: the player has no hero (SelectedHero=0).");
             return;
         }
         for (const auto& definition : defaults)
@@ -176,7 +174,8 @@ namespace Scripts::Runtime::Player
             }
             catch (const std::exception& error)
             {
-                Log().Error("The default hero {} is left out: {}", definition->Id(), error.what());
+                LoggingConfiguration::GetLogger<PlayerHeroesService>().Error("The default hero {} is left out: {}",
+                                                                             definition->Id(), error.what());
             }
         }
         m_Data->SelectedHero = defaults.front()->Id();
@@ -198,7 +197,8 @@ namespace Scripts::Runtime::Player
             }
             catch (const std::exception& error)
             {
-                Log().Error("The saved hero {} is left out: {}", record.Id, error.what());
+                LoggingConfiguration::GetLogger<PlayerHeroesService>().Error("The saved hero {} is left out: {}",
+                                                                             record.Id, error.what());
             }
         }
     }
@@ -335,7 +335,8 @@ namespace Scripts::Runtime::Player
     {
         if (m_PlayerHero == nullptr)
         {
-            Log().Error("Hero experience {} is lost: the player has no hero.", experience);
+            LoggingConfiguration::GetLogger<PlayerHeroesService>().Error(
+                "Hero experience {} is lost: the player has no hero.", experience);
             return;
         }
         AddHeroExperience(*m_PlayerHero, experience);

@@ -1,9 +1,9 @@
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/world2d/Tilemap.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Map/FogOfWar/ITilemapRevealTarget.h"
 #include "game/Map/Interactables/IMapInteractables.h"
 #include "game/Map/Interactables/InteractablesHelper.h"
@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Map::FogOfWar
 {
@@ -189,8 +191,8 @@ namespace Scripts::Runtime::Map::FogOfWar
         catch (const std::exception& error)
         {
             // The write is atomic: the stored fog is still the last one saved.
-            Engine::Log::Get("Scripts.Runtime.Map.FogOfWar.FogOfWarMapService")
-                .Error("The fog of map {} could not be saved to '{}': {}", m_MapId, path, error.what());
+            LoggingConfiguration::GetLogger<FogOfWarMapService>().Error(
+                "The fog of map {} could not be saved to '{}': {}", m_MapId, path, error.what());
         }
     }
 

@@ -1,6 +1,6 @@
 #include "game/Map/Data/MapDataManager.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Map::Data
 {
@@ -73,8 +75,8 @@ namespace Scripts::Runtime::Map::Data
         {
             // A second record of one map must not cost every map its progress: the later wins.
             if (m_MapsData.ContainsKey(map.MapId))
-                Engine::Log::Get("Scripts.Runtime.Map.Data.MapDataManager")
-                    .Warning("Saved map data holds map {} twice; the later record is kept.", map.MapId);
+                LoggingConfiguration::GetLogger<MapDataManager>().Warning(
+                    "Saved map data holds map {} twice; the later record is kept.", map.MapId);
             m_MapsData.Set(map.MapId, std::make_shared<MapData>(std::move(map)));
         }
         m_ZoomAmount = collection->ZoomAmount;

@@ -1,6 +1,8 @@
 #include "game/Map/MapScreen.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Screens
 {
@@ -15,8 +17,8 @@ namespace Scripts::Runtime::Screens
         m_MapService = context.ServiceLocator().Get<Map::IMapService>();
         // The screen still shows and reports leaving; it only has no map to load.
         if (m_MapService == nullptr)
-            Engine::Log::Get("Scripts.Runtime.Screens.MapScreen")
-                .Error("No map service (IMapService) is registered: the map screen shows no map.");
+            LoggingConfiguration::GetLogger<MapScreen>().Error(
+                "No map service (IMapService) is registered: the map screen shows no map.");
     }
 
     void MapScreen::DeInitialize()

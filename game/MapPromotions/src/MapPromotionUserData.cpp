@@ -1,10 +1,12 @@
 #include "game/MapPromotions/MapPromotionUserData.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
 
 #include <algorithm>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Cards
 {
@@ -74,10 +76,9 @@ namespace Scripts::Cards
             // Kept in the saved data, so that nothing is lost should the promotion come back.
             if (entry.Settings == nullptr)
             {
-                Engine::Log::Get("Scripts.Cards.MapPromotionUserData")
-                    .Warning(
-                        "Saved map promotion {} is not in the settings (or is saved twice); it is kept but not used.",
-                        entry.ID);
+                LoggingConfiguration::GetLogger<MapPromotionUserData>().Warning(
+                    "Saved map promotion {} is not in the settings (or is saved twice); it is kept but not used.",
+                    entry.ID);
                 continue;
             }
             m_ClassLookUpTable[entry.PromotionClass()].push_back(&entry);

@@ -1,23 +1,16 @@
 #include "game/OpponentGeneration/OpponentArmyGenerator.h"
 
-#include "engine/log/Log.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::AI::Opponents
 {
-    namespace
-    {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Engine::Log::Get("Scripts.AI.Opponents.OpponentArmyGenerator");
-            return logger;
-        }
-    } // namespace
-
     using Korvel::Framework::Core::Extensions::ListExtensions::PickRandom;
     using Scripts::Cards::UnitCardReference;
 
@@ -120,7 +113,8 @@ namespace Scripts::AI::Opponents
             return slots;
         if (unitsToChoseFrom.empty())
         {
-            Log().Error("No candidate card is left for the opponent's army: the army is empty.");
+            LoggingConfiguration::GetLogger<OpponentArmyGenerator>().Error(
+                "No candidate card is left for the opponent's army: the army is empty.");
             return slots;
         }
         const LevelUnitCard* cheapest = nullptr;

@@ -1,8 +1,8 @@
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::AI::Opponents
 {
@@ -45,7 +47,7 @@ namespace Scripts::AI::Opponents
     } // namespace
 
     OpponentsChooserFactory::OpponentsChooserFactory()
-        : m_Log(Engine::Log::Get("Scripts.AI.Opponents.OpponentsChooserFactory"))
+        : m_Log(LoggingConfiguration::GetLogger<OpponentsChooserFactory>())
     {
     }
 
@@ -56,7 +58,7 @@ namespace Scripts::AI::Opponents
           m_TutorialArchetype(other.m_TutorialArchetype), m_Archetypes(other.m_Archetypes),
           m_HeroRarityCurveMin(other.m_HeroRarityCurveMin), m_HeroRarityCurveMax(other.m_HeroRarityCurveMax),
           m_HeroLevelCurve(other.m_HeroLevelCurve), m_AbilitiesLevelCurves(other.m_AbilitiesLevelCurves),
-          m_Log(Engine::Log::Get("Scripts.AI.Opponents.OpponentsChooserFactory"))
+          m_Log(LoggingConfiguration::GetLogger<OpponentsChooserFactory>())
     {
     }
 

@@ -1,12 +1,14 @@
 #include "game/Opponents/UnitSlotDistributionCalculator.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "framework/Core/Randomization/IRandom.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Utils/VeyraRandom.h"
 
 #include <cmath>
 #include <limits>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Opponents
 {
@@ -47,7 +49,7 @@ namespace Scripts::Runtime::Opponents
             return 0;
         if (count >= 2147483648.0f)
         {
-            Engine::Console::Error("OVERFLOW: CalculateUnitCount()");
+            LoggingConfiguration::GetLogger<UnitSlotDistributionCalculator>().Error("OVERFLOW: CalculateUnitCount()");
             return std::numeric_limits<int32_t>::max();
         }
         return Engine::MathCs::RoundToInt(count);

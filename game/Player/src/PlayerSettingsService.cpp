@@ -4,13 +4,13 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/MathCs.h"
 #include "engine/l10n/Localization.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Utf16.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/GameRestart.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Player
 {
     using Engine::Audio::SoundManager;
@@ -33,12 +35,6 @@ namespace Scripts::Runtime::Player
 
     namespace
     {
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Player.PlayerSettingsService");
-            return logger;
-        }
-
         const char* ModeName(Engine::FullScreenMode mode)
         {
             switch (mode)
@@ -111,17 +107,20 @@ namespace Scripts::Runtime::Player
         const auto& culture = Engine::Text::Culture::Current();
         m_NativeResolution = Engine::Screen::CurrentResolution();
         m_FullScreenMode = Engine::Screen::GetFullScreenMode();
-        Log().Debug("Screen: NativeResolution{}x{} mode {}", m_NativeResolution.width, m_NativeResolution.height,
-                    ModeName(m_FullScreenMode));
+        LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug(
+            "Screen: NativeResolution{}x{} mode {}", m_NativeResolution.width, m_NativeResolution.height,
+            ModeName(m_FullScreenMode));
         const std::vector<Engine::Resolution> supported = Engine::Screen::Resolutions();
-        Log().Debug("Screen: Supported Resolutions count{}", supported.size());
+        LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug("Screen: Supported Resolutions count{}",
+                                                                       supported.size());
         if (!supported.empty())
         {
             int best = -1;
             for (const Engine::Resolution& resolution : supported)
             {
                 const int diff = std::abs(resolution.width - ScaledWidth);
-                Log().Debug("Screen: Supported Resolution {}x{} diff {}", resolution.width, resolution.height, diff);
+                LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug(
+                    "Screen: Supported Resolution {}x{} diff {}", resolution.width, resolution.height, diff);
                 // The later one wins a tie.
                 if (best < 0 || diff <= best)
                 {
@@ -129,26 +128,29 @@ namespace Scripts::Runtime::Player
                     m_ScaledResolution = resolution;
                 }
             }
-            Log().Debug("Screen: Scaled picked {}x{} diff {}", m_ScaledResolution.width, m_ScaledResolution.height,
-                        best);
+            LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug(
+                "Screen: Scaled picked {}x{} diff {}", m_ScaledResolution.width, m_ScaledResolution.height, best);
             return;
         }
         const float rate = m_NativeResolution.width != 0
                                ? static_cast<float>(ScaledWidth) / static_cast<float>(m_NativeResolution.width)
                                : 1.0f;
-        Log().Debug("Screen: Computes Resolution {}x{} rate {}", m_NativeResolution.width, m_NativeResolution.height,
-                    culture.Format(rate));
+        LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug("Screen: Computes Resolution {}x{} rate {}",
+                                                                       m_NativeResolution.width,
+                                                                       m_NativeResolution.height, culture.Format(rate));
         m_ScaledResolution = m_NativeResolution;
         m_ScaledResolution.width = Engine::MathCs::RoundToInt(static_cast<float>(m_NativeResolution.width) * rate);
         m_ScaledResolution.height = Engine::MathCs::RoundToInt(static_cast<float>(m_NativeResolution.height) * rate);
-        Log().Debug("Screen: Scaled Resolution {}x{} rate {}", m_ScaledResolution.width, m_ScaledResolution.height,
-                    culture.Format(rate));
+        LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug("Screen: Scaled Resolution {}x{} rate {}",
+                                                                       m_ScaledResolution.width,
+                                                                       m_ScaledResolution.height, culture.Format(rate));
     }
 
     void PlayerSettingsService::ApplyFrameRate()
     {
-        Log().Debug("Screen: Setting resolution from {}x{} mode {}", Engine::Screen::Width(), Engine::Screen::Height(),
-                    ModeName(Engine::Screen::GetFullScreenMode()));
+        LoggingConfiguration::GetLogger<PlayerSettingsService>().Debug(
+            "Screen: Setting resolution from {}x{} mode {}", Engine::Screen::Width(), Engine::Screen::Height(),
+            ModeName(Engine::Screen::GetFullScreenMode()));
         Engine::Application::SetTargetFrameRate(m_Settings->CappedMode ? CappedFrameRate : FrameRate);
     }
 

@@ -8,18 +8,16 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Player
 {
     namespace
     {
-        Engine::Logger Logger()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProfileAvatarInventoryService>();
-        }
-
         void LogMissing(const Settings::ProfileAvatarSettings& avatar)
         {
-            Logger().Error("Avatar {} not found in the dictionary, THIS IS SERIOUS BUG", avatar.Name());
+            LoggingConfiguration::GetLogger<ProfileAvatarInventoryService>().Error(
+                "Avatar {} not found in the dictionary, THIS IS SERIOUS BUG", avatar.Name());
         }
     } // namespace
 
@@ -35,7 +33,8 @@ namespace Scripts::Runtime::Player
         m_ProfileAvatars.clear();
         if (m_ProfileAvatarSettings == nullptr)
         {
-            Logger().Warning("The settings have no profile avatars (\"ProfileAvatars\").");
+            LoggingConfiguration::GetLogger<ProfileAvatarInventoryService>().Warning(
+                "The settings have no profile avatars (\"ProfileAvatars\").");
             return;
         }
         for (Settings::ProfileAvatarSettings* avatar : *m_ProfileAvatarSettings)
@@ -64,8 +63,9 @@ namespace Scripts::Runtime::Player
         if (found->second->IsUnlocked)
             return true;
         // The hero rule asks the player's heroes, which come with the hero cards.
-        Logger().Info("Avatar {} would be unlocked by owning hero {}; the player's heroes do not exist yet.",
-                      avatar.Name(), avatar.HeroId);
+        LoggingConfiguration::GetLogger<ProfileAvatarInventoryService>().Info(
+            "Avatar {} would be unlocked by owning hero {}; the player's heroes do not exist yet.", avatar.Name(),
+            avatar.HeroId);
         return false;
     }
 

@@ -1,7 +1,9 @@
 #include "game/Player/TilemapDataTransfer.h"
 
-#include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Map
 {
@@ -16,7 +18,7 @@ namespace Scripts::Runtime::Map
         if (!std::filesystem::exists(saves))
             return;
         const auto removed = std::filesystem::remove_all(saves);
-        static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Map.TilemapDataTransfer");
-        logger.Debug("deleted the map alterations ({} files and folders) in {}", removed, saves.string());
+        LoggingConfiguration::GetLogger<TilemapDataTransfer>().Debug(
+            "deleted the map alterations ({} files and folders) in {}", removed, saves.string());
     }
 } // namespace Scripts::Runtime::Map

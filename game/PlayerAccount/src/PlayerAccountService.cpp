@@ -1,7 +1,7 @@
 #include "game/PlayerAccount/PlayerAccountService.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Arena/ArenaProggresConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -19,19 +19,14 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Players::PlayerAcount
 {
     namespace
     {
         using Korvel::Framework::Core::Messages;
         using Channels = Events::ChannelId;
-
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger =
-                Engine::Log::Get("Scripts.Runtime.Players.PlayerAcount.PlayerAccountService");
-            return logger;
-        }
 
         // The card that never joins a hero's slots on its own.
         constexpr int32_t CardKeptOutOfHeroSlots = 3;
@@ -77,7 +72,8 @@ namespace Scripts::Runtime::Players::PlayerAcount
                 m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount());
             if (m_PlayerHeroes->PlayerHero() == nullptr)
             {
-                Log().Error("The starting army has no hero to lead it: no hero is owned.");
+                LoggingConfiguration::GetLogger<PlayerAccountService>().Error(
+                    "The starting army has no hero to lead it: no hero is owned.");
                 return;
             }
             int32_t position = 0;
@@ -109,7 +105,8 @@ namespace Scripts::Runtime::Players::PlayerAcount
         const auto card = m_UnitCardService->GetZelvanCard(args.CardId);
         if (card == nullptr)
         {
-            Log().Error("A change of unit card {} reached the army, but the player has no such card.", args.CardId);
+            LoggingConfiguration::GetLogger<PlayerAccountService>().Error(
+                "A change of unit card {} reached the army, but the player has no such card.", args.CardId);
             return;
         }
         if (args.IsNew)

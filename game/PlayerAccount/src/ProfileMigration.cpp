@@ -1,11 +1,13 @@
 #include "game/PlayerAccount/ProfileMigration.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 
 #include <algorithm>
 #include <cctype>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Player
 {
@@ -94,10 +96,10 @@ namespace Scripts::Runtime::Player
         else if (!defaults.empty() && defaults.front() != nullptr)
             record->SelectedHero = defaults.front()->Id();
         else
-            Engine::Log::Get("Scripts.Runtime.Player.ProfileMigration")
-                .Error("The old profile's hero '{}' matches no hero and no default hero is configured: no hero is "
-                       "selected.",
-                       data.HeroName);
+            LoggingConfiguration::GetLogger<ProfileMigration>().Error(
+                "The old profile's hero '{}' matches no hero and no default hero is configured: no hero is "
+                "selected.",
+                data.HeroName);
 
         const auto* heroConfig = configuration.HeroConfig();
         const auto* levels = settings.HeroLevelsConfig;

@@ -1,6 +1,6 @@
 #include "game/PlayerArmy/PlayerArmyService.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
@@ -16,17 +16,10 @@
 #include <functional>
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Player
 {
-    namespace
-    {
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Player.PlayerArmyService");
-            return logger;
-        }
-    } // namespace
-
     void PlayerArmyService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
@@ -114,7 +107,8 @@ namespace Scripts::Runtime::Player
             }
             catch (const std::exception& error)
             {
-                Log().Error("The saved stack of card {} is left out of the army: {}", saved.CardId, error.what());
+                LoggingConfiguration::GetLogger<PlayerArmyService>().Error(
+                    "The saved stack of card {} is left out of the army: {}", saved.CardId, error.what());
             }
         }
         m_Army = std::make_shared<Units::UnitCardArmy>(std::move(stacks));

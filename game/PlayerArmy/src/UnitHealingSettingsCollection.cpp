@@ -1,6 +1,6 @@
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/PlayerArmy/ArenaBasedUnitHealingSettings.h"
@@ -9,6 +9,8 @@
 #include "game/Settings/SettingsManager.h"
 
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Player
 {
@@ -27,8 +29,8 @@ namespace Scripts::Runtime::Player
         int index = configuration != nullptr ? configuration->UnitHealingVariant : 0;
         if (index < 0 || index >= count)
         {
-            Engine::Log::Get("Scripts.Runtime.Player.UnitHealingSettingsCollection")
-                .Error("The unit healing variant {} is not among the {} variants; variant 0 is used.", index, count);
+            LoggingConfiguration::GetLogger<UnitHealingSettingsCollection>().Error(
+                "The unit healing variant {} is not among the {} variants; variant 0 is used.", index, count);
             index = 0;
         }
         UnitHealingSettings* variant = (*this)[index];

@@ -1,10 +1,12 @@
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Player
 {
@@ -20,8 +22,8 @@ namespace Scripts::Runtime::Player
         m_Manager = locator.Get<Timers::ITimersManager>();
         m_Clock = locator.Get<Korvel::Framework::Core::ITimeService>();
         if (m_Manager == nullptr || m_Clock == nullptr)
-            Engine::Log::Get("Scripts.Runtime.Player.UnitsHealthTimersSystem")
-                .Warning("No timers manager or no clock is registered: the army's stacks cannot heal over time.");
+            LoggingConfiguration::GetLogger<UnitsHealthTimersSystem>().Warning(
+                "No timers manager or no clock is registered: the army's stacks cannot heal over time.");
     }
 
     Timers::ITimersManager& UnitsHealthTimersSystem::Manager() const

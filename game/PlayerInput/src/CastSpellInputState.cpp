@@ -34,7 +34,7 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
     CastSpellInputState::CastSpellInputState(BattleContext* battleContext, std::shared_ptr<InputContext> inputContext,
                                              std::shared_ptr<UnitTurnContext> turnContext)
         : InputStateBase(battleContext, std::move(inputContext), std::move(turnContext)),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(CastSpellInputState))))
+          Log(LoggingConfiguration::GetLogger<CastSpellInputState>())
     {
     }
 

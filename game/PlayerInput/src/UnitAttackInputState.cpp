@@ -26,7 +26,7 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
     UnitAttackInputState::UnitAttackInputState(BattleContext* battleContext, std::shared_ptr<InputContext> inputContext,
                                                std::shared_ptr<UnitTurnContext> turnContext)
         : InputStateBase(battleContext, std::move(inputContext), std::move(turnContext)),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(UnitAttackInputState))))
+          Log(LoggingConfiguration::GetLogger<UnitAttackInputState>())
     {
     }
 

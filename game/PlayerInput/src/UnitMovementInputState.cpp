@@ -13,7 +13,7 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
                                                    std::shared_ptr<InputContext> inputContext,
                                                    std::shared_ptr<UnitTurnContext> turnContext)
         : InputStateBase(battleContext, std::move(inputContext), std::move(turnContext)),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(UnitMovementInputState))))
+          Log(LoggingConfiguration::GetLogger<UnitMovementInputState>())
     {
     }
 

@@ -36,7 +36,7 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
     WaitingForInputState::WaitingForInputState(BattleContext* battleContext, std::shared_ptr<InputContext> inputContext,
                                                std::shared_ptr<UnitTurnContext> turnContext)
         : InputStateBase(battleContext, std::move(inputContext), std::move(turnContext)),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(WaitingForInputState))))
+          Log(LoggingConfiguration::GetLogger<WaitingForInputState>())
     {
     }
 

@@ -10,18 +10,10 @@
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::PlayerSetup
 {
-    namespace
-    {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger =
-                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerSetupFactory>();
-            return logger;
-        }
-    } // namespace
-
     void PlayerSetupFactory::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
@@ -90,7 +82,8 @@ namespace Scripts::Runtime::PlayerSetup
     {
         if (!DefaultPlayerAutoFightBrain || m_Context == nullptr)
         {
-            Log().Error("No auto-fight brain: the factory has no brain set-up or is not initialised.");
+            LoggingConfiguration::GetLogger<PlayerSetupFactory>().Error(
+                "No auto-fight brain: the factory has no brain set-up or is not initialised.");
             return nullptr;
         }
         return DefaultPlayerAutoFightBrain->GetAIBrain(*m_Context);

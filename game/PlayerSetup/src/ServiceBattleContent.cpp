@@ -1,6 +1,6 @@
 #include "game/PlayerSetup/ServiceBattleContent.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/HeroCards/GamePlayHero.h"
@@ -12,16 +12,14 @@
 
 #include <exception>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::PlayerSetup
 {
     namespace
     {
         namespace Core = External_Assets::HexCombat::Scripts::Core;
 
-        Engine::Logger Log()
-        {
-            return Engine::Log::Get("Scripts.Runtime.PlayerSetup.ServiceBattleContent");
-        }
     } // namespace
 
     std::shared_ptr<Core::IUnitTemplate> ServiceBattleContent::UnitTemplate(int32_t card, int32_t level)
@@ -32,7 +30,8 @@ namespace Scripts::Runtime::PlayerSetup
         }
         catch (const std::exception& error)
         {
-            Log().Warning("No template of the unit card {} at level {}: {}", card, level, error.what());
+            LoggingConfiguration::GetLogger<ServiceBattleContent>().Warning(
+                "No template of the unit card {} at level {}: {}", card, level, error.what());
             return nullptr;
         }
     }
@@ -62,7 +61,8 @@ namespace Scripts::Runtime::PlayerSetup
             }
             catch (const std::exception& error)
             {
-                Log().Warning("The hero card {} cannot carry the spell card {}: {}", card, spell, error.what());
+                LoggingConfiguration::GetLogger<ServiceBattleContent>().Warning(
+                    "The hero card {} cannot carry the spell card {}: {}", card, spell, error.what());
                 return nullptr;
             }
         }
@@ -86,7 +86,8 @@ namespace Scripts::Runtime::PlayerSetup
 
     std::shared_ptr<Core::BattleEnvironmentSetup> ServiceBattleContent::Arena(const std::string& name)
     {
-        Log().Debug("No arena is known by name yet; \"{}\" is not found.", name);
+        LoggingConfiguration::GetLogger<ServiceBattleContent>().Debug(
+            "No arena is known by name yet; \"{}\" is not found.", name);
         return nullptr;
     }
 } // namespace Scripts::Runtime::PlayerSetup

@@ -26,8 +26,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     SpawnUnitAction::SpawnUnitAction(std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> newUnit,
                                      Grid::Cell* atPosition, int playerNumber, bool playImmediately)
         : m_NewUnit(std::move(newUnit)), m_AtPosition(atPosition), m_PlayerNumber(playerNumber),
-          m_PlayImmediately(playImmediately),
-          Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(SpawnUnitAction))))
+          m_PlayImmediately(playImmediately), Log(LoggingConfiguration::GetLogger<SpawnUnitAction>())
     {
     }
 

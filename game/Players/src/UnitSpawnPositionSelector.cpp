@@ -10,19 +10,14 @@
 #include <optional>
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     namespace ListExtensions = Korvel::Framework::Core::Extensions::ListExtensions;
 
     namespace
     {
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger(
-                Korvel::Framework::Logging::LoggingConfiguration::LoggerName(typeid(UnitSpawnPositionSelector)));
-            return log;
-        }
-
         // The free cells of the slot's band of rows, or none when the band has none (the caller
         // then draws from its pool). The rows come from the whole range, the candidates from the
         // pool: the range itself, or the cells still free in it.
@@ -72,8 +67,9 @@ namespace External_Assets::HexCombat::Scripts::Core
             auto band = Band(playerCellRange, free, position, playerSetup.MaxArmySize());
             Grid::Cell* cell = band.has_value() ? ListExtensions::PickRandom(*band) : ListExtensions::PickRandom(free);
             if (cell == nullptr)
-                Log().Error("No free spawn cell left for {}; the stack gets none",
-                            unitTemplate != nullptr ? unitTemplate->Name() : std::string("a stack"));
+                LoggingConfiguration::GetLogger<UnitSpawnPositionSelector>().Error(
+                    "No free spawn cell left for {}; the stack gets none",
+                    unitTemplate != nullptr ? unitTemplate->Name() : std::string("a stack"));
             else if (const auto chosen = std::find(free.begin(), free.end(), cell); chosen != free.end())
                 free.erase(chosen); // a pick from the free list itself has already taken it out
             cells.push_back(cell);

@@ -43,10 +43,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         }
     } // namespace
 
-    ZelvanPlayer::ZelvanPlayer()
-        : Log(LoggingConfiguration::GetLogger(LoggingConfiguration::LoggerName(typeid(ZelvanPlayer))))
-    {
-    }
+    ZelvanPlayer::ZelvanPlayer() : Log(LoggingConfiguration::GetLogger<ZelvanPlayer>()) {}
 
     ZelvanPlayer::ZelvanPlayer(std::shared_ptr<IPlayerBrain> brain) : ZelvanPlayer()
     {

@@ -1,11 +1,13 @@
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/text/Culture.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 #include "game/Utils/TaskExtension.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::RemoteConfig
 {
@@ -76,10 +78,12 @@ namespace Scripts::Runtime::RemoteConfig
         }
         catch (const Engine::Reflect::FormatError& error)
         {
-            Engine::Console::Error(std::string(error.what()) + "; using the default configuration");
+            LoggingConfiguration::GetLogger<ZelvanRemoteConfigService>().Error("{}; using the default configuration",
+                                                                               error.what());
             m_Config = std::make_unique<RemoteConfiguration>(m_DefaultConfig);
         }
-        Engine::Console::Info(std::string("ZelvanRemoteConfigService: RemoteConfig fetch status: ") +
-                              StatusName(remoteConfig.LastFetchStatus()) + " Config: " + m_Config->ToString());
+        LoggingConfiguration::GetLogger<ZelvanRemoteConfigService>().Info(
+            "ZelvanRemoteConfigService: RemoteConfig fetch status: {} Config: {}",
+            StatusName(remoteConfig.LastFetchStatus()), m_Config->ToString());
     }
 } // namespace Scripts::Runtime::RemoteConfig

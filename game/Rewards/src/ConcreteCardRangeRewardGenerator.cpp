@@ -1,7 +1,7 @@
 #include "game/Rewards/ConcreteCardRangeRewardGenerator.h"
 
 #include "engine/core/Random.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/MetaRewards/Generators/RewardRandom.h"
 #include "framework/MetaRewards/Generators/ScaledAmount.h"
 #include "framework/MetaRewards/RangeRewardPreview.h"
@@ -11,6 +11,8 @@
 #include "game/Rewards/UnitCardRewardAmount.h"
 
 #include <typeinfo>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Rewards
 {
@@ -103,8 +105,8 @@ namespace Scripts::Runtime::Rewards
         const auto count = static_cast<int32_t>(definition.HeroCardReferences.size());
         if (count == 0)
         {
-            Engine::Log::Get("Scripts.Runtime.Rewards.HeroRangeRewardGenerator")
-                .Warning("A hero reward of {} has no heroes to draw from; it gives nothing.", Name());
+            LoggingConfiguration::GetLogger<HeroRangeRewardGenerator>().Warning(
+                "A hero reward of {} has no heroes to draw from; it gives nothing.", Name());
             return nullptr;
         }
         const int32_t index = m_Random != nullptr ? m_Random->Range(0, count) : Engine::Random::Range(0, count);

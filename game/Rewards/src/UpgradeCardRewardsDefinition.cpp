@@ -1,6 +1,6 @@
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Rewards/RewardsSettings.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
@@ -8,6 +8,8 @@
 #include "LoadedSetting.h"
 
 #include <optional>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Rewards
 {
@@ -25,9 +27,9 @@ namespace Scripts::Runtime::Rewards
 
         void ReportMissingCard(const UpgradeCardRewardsDefinition& definition, const UpgradeCardRewardDefinition& entry)
         {
-            Engine::Log::Get("Scripts.Runtime.Rewards.UpgradeCardRewardsDefinition")
-                .Error("{}: the upgrade card \"{}\" is not there; the entry gives nothing", definition.Name(),
-                       entry.UpgradeCard.Name());
+            LoggingConfiguration::GetLogger<UpgradeCardRewardsDefinition>().Error(
+                "{}: the upgrade card \"{}\" is not there; the entry gives nothing", definition.Name(),
+                entry.UpgradeCard.Name());
         }
     } // namespace
 

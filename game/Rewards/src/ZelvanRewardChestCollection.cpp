@@ -1,9 +1,11 @@
 #include "game/Rewards/ZelvanRewardChestCollection.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/Helpers/StringHelper.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <string>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Rewards
 {
@@ -45,8 +47,8 @@ namespace Scripts::Runtime::Rewards
             std::string names;
             for (const ZelvanRewardChestReference* reference : found->second)
                 names += (names.empty() ? "" : ", ") + reference->Name();
-            Engine::Log::Get("Scripts.Runtime.Rewards.ZelvanRewardChestCollection")
-                .Warning("{} has multiple chests {} selecting firs ", type.Name(), names);
+            LoggingConfiguration::GetLogger<ZelvanRewardChestCollection>().Warning(
+                "{} has multiple chests {} selecting firs ", type.Name(), names);
         }
         return true;
     }

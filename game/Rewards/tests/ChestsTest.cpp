@@ -1,6 +1,7 @@
 #include "RewardsFakes.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Rewards/ChestDefinitions.h"

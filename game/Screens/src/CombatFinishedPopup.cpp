@@ -1,6 +1,6 @@
 #include "game/Screens/CombatFinishedPopup.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerHero.h"
@@ -9,16 +9,12 @@
 
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Screens
 {
     namespace
     {
-        const Engine::Logger& Logger()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Scripts.Runtime.Screens.CombatFinishedPopup");
-            return logger;
-        }
-
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* HeroOf(
             const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::PlayerResult>& result)
         {
@@ -109,8 +105,9 @@ namespace Scripts::Runtime::Screens
         const size_t index = win ? 0 : 1;
         if (index >= ResultSound.size())
         {
-            Logger().Warning("The result popup has no {} sound (sound list of {}): none is played.",
-                             win ? "victory" : "defeat", ResultSound.size());
+            LoggingConfiguration::GetLogger<CombatFinishedPopup>().Warning(
+                "The result popup has no {} sound (sound list of {}): none is played.", win ? "victory" : "defeat",
+                ResultSound.size());
             return;
         }
         if (Korvel::Framework::Components::SoundEffect* sound = ResultSound[index].Get())

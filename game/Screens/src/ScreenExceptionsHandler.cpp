@@ -1,11 +1,13 @@
 #include "game/Screens/ScreenExceptionsHandler.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/Core/IScreenItem.h"
 
 #include <stdexcept>
 #include <string>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Screens
 {
@@ -21,17 +23,18 @@ namespace Scripts::Runtime::Screens
         }
         catch (const std::exception& error)
         {
-            Engine::Console::Exception(error);
+            LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception: {}", error.what());
             what = error.what();
         }
         catch (...)
         {
-            Engine::Console::Error("Exception: " + what);
+            LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception: {}", what);
         }
         screenItem.ReportException(exception);
-        Engine::Console::Info("crash reports: the real service would log \"Screen Exception in " +
-                              Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType()) +
-                              "\" and record a non-fatal error: " + what + " (stand-in)");
+        LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Info(
+            "crash reports: the real service would log \"Screen Exception in {}\" and record a non-fatal error: {} "
+            "(stand-in)",
+            Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType()), what);
         rethrow = false;
     }
 } // namespace Scripts::Runtime::Screens

@@ -1,11 +1,13 @@
 #include "game/Settings/CompetitionsSettings.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Settings
 {
@@ -46,8 +48,8 @@ namespace Scripts::Runtime::Settings
         for (const auto& entry : ChestCompetitionsScores)
             if (entry.Chest.Id() == chestId)
                 return entry.Score;
-        Engine::Console::Warning("No entry for chest '" + std::string(chestTypeName) +
-                                 "' (id:" + std::to_string(chestId) + ").");
+        LoggingConfiguration::GetLogger<CompetitionsSettings>().Warning("No entry for chest '{}' (id:{}).",
+                                                                        chestTypeName, chestId);
         return 0;
     }
 
@@ -56,7 +58,7 @@ namespace Scripts::Runtime::Settings
         for (const auto& entry : ChestCompetitionsScores)
             if (entry.Chest.Name() == chestName)
                 return entry.Score;
-        Engine::Console::Warning("No entry for chest '" + std::string(chestName) + "'.");
+        LoggingConfiguration::GetLogger<CompetitionsSettings>().Warning("No entry for chest '{}'.", chestName);
         return 0;
     }
 

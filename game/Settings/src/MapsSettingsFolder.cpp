@@ -1,7 +1,9 @@
 #include "game/Settings/MapsSettingsFolder.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Settings
 {
@@ -40,9 +42,9 @@ namespace Scripts::Runtime::Settings
                     continue;
                 }
                 const Entry& existing = m_LookUpTable[place->second];
-                Engine::Console::Error("Map with Id " + std::to_string(map->Id) + " already exists " +
-                                       existing.Collection->GetName() + "->" + existing.Map->GetName() +
-                                       " and trying to add " + collection->GetName() + "->" + map->GetName() + ".");
+                LoggingConfiguration::GetLogger<MapsSettingsFolder>().Error(
+                    "Map with Id {} already exists {}->{} and trying to add {}->{}.", map->Id,
+                    existing.Collection->GetName(), existing.Map->GetName(), collection->GetName(), map->GetName());
             }
         }
     }

@@ -1,7 +1,9 @@
 #include "game/Settings/ScreenSettings.h"
 
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Miskana::Settings
 {
@@ -90,7 +92,8 @@ namespace Miskana::Settings
         auto found = m_ScreensData.find(Engine::Reflect::TypeNames::Simple(type));
         if (found != m_ScreensData.end())
             return &found->second;
-        Engine::Console::Error("Screen is not registered in Loader!!! " + Engine::Reflect::TypeNames::Full(type));
+        LoggingConfiguration::GetLogger<ScreenSettings>().Error("Screen is not registered in Loader!!! {}",
+                                                                Engine::Reflect::TypeNames::Full(type));
         return nullptr;
     }
 } // namespace Miskana::Settings

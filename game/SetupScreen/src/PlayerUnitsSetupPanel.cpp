@@ -1,7 +1,7 @@
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -14,16 +14,14 @@
 #include <algorithm>
 #include <string>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::UI::SetupScreen
 {
     namespace
     {
         namespace Core = External_Assets::HexCombat::Scripts::Core;
 
-        Engine::Logger Log()
-        {
-            return Engine::Log::Get("Scripts.UI.SetupScreen.PlayerUnitsSetupPanel");
-        }
     } // namespace
 
     void PlayerUnitsSetupPanel::Init(Scripts::Runtime::Boothstrap::IZelvanGameContext& context,
@@ -77,14 +75,16 @@ namespace Scripts::UI::SetupScreen
             return;
         if (index < 0 || static_cast<size_t>(index) >= m_Heroes->size())
         {
-            Log().Error("Side {} has no hero {} to choose from its {} heroes", PlayerNumber, index, m_Heroes->size());
+            LoggingConfiguration::GetLogger<PlayerUnitsSetupPanel>().Error(
+                "Side {} has no hero {} to choose from its {} heroes", PlayerNumber, index, m_Heroes->size());
             return;
         }
         const auto definition = (*m_Heroes)[static_cast<size_t>(index)].GetHero();
         if (definition == nullptr)
         {
-            Log().Error("The hero card {} of side {} cannot be loaded", (*m_Heroes)[static_cast<size_t>(index)].Id(),
-                        PlayerNumber);
+            LoggingConfiguration::GetLogger<PlayerUnitsSetupPanel>().Error(
+                "The hero card {} of side {} cannot be loaded", (*m_Heroes)[static_cast<size_t>(index)].Id(),
+                PlayerNumber);
             return;
         }
         auto owned = Scripts::Cards::CardsPlayerHero::Create(definition, -1, -1);
@@ -111,7 +111,8 @@ namespace Scripts::UI::SetupScreen
     {
         if (index < 0 || static_cast<size_t>(index) >= m_Brains->size())
         {
-            Log().Error("Side {} has no brain {}", PlayerNumber, index);
+            LoggingConfiguration::GetLogger<PlayerUnitsSetupPanel>().Error("Side {} has no brain {}", PlayerNumber,
+                                                                           index);
             return;
         }
         m_BrainIndex = index;
@@ -143,7 +144,8 @@ namespace Scripts::UI::SetupScreen
         UnitStackSlot* prefab = UnitPrefab.Get();
         if (prefab == nullptr)
         {
-            Log().Error("Side {} has no row template; the stack is not added", PlayerNumber);
+            LoggingConfiguration::GetLogger<PlayerUnitsSetupPanel>().Error(
+                "Side {} has no row template; the stack is not added", PlayerNumber);
             return;
         }
         (*m_Setup)->Units->push_back(stack);

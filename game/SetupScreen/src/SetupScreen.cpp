@@ -3,7 +3,7 @@
 #include "SetupBattleContent.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -21,17 +21,14 @@
 
 #include <stdexcept>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::UI::SetupScreen
 {
     namespace
     {
         namespace Core = External_Assets::HexCombat::Scripts::Core;
         using Scripts::UI::CombatScreen::CombatScreen;
-
-        Engine::Logger Log()
-        {
-            return Engine::Log::Get("Scripts.UI.SetupScreen.SetupScreen");
-        }
 
         Engine::Delegate<void(CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics&)> Listener(
             SetupScreen* screen)
@@ -87,7 +84,7 @@ namespace Scripts::UI::SetupScreen
         {
             if (side == nullptr || side->ChosenHero() == nullptr || side->Setup() == nullptr)
             {
-                Log().Error("The battle cannot start: a side has no hero yet");
+                LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: a side has no hero yet");
                 return nullptr;
             }
             RefreshSetup(*side);
@@ -110,7 +107,7 @@ namespace Scripts::UI::SetupScreen
         }
         catch (const std::invalid_argument& error)
         {
-            Log().Error("The battle cannot start: {}", error.what());
+            LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: {}", error.what());
             return nullptr;
         }
         // Each side fights with the hero it shows, whose stack positions were just set, and with
@@ -138,7 +135,8 @@ namespace Scripts::UI::SetupScreen
         auto* holder = GetScreenHolder();
         if (holder == nullptr)
         {
-            Log().Error("The battle cannot start: the set-up screen is on no screen stack");
+            LoggingConfiguration::GetLogger<SetupScreen>().Error(
+                "The battle cannot start: the set-up screen is on no screen stack");
             return;
         }
         holder->Show(CombatScreen::ID, *setup, true);

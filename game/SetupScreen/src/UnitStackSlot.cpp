@@ -1,7 +1,7 @@
 #include "game/SetupScreen/UnitStackSlot.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/Units/UnitType.h"
@@ -9,16 +9,10 @@
 #include <cctype>
 #include <limits>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::UI::SetupScreen
 {
-    namespace
-    {
-        Engine::Logger Log()
-        {
-            return Engine::Log::Get("Scripts.UI.SetupScreen.UnitStackSlot");
-        }
-    } // namespace
-
     std::optional<int32_t> UnitStackSlot::ReadInteger(const std::string& text)
     {
         size_t at = 0;
@@ -87,7 +81,8 @@ namespace Scripts::UI::SetupScreen
             return;
         if (*value < 1)
         {
-            Log().Warning("A unit level of {} is below 1; the level stays {}", *value, unit->UnitTemplate()->Level());
+            LoggingConfiguration::GetLogger<UnitStackSlot>().Warning(
+                "A unit level of {} is below 1; the level stays {}", *value, unit->UnitTemplate()->Level());
             return;
         }
         if (UnitCards == nullptr || *value == unit->UnitTemplate()->Level())

@@ -6,6 +6,8 @@
 
 #include <cctype>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::SignIn
 {
     namespace
@@ -16,11 +18,6 @@ namespace Scripts::Runtime::SignIn
             for (char& c : name)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return name;
-        }
-
-        Engine::Logger Logger()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ISignInService>();
         }
     } // namespace
 
@@ -56,10 +53,11 @@ namespace Scripts::Runtime::SignIn
             {
                 if (!initialized)
                 {
-                    Logger().Error("#### Failed to Initialize the Facebook SDK");
+                    LoggingConfiguration::GetLogger<FacebookService>().Error(
+                        "#### Failed to Initialize the Facebook SDK");
                     return;
                 }
-                Logger().Debug("#### Facebook SDK - initialized");
+                LoggingConfiguration::GetLogger<FacebookService>().Debug("#### Facebook SDK - initialized");
                 Activate();
             });
     }
@@ -67,7 +65,7 @@ namespace Scripts::Runtime::SignIn
     void FacebookService::Activate()
     {
         Engine::Platform::Facebook::ActivateApp();
-        Logger().Debug("#### FacebookService Activated");
+        LoggingConfiguration::GetLogger<FacebookService>().Debug("#### FacebookService Activated");
     }
 
     void FacebookService::Login(LoggedIn onLoggedIn)
@@ -102,7 +100,7 @@ namespace Scripts::Runtime::SignIn
     void AppleSignInService::Login(LoggedIn onLoggedIn)
     {
         m_OnLoggedIn = std::move(onLoggedIn);
-        Logger().Info("#### wanna sign in with Apple");
+        LoggingConfiguration::GetLogger<AppleSignInService>().Info("#### wanna sign in with Apple");
         Engine::Platform::AppleSignIn::Login(
             [this](std::string userId)
             {

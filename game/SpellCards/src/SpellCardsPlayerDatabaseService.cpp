@@ -1,7 +1,7 @@
 #include "game/SpellCards/SpellCardsPlayerDatabaseService.h"
 
-#include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -12,6 +12,8 @@
 
 #include <optional>
 #include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Spells
 {
@@ -36,8 +38,8 @@ namespace Scripts::Runtime::Spells
         {
             if (link.Shared() == nullptr)
             {
-                Engine::Console::Error("The spell card repository names a card that cannot be loaded: '" + link.Key() +
-                                       "'; it is left out");
+                LoggingConfiguration::GetLogger<SpellCardsRepositoryScriptableService>().Error(
+                    "The spell card repository names a card that cannot be loaded: '{}'; it is left out", link.Key());
                 continue;
             }
             cards.push_back(link.Shared());

@@ -2,7 +2,7 @@
 
 #include "engine/async/WhenAll.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <limits>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Spells
 {
@@ -122,7 +124,7 @@ namespace Scripts::Runtime::Spells
         const auto* area = dynamic_cast<const AreaSpellContext*>(&context);
         if (area == nullptr)
         {
-            Engine::Console::Error("Trying To Cast target spell without Target context");
+            LoggingConfiguration::GetLogger<AOESpell>().Error("Trying To Cast target spell without Target context");
             co_return;
         }
         if (!silent)

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "framework/Core/ILocator.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <limits>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Spells
 {
@@ -32,7 +34,7 @@ namespace Scripts::Runtime::Spells
             return 1;
         if (value > static_cast<float>(std::numeric_limits<int32_t>::max()))
         {
-            Engine::Console::Error("Overflow warning SummonUnitSpell");
+            LoggingConfiguration::GetLogger<SummonUnitSpell>().Error("Overflow warning SummonUnitSpell");
             return std::numeric_limits<int32_t>::max();
         }
         return std::max(1, Engine::MathCs::TruncToInt(value));

@@ -3,11 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Spells/SpellTarget.h"
 #include "game/Spells/TargetedHeroSpell.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Spells
 {
@@ -48,7 +49,8 @@ namespace Scripts::Runtime::Spells
     {
         const auto* targeted = dynamic_cast<const TargetedSpellContext*>(&context);
         if (targeted == nullptr)
-            Engine::Console::Error("Trying To Cast target spell without Target context");
+            LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
+                "Trying To Cast target spell without Target context");
         return targeted;
     }
 
@@ -57,7 +59,7 @@ namespace Scripts::Runtime::Spells
         if (IsPresent(TargetObject(context.Target)))
             return true;
         const std::string caster = context.SpellOrigin != nullptr ? context.SpellOrigin->Name() : std::string();
-        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
+        LoggingConfiguration::GetLogger<TargetedHeroSpell>().Error(
             "{}", Engine::Text::Format("Caster '{0}' is trying to cast spell '{1}' on null target: {2}",
                                        {caster, CardName(), context.Target.ToString(TargetName(context.Target))}));
         return false;

@@ -1,19 +1,15 @@
 #include "game/Tracking/HttpTool.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <exception>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Korvel::Tracking
 {
     namespace
     {
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = Engine::Log::Get("Korvel.Tracking.HttpTool");
-            return logger;
-        }
-
         // Where a post went, for the log: the address without a query or fragment that may
         // carry a key.
         std::string Where(const std::string& url)
@@ -93,7 +89,8 @@ namespace Korvel::Tracking
         }
         catch (const std::exception& error)
         {
-            Log().Error("The form post to {} failed: {}", Where(request.Url), error.what());
+            LoggingConfiguration::GetLogger<HttpTool>().Error("The form post to {} failed: {}", Where(request.Url),
+                                                              error.what());
             co_return;
         }
         if (!request.CompletedAction)
@@ -104,7 +101,8 @@ namespace Korvel::Tracking
         }
         catch (const std::exception& error)
         {
-            Log().Error("The callback of the form post to {} failed: {}", Where(request.Url), error.what());
+            LoggingConfiguration::GetLogger<HttpTool>().Error("The callback of the form post to {} failed: {}",
+                                                              Where(request.Url), error.what());
         }
     }
 } // namespace Korvel::Tracking

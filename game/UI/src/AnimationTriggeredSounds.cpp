@@ -1,8 +1,10 @@
 #include "game/UI/AnimationTriggeredSounds.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <fmt/format.h>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::UI
 {
@@ -11,8 +13,8 @@ namespace Scripts::UI
         const auto length = static_cast<int64_t>(Sounds.size());
         if (id < 0 || id > length - 1)
         {
-            Engine::Console::Error(
-                fmt::format("id of PlaySoundEffect is out of bounds -> ID: {} , array length == {}", id, length));
+            LoggingConfiguration::GetLogger<AnimationTriggeredSounds>().Error(
+                "id of PlaySoundEffect is out of bounds -> ID: {} , array length == {}", id, length);
             return;
         }
         if (auto* sound = Sounds[static_cast<size_t>(id)].Get())

@@ -10,7 +10,9 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::UI
 {
@@ -18,11 +20,6 @@ namespace Scripts::UI
 
     namespace
     {
-        Engine::Logger Logger()
-        {
-            return Engine::Log::Get("Scripts.UI.BattleGroundService");
-        }
-
         std::shared_ptr<Engine::Render::Sprite> MapBackgroundOf(const Runtime::Configuration::ArenaObject* arena)
         {
             const Engine::SpriteAsset* asset = arena != nullptr ? arena->MapBackground.Get() : nullptr;
@@ -76,8 +73,9 @@ namespace Scripts::UI
                 const std::shared_ptr<Engine::SpriteAsset> asset = load.Succeeded() ? load.Result() : nullptr;
                 if (asset == nullptr)
                 {
-                    Logger().Error("The battleground '{}' could not be loaded ({}); the map background is shown.", key,
-                                   load.Succeeded() ? "not a sprite" : load.Error());
+                    LoggingConfiguration::GetLogger<BattleGroundService>().Error(
+                        "The battleground '{}' could not be loaded ({}); the map background is shown.", key,
+                        load.Succeeded() ? "not a sprite" : load.Error());
                     Engine::Catalog::Current().Release(load);
                     service->PutSprite(fallback);
                     return;
@@ -100,7 +98,8 @@ namespace Scripts::UI
         {
             if (i >= HeroAvatars.size())
             {
-                Logger().Warning("No hero avatar image for side {} of {}; its avatar is not shown.", i, players.size());
+                LoggingConfiguration::GetLogger<BattleGroundService>().Warning(
+                    "No hero avatar image for side {} of {}; its avatar is not shown.", i, players.size());
                 continue;
             }
             Engine::UI::Image* avatar = HeroAvatars[i].Get();

@@ -1,10 +1,12 @@
 #include "Terms.h"
 
 #include "engine/l10n/Localization.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <mutex>
 #include <set>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::UI::Terms
 {
@@ -19,7 +21,8 @@ namespace Scripts::UI::Terms
         if (!reported.contains(term))
         {
             reported.emplace(term);
-            Engine::Log::Get("Scripts.UI.Terms").Warning("No text for the term '{}'; its id is shown.", term);
+            LoggingConfiguration::GetLogger("Scripts.UI.Terms")
+                .Warning("No text for the term '{}'; its id is shown.", term);
         }
         return std::string(term);
     }

@@ -52,8 +52,8 @@ namespace Scripts::Utils
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         {
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger("SettingsConstants")
-                .Error("The application version \"{}\" does not give a version number; using 0.", version);
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SettingsConstants>().Error(
+                "The application version \"{}\" does not give a version number; using 0.", version);
             return 0;
         }
         return value;

@@ -10,17 +10,10 @@
 
 #include <optional>
 
+using Korvel::Framework::Logging::LoggingConfiguration;
+
 namespace Scripts::Runtime::Units
 {
-    namespace
-    {
-        const Engine::Logger& Log()
-        {
-            static const auto log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<DamageCalcualtions>();
-            return log;
-        }
-    } // namespace
-
     AttackResultPtr DamageCalcualtions::CalcResult(IUnit* defender, float damage)
     {
         StackArithmetic::StackState stack;
@@ -34,7 +27,8 @@ namespace Scripts::Runtime::Units
                 untouchable = buff->BuffValue();
 
         if (!(stack.Health > 0.0f))
-            Log().Error("Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
+            LoggingConfiguration::GetLogger<DamageCalcualtions>().Error(
+                "Creature health of {} is {}; the whole stack dies", defender->Identification(), stack.Health);
         return StackArithmetic::KillStack(stack, damage, untouchable);
     }
 

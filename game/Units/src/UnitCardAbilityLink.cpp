@@ -1,10 +1,12 @@
 #include "game/Units/UnitCardAbilityLink.h"
 
 #include "engine/assets/AssetLink.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Units/UnitCardAbility.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Units
 {
@@ -18,7 +20,8 @@ namespace Scripts::Runtime::Units
             if (m_Loaded != nullptr && m_Ability == nullptr && !m_Reported)
             {
                 m_Reported = true;
-                Engine::Console::Error("The asset '" + m_Address + "' is not a unit card ability");
+                LoggingConfiguration::GetLogger<UnitCardAbilityLink>().Error(
+                    "The asset '{}' is not a unit card ability", m_Address);
             }
         }
         return m_Ability;

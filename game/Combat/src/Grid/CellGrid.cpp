@@ -1,7 +1,9 @@
 #include "game/Combat/Grid/CellGrid.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/Grid/Cell.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
@@ -24,7 +26,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             if (Cell* cell = child->GetComponent<Cell>())
                 m_Cells->push_back(cell);
             else
-                Engine::Console::Warning("Invalid object in cells parent game object");
+                LoggingConfiguration::GetLogger<CellGrid>().Warning("Invalid object in cells parent game object");
         }
     }
 

@@ -1,10 +1,12 @@
 #include "game/Combat/Grid/GridGenerators.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Square.h"
+
+using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
@@ -52,7 +54,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             Engine::SceneObject* object = prefab.Get();
             if (HasCell<T>(object))
                 return object;
-            Engine::Console::Error(error);
+            LoggingConfiguration::GetLogger<ICellGridGenerator>().Error("{}", error);
             return nullptr;
         }
 

@@ -12,8 +12,8 @@
 
 namespace Engine
 {
-    // The engine console: the log every component writes its information, warning and
-    // error lines to when it has no named logger of its own (its own logger is "Engine.Console").
+    // The engine console (its own logger is "Engine.Console"): where the framework's debug
+    // appender forwards lines. Classes do not write here; each logs through its named logger.
     namespace Console
     {
         void Info(std::string_view message);

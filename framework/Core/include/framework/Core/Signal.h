@@ -2,7 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <atomic>
 #include <memory>
@@ -50,9 +50,10 @@ namespace Korvel::Framework::Core
                                   std::string_view methodName)
         {
             if (IsExisting(listeners, callback))
-                Engine::Console::Error("Callback " + std::string(methodName) +
-                                       " will called twice on Dispatch()!!!, because it will exists in both Listener "
-                                       "and OnceListener.");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BaseSignal>().Error(
+                    "Callback {} will called twice on Dispatch()!!!, because it will exists in both Listener and "
+                    "OnceListener.",
+                    methodName);
         }
 
         // Whether a callable type is a closure (a lambda or other function object) rather
@@ -67,8 +68,9 @@ namespace Korvel::Framework::Core
         template <typename F> static void TestGeneratedTypes()
         {
             if constexpr (IsGeneratedTypes<F>())
-                Engine::Console::Error("Callback is compiler generated type! Do not use it in signals!! Type: " +
-                                       Engine::DemangledName(typeid(std::remove_cvref_t<F>)) + " Method: operator()");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BaseSignal>().Error(
+                    "Callback is compiler generated type! Do not use it in signals!! Type: {} Method: operator()",
+                    Engine::DemangledName(typeid(std::remove_cvref_t<F>)));
         }
     };
 

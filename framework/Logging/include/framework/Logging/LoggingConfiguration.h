@@ -24,7 +24,8 @@ namespace Korvel::Framework::Logging
 
         // The logger of a class, named with its full name ("Korvel.Framework.Core.Foo"): the
         // engine's named logger of that name, with the debug appender when the file attaches it.
-        template <typename T> static Engine::Logger GetLogger() { return GetLogger(Engine::TypeInfo::Of<T>()); }
+        // Named from typeid, not TypeInfo::Of: a class that inherits its parent's declared bases can ask too.
+        template <typename T> static Engine::Logger GetLogger() { return GetLogger(LoggerName(typeid(T))); }
         static Engine::Logger GetLogger(const Engine::TypeInfo& type);
         static Engine::Logger GetLogger(const std::string& name);
 

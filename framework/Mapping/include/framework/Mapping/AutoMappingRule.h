@@ -3,7 +3,7 @@
 #include "framework/Mapping/Boxed.h"
 #include "framework/Mapping/MemberAccessor.h"
 
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <functional>
 #include <stdexcept>
@@ -73,7 +73,8 @@ namespace Korvel::Framework::Core::Mapping
             }
             catch (const std::exception&)
             {
-                Engine::Console::Info("Could not map " + setter.ToString());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<AutoMappingRule>().Info("Could not map {}",
+                                                                                                    setter.ToString());
             }
         }
 

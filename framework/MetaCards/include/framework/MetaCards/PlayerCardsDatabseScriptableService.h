@@ -2,8 +2,8 @@
 
 #include "engine/core/InsertionOrderedMap.h"
 #include "engine/core/MathCs.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/MetaCards/CardStatsData.h"
 #include "framework/MetaCards/IPlayerCardsDatabase.h"
 #include "framework/MetaCards/PlayerCards.h"
@@ -48,9 +48,11 @@ namespace Korvel::Framework::MetaCards
             }
             catch (const Engine::Reflect::FormatError& error)
             {
-                Engine::Console::Error("The saved cards under " + this->Key() + " could not be read (" + error.what() +
-                                       "); the collection starts empty and the text is kept under " + this->Key() +
-                                       "_corrupt");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerCardsDatabseScriptableService>()
+                    .Error("The saved cards under {0} could not be read ({1}); the collection starts empty and the "
+                           "text is "
+                           "kept under {0}_corrupt",
+                           this->Key(), error.what());
                 SetupCards(Record{});
             }
         }
@@ -78,14 +80,15 @@ namespace Korvel::Framework::MetaCards
             {
                 if (stats == nullptr)
                 {
-                    Engine::Console::Warning("The saved cards under " + this->Key() +
-                                             " hold an empty entry; it is left out");
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerCardsDatabseScriptableService>()
+                        .Warning("The saved cards under {} hold an empty entry; it is left out", this->Key());
                     continue;
                 }
                 if (loaded.ContainsKey(stats->Id()))
                 {
-                    Engine::Console::Warning("The saved cards under " + this->Key() + " list the card " +
-                                             std::to_string(stats->Id()) + " twice; the first is kept");
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerCardsDatabseScriptableService>()
+                        .Warning("The saved cards under {} list the card {} twice; the first is kept", this->Key(),
+                                 stats->Id());
                     continue;
                 }
                 loaded.Add(stats->Id(), stats);

@@ -4,7 +4,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/ObjectPooling/IObjectPool.h"
 
 #include <cstdint>
@@ -61,7 +61,7 @@ namespace Korvel::Framework::Core::ObjectPooling
         {
             if (FreeCount() == 0)
             {
-                Engine::Console::Info("Increase pool");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MonoPool>().Info("Increase pool");
                 IncreasePool(GrowBy);
             }
             T* instance = Dequeue();

@@ -11,6 +11,7 @@
 #include "framework/Persistence/detail/Naming.h"
 #include "framework/Persistence/detail/Records.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include <any>
 #include <exception>
 #include <memory>
@@ -54,7 +55,7 @@ namespace Korvel::Framework::Persistence
     } // namespace detail
 
     // Saves and loads one registered object through the backend: simple values as their
-    // text, records as JSON; failures are logged to the engine console and turned into
+    // text, records as JSON; failures are logged and turned into
     // OnLoadUnSuccessful (a load) or a skipped write (a save).
     //
     // The object must outlive the manager that holds its definition.
@@ -82,7 +83,8 @@ namespace Korvel::Framework::Persistence
                 T value = objectInstance->OnSave();
                 if (detail::IsAbsent(value))
                 {
-                    detail::LogError("Trying to save data from " + key + " but got null");
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                        "Trying to save data from {} but got null", key);
                     return;
                 }
                 if constexpr (IsSimple<T>)
@@ -92,7 +94,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (...)
             {
-                detail::LogError("Cannot parse to " + key + " Stack : " + detail::CurrentErrorText());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "Cannot parse to {} Stack : {}", key, detail::CurrentErrorText());
             }
         }
 
@@ -142,7 +145,8 @@ namespace Korvel::Framework::Persistence
                 }
                 if (rejected)
                     detail::KeepUnreadableText(*service, key, *text);
-                detail::LogError(failure);
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "{}", failure);
                 objectInstance->OnLoadUnSuccessful();
             }
             else
@@ -160,7 +164,8 @@ namespace Korvel::Framework::Persistence
                 if (detail::IsAbsent(*value))
                 {
                     objectInstance->OnLoadUnSuccessful();
-                    detail::LogError("Trying to load data for " + key + " but got null");
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                        "Trying to load data for {} but got null", key);
                     return;
                 }
                 try
@@ -171,7 +176,8 @@ namespace Korvel::Framework::Persistence
                 }
                 catch (...)
                 {
-                    detail::LogError(detail::FillDataMessage(key, *objectInstance, detail::CurrentErrorText()));
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                        "{}", detail::FillDataMessage(key, *objectInstance, detail::CurrentErrorText()));
                 }
                 objectInstance->OnLoadUnSuccessful();
             }
@@ -215,7 +221,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (const NotSupportedConversionError& error)
             {
-                detail::LogError(detail::CannotParseFromMessage(key, SimpleTypeName<T>(), detail::ErrorText(error)));
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "{}", detail::CannotParseFromMessage(key, SimpleTypeName<T>(), detail::ErrorText(error)));
                 throw;
             }
         }
@@ -230,7 +237,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (const NotSupportedConversionError& error)
             {
-                detail::LogError(detail::CannotParseFromMessage(key, SimpleTypeName<T>(), detail::ErrorText(error)));
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "{}", detail::CannotParseFromMessage(key, SimpleTypeName<T>(), detail::ErrorText(error)));
                 throw;
             }
         }
@@ -251,8 +259,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (...)
             {
-                detail::LogError("The unreadable stored text of " + key +
-                                 " could not be kept: " + detail::CurrentErrorText());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "The unreadable stored text of {} could not be kept: {}", key, detail::CurrentErrorText());
             }
         }
 
@@ -271,7 +279,8 @@ namespace Korvel::Framework::Persistence
                 T value = self->objectInstance->OnSave();
                 if (detail::IsAbsent(value))
                 {
-                    detail::LogError("Trying to save data from " + key + " but got null");
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                        "Trying to save data from {} but got null", key);
                     co_return;
                 }
                 if constexpr (IsSimple<T>)
@@ -284,7 +293,8 @@ namespace Korvel::Framework::Persistence
                 failure = detail::CurrentErrorText();
             }
             if (!failure.empty())
-                detail::LogError("Cannot parse to " + key + " Stack : " + failure);
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "Cannot parse to {} Stack : {}", key, failure);
         }
 
         static Engine::Task<void> RunLoadAsync(std::shared_ptr<Self> self)
@@ -319,7 +329,8 @@ namespace Korvel::Framework::Persistence
             if (unreadable)
                 self->KeepUnreadableStoredText(key);
             if (!failure.empty())
-                detail::LogError(failure);
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectDefinition>().Error(
+                    "{}", failure);
             if (!loaded)
                 object->OnLoadUnSuccessful();
         }

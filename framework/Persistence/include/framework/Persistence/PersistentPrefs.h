@@ -4,6 +4,7 @@
 #include "framework/Encryption/Crypto.h"
 #include "framework/Persistence/detail/Naming.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include <functional>
 #include <string>
 
@@ -47,7 +48,8 @@ namespace Korvel::Framework::Persistence
             catch (...)
             {
                 // The key, not the stored text: saved values stay out of the log.
-                detail::LogError("Cannot parse from " + key + " Stack : " + detail::CurrentErrorText());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentPrefs>().Error(
+                    "Cannot parse from {} Stack : {}", key, detail::CurrentErrorText());
             }
             if (!read)
                 detail::PrefsKeepUnreadable(key, stored);
@@ -67,7 +69,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (...)
             {
-                detail::LogError("Cannot parse to " + key + " Stack : " + detail::CurrentErrorText());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentPrefs>().Error(
+                    "Cannot parse to {} Stack : {}", key, detail::CurrentErrorText());
                 return false;
             }
         }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "framework/Core/IContext.h"
 #include "framework/Encryption/Crypto.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistentService.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
@@ -65,7 +65,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse from " + m_UniqueDataKey + " Stack : " + error.what());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentMonoBehaviour>().Error(
+                    "Cannot parse from {} Stack : {}", m_UniqueDataKey, error.what());
             }
             detail::KeepUnreadableStoredText(*service, m_UniqueDataKey, text);
             return false;
@@ -92,7 +93,8 @@ namespace Korvel::Framework::Persistence
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse to " + m_UniqueDataKey + " Stack : " + error.what());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentMonoBehaviour>().Error(
+                    "Cannot parse to {} Stack : {}", m_UniqueDataKey, error.what());
                 return false;
             }
         }

@@ -2,9 +2,9 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Delegate.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/PersistentComponents/IPersistentState.h"
 
 #include <exception>
@@ -54,7 +54,8 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse from " + DataKey + " Stack : " + error.what());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentStateScriptableObject>().Error(
+                    "Cannot parse from {} Stack : {}", DataKey, error.what());
             }
             detail::KeepUnreadablePrefsText(DataKey, text);
             return false;
@@ -74,7 +75,8 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
             }
             catch (const std::exception& error)
             {
-                Engine::Console::Error("Cannot parse to " + DataKey + " Stack : " + error.what());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentStateScriptableObject>().Error(
+                    "Cannot parse to {} Stack : {}", DataKey, error.what());
                 return false;
             }
         }
@@ -101,9 +103,9 @@ namespace Korvel::Framework::ScriptableAssets::Persistence
     private:
         void OnChanged(const IPersistentState* sender, const SerializedModels::PersistentStateChangedEventArgs& args)
         {
-            Engine::Console::Info("change " + (sender != nullptr ? sender->ToString() : std::string()) +
-                                  SerializedModels::ValueText(args.ChangedFrom) + " " +
-                                  SerializedModels::ValueText(args.ChangedTo));
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentStateScriptableObject>().Info(
+                "change {}{} {}", sender != nullptr ? sender->ToString() : std::string(),
+                SerializedModels::ValueText(args.ChangedFrom), SerializedModels::ValueText(args.ChangedTo));
             Save();
         }
 

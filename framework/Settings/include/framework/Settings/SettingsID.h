@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeNames.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/ISettingsCollection.h"
 
@@ -112,8 +112,9 @@ namespace Korvel::Framework::Settings
             if (m_CachedSetting == nullptr)
             {
                 ISettingsCollection* named = GetCollection();
-                Engine::Console::Error("Missing SettingsID " + m_Guid.ToString() + " in Collection " +
-                                       (named != nullptr ? named->GetName() : std::string()));
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SettingsID>().Error(
+                    "Missing SettingsID {} in Collection {}", m_Guid.ToString(),
+                    named != nullptr ? named->GetName() : std::string());
             }
         }
 

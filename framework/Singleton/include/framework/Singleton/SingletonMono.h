@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <mutex>
 #include <string>
@@ -28,8 +28,8 @@ namespace Korvel::Framework::Core::Singleton
             auto& statics = Statics();
             if (statics.ShuttingDown)
             {
-                Engine::Console::Warning("[Singleton] Instance '" + FullTypeName() +
-                                         "' already destroyed. Returning null.");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SingletonMono>().Warning(
+                    "[Singleton] Instance '{}' already destroyed. Returning null.", FullTypeName());
                 return nullptr;
             }
             std::lock_guard lock(statics.Lock);

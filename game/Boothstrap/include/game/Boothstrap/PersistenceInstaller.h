@@ -3,7 +3,6 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
-#include "engine/log/Logger.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
@@ -49,8 +48,6 @@ namespace Scripts::Runtime::Boothstrap
     {
     public:
         ENGINE_DECLARE_BASES(PersistenceInstaller, IInitializableContext, Korvel::Framework::Core::IStarteable);
-
-        static Engine::Logger Log();
 
         void RegisterServices(IZelvanGameContext& context) override;
         void Initialize(IZelvanGameContext& context) override;

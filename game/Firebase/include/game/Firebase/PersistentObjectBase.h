@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/FormatError.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/IPersistentObject.h"
 
@@ -39,8 +39,9 @@ namespace Scripts::Runtime::Firebase
             }
             catch (const Engine::Reflect::FormatError& error)
             {
-                Engine::Console::Error("Cannot fill data from " + this->Key() + " int OnLoaded(data) method at " +
-                                       Engine::DemangledName(typeid(*this)) + " Stack : " + error.what());
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentObjectBase>().Error(
+                    "Cannot fill data from {} int OnLoaded(data) method at {} Stack : {}", this->Key(),
+                    Engine::DemangledName(typeid(*this)), error.what());
                 this->OnLoadUnSuccessful();
             }
         }

@@ -2,8 +2,8 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <memory>
@@ -135,8 +135,9 @@ namespace Scripts::Runtime
             if (m_Instance == nullptr)
                 m_Instance = this;
             else if (m_Instance != this)
-                Engine::Console::Warning("A second " + Engine::DemangledName(typeid(TCatalogue)) + " ('" + Name() +
-                                         "') is not used: '" + m_Instance->Name() + "' is registered.");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TCatalogue>().Warning(
+                    "A second {} ('{}') is not used: '{}' is registered.", Engine::DemangledName(typeid(TCatalogue)),
+                    Name(), m_Instance->Name());
         }
 
         std::vector<Entry> m_Entries;

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 namespace Scripts::Runtime
 {
@@ -23,8 +23,8 @@ namespace Scripts::Runtime
         void Awake() override
         {
             if (Catalogue.Get() == nullptr)
-                Engine::Console::Error("The payload catalogue holder '" + Name() + "' has no catalogue ('" +
-                                       Catalogue.Key() + "').");
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PayloadCatalogueHolder>().Error(
+                    "The payload catalogue holder '{}' has no catalogue ('{}').", Name(), Catalogue.Key());
             Engine::KeepAcrossSceneLoads(Owner());
             Owner()->SetActive(false);
         }

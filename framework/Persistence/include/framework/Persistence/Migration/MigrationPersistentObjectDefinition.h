@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "framework/Encryption/Crypto.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/Migration/IMigrationPersistentDataObject.h"
 #include "framework/Persistence/PersistentObjectDefinition.h"
 
@@ -114,8 +114,9 @@ namespace Korvel::Framework::Persistence::Migration
 
         void Failed(IMigrationPersistentDataObject<T, TMigration>& dataObject, const std::string& oldKey)
         {
-            Engine::Console::Info("Not able to load data for migration of " +
-                                  Persistence::detail::ShortClassName(typeid(dataObject)) + " " + oldKey);
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MigrationPersistentObjectDefinition>().Info(
+                "Not able to load data for migration of {} {}", Persistence::detail::ShortClassName(typeid(dataObject)),
+                oldKey);
             this->objectInstance->OnLoadUnSuccessful();
         }
 

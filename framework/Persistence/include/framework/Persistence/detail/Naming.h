@@ -15,9 +15,6 @@ namespace Korvel::Framework::Persistence::detail
     std::string ErrorText(const std::exception& error);
     std::string ErrorText(const std::exception_ptr& error);
 
-    // Persistence failures go to the engine console as errors.
-    void LogError(const std::string& message);
-
     // The message of an error thrown from a catch-all handler.
     inline std::string CurrentErrorText()
     {
