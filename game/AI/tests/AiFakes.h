@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GridTestSupport.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Testing/GamePlayHeroStub.h"
 
 #include "framework/MetaCards/GameCardType.h"
 #include "game/AI/Harness/HarnessGameContext.h"
@@ -188,7 +188,7 @@ namespace AiTests
     // ---- sides -------------------------------------------------------------------------
 
     // A battle hero with a card army, a spell book and mana.
-    class FakeHero final : public Core::Testing::GamePlayHeroStub
+    class FakeHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
         std::shared_ptr<Units::UnitCardArmy> Army = std::make_shared<Units::UnitCardArmy>();

@@ -2,7 +2,7 @@
 
 #include "framework/Core/ITimeService.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Currencies/Testing/FakeWallet.h"
+#include "game/Testing/FakeWallet.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <map>
@@ -27,7 +27,7 @@ namespace MapEconomyTests
         Engine::DateTime Utc{2026, 3, 10, 12, 0, 0};
     };
 
-    using FakeWallet = Scripts::Runtime::Currencies::Testing::FakeWallet;
+    using FakeWallet = Scripts::Testing::FakeWallet;
 
     class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
     {

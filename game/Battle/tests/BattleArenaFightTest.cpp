@@ -8,7 +8,6 @@
 #include "framework/Localization/TextReference.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/Brains/AiBrainSetup.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Battle/BattleService.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
@@ -21,6 +20,7 @@
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/Rewards/BattleRewardConfig.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"
@@ -201,7 +201,7 @@ namespace
         }
 
         ControllerScreen& Screen() { return m_Screen; }
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
+        Scripts::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
         const std::vector<std::string>& Log() const { return m_Steps.Log; }
         const std::vector<std::string>& Granted() const { return m_Wallet.Added; }
         Scripts::Cards::CardsPlayerHero& OwnedHero() { return *m_Heroes.Selected; }
@@ -306,7 +306,7 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeScreens m_Screens{m_Steps};
         ControllerScreen m_Screen{m_Controller, m_Factory};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
         std::shared_ptr<GameCurrency> m_Xp = MakeCurrency(7);
         std::shared_ptr<GameCurrency> m_Trophies = MakeCurrency(8);

@@ -3,17 +3,17 @@
 
 #include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Battle/BattleRewards.h"
 #include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ namespace
         std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
             std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
         Scripts::Runtime::Rewards::BattleRewardConfig m_Config;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
-        Scripts::Runtime::Player::Testing::PlayerDetailsStub m_Details;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::PlayerDetailsStub m_Details;
         FakeChests m_Chests;
         FakeSlots m_Slots;
         FakeCompetitions m_Competitions;

@@ -1,12 +1,12 @@
 #include "game/Battle/BattleService.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Combat/GameResult.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 #include "game/Units/CardUnitStack.h"
@@ -109,7 +109,7 @@ namespace
         FakeScreens m_Screens{m_Steps};
         FakeOpponents m_Opponents;
         GameCurrency m_Gems;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         std::vector<int> m_ArenaRanks;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
         FakeHeroes m_Heroes;

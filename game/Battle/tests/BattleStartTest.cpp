@@ -1,8 +1,8 @@
 #include "game/Battle/BattleStart.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Combat/GameResult.h"
 #include "game/PlayerSetup/CardZelvanPlayerSetup.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
@@ -44,7 +44,7 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeBattleGround m_Ground{m_Steps};
         FakeCombat m_Combat{m_Steps};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         FakeHeroes m_Heroes;
         FakePower m_Power;
         BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};
@@ -125,7 +125,7 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeBattleGround m_Ground{m_Steps};
         FakeCombat m_Combat{m_Steps};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         FakeHeroes m_Heroes;
         FakePower m_Power;
         Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};

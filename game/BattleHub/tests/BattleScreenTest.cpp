@@ -103,7 +103,6 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "engine/async/UnobservedErrors.h"
 #include "engine/core/Transform.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Battle/IBattleService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -114,10 +113,11 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Configuration/ArenaObject.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Events/ChannelId.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerDetailsStub.h"
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
@@ -134,10 +134,10 @@ namespace
     using Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService;
     using Scripts::Runtime::Events::ChannelId;
 
-    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
         float Progress = 0;
         float CurrentArenaProgress() const override { return Progress; }
     };
@@ -385,7 +385,7 @@ protected:
 
     FakeSettings settings;
     FakeDetails details;
-    Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+    Scripts::Testing::InMemoryBattleProgress progress;
     FakeConfiguration configuration;
     FakeBattles battles;
     FakeRemoteConfig remote;

@@ -8,13 +8,11 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/Dungeons/DungeonClassExtensions.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
-#include "game/Map/Testing/MapServiceStub.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ChestRewardPreview.h"
@@ -22,6 +20,8 @@
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ using Json = Engine::Reflect::Json::Any;
 
 namespace
 {
-    using FakeWallet = Scripts::Runtime::Currencies::Testing::FakeWallet;
+    using FakeWallet = Scripts::Testing::FakeWallet;
 
     class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
     {
@@ -113,7 +113,7 @@ namespace
         Korvel::Framework::Screens::IScreenHolder* GetScreenHolder() const override { return nullptr; }
     };
 
-    using FakeMaps = Scripts::Runtime::Map::Testing::MapServiceStub;
+    using FakeMaps = Scripts::Testing::MapServiceStub;
 
     // The service with the screens and the asset cache played by the test: each dungeon's map
     // has the id 100 + the dungeon's id.

@@ -5,7 +5,6 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/LevelConfiguartion.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroCardReference.h"
@@ -17,9 +16,10 @@
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/HeroCards/PlayerHeroesService.h"
 #include "game/Heroes/Fraction.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -159,16 +159,16 @@ namespace HeroCardsTests
         InsufficientEvent m_Insufficient;
     };
 
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
     };
 
-    class FakeArmy final : public Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks;
 
@@ -360,7 +360,7 @@ namespace HeroCardsTests
         FakeUnitCards unitCards;
         FakeArmy army;
         FakeWallet wallet;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::InMemoryBattleProgress progress;
 
     private:
         struct RankRow

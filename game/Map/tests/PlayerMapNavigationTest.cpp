@@ -13,7 +13,6 @@
 #include "framework/Core/Messages.h"
 #include "framework/Screens/InputBlocker.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
@@ -22,10 +21,11 @@
 #include "game/Map/Interaction/MapInteractableObject.h"
 #include "game/Map/Interaction/TriggerPickupEventPickupBehaviour.h"
 #include "game/Map/MapContent.h"
-#include "game/Map/Testing/MapServiceStub.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/MapServiceStub.h"
 
 #include "ScriptedInput.h"
 #include "SettingsRegistryLoad.h"
@@ -46,7 +46,7 @@ using Korvel::Framework::Core::Messages;
 using Scripts::Runtime::Input::PointerData;
 using MapChannel = ::Scripts::Runtime::Events::ChannelId::Map;
 using Korvel::Framework::Currencies::GameCurrency;
-using Scripts::Runtime::Currencies::Testing::FakeWallet;
+using Scripts::Testing::FakeWallet;
 
 namespace
 {
@@ -338,7 +338,7 @@ namespace
         Clock clock;
         Points points;
         FakeWallet wallet;
-        Scripts::Runtime::Map::Testing::MapServiceStub maps;
+        Scripts::Testing::MapServiceStub maps;
         Context context;
         MovementSettings settings;
         Engine::Testing::HeadlessRuntime runtime;

@@ -9,10 +9,10 @@
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/PlayerDetailsStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitType.h"
@@ -49,7 +49,7 @@ namespace OpponentsChooserTests
         Scripts::Runtime::Arena::BattleProgressEvent m_Event;
     };
 
-    using FakeDetails = Scripts::Runtime::Player::Testing::PlayerDetailsStub;
+    using FakeDetails = Scripts::Testing::PlayerDetailsStub;
 
     class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
     {
@@ -92,10 +92,10 @@ namespace OpponentsChooserTests
         std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
     };
 
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         std::map<int32_t, UnitCardReference> Cards;
 
         std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t level, int32_t) override

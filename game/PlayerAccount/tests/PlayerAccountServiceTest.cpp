@@ -2,18 +2,18 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
@@ -66,10 +66,10 @@ namespace
     };
 
     // Owned copies by card id; adding copies announces the change as the card database does.
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         using UnitCardServiceStub::AddZelvanCard;
         using UnitCardServiceStub::GetZelvanCard;
 
@@ -150,10 +150,10 @@ namespace
     };
 
     // The army's own merging and count changes, without a save.
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks_;
         RecordingHealing HealingCalls;
@@ -175,10 +175,10 @@ namespace
     };
 
     // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.
-    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
 
         explicit FakeHeroes(FakeArmy& army) : m_Army(army)
         {
@@ -283,7 +283,7 @@ namespace
         }
 
         FakeUnitCards cards;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::InMemoryBattleProgress progress;
         FakeArmy army;
         FakeHeroes heroes{army};
         FakeConfiguration configuration;

@@ -3,12 +3,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/PlayerArmy/ArenaBasedUnitHealingSettings.h"
@@ -15,6 +14,7 @@
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -176,7 +176,7 @@ namespace HealingTesting
         ManualClock clock;
         Engine::DateTime start = clock.At;
         FakeRemoteConfig remote;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persistence;
         std::unique_ptr<Scripts::Runtime::Timers::ZelvanTimeComponentsManager> timers;
         std::unique_ptr<UnitsHealthTimersSystem> health;

@@ -1,5 +1,5 @@
 #include "game/PlayerArmy/PlayerArmyService.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 
 #include "FakeUnitCards.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -65,7 +65,7 @@ namespace
         }
     };
 
-    using FakeProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class NamedCondition final : public Scripts::Runtime::Units::IUnitTemplateCondition
     {

@@ -5,11 +5,11 @@
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/IPlayerBrain.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/PlayerDetailsStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 
 #include <functional>
 #include <map>
@@ -24,12 +24,12 @@ namespace PlayerSetupTests
     using Scripts::Cards::CardsPlayerHero;
 
     // The selected hero and the army slots of the best rank.
-    using FakeHeroes = Scripts::Runtime::Player::Testing::PlayerHeroesStub;
+    using FakeHeroes = Scripts::Testing::PlayerHeroesStub;
 
-    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
         FakeDetails() { Name = "Ilsa"; }
     };
 
@@ -121,10 +121,10 @@ namespace PlayerSetupTests
     };
 
     // The player's current templates by card id; an unknown id gets none.
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
 
         std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override

@@ -7,10 +7,10 @@
 #include "game/PlayerSetup/BattleSetupBuilder.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
-#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/OwnedSpellCardsStub.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/Units/UnitTemplate.h"
 
@@ -39,10 +39,10 @@ namespace ServiceContentTests
         }
     };
 
-    using FakeSpellCards = Scripts::Runtime::Spells::Testing::OwnedSpellCardsStub;
+    using FakeSpellCards = Scripts::Testing::OwnedSpellCardsStub;
 
     // Unit templates by card, remembering the level asked for.
-    class LevelledUnitCards final : public PlayerSetupTests::CardUnits::Testing::UnitCardServiceStub
+    class LevelledUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
         std::vector<std::pair<int32_t, int32_t>> Asked;

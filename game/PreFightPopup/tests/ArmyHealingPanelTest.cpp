@@ -18,21 +18,21 @@
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/Player/IGameSessionService.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Shop/ShopScreen.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/TestScreenHolder.h"
+#include "game/Testing/TestScreenTemplates.h"
 #include "game/Timers/ITimersManager.h"
-#include "game/UI/Testing/NoInputBlocker.h"
-#include "game/UI/Testing/TestScreenHolder.h"
-#include "game/UI/Testing/TestScreenTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -129,10 +129,10 @@ namespace HealingPanelTesting
         }
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
         FakeHealing HealingPart;
         Scripts::Runtime::Units::UnitCardArmy Pool;
 
@@ -272,7 +272,7 @@ namespace HealingPanelTesting
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
             auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
             auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
-            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::UI::Testing::TestScreenHolder>();
+            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::Testing::TestScreenHolder>();
             holder->m_ScreenRootTransform = screens;
             holder->m_InputBlockerRootTransform = canvasRect;
             loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(templates);
@@ -357,19 +357,19 @@ namespace HealingPanelTesting
             std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("gems", 4, 4));
         std::shared_ptr<CardUnitStack> stack = std::make_shared<CardUnitStack>();
         std::shared_ptr<Scripts::Cards::CardsPlayerHero> hero;
-        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
+        Scripts::Testing::FakeWallet wallet;
         FakeArmy army;
-        Scripts::Runtime::Player::Testing::PlayerHeroesStub heroes;
+        Scripts::Testing::PlayerHeroesStub heroes;
         FakeSession session;
         std::shared_ptr<Scripts::Runtime::AdEventRequest> ads = std::make_shared<Scripts::Runtime::AdEventRequest>();
         FakeAutoHeal autoHeal;
         Scripts::Runtime::Settings::AutoHealSettings settings;
         std::vector<VideoRequest> videos;
-        Scripts::UI::Testing::TestScreenTemplates templates;
-        Scripts::UI::Testing::NoInputBlocker blocker;
+        Scripts::Testing::TestScreenTemplates templates;
+        Scripts::Testing::NoInputBlocker blocker;
         ReportingHandler handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
-        Scripts::UI::Testing::TestScreenHolder* holder = nullptr;
+        Scripts::Testing::TestScreenHolder* holder = nullptr;
         ArmyHealingPanel* panel = nullptr;
         // OnArmyHealed events heard.
         int healed = 0;

@@ -8,15 +8,11 @@
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroConstrain.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/Player/GameSession.h"
 #include "game/Player/IGameSessionService.h"
 #include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/Players/ZelvanPlayer.h"
@@ -25,6 +21,10 @@
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/TooltipService.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/GamePlayHeroStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitTemplate.h"
@@ -77,10 +77,10 @@ namespace PreFightTesting
         void ResumeHealing(const Stacks&) override {}
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         std::vector<ArmyStackCard> Cards;
         Scripts::Runtime::Units::UnitCardArmy Stacks;
@@ -99,10 +99,10 @@ namespace PreFightTesting
     };
 
     // The owned heroes over the army above, writing down every change the popup asks for.
-    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
 
         explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
 
@@ -213,7 +213,7 @@ namespace PreFightTesting
         {
             auto player = std::make_shared<ZelvanPlayer>();
             player->SetPlayerNumber(playerNumber);
-            auto hero = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            auto hero = std::make_shared<Scripts::Testing::GamePlayHeroStub>();
             hero->Definition = std::shared_ptr<Core::Players::Hero>(m_Heroes.Selected, m_Heroes.Selected->Hero());
             player->ChangeHero(hero);
             Made.push_back(player);
@@ -329,7 +329,7 @@ namespace PreFightTesting
         {
             auto side = std::make_shared<CardZelvanPlayerSetup>();
             auto player = std::make_shared<ZelvanPlayer>();
-            auto shown = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            auto shown = std::make_shared<Scripts::Testing::GamePlayHeroStub>();
             shown->Definition = std::shared_ptr<Core::Players::Hero>(hero, hero->Hero());
             player->ChangeHero(shown);
             side->ChangePlayer(player);
@@ -374,7 +374,7 @@ namespace PreFightTesting
 
         FakeArmy army;
         FakeHeroes heroes{army};
-        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
+        Scripts::Testing::FakeWallet wallet;
         FakePower power;
         FakeFactory factory{heroes};
         Scripts::Runtime::Screens::TooltipService tooltips;

@@ -24,8 +24,8 @@
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
 
@@ -54,10 +54,10 @@ namespace SetupScreenTests
         int m_Level;
     };
 
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
 
         std::vector<UnitCardReference> All;
         std::vector<std::pair<int32_t, int32_t>> Created;

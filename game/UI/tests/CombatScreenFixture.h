@@ -40,6 +40,9 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/TestScreenHolder.h"
+#include "game/Testing/TestScreenTemplates.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -49,9 +52,6 @@
 #include "game/UI/CombatScreen/SpellSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/ICameraEffectService.h"
-#include "game/UI/Testing/NoInputBlocker.h"
-#include "game/UI/Testing/TestScreenHolder.h"
-#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/Units/Unit.h"
 
 #include <gmock/gmock.h>
@@ -395,9 +395,9 @@ namespace CombatScreenTesting
         Scripts::Runtime::Spells::SpellType m_Type;
     };
 
-    using TestHolder = Scripts::UI::Testing::TestScreenHolder;
+    using TestHolder = Scripts::Testing::TestScreenHolder;
 
-    using NoBlocker = Scripts::UI::Testing::NoInputBlocker;
+    using NoBlocker = Scripts::Testing::NoInputBlocker;
 
     class RecordingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
     {
@@ -419,7 +419,7 @@ namespace CombatScreenTesting
         }
     };
 
-    using Provider = Scripts::UI::Testing::TestScreenTemplates;
+    using Provider = Scripts::Testing::TestScreenTemplates;
 
     // A screen template with what the tests look at: the pass and skip buttons, the spell book
     // button, the turn-end popup, one hero header (for two sides), a floating text pool, the

@@ -2,12 +2,15 @@
 
 #include "game/Arena/IBattleProgressService.h"
 
-namespace Scripts::Runtime::Arena::Testing
+namespace Scripts::Testing
 {
     // Battle progress that a test sets directly: kept in memory, never saved, and the
     // progress calls change nothing.
-    class InMemoryBattleProgress final : public IBattleProgressService
+    class InMemoryBattleProgress final : public Scripts::Runtime::Arena::IBattleProgressService
     {
+        using BattleProgressState = Scripts::Runtime::Arena::BattleProgressState;
+        using BattleProgressEvent = Scripts::Runtime::Arena::BattleProgressEvent;
+
     public:
         ENGINE_DECLARE_BASES(InMemoryBattleProgress, IBattleProgressService);
 
@@ -26,4 +29,4 @@ namespace Scripts::Runtime::Arena::Testing
         BattleProgressEvent m_Loaded;
         BattleProgressEvent m_Changed;
     };
-} // namespace Scripts::Runtime::Arena::Testing
+} // namespace Scripts::Testing

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Currencies::Testing
+namespace Scripts::Testing
 {
-    using Korvel::Framework::Currencies::CurrencyChange;
-    using Korvel::Framework::Currencies::GameCurrency;
-
     // Balances by currency id; every change is written down with its reason.
     class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
     {
+        using CurrencyChange = Korvel::Framework::Currencies::CurrencyChange;
+        using GameCurrency = Korvel::Framework::Currencies::GameCurrency;
         using Reason = Scripts::Runtime::Currencies::Reason;
 
     public:
@@ -124,4 +123,4 @@ namespace Scripts::Runtime::Currencies::Testing
 
         InsufficientEvent m_Insufficient;
     };
-} // namespace Scripts::Runtime::Currencies::Testing
+} // namespace Scripts::Testing
