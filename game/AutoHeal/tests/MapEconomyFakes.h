@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core/ITimeService.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
@@ -15,17 +15,13 @@ namespace MapEconomyTests
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
 
-    // A clock the test moves by hand; local time runs an hour ahead of UTC.
-    class FakeClock final : public Korvel::Framework::Core::ITimeService
+    using Korvel::Framework::Testing::ManualClock;
+
+    // The economy's clock, moved by hand: 10 March 2026 at noon UTC, local time an hour ahead.
+    inline ManualClock EconomyClock()
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return Utc + Engine::TimeSpan::FromSeconds(3600); }
-        Engine::DateTime UtcNow() const override { return Utc; }
-        float Time() const override { return 0; }
-        void Advance(double seconds) { Utc = Utc + Engine::TimeSpan::FromSeconds(seconds); }
-        Engine::DateTime Utc{2026, 3, 10, 12, 0, 0};
-    };
+        return ManualClock(Engine::DateTime(2026, 3, 10, 12, 0, 0), Engine::TimeSpan::FromSeconds(3600));
+    }
 
     using FakeWallet = Scripts::Testing::FakeWallet;
 

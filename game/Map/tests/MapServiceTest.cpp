@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/MapLoadingException.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
@@ -194,7 +195,7 @@ namespace
         FakeDataManager Data;
         TempFolder Folder;
         FakeMerchant Merchant;
-        FixedClock Clock;
+        Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
         Wallet TheWallet;
         FakeRewards TheRewards;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;

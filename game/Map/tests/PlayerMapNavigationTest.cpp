@@ -9,9 +9,9 @@
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/Layers.h"
 #include "framework/Core/DependencyDescriptor.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Screens/InputBlocker.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
@@ -56,15 +56,13 @@ namespace
     const Color Green{0, 1, 0, 1};
     const Color Red{1, 0, 0, 1};
 
-    class Clock final : public Korvel::Framework::Core::ITimeService
+    // 10 March 2026 at noon, 100 seconds into the game.
+    Korvel::Framework::Testing::ManualClock WalkClock()
     {
-    public:
-        ENGINE_DECLARE_BASES(Clock, Korvel::Framework::Core::ITimeService);
-        DateTime Now() const override { return DateTime(2026, 3, 10, 12, 0, 0); }
-        DateTime UtcNow() const override { return DateTime(2026, 3, 10, 12, 0, 0); }
-        float Time() const override { return Seconds; }
-        float Seconds = 100;
-    };
+        Korvel::Framework::Testing::ManualClock clock(DateTime(2026, 3, 10, 12, 0, 0));
+        clock.Frame = 100;
+        return clock;
+    }
 
     class Points final : public Scripts::Runtime::Services::AutoHeal::IPlayerMapMovementPointsService
     {
@@ -335,7 +333,7 @@ namespace
         void OnRecenter() { ++recentres; }
 
         ScriptedInput input;
-        Clock clock;
+        Korvel::Framework::Testing::ManualClock clock = WalkClock();
         Points points;
         FakeWallet wallet;
         Scripts::Testing::MapServiceStub maps;
@@ -703,7 +701,7 @@ TEST_F(PlayerMapNavigationTest, ThePathLineDrawsTheRemainingPointsWithAFadingGra
 
     // 1 point of 4: green for the first quarter, red after.
     wallet.Balances[PointsId] = 1;
-    clock.Seconds += 1;
+    clock.Frame += 1;
     runtime.RunFrames(1);
     const auto& poor = *line->ColorGradient();
     EXPECT_FLOAT_EQ(poor.ColorKeys[0].time, 0.25f);

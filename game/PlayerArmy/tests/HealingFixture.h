@@ -6,6 +6,7 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/PlayerArmy/ArenaBasedUnitHealingSettings.h"
@@ -32,16 +33,7 @@ namespace HealingTesting
     using Korvel::Framework::MetaCards::GameCardRarity;
     using Scripts::Runtime::Units::CardUnitStack;
 
-    class ManualClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ManualClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return Frame; }
-        Engine::DateTime At = Engine::DateTime(2026, 3, 1, 12, 0, 0);
-        float Frame = 0;
-    };
+    using Korvel::Framework::Testing::ManualClock;
 
     class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
     {
@@ -167,14 +159,14 @@ namespace HealingTesting
         // The clock moves to the given seconds after the start, then one pass of the timers.
         void TickAt(double seconds)
         {
-            clock.At = start + Engine::TimeSpan::FromSeconds(seconds);
+            clock.Utc = start + Engine::TimeSpan::FromSeconds(seconds);
             clock.Frame += 1.0f;
             timers->OnUpdate();
         }
 
         Engine::Log::ScopedCapture log;
         ManualClock clock;
-        Engine::DateTime start = clock.At;
+        Engine::DateTime start = clock.Utc;
         FakeRemoteConfig remote;
         Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persistence;

@@ -150,12 +150,12 @@ namespace
         healing.RefreshArmyHealing({kept, lost});
         healing.PauseHealing({kept, lost});
         EXPECT_TRUE(health->IsHealingPaused(kept));
-        clock.At = start + Engine::TimeSpan::FromMinutes(5);
+        clock.Utc = start + Engine::TimeSpan::FromMinutes(5);
         lost->SetCount(0);
         healing.ResumeHealing({kept, lost});
         EXPECT_EQ(healing.GetHealingTimer(kept)->Expire(), start + Engine::TimeSpan::FromSeconds(480));
-        EXPECT_EQ(healing.GetHealingTimer(lost)->Started(), clock.At);
-        EXPECT_EQ(healing.GetHealingTimer(lost)->Expire(), clock.At + Engine::TimeSpan::FromSeconds(600));
+        EXPECT_EQ(healing.GetHealingTimer(lost)->Started(), clock.Utc);
+        EXPECT_EQ(healing.GetHealingTimer(lost)->Expire(), clock.Utc + Engine::TimeSpan::FromSeconds(600));
     }
 
     TEST_F(PlayerArmyHealingSubserviceTest, PaidHealingSpendsFirstAndAFailedPaymentChangesNothing)

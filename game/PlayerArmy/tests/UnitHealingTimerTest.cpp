@@ -1,6 +1,7 @@
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 
+#include "framework/Testing/ManualClock.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 #include "game/UnitCards/UnitCard.h"
@@ -18,15 +19,7 @@ using Scripts::Runtime::Units::CardUnitStack;
 
 namespace
 {
-    class ManualClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return Frame; }
-        Engine::DateTime At = Engine::DateTime(2026, 3, 1, 12, 0, 0);
-        float Frame = 0;
-    };
+    using Korvel::Framework::Testing::ManualClock;
 
     class TestUnitCard final : public Scripts::Cards::UnitCard
     {
@@ -79,13 +72,13 @@ namespace
         // The clock moves to the given seconds after the start, then one pass of the manager.
         void TickAt(double seconds)
         {
-            clock.At = start + TimeSpan::FromSeconds(seconds);
+            clock.Utc = start + TimeSpan::FromSeconds(seconds);
             clock.Frame += 1.0f;
             manager->OnUpdate();
         }
 
         ManualClock clock;
-        Engine::DateTime start = clock.At;
+        Engine::DateTime start = clock.Utc;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> persistence;
         std::unique_ptr<Scripts::Runtime::Timers::ZelvanTimeComponentsManager> manager;
@@ -154,8 +147,8 @@ namespace
         TickAt(400);
         stack->SetCount(0);
         timer->ResumeUnitToHeal(stack);
-        EXPECT_EQ(timer->Started(), clock.At);
-        EXPECT_EQ(timer->Expire(), clock.At + TimeSpan::FromSeconds(600));
+        EXPECT_EQ(timer->Started(), clock.Utc);
+        EXPECT_EQ(timer->Expire(), clock.Utc + TimeSpan::FromSeconds(600));
     }
 
     TEST_F(UnitHealingTimerTest, CreaturesLostInABattleAreNotGivenBack)
@@ -196,7 +189,7 @@ namespace
         TickAt(1);
         stack->SetCount(5);
         Open();
-        clock.At = start + TimeSpan::FromSeconds(300);
+        clock.Utc = start + TimeSpan::FromSeconds(300);
         auto timer = Heal(5);
         EXPECT_EQ(timer->StartingHealth(), 3);
         EXPECT_EQ(timer->Started(), start);

@@ -10,13 +10,13 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Screens/Core/IInputBlocker.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Map/IArmyAutoHeal.h"
@@ -73,15 +73,6 @@ namespace HealingPanelTesting
         void PauseTimer(const ITimer&) override {}
         bool ResumeTimer(const ITimer&) override { return false; }
         void CancelTimer(const ITimer&) override {}
-    };
-
-    class FixedClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return Engine::DateTime(2026, 3, 1, 12, 0, 0); }
-        Engine::DateTime UtcNow() const override { return Now(); }
-        float Time() const override { return 0; }
     };
 
     // The healing answers what the test sets and writes down the heals asked for.
@@ -350,7 +341,7 @@ namespace HealingPanelTesting
         Engine::Log::ScopedCapture log;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         NoTimers timers;
-        FixedClock clock;
+        Korvel::Framework::Testing::ManualClock clock;
         std::shared_ptr<UnitHealingTimer> timer = std::make_shared<UnitHealingTimer>(timers, clock);
         std::shared_ptr<GameCurrency> gems = std::make_shared<GameCurrency>();
         std::shared_ptr<Engine::SpriteAsset> gemIcon =

@@ -1,6 +1,7 @@
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include "framework/Core/Helpers/StringHelper.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Timers/BasicManagedTimer.h"
 
@@ -17,20 +18,14 @@ using Engine::TimeSpan;
 
 namespace
 {
-    class ManualClock final : public Korvel::Framework::Core::ITimeService
+    using Korvel::Framework::Testing::ManualClock;
+
+    // The calendar moves on by the span, and the frame clock a fifth of a second with it.
+    void Advance(ManualClock& clock, TimeSpan span)
     {
-    public:
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return Frame; }
-        void Advance(TimeSpan span)
-        {
-            At = At + span;
-            Frame += 0.2f;
-        }
-        Engine::DateTime At = Engine::DateTime(2026, 3, 1, 12, 0, 0);
-        float Frame = 0;
-    };
+        clock.Advance(span);
+        clock.Frame += 0.2f;
+    }
 
     constexpr const char* Key = "Timers_Test";
     constexpr const char* OldKey = "Timers_Test_Old";
@@ -56,7 +51,7 @@ namespace
         // One pass of the manager after the clock moved.
         void Tick(TimeSpan span = TimeSpan::Zero())
         {
-            clock.Advance(span);
+            Advance(clock, span);
             manager->OnUpdate();
         }
 
@@ -71,7 +66,7 @@ namespace
         auto first = manager->GetOrCreateTimer("VideoRewardPortion0", TimeSpan::FromMinutes(5));
         auto second = manager->GetOrCreateTimer("VideoRewardPortion0", TimeSpan::FromMinutes(50));
         EXPECT_EQ(first, second);
-        EXPECT_EQ(first->Expire(), clock.At + TimeSpan::FromMinutes(5));
+        EXPECT_EQ(first->Expire(), clock.Utc + TimeSpan::FromMinutes(5));
         EXPECT_EQ(first->Id(),
                   Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("VideoRewardPortion0"));
         EXPECT_FALSE(first->Running());
@@ -115,7 +110,7 @@ namespace
         manager->GetOrCreateTimer("Chest", TimeSpan::FromMinutes(10))->Start();
         Tick();
         Open();
-        clock.Advance(TimeSpan::FromMinutes(25));
+        Advance(clock, TimeSpan::FromMinutes(25));
         auto timer = manager->GetTimer("Chest");
         ASSERT_NE(timer, nullptr);
         EXPECT_FALSE(timer->Running());
@@ -179,7 +174,7 @@ namespace
         Tick(TimeSpan::FromSeconds(1));
         EXPECT_EQ(expiries, 1);
         EXPECT_TRUE(timer->Running());
-        EXPECT_EQ(timer->Expire(), clock.At + TimeSpan::FromHours(1));
+        EXPECT_EQ(timer->Expire(), clock.Utc + TimeSpan::FromHours(1));
         EXPECT_EQ(manager->GetTimer("Daily"), timer);
 
         next = TimeSpan::Zero();
@@ -198,7 +193,7 @@ namespace
         EXPECT_EQ(manager->GetTimer("Expired31"), nullptr);
         ASSERT_NE(manager->GetTimer("Expired29"), nullptr);
         ASSERT_NE(manager->GetTimer("Dormant"), nullptr);
-        EXPECT_EQ(manager->GetTimer("Dormant")->Expire(), clock.At + TimeSpan::FromDays(2));
+        EXPECT_EQ(manager->GetTimer("Dormant")->Expire(), clock.Utc + TimeSpan::FromDays(2));
     }
 
     TEST_F(TimersManagerTest, ACancelledTimerIsRefreshedUntilTheTickThenGoneFromTheSave)
@@ -228,7 +223,7 @@ namespace
             "Stack_healing0",
             Korvel::Framework::Core::Helpers::StringHelper::GetDeterministicHashCode("Stack_healing0"), manager.get());
         EXPECT_TRUE(manager->LoadCustomTimer(custom));
-        EXPECT_EQ(custom->Expire(), clock.At + TimeSpan::FromMinutes(3));
+        EXPECT_EQ(custom->Expire(), clock.Utc + TimeSpan::FromMinutes(3));
         EXPECT_EQ(manager->GetTimer("Stack_healing0"), custom);
         auto other = std::make_shared<BasicManagedTimer>("x", 1, manager.get());
         EXPECT_FALSE(manager->LoadCustomTimer(other));
@@ -250,6 +245,6 @@ namespace
         manager.Initialize();
         manager.OnStart();
         ASSERT_NE(manager.GetTimer("Quest"), nullptr);
-        EXPECT_EQ(manager.GetTimer("Quest")->Expire(), clock.At + TimeSpan::FromHours(4));
+        EXPECT_EQ(manager.GetTimer("Quest")->Expire(), clock.Utc + TimeSpan::FromHours(4));
     }
 } // namespace

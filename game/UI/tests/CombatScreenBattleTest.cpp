@@ -121,7 +121,7 @@ namespace CombatScreenBattleTesting
             FakeSettings settings;
             FakeProgress progress;
             FakeCamera camera;
-            FakeClock clock;
+            ManualClock clock = BattleDayClock();
             FakeTooltips tooltips;
             context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
                 {&controller}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}});

@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Screens/Core/IInputBlocker.h"
@@ -25,6 +24,7 @@
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/Combat/AttackResult.h"
@@ -232,15 +232,13 @@ namespace CombatScreenTesting
         }
     };
 
-    class FakeClock final : public Korvel::Framework::Core::ITimeService
+    using Korvel::Framework::Testing::ManualClock;
+
+    // The combat screens' clock: 1 December 2026 at noon.
+    inline ManualClock BattleDayClock()
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime At = Engine::DateTime(2026, 12, 1, 12, 0, 0);
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return 0; }
-    };
+        return ManualClock(Engine::DateTime(2026, 12, 1, 12, 0, 0));
+    }
 
     class FakeTooltips final : public Scripts::Runtime::Screens::ITooltipService
     {
@@ -626,7 +624,7 @@ namespace CombatScreenTesting
         FakeSettings settings;
         FakeProgress progress;
         FakeCamera camera;
-        FakeClock clock;
+        ManualClock clock = BattleDayClock();
         FakeTooltips tooltips;
         FakeFactory factory;
         Provider provider;

@@ -175,7 +175,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         FakeSettings settings;
         FakeProgress progress;
         FakeCamera shakes;
-        FakeClock clock;
+        ManualClock clock = BattleDayClock();
         FakeTooltips tooltips;
         context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
             {&controller}, {&settings}, {&progress}, {&shakes}, {&clock}, {&tooltips}});

@@ -29,7 +29,7 @@ TEST_F(CombatScreenTest, TheFadeInStartsTheBattleOnceAndTheStatisticsFollowTheBa
 
     combat.TurnEnded().Invoke();
     combat.TurnEnded().Invoke();
-    clock.At = clock.At + Engine::TimeSpan::FromSeconds(90);
+    clock.Advance(90);
     Finish();
 
     ASSERT_EQ(finished.size(), 1u);
