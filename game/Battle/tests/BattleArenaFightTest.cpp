@@ -203,7 +203,15 @@ namespace
         ControllerScreen& Screen() { return m_Screen; }
         Scripts::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
         const std::vector<std::string>& Log() const { return m_Steps.Log; }
-        const std::vector<std::string>& Granted() const { return m_Wallet.Added; }
+        // What went into the wallet, as "reason currency change".
+        std::vector<std::string> Granted() const
+        {
+            std::vector<std::string> granted;
+            for (const auto& entry : m_Wallet.Log)
+                granted.push_back(entry.Reason + " " + std::to_string(entry.Currency) + " " +
+                                  std::to_string(entry.Change));
+            return granted;
+        }
         Scripts::Cards::CardsPlayerHero& OwnedHero() { return *m_Heroes.Selected; }
         std::shared_ptr<Core::BattleResult> Published;
 
@@ -290,7 +298,7 @@ namespace
         std::vector<std::shared_ptr<Scripts::Cards::UnitCard>> m_UnitCards;
         FakeHeroes m_Heroes;
         PlayerSetupTests::FakeDetails m_Details;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         PlayerSetupTests::FakeSpellBook m_SpellBook;
         PlayerSetupTests::FakeUnitCards m_Cards;
         PlayerSetupTests::FakeLeaderBoard m_LeaderBoard;

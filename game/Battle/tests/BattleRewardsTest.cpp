@@ -361,7 +361,7 @@ namespace
         FakeWallet m_Wallet;
         FakeEffects m_Effects{m_Steps};
         FakeHeroes m_Heroes;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         FakePrompt m_Prompt{m_Steps};
         FakeCombat m_Combat{m_Steps};
         FakeScreens m_Screens{m_Steps};
@@ -383,7 +383,8 @@ namespace
         ASSERT_EQ(result->RewardsObtained.GetRewards().size(), 1u) << "currency set-ups merge into the first";
         auto task = m_Service.ProcessBattleRewards(result);
         EXPECT_TRUE(task.IsCompletedSuccessfully());
-        EXPECT_EQ(m_Wallet.Added, (std::vector<std::string>{"battle_reward 7 40", "battle_reward 8 -5"}));
+        EXPECT_EQ(m_Wallet.Log, (std::vector<FakeWallet::Entry>{{"battle_reward", "<none>", 7, 40},
+                                                                {"battle_reward", "<none>", 8, -5}}));
         EXPECT_TRUE(m_Heard.empty());
     }
 

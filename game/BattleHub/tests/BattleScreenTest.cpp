@@ -105,7 +105,6 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "framework/Core/Messages.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Battle/IBattleService.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Challenges/IChallengesService.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/ChestSlots/FillerChest.h"
@@ -114,8 +113,8 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Events/ChannelId.h"
 #include "game/Rewards/CardRewardAmount.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerDetailsStub.h"
 
@@ -199,12 +198,9 @@ namespace
     };
 
     // Two arenas: rank 1 from 100 to 200 trophies, rank 2 from 200 to 400.
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
+    struct TwoArenas
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-
-        FakeConfiguration()
+        TwoArenas()
         {
             auto ranks = std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
             for (const auto& [rank, from, to] : {std::tuple{1, 100, 200}, std::tuple{2, 200, 400}})
@@ -215,43 +211,19 @@ namespace
                 band.TrophiesTo = to;
                 ranks->RanksDefinition.push_back(band);
             }
-            m_Arena = std::make_shared<Scripts::Runtime::Configuration::ArenaConfiguration>();
-            m_Arena->_rankConfiguration = ranks;
-            m_Arenas = std::make_shared<Scripts::Runtime::Configuration::ArenaObjectRepository>();
+            Arena._rankConfiguration = ranks;
             for (const auto& [id, name] : {std::pair{1, "Meadow"}, std::pair{2, "Canyon"}})
             {
                 Scripts::Runtime::Configuration::ArenaDrawer row;
                 row.Id = id;
                 row.Object.Arena = std::make_shared<Scripts::Runtime::Configuration::ArenaObject>();
                 row.Object.Arena->Name = Korvel::Framework::Core::Localization::TextReference::Create(name);
-                m_Arenas->m_IdRepository.push_back(row);
+                Arenas.m_IdRepository.push_back(row);
             }
         }
 
-        const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>>& DefaultHeroes()
-            const override
-        {
-            return m_Heroes;
-        }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return m_Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return m_Arena.get(); }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
-        {
-            return m_Arena != nullptr ? m_Arena->UnlockConfig() : nullptr;
-        }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return m_Arenas.get(); }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-
-    private:
-        std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>> m_Heroes;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
-        std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> m_Arena;
-        std::shared_ptr<Scripts::Runtime::Configuration::ArenaObjectRepository> m_Arenas;
+        Scripts::Runtime::Configuration::ArenaConfiguration Arena;
+        Scripts::Runtime::Configuration::ArenaObjectRepository Arenas;
     };
 
     class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
@@ -341,6 +313,8 @@ protected:
         remote.Record.GameplayTimeRewardsEnabled = true;
         remote.Record.LoginRewardsEnabled = true;
         context.State = &state;
+        configuration.Arena = &arenas.Arena;
+        configuration.Arenas = &arenas.Arenas;
         std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>> services{
             {&settings}, {&details}, {&progress}, {&configuration}, {&battles}, {&remote}, {&rewards}, {&challenges}};
         if (withDelivery)
@@ -386,7 +360,8 @@ protected:
     FakeSettings settings;
     FakeDetails details;
     Scripts::Testing::InMemoryBattleProgress progress;
-    FakeConfiguration configuration;
+    TwoArenas arenas;
+    Scripts::Testing::FakeConfiguration configuration;
     FakeBattles battles;
     FakeRemoteConfig remote;
     FakeGameplayRewards rewards;

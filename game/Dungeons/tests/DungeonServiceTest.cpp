@@ -5,7 +5,6 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Dungeons/DungeonClassExtensions.h"
@@ -21,6 +20,7 @@
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Testing/FakeWallet.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
 
 #include <gtest/gtest.h>
@@ -88,23 +88,7 @@ namespace
         int64_t Score = 1234;
     };
 
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressState State;
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class FakeScreens final : public Scripts::Runtime::Screens::IScreenHolderLocator
     {

@@ -13,6 +13,7 @@
 #include "game/Map/Interaction/IPickupItem.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/FakeWallet.h"
 
 #include <gtest/gtest.h>
 
@@ -30,59 +31,6 @@ namespace
     using Korvel::Framework::Currencies::GameCurrency;
     using Scripts::Runtime::Currencies::ICurrencyTransaction;
     using Scripts::Runtime::Currencies::Reason;
-
-    // Records what is added, with the reason.
-    class Wallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(Wallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-        class Transaction final : public ICurrencyTransaction
-        {
-        public:
-            Transaction(Wallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency& currency, int32_t amount) override
-            {
-                m_Wallet.Added.push_back(m_Reason.value_or("") + " " + currency.GetName() + " " +
-                                         std::to_string(amount));
-            }
-            void Spend(const CurrencyChange&) override {}
-            void Spend(const GameCurrency&, int32_t) override {}
-            void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            Wallet& m_Wallet;
-            Reason m_Reason;
-        };
-        int32_t operator[](const GameCurrency&) const override { return 0; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
-        {
-            return false;
-        }
-        void Spend(const GameCurrency&, int32_t) override {}
-        void Spend(const CurrencyChange&) override {}
-        void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<ICurrencyTransaction> WithReason(const Reason& reason, const Reason& subreason) override
-        {
-            EXPECT_FALSE(subreason.has_value());
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-        std::vector<std::string> Added;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
 
     class FakeRewards final : public Scripts::Runtime::Rewards::IZelvanRewardService
     {
@@ -196,7 +144,7 @@ namespace
         TempFolder Folder;
         FakeMerchant Merchant;
         Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
-        Wallet TheWallet;
+        Scripts::Testing::FakeWallet TheWallet;
         FakeRewards TheRewards;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
         MapService Service{Settings.Folder()};
@@ -415,7 +363,8 @@ TEST_F(MapServiceTest, APickupPaysOnlyItsCurrencyItems)
                             EXPECT_EQ(at, Engine::Vector3(2, 2, 0));
                         });
     Messages::Publish(MapChannel::PICKUP_OBJECT, &pickup);
-    EXPECT_EQ(TheWallet.Added, Strings({"map_pickup Gold 25"}));
+    EXPECT_EQ(TheWallet.Log,
+              (std::vector<Scripts::Testing::FakeWallet::Entry>{{"map_pickup", "<none>", gold->Id(), 25}}));
     EXPECT_EQ(ui, 1);
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
@@ -10,6 +9,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
@@ -204,24 +204,7 @@ namespace
         FakeArmy& m_Army;
     };
 
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
-        std::vector<std::shared_ptr<Core::Players::Hero>> Heroes;
-        const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-    };
+    using Scripts::Testing::FakeConfiguration;
 
     class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
     {
@@ -249,7 +232,7 @@ namespace
                 Scripts::Runtime::Rewards::UnitCardRewardAmount entry;
                 entry.SetGameCard(card);
                 entry.SetAmount(amount);
-                configuration.Cards.push_back(entry);
+                configuration.StartingCards.push_back(entry);
             }
             for (const Descriptor& service : {Descriptor(&cards), Descriptor(&progress), Descriptor(&army),
                                               Descriptor(&heroes), Descriptor(&configuration), Descriptor(&autoHeal)})

@@ -3,14 +3,15 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "game/AI/Brains/AiBrainSetup.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
+#include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/PlayerDetailsStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
 #include "game/Testing/UnitCardServiceStub.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,50 +49,21 @@ namespace PlayerSetupTests
         }
     };
 
-    // An army's score is 100 per creature of the hero's army; the heroes asked are recorded.
-    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
+    // An army's score is 100 per creature of the hero's army.
+    inline Scripts::Testing::FakePowerCalculator HundredPerCreature()
     {
-    public:
-        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
-        mutable std::vector<HexCore::IPlayerHero*> Asked;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int) const override { return 1.0f; }
-        float ComputeUnitScore(const HexCore::IUnitStack* unit, int) const override
+        Scripts::Testing::FakePowerCalculator power;
+        power.ArmyScore = [](HexCore::IPlayerHero* player)
         {
-            return static_cast<float>(unit->Count());
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        int64_t ComputeHeroArmyScore(HexCore::IPlayerHero* player) const override
-        {
-            Asked.push_back(player);
             int64_t score = 0;
             const auto* hero = dynamic_cast<const CardsPlayerHero*>(player);
             if (hero != nullptr && hero->Units != nullptr)
                 for (const auto& stack : hero->Units->Army())
                     score += 100 * stack->Count();
             return score;
-        }
-        int64_t ComputeHeroSpellBookScore(HexCore::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
-        {
-            return {};
-        }
-    };
+        };
+        return power;
+    }
 
     class FakeLeaderBoard final : public Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService
     {

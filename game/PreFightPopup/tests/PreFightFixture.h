@@ -3,7 +3,6 @@
 #include "HolderFixture.h"
 
 #include "framework/Currencies/GameCurrency.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Battle/PreFightScreenData.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/Players/Hero.h"
@@ -21,6 +20,7 @@
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/TooltipService.h"
+#include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/GamePlayHeroStub.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -151,47 +151,6 @@ namespace PreFightTesting
         FakeArmy& m_Army;
     };
 
-    // A score per unit, whatever the count, level and modifications.
-    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
-
-        std::map<int, float> Scores;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override { return Of(unit); }
-        float ComputeUnitScore(const Core::IUnitStack* unit, int) const override
-        {
-            return Of(unit->UnitTemplate().get());
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int) const override { return Of(unit); }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return Of(unit);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return Of(unit);
-        }
-        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
-        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
-        {
-            return {};
-        }
-
-    private:
-        float Of(const Core::IUnitTemplate* unit) const
-        {
-            auto found = unit != nullptr ? Scores.find(unit->Id()) : Scores.end();
-            return found != Scores.end() ? found->second : 0;
-        }
-    };
-
     // Participants for player 0 that lead with the current hero.
     class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
     {
@@ -289,6 +248,8 @@ namespace PreFightTesting
             gems->SetId(2);
             heroes.UnitSlots = 3;
             heroes.Selected = Hero(7);
+            // A card's power is its unit's score, whatever the count.
+            power.CountsCreatures = false;
             ShowHub();
         }
 
@@ -313,7 +274,7 @@ namespace PreFightTesting
             stack->SetCount(5);
             ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
             army.Cards.push_back(card);
-            power.Scores[card.Id] = score;
+            power.PerCreature[unitTemplate.get()] = score;
             return card;
         }
 
@@ -375,7 +336,7 @@ namespace PreFightTesting
         FakeArmy army;
         FakeHeroes heroes{army};
         Scripts::Testing::FakeWallet wallet;
-        FakePower power;
+        Scripts::Testing::FakePowerCalculator power;
         FakeFactory factory{heroes};
         Scripts::Runtime::Screens::TooltipService tooltips;
         FakeSession session;

@@ -11,6 +11,7 @@
 #include "game/Combat/ICombatController.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/ZelvanPlayer.h"
+#include "game/Testing/FakePowerCalculator.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -147,37 +148,6 @@ namespace UiTests
             Core::BattleContext* Battle = nullptr;
         };
 
-        // Hero scores by hero, so each side's line shows its own figures.
-        class ScoresPowerService final : public Scripts::AI::Power::IPowerCalculatorService
-        {
-        public:
-            ENGINE_DECLARE_BASES(ScoresPowerService, Scripts::AI::Power::IPowerCalculatorService);
-
-            void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-            void DeInitialize() override {}
-            float ComputeUnitScore(const Core::IUnitTemplate*, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitStack*, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int,
-                                   const Scripts::AI::Power::BuffList*) const override
-            {
-                return 0;
-            }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int,
-                                   const Scripts::AI::Power::CombatModificationList*) const override
-            {
-                return 0;
-            }
-            int64_t ComputeHeroArmyScore(Core::IPlayerHero* hero) const override { return hero == Strong ? 12345 : 40; }
-            int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero* hero) const override
-            {
-                return hero == Strong ? 678 : 0;
-            }
-            Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
-
-            const Core::IPlayerHero* Strong = nullptr;
-        };
-
         // A battle unit whose death lasts until the test lets it end, and whose picture is a
         // child object of its own.
         class TestUnit final : public Units::Unit
@@ -254,7 +224,7 @@ namespace UiTests
             Engine::Testing::HeadlessRuntime runtime{0.02};
             FakeGameContext context;
             FakeController controller;
-            ScoresPowerService power;
+            Scripts::Testing::FakePowerCalculator power;
             Core::BattleContext battle;
             std::vector<CombatDebugPlayerPanel> lines;
             std::vector<int> toggleChanges;
@@ -268,7 +238,12 @@ namespace UiTests
         {
             Scripts::AI::NodeTree::NodeTreeAiBrainSetup treeSetup;
             auto strong = std::make_shared<FakeHero>();
-            power.Strong = strong.get();
+            // Hero scores by hero, so each side's line shows its own figures.
+            const Core::IPlayerHero* strongHero = strong.get();
+            power.ArmyScore = [strongHero](Core::IPlayerHero* hero) -> int64_t
+            { return hero == strongHero ? 12345 : 40; };
+            power.SpellBookScore = [strongHero](Core::IGamePlayHero* hero) -> int64_t
+            { return hero == strongHero ? 678 : 0; };
             auto tree = AddSide(std::make_shared<Scripts::AI::NodeTree::TavrelBehaviourBrain>(context, treeSetup),
                                 strong, "Tree");
             AddSide(std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(&power, 1),

@@ -25,7 +25,6 @@
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
@@ -40,6 +39,7 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/NoInputBlocker.h"
 #include "game/Testing/TestScreenHolder.h"
 #include "game/Testing/TestScreenTemplates.h"
@@ -199,23 +199,7 @@ namespace CombatScreenTesting
         Engine::Event<> m_Language;
     };
 
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState State;
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class FakeCamera final : public Scripts::UI::ICameraEffectService
     {
