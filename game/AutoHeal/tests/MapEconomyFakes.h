@@ -2,6 +2,7 @@
 
 #include "framework/Testing/ManualClock.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/Testing/FakeTimedEvents.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
@@ -37,17 +38,5 @@ namespace MapEconomyTests
         bool m_Choosable;
     };
 
-    class FakeEvents final : public Scripts::Runtime::TimedEvents::ITimedEventsSystem
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeEvents, Scripts::Runtime::TimedEvents::ITimedEventsSystem);
-        std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> ActiveEvents() const override { return Active; }
-        Scripts::Runtime::Map::MapDifficulty GetChosenDifficulty(int32_t eventId) const override
-        {
-            auto found = Chosen.find(eventId);
-            return found != Chosen.end() ? found->second : Scripts::Runtime::Map::MapDifficulty::Undefined;
-        }
-        std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> Active;
-        std::map<int32_t, Scripts::Runtime::Map::MapDifficulty> Chosen;
-    };
+    using FakeEvents = Scripts::Testing::FakeTimedEvents;
 } // namespace MapEconomyTests

@@ -5,8 +5,8 @@
 #include "game/Battle/IBattleScreens.h"
 #include "game/Battle/ICombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
-#include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/Testing/FakeWallet.h"
+#include "game/Testing/PlayerSetupFactoryStub.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
@@ -79,12 +79,11 @@ namespace BattleTesting
         Steps& m_Steps;
     };
 
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    // Hands out the two sides it holds, writing down the opponent's number and name.
+    class FakeFactory final : public Scripts::Testing::PlayerSetupFactoryStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Testing::PlayerSetupFactoryStub);
         std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return Player; }
         std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int number, const GeneratedOpponent&,
                                                                         std::optional<std::string> name) override
@@ -93,9 +92,6 @@ namespace BattleTesting
             OpponentName = name;
             return Opponent;
         }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
 
         std::shared_ptr<CardZelvanPlayerSetup> Player = std::make_shared<CardZelvanPlayerSetup>();
         std::shared_ptr<CardZelvanPlayerSetup> Opponent = std::make_shared<CardZelvanPlayerSetup>();

@@ -12,6 +12,7 @@
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerDetailsStub.h"
 
@@ -365,7 +366,7 @@ namespace
         FakePrompt m_Prompt{m_Steps};
         FakeCombat m_Combat{m_Steps};
         FakeScreens m_Screens{m_Steps};
-        FakeChestRolls m_Rolls;
+        Scripts::Testing::ChestRollsRecorder m_Rolls;
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
         std::vector<std::string> m_Heard;
         Scripts::Events::RewardsAcquiredArgs m_Acquired;

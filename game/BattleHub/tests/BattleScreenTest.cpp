@@ -1,36 +1,13 @@
 #include "HolderFixture.h"
 
-#include "game/Player/IPlayerSettingsService.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Testing/FakePlayerSettings.h"
 
 using namespace HolderTesting;
-using Scripts::Runtime::Player::IPlayerSettingsService;
 
 namespace
 {
-    class FakeSettings final : public IPlayerSettingsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSettings, IPlayerSettingsService);
-        Engine::Event<>& OnLanguageChanged() override { return m_Language; }
-        Scripts::Runtime::Player::PlayerSettings& Settings() override { return m_Settings; }
-        void MuteMusic(bool) override {}
-        void MuteSound(bool) override {}
-        void SetGameSpeed(uint8_t) override {}
-        void SetFpsCap(bool) override {}
-        void SetGDPRAgree(bool) override {}
-        void QuitApplication() override { ++Quits; }
-        void ClearPlayerProfile() override {}
-        void RestartGame() override {}
-        std::vector<std::string> GetSupportedLanguages() const override { return {}; }
-        std::string GetCurrentLanguage() const override { return "English"; }
-        void ChangeLanguage(const std::string&) override {}
-        int Quits = 0;
-
-    private:
-        Engine::Event<> m_Language;
-        Scripts::Runtime::Player::PlayerSettings m_Settings;
-    };
+    using FakeSettings = Scripts::Testing::FakePlayerSettings;
 } // namespace
 
 class BattleScreenTest : public HolderFixture
@@ -115,13 +92,14 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeGameState.h"
+#include "game/Testing/FakeRemoteConfig.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerDetailsStub.h"
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/Map/MapScreen.h"
-#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Rewards/TimedRewards/IGameplayRewardService.h"
 #include "game/Utils/NestedComponent.h"
 #include <tuple>
@@ -226,14 +204,6 @@ namespace
         Scripts::Runtime::Configuration::ArenaObjectRepository Arenas;
     };
 
-    class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRemoteConfig, Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService);
-        const Scripts::Runtime::RemoteConfig::RemoteConfiguration* Config() const override { return &Record; }
-        Scripts::Runtime::RemoteConfig::RemoteConfiguration Record;
-    };
-
     class FakeGameplayRewards final : public Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService
     {
     public:
@@ -248,25 +218,6 @@ namespace
         ENGINE_DECLARE_BASES(FakeChallenges, Scripts::Runtime::Challenges::IChallengesService);
         bool Active() const override { return IsActive; }
         bool IsActive = false;
-    };
-
-    class FakeGameState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
-    {
-    public:
-        bool WasRestarted() const override { return false; }
-        bool GameRunning() const override { return true; }
-        bool Debug() const override { return false; }
-        bool GameInitialised() const override { return true; }
-        bool AutoFightEnabled() const override { return false; }
-        bool FightSpeedupEnabled() const override { return false; }
-        bool PassEnabled() const override { return false; }
-        bool SkipEnabled() const override { return false; }
-        bool TrophyEnabled() const override { return false; }
-        bool KillerChestEnabled() const override { return Killer; }
-        bool SlayerChestEnabled() const override { return Slayer; }
-        bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
-        bool Killer = true;
-        bool Slayer = false;
     };
 
     Engine::SceneObject* FindIn(Engine::SceneObject* root, std::string_view name)
@@ -312,6 +263,7 @@ protected:
         progress.State.ArenaProgres.ArenaRank = 1;
         remote.Record.GameplayTimeRewardsEnabled = true;
         remote.Record.LoginRewardsEnabled = true;
+        state.KillerChest = true;
         context.State = &state;
         configuration.Arena = &arenas.Arena;
         configuration.Arenas = &arenas.Arenas;
@@ -363,10 +315,10 @@ protected:
     TwoArenas arenas;
     Scripts::Testing::FakeConfiguration configuration;
     FakeBattles battles;
-    FakeRemoteConfig remote;
+    Scripts::Testing::FakeRemoteConfig remote;
     FakeGameplayRewards rewards;
     FakeChallenges challenges;
-    FakeGameState state;
+    Scripts::Testing::FakeGameState state;
     ZelvanAssetDeliveryService delivery{DeliveryPacks(), StalledDelivery()};
     BattleScreen* hub = nullptr;
 };
@@ -457,7 +409,7 @@ TEST_F(HubTest, EachEventRefreshesItsShareOfTheHub)
 
     // A new arena: the arena, its progress and the kill chests.
     progress.State.ArenaProgres.ArenaRank = 2;
-    state.Slayer = true;
+    state.SlayerChest = true;
     score(250);
     Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);
     EXPECT_EQ(hub->ArenaName->GetText(), "Canyon");
@@ -465,7 +417,7 @@ TEST_F(HubTest, EachEventRefreshesItsShareOfTheHub)
     EXPECT_EQ(Trophies(), "250/400");
     EXPECT_TRUE(hub->SlayerChest->Started());
     progress.State.ArenaProgres.ArenaRank = 1;
-    state.Killer = false;
+    state.KillerChest = false;
     score(180);
     Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_MOVED, nullptr);
     EXPECT_EQ(hub->ArenaName->GetText(), "Meadow");

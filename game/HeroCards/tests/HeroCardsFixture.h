@@ -11,10 +11,10 @@
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
-#include "game/HeroCards/IHeroCardsService.h"
 #include "game/HeroCards/PlayerHeroesService.h"
 #include "game/Heroes/Fraction.h"
 #include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeHeroCards.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -81,20 +81,7 @@ namespace HeroCardsTests
         }
     };
 
-    class FakeHeroCards final : public Scripts::Cards::IHeroCardsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeHeroCards, Scripts::Cards::IHeroCardsService);
-
-        std::vector<HeroCardReference> All;
-
-        const std::vector<HeroCardReference>& GetAll() const override { return All; }
-        std::vector<HeroCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(Player::IPlayerHeroes&) override
-        {
-            return {};
-        }
-    };
+    using Scripts::Testing::FakeHeroCards;
 
     // Two rarities with their rank tables (Common: ranks 1 to 3 capping levels at 10, 12 and 15;
     // Rare: ranks 1 and 2 capping at 3 and 6), one ability tier priced in gold, 4 unit slots,

@@ -11,8 +11,8 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Map/Interaction/IPickupItem.h"
-#include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeWallet.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +31,6 @@ namespace
     using Korvel::Framework::Currencies::GameCurrency;
     using Scripts::Runtime::Currencies::ICurrencyTransaction;
     using Scripts::Runtime::Currencies::Reason;
-
-    class FakeRewards final : public Scripts::Runtime::Rewards::IZelvanRewardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRewards, Scripts::Runtime::Rewards::IZelvanRewardService);
-        Scripts::Events::RewardsAcquiredArgs::RewardList GetRewards(
-            const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank) override
-        {
-            Rolled.push_back({chest.Id(), rank});
-            return {};
-        }
-        std::vector<std::pair<int32_t, int32_t>> Rolled;
-    };
 
     class Item final : public Interaction::IPickupItem
     {
@@ -145,7 +132,7 @@ namespace
         FakeMerchant Merchant;
         Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
         Scripts::Testing::FakeWallet TheWallet;
-        FakeRewards TheRewards;
+        Scripts::Testing::ChestRollsRecorder TheRewards;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
         MapService Service{Settings.Folder()};
         std::vector<std::string> Log;
@@ -336,7 +323,7 @@ TEST_F(MapServiceTest, AProgressRewardNearTheEndIsGrantedOnce)
     EXPECT_EQ(published[0].Source, Scripts::Events::RewardSource::Chest);
     EXPECT_EQ(published[0].SourceId, 77);
     EXPECT_EQ(published[0].SourceName, "Map_Progress");
-    EXPECT_EQ(TheRewards.Rolled, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
+    EXPECT_EQ(TheRewards.Asked, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
     EXPECT_EQ(record->ProgressRewardsClaimed, (std::vector<int32_t>{0}));
 }
 

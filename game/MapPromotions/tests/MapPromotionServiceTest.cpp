@@ -5,7 +5,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/BoothstrapCore/ICommandService.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
@@ -13,6 +12,7 @@
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Testing/FakeWallet.h"
+#include "game/Testing/RecordingCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +34,6 @@ using Json = Engine::Reflect::Json::Any;
 
 namespace
 {
-    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
-        void BeforeGameStarted() override {}
-        void GameStarted() override {}
-        void ClaimDungeonReward(int32_t, bool) override {}
-        void ClaimUnitPromotionReward(int32_t id, bool processNow) override { Claims.emplace_back(id, processNow); }
-        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
-        void OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        std::vector<std::pair<int32_t, bool>> Claims;
-    };
-
     using Scripts::Testing::FakeWallet;
 
     // Upgrade-card rewards whose previews and rewards are counted.
@@ -169,7 +156,7 @@ namespace
             m_Service->m_UnitDungeonLocationCaption.SetDefaultValue("Promoted in {0}");
             m_Service->m_UnitDungeonSelectLocationCaption.SetDefaultValue("Select {0}");
             m_Service->m_UnitDungeonEnterScreenLocationCaption.SetDefaultValue("Enter {0}");
-            Commands.Claims.clear();
+            Commands.PromotionClaims.clear();
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             m_Context->Start({Descriptor(&Commands), Descriptor(&Wallet), Descriptor(m_Service.get())});
             return *m_Service;
@@ -183,7 +170,7 @@ namespace
             return ids;
         }
 
-        FakeCommands Commands;
+        Scripts::Testing::RecordingCommands Commands;
         FakeWallet Wallet;
 
     private:
@@ -206,7 +193,7 @@ TEST_F(MapPromotionServiceTest, AFirstStartHasOneUntouchedEntryPerPromotionInSet
         EXPECT_FALSE(entry.RewardWasClaimed);
         EXPECT_EQ(entry.Settings, &PromotionSettings(entry.ID));
     }
-    EXPECT_TRUE(Commands.Claims.empty());
+    EXPECT_TRUE(Commands.PromotionClaims.empty());
     EXPECT_EQ(service.GetMapPromotion(1)->PromotionClass(), DungeonClass::Silver);
     EXPECT_EQ(service.GetMapPromotion(3), nullptr);
 }
@@ -220,17 +207,18 @@ TEST_F(MapPromotionServiceTest, AFinishedUnclaimedPromotionIsQueuedAgainUntilIts
     EXPECT_EQ(first.GetMapPromotion(1)->State, DungeonState::Locked);
     first.MapPromotionFinished(2);
     first.MapPromotionFinished(1);
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}})) << "claimed at once";
+    EXPECT_EQ(Commands.PromotionClaims, (std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}}))
+        << "claimed at once";
     first.RewardWasClaimed(2);
 
     MapPromotionService& second = Start(Saved());
     EXPECT_EQ(second.GetMapPromotion(1)->State, DungeonState::Finished);
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{1, false}}))
+    EXPECT_EQ(Commands.PromotionClaims, (std::vector<std::pair<int32_t, bool>>{{1, false}}))
         << "only the unclaimed one, for the next run of its category";
     second.RewardWasClaimed(1);
 
     Start(Saved());
-    EXPECT_TRUE(Commands.Claims.empty());
+    EXPECT_TRUE(Commands.PromotionClaims.empty());
 }
 
 TEST_F(MapPromotionServiceTest, APromotionAddedAfterTheSaveIsAppendedAndOneGoneStaysSavedButUnused)
@@ -249,7 +237,7 @@ TEST_F(MapPromotionServiceTest, APromotionAddedAfterTheSaveIsAppendedAndOneGoneS
     EXPECT_TRUE(
         log.Contains("Saved map promotion 9 is not in the settings (or is saved twice); it is kept but not used."))
         << testing::PrintToString(log.Messages());
-    EXPECT_TRUE(Commands.Claims.empty()) << "a promotion that is gone has nothing to claim";
+    EXPECT_TRUE(Commands.PromotionClaims.empty()) << "a promotion that is gone has nothing to claim";
     auto gold = service.GetPromotions(DungeonClass::Gold);
     ASSERT_TRUE(gold.has_value());
     EXPECT_EQ(gold->size(), 1u);

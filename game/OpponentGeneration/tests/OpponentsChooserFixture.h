@@ -7,8 +7,8 @@
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeSpellBook.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerDetailsStub.h"
 #include "game/Testing/UnitCardServiceStub.h"
@@ -34,20 +34,7 @@ namespace OpponentsChooserTests
     using FakeDetails = Scripts::Testing::PlayerDetailsStub;
     using Scripts::Testing::FakeConfiguration;
 
-    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
-        {
-            return {};
-        }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
-        {
-            return Spells;
-        }
-    };
+    using Scripts::Testing::FakeSpellBook;
 
     class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {

@@ -7,10 +7,11 @@
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/Map/IArmyAutoHeal.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/FakeAutoHeal.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
 #include "game/Testing/UnitCardServiceStub.h"
@@ -113,7 +114,7 @@ namespace
     };
 
     // What the account asks of the healing, in order.
-    class RecordingHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    class RecordingHealing final : public Scripts::Testing::PlayerArmyHealingStub
     {
     public:
         std::vector<std::string> Calls;
@@ -122,28 +123,11 @@ namespace
             Calls.push_back(what + " " + std::to_string(units.size()));
         }
 
-        void HealUnitStack(const Stack&) override {}
-        bool TryToHealUnitStack(const Stack&) override { return false; }
-        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
         void HealArmy(const Stacks& units) override
         {
             Record("heal", units);
             for (const auto& stack : units)
                 stack->SetCount(stack->MaxCount());
-        }
-        bool TryToHealArmy(const Stacks&) override { return false; }
-        CurrencyChange GetArmyHealCost(const Stacks&) override { return {}; }
-        void RefreshArmyHealing(const Stacks&) override {}
-        void RefreshUnitHealing(const Stack&) override {}
-        bool IsHealedForFree(const Stack&) override { return false; }
-        bool IsHealedForFree(const Stacks&) override { return false; }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
-        {
-            return nullptr;
         }
         void PauseHealing(const Stacks& units) override { Record("pause", units); }
         void ResumeHealing(const Stacks& units) override { Record("resume", units); }
@@ -206,17 +190,6 @@ namespace
 
     using Scripts::Testing::FakeConfiguration;
 
-    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
-        bool IsAutoHealActive() override { return Active; }
-        Engine::Task<bool> TryToBuyOffer() override { co_return false; }
-        bool ShouldShowOffer(double) override { return false; }
-        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Engine::TimeSpan(); }
-        bool Active = false;
-    };
-
     // Default cards 1 (5 copies) and 2 (4 copies); the account over fakes of the services it uses.
     class PlayerAccountServiceTest : public ::testing::Test
     {
@@ -270,7 +243,7 @@ namespace
         FakeArmy army;
         FakeHeroes heroes{army};
         FakeConfiguration configuration;
-        FakeAutoHeal autoHeal;
+        Scripts::Testing::FakeAutoHeal autoHeal;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         PlayerAccountService account;
         std::vector<std::string> published;

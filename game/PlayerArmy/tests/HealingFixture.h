@@ -13,8 +13,8 @@
 #include "game/PlayerArmy/RarityBasedUnitHealingSettings.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
-#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeRemoteConfig.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 #include "game/UnitCards/UnitCard.h"
@@ -34,14 +34,6 @@ namespace HealingTesting
     using Scripts::Runtime::Units::CardUnitStack;
 
     using Korvel::Framework::Testing::ManualClock;
-
-    class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRemoteConfig, Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService);
-        const Scripts::Runtime::RemoteConfig::RemoteConfiguration* Config() const override { return &Configuration; }
-        Scripts::Runtime::RemoteConfig::RemoteConfiguration Configuration;
-    };
 
     class RarityCard final : public Scripts::Cards::UnitCard
     {
@@ -134,7 +126,7 @@ namespace HealingTesting
         {
             return dynamic_cast<RarityBasedUnitHealingSettings&>(*Collection()[1]);
         }
-        void UseVariant(int index) { remote.Configuration.UnitHealingVariant = index; }
+        void UseVariant(int index) { remote.Record.UnitHealingVariant = index; }
 
         // A stack of a unit of its own name.
         std::shared_ptr<CardUnitStack> Stack(int32_t count, int32_t max,
@@ -167,7 +159,7 @@ namespace HealingTesting
         Engine::Log::ScopedCapture log;
         ManualClock clock;
         Engine::DateTime start = clock.Utc;
-        FakeRemoteConfig remote;
+        Scripts::Testing::FakeRemoteConfig remote;
         Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persistence;
         std::unique_ptr<Scripts::Runtime::Timers::ZelvanTimeComponentsManager> timers;

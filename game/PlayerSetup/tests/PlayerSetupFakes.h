@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
-#include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/FakeSpellBook.h"
+#include "game/Testing/IdleBrain.h"
 #include "game/Testing/PlayerDetailsStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
 #include "game/Testing/UnitCardServiceStub.h"
@@ -34,20 +34,7 @@ namespace PlayerSetupTests
         FakeDetails() { Name = "Ilsa"; }
     };
 
-    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
-        {
-            return {};
-        }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
-        {
-            return Spells;
-        }
-    };
+    using Scripts::Testing::FakeSpellBook;
 
     // An army's score is 100 per creature of the hero's army.
     inline Scripts::Testing::FakePowerCalculator HundredPerCreature()
@@ -110,16 +97,5 @@ namespace PlayerSetupTests
         }
     };
 
-    // Remembers the player number it was given.
-    class NumberedBrain final : public HexCore::IPlayerBrain
-    {
-    public:
-        int Number = -1;
-        void OnUpdate() override {}
-        bool CanBeStopped() const override { return true; }
-        void SetPlayer(int playerNumber) override { Number = playerNumber; }
-        void InitializeBattle(HexCore::BattleContext&) override {}
-        Engine::Task<void> PlayAsync(HexCore::BattleContext&, Engine::CancellationToken) override { co_return; }
-        void DeInitializeBattle(HexCore::BattleContext&) override {}
-    };
+    using NumberedBrain = Scripts::Testing::IdleBrain;
 } // namespace PlayerSetupTests

@@ -11,7 +11,6 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Screens/Core/IInputBlocker.h"
-#include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
@@ -19,17 +18,19 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/Map/IArmyAutoHeal.h"
-#include "game/Player/IGameSessionService.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Shop/ShopScreen.h"
+#include "game/Testing/FakeAutoHeal.h"
+#include "game/Testing/FakeGameSession.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/ReportingExceptionsHandler.h"
 #include "game/Testing/TestScreenHolder.h"
 #include "game/Testing/TestScreenTemplates.h"
 #include "game/Timers/ITimersManager.h"
@@ -76,9 +77,11 @@ namespace HealingPanelTesting
     };
 
     // The healing answers what the test sets and writes down the heals asked for.
-    class FakeHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    class FakeHealing final : public Scripts::Testing::PlayerArmyHealingStub
     {
     public:
+        using PlayerArmyHealingStub::IsHealedForFree;
+
         CurrencyChange Cost;
         bool FreeByRule = false;
         std::shared_ptr<UnitHealingTimer> Last;
@@ -102,16 +105,6 @@ namespace HealingPanelTesting
         bool IsHealedForFree(const Stacks&) override { return FreeByRule; }
         std::shared_ptr<UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override { return Last; }
 
-        void HealUnitStack(const Stack&) override {}
-        bool TryToHealUnitStack(const Stack&) override { return false; }
-        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
-        void RefreshArmyHealing(const Stacks&) override {}
-        void RefreshUnitHealing(const Stack&) override {}
-        bool IsHealedForFree(const Stack&) override { return false; }
-        std::shared_ptr<UnitHealingTimer> GetHealingTimer(const Stack&) override { return nullptr; }
-        void PauseHealing(const Stacks&) override {}
-        void ResumeHealing(const Stacks&) override {}
-
     private:
         static void Heal(const Stacks& units)
         {
@@ -131,39 +124,6 @@ namespace HealingPanelTesting
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
     };
 
-    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
-        Scripts::Runtime::Player::GameSession Record;
-        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
-    };
-
-    // Each purchase waits until the test answers it.
-    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
-        bool Active = false;
-        bool Offer = false;
-        Engine::TimeSpan Remaining;
-        std::vector<double> OfferAskedFor;
-        std::vector<Engine::TaskCompletionSource<bool>> Purchases;
-
-        Engine::Task<bool> TryToBuyOffer() override
-        {
-            Purchases.emplace_back();
-            return Purchases.back().GetTask();
-        }
-        bool ShouldShowOffer(double getTotalHealingTime) override
-        {
-            OfferAskedFor.push_back(getTotalHealingTime);
-            return Offer;
-        }
-        bool IsAutoHealActive() override { return Active; }
-        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Remaining; }
-    };
-
     // The screen the panel is a widget of, as the pre-fight popup holds it, over a hub (the last
     // screen of the stack is never closed).
     class HealingPopup : public Korvel::Framework::Screens::ScreenView<HealingPopup>
@@ -171,18 +131,6 @@ namespace HealingPanelTesting
     };
     class Hub : public Korvel::Framework::Screens::ScreenView<Hub>
     {
-    };
-
-    // A failed show fails its waiters and the stack goes on.
-    class ReportingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
-    {
-    public:
-        void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
-                             const std::string&, bool& rethrow) override
-        {
-            screenItem.ReportException(exception);
-            rethrow = false;
-        }
     };
 
     Engine::SceneObject* Screen(const char* name)
@@ -351,14 +299,14 @@ namespace HealingPanelTesting
         Scripts::Testing::FakeWallet wallet;
         FakeArmy army;
         Scripts::Testing::PlayerHeroesStub heroes;
-        FakeSession session;
+        Scripts::Testing::FakeGameSession session;
         std::shared_ptr<Scripts::Runtime::AdEventRequest> ads = std::make_shared<Scripts::Runtime::AdEventRequest>();
-        FakeAutoHeal autoHeal;
+        Scripts::Testing::FakeAutoHeal autoHeal;
         Scripts::Runtime::Settings::AutoHealSettings settings;
         std::vector<VideoRequest> videos;
         Scripts::Testing::TestScreenTemplates templates;
         Scripts::Testing::NoInputBlocker blocker;
-        ReportingHandler handler;
+        Scripts::Testing::ReportingExceptionsHandler handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
         Scripts::Testing::TestScreenHolder* holder = nullptr;
         ArmyHealingPanel* panel = nullptr;

@@ -11,6 +11,7 @@
 #include "game/Combat/ICombatController.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/ZelvanPlayer.h"
+#include "game/Testing/FakeGameState.h"
 #include "game/Testing/FakePowerCalculator.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
@@ -30,28 +31,16 @@ namespace UiTests
         using Engine::SceneObject;
         using Korvel::Framework::Core::Messages;
 
-        class GatesState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
+        // A debug build with every gate open but the two under test.
+        Scripts::Testing::FakeGameState Gates(bool autoFight, bool speedup)
         {
-        public:
-            GatesState(bool autoFight, bool speedup) : m_AutoFight(autoFight), m_Speedup(speedup) {}
-
-            bool WasRestarted() const override { return false; }
-            bool GameRunning() const override { return true; }
-            bool Debug() const override { return true; }
-            bool GameInitialised() const override { return true; }
-            bool AutoFightEnabled() const override { return m_AutoFight; }
-            bool FightSpeedupEnabled() const override { return m_Speedup; }
-            bool PassEnabled() const override { return true; }
-            bool SkipEnabled() const override { return true; }
-            bool TrophyEnabled() const override { return true; }
-            bool KillerChestEnabled() const override { return true; }
-            bool SlayerChestEnabled() const override { return true; }
-            bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
-
-        private:
-            bool m_AutoFight;
-            bool m_Speedup;
-        };
+            Scripts::Testing::FakeGameState state;
+            state.DebugOn = true;
+            state.AutoFight = autoFight;
+            state.Speedup = speedup;
+            state.Pass = state.Skip = state.Trophy = state.KillerChest = state.SlayerChest = true;
+            return state;
+        }
 
         // ---- settings panel ----
 
@@ -113,7 +102,7 @@ namespace UiTests
             } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
             for (const auto& c : cases)
             {
-                panel->Setup(GatesState(c.AutoFight, c.Speedup));
+                panel->Setup(Gates(c.AutoFight, c.Speedup));
                 EXPECT_EQ(toggle->Owner()->ActiveSelf(), c.AutoFight) << c.AutoFight << c.Speedup;
                 EXPECT_EQ(panel->SpeedupButton.Get()->ActiveSelf(), c.Speedup) << c.AutoFight << c.Speedup;
             }

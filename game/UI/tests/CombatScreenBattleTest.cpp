@@ -112,7 +112,7 @@ namespace CombatScreenBattleTesting
             auto* generator = EdgeGenerator(GridWidth, GridHeight, Layouts());
             runtime.RunFrames(1);
 
-            FakeState state;
+            FakeState state = OpenCombatGates();
             TestContext context;
             context.State = &state;
             Core::CombatStateMachine controller(grid, generator, generator,
