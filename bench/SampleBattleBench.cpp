@@ -1,13 +1,11 @@
-// links: zelvan_ui zelvan_ai engine_testing engine_render engine_log zelvan_spell_kinds zelvan_hero_effects
-// links: zelvan_ability_definitions zelvan_hero_abilities zelvan_configuration zelvan_hero_cards zelvan_cards
-// links: zelvan_player_setup zelvan_players zelvan_unit_cards
+// links: zelvan_testing zelvan_ai engine_testing engine_render engine_log
 //
 // The shipped sample battle (content/battles/sample.json) on the game's combat screen over the
 // real combat core, computer brains on both sides, run frame by frame headless at 540 x 960:
 // the core, the screen, layout and drawing. Google Benchmark reports the CPU time per frame,
 // once with the null renderer (everything but the pixels) and once with the software one. A
 // battle that ends is set up again outside the timing, from the next seed.
-#include "game/UI/Testing/SampleBattle.h"
+#include "game/Testing/SampleBattle.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
@@ -25,7 +23,7 @@
 namespace
 {
     namespace Render = Engine::Render;
-    using Scripts::UI::Testing::SampleBattle;
+    using Scripts::Testing::SampleBattle;
 
     std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain> Computer(int32_t side)
     {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "GridTestSupport.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/GamePlayHeroStub.h"
 
 #include "framework/MetaCards/GameCardType.h"
 #include "game/AI/Harness/HarnessGameContext.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
@@ -188,7 +188,7 @@ namespace AiTests
     // ---- sides -------------------------------------------------------------------------
 
     // A battle hero with a card army, a spell book and mana.
-    class FakeHero final : public Core::Testing::GamePlayHeroStub
+    class FakeHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
         std::shared_ptr<Units::UnitCardArmy> Army = std::make_shared<Units::UnitCardArmy>();
@@ -546,54 +546,7 @@ namespace AiTests
 
     // ---- services and the battle ---------------------------------------------------------
 
-    // Scores from a per-template value: a creature is worth its value, a stack of n creatures
-    // n times it. It records the stack counts it was asked for.
-    class FakePowerService final : public Scripts::AI::Power::IPowerCalculatorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePowerService, Scripts::AI::Power::IPowerCalculatorService);
-
-        std::map<const Core::IUnitTemplate*, float> PerCreature;
-        mutable std::vector<int> AskedStackCounts;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        mutable std::vector<int> AskedLevels;
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int level) const override
-        {
-            AskedLevels.push_back(level);
-            return Value(unit);
-        }
-        float ComputeUnitScore(const Core::IUnitStack* unit, int level) const override
-        {
-            return ComputeUnitScore(unit->UnitTemplate().get(), unit->Count(), level);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int) const override
-        {
-            AskedStackCounts.push_back(stackCount);
-            return Value(unit) * static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return ComputeUnitScore(unit, stackCount, level);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return ComputeUnitScore(unit, stackCount, level);
-        }
-        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
-        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
-
-    private:
-        float Value(const Core::IUnitTemplate* unit) const
-        {
-            const auto found = PerCreature.find(unit);
-            return found != PerCreature.end() ? found->second : 0.0f;
-        }
-    };
+    using FakePowerService = Scripts::Testing::FakePowerCalculator;
 
     // The game context with a container a test may fill.
     using FakeGameContext = Scripts::AI::Harness::HarnessGameContext;

@@ -1,6 +1,7 @@
 #include "AiFakes.h"
 
 #include "engine/core/Random.h"
+#include "framework/Testing/ScriptedRandom.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/BehaviourTree/Strategies.h"
 #include "game/AI/Brains/GameActions.h"
@@ -45,24 +46,7 @@ namespace AiTests
             Engine::Task<void> Action(BattleContext&, Engine::CancellationToken) override { return {}; }
         };
 
-        // Range answers the next scripted value.
-        class ScriptedRandom final : public Korvel::Framework::Core::Randomization::IRandom
-        {
-        public:
-            std::vector<int> Ranges;
-            std::vector<std::pair<int, int>> Asked;
-            float Value() override { return 0.0f; }
-            int32_t Next() override { return 0; }
-            int32_t Range(int32_t from, int32_t to) override
-            {
-                Asked.emplace_back(from, to);
-                const int value = Ranges.empty() ? from : Ranges.front();
-                if (!Ranges.empty())
-                    Ranges.erase(Ranges.begin());
-                return value;
-            }
-            float Range(float from, float) override { return from; }
-        };
+        using Korvel::Framework::Testing::ScriptedRandom;
 
         // A strategy whose tree is one condition node.
         class OneNodeStrategy final : public IBehaviourStrategy
@@ -120,7 +104,7 @@ namespace AiTests
         for (int draw = 0; draw < 9; ++draw)
         {
             Log.clear();
-            random->Ranges = {draw};
+            random->Ints = {draw};
             EXPECT_EQ(selector.Evaluate(&Context), NodeState::Success);
             firstPicks.push_back(Log.at(0));
         }
@@ -132,7 +116,7 @@ namespace AiTests
     TEST_F(BehaviourTreeTest, AllFailingWeightedNodesAreEachTriedOnceAndWeightZeroIsLeftOutOfCasting)
     {
         auto random = std::make_shared<ScriptedRandom>();
-        random->Ranges = {8, 0, 0};
+        random->Ints = {8, 0, 0};
         WeightedSelector selector(random, {Leaf("six", false, 6), Leaf("two", false, 2), Leaf("one", false, 1)});
         EXPECT_EQ(selector.Evaluate(&Context), NodeState::Fail);
         EXPECT_EQ(Log, (std::vector<std::string>{"one", "six", "two"}));

@@ -1,5 +1,5 @@
 #include "AiFakes.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -22,7 +22,7 @@ namespace AiTests
     {
         using namespace Scripts::AI::Brains;
 
-        using FakeBattleProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
+        using FakeBattleProgress = Scripts::Testing::InMemoryBattleProgress;
 
         CellList PathOfCost(Cell* destination, int cost)
         {

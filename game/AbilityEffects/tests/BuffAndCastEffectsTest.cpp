@@ -182,7 +182,7 @@ namespace AbilityEffectsTests
         Unit* caster = battle.Add("Shaman", 0, 1, 1);
         CastMassBuffsEffect buff(Ability(40, 2), Service(), false, &battle.Random, {}, {});
         buff.Setup({shield}, 2, false);
-        battle.Random.Values = {0.41f, 0.0f};
+        battle.Random.Floats = {0.41f, 0.0f};
         battle.Start(buff, caster);
         battle.Finish(buff, caster);
         battle.Start(buff, caster);
@@ -194,7 +194,7 @@ namespace AbilityEffectsTests
         CastMassDebuffEffect perTurn(Ability(40, 2), Service(), true, &battle.Random);
         perTurn.Setup({shield}, 2, false);
         Unit* foe = battle.Add("Orc", 1, 6, 1);
-        battle.Random.Values = {0.41f, 0.4f};
+        battle.Random.Floats = {0.41f, 0.4f};
         battle.Start(perTurn, caster);
         battle.Finish(perTurn, caster);
         battle.Start(perTurn, caster);

@@ -19,6 +19,7 @@ namespace AbilityEffectsTests
 {
     using namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects;
     using Scripts::Runtime::Units::UnitAbilityStats;
+    using UnitsTests::EvenOddsRandom;
     using UnitsTests::MakeStats;
     using UnitsTests::ScriptedRandom;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
@@ -104,7 +105,7 @@ namespace AbilityEffectsTests
 
         Core::Players::HeroStats& Stats(int side) { return Heroes[side]->Hero()->Stats; }
 
-        ScriptedRandom Random;
+        ScriptedRandom Random = EvenOddsRandom();
         std::shared_ptr<PlayersTests::BattleHero> Heroes[2];
         std::shared_ptr<Core::Players::ZelvanPlayer> Sides[2];
         std::vector<std::string> Captions;

@@ -40,7 +40,7 @@ namespace AbilityEffectsTests
     {
         // A battle-long morale raise whose first roll fails never fires.
         RaiseMorale once(Ability(50, 2), Service(), false, &battle.Random);
-        battle.Random.Values = {0.9f, 0.0f};
+        battle.Random.Floats = {0.9f, 0.0f};
         battle.Start(once, mine);
         battle.Finish(once, mine);
         battle.Start(once, mine);
@@ -96,7 +96,7 @@ namespace AbilityEffectsTests
     TEST_F(HeroEffects, TheCheckNotificationPrecedesEveryDrawAndNoAmountMeansNoRoll)
     {
         RaiseMorale morale(Ability(50, 1), nullptr, true, &battle.Random);
-        battle.Random.Values = {0.9f, 0.1f, 0.7f};
+        battle.Random.Floats = {0.9f, 0.1f, 0.7f};
         for (int play = 0; play < 3; ++play)
         {
             battle.Start(morale, mine);

@@ -167,7 +167,7 @@ namespace AbilityEffectsTests
         EXPECT_FLOAT_EQ(attack->GetDamageModifier(battle.Context, attacker, golem, true), 1.0f);
 
         DamageResistanceDefenseEffect unlucky(Ability(50, 0.3f), nullptr, {DamageSource::Melee}, &battle.Random);
-        battle.Random.Values = {0.51f, 0.5f};
+        battle.Random.Floats = {0.51f, 0.5f};
         EXPECT_FLOAT_EQ(unlucky.AdjustDamageModificator(2.0f, golem, false), 2.0f);
         EXPECT_FLOAT_EQ(unlucky.AdjustDamageModificator(2.0f, golem, false), 1.4f);
     }

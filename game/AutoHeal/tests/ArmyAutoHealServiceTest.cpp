@@ -74,7 +74,7 @@ namespace
         }
 
         Scripts::Runtime::Settings::AutoHealSettings Settings;
-        FakeClock Clock;
+        ManualClock Clock = EconomyClock();
         FakePurchaser Purchaser;
 
     private:

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/Core/ITimeService.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Currencies/Testing/FakeWallet.h"
+#include "game/Testing/FakeTimedEvents.h"
+#include "game/Testing/FakeWallet.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <map>
@@ -15,19 +16,15 @@ namespace MapEconomyTests
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
 
-    // A clock the test moves by hand; local time runs an hour ahead of UTC.
-    class FakeClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return Utc + Engine::TimeSpan::FromSeconds(3600); }
-        Engine::DateTime UtcNow() const override { return Utc; }
-        float Time() const override { return 0; }
-        void Advance(double seconds) { Utc = Utc + Engine::TimeSpan::FromSeconds(seconds); }
-        Engine::DateTime Utc{2026, 3, 10, 12, 0, 0};
-    };
+    using Korvel::Framework::Testing::ManualClock;
 
-    using FakeWallet = Scripts::Runtime::Currencies::Testing::FakeWallet;
+    // The economy's clock, moved by hand: 10 March 2026 at noon UTC, local time an hour ahead.
+    inline ManualClock EconomyClock()
+    {
+        return ManualClock(Engine::DateTime(2026, 3, 10, 12, 0, 0), Engine::TimeSpan::FromSeconds(3600));
+    }
+
+    using FakeWallet = Scripts::Testing::FakeWallet;
 
     class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
     {
@@ -41,17 +38,5 @@ namespace MapEconomyTests
         bool m_Choosable;
     };
 
-    class FakeEvents final : public Scripts::Runtime::TimedEvents::ITimedEventsSystem
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeEvents, Scripts::Runtime::TimedEvents::ITimedEventsSystem);
-        std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> ActiveEvents() const override { return Active; }
-        Scripts::Runtime::Map::MapDifficulty GetChosenDifficulty(int32_t eventId) const override
-        {
-            auto found = Chosen.find(eventId);
-            return found != Chosen.end() ? found->second : Scripts::Runtime::Map::MapDifficulty::Undefined;
-        }
-        std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> Active;
-        std::map<int32_t, Scripts::Runtime::Map::MapDifficulty> Chosen;
-    };
+    using FakeEvents = Scripts::Testing::FakeTimedEvents;
 } // namespace MapEconomyTests

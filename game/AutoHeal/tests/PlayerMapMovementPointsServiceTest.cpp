@@ -100,7 +100,7 @@ namespace
 
         Scripts::Runtime::Settings::MapMovementPointsSettings Settings;
         Scripts::Runtime::Settings::CurrencySettings Currencies;
-        FakeClock Clock;
+        ManualClock Clock = EconomyClock();
         FakeWallet Wallet;
         FakeEvents Events;
 

@@ -8,7 +8,6 @@
 #include "framework/Localization/TextReference.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/Brains/AiBrainSetup.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Battle/BattleService.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
@@ -21,6 +20,7 @@
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/Rewards/BattleRewardConfig.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"
@@ -201,9 +201,17 @@ namespace
         }
 
         ControllerScreen& Screen() { return m_Screen; }
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
+        Scripts::Testing::InMemoryBattleProgress& Progress() { return m_Progress; }
         const std::vector<std::string>& Log() const { return m_Steps.Log; }
-        const std::vector<std::string>& Granted() const { return m_Wallet.Added; }
+        // What went into the wallet, as "reason currency change".
+        std::vector<std::string> Granted() const
+        {
+            std::vector<std::string> granted;
+            for (const auto& entry : m_Wallet.Log)
+                granted.push_back(entry.Reason + " " + std::to_string(entry.Currency) + " " +
+                                  std::to_string(entry.Change));
+            return granted;
+        }
         Scripts::Cards::CardsPlayerHero& OwnedHero() { return *m_Heroes.Selected; }
         std::shared_ptr<Core::BattleResult> Published;
 
@@ -290,7 +298,7 @@ namespace
         std::vector<std::shared_ptr<Scripts::Cards::UnitCard>> m_UnitCards;
         FakeHeroes m_Heroes;
         PlayerSetupTests::FakeDetails m_Details;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         PlayerSetupTests::FakeSpellBook m_SpellBook;
         PlayerSetupTests::FakeUnitCards m_Cards;
         PlayerSetupTests::FakeLeaderBoard m_LeaderBoard;
@@ -306,7 +314,7 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeScreens m_Screens{m_Steps};
         ControllerScreen m_Screen{m_Controller, m_Factory};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
         std::shared_ptr<GameCurrency> m_Xp = MakeCurrency(7);
         std::shared_ptr<GameCurrency> m_Trophies = MakeCurrency(8);

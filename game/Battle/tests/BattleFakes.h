@@ -5,8 +5,8 @@
 #include "game/Battle/IBattleScreens.h"
 #include "game/Battle/ICombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
-#include "game/Currencies/ICurrencyInventory.h"
-#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/PlayerSetupFactoryStub.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
@@ -25,7 +25,7 @@ namespace BattleTesting
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
     using PlayerSetupTests::FakeHeroes;
-    using PlayerSetupTests::FakePower;
+    using PlayerSetupTests::HundredPerCreature;
     using Scripts::Runtime::Analytics::BattleStatistics;
     using Scripts::Runtime::Battle::PreFightChoice;
     using Scripts::Runtime::Battle::PreFightScreenData;
@@ -55,73 +55,7 @@ namespace BattleTesting
         Steps& m_Steps;
     };
 
-    // One gem balance; a spend beyond it is refused.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange& change) override
-            {
-                m_Wallet.Added.push_back(m_Reason.value_or("") + " " +
-                                         std::to_string(change.Currency ? change.Currency->Id() : -1) + " " +
-                                         std::to_string(change.Value));
-            }
-            void Add(const GameCurrency&, int32_t) override {}
-            void Spend(const CurrencyChange&) override { m_Wallet.Unchecked = true; }
-            void Spend(const GameCurrency&, int32_t) override { m_Wallet.Unchecked = true; }
-            void Spend(const std::vector<CurrencyChange>&) override { m_Wallet.Unchecked = true; }
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency& currency, int32_t cost) override
-            {
-                if (cost > m_Wallet.Balance)
-                    return false;
-                m_Wallet.Balance -= cost;
-                m_Wallet.Spent.push_back(m_Reason.value_or("") + " " + std::to_string(currency.Id()) + " " +
-                                         std::to_string(cost));
-                return true;
-            }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            FakeWallet& m_Wallet;
-            Reason m_Reason;
-        };
-
-        int32_t operator[](const GameCurrency&) const override { return Balance; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
-        {
-            return false;
-        }
-        void Spend(const GameCurrency&, int32_t) override { Unchecked = true; }
-        void Spend(const CurrencyChange&) override { Unchecked = true; }
-        void Spend(const std::vector<CurrencyChange>&) override { Unchecked = true; }
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                       const Reason&) override
-        {
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        int32_t Balance = 0;
-        bool Unchecked = false;
-        std::vector<std::string> Spent;
-        std::vector<std::string> Added;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
+    using Scripts::Testing::FakeWallet;
 
     class FakePrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
     {
@@ -145,12 +79,11 @@ namespace BattleTesting
         Steps& m_Steps;
     };
 
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    // Hands out the two sides it holds, writing down the opponent's number and name.
+    class FakeFactory final : public Scripts::Testing::PlayerSetupFactoryStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Testing::PlayerSetupFactoryStub);
         std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return Player; }
         std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int number, const GeneratedOpponent&,
                                                                         std::optional<std::string> name) override
@@ -159,9 +92,6 @@ namespace BattleTesting
             OpponentName = name;
             return Opponent;
         }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
-        std::shared_ptr<IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
 
         std::shared_ptr<CardZelvanPlayerSetup> Player = std::make_shared<CardZelvanPlayerSetup>();
         std::shared_ptr<CardZelvanPlayerSetup> Opponent = std::make_shared<CardZelvanPlayerSetup>();

@@ -32,7 +32,7 @@ namespace
         BattlePreparationTest()
         {
             m_Gems.SetId(2);
-            m_Wallet.Balance = 100;
+            m_Wallet.Balances[2] = 100;
         }
 
         BattlePreparation Preparation()
@@ -81,7 +81,7 @@ namespace
         EXPECT_EQ(setup->EnvironmentSetup, m_Arena);
         EXPECT_FALSE(setup->SkipFight);
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload"}));
-        EXPECT_TRUE(m_Wallet.Spent.empty());
+        EXPECT_TRUE(m_Wallet.Log.empty());
     }
 
     TEST_F(BattlePreparationTest, LeavingThePopupGivesNoSetUpAndUnloadsTheBattleground)
@@ -92,7 +92,7 @@ namespace
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_EQ(task.Result(), nullptr);
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "unload"}));
-        EXPECT_TRUE(m_Wallet.Spent.empty());
+        EXPECT_TRUE(m_Wallet.Log.empty());
     }
 
     TEST_F(BattlePreparationTest, ABribeClosesThePopupSpendsTheGemCostAndSkipsTheFight)
@@ -106,22 +106,22 @@ namespace
         EXPECT_TRUE(setup->SkipFight);
         EXPECT_EQ(setup->PlayersSetup[1], m_Factory.Opponent);
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload"}));
-        EXPECT_EQ(m_Wallet.Spent, (std::vector<std::string>{"battle_bribe 2 30"}));
-        EXPECT_EQ(m_Wallet.Balance, 70);
-        EXPECT_FALSE(m_Wallet.Unchecked);
+        EXPECT_EQ(m_Wallet.Log, (std::vector<FakeWallet::Entry>{{"battle_bribe", "<none>", 2, -30}}));
+        EXPECT_EQ(m_Wallet[m_Gems], 70);
+        EXPECT_EQ(m_Wallet.UncheckedSpends, 0);
     }
 
     TEST_F(BattlePreparationTest, ABribeTheWalletRefusesCountsAsLeavingNotAsAFreeWin)
     {
-        m_Wallet.Balance = 10;
+        m_Wallet.Balances[2] = 10;
         auto preparation = Preparation();
         auto task = Prepare(preparation, true);
         m_Prompt.Choice.TrySetResult(PreFightChoice{false, true});
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_EQ(task.Result(), nullptr);
         EXPECT_EQ(m_Steps.Log, (std::vector<std::string>{"show popup", "preload", "close popup", "unload"}));
-        EXPECT_TRUE(m_Wallet.Spent.empty());
-        EXPECT_EQ(m_Wallet.Balance, 10);
+        EXPECT_TRUE(m_Wallet.Log.empty());
+        EXPECT_EQ(m_Wallet[m_Gems], 10);
     }
 
     TEST_F(BattlePreparationTest, AnArenaFightOpensThePopupOnlyForAnEmptyOrInjuredArmy)

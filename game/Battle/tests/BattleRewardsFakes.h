@@ -7,7 +7,6 @@
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
-#include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 
@@ -96,23 +95,6 @@ namespace BattleTesting
         {
             const_cast<FakeCompetitions*>(this)->ChestSources.push_back(source);
             return ChestPoints;
-        }
-    };
-
-    // The chest roll: one fixed list, the ranks asked recorded.
-    class FakeChestRolls final : public Scripts::Runtime::Rewards::IZelvanRewardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeChestRolls, Scripts::Runtime::Rewards::IZelvanRewardService);
-        using RewardList = std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>;
-
-        RewardList Rolled;
-        std::vector<std::pair<int, int>> Asked;
-
-        RewardList GetRewards(const ZelvanRewardChest& chest, int32_t rank) override
-        {
-            Asked.emplace_back(chest.Id(), rank);
-            return Rolled;
         }
     };
 

@@ -3,17 +3,18 @@
 
 #include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Battle/BattleRewards.h"
 #include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/ChestRollsRecorder.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,8 @@ namespace
         std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
             std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
         Scripts::Runtime::Rewards::BattleRewardConfig m_Config;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
-        Scripts::Runtime::Player::Testing::PlayerDetailsStub m_Details;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::PlayerDetailsStub m_Details;
         FakeChests m_Chests;
         FakeSlots m_Slots;
         FakeCompetitions m_Competitions;
@@ -361,11 +362,11 @@ namespace
         FakeWallet m_Wallet;
         FakeEffects m_Effects{m_Steps};
         FakeHeroes m_Heroes;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         FakePrompt m_Prompt{m_Steps};
         FakeCombat m_Combat{m_Steps};
         FakeScreens m_Screens{m_Steps};
-        FakeChestRolls m_Rolls;
+        Scripts::Testing::ChestRollsRecorder m_Rolls;
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
         std::vector<std::string> m_Heard;
         Scripts::Events::RewardsAcquiredArgs m_Acquired;
@@ -383,7 +384,8 @@ namespace
         ASSERT_EQ(result->RewardsObtained.GetRewards().size(), 1u) << "currency set-ups merge into the first";
         auto task = m_Service.ProcessBattleRewards(result);
         EXPECT_TRUE(task.IsCompletedSuccessfully());
-        EXPECT_EQ(m_Wallet.Added, (std::vector<std::string>{"battle_reward 7 40", "battle_reward 8 -5"}));
+        EXPECT_EQ(m_Wallet.Log, (std::vector<FakeWallet::Entry>{{"battle_reward", "<none>", 7, 40},
+                                                                {"battle_reward", "<none>", 8, -5}}));
         EXPECT_TRUE(m_Heard.empty());
     }
 

@@ -7,7 +7,7 @@
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Screens/CombatFinishedPopup.h"
-#include "game/Screens/IScreenHolderLocator.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
 
 // The battle's screens on a real screen stack with the real combat screen, over a combat core
 // the test drives by hand.
@@ -18,13 +18,6 @@ namespace
     using Scripts::Runtime::Battle::CombatScreenRunner;
     using Scripts::Runtime::Battle::PreFightScreenData;
     using Scripts::Runtime::Screens::MapScreen;
-
-    class Locator final : public Scripts::Runtime::Screens::IScreenHolderLocator
-    {
-    public:
-        Korvel::Framework::Screens::IScreenHolder* Holder = nullptr;
-        Korvel::Framework::Screens::IScreenHolder* GetScreenHolder() const override { return Holder; }
-    };
 
     inline Engine::SceneObject* MapTemplate()
     {
@@ -69,7 +62,7 @@ namespace
             return setup;
         }
 
-        Locator locator;
+        Scripts::Testing::ScreenHolderLocatorStub locator;
         // The runner only closes the popup.
         class ClosedPrompt final : public Scripts::Runtime::Battle::IPreFightPrompt
         {

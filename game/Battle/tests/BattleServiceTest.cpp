@@ -1,12 +1,12 @@
 #include "game/Battle/BattleService.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Combat/GameResult.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 #include "game/Units/CardUnitStack.h"
@@ -109,11 +109,11 @@ namespace
         FakeScreens m_Screens{m_Steps};
         FakeOpponents m_Opponents;
         GameCurrency m_Gems;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         std::vector<int> m_ArenaRanks;
         std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
         FakeHeroes m_Heroes;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
 
         Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
@@ -184,12 +184,12 @@ namespace
 
     TEST_F(BattleServiceTest, ABribedArenaFightIsWonWithoutTheCombatScreen)
     {
-        m_Wallet.Balance = 50;
+        m_Wallet.Balances[2] = 50;
         Army({});
         auto task = m_Service.ArenaCombat();
         m_Prompt.Choice.TrySetResult(PreFightChoice{false, true});
         EXPECT_EQ(m_Combat.Shown, nullptr);
-        EXPECT_EQ(m_Wallet.Spent, (std::vector<std::string>{"battle_bribe 2 30"}));
+        EXPECT_EQ(m_Wallet.Log, (std::vector<FakeWallet::Entry>{{"battle_bribe", "<none>", 2, -30}}));
         EXPECT_TRUE(m_PublishedWon);
         EXPECT_EQ(m_Steps.Log,
                   (std::vector<std::string>{"show popup", "preload", "close popup", "unload", "show result",

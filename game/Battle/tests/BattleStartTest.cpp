@@ -1,8 +1,8 @@
 #include "game/Battle/BattleStart.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Combat/GameResult.h"
 #include "game/PlayerSetup/CardZelvanPlayerSetup.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
@@ -44,9 +44,9 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeBattleGround m_Ground{m_Steps};
         FakeCombat m_Combat{m_Steps};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         FakeHeroes m_Heroes;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};
         std::shared_ptr<Core::BattleSourceData> m_Source = std::make_shared<Core::ArenaSourceData>(2);
     };
@@ -125,9 +125,9 @@ namespace
         FakeEffects m_Effects{m_Steps};
         FakeBattleGround m_Ground{m_Steps};
         FakeCombat m_Combat{m_Steps};
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         FakeHeroes m_Heroes;
-        FakePower m_Power;
+        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         Scripts::Runtime::Battle::BattleStart m_Start{m_Effects, m_Ground, m_Combat, m_Progress, m_Heroes, m_Power};
     };
 
@@ -157,7 +157,7 @@ namespace
         EXPECT_EQ(army->Army()[0]->Count(), 8);
         EXPECT_EQ(army->Army()[1]->Count(), 3);
         EXPECT_EQ(side->PlayerArmyScore(), 1100);
-        ASSERT_EQ(m_Power.Asked.size(), 1u);
-        EXPECT_EQ(m_Power.Asked[0], static_cast<Core::IPlayerHero*>(battleHero.get()));
+        ASSERT_EQ(m_Power.AskedHeroes.size(), 1u);
+        EXPECT_EQ(m_Power.AskedHeroes[0], static_cast<Core::IPlayerHero*>(battleHero.get()));
     }
 } // namespace

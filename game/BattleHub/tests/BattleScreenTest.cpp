@@ -1,36 +1,13 @@
 #include "HolderFixture.h"
 
-#include "game/Player/IPlayerSettingsService.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Testing/FakePlayerSettings.h"
 
 using namespace HolderTesting;
-using Scripts::Runtime::Player::IPlayerSettingsService;
 
 namespace
 {
-    class FakeSettings final : public IPlayerSettingsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSettings, IPlayerSettingsService);
-        Engine::Event<>& OnLanguageChanged() override { return m_Language; }
-        Scripts::Runtime::Player::PlayerSettings& Settings() override { return m_Settings; }
-        void MuteMusic(bool) override {}
-        void MuteSound(bool) override {}
-        void SetGameSpeed(uint8_t) override {}
-        void SetFpsCap(bool) override {}
-        void SetGDPRAgree(bool) override {}
-        void QuitApplication() override { ++Quits; }
-        void ClearPlayerProfile() override {}
-        void RestartGame() override {}
-        std::vector<std::string> GetSupportedLanguages() const override { return {}; }
-        std::string GetCurrentLanguage() const override { return "English"; }
-        void ChangeLanguage(const std::string&) override {}
-        int Quits = 0;
-
-    private:
-        Engine::Event<> m_Language;
-        Scripts::Runtime::Player::PlayerSettings m_Settings;
-    };
+    using FakeSettings = Scripts::Testing::FakePlayerSettings;
 } // namespace
 
 class BattleScreenTest : public HolderFixture
@@ -103,10 +80,8 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "engine/async/UnobservedErrors.h"
 #include "engine/core/Transform.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Battle/IBattleService.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Challenges/IChallengesService.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/ChestSlots/FillerChest.h"
@@ -114,15 +89,17 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Configuration/ArenaObject.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 #include "game/Events/ChannelId.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/Rewards/CardRewardAmount.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeGameState.h"
+#include "game/Testing/FakeRemoteConfig.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerDetailsStub.h"
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/Map/MapScreen.h"
-#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Rewards/TimedRewards/IGameplayRewardService.h"
 #include "game/Utils/NestedComponent.h"
 #include <tuple>
@@ -134,10 +111,10 @@ namespace
     using Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService;
     using Scripts::Runtime::Events::ChannelId;
 
-    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
         float Progress = 0;
         float CurrentArenaProgress() const override { return Progress; }
     };
@@ -199,12 +176,9 @@ namespace
     };
 
     // Two arenas: rank 1 from 100 to 200 trophies, rank 2 from 200 to 400.
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
+    struct TwoArenas
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-
-        FakeConfiguration()
+        TwoArenas()
         {
             auto ranks = std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
             for (const auto& [rank, from, to] : {std::tuple{1, 100, 200}, std::tuple{2, 200, 400}})
@@ -215,51 +189,19 @@ namespace
                 band.TrophiesTo = to;
                 ranks->RanksDefinition.push_back(band);
             }
-            m_Arena = std::make_shared<Scripts::Runtime::Configuration::ArenaConfiguration>();
-            m_Arena->_rankConfiguration = ranks;
-            m_Arenas = std::make_shared<Scripts::Runtime::Configuration::ArenaObjectRepository>();
+            Arena._rankConfiguration = ranks;
             for (const auto& [id, name] : {std::pair{1, "Meadow"}, std::pair{2, "Canyon"}})
             {
                 Scripts::Runtime::Configuration::ArenaDrawer row;
                 row.Id = id;
                 row.Object.Arena = std::make_shared<Scripts::Runtime::Configuration::ArenaObject>();
                 row.Object.Arena->Name = Korvel::Framework::Core::Localization::TextReference::Create(name);
-                m_Arenas->m_IdRepository.push_back(row);
+                Arenas.m_IdRepository.push_back(row);
             }
         }
 
-        const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>>& DefaultHeroes()
-            const override
-        {
-            return m_Heroes;
-        }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return m_Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return m_Arena.get(); }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
-        {
-            return m_Arena != nullptr ? m_Arena->UnlockConfig() : nullptr;
-        }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return m_Arenas.get(); }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-
-    private:
-        std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero>> m_Heroes;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
-        std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> m_Arena;
-        std::shared_ptr<Scripts::Runtime::Configuration::ArenaObjectRepository> m_Arenas;
-    };
-
-    class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRemoteConfig, Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService);
-        const Scripts::Runtime::RemoteConfig::RemoteConfiguration* Config() const override { return &Record; }
-        Scripts::Runtime::RemoteConfig::RemoteConfiguration Record;
+        Scripts::Runtime::Configuration::ArenaConfiguration Arena;
+        Scripts::Runtime::Configuration::ArenaObjectRepository Arenas;
     };
 
     class FakeGameplayRewards final : public Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService
@@ -276,25 +218,6 @@ namespace
         ENGINE_DECLARE_BASES(FakeChallenges, Scripts::Runtime::Challenges::IChallengesService);
         bool Active() const override { return IsActive; }
         bool IsActive = false;
-    };
-
-    class FakeGameState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
-    {
-    public:
-        bool WasRestarted() const override { return false; }
-        bool GameRunning() const override { return true; }
-        bool Debug() const override { return false; }
-        bool GameInitialised() const override { return true; }
-        bool AutoFightEnabled() const override { return false; }
-        bool FightSpeedupEnabled() const override { return false; }
-        bool PassEnabled() const override { return false; }
-        bool SkipEnabled() const override { return false; }
-        bool TrophyEnabled() const override { return false; }
-        bool KillerChestEnabled() const override { return Killer; }
-        bool SlayerChestEnabled() const override { return Slayer; }
-        bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
-        bool Killer = true;
-        bool Slayer = false;
     };
 
     Engine::SceneObject* FindIn(Engine::SceneObject* root, std::string_view name)
@@ -340,7 +263,10 @@ protected:
         progress.State.ArenaProgres.ArenaRank = 1;
         remote.Record.GameplayTimeRewardsEnabled = true;
         remote.Record.LoginRewardsEnabled = true;
+        state.KillerChest = true;
         context.State = &state;
+        configuration.Arena = &arenas.Arena;
+        configuration.Arenas = &arenas.Arenas;
         std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>> services{
             {&settings}, {&details}, {&progress}, {&configuration}, {&battles}, {&remote}, {&rewards}, {&challenges}};
         if (withDelivery)
@@ -385,13 +311,14 @@ protected:
 
     FakeSettings settings;
     FakeDetails details;
-    Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
-    FakeConfiguration configuration;
+    Scripts::Testing::InMemoryBattleProgress progress;
+    TwoArenas arenas;
+    Scripts::Testing::FakeConfiguration configuration;
     FakeBattles battles;
-    FakeRemoteConfig remote;
+    Scripts::Testing::FakeRemoteConfig remote;
     FakeGameplayRewards rewards;
     FakeChallenges challenges;
-    FakeGameState state;
+    Scripts::Testing::FakeGameState state;
     ZelvanAssetDeliveryService delivery{DeliveryPacks(), StalledDelivery()};
     BattleScreen* hub = nullptr;
 };
@@ -482,7 +409,7 @@ TEST_F(HubTest, EachEventRefreshesItsShareOfTheHub)
 
     // A new arena: the arena, its progress and the kill chests.
     progress.State.ArenaProgres.ArenaRank = 2;
-    state.Slayer = true;
+    state.SlayerChest = true;
     score(250);
     Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);
     EXPECT_EQ(hub->ArenaName->GetText(), "Canyon");
@@ -490,7 +417,7 @@ TEST_F(HubTest, EachEventRefreshesItsShareOfTheHub)
     EXPECT_EQ(Trophies(), "250/400");
     EXPECT_TRUE(hub->SlayerChest->Started());
     progress.State.ArenaProgres.ArenaRank = 1;
-    state.Killer = false;
+    state.KillerChest = false;
     score(180);
     Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_MOVED, nullptr);
     EXPECT_EQ(hub->ArenaName->GetText(), "Meadow");

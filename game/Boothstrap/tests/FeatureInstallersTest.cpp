@@ -35,6 +35,7 @@
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/StandardPurchaser.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
+#include "game/Testing/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
@@ -183,13 +184,6 @@ namespace
         int32_t EventId;
     };
 
-    class FakeEventSystem final : public TimedEvents::ITimedEventsSystem
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeEventSystem, TimedEvents::ITimedEventsSystem);
-        std::vector<TimedEvents::ITimedEvent*> ActiveEvents() const override { return Active; }
-        std::vector<TimedEvents::ITimedEvent*> Active;
-    };
 } // namespace
 
 // ---- the ad bridge and the event aggregator ----
@@ -667,7 +661,7 @@ TEST_F(TimedEventsTest, AnEventStartPublishesTheEventThenTriesThatEventsCardOffe
 
 TEST(TimedEventActiveConditionTest, TrueOnlyWhileAnEventOfItsIdIsActive)
 {
-    FakeEventSystem system;
+    Scripts::Testing::FakeTimedEvents system;
     Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator(false);
     locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&system));
 

@@ -18,7 +18,6 @@
 #include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
@@ -26,6 +25,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/StandIns.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Tutorials/ITutorialManager.h"
 #include "tools/devserver/Routes.h"
 
@@ -172,7 +172,7 @@ namespace StartTesting
         std::optional<Scripts::Runtime::Tutorials::TutorialData> RepairCastle;
     };
 
-    using FakeBattleProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
+    using FakeBattleProgress = Scripts::Testing::InMemoryBattleProgress;
 
     // Registers the fakes ahead of the main installer, so they are what the lookups find.
     class ProgressInstaller : public Engine::Behaviour<ProgressInstaller>, public IServiceInstaller<IZelvanGameContext>

@@ -6,8 +6,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
-#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IPlayerBrain.h"
@@ -414,24 +413,7 @@ namespace CombatTests
     };
 
     // The game context the controller and the sides are initialized with: an empty container.
-    class FakeGameContext final : public ::Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using IService = Korvel::Framework::Core::IService;
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<
-            IService, ::Scripts::Runtime::Boothstrap::IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        ::Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<FakeGameContext*>(this), false, true};
-    };
+    using FakeGameContext = ::Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     class FakeSetup final : public Players::BasePlayerSetup<FakeStack>
     {

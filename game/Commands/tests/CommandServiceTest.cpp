@@ -9,6 +9,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
@@ -176,23 +177,6 @@ namespace
         WeatherService m_Weather;
         CommandService m_Service;
         CategoryJournal m_Journal;
-    };
-
-    // A context that does not host the command service.
-    class PlainContext final : public IZelvanGameContext
-    {
-    public:
-        ENGINE_DECLARE_BASES(PlainContext, IZelvanGameContext);
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable FakeContext::Container m_Container{*const_cast<PlainContext*>(this), false, true};
     };
 
     template <typename T> const Engine::TypeInfo* Type()
@@ -375,7 +359,7 @@ TEST_F(CommandServiceTest, CommandsFindTheServicesAndTheContextInTheLocatorAndTh
 
 TEST_F(CommandServiceTest, ItNeedsAHostingContextWithRegisteredServices)
 {
-    PlainContext plain;
+    Scripts::Runtime::Boothstrap::ServiceContainerGameContext plain;
     plain.DependencyManager().Register(Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Weather));
     CommandService service;
     EXPECT_THROW(service.Initialize(plain), std::logic_error);

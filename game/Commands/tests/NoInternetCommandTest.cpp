@@ -4,12 +4,12 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "framework/Commands/CommandProcessor.h"
-#include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Events/ChannelId.h"
+#include "game/Testing/FakeConnectivity.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,24 +25,6 @@ using ::testing::IsEmpty;
 
 namespace
 {
-    class FakeConnectivity final : public Korvel::Framework::Core::IConnectivityService
-    {
-    public:
-        ConnectivityState CurrentState() const override { return State; }
-        bool IsConnected() const override { return State == ConnectivityState::Connected; }
-        double LastResponseTime() const override { return 0; }
-        double LastResponseLatency() const override { return 0; }
-        const Korvel::Framework::Core::ConnectivityHeaders& LastResponseHeaders() const override { return m_Headers; }
-        Engine::DateTime LastServerTime() const override { return {}; }
-        void Register(Korvel::Framework::Core::IConnectivityListener*) override {}
-        void Unregister(Korvel::Framework::Core::IConnectivityListener*) override {}
-
-        ConnectivityState State = ConnectivityState::ReachableNoInternet;
-
-    private:
-        Korvel::Framework::Core::ConnectivityHeaders m_Headers;
-    };
-
     NoInternetPrompt Prompt(int32_t priority, const char* message, std::optional<std::string> code = std::nullopt)
     {
         NoInternetPrompt prompt;
@@ -90,7 +72,7 @@ namespace
         CommandsTesting::RecordingAnalytics m_Analytics;
         Scripts::Runtime::Analytics::IAnalyticsEventProvider* m_Provider = &m_Analytics;
         std::shared_ptr<NoInternetCommand> m_Command;
-        FakeConnectivity m_Connectivity;
+        Scripts::Testing::FakeConnectivity m_Connectivity;
         int m_Published = 0;
         const int m_Backend = 0;
         const int m_Delivery = 0;

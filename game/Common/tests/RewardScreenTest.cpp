@@ -27,6 +27,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/ReportingExceptionsHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -96,26 +98,6 @@ namespace RewardScreenTesting
         void OnScreenClosed(const Engine::TypeInfo* closedScreen, const Engine::TypeInfo*) override
         {
             Closed.push_back(closedScreen != nullptr ? closedScreen->Name() : "null");
-        }
-    };
-
-    class Blocker final : public Core::IInputBlocker
-    {
-    public:
-        void SetBlocker(bool) override {}
-        void SetParent(Engine::UI::LayoutRect*) override {}
-    };
-
-    class Failures final : public Core::IScreenExceptionsHandler
-    {
-    public:
-        int Count = 0;
-        void HandleException(Core::IScreenItem& item, std::exception_ptr exception, const std::string&,
-                             bool& rethrow) override
-        {
-            ++Count;
-            item.ReportException(exception);
-            rethrow = false;
         }
     };
 
@@ -265,8 +247,8 @@ namespace RewardScreenTesting
         Engine::Render::RenderPipeline pipeline;
         Context context;
         Provider provider;
-        Blocker blocker;
-        Failures failures;
+        Scripts::Testing::NoInputBlocker blocker;
+        Scripts::Testing::ReportingExceptionsHandler failures;
         std::unique_ptr<ScreenLoaderAsset> loader;
         Holder* holder = nullptr;
     };
@@ -279,7 +261,7 @@ TEST_F(RewardScreenTest, ShowsLaysOutAndAnswersPressesThroughTheStack)
     holder->Show(ScreenHome::ID);
     holder->Show(ScreenRewards::ID);
     Settle();
-    ASSERT_EQ(failures.Count, 0);
+    ASSERT_EQ(failures.Failures.size(), 0u);
     auto* screen = dynamic_cast<ScreenRewards*>(holder->GetOnStack(Engine::TypeInfo::Of<ScreenRewards>(), true));
     ASSERT_NE(screen, nullptr);
 

@@ -11,7 +11,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
+#include "game/Testing/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,10 @@ namespace
 
     // Records what the wallet hands on.
     // Counts the score and experience the wallet routes to the account.
-    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
         FakeDetails() { ArenaRank = 0; }
         void AddScore(int32_t amount) override { ScoreAdded += amount; }
         void AddAccountExperience(int32_t amount) override { ExperienceAdded += amount; }

@@ -5,23 +5,23 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/Arena/IBattleProgressService.h"
-#include "game/BoothstrapCore/ICommandService.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/Dungeons/DungeonClassExtensions.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
-#include "game/Map/Testing/MapServiceStub.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ChestRewardPreview.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
-#include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/MapServiceStub.h"
+#include "game/Testing/RecordingCommands.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +47,7 @@ using Json = Engine::Reflect::Json::Any;
 
 namespace
 {
-    using FakeWallet = Scripts::Runtime::Currencies::Testing::FakeWallet;
-
-    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
-        void BeforeGameStarted() override {}
-        void GameStarted() override {}
-        void ClaimDungeonReward(int32_t id, bool processNow) override { Claims.emplace_back(id, processNow); }
-        void ClaimUnitPromotionReward(int32_t, bool) override {}
-        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
-        void OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        std::vector<std::pair<int32_t, bool>> Claims;
-    };
+    using FakeWallet = Scripts::Testing::FakeWallet;
 
     class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
     {
@@ -88,32 +75,9 @@ namespace
         int64_t Score = 1234;
     };
 
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressState State;
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
-
-    class FakeScreens final : public Scripts::Runtime::Screens::IScreenHolderLocator
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeScreens, Scripts::Runtime::Screens::IScreenHolderLocator);
-        Korvel::Framework::Screens::IScreenHolder* GetScreenHolder() const override { return nullptr; }
-    };
-
-    using FakeMaps = Scripts::Runtime::Map::Testing::MapServiceStub;
+    using FakeMaps = Scripts::Testing::MapServiceStub;
 
     // The service with the screens and the asset cache played by the test: each dungeon's map
     // has the id 100 + the dungeon's id.
@@ -242,7 +206,7 @@ namespace
             if (!saved.empty())
                 Engine::Storage::Prefs::SetString(DungeonUserData::PersistenceKey, saved);
             m_Service = std::make_unique<TestDungeonService>();
-            Commands.Claims.clear();
+            Commands.DungeonClaims.clear();
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             m_Context->Start({Descriptor(&Army), Descriptor(&Screens), Descriptor(&Commands), Descriptor(&Progress),
                               Descriptor(&Maps), Descriptor(&Wallet), Descriptor(m_Service.get())});
@@ -270,8 +234,8 @@ namespace
         int32_t& Gems() { return Wallet.Balances[GemsId]; }
 
         FakeArmy Army;
-        FakeScreens Screens;
-        FakeCommands Commands;
+        Scripts::Testing::ScreenHolderLocatorStub Screens;
+        Scripts::Testing::RecordingCommands Commands;
         FakeProgress Progress;
         FakeMaps Maps;
         FakeWallet Wallet;
@@ -440,7 +404,7 @@ TEST_F(DungeonServiceTest, FinishingClaimsAtOnceAndAtStartUnclaimedFinishesAreQu
     // A finished dungeon finished again registers its claim again, without a new celebration.
     service.DungeonFinished(9);
     EXPECT_FALSE(service.GetDungeon(9)->CelebrateOnFinish);
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{9, true}, {5, true}, {9, true}}));
+    EXPECT_EQ(Commands.DungeonClaims, (std::vector<std::pair<int32_t, bool>>{{9, true}, {5, true}, {9, true}}));
     EXPECT_EQ(finished.front(), std::make_pair(9, DungeonClass::Pantheon));
     service.RewardWasClaimed(5);
     EXPECT_TRUE(service.IsFinished(5));
@@ -448,7 +412,7 @@ TEST_F(DungeonServiceTest, FinishingClaimsAtOnceAndAtStartUnclaimedFinishesAreQu
 
     // Records in settings order 5, 9, 7; 5 was claimed.
     Start(Saved());
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{9, false}, {7, false}}));
+    EXPECT_EQ(Commands.DungeonClaims, (std::vector<std::pair<int32_t, bool>>{{9, false}, {7, false}}));
 }
 
 namespace

@@ -10,7 +10,7 @@
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>
@@ -173,10 +173,10 @@ namespace HeroAbilitiesTests
         }
 
         // Makes templates of the health given per card id.
-        class HealthCards final : public CardUnits::Testing::UnitCardServiceStub
+        class HealthCards final : public Scripts::Testing::UnitCardServiceStub
         {
         public:
-            ENGINE_DECLARE_BASES(HealthCards, CardUnits::Testing::UnitCardServiceStub);
+            ENGINE_DECLARE_BASES(HealthCards, Scripts::Testing::UnitCardServiceStub);
 
             std::map<int32_t, float> Health;
 

@@ -5,21 +5,20 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/LevelConfiguartion.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroCardReference.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Currencies/ICurrencyInventory.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
-#include "game/HeroCards/IHeroCardsService.h"
 #include "game/HeroCards/PlayerHeroesService.h"
 #include "game/Heroes/Fraction.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeHeroCards.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -59,116 +58,18 @@ namespace HeroCardsTests
     {
     };
 
-    // The wallet as a balance per currency; spends are written down with their reasons.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
+    using Scripts::Testing::FakeWallet;
+
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        std::map<const GameCurrency*, int32_t> Balances;
-        std::vector<std::string> Spent;
-
-        int32_t operator[](const GameCurrency& currency) const override
-        {
-            auto found = Balances.find(&currency);
-            return found != Balances.end() ? found->second : 0;
-        }
-        bool HasEnough(const GameCurrency& currency, int32_t value,
-                       const Scripts::Runtime::Currencies::Reason&) override
-        {
-            return (*this)[currency] >= value;
-        }
-        bool HasEnough(const CurrencyChange& change, const Scripts::Runtime::Currencies::Reason& source) override
-        {
-            return HasEnough(*change.Currency.Get(), change.Value, source);
-        }
-        bool HasEnough(const std::vector<CurrencyChange>& cost, const GameCurrency*&,
-                       const Scripts::Runtime::Currencies::Reason& source) override
-        {
-            for (const auto& change : cost)
-                if (!HasEnough(change, source))
-                    return false;
-            return true;
-        }
-        void Spend(const GameCurrency& currency, int32_t cost) override { SpendWith(currency, cost, "", ""); }
-        void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
-        void Spend(const std::vector<CurrencyChange>& cost) override
-        {
-            for (const auto& change : cost)
-                Spend(change);
-        }
-        bool TrySpend(const GameCurrency& currency, int32_t cost) override
-        {
-            if (!HasEnough(currency, cost, std::nullopt))
-                return false;
-            Spend(currency, cost);
-            return true;
-        }
-        bool TrySpend(const CurrencyChange& change) override { return TrySpend(*change.Currency.Get(), change.Value); }
-        void Add(const CurrencyChange& change) override { Add(*change.Currency.Get(), change.Value); }
-        void Add(const GameCurrency& currency, int32_t amount) override { Balances[&currency] += amount; }
-        void Set(const GameCurrency& currency, int32_t value) override { Balances[&currency] = value; }
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(
-            const Scripts::Runtime::Currencies::Reason& reason,
-            const Scripts::Runtime::Currencies::Reason& subreason) override
-        {
-            return std::make_unique<Transaction>(*this, reason.value_or(""), subreason.value_or(""));
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        void SpendWith(const GameCurrency& currency, int32_t cost, const std::string& reason,
-                       const std::string& subreason)
-        {
-            Balances[&currency] -= cost;
-            Spent.push_back(std::to_string(cost) + " " + currency.GetName() + " " + reason + " " + subreason);
-        }
-
-    private:
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, std::string reason, std::string subreason)
-                : m_Wallet(wallet), m_Reason(std::move(reason)), m_Subreason(std::move(subreason))
-            {
-            }
-            void Add(const CurrencyChange& change) override { m_Wallet.Add(change); }
-            void Add(const GameCurrency& currency, int32_t amount) override { m_Wallet.Add(currency, amount); }
-            void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
-            void Spend(const GameCurrency& currency, int32_t cost) override
-            {
-                m_Wallet.SpendWith(currency, cost, m_Reason, m_Subreason);
-            }
-            void Spend(const std::vector<CurrencyChange>& cost) override
-            {
-                for (const auto& change : cost)
-                    Spend(change);
-            }
-            bool TrySpend(const CurrencyChange& change) override { return m_Wallet.TrySpend(change); }
-            bool TrySpend(const GameCurrency& currency, int32_t cost) override
-            {
-                return m_Wallet.TrySpend(currency, cost);
-            }
-            void Set(const GameCurrency& currency, int32_t value) override { m_Wallet.Set(currency, value); }
-
-        private:
-            FakeWallet& m_Wallet;
-            std::string m_Reason;
-            std::string m_Subreason;
-        };
-
-        InsufficientEvent m_Insufficient;
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
     };
 
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
-    };
-
-    class FakeArmy final : public Player::Testing::PlayerArmyStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeArmy, Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks;
 
@@ -180,46 +81,7 @@ namespace HeroCardsTests
         }
     };
 
-    class FakeHeroCards final : public Scripts::Cards::IHeroCardsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeHeroCards, Scripts::Cards::IHeroCardsService);
-
-        std::vector<HeroCardReference> All;
-
-        const std::vector<HeroCardReference>& GetAll() const override { return All; }
-        std::vector<HeroCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(Player::IPlayerHeroes&) override
-        {
-            return {};
-        }
-    };
-
-    class FakeConfiguration final : public Configuration::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Configuration::IZelvanConfiguration);
-
-        std::vector<std::shared_ptr<Players::Hero>> Defaults;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
-        Configuration::ArenaConfiguration* Arena = nullptr;
-        Configuration::HeroConfigurations* Heroes = nullptr;
-
-        const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return Defaults; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return Cards;
-        }
-        Configuration::ArenaConfiguration* ArenaConfig() const override { return Arena; }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
-        {
-            return Arena != nullptr ? Arena->UnlockConfig() : nullptr;
-        }
-        Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
-        Configuration::HeroConfigurations* HeroConfig() const override { return Heroes; }
-        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-    };
+    using Scripts::Testing::FakeHeroCards;
 
     // Two rarities with their rank tables (Common: ranks 1 to 3 capping levels at 10, 12 and 15;
     // Rare: ranks 1 and 2 capping at 3 and 6), one ability tier priced in gold, 4 unit slots,
@@ -257,7 +119,7 @@ namespace HeroCardsTests
                 levels->Levels.push_back(level);
             }
             heroSettings->HeroLevelsConfig = levels.get();
-            configuration.Heroes = &heroConfig;
+            configuration.HeroTables = &heroConfig;
         }
 
         ~HeroesWorld() { Korvel::Framework::Core::Messages::Reset(); }
@@ -355,12 +217,12 @@ namespace HeroCardsTests
         std::shared_ptr<Scripts::Cards::HeroesSettingCollection> heroSettings =
             Engine::DataAsset::Create<Scripts::Cards::HeroesSettingCollection>();
         Configuration::HeroConfigurations heroConfig;
-        FakeConfiguration configuration;
+        Scripts::Testing::FakeConfiguration configuration;
         FakeHeroCards heroCards;
         FakeUnitCards unitCards;
         FakeArmy army;
         FakeWallet wallet;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::InMemoryBattleProgress progress;
 
     private:
         struct RankRow

@@ -53,7 +53,7 @@ namespace
             unlocking->CompetitionUnlockCards.emplace_back(std::shared_ptr<Scripts::Cards::GameCard>(definitions[8]));
             arena->_unlockConfig = unlocking;
             world.configuration.Arena = arena.get();
-            world.configuration.Defaults = {definitions[1], definitions[0]};
+            world.configuration.StartingHeroes = {definitions[1], definitions[0]};
         }
 
         HeroCardsService& Open()
@@ -94,7 +94,7 @@ TEST_F(HeroCardsServiceTest, HeroesNotOwnedArePreviewedByFactionThenRarity)
 
 TEST_F(HeroCardsServiceTest, APreviewIsTheHeroAsTheFirstCardWouldMakeIt)
 {
-    world.configuration.Defaults = {definitions[1]};
+    world.configuration.StartingHeroes = {definitions[1]};
     world.progress.State.ArenaProgres.MaxArenaReached = 1;
     const auto previews = Open().GetUnOwnedCards(*world.services.back());
     const auto ayla = std::find_if(previews.begin(), previews.end(), [](const auto& p) { return p->Id() == 1; });
@@ -168,7 +168,7 @@ TEST_F(HeroCardsServiceTest, NamesMatchOnlyWhenTheyAreTheSameText)
 
 TEST_F(HeroCardsServiceTest, UnlockedHeroesAreTheArenasThenTheOwnedOnesNotAmongThem)
 {
-    world.configuration.Defaults = {definitions[1], definitions[3]};
+    world.configuration.StartingHeroes = {definitions[1], definitions[3]};
     auto& cards = Open();
     EXPECT_EQ(Ids(cards.GetUnlockedCards()), (std::vector<int32_t>{4, 2}))
         << "hero 4 is unlocked and owned and listed once; hero 2 is owned and in no arena entry";

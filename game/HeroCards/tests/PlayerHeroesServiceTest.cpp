@@ -29,7 +29,7 @@ namespace
             ayla->SetAbilities({HeroesWorld::Ability(11, 1, world.tier), HeroesWorld::Ability(12, 2, world.tier)});
             borin = world.AddHeroDefinition(2, "Borin", world.rare, Players::HeroStats{1, 1, 1, 1, 1});
             world.AddHeroDefinition(3, "Cato", world.common);
-            world.configuration.Defaults = {ayla};
+            world.configuration.StartingHeroes = {ayla};
             for (int32_t id = 1; id <= 5; ++id)
                 world.AddUnit(id, 10);
             Messages::Subscribe(Channels::ChannelId::HERO_LEVELED_UP, {this, &PlayerHeroesServiceTest::LeveledUp});
@@ -94,7 +94,7 @@ TEST_F(PlayerHeroesServiceTest, AFreshProfileStartsWithTheDefaultHeroesAtTheirSt
 
 TEST_F(PlayerHeroesServiceTest, WithoutDefaultHeroesThePlayerHasNoHeroAndTheStartGoesOn)
 {
-    world.configuration.Defaults.clear();
+    world.configuration.StartingHeroes.clear();
     auto& heroes = world.Open();
     EXPECT_EQ(heroes.PlayerHero(), nullptr);
     EXPECT_TRUE(heroes.PlayerHeroes().empty());
@@ -268,7 +268,7 @@ TEST_F(PlayerHeroesServiceTest, ARankUpSpendsItsPriceButNoCardsAndOpensTheNextAb
 {
     auto& heroes = world.Open();
     CardsPlayerHero& hero = *heroes.PlayerHero();
-    world.wallet.Balances[world.gold.get()] = 150;
+    world.wallet.Balances[world.gold->Id()] = 150;
     hero.SetCount(2);
 
     EXPECT_TRUE(heroes.CanUpgradeHeroRank(&hero));
@@ -277,7 +277,7 @@ TEST_F(PlayerHeroesServiceTest, ARankUpSpendsItsPriceButNoCardsAndOpensTheNextAb
 
     EXPECT_EQ(hero.Rank(), 2);
     EXPECT_EQ(hero.Count(), 2);
-    EXPECT_EQ(world.wallet.Spent, (std::vector<std::string>{"100 Gold hero_rank_up Ayla"}));
+    EXPECT_EQ(world.wallet.Log, (std::vector<FakeWallet::Entry>{{"hero_rank_up", "Ayla", world.gold->Id(), -100}}));
     EXPECT_EQ(hero.UpgradeDetails()->MaxLevel(), 12);
     EXPECT_TRUE(hero.Abilities[1].Unlocked);
     EXPECT_FALSE(heroes.CanUpgradeHeroRank(&hero)) << "4 cards needed now";
@@ -290,7 +290,7 @@ TEST_F(PlayerHeroesServiceTest, ARankUpSpendsItsPriceButNoCardsAndOpensTheNextAb
     EXPECT_EQ(hero.Rank(), 3);
     EXPECT_TRUE(hero.IsFullyUpgraded());
     EXPECT_FALSE(heroes.CanUpgradeHeroRank(&hero));
-    EXPECT_EQ(world.wallet.Spent.size(), 1u) << "a free rank-up spends nothing";
+    EXPECT_EQ(world.wallet.Log.size(), 1u) << "a free rank-up spends nothing";
 }
 
 TEST_F(PlayerHeroesServiceTest, AnAbilityRisesOneLevelAtATimeAndOnlyWithTheRankForIt)
@@ -316,12 +316,13 @@ TEST_F(PlayerHeroesServiceTest, AnAbilityRisesOneLevelAtATimeAndOnlyWithTheRankF
     EXPECT_EQ(heroes.GetRequiredRankForAbilityLevel(unlocked, 3), 2);
     EXPECT_THROW(heroes.GetRequiredRankForAbilityLevel(unlocked, 4), std::out_of_range);
 
-    world.wallet.Balances[world.gold.get()] = 60;
+    world.wallet.Balances[world.gold->Id()] = 60;
     EXPECT_TRUE(heroes.HaveAbilityUpgradeCost(unlocked, 2));
     EXPECT_FALSE(heroes.HaveAbilityUpgradeCost(unlocked, 3));
     heroes.UpgradeAbility(hero.Abilities[0], 2, false);
     EXPECT_EQ(hero.Abilities[0].AbilityLevel, 2);
-    EXPECT_EQ(world.wallet.Spent, (std::vector<std::string>{"50 Gold hero_ability_level_up Ability11"}));
+    EXPECT_EQ(world.wallet.Log,
+              (std::vector<FakeWallet::Entry>{{"hero_ability_level_up", "Ability11", world.gold->Id(), -50}}));
     EXPECT_EQ(world.Open().PlayerHero()->Abilities[0].AbilityLevel, 2) << "saved at once";
 }
 

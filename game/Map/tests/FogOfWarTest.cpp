@@ -9,6 +9,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Tilemap.h"
+#include "framework/Testing/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +40,6 @@ namespace
         std::string PersistentDataPath() const override { return Path.string(); }
         std::string File(int32_t mapId) const { return FogOfWarMapService::FormatFilePath(Path.string(), mapId); }
         std::filesystem::path Path;
-    };
-
-    class ManualClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        Engine::DateTime Now() const override { return {}; }
-        Engine::DateTime UtcNow() const override { return {}; }
-        float Time() const override { return At; }
-        float At = 0;
     };
 
     std::string Int(int32_t value)
@@ -112,7 +104,7 @@ namespace
         Engine::Testing::HeadlessRuntime Runtime;
         TempFolder Folder;
         BitArrayFileStorage Storage;
-        ManualClock Clock;
+        Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
         Tilemap* Fog = nullptr;
         Engine::SceneObject* Hero = nullptr;
         Engine::BoundsInt Bounds;
@@ -306,7 +298,7 @@ TEST(FogOfWarMapServiceTest, TheFirstUpdateLoadsAndRedrawsThenUncoversAroundTheH
     scene.Hero->GetTransform()->SetPosition({10.5f, 10.5f, 0});
     FogOfWarMapService fog = scene.Make();
     fog.SetupMap(6, 2);
-    scene.Clock.At = 1.0f;
+    scene.Clock.Frame = 1.0f;
     fog.OnUpdate();
     // Loaded and drawn at once; the uncovered disc waits for the next redraw.
     EXPECT_TRUE(Clear(fog, 0, 0));
@@ -314,10 +306,10 @@ TEST(FogOfWarMapServiceTest, TheFirstUpdateLoadsAndRedrawsThenUncoversAroundTheH
     EXPECT_FALSE(scene.Fog->HasTile({9, 10, 0}));
     EXPECT_FALSE(Clear(fog, 9, 10));
 
-    scene.Clock.At = 1.2f;
+    scene.Clock.Frame = 1.2f;
     fog.OnUpdate();
     EXPECT_FALSE(Clear(fog, 9, 10)) << "redrawn before 0.33 s passed";
-    scene.Clock.At = 1.34f;
+    scene.Clock.Frame = 1.34f;
     fog.OnUpdate();
     EXPECT_TRUE(Clear(fog, 9, 10));
     EXPECT_TRUE(Clear(fog, 8, 10));

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Collider2D.h"
-#include "framework/Core/ITimeService.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/Interaction/GuardableBaseInteractionBehaviour.h"
@@ -114,15 +114,6 @@ namespace
         Scripts::Runtime::Map::FogOfWar::MiniMapData m_MiniMap;
     };
 
-    class Clock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        Engine::DateTime Now() const override { return {}; }
-        Engine::DateTime UtcNow() const override { return {}; }
-        float Time() const override { return At; }
-        float At = 0;
-    };
-
     struct MapScene
     {
         MapScene() : Instance(StateOf(Data))
@@ -167,7 +158,7 @@ namespace
         Scripts::Runtime::Map::Data::MapData Data;
         Scripts::Runtime::Map::MapInstance Instance;
         Root World;
-        Clock Time;
+        Korvel::Framework::Testing::ManualClock Time{Engine::DateTime{}};
         InteractablesDetector Detector{5.0f, -1, 2.0f, &Time};
         MapTests::FakeMapMover* Hero = nullptr;
     };
@@ -262,7 +253,7 @@ TEST(InteractablesDetectorTest, APruningLooksAtTheFirstFiveTargetsOnly)
         for (int32_t id = 1; id <= 7; ++id)
             scene.Add(id, 0.5f * static_cast<float>(id), 0);
         scene.World.Kinds.Of[4] = MapInetractableType::Portal;
-        scene.Time.At = 10;
+        scene.Time.Frame = 10;
         ASSERT_TRUE(scene.Seek());
         for (int32_t id : c.exhausted)
             scene.Exhaust(id);
@@ -277,21 +268,21 @@ TEST(InteractablesDetectorTest, PrunesEveryFewSecondsAndDropsDestroyedObjects)
     scene.Add(1, 1, 0);
     Spot* second = scene.Add(2, 2, 0);
     scene.Add(3, 3, 0);
-    scene.Time.At = 1;
+    scene.Time.Frame = 1;
     ASSERT_TRUE(scene.Seek());
     scene.Detector.OnUpdate();
     EXPECT_EQ(scene.Listed().size(), 3u);
 
     scene.Exhaust(1);
-    scene.Time.At = 2.5f;
+    scene.Time.Frame = 2.5f;
     scene.Detector.OnUpdate();
     EXPECT_EQ(scene.Listed().size(), 3u) << "the next pruning comes 2 s after the last";
-    scene.Time.At = 3;
+    scene.Time.Frame = 3;
     scene.Detector.OnUpdate();
     EXPECT_EQ(scene.Listed(), (std::vector<int32_t>{2, 3}));
 
     Engine::DestroyNow(second->Owner());
-    scene.Time.At = 5;
+    scene.Time.Frame = 5;
     scene.Detector.OnUpdate();
     EXPECT_EQ(scene.Listed(), (std::vector<int32_t>{3})) << "a destroyed object is not read any more";
 }

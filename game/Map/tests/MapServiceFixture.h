@@ -11,7 +11,6 @@
 #include "engine/world2d/Tilemap.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyDescriptor.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/GuidExtensions.h"
@@ -198,15 +197,6 @@ namespace MapServiceTesting
         ENGINE_DECLARE_BASES(FakeMerchant, IMerchantService);
         void ClearData(int32_t mapId) override { Cleared.push_back(mapId); }
         std::vector<int32_t> Cleared;
-    };
-
-    class FixedClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return {}; }
-        Engine::DateTime UtcNow() const override { return {}; }
-        float Time() const override { return 0; }
     };
 
     inline Json Definition(int32_t id, const std::string& scene, int32_t rank, bool hidden = false)

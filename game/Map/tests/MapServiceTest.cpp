@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/MapLoadingException.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
@@ -10,8 +11,9 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Map/Interaction/IPickupItem.h"
-#include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/ChestRollsRecorder.h"
+#include "game/Testing/FakeWallet.h"
 
 #include <gtest/gtest.h>
 
@@ -29,72 +31,6 @@ namespace
     using Korvel::Framework::Currencies::GameCurrency;
     using Scripts::Runtime::Currencies::ICurrencyTransaction;
     using Scripts::Runtime::Currencies::Reason;
-
-    // Records what is added, with the reason.
-    class Wallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(Wallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-        class Transaction final : public ICurrencyTransaction
-        {
-        public:
-            Transaction(Wallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency& currency, int32_t amount) override
-            {
-                m_Wallet.Added.push_back(m_Reason.value_or("") + " " + currency.GetName() + " " +
-                                         std::to_string(amount));
-            }
-            void Spend(const CurrencyChange&) override {}
-            void Spend(const GameCurrency&, int32_t) override {}
-            void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            Wallet& m_Wallet;
-            Reason m_Reason;
-        };
-        int32_t operator[](const GameCurrency&) const override { return 0; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
-        {
-            return false;
-        }
-        void Spend(const GameCurrency&, int32_t) override {}
-        void Spend(const CurrencyChange&) override {}
-        void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<ICurrencyTransaction> WithReason(const Reason& reason, const Reason& subreason) override
-        {
-            EXPECT_FALSE(subreason.has_value());
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-        std::vector<std::string> Added;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
-
-    class FakeRewards final : public Scripts::Runtime::Rewards::IZelvanRewardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRewards, Scripts::Runtime::Rewards::IZelvanRewardService);
-        Scripts::Events::RewardsAcquiredArgs::RewardList GetRewards(
-            const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank) override
-        {
-            Rolled.push_back({chest.Id(), rank});
-            return {};
-        }
-        std::vector<std::pair<int32_t, int32_t>> Rolled;
-    };
 
     class Item final : public Interaction::IPickupItem
     {
@@ -194,9 +130,9 @@ namespace
         FakeDataManager Data;
         TempFolder Folder;
         FakeMerchant Merchant;
-        FixedClock Clock;
-        Wallet TheWallet;
-        FakeRewards TheRewards;
+        Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
+        Scripts::Testing::FakeWallet TheWallet;
+        Scripts::Testing::ChestRollsRecorder TheRewards;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
         MapService Service{Settings.Folder()};
         std::vector<std::string> Log;
@@ -387,7 +323,7 @@ TEST_F(MapServiceTest, AProgressRewardNearTheEndIsGrantedOnce)
     EXPECT_EQ(published[0].Source, Scripts::Events::RewardSource::Chest);
     EXPECT_EQ(published[0].SourceId, 77);
     EXPECT_EQ(published[0].SourceName, "Map_Progress");
-    EXPECT_EQ(TheRewards.Rolled, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
+    EXPECT_EQ(TheRewards.Asked, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
     EXPECT_EQ(record->ProgressRewardsClaimed, (std::vector<int32_t>{0}));
 }
 
@@ -414,7 +350,8 @@ TEST_F(MapServiceTest, APickupPaysOnlyItsCurrencyItems)
                             EXPECT_EQ(at, Engine::Vector3(2, 2, 0));
                         });
     Messages::Publish(MapChannel::PICKUP_OBJECT, &pickup);
-    EXPECT_EQ(TheWallet.Added, Strings({"map_pickup Gold 25"}));
+    EXPECT_EQ(TheWallet.Log,
+              (std::vector<Scripts::Testing::FakeWallet::Entry>{{"map_pickup", "<none>", gold->Id(), 25}}));
     EXPECT_EQ(ui, 1);
 }
 

@@ -9,11 +9,10 @@
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/Layers.h"
 #include "framework/Core/DependencyDescriptor.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Screens/InputBlocker.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
@@ -22,10 +21,11 @@
 #include "game/Map/Interaction/MapInteractableObject.h"
 #include "game/Map/Interaction/TriggerPickupEventPickupBehaviour.h"
 #include "game/Map/MapContent.h"
-#include "game/Map/Testing/MapServiceStub.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/MapServiceStub.h"
 
 #include "ScriptedInput.h"
 #include "SettingsRegistryLoad.h"
@@ -46,7 +46,7 @@ using Korvel::Framework::Core::Messages;
 using Scripts::Runtime::Input::PointerData;
 using MapChannel = ::Scripts::Runtime::Events::ChannelId::Map;
 using Korvel::Framework::Currencies::GameCurrency;
-using Scripts::Runtime::Currencies::Testing::FakeWallet;
+using Scripts::Testing::FakeWallet;
 
 namespace
 {
@@ -56,15 +56,13 @@ namespace
     const Color Green{0, 1, 0, 1};
     const Color Red{1, 0, 0, 1};
 
-    class Clock final : public Korvel::Framework::Core::ITimeService
+    // 10 March 2026 at noon, 100 seconds into the game.
+    Korvel::Framework::Testing::ManualClock WalkClock()
     {
-    public:
-        ENGINE_DECLARE_BASES(Clock, Korvel::Framework::Core::ITimeService);
-        DateTime Now() const override { return DateTime(2026, 3, 10, 12, 0, 0); }
-        DateTime UtcNow() const override { return DateTime(2026, 3, 10, 12, 0, 0); }
-        float Time() const override { return Seconds; }
-        float Seconds = 100;
-    };
+        Korvel::Framework::Testing::ManualClock clock(DateTime(2026, 3, 10, 12, 0, 0));
+        clock.Frame = 100;
+        return clock;
+    }
 
     class Points final : public Scripts::Runtime::Services::AutoHeal::IPlayerMapMovementPointsService
     {
@@ -335,10 +333,10 @@ namespace
         void OnRecenter() { ++recentres; }
 
         ScriptedInput input;
-        Clock clock;
+        Korvel::Framework::Testing::ManualClock clock = WalkClock();
         Points points;
         FakeWallet wallet;
-        Scripts::Runtime::Map::Testing::MapServiceStub maps;
+        Scripts::Testing::MapServiceStub maps;
         Context context;
         MovementSettings settings;
         Engine::Testing::HeadlessRuntime runtime;
@@ -703,7 +701,7 @@ TEST_F(PlayerMapNavigationTest, ThePathLineDrawsTheRemainingPointsWithAFadingGra
 
     // 1 point of 4: green for the first quarter, red after.
     wallet.Balances[PointsId] = 1;
-    clock.Seconds += 1;
+    clock.Frame += 1;
     runtime.RunFrames(1);
     const auto& poor = *line->ColorGradient();
     EXPECT_FLOAT_EQ(poor.ColorKeys[0].time, 0.25f);

@@ -1,5 +1,6 @@
 #include "MapServiceFixture.h"
 
+#include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/DelayedCallback.h"
 #include "game/Map/FogOfWar/InteractableLayer.h"
@@ -42,7 +43,7 @@ namespace
         }
         Engine::Testing::HeadlessRuntime Runtime;
         TempFolder Folder;
-        FixedClock Clock;
+        Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime{}};
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
         ZelvanWorldMap* Map = nullptr;
         Engine::World2D::Tilemap* Fog = nullptr;

@@ -5,14 +5,14 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/BoothstrapCore/ICommandService.h"
-#include "game/Currencies/ICurrencyInventory.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/RecordingCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -34,86 +34,7 @@ using Json = Engine::Reflect::Json::Any;
 
 namespace
 {
-    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
-        void BeforeGameStarted() override {}
-        void GameStarted() override {}
-        void ClaimDungeonReward(int32_t, bool) override {}
-        void ClaimUnitPromotionReward(int32_t id, bool processNow) override { Claims.emplace_back(id, processNow); }
-        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
-        void OnScreenChange(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
-        std::vector<std::pair<int32_t, bool>> Claims;
-    };
-
-    // One currency's balance; spends are written down with their reasons.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-        using Reason = Scripts::Runtime::Currencies::Reason;
-
-    public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        int32_t Balance = 0;
-        std::vector<std::string> Spent;
-
-        int32_t operator[](const GameCurrency&) const override { return Balance; }
-        bool HasEnough(const GameCurrency&, int32_t value, const Reason&) override { return Balance >= value; }
-        bool HasEnough(const CurrencyChange& change, const Reason&) override { return Balance >= change.Value; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
-        {
-            return false;
-        }
-        void Spend(const GameCurrency&, int32_t cost) override { SpendWith(cost, "", ""); }
-        void Spend(const CurrencyChange& change) override { SpendWith(change.Value, "", ""); }
-        void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t value) override { Balance = value; }
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                       const Reason& subreason) override
-        {
-            return std::make_unique<Transaction>(*this, reason.value_or(""), subreason.value_or(""));
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        void SpendWith(int32_t cost, const std::string& reason, const std::string& subreason)
-        {
-            Balance -= cost;
-            Spent.push_back(std::to_string(cost) + " " + reason + " " + subreason);
-        }
-
-    private:
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, std::string reason, std::string subreason)
-                : m_Wallet(wallet), m_Reason(std::move(reason)), m_Subreason(std::move(subreason))
-            {
-            }
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency&, int32_t) override {}
-            void Spend(const CurrencyChange& change) override
-            {
-                m_Wallet.SpendWith(change.Value, m_Reason, m_Subreason);
-            }
-            void Spend(const GameCurrency&, int32_t cost) override { m_Wallet.SpendWith(cost, m_Reason, m_Subreason); }
-            void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange&) override { return false; }
-            bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            FakeWallet& m_Wallet;
-            std::string m_Reason;
-            std::string m_Subreason;
-        };
-
-        InsufficientEvent m_Insufficient;
-    };
+    using Scripts::Testing::FakeWallet;
 
     // Upgrade-card rewards whose previews and rewards are counted.
     class FakeUpgradeRewards final : public Scripts::Runtime::Rewards::UpgradeCardRewardsDefinition
@@ -235,7 +156,7 @@ namespace
             m_Service->m_UnitDungeonLocationCaption.SetDefaultValue("Promoted in {0}");
             m_Service->m_UnitDungeonSelectLocationCaption.SetDefaultValue("Select {0}");
             m_Service->m_UnitDungeonEnterScreenLocationCaption.SetDefaultValue("Enter {0}");
-            Commands.Claims.clear();
+            Commands.PromotionClaims.clear();
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             m_Context->Start({Descriptor(&Commands), Descriptor(&Wallet), Descriptor(m_Service.get())});
             return *m_Service;
@@ -249,7 +170,7 @@ namespace
             return ids;
         }
 
-        FakeCommands Commands;
+        Scripts::Testing::RecordingCommands Commands;
         FakeWallet Wallet;
 
     private:
@@ -272,7 +193,7 @@ TEST_F(MapPromotionServiceTest, AFirstStartHasOneUntouchedEntryPerPromotionInSet
         EXPECT_FALSE(entry.RewardWasClaimed);
         EXPECT_EQ(entry.Settings, &PromotionSettings(entry.ID));
     }
-    EXPECT_TRUE(Commands.Claims.empty());
+    EXPECT_TRUE(Commands.PromotionClaims.empty());
     EXPECT_EQ(service.GetMapPromotion(1)->PromotionClass(), DungeonClass::Silver);
     EXPECT_EQ(service.GetMapPromotion(3), nullptr);
 }
@@ -286,17 +207,18 @@ TEST_F(MapPromotionServiceTest, AFinishedUnclaimedPromotionIsQueuedAgainUntilIts
     EXPECT_EQ(first.GetMapPromotion(1)->State, DungeonState::Locked);
     first.MapPromotionFinished(2);
     first.MapPromotionFinished(1);
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}})) << "claimed at once";
+    EXPECT_EQ(Commands.PromotionClaims, (std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}}))
+        << "claimed at once";
     first.RewardWasClaimed(2);
 
     MapPromotionService& second = Start(Saved());
     EXPECT_EQ(second.GetMapPromotion(1)->State, DungeonState::Finished);
-    EXPECT_EQ(Commands.Claims, (std::vector<std::pair<int32_t, bool>>{{1, false}}))
+    EXPECT_EQ(Commands.PromotionClaims, (std::vector<std::pair<int32_t, bool>>{{1, false}}))
         << "only the unclaimed one, for the next run of its category";
     second.RewardWasClaimed(1);
 
     Start(Saved());
-    EXPECT_TRUE(Commands.Claims.empty());
+    EXPECT_TRUE(Commands.PromotionClaims.empty());
 }
 
 TEST_F(MapPromotionServiceTest, APromotionAddedAfterTheSaveIsAppendedAndOneGoneStaysSavedButUnused)
@@ -315,7 +237,7 @@ TEST_F(MapPromotionServiceTest, APromotionAddedAfterTheSaveIsAppendedAndOneGoneS
     EXPECT_TRUE(
         log.Contains("Saved map promotion 9 is not in the settings (or is saved twice); it is kept but not used."))
         << testing::PrintToString(log.Messages());
-    EXPECT_TRUE(Commands.Claims.empty()) << "a promotion that is gone has nothing to claim";
+    EXPECT_TRUE(Commands.PromotionClaims.empty()) << "a promotion that is gone has nothing to claim";
     auto gold = service.GetPromotions(DungeonClass::Gold);
     ASSERT_TRUE(gold.has_value());
     EXPECT_EQ(gold->size(), 1u);
@@ -393,17 +315,20 @@ TEST_F(MapPromotionServiceTest, UnlockingPaysThePriceOnlyWhenTheWalletHoldsIt)
 {
     LoadSettings({Promotion(3, DungeonClass::Gold)});
     MapPromotionService& service = Start();
-    Wallet.Balance = 149;
+    auto gems = std::make_shared<GameCurrency>();
+    gems->SetId(2);
+    service.GetMapPromotion(3)->Settings->UnlockCost.Currency = gems;
+    Wallet.Balances[2] = 149;
     const std::string before = Saved();
     EXPECT_FALSE(service.UnlockMapPromotionGate(3));
     EXPECT_EQ(service.GetMapPromotion(3)->State, DungeonState::Inaccessible);
-    EXPECT_TRUE(Wallet.Spent.empty());
+    EXPECT_TRUE(Wallet.Log.empty());
     EXPECT_EQ(Saved(), before) << "nothing saved";
 
-    Wallet.Balance = 150;
+    Wallet.Balances[2] = 150;
     EXPECT_TRUE(service.UnlockMapPromotionGate(3));
-    EXPECT_EQ(Wallet.Balance, 0);
-    EXPECT_EQ(Wallet.Spent, (std::vector<std::string>{"150 map_promotion_unlock promotion_3"}));
+    EXPECT_EQ(Wallet[*gems], 0);
+    EXPECT_EQ(Wallet.Log, (std::vector<FakeWallet::Entry>{{"map_promotion_unlock", "promotion_3", 2, -150}}));
     EXPECT_EQ(service.GetMapPromotion(3)->State, DungeonState::Unlocked);
     EXPECT_NE(Saved().find(R"("State":2)"), std::string::npos) << Saved();
 }

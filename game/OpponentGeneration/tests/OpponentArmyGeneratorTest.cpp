@@ -64,7 +64,7 @@ TEST_F(ArmyGeneratorTest, ArenaCandidatesAreJitteredAroundTheRanksBaseLevel)
     for (const Case c :
          {Case{0, -2, 1}, Case{0, 2, 3}, Case{1, 0, 2}, Case{1, -1, 1}, Case{5, 0, 4}, Case{5, 2, 6}, Case{5, -2, 2}})
     {
-        random.Script = {c.jitter};
+        random.Ints = {c.jitter};
         random.Asked.clear();
         armyPower->Power = 10.0f;
         Scripts::Runtime::Opponents::RankProgressDefinition rank;
@@ -106,7 +106,7 @@ TEST_F(ArmyGeneratorTest, ASlotTakesTheCreaturesItsValueBuysAndATooStrongCardGoe
 
     // The strong card is drawn first, cannot fill 3 and goes to the end; the weak one fills it.
     candidates = {{Card(2, 20.0f), 1}, {Card(3, 1.0f), 1}};
-    random.Script = {0, 0};
+    random.Ints = {0, 0};
     slots = generator.GetOpponentArmy(3.0f, 1, candidates, 0.0f, nullptr);
     EXPECT_EQ(CardIds(slots), (std::vector<int32_t>{3}));
     ASSERT_EQ(candidates.size(), 1u);

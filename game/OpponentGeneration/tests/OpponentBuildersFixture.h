@@ -1,53 +1,19 @@
 #pragma once
 
-#include "framework/Core/Randomization/IRandom.h"
 #include "framework/MetaCards/GameCardRarity.h"
+#include "framework/Testing/ScriptedRandom.h"
 #include "game/AI/Power/IUnitPowerCalculator.h"
 #include "game/Opponents/BezierCurveOpponentArmyCalculator.h"
 #include "game/UnitCards/UnitCard.h"
 
-#include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace OpponentBuildersTests
 {
-    using Korvel::Framework::Core::Randomization::IRandom;
-
-    // Integer draws come from a script (each clamped into the asked range); once the script is
-    // used up, every draw is the range's lowest value. Every asked range is recorded.
-    class ScriptedRandom final : public IRandom
-    {
-    public:
-        std::deque<int32_t> Script;
-        std::vector<std::pair<int32_t, int32_t>> Asked;
-
-        float Value() override { return 0.0f; }
-        int32_t Next() override { return 0; }
-        int32_t Range(int32_t from, int32_t to) override
-        {
-            Asked.emplace_back(from, to);
-            if (to <= from)
-                return from;
-            int32_t value = from;
-            if (!Script.empty())
-            {
-                value = Script.front();
-                Script.pop_front();
-            }
-            return std::clamp(value, from, to - 1);
-        }
-        float Range(float from, float) override { return from; }
-
-        size_t CountAsked(int32_t from, int32_t to) const
-        {
-            return static_cast<size_t>(std::count(Asked.begin(), Asked.end(), std::make_pair(from, to)));
-        }
-    };
+    using Korvel::Framework::Testing::ScriptedRandom;
 
     // One creature's power is the card's own figure times its level.
     class FakeUnitPower final : public Scripts::AI::Power::IUnitPowerCalculator

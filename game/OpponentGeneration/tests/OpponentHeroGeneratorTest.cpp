@@ -58,7 +58,7 @@ TEST(WeightedPoolTest, DrawsTheFirstItemWhoseRunningWeightPassesTheDraw)
     };
     for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}, Case{3, 3}, Case{5, 3}})
     {
-        random.Script = {c.draw};
+        random.Ints = {c.draw};
         EXPECT_EQ(pool.Get(), c.expected) << "draw " << c.draw;
         EXPECT_EQ(random.Asked.back(), std::make_pair(0, 6));
     }
@@ -91,7 +91,7 @@ TEST_F(HeroGeneratorTest, StatPointsSkipFullStats)
 {
     OpponentHeroGenerator generator(&random, 5);
     // Attack is full: the draws of 1 are retried until another stat takes the point.
-    random.Script = {1, 1, 2, 2, 2, 2, 2};
+    random.Ints = {1, 1, 2, 2, 2, 2, 2};
     const auto hero = generator.GenerateHero({MakeHero({5, 0, 0, 0, 0}, {5, 9, 9, 9, 9})}, 2, 1, &random);
     EXPECT_EQ(hero->Hero()->Stats.Attack, 5);
     EXPECT_EQ(hero->Hero()->Stats.Defense, 5);

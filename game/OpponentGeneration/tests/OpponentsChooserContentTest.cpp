@@ -105,7 +105,11 @@ namespace
         // The container's pass initializes it from the services it finds; then it answers scores.
         FakeProgress progress;
         FakeDetails details;
+        Config::ArenaConfiguration arena;
+        Config::HeroConfigurations heroes;
         FakeConfiguration configuration;
+        configuration.Arena = &arena;
+        configuration.HeroTables = &heroes;
         context.DependencyManager().Register({ServiceComponents::Descriptor(&progress),
                                               ServiceComponents::Descriptor(&details),
                                               ServiceComponents::Descriptor(&configuration)});

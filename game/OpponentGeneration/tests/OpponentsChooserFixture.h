@@ -5,14 +5,13 @@
 #include "engine/core/Random.h"
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "game/Arena/ArenaRankConfiguration.h"
-#include "game/Arena/IBattleProgressService.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
-#include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeSpellBook.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerDetailsStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitType.h"
@@ -31,71 +30,16 @@ namespace OpponentsChooserTests
     using Scripts::Cards::UnitCardReference;
     using namespace Scripts::AI::Opponents;
 
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
+    using FakeDetails = Scripts::Testing::PlayerDetailsStub;
+    using Scripts::Testing::FakeConfiguration;
+
+    using Scripts::Testing::FakeSpellBook;
+
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState State;
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
-
-    using FakeDetails = Scripts::Runtime::Player::Testing::PlayerDetailsStub;
-
-    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
-        {
-            return {};
-        }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
-        {
-            return Spells;
-        }
-    };
-
-    class FakeConfiguration final : public Config::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Config::IZelvanConfiguration);
-        std::shared_ptr<Config::ArenaConfiguration> Arena = std::make_shared<Config::ArenaConfiguration>();
-        std::shared_ptr<Config::HeroConfigurations> Heroes = std::make_shared<Config::HeroConfigurations>();
-        const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return m_Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return m_Cards;
-        }
-        Config::ArenaConfiguration* ArenaConfig() const override { return Arena.get(); }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override
-        {
-            return Arena != nullptr ? Arena->UnlockConfig() : nullptr;
-        }
-        Config::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
-        Config::HeroConfigurations* HeroConfig() const override { return Heroes.get(); }
-        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-
-    private:
-        std::vector<std::shared_ptr<Players::Hero>> m_Heroes;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> m_Cards;
-    };
-
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         std::map<int32_t, UnitCardReference> Cards;
 
         std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t level, int32_t) override
@@ -180,6 +124,8 @@ namespace OpponentsChooserTests
         FakeProgress Progress;
         FakeDetails Details;
         FakeSpellBook SpellBook;
+        Config::ArenaConfiguration ArenaTable;
+        Config::HeroConfigurations HeroTables;
         FakeConfiguration Configuration;
         FakeUnitCards UnitCards;
         std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> Ranks =
@@ -190,6 +136,8 @@ namespace OpponentsChooserTests
 
         ChooserFixture()
         {
+            Configuration.Arena = &ArenaTable;
+            Configuration.HeroTables = &HeroTables;
             Melee->m_ID = "melee";
             Ranged->m_ID = "ranged";
             Ranged->Ranged = true;
@@ -216,7 +164,7 @@ namespace OpponentsChooserTests
             Configuration.Arena->_rankConfiguration =
                 Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(Ranks);
             Configuration.Arena->_unlockConfig = Engine::AssetLink<Scripts::Cards::CardUnlocking>(Unlocking);
-            Configuration.Heroes->RankSlotConfiguration = {{0, 3, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}};
+            Configuration.HeroTables->RankSlotConfiguration = {{0, 3, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}};
             for (int32_t rarity : {1, 2})
             {
                 Config::HeroRaritySetting setting;
@@ -228,7 +176,7 @@ namespace OpponentsChooserTests
                     row.UpgradeDetails.MaxLevel = rank * 10;
                     setting.Ranks.push_back(row);
                 }
-                Configuration.Heroes->RarityRankConfiguration.Settings.push_back(setting);
+                Configuration.HeroTables->RarityRankConfiguration.Settings.push_back(setting);
             }
             Progress.State.ArenaProgres.ArenaRank = 2;
             Progress.State.ArenaProgres.MaxArenaReached = 2;

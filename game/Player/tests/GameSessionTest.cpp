@@ -2,8 +2,8 @@
 
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
 
@@ -20,24 +20,12 @@ using Scripts::Runtime::Firebase::Testing::TestPersistenceContext;
 
 namespace
 {
-    class FixedClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
-
-        DateTime Now() const override { return At; }
-        DateTime UtcNow() const override { return At; }
-        float Time() const override { return 0; }
-
-        DateTime At = DateTime(2026, 12, 1, 12, 0, 0);
-    };
-
     // One start of the game at the clock's time, over what the last start saved.
     struct SessionStart
     {
         explicit SessionStart(DateTime now, const std::optional<GameSession>& saved = std::nullopt)
         {
-            clock.At = now;
+            clock.Utc = now;
             if (saved)
                 Prefs::SetString(GameSessionService::PersistenceKey, Engine::Reflect::FieldJson::ToJson(*saved));
             context.Start({TestPersistenceContext::Descriptor(&clock), TestPersistenceContext::Descriptor(&service)});
@@ -51,7 +39,7 @@ namespace
         }
 
         TestPersistenceContext context;
-        FixedClock clock;
+        Korvel::Framework::Testing::ManualClock clock;
         GameSessionService service;
     };
 
@@ -115,13 +103,13 @@ TEST(GameSession, ARecordWithoutAnInstallDateGetsTheStartTime)
 TEST(GameSession, LeavingTheGameRecordsTheEndAndSavesButAFinishedServiceNoLongerListens)
 {
     SessionStart start(Start);
-    start.clock.At = Start.AddMinutes(42);
+    start.clock.Utc = Start.AddMinutes(42);
     Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::APPLICATION_EXIT);
     EXPECT_EQ(start.service.Session().LastSessionEnded.DateTime(), Start.AddMinutes(42));
     EXPECT_EQ(start.Stored().LastSessionEnded.DateTime(), Start.AddMinutes(42));
 
     start.service.DeInitialize();
-    start.clock.At = Start.AddMinutes(50);
+    start.clock.Utc = Start.AddMinutes(50);
     Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::APPLICATION_EXIT);
     EXPECT_EQ(start.Stored().LastSessionEnded.DateTime(), Start.AddMinutes(42));
 }

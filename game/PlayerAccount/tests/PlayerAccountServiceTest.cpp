@@ -2,18 +2,19 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
-#include "game/Map/IArmyAutoHeal.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/FakeAutoHeal.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
@@ -66,10 +67,10 @@ namespace
     };
 
     // Owned copies by card id; adding copies announces the change as the card database does.
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         using UnitCardServiceStub::AddZelvanCard;
         using UnitCardServiceStub::GetZelvanCard;
 
@@ -113,7 +114,7 @@ namespace
     };
 
     // What the account asks of the healing, in order.
-    class RecordingHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    class RecordingHealing final : public Scripts::Testing::PlayerArmyHealingStub
     {
     public:
         std::vector<std::string> Calls;
@@ -122,38 +123,21 @@ namespace
             Calls.push_back(what + " " + std::to_string(units.size()));
         }
 
-        void HealUnitStack(const Stack&) override {}
-        bool TryToHealUnitStack(const Stack&) override { return false; }
-        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
         void HealArmy(const Stacks& units) override
         {
             Record("heal", units);
             for (const auto& stack : units)
                 stack->SetCount(stack->MaxCount());
         }
-        bool TryToHealArmy(const Stacks&) override { return false; }
-        CurrencyChange GetArmyHealCost(const Stacks&) override { return {}; }
-        void RefreshArmyHealing(const Stacks&) override {}
-        void RefreshUnitHealing(const Stack&) override {}
-        bool IsHealedForFree(const Stack&) override { return false; }
-        bool IsHealedForFree(const Stacks&) override { return false; }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
-        {
-            return nullptr;
-        }
         void PauseHealing(const Stacks& units) override { Record("pause", units); }
         void ResumeHealing(const Stacks& units) override { Record("resume", units); }
     };
 
     // The army's own merging and count changes, without a save.
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         Scripts::Runtime::Units::UnitCardArmy Stacks_;
         RecordingHealing HealingCalls;
@@ -175,10 +159,10 @@ namespace
     };
 
     // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.
-    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
 
         explicit FakeHeroes(FakeArmy& army) : m_Army(army)
         {
@@ -204,35 +188,7 @@ namespace
         FakeArmy& m_Army;
     };
 
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
-        std::vector<std::shared_ptr<Core::Players::Hero>> Heroes;
-        const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-    };
-
-    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
-        bool IsAutoHealActive() override { return Active; }
-        Engine::Task<bool> TryToBuyOffer() override { co_return false; }
-        bool ShouldShowOffer(double) override { return false; }
-        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Engine::TimeSpan(); }
-        bool Active = false;
-    };
+    using Scripts::Testing::FakeConfiguration;
 
     // Default cards 1 (5 copies) and 2 (4 copies); the account over fakes of the services it uses.
     class PlayerAccountServiceTest : public ::testing::Test
@@ -249,7 +205,7 @@ namespace
                 Scripts::Runtime::Rewards::UnitCardRewardAmount entry;
                 entry.SetGameCard(card);
                 entry.SetAmount(amount);
-                configuration.Cards.push_back(entry);
+                configuration.StartingCards.push_back(entry);
             }
             for (const Descriptor& service : {Descriptor(&cards), Descriptor(&progress), Descriptor(&army),
                                               Descriptor(&heroes), Descriptor(&configuration), Descriptor(&autoHeal)})
@@ -283,11 +239,11 @@ namespace
         }
 
         FakeUnitCards cards;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::InMemoryBattleProgress progress;
         FakeArmy army;
         FakeHeroes heroes{army};
         FakeConfiguration configuration;
-        FakeAutoHeal autoHeal;
+        Scripts::Testing::FakeAutoHeal autoHeal;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         PlayerAccountService account;
         std::vector<std::string> published;

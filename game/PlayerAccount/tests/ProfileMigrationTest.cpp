@@ -3,12 +3,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <gtest/gtest.h>
@@ -33,24 +32,7 @@ namespace
         return hero;
     }
 
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-        std::vector<std::shared_ptr<Players::Hero>> Heroes;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
-        const std::vector<std::shared_ptr<Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override { return nullptr; }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        ::Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
-    };
+    using Scripts::Testing::FakeConfiguration;
 
     TEST(ProfileMigration, OldNamesMatchWithoutSpacesApostrophesOrAccentsWhateverTheCase)
     {
@@ -113,7 +95,7 @@ namespace
         const std::vector<Players::HeroCardReference> all{Players::HeroCardReference(brian),
                                                           Players::HeroCardReference(mage)};
         FakeConfiguration configuration;
-        configuration.Heroes = {mage};
+        configuration.StartingHeroes = {mage};
         Scripts::Cards::HeroesSettingCollection settings;
 
         PlayerDetailsDataV1 old;

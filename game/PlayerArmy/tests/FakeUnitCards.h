@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -23,10 +23,10 @@ namespace ArmyTesting
     };
 
     // Templates by card id; the owned copies of each card; unknown ids fail as the real service does.
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
 
         std::map<int32_t, std::shared_ptr<IUnitTemplate>> Templates;
         std::map<int32_t, int32_t> Owned;

@@ -7,15 +7,15 @@
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Firebase/TestPersistenceContext.h"
 #include "game/PlayerArmy/ArenaBasedUnitHealingSettings.h"
 #include "game/PlayerArmy/RarityBasedUnitHealingSettings.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
-#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeRemoteConfig.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
@@ -33,14 +33,6 @@ namespace HealingTesting
     using Korvel::Framework::MetaCards::GameCardRarity;
     using Korvel::Framework::Testing::ManualClock;
     using Scripts::Runtime::Units::CardUnitStack;
-
-    class FakeRemoteConfig final : public Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeRemoteConfig, Scripts::Runtime::RemoteConfig::IZelvanRemoteConfigService);
-        const Scripts::Runtime::RemoteConfig::RemoteConfiguration* Config() const override { return &Configuration; }
-        Scripts::Runtime::RemoteConfig::RemoteConfiguration Configuration;
-    };
 
     class RarityCard final : public Scripts::Cards::UnitCard
     {
@@ -133,7 +125,7 @@ namespace HealingTesting
         {
             return dynamic_cast<RarityBasedUnitHealingSettings&>(*Collection()[1]);
         }
-        void UseVariant(int index) { remote.Configuration.UnitHealingVariant = index; }
+        void UseVariant(int index) { remote.Record.UnitHealingVariant = index; }
 
         // A stack of a unit of its own name.
         std::shared_ptr<CardUnitStack> Stack(int32_t count, int32_t max,
@@ -166,8 +158,8 @@ namespace HealingTesting
         Engine::Log::ScopedCapture log;
         ManualClock clock;
         Engine::DateTime start = clock.Utc;
-        FakeRemoteConfig remote;
-        Scripts::Runtime::Arena::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::FakeRemoteConfig remote;
+        Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persistence;
         std::unique_ptr<Scripts::Runtime::Timers::ZelvanTimeComponentsManager> timers;
         std::unique_ptr<UnitsHealthTimersSystem> health;

@@ -3,79 +3,18 @@
 
 #include "framework/Core/Messages.h"
 #include "game/Configuration/HeroConfigurations.h"
-#include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
+#include "game/Testing/FakeWallet.h"
 
 using namespace HealingTesting;
 using Scripts::Runtime::Currencies::CurrencyChange;
 using Scripts::Runtime::Currencies::GameCurrency;
-using Scripts::Runtime::Currencies::Reason;
 
 namespace
 {
-    // One balance for every currency; spends record their reason.
-    class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeWallet, Scripts::Runtime::Currencies::ICurrencyInventory);
-
-        class Transaction final : public Scripts::Runtime::Currencies::ICurrencyTransaction
-        {
-        public:
-            Transaction(FakeWallet& wallet, Reason reason) : m_Wallet(wallet), m_Reason(std::move(reason)) {}
-            void Add(const CurrencyChange&) override {}
-            void Add(const GameCurrency&, int32_t) override {}
-            void Spend(const CurrencyChange&) override {}
-            void Spend(const GameCurrency&, int32_t) override {}
-            void Spend(const std::vector<CurrencyChange>&) override {}
-            bool TrySpend(const CurrencyChange& change) override
-            {
-                if (change.Value > m_Wallet.Balance)
-                    return false;
-                m_Wallet.Balance -= change.Value;
-                m_Wallet.Spent.push_back(m_Reason.value_or("") + " " + std::to_string(change.Value));
-                return true;
-            }
-            bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-            void Set(const GameCurrency&, int32_t) override {}
-
-        private:
-            FakeWallet& m_Wallet;
-            Reason m_Reason;
-        };
-
-        int32_t operator[](const GameCurrency&) const override { return Balance; }
-        bool HasEnough(const GameCurrency&, int32_t, const Reason&) override { return false; }
-        bool HasEnough(const CurrencyChange&, const Reason&) override { return false; }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
-        {
-            return false;
-        }
-        void Spend(const GameCurrency&, int32_t) override {}
-        void Spend(const CurrencyChange&) override {}
-        void Spend(const std::vector<CurrencyChange>&) override {}
-        bool TrySpend(const GameCurrency&, int32_t) override { return false; }
-        bool TrySpend(const CurrencyChange&) override { return false; }
-        void Add(const CurrencyChange&) override {}
-        void Add(const GameCurrency&, int32_t) override {}
-        void Set(const GameCurrency&, int32_t) override {}
-        std::unique_ptr<Scripts::Runtime::Currencies::ICurrencyTransaction> WithReason(const Reason& reason,
-                                                                                       const Reason&) override
-        {
-            return std::make_unique<Transaction>(*this, reason);
-        }
-        InsufficientEvent& OnInsufficientCurrency() override { return m_Insufficient; }
-
-        int32_t Balance = 0;
-        std::vector<std::string> Spent;
-
-    private:
-        InsufficientEvent m_Insufficient;
-    };
-
     class CountingSaves final : public IPlayerArmyDataSubservice
     {
     public:
@@ -89,6 +28,8 @@ namespace
     protected:
         PlayerArmyHealingSubserviceTest()
         {
+            gems->SetId(2);
+            Arena().m_HealingCurrency = Engine::AssetLink<GameCurrency>(gems);
             healing.Initialize();
             Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::CURRENCY_SPENT_ON_HEAL,
                                                          {this, &PlayerArmyHealingSubserviceTest::OnSpent});
@@ -101,7 +42,8 @@ namespace
         }
         void OnSpent(CurrencyChange* cost) { published.push_back(cost->Value); }
 
-        FakeWallet wallet;
+        std::shared_ptr<GameCurrency> gems = std::make_shared<GameCurrency>();
+        Scripts::Testing::FakeWallet wallet;
         CountingSaves army;
         PlayerArmyHealingSubservice healing{context, army, health.get(), &wallet};
         std::vector<int32_t> published;
@@ -162,7 +104,7 @@ namespace
     {
         auto half = Stack(5, 10);
         auto most = Stack(2, 10);
-        wallet.Balance = 79;
+        wallet.Balances[2] = 79;
         army.Saves = 0;
         EXPECT_FALSE(healing.TryToHealArmy({half, most}));
         EXPECT_EQ(half->Count(), 5);
@@ -170,13 +112,14 @@ namespace
         EXPECT_EQ(army.Saves, 0);
         EXPECT_TRUE(published.empty());
 
-        wallet.Balance = 100;
+        wallet.Balances[2] = 100;
         EXPECT_EQ(healing.GetArmyHealCost({half, most}).Value, 80);
         EXPECT_TRUE(healing.TryToHealArmy({half, most}));
         EXPECT_EQ(half->Count(), 10);
         EXPECT_EQ(most->Count(), 10);
         EXPECT_TRUE(healing.TryToHealUnitStack(Stack(9, 10))) << "free";
-        EXPECT_EQ(wallet.Spent, (std::vector<std::string>{"heal_army 80", "heal_unit_stack 0"}));
+        EXPECT_EQ(wallet.Log, (std::vector<Scripts::Testing::FakeWallet::Entry>{{"heal_army", "<none>", 2, -80},
+                                                                                {"heal_unit_stack", "<none>", 2, 0}}));
         EXPECT_EQ(published, (std::vector<int32_t>{80, 0}));
     }
 

@@ -1,8 +1,8 @@
 #include "game/PlayerArmy/PlayerArmyService.h"
-#include "game/Arena/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 
 #include "FakeUnitCards.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Firebase/TestPersistenceContext.h"
@@ -29,43 +29,7 @@ namespace
     using ArmyTesting::FakeUnitCards;
     using ArmyTesting::TestUnitCard;
 
-    // Scores a stack as its per-creature value times the count it is asked about.
-    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
-
-        std::map<int32_t, float> PerCreature;
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const Core::IUnitTemplate*, int) const override { return 0; }
-        float ComputeUnitScore(const Core::IUnitStack*, int) const override { return 0; }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int) const override
-        {
-            return PerCreature.at(unit->Id()) * static_cast<float>(stackCount);
-        }
-        // Each buff is worth 1000.
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::BuffList* buffs) const override
-        {
-            ++BuffAwareRatings;
-            return ComputeUnitScore(unit, stackCount, level) + 1000.0f * static_cast<float>(buffs->size());
-        }
-        mutable int BuffAwareRatings = 0;
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return ComputeUnitScore(unit, stackCount, level);
-        }
-        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
-        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
-        {
-            return {};
-        }
-    };
-
-    using FakeProgress = Scripts::Runtime::Arena::Testing::InMemoryBattleProgress;
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class NamedCondition final : public Scripts::Runtime::Units::IUnitTemplateCondition
     {
@@ -125,8 +89,10 @@ namespace
                     std::make_shared<CardUnits::UnitDefinition>(),
                     Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1);
                 cards.Owned[id] = 10;
-                power.PerCreature[id] = static_cast<float>(40 - 10 * id);
+                power.PerCreature[cards.Templates[id].get()] = static_cast<float>(40 - 10 * id);
             }
+            // Each buff is worth 1000.
+            power.PerBuff = 1000.0f;
             for (auto [rank, slots] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 5}})
             {
                 Scripts::Runtime::Configuration::RankHeroSlostsCount row;
@@ -168,7 +134,7 @@ namespace
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> persistence;
         FakeUnitCards cards;
-        FakePower power;
+        Scripts::Testing::FakePowerCalculator power;
         FakeProgress progress;
         Scripts::Runtime::Configuration::HeroConfigurations heroes;
     };

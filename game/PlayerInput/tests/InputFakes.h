@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CombatFakes.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Testing/GamePlayHeroStub.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/TaskCompletionSource.h"
@@ -310,7 +310,7 @@ namespace PlayerInputTests
     };
 
     // The hero of the playing side: only its mana counts here.
-    class ManaHero final : public External_Assets::HexCombat::Scripts::Core::Testing::GamePlayHeroStub
+    class ManaHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
         ManaHero()

@@ -8,6 +8,7 @@
 #include "game/PlayerSetup/IBattleContent.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
+#include "game/Testing/GamePlayHeroStub.h"
 #include "game/Units/UnitTemplate.h"
 
 #include <gmock/gmock.h>
@@ -27,43 +28,19 @@ namespace BuilderTests
     using Scripts::Runtime::PlayerSetup::BattleDescription;
     using Scripts::Runtime::PlayerSetup::BattleSetupBuilder;
 
-    class BookHero final : public Core::IGamePlayHero
+    // A hero of a card at a level, with the spell cards it was built with.
+    class BookHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
+        BookHero() { HeroRank = 1; }
+
         int32_t Card = 0;
         int HeroLevel = 1;
         std::vector<int32_t> SpellCards;
-        Core::Players::HeroProperties HeroProperties;
 
         std::string Id() const override { return std::to_string(Card); }
-        Core::Players::Hero* Hero() const override { return nullptr; }
         int Level() const override { return HeroLevel; }
         void SetLevel(int level) override { HeroLevel = level; }
-        int Rank() const override { return 1; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return 0; }
-        void SetCurrentMana(int) override {}
-        bool IsMaxLevel() const override { return false; }
-        Core::Players::HeroProperties& Properties() override { return HeroProperties; }
-        void AddStat(int) override {}
-        Scripts::Runtime::Spells::SpellBook* Spells() override { return nullptr; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        Core::IUnitArmyBase* Units() override { return nullptr; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
-    protected:
-        Core::IUnitArmyBase* UntypedArmy() override { return nullptr; }
-
-    private:
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
     };
 
     // Knows the shipped sample's cards: units 101, 102, 103, 105; heroes 301, 302; spells 201, 202.

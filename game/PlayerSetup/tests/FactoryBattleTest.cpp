@@ -276,7 +276,7 @@ namespace PlayerSetupTests
             std::shared_ptr<RecordingSpell> m_FreeSpell = std::make_shared<RecordingSpell>();
             FakeHeroes m_Heroes;
             FakeDetails m_Details;
-            FakePower m_Power;
+            Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
             FakeSpellBook m_SpellBook;
             FakeUnitCards m_Cards;
             FakeLeaderBoard m_LeaderBoard;

@@ -84,7 +84,7 @@ namespace PlayerSetupTests
             std::shared_ptr<UnitTemplate> KnightNow = std::make_shared<UnitTemplate>("Knight");
             FakeHeroes Heroes;
             FakeDetails Details;
-            FakePower Power;
+            Scripts::Testing::FakePowerCalculator Power = HundredPerCreature();
             FakeSpellBook SpellBook;
             FakeUnitCards Cards;
             FakeLeaderBoard LeaderBoard;
@@ -113,8 +113,8 @@ namespace PlayerSetupTests
             ASSERT_NE(hero, nullptr);
             EXPECT_NE(static_cast<CardsPlayerHero*>(hero), Heroes.Selected.get()) << "a battle copy";
             EXPECT_EQ(setup->PlayerArmyScore(), 700);
-            ASSERT_EQ(Power.Asked.size(), 1u);
-            EXPECT_EQ(Power.Asked[0], static_cast<HexCore::IPlayerHero*>(hero));
+            ASSERT_EQ(Power.AskedHeroes.size(), 1u);
+            EXPECT_EQ(Power.AskedHeroes[0], static_cast<HexCore::IPlayerHero*>(hero));
             EXPECT_EQ(Levels(hero->Spells()->Spells()), (std::vector<int32_t>{2, 3}));
 
             auto* player = dynamic_cast<HexCore::Players::ZelvanPlayer*>(setup->Player().get());
@@ -161,8 +161,8 @@ namespace PlayerSetupTests
             EXPECT_EQ(setup->MaxArmySize(), 0);
             EXPECT_EQ(setup->Units.get(), opponent.OpponentHero->CardsPlayerHero::Units->SharedStacks().get());
             EXPECT_EQ(setup->PlayerArmyScore(), 300);
-            ASSERT_EQ(Power.Asked.size(), 1u);
-            EXPECT_EQ(Power.Asked[0], static_cast<HexCore::IPlayerHero*>(opponent.OpponentHero.get()));
+            ASSERT_EQ(Power.AskedHeroes.size(), 1u);
+            EXPECT_EQ(Power.AskedHeroes[0], static_cast<HexCore::IPlayerHero*>(opponent.OpponentHero.get()));
 
             auto* player = dynamic_cast<HexCore::Players::ZelvanPlayer*>(setup->Player().get());
             ASSERT_NE(player, nullptr);

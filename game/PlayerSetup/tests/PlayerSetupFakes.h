@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "game/AI/Brains/AiBrainSetup.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/IPlayerBrain.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
-#include "game/Player/Testing/PlayerDetailsStub.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
-#include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/FakeSpellBook.h"
+#include "game/Testing/IdleBrain.h"
+#include "game/Testing/PlayerDetailsStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,74 +25,32 @@ namespace PlayerSetupTests
     using Scripts::Cards::CardsPlayerHero;
 
     // The selected hero and the army slots of the best rank.
-    using FakeHeroes = Scripts::Runtime::Player::Testing::PlayerHeroesStub;
+    using FakeHeroes = Scripts::Testing::PlayerHeroesStub;
 
-    class FakeDetails final : public Scripts::Runtime::Player::Testing::PlayerDetailsStub
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Runtime::Player::Testing::PlayerDetailsStub);
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
         FakeDetails() { Name = "Ilsa"; }
     };
 
-    class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSpellBook, Scripts::Runtime::Player::IPlayerSpellBook);
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> Spells;
-        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> PlayerSpellCards() override
-        {
-            return {};
-        }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>>& PlayerSpells() const override
-        {
-            return Spells;
-        }
-    };
+    using Scripts::Testing::FakeSpellBook;
 
-    // An army's score is 100 per creature of the hero's army; the heroes asked are recorded.
-    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
+    // An army's score is 100 per creature of the hero's army.
+    inline Scripts::Testing::FakePowerCalculator HundredPerCreature()
     {
-    public:
-        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
-        mutable std::vector<HexCore::IPlayerHero*> Asked;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int) const override { return 1.0f; }
-        float ComputeUnitScore(const HexCore::IUnitStack* unit, int) const override
+        Scripts::Testing::FakePowerCalculator power;
+        power.ArmyScore = [](HexCore::IPlayerHero* player)
         {
-            return static_cast<float>(unit->Count());
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const HexCore::IUnitTemplate*, int stackCount, int,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return static_cast<float>(stackCount);
-        }
-        int64_t ComputeHeroArmyScore(HexCore::IPlayerHero* player) const override
-        {
-            Asked.push_back(player);
             int64_t score = 0;
             const auto* hero = dynamic_cast<const CardsPlayerHero*>(player);
             if (hero != nullptr && hero->Units != nullptr)
                 for (const auto& stack : hero->Units->Army())
                     score += 100 * stack->Count();
             return score;
-        }
-        int64_t ComputeHeroSpellBookScore(HexCore::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
-        {
-            return {};
-        }
-    };
+        };
+        return power;
+    }
 
     class FakeLeaderBoard final : public Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService
     {
@@ -121,10 +80,10 @@ namespace PlayerSetupTests
     };
 
     // The player's current templates by card id; an unknown id gets none.
-    class FakeUnitCards final : public CardUnits::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, CardUnits::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
         std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
 
         std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override
@@ -138,16 +97,5 @@ namespace PlayerSetupTests
         }
     };
 
-    // Remembers the player number it was given.
-    class NumberedBrain final : public HexCore::IPlayerBrain
-    {
-    public:
-        int Number = -1;
-        void OnUpdate() override {}
-        bool CanBeStopped() const override { return true; }
-        void SetPlayer(int playerNumber) override { Number = playerNumber; }
-        void InitializeBattle(HexCore::BattleContext&) override {}
-        Engine::Task<void> PlayAsync(HexCore::BattleContext&, Engine::CancellationToken) override { co_return; }
-        void DeInitializeBattle(HexCore::BattleContext&) override {}
-    };
+    using NumberedBrain = Scripts::Testing::IdleBrain;
 } // namespace PlayerSetupTests

@@ -3,14 +3,14 @@
 #include "PlayerSetupFakes.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
-#include "game/HeroCards/IHeroCardsService.h"
 #include "game/PlayerSetup/BattleSetupBuilder.h"
-#include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
-#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/FakeHeroCards.h"
+#include "game/Testing/OwnedSpellCardsStub.h"
+#include "game/Testing/PlayerSetupFactoryStub.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/Units/UnitTemplate.h"
 
@@ -25,24 +25,10 @@ namespace ServiceContentTests
     namespace Spells = Scripts::Runtime::Spells;
     using Scripts::Cards::Spells::SpellCard;
 
-    class FakeHeroCards final : public Scripts::Cards::IHeroCardsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeHeroCards, Scripts::Cards::IHeroCardsService);
-        std::vector<HeroCardReference> All;
-        const std::vector<HeroCardReference>& GetAll() const override { return All; }
-        std::vector<HeroCardReference> GetUnlockedCards() override { return {}; }
-        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(
-            Scripts::Runtime::Player::IPlayerHeroes&) override
-        {
-            return {};
-        }
-    };
-
-    using FakeSpellCards = Scripts::Runtime::Spells::Testing::OwnedSpellCardsStub;
+    using FakeSpellCards = Scripts::Testing::OwnedSpellCardsStub;
 
     // Unit templates by card, remembering the level asked for.
-    class LevelledUnitCards final : public PlayerSetupTests::CardUnits::Testing::UnitCardServiceStub
+    class LevelledUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
         std::vector<std::pair<int32_t, int32_t>> Asked;
@@ -53,29 +39,6 @@ namespace ServiceContentTests
                 throw std::out_of_range("no unit card 404");
             return std::make_shared<Scripts::Runtime::Units::UnitTemplate>("unit " + std::to_string(id));
         }
-    };
-
-    class BrainFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
-    {
-    public:
-        ENGINE_DECLARE_BASES(BrainFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        std::shared_ptr<Core::IPlayerBrain> Computer = std::make_shared<PlayerSetupTests::NumberedBrain>();
-        std::shared_ptr<Core::IPlayerBrain> Human = std::make_shared<PlayerSetupTests::NumberedBrain>();
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultOpponent(
-            int, const GeneratedOpponent&, std::optional<std::string>) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultAutoFightBrain() override { return Computer; }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultHumanBrain() override { return Human; }
     };
 
     class ServiceBattleContentTest : public ::testing::Test
@@ -91,12 +54,14 @@ namespace ServiceContentTests
             }
             spells.Gain(201);
             spells.Gain(202);
+            factory.Computer = std::make_shared<PlayerSetupTests::NumberedBrain>();
+            factory.Human = std::make_shared<PlayerSetupTests::NumberedBrain>();
         }
 
         LevelledUnitCards units;
-        FakeHeroCards heroes;
+        Scripts::Testing::FakeHeroCards heroes;
         FakeSpellCards spells;
-        BrainFactory factory;
+        Scripts::Testing::PlayerSetupFactoryStub factory;
         Scripts::Runtime::PlayerSetup::ServiceBattleContent content{units, heroes, spells, factory};
     };
 } // namespace ServiceContentTests

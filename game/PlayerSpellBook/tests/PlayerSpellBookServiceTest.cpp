@@ -5,7 +5,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 
-#include "game/SpellCards/Testing/OwnedSpellCardsStub.h"
+#include "game/Testing/OwnedSpellCardsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace Channels = Scripts::Runtime::Events;
 
 namespace
 {
-    using FakeSpellCards = Scripts::Runtime::Spells::Testing::OwnedSpellCardsStub;
+    using FakeSpellCards = Scripts::Testing::OwnedSpellCardsStub;
 
     class PlayerSpellBookServiceTest : public ::testing::Test
     {

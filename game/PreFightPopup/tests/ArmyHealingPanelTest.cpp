@@ -10,29 +10,30 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Screens/Core/IInputBlocker.h"
-#include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Screens/ScreenView.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
-#include "game/Map/IArmyAutoHeal.h"
-#include "game/Player/IGameSessionService.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Shop/ShopScreen.h"
+#include "game/Testing/FakeAutoHeal.h"
+#include "game/Testing/FakeGameSession.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/ReportingExceptionsHandler.h"
+#include "game/Testing/TestScreenHolder.h"
+#include "game/Testing/TestScreenTemplates.h"
 #include "game/Timers/ITimersManager.h"
-#include "game/UI/Testing/NoInputBlocker.h"
-#include "game/UI/Testing/TestScreenHolder.h"
-#include "game/UI/Testing/TestScreenTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -75,19 +76,12 @@ namespace HealingPanelTesting
         void CancelTimer(const ITimer&) override {}
     };
 
-    class FixedClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime Now() const override { return Engine::DateTime(2026, 3, 1, 12, 0, 0); }
-        Engine::DateTime UtcNow() const override { return Now(); }
-        float Time() const override { return 0; }
-    };
-
     // The healing answers what the test sets and writes down the heals asked for.
-    class FakeHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    class FakeHealing final : public Scripts::Testing::PlayerArmyHealingStub
     {
     public:
+        using PlayerArmyHealingStub::IsHealedForFree;
+
         CurrencyChange Cost;
         bool FreeByRule = false;
         std::shared_ptr<UnitHealingTimer> Last;
@@ -111,16 +105,6 @@ namespace HealingPanelTesting
         bool IsHealedForFree(const Stacks&) override { return FreeByRule; }
         std::shared_ptr<UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override { return Last; }
 
-        void HealUnitStack(const Stack&) override {}
-        bool TryToHealUnitStack(const Stack&) override { return false; }
-        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
-        void RefreshArmyHealing(const Stacks&) override {}
-        void RefreshUnitHealing(const Stack&) override {}
-        bool IsHealedForFree(const Stack&) override { return false; }
-        std::shared_ptr<UnitHealingTimer> GetHealingTimer(const Stack&) override { return nullptr; }
-        void PauseHealing(const Stacks&) override {}
-        void ResumeHealing(const Stacks&) override {}
-
     private:
         static void Heal(const Stacks& units)
         {
@@ -129,48 +113,15 @@ namespace HealingPanelTesting
         }
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
         FakeHealing HealingPart;
         Scripts::Runtime::Units::UnitCardArmy Pool;
 
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
-    };
-
-    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
-        Scripts::Runtime::Player::GameSession Record;
-        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
-    };
-
-    // Each purchase waits until the test answers it.
-    class FakeAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
-        bool Active = false;
-        bool Offer = false;
-        Engine::TimeSpan Remaining;
-        std::vector<double> OfferAskedFor;
-        std::vector<Engine::TaskCompletionSource<bool>> Purchases;
-
-        Engine::Task<bool> TryToBuyOffer() override
-        {
-            Purchases.emplace_back();
-            return Purchases.back().GetTask();
-        }
-        bool ShouldShowOffer(double getTotalHealingTime) override
-        {
-            OfferAskedFor.push_back(getTotalHealingTime);
-            return Offer;
-        }
-        bool IsAutoHealActive() override { return Active; }
-        Engine::TimeSpan GetAutoHealTimeRemaining() override { return Remaining; }
     };
 
     // The screen the panel is a widget of, as the pre-fight popup holds it, over a hub (the last
@@ -180,18 +131,6 @@ namespace HealingPanelTesting
     };
     class Hub : public Korvel::Framework::Screens::ScreenView<Hub>
     {
-    };
-
-    // A failed show fails its waiters and the stack goes on.
-    class ReportingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
-    {
-    public:
-        void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
-                             const std::string&, bool& rethrow) override
-        {
-            screenItem.ReportException(exception);
-            rethrow = false;
-        }
     };
 
     Engine::SceneObject* Screen(const char* name)
@@ -272,7 +211,7 @@ namespace HealingPanelTesting
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
             auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
             auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
-            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::UI::Testing::TestScreenHolder>();
+            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::Testing::TestScreenHolder>();
             holder->m_ScreenRootTransform = screens;
             holder->m_InputBlockerRootTransform = canvasRect;
             loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(templates);
@@ -350,26 +289,26 @@ namespace HealingPanelTesting
         Engine::Log::ScopedCapture log;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         NoTimers timers;
-        FixedClock clock;
+        Korvel::Framework::Testing::ManualClock clock;
         std::shared_ptr<UnitHealingTimer> timer = std::make_shared<UnitHealingTimer>(timers, clock);
         std::shared_ptr<GameCurrency> gems = std::make_shared<GameCurrency>();
         std::shared_ptr<Engine::SpriteAsset> gemIcon =
             std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("gems", 4, 4));
         std::shared_ptr<CardUnitStack> stack = std::make_shared<CardUnitStack>();
         std::shared_ptr<Scripts::Cards::CardsPlayerHero> hero;
-        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
+        Scripts::Testing::FakeWallet wallet;
         FakeArmy army;
-        Scripts::Runtime::Player::Testing::PlayerHeroesStub heroes;
-        FakeSession session;
+        Scripts::Testing::PlayerHeroesStub heroes;
+        Scripts::Testing::FakeGameSession session;
         std::shared_ptr<Scripts::Runtime::AdEventRequest> ads = std::make_shared<Scripts::Runtime::AdEventRequest>();
-        FakeAutoHeal autoHeal;
+        Scripts::Testing::FakeAutoHeal autoHeal;
         Scripts::Runtime::Settings::AutoHealSettings settings;
         std::vector<VideoRequest> videos;
-        Scripts::UI::Testing::TestScreenTemplates templates;
-        Scripts::UI::Testing::NoInputBlocker blocker;
-        ReportingHandler handler;
+        Scripts::Testing::TestScreenTemplates templates;
+        Scripts::Testing::NoInputBlocker blocker;
+        Scripts::Testing::ReportingExceptionsHandler handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
-        Scripts::UI::Testing::TestScreenHolder* holder = nullptr;
+        Scripts::Testing::TestScreenHolder* holder = nullptr;
         ArmyHealingPanel* panel = nullptr;
         // OnArmyHealed events heard.
         int healed = 0;

@@ -10,8 +10,8 @@
 #include "game/Combat/Players/HeroConstrain.h"
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Heroes/Fraction.h"
+#include "game/Testing/PlayerHeroesStub.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,10 @@ namespace
         }
     };
 
-    class OwnedHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    class OwnedHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Testing::PlayerHeroesStub);
 
         std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
         const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }

@@ -3,28 +3,30 @@
 #include "HolderFixture.h"
 
 #include "framework/Currencies/GameCurrency.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Battle/PreFightScreenData.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroConstrain.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
-#include "game/Currencies/Testing/FakeWallet.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
-#include "game/Map/IArmyAutoHeal.h"
 #include "game/Player/GameSession.h"
-#include "game/Player/IGameSessionService.h"
 #include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
-#include "game/PlayerArmy/Testing/PlayerArmyStub.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
-#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/PlayerSetup/CardZelvanPlayerSetup.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/TooltipService.h"
+#include "game/Testing/FakeAutoHeal.h"
+#include "game/Testing/FakeGameSession.h"
+#include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/GamePlayHeroStub.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/PlayerSetupFactoryStub.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitConditions.h"
 #include "game/Units/UnitTemplate.h"
@@ -48,39 +50,24 @@ namespace PreFightTesting
     using Scripts::Screens::Popups::PreFightPopup;
     using ZelvanPlayer = Core::Players::ZelvanPlayer;
 
-    // The player's unit collection: the cards in army order and their stacks.
-    class FakeHealing final : public Scripts::Runtime::Player::IPlayerArmyHealingSubservice
+    // Writes down the stacks whose healing timer was asked for.
+    class FakeHealing final : public Scripts::Testing::PlayerArmyHealingStub
     {
     public:
-        void HealUnitStack(const Stack&) override {}
-        bool TryToHealUnitStack(const Stack&) override { return false; }
-        CurrencyChange GetUnitHealCost(const Stack&) override { return {}; }
-        void HealArmy(const Stacks&) override {}
-        bool TryToHealArmy(const Stacks&) override { return false; }
-        CurrencyChange GetArmyHealCost(const Stacks&) override { return {}; }
-        void RefreshArmyHealing(const Stacks&) override {}
-        void RefreshUnitHealing(const Stack&) override {}
-        bool IsHealedForFree(const Stack&) override { return false; }
-        bool IsHealedForFree(const Stacks&) override { return false; }
+        std::vector<Stack> Asked;
+
         std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack& stack) override
         {
             Asked.push_back(stack);
             return nullptr;
         }
-        // The stacks whose healing timer was asked for.
-        std::vector<Stack> Asked;
-        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetLastToBeHealedTimer(const Stacks&) override
-        {
-            return nullptr;
-        }
-        void PauseHealing(const Stacks&) override {}
-        void ResumeHealing(const Stacks&) override {}
     };
 
-    class FakeArmy final : public Scripts::Runtime::Player::Testing::PlayerArmyStub
+    // The player's unit collection: the cards in army order and their stacks.
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
 
         std::vector<ArmyStackCard> Cards;
         Scripts::Runtime::Units::UnitCardArmy Stacks;
@@ -99,10 +86,10 @@ namespace PreFightTesting
     };
 
     // The owned heroes over the army above, writing down every change the popup asks for.
-    class FakeHeroes final : public Scripts::Runtime::Player::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Runtime::Player::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
 
         explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
 
@@ -151,87 +138,28 @@ namespace PreFightTesting
         FakeArmy& m_Army;
     };
 
-    // A score per unit, whatever the count, level and modifications.
-    class FakePower final : public Scripts::AI::Power::IPowerCalculatorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePower, Scripts::AI::Power::IPowerCalculatorService);
-
-        std::map<int, float> Scores;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override { return Of(unit); }
-        float ComputeUnitScore(const Core::IUnitStack* unit, int) const override
-        {
-            return Of(unit->UnitTemplate().get());
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int) const override { return Of(unit); }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return Of(unit);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int, int,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return Of(unit);
-        }
-        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
-        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Scripts::Runtime::Units::UnitArmy&) const override
-        {
-            return {};
-        }
-
-    private:
-        float Of(const Core::IUnitTemplate* unit) const
-        {
-            auto found = unit != nullptr ? Scores.find(unit->Id()) : Scores.end();
-            return found != Scores.end() ? found->second : 0;
-        }
-    };
-
     // Participants for player 0 that lead with the current hero.
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
+    class FakeFactory final : public Scripts::Testing::PlayerSetupFactoryStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
+        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Testing::PlayerSetupFactoryStub);
 
         explicit FakeFactory(FakeHeroes& heroes) : m_Heroes(heroes) {}
         std::vector<std::shared_ptr<ZelvanPlayer>> Made;
 
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override { return nullptr; }
-        std::shared_ptr<CardZelvanPlayerSetup> ConstructDefaultOpponent(int, const GeneratedOpponent&,
-                                                                        std::optional<std::string>) override
-        {
-            return nullptr;
-        }
         std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int playerNumber) override
         {
             auto player = std::make_shared<ZelvanPlayer>();
             player->SetPlayerNumber(playerNumber);
-            auto hero = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            auto hero = std::make_shared<Scripts::Testing::GamePlayHeroStub>();
             hero->Definition = std::shared_ptr<Core::Players::Hero>(m_Heroes.Selected, m_Heroes.Selected->Hero());
             player->ChangeHero(hero);
             Made.push_back(player);
             return player;
         }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultAutoFightBrain() override { return nullptr; }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultHumanBrain() override { return nullptr; }
 
     private:
         FakeHeroes& m_Heroes;
-    };
-
-    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
-        Scripts::Runtime::Player::GameSession Record;
-        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
     };
 
     // No ads bridge: no video ever answers.
@@ -246,16 +174,6 @@ namespace PreFightTesting
         void GetOfferWallCredits(std::function<void(int64_t, int64_t)>, std::string, std::vector<std::any>) override {}
         bool IsOfferWallReady(Scripts::Runtime::OfferwallType) const override { return false; }
         bool IsRewardedReady() const override { return false; }
-    };
-
-    class NoAutoHeal final : public Scripts::Runtime::Map::IArmyAutoHeal
-    {
-    public:
-        ENGINE_DECLARE_BASES(NoAutoHeal, Scripts::Runtime::Map::IArmyAutoHeal);
-        Engine::Task<bool> TryToBuyOffer() override { co_return false; }
-        bool ShouldShowOffer(double) override { return false; }
-        bool IsAutoHealActive() override { return false; }
-        Engine::TimeSpan GetAutoHealTimeRemaining() override { return {}; }
     };
 
     // A battle rule that bars the units of one name.
@@ -289,6 +207,8 @@ namespace PreFightTesting
             gems->SetId(2);
             heroes.UnitSlots = 3;
             heroes.Selected = Hero(7);
+            // A card's power is its unit's score, whatever the count.
+            power.CountsCreatures = false;
             ShowHub();
         }
 
@@ -313,7 +233,7 @@ namespace PreFightTesting
             stack->SetCount(5);
             ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
             army.Cards.push_back(card);
-            power.Scores[card.Id] = score;
+            power.PerCreature[unitTemplate.get()] = score;
             return card;
         }
 
@@ -329,7 +249,7 @@ namespace PreFightTesting
         {
             auto side = std::make_shared<CardZelvanPlayerSetup>();
             auto player = std::make_shared<ZelvanPlayer>();
-            auto shown = std::make_shared<Core::Testing::GamePlayHeroStub>();
+            auto shown = std::make_shared<Scripts::Testing::GamePlayHeroStub>();
             shown->Definition = std::shared_ptr<Core::Players::Hero>(hero, hero->Hero());
             player->ChangeHero(shown);
             side->ChangePlayer(player);
@@ -374,13 +294,13 @@ namespace PreFightTesting
 
         FakeArmy army;
         FakeHeroes heroes{army};
-        Scripts::Runtime::Currencies::Testing::FakeWallet wallet;
-        FakePower power;
+        Scripts::Testing::FakeWallet wallet;
+        Scripts::Testing::FakePowerCalculator power;
         FakeFactory factory{heroes};
         Scripts::Runtime::Screens::TooltipService tooltips;
-        FakeSession session;
+        Scripts::Testing::FakeGameSession session;
         SilentAds ads;
-        NoAutoHeal autoHeal;
+        Scripts::Testing::FakeAutoHeal autoHeal;
         Scripts::Screens::Popups::PreFightPopupPrompt prompt{locator};
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> gems =
             std::make_shared<Korvel::Framework::Currencies::GameCurrency>();

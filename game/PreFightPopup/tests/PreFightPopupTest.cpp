@@ -126,7 +126,7 @@ namespace PreFightTesting
             Lead(Card("Archers"));
             auto opponentHero = [](int id)
             {
-                auto hero = std::make_shared<Core::Testing::GamePlayHeroStub>();
+                auto hero = std::make_shared<Scripts::Testing::GamePlayHeroStub>();
                 hero->Definition = std::make_shared<Core::Players::Hero>();
                 hero->Definition->SetId(id);
                 return hero;

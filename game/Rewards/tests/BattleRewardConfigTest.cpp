@@ -62,7 +62,7 @@ TEST(BattleRewardConfigTest, AnArenaBattlePaysExperienceThenTheRanksScore)
 {
     const BattleRewardConfig table = Table();
     FakeProgress progress;
-    progress.State_.ArenaProgres.ArenaRank = 1;
+    progress.State.ArenaProgres.ArenaRank = 1;
     const auto opponent = Losses({{3, 12.0f}, {2, 7.5f}});
 
     const auto won = table.GetRewards(Losses({}, true), opponent, progress);
@@ -76,7 +76,7 @@ TEST(BattleRewardConfigTest, AnArenaBattlePaysExperienceThenTheRanksScore)
     EXPECT_EQ(lost.Rewards[0].Value, 51) << "experience comes whatever the outcome";
     EXPECT_EQ(lost.Rewards[1].Value, -10) << "a loss costs the rank's LoseRate";
 
-    progress.State_.ArenaProgres.ArenaRank = 2;
+    progress.State.ArenaProgres.ArenaRank = 2;
     EXPECT_EQ(table.GetRewards(Losses({}, true), opponent, progress).Rewards[1].Value, 25);
 
     const auto xp = table.GetBattleXP(Losses({}, true), opponent);

@@ -161,7 +161,7 @@ namespace
             Asset->m_GameChests = game;
             Asset->m_TutorialChests = tutorial;
             Asset->m_ArenaChestTypes = {A, B, C, D};
-            Progress.State_.ArenaProgres.ArenaRank = 1;
+            Progress.State.ArenaProgres.ArenaRank = 1;
         }
 
         // The kinds of the next battle chests.
@@ -184,7 +184,7 @@ TEST(ChestDefinitionsTest, TheCycleRepeatsAllButItsLastKindAndCountsEachChest)
     Definitions four;
     four.Asset->m_ChestCycle = {four.A, four.B, four.C, four.D};
     EXPECT_EQ(four.Next(6), (Names{"A", "B", "C", "A", "B", "C"}));
-    EXPECT_EQ(four.Progress.State_.ChestProgress.ChestProgress, 6);
+    EXPECT_EQ(four.Progress.State.ChestProgress.ChestProgress, 6);
     EXPECT_EQ(four.Progress.ChestsLogged, 6);
 
     Definitions two;
@@ -204,7 +204,7 @@ TEST(ChestDefinitionsTest, ShortCyclesAndDamagedProgressGiveAChestOrNoneButNever
 
     Definitions damaged;
     damaged.Asset->m_ChestCycle = {damaged.A, damaged.B, damaged.C};
-    damaged.Progress.State_.ChestProgress.ChestProgress = -4;
+    damaged.Progress.State.ChestProgress.ChestProgress = -4;
     EXPECT_EQ(damaged.Next(1), (Names{"A"})) << "a progress below zero starts the cycle over";
 }
 
@@ -212,7 +212,7 @@ TEST(ChestDefinitionsTest, BeforeTheFirstArenaTheTutorialChestOfTheBattlesWonIsG
 {
     Definitions defs;
     defs.Asset->m_ChestCycle = {defs.A, defs.B};
-    defs.Progress.State_.ArenaProgres.ArenaRank = 0;
+    defs.Progress.State.ArenaProgres.ArenaRank = 0;
     struct Case
     {
         int won;
@@ -221,7 +221,7 @@ TEST(ChestDefinitionsTest, BeforeTheFirstArenaTheTutorialChestOfTheBattlesWonIsG
     for (const Case& c :
          {Case{0, "FirstTutorial"}, Case{1, "FirstTutorial"}, Case{2, "SecondTutorial"}, Case{7, "SecondTutorial"}})
     {
-        defs.Progress.State_.BattlesWon = c.won;
+        defs.Progress.State.BattlesWon = c.won;
         const ZelvanRewardChestReference* chest = defs.Asset->GetBattleChest(defs.Progress);
         ASSERT_NE(chest, nullptr) << c.won;
         EXPECT_EQ(chest->Name(), c.chest) << c.won;

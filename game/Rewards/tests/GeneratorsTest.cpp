@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
-#include "framework/Core/Randomization/IRandom.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "framework/Testing/ScriptedRandom.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Rewards/ChooseOneRewardsDefinitionCollection.h"
 #include "game/Rewards/ConcreteCardRangeRewardGenerator.h"
@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,33 +26,7 @@ namespace Scripts::Runtime::Rewards
         using Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount;
         using Korvel::Framework::MetaRewards::Definitions::CurrencyRangeRewardDefinition;
 
-        // Answers the draws a test lines up: integers as offsets from the lower bound, floats as
-        // they are; it remembers the integer ranges asked for.
-        class ScriptedRandom final : public Korvel::Framework::Core::Randomization::IRandom
-        {
-        public:
-            std::deque<int32_t> Offsets;
-            std::deque<float> Floats;
-            std::vector<std::pair<int32_t, int32_t>> Asked;
-
-            float Value() override { return 0.0f; }
-            int32_t Next() override { return 0; }
-            int32_t Range(int32_t from, int32_t to) override
-            {
-                Asked.emplace_back(from, to);
-                const int32_t offset = Offsets.empty() ? 0 : Offsets.front();
-                if (!Offsets.empty())
-                    Offsets.pop_front();
-                return from + offset;
-            }
-            float Range(float from, float) override
-            {
-                const float value = Floats.empty() ? from : Floats.front();
-                if (!Floats.empty())
-                    Floats.pop_front();
-                return value;
-            }
-        };
+        using Korvel::Framework::Testing::ScriptedRandom;
 
         std::shared_ptr<GameCurrency> Currency(const std::string& name, int32_t id)
         {
@@ -99,10 +72,10 @@ namespace Scripts::Runtime::Rewards
         auto generator = std::make_shared<ConcreteCardRangeRewardGenerator>();
         generator->RewardTypes = Types();
         auto random = std::make_shared<ScriptedRandom>();
-        random->Offsets = {0, 1, 2};
+        random->Ints = {1, 2, 3};
         generator->Setup(random);
 
-        // 1.5 rounds to 2, 3.0 is 3, 4.5 rounds to 4.
+        // Draws of 1, 2 and 3 from 1..3: 1.5 rounds to 2, 3.0 is 3, 4.5 rounds to 4.
         for (int32_t expected : {2, 3, 4})
         {
             auto amount = std::dynamic_pointer_cast<UnitCardRewardAmount>(generator->Generate(definition, 1.5f));
@@ -195,7 +168,7 @@ namespace Scripts::Runtime::Rewards
         const auto winner = [](ChooseOneRewardsDefinitionCollection& choose, int32_t draw)
         {
             auto random = std::make_shared<ScriptedRandom>();
-            random->Offsets = {draw};
+            random->Ints = {draw};
             choose.Setup(random);
             auto amounts = choose.GenerateSingle();
             EXPECT_EQ(amounts.size(), 1u);

@@ -2,10 +2,10 @@
 
 #include "engine/assets/DataAsset.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
-#include "game/Arena/IBattleProgressService.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>
@@ -37,32 +37,7 @@ namespace RewardsTests
         return chest;
     }
 
-    // The saved battle progress in memory; counts the chests logged.
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        using State = Scripts::Runtime::Arena::BattleProgressState;
-
-        State State_;
-        int ChestsLogged = 0;
-
-        State& Progress() override { return State_; }
-        const State& Progress() const override { return State_; }
-        void LogResult(bool) override {}
-        void LogChest() override
-        {
-            ++State_.ChestProgress.ChestProgress;
-            ++ChestsLogged;
-        }
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Loaded; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Changed; }
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Loaded;
-        Scripts::Runtime::Arena::BattleProgressEvent m_Changed;
-    };
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     // A creature kind with its health.
     class HealthTemplate final : public External_Assets::HexCombat::Scripts::Core::IUnitTemplate

@@ -102,7 +102,7 @@ TEST_F(ShippedChestsTest, TheCatalogueHoldsEveryShippedChestAsItIs)
         chests.push_back(&chest);
     for (int won = 1; won <= 2; ++won)
     {
-        progress.State_.BattlesWon = won;
+        progress.State.BattlesWon = won;
         chests.push_back(definitions->GetBattleChest(progress));
     }
     for (const ZelvanRewardChestReference* reference : chests)
@@ -124,19 +124,19 @@ TEST_F(ShippedChestsTest, TheCatalogueHoldsEveryShippedChestAsItIs)
 TEST_F(ShippedChestsTest, ArenaWinsFollowTheCycleAndTutorialWinsTheTutorialChests)
 {
     ASSERT_NE(definitions, nullptr);
-    progress.State_.ArenaProgres.ArenaRank = 1;
+    progress.State.ArenaProgres.ArenaRank = 1;
     EXPECT_EQ(NextChests(1), (Names{"WoodenChest"})) << "a first win at rank 1 gives the cycle's first chest";
-    EXPECT_EQ(progress.State_.ChestProgress.ChestProgress, 1);
+    EXPECT_EQ(progress.State.ChestProgress.ChestProgress, 1);
     EXPECT_EQ(NextChests(4), (Names{"SilverChest", "GoldenChest", "WoodenChest", "SilverChest"}));
     EXPECT_FALSE(catalog.IsLoaded("assets/chests/WoodenChest")) << "the catalogue answers without loading chests";
 
-    progress.State_.ArenaProgres.ArenaRank = 0;
-    const int32_t before = progress.State_.ChestProgress.ChestProgress;
-    progress.State_.BattlesWon = 1;
+    progress.State.ArenaProgres.ArenaRank = 0;
+    const int32_t before = progress.State.ChestProgress.ChestProgress;
+    progress.State.BattlesWon = 1;
     EXPECT_EQ(NextChests(1), (Names{"TutorialChestOne"}));
-    progress.State_.BattlesWon = 2;
+    progress.State.BattlesWon = 2;
     EXPECT_EQ(NextChests(1), (Names{"TutorialChestTwo"}));
-    EXPECT_EQ(progress.State_.ChestProgress.ChestProgress, before) << "tutorial chests leave the cycle alone";
+    EXPECT_EQ(progress.State.ChestProgress.ChestProgress, before) << "tutorial chests leave the cycle alone";
 
     const ZelvanRewardChestReference* tutorial = definitions->GetBattleChest(progress);
     ASSERT_NE(tutorial, nullptr);
@@ -151,7 +151,7 @@ TEST_F(ShippedChestsTest, ArenaWinsFollowTheCycleAndTutorialWinsTheTutorialChest
 TEST_F(ShippedChestsTest, AWonArenaBattlePaysExperienceTrophiesAndItsChestInOrder)
 {
     ASSERT_NE(table, nullptr);
-    progress.State_.ArenaProgres.ArenaRank = 1;
+    progress.State.ArenaProgres.ArenaRank = 1;
     const auto player = Losses({}, true);
     const auto opponent = Losses({{3, 12.0f}, {2, 7.5f}});
 

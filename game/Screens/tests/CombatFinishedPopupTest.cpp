@@ -11,12 +11,12 @@
 #include "game/Cards/GameCard.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/GameResult.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
 #include "game/Events/ChannelId.h"
-#include "game/HeroCards/Testing/PlayerHeroesStub.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/GamePlayHeroStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +57,15 @@ namespace
         Engine::Testing::HeadlessRuntime runtime;
         std::shared_ptr<Engine::Audio::SilentBackend> audio = std::make_shared<Engine::Audio::SilentBackend>();
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
-        Scripts::Runtime::Player::Testing::PlayerHeroesStub heroes;
+        Scripts::Testing::PlayerHeroesStub heroes;
         std::shared_ptr<Scripts::Cards::ZelvanCardUpgrade> upgrade =
             std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
         std::shared_ptr<Currencies::GameCurrency> gold = Currency(1);
         std::shared_ptr<Currencies::GameCurrency> experience = Currency(6);
-        std::shared_ptr<Core::Testing::GamePlayHeroStub> playerHero =
-            std::make_shared<Core::Testing::GamePlayHeroStub>();
-        std::shared_ptr<Core::Testing::GamePlayHeroStub> opponentHero =
-            std::make_shared<Core::Testing::GamePlayHeroStub>();
+        std::shared_ptr<Scripts::Testing::GamePlayHeroStub> playerHero =
+            std::make_shared<Scripts::Testing::GamePlayHeroStub>();
+        std::shared_ptr<Scripts::Testing::GamePlayHeroStub> opponentHero =
+            std::make_shared<Scripts::Testing::GamePlayHeroStub>();
         CombatFinishedPopup* popup = nullptr;
         Engine::SceneObject* win = nullptr;
         Engine::SceneObject* lose = nullptr;
@@ -115,7 +115,7 @@ namespace
             Engine::Audio::SoundManager::SetBackend(nullptr);
         }
 
-        std::shared_ptr<Core::PlayerResult> Side(std::shared_ptr<Core::Testing::GamePlayHeroStub> hero,
+        std::shared_ptr<Core::PlayerResult> Side(std::shared_ptr<Scripts::Testing::GamePlayHeroStub> hero,
                                                  const std::string& name, bool won)
         {
             auto player = std::make_shared<Core::Players::ZelvanPlayer>();

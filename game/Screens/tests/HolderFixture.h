@@ -8,13 +8,11 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/ScreenContent.h"
-#include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
@@ -22,6 +20,8 @@
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/RecordingCommands.h"
 
 #include "engine/input/InputInjector.h"
 
@@ -55,42 +55,16 @@ namespace HolderTesting
     {
     };
 
-    class FakeCommands final : public Scripts::Runtime::Commands::ICommandService
+    // The top-screen changes the command service was told of, as "from -> to".
+    inline std::vector<std::string> ScreenChanges(const Scripts::Testing::RecordingCommands& commands)
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeCommands, Scripts::Runtime::Commands::ICommandService);
-        void BeforeGameStarted() override {}
-        void GameStarted() override {}
-        void ClaimDungeonReward(int32_t, bool) override {}
-        void ClaimUnitPromotionReward(int32_t, bool) override {}
-        void SetEventJournal(Korvel::Framework::Commands::ICommandEventJournal*) override {}
-        void OnScreenChange(const Engine::TypeInfo* fromScreen, const Engine::TypeInfo* newTopScreen) override
-        {
-            Changes.push_back(Short(fromScreen) + " -> " + Short(newTopScreen));
-        }
-        std::vector<std::string> Changes;
-    };
+        std::vector<std::string> changes;
+        for (const auto& [from, to] : commands.ScreenChanges)
+            changes.push_back(Short(from) + " -> " + Short(to));
+        return changes;
+    }
 
-    // A game context around a service container the test fills, with the game state a test may
-    // set.
-    class FakeContext final : public IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return State; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-        Scripts::Runtime::Boothstrap::IZelvanGameState* State = nullptr;
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = Scripts::Testing::FakeGameContext;
 
     inline void ResetStatics()
     {
@@ -151,7 +125,7 @@ namespace HolderTesting
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Log::ScopedCapture log;
         FakeContext context;
-        FakeCommands commands;
+        Scripts::Testing::RecordingCommands commands;
         ScreenHolderLocator locator;
         Korvel::Framework::Screens::InputBlocker* blocker = nullptr;
         ZelvanScreenHolder* holder = nullptr;

@@ -5,7 +5,7 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Screens/ScreenData.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Map/Testing/MapServiceStub.h"
+#include "game/Testing/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using namespace Scripts::Runtime;
 
 namespace
 {
-    using Maps = Map::Testing::MapServiceStub;
+    using Maps = Scripts::Testing::MapServiceStub;
 
     // The screen's hooks, as the stack calls them.
     class Probe final : public Screens::MapScreen

@@ -20,7 +20,7 @@ TEST_F(ZelvanScreenHolderTest, TheFirstScreenIsTheHubAndItsShowIsNotReported)
 
     EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
     EXPECT_EQ(holder->StackCount(), 1);
-    EXPECT_THAT(commands.Changes, IsEmpty());
+    EXPECT_THAT(ScreenChanges(commands), IsEmpty());
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_FALSE(blocker->Owner()->ActiveSelf());
 }
@@ -34,8 +34,8 @@ TEST_F(ZelvanScreenHolderTest, APopupOverTheHubIsReportedToTheCommandsAndTheSubs
     holder->Close(SettingsPopup::ID);
     runtime.RunFrames(1);
 
-    EXPECT_THAT(commands.Changes, ElementsAre("BattleScreen -> SettingsPopup", "SettingsPopup -> BattleScreen"));
-    EXPECT_EQ(heard, commands.Changes);
+    EXPECT_THAT(ScreenChanges(commands), ElementsAre("BattleScreen -> SettingsPopup", "SettingsPopup -> BattleScreen"));
+    EXPECT_EQ(heard, ScreenChanges(commands));
     EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ZelvanScreenHolderTest, AShowUnderTheTopAndTheCloseOfAScreenBelowTheTopAr
     holder->Close(SettingsPopup::ID);
     runtime.RunFrames(2);
     EXPECT_EQ(holder->GetOnStack<SettingsPopup>(false), nullptr);
-    EXPECT_THAT(commands.Changes, IsEmpty());
+    EXPECT_THAT(ScreenChanges(commands), IsEmpty());
     EXPECT_THAT(heard, IsEmpty());
 }
 
@@ -118,5 +118,5 @@ TEST_F(ZelvanScreenHolderTest, TheBackKeyOnTheHubAloneClosesNothing)
 
     EXPECT_NE(holder->GetOnStack<BattleScreen>(true), nullptr);
     EXPECT_EQ(holder->StackCount(), 1);
-    EXPECT_THAT(commands.Changes, IsEmpty());
+    EXPECT_THAT(ScreenChanges(commands), IsEmpty());
 }

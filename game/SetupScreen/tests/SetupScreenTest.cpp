@@ -14,7 +14,6 @@
 #include "framework/Screens/Core/ScreenItem.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerHero.h"
@@ -22,10 +21,10 @@
 #include "game/HeroCards/GamePlayHero.h"
 #include "game/PlayerInput/PlayerInputStateMachineBrain.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
 
@@ -54,10 +53,10 @@ namespace SetupScreenTests
         int m_Level;
     };
 
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
 
         std::vector<UnitCardReference> All;
         std::vector<std::pair<int32_t, int32_t>> Created;
@@ -68,31 +67,6 @@ namespace SetupScreenTests
             return std::make_shared<CardUnit>(id, level);
         }
         const std::vector<UnitCardReference>& GetAllUnitCards() const override { return All; }
-    };
-
-    class FakeConfiguration final : public Scripts::Runtime::Configuration::IZelvanConfiguration
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConfiguration, Scripts::Runtime::Configuration::IZelvanConfiguration);
-
-        Scripts::Runtime::Configuration::ArenaObjectRepository Arenas;
-        std::vector<std::shared_ptr<Core::Players::Hero>> Heroes;
-        std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount> Cards;
-
-        const std::vector<std::shared_ptr<Core::Players::Hero>>& DefaultHeroes() const override { return Heroes; }
-        const std::vector<Scripts::Runtime::Rewards::UnitCardRewardAmount>& DefaultCards() const override
-        {
-            return Cards;
-        }
-        Scripts::Runtime::Configuration::ArenaConfiguration* ArenaConfig() const override { return nullptr; }
-        const Scripts::Cards::CardUnlocking* CardUnlocks() const override { return nullptr; }
-        Scripts::Runtime::Configuration::ArenaObjectRepository* BattleArenas() const override
-        {
-            return const_cast<Scripts::Runtime::Configuration::ArenaObjectRepository*>(&Arenas);
-        }
-        Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return nullptr; }
-        Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return nullptr; }
-        Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return nullptr; }
     };
 
     // A stack that only records what is shown.
@@ -165,6 +139,7 @@ namespace SetupScreenTests
                 choser->m_Heroes.push_back(Core::Players::HeroCardReference(hero));
             }
             context.DependencyManager().Register(&unitCards);
+            configuration.Arenas = &arenas;
             context.DependencyManager().Register(&configuration);
 
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
@@ -269,7 +244,8 @@ namespace SetupScreenTests
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline = std::make_unique<Engine::Render::RenderPipeline>(
             runtime.Get(), std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{540, 960}));
         FakeUnitCards unitCards;
-        FakeConfiguration configuration;
+        Scripts::Runtime::Configuration::ArenaObjectRepository arenas;
+        Scripts::Testing::FakeConfiguration configuration;
         std::shared_ptr<Core::Players::HeroChoser> choser;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         RecordingHolder holder;

@@ -3,9 +3,9 @@
 #include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Storage/LocalPrefs.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Backend/BackendService.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "tools/devserver/Routes.h"
@@ -24,16 +24,6 @@ using Scripts::Runtime::Backend::BackendService;
 namespace
 {
     using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
-
-    class FixedClock final : public Korvel::Framework::Core::ITimeService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedClock, Korvel::Framework::Core::ITimeService);
-        DateTime Now() const override { return Utc; }
-        DateTime UtcNow() const override { return Utc; }
-        float Time() const override { return 0; }
-        DateTime Utc = DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
-    };
 
     // What the authentication route was sent.
     struct Seen
@@ -98,7 +88,7 @@ namespace
                                      ++m_Prompts;
                                      return Engine::Task<>::CompletedTask();
                                  }};
-        FixedClock m_Clock;
+        Korvel::Framework::Testing::ManualClock m_Clock{DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
         FakeContext m_Context;
     };
 } // namespace

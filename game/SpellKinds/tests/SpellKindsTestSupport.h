@@ -13,7 +13,7 @@
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCardStats.h"
 #include "game/Spells/SpellContext.h"
-#include "game/UnitCards/Testing/UnitCardServiceStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
 #include "game/Units/IUnitDefense.h"
 
 #include <memory>
@@ -117,10 +117,10 @@ namespace SpellKindsTests
     };
 
     // Hands out the unlocked cards a test gives and records the templates asked for.
-    class FakeUnitCards final : public Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Runtime::Cards::Units::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
 
         std::vector<UnitCardReference> Unlocked;
         std::vector<std::pair<int32_t, int32_t>> Created;

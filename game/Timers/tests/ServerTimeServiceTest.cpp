@@ -4,6 +4,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Testing/FakeConnectivity.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +13,10 @@
 using namespace Scripts::Runtime::Timers;
 using Engine::DateTime;
 using Engine::TimeSpan;
-using Korvel::Framework::Core::ConnectivityHeaders;
-using Korvel::Framework::Core::ConnectivityState;
-using Korvel::Framework::Core::IConnectivityListener;
-using Korvel::Framework::Core::IConnectivityService;
 using Korvel::Framework::Core::IService;
 
 namespace
 {
-    class FakeConnectivity final : public IConnectivityService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeConnectivity, IConnectivityService);
-
-        ConnectivityState CurrentState() const override { return State; }
-        bool IsConnected() const override { return State == ConnectivityState::Connected; }
-        double LastResponseTime() const override { return 0; }
-        double LastResponseLatency() const override { return 0; }
-        const ConnectivityHeaders& LastResponseHeaders() const override { return Headers; }
-        DateTime LastServerTime() const override { return ServerTime; }
-        void Register(IConnectivityListener* listener) override { Listeners.push_back(listener); }
-        void Unregister(IConnectivityListener* listener) override { std::erase(Listeners, listener); }
-
-        // A probe answered with this "date".
-        void Answer(DateTime serverTime)
-        {
-            State = ConnectivityState::Connected;
-            Headers.Set("date", "a date");
-            ServerTime = serverTime;
-            for (IConnectivityListener* listener : std::vector(Listeners))
-                listener->StatusChanged(*this);
-        }
-
-        ConnectivityState State = ConnectivityState::ReachableNoInternet;
-        ConnectivityHeaders Headers;
-        DateTime ServerTime;
-        std::vector<IConnectivityListener*> Listeners;
-    };
-
     using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
     const DateTime DeviceUtc(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
@@ -76,7 +43,7 @@ namespace
 
         Engine::Testing::HeadlessRuntime m_Runtime;
         Engine::Storage::Testing::ScopedPrefs m_Prefs;
-        FakeConnectivity m_Connectivity;
+        Scripts::Testing::FakeConnectivity m_Connectivity;
         FakeContext m_Context;
     };
 } // namespace

@@ -5,7 +5,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/TestPersistenceContext.h"
-#include "game/Player/IGameSessionService.h"
+#include "game/Testing/FakeGameSession.h"
 #include "game/Tracking/AppUpdate.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@ using Scripts::Runtime::Firebase::Testing::TestPersistenceContext;
 
 namespace
 {
-    class FakeSession final : public Scripts::Runtime::Player::IGameSessionService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSession, Scripts::Runtime::Player::IGameSessionService);
-        Scripts::Runtime::Player::GameSession& Session() override { return Record; }
-        Scripts::Runtime::Player::GameSession Record;
-    };
-
     // One start of build `running` in session `session`, over what the last start saved.
     struct VersionStart
     {
@@ -58,7 +50,7 @@ namespace
         }
 
         TestPersistenceContext context;
-        FakeSession sessions;
+        Scripts::Testing::FakeGameSession sessions;
         VersionUpdateService service;
         std::vector<AppUpdate> announcements;
     };

@@ -7,7 +7,7 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroProperties.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Testing/GamePlayHeroStub.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ namespace UiTests
 {
     namespace Sides = External_Assets::HexCombat::Scripts::Core;
 
-    class FakeHero final : public Sides::Testing::GamePlayHeroStub
+    class FakeHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
         FakeHero()

@@ -11,6 +11,8 @@
 #include "game/Combat/ICombatController.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/ZelvanPlayer.h"
+#include "game/Testing/FakeGameState.h"
+#include "game/Testing/FakePowerCalculator.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -29,28 +31,16 @@ namespace UiTests
         using Engine::SceneObject;
         using Korvel::Framework::Core::Messages;
 
-        class GatesState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
+        // A debug build with every gate open but the two under test.
+        Scripts::Testing::FakeGameState Gates(bool autoFight, bool speedup)
         {
-        public:
-            GatesState(bool autoFight, bool speedup) : m_AutoFight(autoFight), m_Speedup(speedup) {}
-
-            bool WasRestarted() const override { return false; }
-            bool GameRunning() const override { return true; }
-            bool Debug() const override { return true; }
-            bool GameInitialised() const override { return true; }
-            bool AutoFightEnabled() const override { return m_AutoFight; }
-            bool FightSpeedupEnabled() const override { return m_Speedup; }
-            bool PassEnabled() const override { return true; }
-            bool SkipEnabled() const override { return true; }
-            bool TrophyEnabled() const override { return true; }
-            bool KillerChestEnabled() const override { return true; }
-            bool SlayerChestEnabled() const override { return true; }
-            bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
-
-        private:
-            bool m_AutoFight;
-            bool m_Speedup;
-        };
+            Scripts::Testing::FakeGameState state;
+            state.DebugOn = true;
+            state.AutoFight = autoFight;
+            state.Speedup = speedup;
+            state.Pass = state.Skip = state.Trophy = state.KillerChest = state.SlayerChest = true;
+            return state;
+        }
 
         // ---- settings panel ----
 
@@ -112,7 +102,7 @@ namespace UiTests
             } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
             for (const auto& c : cases)
             {
-                panel->Setup(GatesState(c.AutoFight, c.Speedup));
+                panel->Setup(Gates(c.AutoFight, c.Speedup));
                 EXPECT_EQ(toggle->Owner()->ActiveSelf(), c.AutoFight) << c.AutoFight << c.Speedup;
                 EXPECT_EQ(panel->SpeedupButton.Get()->ActiveSelf(), c.Speedup) << c.AutoFight << c.Speedup;
             }
@@ -145,37 +135,6 @@ namespace UiTests
             void CancelCombat() override {}
 
             Core::BattleContext* Battle = nullptr;
-        };
-
-        // Hero scores by hero, so each side's line shows its own figures.
-        class ScoresPowerService final : public Scripts::AI::Power::IPowerCalculatorService
-        {
-        public:
-            ENGINE_DECLARE_BASES(ScoresPowerService, Scripts::AI::Power::IPowerCalculatorService);
-
-            void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-            void DeInitialize() override {}
-            float ComputeUnitScore(const Core::IUnitTemplate*, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitStack*, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int) const override { return 0; }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int,
-                                   const Scripts::AI::Power::BuffList*) const override
-            {
-                return 0;
-            }
-            float ComputeUnitScore(const Core::IUnitTemplate*, int, int,
-                                   const Scripts::AI::Power::CombatModificationList*) const override
-            {
-                return 0;
-            }
-            int64_t ComputeHeroArmyScore(Core::IPlayerHero* hero) const override { return hero == Strong ? 12345 : 40; }
-            int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero* hero) const override
-            {
-                return hero == Strong ? 678 : 0;
-            }
-            Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
-
-            const Core::IPlayerHero* Strong = nullptr;
         };
 
         // A battle unit whose death lasts until the test lets it end, and whose picture is a
@@ -254,7 +213,7 @@ namespace UiTests
             Engine::Testing::HeadlessRuntime runtime{0.02};
             FakeGameContext context;
             FakeController controller;
-            ScoresPowerService power;
+            Scripts::Testing::FakePowerCalculator power;
             Core::BattleContext battle;
             std::vector<CombatDebugPlayerPanel> lines;
             std::vector<int> toggleChanges;
@@ -268,7 +227,12 @@ namespace UiTests
         {
             Scripts::AI::NodeTree::NodeTreeAiBrainSetup treeSetup;
             auto strong = std::make_shared<FakeHero>();
-            power.Strong = strong.get();
+            // Hero scores by hero, so each side's line shows its own figures.
+            const Core::IPlayerHero* strongHero = strong.get();
+            power.ArmyScore = [strongHero](Core::IPlayerHero* hero) -> int64_t
+            { return hero == strongHero ? 12345 : 40; };
+            power.SpellBookScore = [strongHero](Core::IGamePlayHero* hero) -> int64_t
+            { return hero == strongHero ? 678 : 0; };
             auto tree = AddSide(std::make_shared<Scripts::AI::NodeTree::TavrelBehaviourBrain>(context, treeSetup),
                                 strong, "Tree");
             AddSide(std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(&power, 1),

@@ -112,7 +112,7 @@ namespace CombatScreenBattleTesting
             auto* generator = EdgeGenerator(GridWidth, GridHeight, Layouts());
             runtime.RunFrames(1);
 
-            FakeState state;
+            FakeState state = OpenCombatGates();
             TestContext context;
             context.State = &state;
             Core::CombatStateMachine controller(grid, generator, generator,
@@ -121,7 +121,7 @@ namespace CombatScreenBattleTesting
             FakeSettings settings;
             FakeProgress progress;
             FakeCamera camera;
-            FakeClock clock;
+            ManualClock clock = BattleDayClock();
             FakeTooltips tooltips;
             context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
                 {&controller}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}});

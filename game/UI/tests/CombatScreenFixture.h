@@ -16,30 +16,34 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
-#include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Screens/Core/IInputBlocker.h"
-#include "framework/Screens/Core/IScreenExceptionsHandler.h"
-#include "framework/Screens/Core/IScreenItem.h"
 #include "framework/Screens/Core/IScreenSettingsAssetProvider.h"
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
-#include "game/Arena/IBattleProgressService.h"
-#include "game/BoothstrapCore/IZelvanGameState.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/ICombatController.h"
 #include "game/Effects/TextEffect.h"
 #include "game/Events/ChannelId.h"
-#include "game/Player/IPlayerSettingsService.h"
-#include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/ITooltipService.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeGameState.h"
+#include "game/Testing/FakePlayerSettings.h"
+#include "game/Testing/GamePlayHeroStub.h"
+#include "game/Testing/IdleBrain.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/PlayerSetupFactoryStub.h"
+#include "game/Testing/ReportingExceptionsHandler.h"
+#include "game/Testing/TestScreenHolder.h"
+#include "game/Testing/TestScreenTemplates.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -49,9 +53,6 @@
 #include "game/UI/CombatScreen/SpellSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/ICameraEffectService.h"
-#include "game/UI/Testing/NoInputBlocker.h"
-#include "game/UI/Testing/TestScreenHolder.h"
-#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/Units/Unit.h"
 
 #include <gmock/gmock.h>
@@ -74,45 +75,20 @@ namespace CombatScreenTesting
     using Channel = Scripts::Runtime::Events::ChannelId::Combat;
     using ::testing::ElementsAre;
 
-    class FakeState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
+    using FakeState = Scripts::Testing::FakeGameState;
+
+    // The combat screen's gates as the game opens them: pass, skip, auto-fight and speed-up.
+    inline FakeState OpenCombatGates()
     {
-    public:
-        bool DebugFlag = false;
-        bool Pass = true;
-        bool Skip = true;
-        bool AutoFightGate = true;
-        bool SpeedupGate = true;
-        bool WasRestarted() const override { return false; }
-        bool GameRunning() const override { return true; }
-        bool Debug() const override { return DebugFlag; }
-        bool GameInitialised() const override { return true; }
-        bool AutoFightEnabled() const override { return AutoFightGate; }
-        bool FightSpeedupEnabled() const override { return SpeedupGate; }
-        bool PassEnabled() const override { return Pass; }
-        bool SkipEnabled() const override { return Skip; }
-        bool TrophyEnabled() const override { return false; }
-        bool KillerChestEnabled() const override { return false; }
-        bool SlayerChestEnabled() const override { return false; }
-        bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
-    };
+        FakeState state;
+        state.Pass = true;
+        state.Skip = true;
+        state.AutoFight = true;
+        state.Speedup = true;
+        return state;
+    }
 
-    class TestContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
-    {
-    public:
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-        FakeState* State = nullptr;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return State; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-    private:
-        mutable Container m_Container{*const_cast<TestContext*>(this), false, true};
-    };
+    using TestContext = Scripts::Testing::FakeGameContext;
 
     // The controller and the events of one battle, raised by the test.
     class FakeCombat final : public Core::ICombatController, public Core::ICombatEvents
@@ -170,52 +146,9 @@ namespace CombatScreenTesting
         Engine::Event<Core::IUnit*> m_Skipped;
     };
 
-    class FakeSettings final : public Scripts::Runtime::Player::IPlayerSettingsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSettings, Scripts::Runtime::Player::IPlayerSettingsService);
-        Scripts::Runtime::Player::PlayerSettings Saved;
-        std::vector<int> SpeedsSaved;
+    using FakeSettings = Scripts::Testing::FakePlayerSettings;
 
-        Engine::Event<>& OnLanguageChanged() override { return m_Language; }
-        Scripts::Runtime::Player::PlayerSettings& Settings() override { return Saved; }
-        void MuteMusic(bool) override {}
-        void MuteSound(bool) override {}
-        void SetGameSpeed(uint8_t speed) override
-        {
-            Saved.GameSettings.GameSpeed = speed;
-            SpeedsSaved.push_back(speed);
-        }
-        void SetFpsCap(bool) override {}
-        void SetGDPRAgree(bool) override {}
-        void QuitApplication() override {}
-        void ClearPlayerProfile() override {}
-        void RestartGame() override {}
-        std::vector<std::string> GetSupportedLanguages() const override { return {}; }
-        std::string GetCurrentLanguage() const override { return "English"; }
-        void ChangeLanguage(const std::string&) override {}
-
-    private:
-        Engine::Event<> m_Language;
-    };
-
-    class FakeProgress final : public Scripts::Runtime::Arena::IBattleProgressService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeProgress, Scripts::Runtime::Arena::IBattleProgressService);
-        Scripts::Runtime::Arena::BattleProgressState State;
-        Scripts::Runtime::Arena::BattleProgressState& Progress() override { return State; }
-        const Scripts::Runtime::Arena::BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
-        void LogChest() override {}
-        void UnlockArena() override {}
-        void StartArena() override {}
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressLoaded() override { return m_Event; }
-        Scripts::Runtime::Arena::BattleProgressEvent& OnProgressChanged() override { return m_Event; }
-
-    private:
-        Scripts::Runtime::Arena::BattleProgressEvent m_Event;
-    };
+    using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class FakeCamera final : public Scripts::UI::ICameraEffectService
     {
@@ -232,15 +165,13 @@ namespace CombatScreenTesting
         }
     };
 
-    class FakeClock final : public Korvel::Framework::Core::ITimeService
+    using Korvel::Framework::Testing::ManualClock;
+
+    // The combat screens' clock: 1 December 2026 at noon.
+    inline ManualClock BattleDayClock()
     {
-    public:
-        ENGINE_DECLARE_BASES(FakeClock, Korvel::Framework::Core::ITimeService);
-        Engine::DateTime At = Engine::DateTime(2026, 12, 1, 12, 0, 0);
-        Engine::DateTime Now() const override { return At; }
-        Engine::DateTime UtcNow() const override { return At; }
-        float Time() const override { return 0; }
-    };
+        return ManualClock(Engine::DateTime(2026, 12, 1, 12, 0, 0));
+    }
 
     class FakeTooltips final : public Scripts::Runtime::Screens::ITooltipService
     {
@@ -251,80 +182,19 @@ namespace CombatScreenTesting
         void Show(Engine::UI::LayoutRect*, Engine::Transform*) override { Shown.push_back("(content)"); }
     };
 
-    // Hands out brains it remembers.
-    class FakeFactory final : public Scripts::Runtime::PlayerSetup::IPlayerSetupFactory
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeFactory, Scripts::Runtime::PlayerSetup::IPlayerSetupFactory);
-        std::shared_ptr<Core::IPlayerBrain> Computer = std::make_shared<PlayerSetupBrain>();
-        std::shared_ptr<Core::IPlayerBrain> Human = std::make_shared<PlayerSetupBrain>();
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultPlayerSetup(int) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup> ConstructDefaultOpponent(
-            int, const GeneratedOpponent&, std::optional<std::string>) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<ZelvanPlayer> ConstructDefaultZelvanPlayer(int) override { return nullptr; }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultAutoFightBrain() override { return Computer; }
-        std::shared_ptr<Core::IPlayerBrain> GetDefaultHumanBrain() override { return Human; }
-
-    private:
-        class PlayerSetupBrain final : public Core::IPlayerBrain
-        {
-        public:
-            void OnUpdate() override {}
-            bool CanBeStopped() const override { return true; }
-            void SetPlayer(int) override {}
-            void InitializeBattle(Core::BattleContext&) override {}
-            Engine::Task<void> PlayAsync(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-            void DeInitializeBattle(Core::BattleContext&) override {}
-        };
-    };
-
     // A hero whose mana the test sets, with a spell book.
-    class ManaHero final : public Core::IGamePlayHero
+    class ManaHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
-        std::shared_ptr<Core::Players::Hero> Definition = std::make_shared<Core::Players::Hero>();
-        Core::Players::HeroProperties HeroProperties;
-        int Mana = 0;
+        ManaHero()
+        {
+            Definition = std::make_shared<Core::Players::Hero>();
+            HeroRank = 1;
+        }
+
         Scripts::Runtime::Spells::SpellBook Book;
 
-        std::string Id() const override { return "hero"; }
-        Core::Players::Hero* Hero() const override { return Definition.get(); }
-        int Level() const override { return 1; }
-        void SetLevel(int) override {}
-        int Rank() const override { return 1; }
-        int64_t Experience() const override { return 0; }
-        void SetExperience(int64_t) override {}
-        int StatsToDistribute() const override { return 0; }
-        void SetStatsToDistribute(int) override {}
-        int CurrentMana() const override { return Mana; }
-        void SetCurrentMana(int mana) override { Mana = mana; }
-        bool IsMaxLevel() const override { return false; }
-        Core::Players::HeroProperties& Properties() override { return HeroProperties; }
-        void AddStat(int) override {}
         Scripts::Runtime::Spells::SpellBook* Spells() override { return &Book; }
-        std::unordered_map<int, int>& StackPositions() override { return m_Positions; }
-        Core::IUnitArmyBase* Units() override { return nullptr; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& AbilityEffects() override { return m_Effects; }
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> CreateAbilityEffects() override { return {}; }
-        void AddAbility(std::shared_ptr<Core::IHeroAbilityEffect>) override {}
-        void RemoveAbility(Core::IHeroAbilityEffect*) override {}
-        void RefreshMana() override {}
-
-    protected:
-        Core::IUnitArmyBase* UntypedArmy() override { return nullptr; }
-
-    private:
-        std::unordered_map<int, int> m_Positions;
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_Effects;
     };
 
     class Side final : public Core::IZelvanPlayer
@@ -395,31 +265,13 @@ namespace CombatScreenTesting
         Scripts::Runtime::Spells::SpellType m_Type;
     };
 
-    using TestHolder = Scripts::UI::Testing::TestScreenHolder;
+    using TestHolder = Scripts::Testing::TestScreenHolder;
 
-    using NoBlocker = Scripts::UI::Testing::NoInputBlocker;
+    using NoBlocker = Scripts::Testing::NoInputBlocker;
 
-    class RecordingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
-    {
-    public:
-        std::vector<std::string> Failures;
-        void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
-                             const std::string& source, bool& rethrow) override
-        {
-            try
-            {
-                std::rethrow_exception(exception);
-            }
-            catch (const std::exception& error)
-            {
-                Failures.push_back(source + ": " + error.what());
-            }
-            screenItem.ReportException(exception);
-            rethrow = false;
-        }
-    };
+    using RecordingHandler = Scripts::Testing::ReportingExceptionsHandler;
 
-    using Provider = Scripts::UI::Testing::TestScreenTemplates;
+    using Provider = Scripts::Testing::TestScreenTemplates;
 
     // A screen template with what the tests look at: the pass and skip buttons, the spell book
     // button, the turn-end popup, one hero header (for two sides), a floating text pool, the
@@ -557,6 +409,8 @@ namespace CombatScreenTesting
                 Engine::AssetRef("test/GenericZelvanPopup");
 
             context.State = &state;
+            factory.Computer = std::make_shared<Scripts::Testing::IdleBrain>();
+            factory.Human = std::make_shared<Scripts::Testing::IdleBrain>();
             context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
                 {&combat}, {&settings}, {&progress}, {&camera}, {&clock}, {&tooltips}, {&factory}});
 
@@ -620,15 +474,15 @@ namespace CombatScreenTesting
 
         Engine::Testing::HeadlessRuntime runtime{0.1};
         Engine::Log::ScopedCapture log;
-        FakeState state;
+        FakeState state = OpenCombatGates();
         TestContext context;
         FakeCombat combat;
         FakeSettings settings;
         FakeProgress progress;
         FakeCamera camera;
-        FakeClock clock;
+        ManualClock clock = BattleDayClock();
         FakeTooltips tooltips;
-        FakeFactory factory;
+        Scripts::Testing::PlayerSetupFactoryStub factory;
         Provider provider;
         NoBlocker blocker;
         RecordingHandler handler;

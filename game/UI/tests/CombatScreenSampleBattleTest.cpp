@@ -1,4 +1,4 @@
-#include "game/UI/Testing/SampleBattle.h"
+#include "game/Testing/SampleBattle.h"
 
 #include "engine/async/MainThread.h"
 #include "engine/input/InputInjector.h"
@@ -38,8 +38,8 @@ namespace SampleBattleTesting
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     namespace Render = Engine::Render;
+    using Scripts::Testing::SampleBattle;
     using Scripts::UI::CombatScreen::CombatScreen;
-    using Scripts::UI::Testing::SampleBattle;
 
     const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
 

@@ -167,7 +167,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         auto* generator = EdgeGenerator(GridWidth, GridHeight, layouts);
         runtime.RunFrames(1);
 
-        FakeState state;
+        FakeState state = OpenCombatGates();
         TestContext context;
         context.State = &state;
         Core::CombatStateMachine controller(grid, generator, generator, Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
@@ -175,7 +175,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
         FakeSettings settings;
         FakeProgress progress;
         FakeCamera shakes;
-        FakeClock clock;
+        ManualClock clock = BattleDayClock();
         FakeTooltips tooltips;
         context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
             {&controller}, {&settings}, {&progress}, {&shakes}, {&clock}, {&tooltips}});

@@ -29,7 +29,7 @@ TEST_F(CombatScreenTest, TheFadeInStartsTheBattleOnceAndTheStatisticsFollowTheBa
 
     combat.TurnEnded().Invoke();
     combat.TurnEnded().Invoke();
-    clock.At = clock.At + Engine::TimeSpan::FromSeconds(90);
+    clock.Advance(90);
     Finish();
 
     ASSERT_EQ(finished.size(), 1u);
@@ -314,9 +314,9 @@ TEST_F(CombatScreenTest, EachBattleSetsUpTheSettingsAndDebugPanels)
     };
     for (const Case& c : {Case{true, true, false, 3, "3x"}, Case{false, false, true, 2, "2x"}})
     {
-        state.DebugFlag = c.debug;
-        state.AutoFightGate = c.autoFightGate;
-        state.SpeedupGate = c.speedupGate;
+        state.DebugOn = c.debug;
+        state.AutoFight = c.autoFightGate;
+        state.Speedup = c.speedupGate;
         settings.Saved.GameSettings.GameSpeed = c.saved;
         settings.Saved.GameSettings.AutoFight = true;
         CombatScreen* screen = ShowBattle();

@@ -5,7 +5,6 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
-#include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IUnitBuff.h"
@@ -121,41 +120,6 @@ namespace UiTests
         context.Turn->NextTurnQueue = std::move(nextTurn);
         return context;
     }
-
-    // Each creature is worth its template's health.
-    class FakePowerService final : public Scripts::AI::Power::IPowerCalculatorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePowerService, Scripts::AI::Power::IPowerCalculatorService);
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int) const override
-        {
-            return unit != nullptr ? unit->CurrentStats().Health : 0.0f;
-        }
-        float ComputeUnitScore(const Core::IUnitStack* unit, int level) const override
-        {
-            return ComputeUnitScore(unit->UnitTemplate().get(), unit->Count(), level);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level) const override
-        {
-            return ComputeUnitScore(unit, level) * static_cast<float>(stackCount);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::BuffList*) const override
-        {
-            return ComputeUnitScore(unit, stackCount, level);
-        }
-        float ComputeUnitScore(const Core::IUnitTemplate* unit, int stackCount, int level,
-                               const Scripts::AI::Power::CombatModificationList*) const override
-        {
-            return ComputeUnitScore(unit, stackCount, level);
-        }
-        int64_t ComputeHeroArmyScore(Core::IPlayerHero*) const override { return 0; }
-        int64_t ComputeHeroSpellBookScore(Core::IGamePlayHero*) const override { return 0; }
-        Scripts::AI::Power::StackScores ComputeArmyScore(const Units::UnitArmy&) const override { return {}; }
-    };
 
     using FakeGameContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/Screens/UnitStatsPanel.h"
+#include "game/Testing/FakePowerCalculator.h"
 #include "game/UI/CombatScreen/UnitInfoPanel.h"
 #include "game/UI/CombatScreen/UnitTargettingPanel.h"
 #include "game/Units/UnitBuffsCollection.h"
@@ -64,7 +65,7 @@ namespace UiTests
                 return info->UnitDetails.Get()->StatsPanel.Get()->DamageText.Get()->GetText();
             }
 
-            FakePowerService power;
+            Scripts::Testing::FakePowerCalculator power;
             FakeGameContext context;
             UnitInfoPanel* info = nullptr;
             Engine::UI::Text* attackLabel = nullptr;

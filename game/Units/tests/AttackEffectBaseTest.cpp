@@ -119,7 +119,7 @@ namespace UnitsTests
         for (const Case& c : cases)
         {
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             Unit* attacker =
                 battle.AddUnit("Archer", MakeStats(10), 1, battle.Grid.At(c.attacker.first, c.attacker.second)).Self;
             Unit* target =
@@ -162,8 +162,8 @@ namespace UnitsTests
         Unit* unit = battle.AddUnit("Knight", MakeStats(10, 3, 10, 10, {2, 4}), 5, battle.Grid.At(1, 1)).Self;
         EXPECT_FLOAT_EQ(Calc::StackScaledValue(0.5f, unit), 0.5f * 5 * 3);
 
-        ScriptedRandom random;
-        random.Values = {0.3f, 0.31f};
+        ScriptedRandom random = EvenOddsRandom();
+        random.Floats = {0.3f, 0.31f};
         EXPECT_TRUE(Calc::RollChance(random, 30));
         EXPECT_FALSE(Calc::RollChance(random, 30));
     }

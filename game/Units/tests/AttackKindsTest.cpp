@@ -71,7 +71,7 @@ namespace UnitsTests
             size_t Count(const std::string& entry) const { return std::count(log->begin(), log->end(), entry); }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer side;
             CallLog log = std::make_shared<std::vector<std::string>>();
             Unit* attacker = nullptr;

@@ -69,7 +69,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             Unit* owner = nullptr;
             Unit* target = nullptr;
             Unit* ownerFriend = nullptr;
@@ -118,7 +118,7 @@ namespace UnitsTests
     TEST(BuffingAttackEffectsTest, InARealStrikeTheStruckUnitIsBuffedButItsCounterOnlyMovesItsStackingBonus)
     {
         Battle battle;
-        ScriptedRandom random;
+        ScriptedRandom random = EvenOddsRandom();
         FakePlayer side;
         battle.Context.CurrentPlayingPlayer = &side;
         battle.Context.Turn = std::make_unique<HexCore::TurnContext>();
@@ -201,7 +201,7 @@ namespace UnitsTests
             AddBuffAttackEffect effect(Ability(30, 4), nullptr);
             auto weak = MakeTemplate("Weak", "EmptyBuff", {0.0f, 0.5f, 1.0f, 1.0f});
             effect.Setup(weak, 2, false, &strike.random);
-            strike.random.Values = {c.draw};
+            strike.random.Floats = {c.draw};
             strike.After(effect);
             EXPECT_EQ(BuffValues(strike.target).size(), c.fires ? 1u : 0u) << c.draw;
             EXPECT_FLOAT_EQ(effect.Color().b, 1.0f);

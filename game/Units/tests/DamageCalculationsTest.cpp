@@ -118,30 +118,31 @@ namespace UnitsTests
 
         TEST_F(DamageCalculationsTest, AttacksRollBendAndCrit)
         {
-            // 4 creatures of 2..3 damage at equal attack and defense: 8..12, a roll of 0.5 gives 10.
+            // 4 creatures of 2..3 damage at equal attack and defense roll 8..12 (the first draw), the
+            // eight that started 16..24; the draws after it are chances.
             const AttackCase cases[] = {
-                {"plain roll", {}, {}, {0.5f, 0.9f}, 0, 1.5f, false, 10, false},
-                {"chance 0 and a draw of 0", {}, {}, {0.5f, 0.0f}, 0, 1.5f, false, 15, false},
+                {"plain roll", {}, {}, {10.0f, 0.9f}, 0, 1.5f, false, 10, false},
+                {"chance 0 and a draw of 0", {}, {}, {10.0f, 0.0f}, 0, 1.5f, false, 15, false},
                 {"hero and buff chances add",
                  {"CriticalChanceIncreaseBuff:20", "CriticalModifierIncreaseBuff:50"},
                  {},
-                 {0.5f, 0.3f},
+                 {10.0f, 0.3f},
                  0.1f,
                  2.0f,
                  false,
                  25,
                  true},
-                {"negative chance never hits", {}, {}, {0.5f, 0.0f}, -0.1f, 2.0f, false, 10, false},
-                {"no critical for a secondary hit", {}, {}, {0.5f, 0.0f}, 1.0f, 2.0f, true, 10, false},
-                {"maximum damage", {"MaximumDamageBuff:1"}, {}, {0.0f, 0.9f}, 0, 1.5f, false, 12, false},
-                {"minimum damage", {"MinimumDamageDebuff:1"}, {}, {1.0f, 0.9f}, 0, 1.5f, false, 8, false},
-                {"the fallen count", {"PowerOfFallenBuff:1"}, {}, {0.5f, 0.9f}, 0, 1.5f, false, 20, false},
-                {"caged target: at least 1", {}, {"IceCageDebuff:1"}, {0.5f, 0.9f}, 0, 1.5f, false, 1, false},
-                {"damage reduction", {}, {"DamageReductionBuff:50"}, {0.5f, 0.9f}, 0, 1.5f, false, 5, false},
+                {"negative chance never hits", {}, {}, {10.0f, 0.0f}, -0.1f, 2.0f, false, 10, false},
+                {"no critical for a secondary hit", {}, {}, {10.0f, 0.0f}, 1.0f, 2.0f, true, 10, false},
+                {"maximum damage", {"MaximumDamageBuff:1"}, {}, {8.0f, 0.9f}, 0, 1.5f, false, 12, false},
+                {"minimum damage", {"MinimumDamageDebuff:1"}, {}, {12.0f, 0.9f}, 0, 1.5f, false, 8, false},
+                {"the fallen count", {"PowerOfFallenBuff:1"}, {}, {20.0f, 0.9f}, 0, 1.5f, false, 20, false},
+                {"caged target: at least 1", {}, {"IceCageDebuff:1"}, {10.0f, 0.9f}, 0, 1.5f, false, 1, false},
+                {"damage reduction", {}, {"DamageReductionBuff:50"}, {10.0f, 0.9f}, 0, 1.5f, false, 5, false},
                 {"chance reduction that rolls",
                  {},
                  {"ChanceDamageReductionBuff:50"},
-                 {0.5f, 0.4f, 0.9f},
+                 {10.0f, 0.4f, 0.9f},
                  0,
                  1.5f,
                  false,
@@ -172,8 +173,8 @@ namespace UnitsTests
                 FakePlayer side;
                 side.Hero.Add(HeroPropertyType::CriticalChange, c.HeroChance);
                 side.Hero.Add(HeroPropertyType::CriticalDamageModifier, c.HeroModifier);
-                ScriptedRandom random;
-                random.Values.assign(c.Draws.begin(), c.Draws.end());
+                ScriptedRandom random = EvenOddsRandom();
+                random.Floats.assign(c.Draws.begin(), c.Draws.end());
                 UnitsCalculations calculations(&random);
 
                 const auto result =
@@ -201,7 +202,7 @@ namespace UnitsTests
             attacker.Stack->SetStartingCount(6);
             attacker.Self->AddBuff(MakeTemplate("Fallen", "PowerOfFallenBuff")->CreateBuff(2, 1, -1), true);
             auto defender = battle.AddUnit("Walls", MakeStats(1000), 5, nullptr, 1, 1);
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             UnitsCalculations calculations(&random);
             const auto preview = calculations.CalculateAttackPreview(attacker.Self, defender.Self, nullptr, 2.0f);
             // c = 1.05; the current two creatures, not the six that started.

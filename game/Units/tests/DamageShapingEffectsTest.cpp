@@ -68,7 +68,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             Unit* shooter = nullptr;
             Unit* target = nullptr;
             std::shared_ptr<RangedAttack> attack;
@@ -119,7 +119,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer side;
             CallLog log = std::make_shared<std::vector<std::string>>();
             std::map<Unit*, std::shared_ptr<RecordingDefenseEffect>> records;
@@ -203,8 +203,8 @@ namespace UnitsTests
         };
         for (const Case& c : cases)
         {
-            ScriptedRandom random;
-            random.Values = {c.draw};
+            ScriptedRandom random = EvenOddsRandom();
+            random.Floats = {c.draw};
             UnitConditionBonusDamage bonus(Ability(50, 1.5f), nullptr);
             bonus.Setup(std::make_shared<NamedCondition>(c.holdsFor), &random);
             EXPECT_FLOAT_EQ(
@@ -233,7 +233,7 @@ namespace UnitsTests
         for (const Case& c : cases)
         {
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             Unit* owner = battle.AddUnit("Slayer", RangedStats(10, 1), c.attackers, battle.Grid.At(1, 1)).Self;
             Unit* target = battle.AddUnit("Orc", RangedStats(10, 1), c.targets, battle.Grid.At(2, 1), 1, 1).Self;
             GiveDefense(target);
@@ -258,13 +258,13 @@ namespace UnitsTests
     TEST(DamageShapingEffectsTest, NoRetaliationRollsOnEveryStrikeButProtectsOnlyRealOnes)
     {
         Battle battle;
-        ScriptedRandom random;
+        ScriptedRandom random = EvenOddsRandom();
         NoRetaliationAttackEffect effect(Ability(50, 0), nullptr);
         effect.ProvideMe(&random);
         for (bool counter : {false, true})
             for (float draw : {0.5f, 0.51f})
             {
-                random.Values = {draw};
+                random.Floats = {draw};
                 const int draws = random.Draws;
                 auto result = std::make_shared<AttackResult>();
                 result->IsCounter = counter;
@@ -310,7 +310,7 @@ namespace UnitsTests
         for (int side : {0, 1})
         {
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer player;
             battle.Context.CurrentPlayingPlayer = &player;
             CallLog log = std::make_shared<std::vector<std::string>>();

@@ -3,7 +3,7 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/HeroProperties.h"
-#include "game/Combat/Testing/GamePlayHeroStub.h"
+#include "game/Testing/GamePlayHeroStub.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ namespace UnitsTests
     namespace Core = External_Assets::HexCombat::Scripts::Core;
 
     // A hero that is only its property lists.
-    class FakeHero final : public Core::Testing::GamePlayHeroStub
+    class FakeHero final : public Scripts::Testing::GamePlayHeroStub
     {
     public:
         void Add(Core::Players::HeroPropertyType type, float value)

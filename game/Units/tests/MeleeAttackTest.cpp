@@ -41,7 +41,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer side;
             Unit* attacker = nullptr;
             Unit* defender = nullptr;
@@ -221,7 +221,7 @@ namespace UnitsTests
     TEST(MeleeAttackTest, AttackPositionsComeInCandidateOrderWithoutTakenCellsAndTheOwnFrontLast)
     {
         Battle battle(9, 5);
-        ScriptedRandom random;
+        ScriptedRandom random = EvenOddsRandom();
         Unit* attacker = battle.AddUnit("Knight", RangedStats(10, 1), 5, battle.Grid.At(1, 2)).Self;
         Unit* target = battle.AddUnit("Orc", RangedStats(10, 1), 5, battle.Grid.At(5, 2), 1, 1).Self;
         Unit* blocker = battle.AddUnit("Wall", RangedStats(10, 1), 1, battle.Grid.At(4, 2), 1, 1).Self;

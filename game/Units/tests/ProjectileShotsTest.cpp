@@ -62,7 +62,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer side;
             Unit* shooter = nullptr;
             Unit* target = nullptr;

@@ -55,7 +55,7 @@ namespace UnitsTests
             }
 
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             FakePlayer side;
             Unit* shooter = nullptr;
             std::shared_ptr<RangedAttack> attack;

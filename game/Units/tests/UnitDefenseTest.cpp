@@ -78,7 +78,7 @@ namespace UnitsTests
         struct Guarded
         {
             Battle battle;
-            ScriptedRandom random;
+            ScriptedRandom random = EvenOddsRandom();
             Unit* unit = battle.AddUnit("Orc", RangedStats(10, 1), 3, battle.Grid.At(2, 1), 1, 1).Self;
         };
     } // namespace
@@ -109,7 +109,7 @@ namespace UnitsTests
     TEST(UnitDefenseTest, TwoDefensePointsAnswerTwoBlowsAndNoThird)
     {
         Battle battle;
-        ScriptedRandom random;
+        ScriptedRandom random = EvenOddsRandom();
         FakePlayer side;
         battle.Context.CurrentPlayingPlayer = &side;
         UnitStats stats = RangedStats(50, 1);
@@ -238,7 +238,7 @@ namespace UnitsTests
         }
 
         Guarded g;
-        std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+        std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>(EvenOddsRandom());
         std::shared_ptr<UnitCardAbility> ability = std::make_shared<UnitCardAbility>();
     };
 
@@ -263,7 +263,7 @@ namespace UnitsTests
             ASSERT_FALSE(TestBurst::Made().empty());
             TestBurst* burst = TestBurst::Made().back();
             EXPECT_EQ(burst->Value, 7) << "made from the value, truncated";
-            random->Values = {c.draw};
+            random->Floats = {c.draw};
             std::vector<std::string> captions;
             g.unit->CombatEffectTriggered().Clear();
             g.unit->CombatEffectTriggered().Add(
@@ -281,7 +281,7 @@ namespace UnitsTests
         {
             auto defense = Make(50, everyTurn);
             TestBurst* burst = TestBurst::Made().back();
-            random->Values = {0.9f, 0.1f};
+            random->Floats = {0.9f, 0.1f};
             random->Draws = 0;
             for (int play = 0; play < 2; ++play)
             {
@@ -290,7 +290,7 @@ namespace UnitsTests
             }
             EXPECT_EQ(random->Draws, everyTurn ? 2 : 1) << everyTurn;
             EXPECT_EQ(burst->Applied, everyTurn ? 1 : 0) << everyTurn;
-            random->Values.clear();
+            random->Floats.clear();
         }
         // A refused effect spends the roll too.
         auto defense = Make(100, false);

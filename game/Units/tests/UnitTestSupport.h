@@ -11,7 +11,7 @@
 #include "game/Units/UnitStack.h"
 #include "game/Units/UnitsCalculations.h"
 
-#include "framework/Core/Randomization/IRandom.h"
+#include "framework/Testing/ScriptedRandom.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Hexagon.h"
@@ -288,29 +288,15 @@ namespace UnitsTests
         std::vector<UnitDefenseEffectPtr> m_Effects;
     };
 
-    // Hands out the given values, then 0.5.
-    class ScriptedRandom final : public Korvel::Framework::Core::Randomization::IRandom
+    using Korvel::Framework::Testing::ScriptedRandom;
+
+    // The combat tests' random: the chances a test lines up in Floats, then even ones.
+    inline ScriptedRandom EvenOddsRandom()
     {
-    public:
-        float Value() override { return Next(0.5f); }
-        int32_t Next() override { return 0; }
-        int32_t Range(int32_t from, int32_t) override { return from; }
-        float Range(float from, float to) override { return from + (to - from) * Next(0.5f); }
-
-        std::deque<float> Values;
-        int Draws = 0;
-
-    private:
-        float Next(float fallback)
-        {
-            ++Draws;
-            if (Values.empty())
-                return fallback;
-            const float value = Values.front();
-            Values.pop_front();
-            return value;
-        }
-    };
+        ScriptedRandom random;
+        random.ValueWhenEmpty = 0.5f;
+        return random;
+    }
 
     // A stack over any template, so tests choose the unit's size.
     class PlainStack final : public IUnitStack

@@ -2,21 +2,30 @@
 
 #include "game/Arena/IBattleProgressService.h"
 
-namespace Scripts::Runtime::Arena::Testing
+namespace Scripts::Testing
 {
-    // Battle progress that a test sets directly: kept in memory, never saved, and the
-    // progress calls change nothing.
-    class InMemoryBattleProgress final : public IBattleProgressService
+    // Battle progress that a test sets directly: kept in memory, never saved, and raising no
+    // event. A chest logged moves the chest cycle on and is counted; the other progress calls
+    // change nothing.
+    class InMemoryBattleProgress final : public Scripts::Runtime::Arena::IBattleProgressService
     {
+        using BattleProgressState = Scripts::Runtime::Arena::BattleProgressState;
+        using BattleProgressEvent = Scripts::Runtime::Arena::BattleProgressEvent;
+
     public:
         ENGINE_DECLARE_BASES(InMemoryBattleProgress, IBattleProgressService);
 
         BattleProgressState State;
+        int ChestsLogged = 0;
 
         BattleProgressState& Progress() override { return State; }
         const BattleProgressState& Progress() const override { return State; }
         void LogResult(bool) override {}
-        void LogChest() override {}
+        void LogChest() override
+        {
+            ++State.ChestProgress.ChestProgress;
+            ++ChestsLogged;
+        }
         void UnlockArena() override {}
         void StartArena() override {}
         BattleProgressEvent& OnProgressLoaded() override { return m_Loaded; }
@@ -26,4 +35,4 @@ namespace Scripts::Runtime::Arena::Testing
         BattleProgressEvent m_Loaded;
         BattleProgressEvent m_Changed;
     };
-} // namespace Scripts::Runtime::Arena::Testing
+} // namespace Scripts::Testing

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Currencies::Testing
+namespace Scripts::Testing
 {
-    using Korvel::Framework::Currencies::CurrencyChange;
-    using Korvel::Framework::Currencies::GameCurrency;
-
-    // Balances by currency id; every change is written down with its reason.
+    // Balances by currency id; every change is written down with its transaction's reason and
+    // subreason ("<none>" for one not given; empty for a change made on the wallet itself). Spend
+    // takes what it is asked for without looking at the balance, so those calls are counted too.
     class FakeWallet final : public Scripts::Runtime::Currencies::ICurrencyInventory
     {
+        using CurrencyChange = Korvel::Framework::Currencies::CurrencyChange;
+        using GameCurrency = Korvel::Framework::Currencies::GameCurrency;
         using Reason = Scripts::Runtime::Currencies::Reason;
 
     public:
@@ -30,6 +31,7 @@ namespace Scripts::Runtime::Currencies::Testing
 
         std::map<int32_t, int32_t> Balances;
         std::vector<Entry> Log;
+        int UncheckedSpends = 0;
 
         int32_t operator[](const GameCurrency& currency) const override
         {
@@ -48,7 +50,11 @@ namespace Scripts::Runtime::Currencies::Testing
         {
             return false;
         }
-        void Spend(const GameCurrency& currency, int32_t cost) override { Change("", "", currency, -cost); }
+        void Spend(const GameCurrency& currency, int32_t cost) override
+        {
+            ++UncheckedSpends;
+            Change("", "", currency, -cost);
+        }
         void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
         void Spend(const std::vector<CurrencyChange>&) override {}
         bool TrySpend(const GameCurrency& currency, int32_t cost) override
@@ -100,6 +106,7 @@ namespace Scripts::Runtime::Currencies::Testing
             void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
             void Spend(const GameCurrency& currency, int32_t cost) override
             {
+                ++m_Wallet.UncheckedSpends;
                 m_Wallet.Change(m_Reason, m_Subreason, currency, -cost);
             }
             void Spend(const std::vector<CurrencyChange>&) override {}
@@ -124,4 +131,4 @@ namespace Scripts::Runtime::Currencies::Testing
 
         InsufficientEvent m_Insufficient;
     };
-} // namespace Scripts::Runtime::Currencies::Testing
+} // namespace Scripts::Testing

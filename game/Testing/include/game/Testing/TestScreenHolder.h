@@ -6,7 +6,7 @@
 #include "framework/Screens/ScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
-namespace Scripts::UI::Testing
+namespace Scripts::Testing
 {
     // A screen holder that tests start and stop by hand, with no reactions of its own to the
     // stack's changes.
@@ -29,4 +29,4 @@ namespace Scripts::UI::Testing
         void OnTopScreenChanged(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
         void OnScreenClosed(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
     };
-} // namespace Scripts::UI::Testing
+} // namespace Scripts::Testing

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-namespace Scripts::Runtime::Player::Testing
+namespace Scripts::Testing
 {
     // Player details a test sets directly: loaded from the start, never saved; changes are
     // ignored unless a test overrides them. Its events are there to be raised by the test.
-    class PlayerDetailsStub : public IPlayerDetails
+    class PlayerDetailsStub : public Scripts::Runtime::Player::IPlayerDetails
     {
     public:
         ENGINE_DECLARE_BASES(PlayerDetailsStub, IPlayerDetails);
@@ -29,8 +29,8 @@ namespace Scripts::Runtime::Player::Testing
         bool IsLoaded() const override { return true; }
         float CurrentArenaProgress() const override { return 0.0f; }
         int32_t CurrentArenaRank() const override { return ArenaRank; }
-        Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
-        void SetProfileAvatar(Settings::ProfileAvatarSettings*) override {}
+        Scripts::Runtime::Settings::ProfileAvatarSettings* ProfileAvatar() const override { return nullptr; }
+        void SetProfileAvatar(Scripts::Runtime::Settings::ProfileAvatarSettings*) override {}
         Engine::Event<Scripts::Events::IntChangeArgs>& OnScoreChange() override { return ScoreChanged; }
         Engine::Event<const std::string&>& OnUsernameChanged() override { return Renamed; }
         Engine::Event<>& OnPlayerDetailsLoaded() override { return Loaded; }
@@ -42,4 +42,4 @@ namespace Scripts::Runtime::Player::Testing
         Engine::Event<const std::string&> Renamed;
         Engine::Event<> Loaded;
     };
-} // namespace Scripts::Runtime::Player::Testing
+} // namespace Scripts::Testing

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace Scripts::UI::Testing
+namespace Scripts::Testing
 {
     // The screens' templates as a test lists them: a screen without a row has no template.
     class TestScreenTemplates final : public Korvel::Framework::Screens::Core::IScreenSettingsAssetProvider
@@ -20,4 +20,4 @@ namespace Scripts::UI::Testing
             return found != References.end() ? &found->second : nullptr;
         }
     };
-} // namespace Scripts::UI::Testing
+} // namespace Scripts::Testing

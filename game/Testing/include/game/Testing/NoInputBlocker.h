@@ -3,7 +3,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Screens/Core/IInputBlocker.h"
 
-namespace Scripts::UI::Testing
+namespace Scripts::Testing
 {
     // Tests drive the screens without input, so nothing needs blocking.
     class NoInputBlocker final : public Korvel::Framework::Screens::Core::IInputBlocker
@@ -12,4 +12,4 @@ namespace Scripts::UI::Testing
         void SetBlocker(bool) override {}
         void SetParent(Engine::UI::LayoutRect*) override {}
     };
-} // namespace Scripts::UI::Testing
+} // namespace Scripts::Testing

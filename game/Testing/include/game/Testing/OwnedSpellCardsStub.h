@@ -9,42 +9,46 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Spells::Testing
+namespace Scripts::Testing
 {
     // The owned cards, in the order the player got them; a card's spell is at its stored level.
-    class OwnedSpellCardsStub : public IZelvanSpellCardService
+    class OwnedSpellCardsStub : public Scripts::Runtime::Spells::IZelvanSpellCardService
     {
     public:
         ENGINE_DECLARE_BASES(OwnedSpellCardsStub, IZelvanSpellCardService);
 
-        std::vector<std::shared_ptr<ZelvanSpellCard>> Owned;
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> Owned;
 
-        std::shared_ptr<ZelvanSpellCard> Gain(int32_t id)
+        std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard> Gain(int32_t id)
         {
             auto card = std::make_shared<SpellCard>();
             card->SetId(id);
             auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
             stats->id = id;
             stats->count = 1;
-            auto owned = std::make_shared<ZelvanSpellCard>();
+            auto owned = std::make_shared<Scripts::Runtime::Spells::ZelvanSpellCard>();
             owned->Setup(card, stats, nullptr);
             Owned.push_back(owned);
             return owned;
         }
 
-        DynamicHeroSpell GetHeroSpell(int32_t cardId) override
+        Scripts::Runtime::Spells::DynamicHeroSpell GetHeroSpell(int32_t cardId) override
         {
             auto card = GetZelvanCard(cardId);
-            DynamicHeroSpell spell(card->CurrentStats()->Level());
+            Scripts::Runtime::Spells::DynamicHeroSpell spell(card->CurrentStats()->Level());
             spell.Card = card->Card();
             return spell;
         }
-        std::vector<std::shared_ptr<ZelvanSpellCard>> GeOwnedCards() override { return Owned; }
-        std::shared_ptr<ZelvanSpellCard> GetZelvanCard(const std::shared_ptr<SpellCard>& card) override
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> GeOwnedCards() override
+        {
+            return Owned;
+        }
+        std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard> GetZelvanCard(
+            const std::shared_ptr<SpellCard>& card) override
         {
             return GetZelvanCard(card->Id());
         }
-        std::shared_ptr<ZelvanSpellCard> GetZelvanCard(int32_t id) override
+        std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard> GetZelvanCard(int32_t id) override
         {
             for (const auto& card : Owned)
                 if (card->Id() == id)
@@ -56,7 +60,11 @@ namespace Scripts::Runtime::Spells::Testing
         {
             return card;
         }
-        ZelvanSpellCard& AddZelvanCard(ZelvanSpellCard& card, int32_t) override { return card; }
+        Scripts::Runtime::Spells::ZelvanSpellCard& AddZelvanCard(Scripts::Runtime::Spells::ZelvanSpellCard& card,
+                                                                 int32_t) override
+        {
+            return card;
+        }
         void AddZelvanCard(int32_t, int32_t) override {}
         std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards() override { return {}; }
         std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(int32_t) override { return {}; }
@@ -67,14 +75,18 @@ namespace Scripts::Runtime::Spells::Testing
         {
             return card;
         }
-        ZelvanSpellCard& UpgradeZelvanCard(ZelvanSpellCard& card) override { return card; }
-        std::vector<std::shared_ptr<ZelvanSpellCard>> GetMaxedCards() override { return {}; }
+        Scripts::Runtime::Spells::ZelvanSpellCard& UpgradeZelvanCard(
+            Scripts::Runtime::Spells::ZelvanSpellCard& card) override
+        {
+            return card;
+        }
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> GetMaxedCards() override { return {}; }
         std::vector<std::shared_ptr<SpellCard>> GetAllCards() override { return {}; }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardUpgrade> GetCardUpgradeDetails(const ZelvanSpellCard&,
-                                                                                              int32_t) override
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardUpgrade> GetCardUpgradeDetails(
+            const Scripts::Runtime::Spells::ZelvanSpellCard&, int32_t) override
         {
             return nullptr;
         }
-        int32_t GetCardsNeededForLevel(const ZelvanSpellCard&, int32_t) override { return 0; }
+        int32_t GetCardsNeededForLevel(const Scripts::Runtime::Spells::ZelvanSpellCard&, int32_t) override { return 0; }
     };
-} // namespace Scripts::Runtime::Spells::Testing
+} // namespace Scripts::Testing

@@ -3,9 +3,7 @@
 // Test and benchmark support, not used by the game itself: the shipped sample battle
 // (content/battles/sample.json) built from the content's own cards, heroes and spells, shown on
 // the game's combat screen template over the real combat core, on a grid of the game's
-// placeholder hexagons. Whoever includes it links, besides zelvan_ui: zelvan_spell_kinds
-// zelvan_hero_effects zelvan_ability_definitions zelvan_hero_abilities zelvan_configuration
-// engine_testing.
+// placeholder hexagons.
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -46,11 +44,11 @@
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellCard.h"
+#include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/TestScreenHolder.h"
+#include "game/Testing/TestScreenTemplates.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
-#include "game/UI/Testing/NoInputBlocker.h"
-#include "game/UI/Testing/TestScreenHolder.h"
-#include "game/UI/Testing/TestScreenTemplates.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
@@ -69,9 +67,9 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::UI::Testing
+namespace Scripts::Testing
 {
-    namespace SampleCore = External_Assets::HexCombat::Scripts::Core;
+    namespace HexCore = External_Assets::HexCombat::Scripts::Core;
 
     inline std::string ReadText(const std::filesystem::path& path)
     {
@@ -111,7 +109,7 @@ namespace Scripts::UI::Testing
     class CatalogueBattleContent final : public Scripts::Runtime::PlayerSetup::IBattleContent
     {
     public:
-        using BrainMaker = std::function<std::shared_ptr<SampleCore::IPlayerBrain>(int32_t)>;
+        using BrainMaker = std::function<std::shared_ptr<HexCore::IPlayerBrain>(int32_t)>;
 
         CatalogueBattleContent(const std::filesystem::path& content, BrainMaker human, BrainMaker computer)
             : m_Human(std::move(human)), m_Computer(std::move(computer))
@@ -142,7 +140,7 @@ namespace Scripts::UI::Testing
             }
         }
 
-        std::shared_ptr<SampleCore::IUnitTemplate> UnitTemplate(int32_t card, int32_t level) override
+        std::shared_ptr<HexCore::IUnitTemplate> UnitTemplate(int32_t card, int32_t level) override
         {
             try
             {
@@ -154,14 +152,14 @@ namespace Scripts::UI::Testing
             }
         }
 
-        std::shared_ptr<SampleCore::IGamePlayHero> Hero(int32_t card, int32_t level,
-                                                        const std::vector<int32_t>& spells) override
+        std::shared_ptr<HexCore::IGamePlayHero> Hero(int32_t card, int32_t level,
+                                                     const std::vector<int32_t>& spells) override
         {
             const auto address = m_Heroes.find(card);
             if (address == m_Heroes.end())
                 return nullptr;
             auto definition =
-                Engine::Catalog::Current().LoadAsync<SampleCore::Players::Hero>(address->second).WaitForCompletion();
+                Engine::Catalog::Current().LoadAsync<HexCore::Players::Hero>(address->second).WaitForCompletion();
             if (definition == nullptr)
                 return nullptr;
             std::vector<std::shared_ptr<Scripts::Runtime::Spells::DynamicHeroSpell>> book;
@@ -182,9 +180,9 @@ namespace Scripts::UI::Testing
             return hero;
         }
 
-        std::shared_ptr<SampleCore::IPlayerBrain> HumanBrain(int32_t number) override { return m_Human(number); }
-        std::shared_ptr<SampleCore::IPlayerBrain> ComputerBrain(int32_t number) override { return m_Computer(number); }
-        std::shared_ptr<SampleCore::BattleEnvironmentSetup> Arena(const std::string&) override { return nullptr; }
+        std::shared_ptr<HexCore::IPlayerBrain> HumanBrain(int32_t number) override { return m_Human(number); }
+        std::shared_ptr<HexCore::IPlayerBrain> ComputerBrain(int32_t number) override { return m_Computer(number); }
+        std::shared_ptr<HexCore::BattleEnvironmentSetup> Arena(const std::string&) override { return nullptr; }
 
     private:
         BrainMaker m_Human;
@@ -234,8 +232,8 @@ namespace Scripts::UI::Testing
             Generator = BuildGenerator();
             m_Runtime->RunFrames(1);
 
-            m_Controller = std::make_unique<SampleCore::CombatStateMachine>(
-                Grid, Generator, Generator, SampleCore::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            m_Controller = std::make_unique<HexCore::CombatStateMachine>(
+                Grid, Generator, Generator, HexCore::CombatTimingSettings{0, 0, 0, 0, 0, 0});
             m_Controller->Initialize(m_Context);
             m_Context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
@@ -304,15 +302,15 @@ namespace Scripts::UI::Testing
             return Screen() != nullptr && Screen()->CombatRunning();
         }
 
-        SampleCore::CombatStateMachine& Controller() { return *m_Controller; }
+        HexCore::CombatStateMachine& Controller() { return *m_Controller; }
         const std::vector<std::string>& Failures() const { return m_Handler.Failures; }
 
         Engine::Render::Camera* Camera = nullptr;
-        SampleCore::Grid::CellGrid* Grid = nullptr;
-        SampleCore::UnitGenerator* Generator = nullptr;
+        HexCore::Grid::CellGrid* Grid = nullptr;
+        HexCore::UnitGenerator* Generator = nullptr;
         TestScreenHolder* Holder = nullptr;
         Scripts::Runtime::PlayerSetup::BattleDescription Description;
-        std::shared_ptr<SampleCore::CombatSetup> Setup;
+        std::shared_ptr<HexCore::CombatSetup> Setup;
 
     private:
         class RecordingHandler final : public Korvel::Framework::Screens::Core::IScreenExceptionsHandler
@@ -348,34 +346,34 @@ namespace Scripts::UI::Testing
             Scripts::Runtime::Heroes::RegisterHeroAbilityTypes();
         }
 
-        static SampleCore::Grid::CellGrid* BuildGrid()
+        static HexCore::Grid::CellGrid* BuildGrid()
         {
             auto* gridObject = Engine::SceneObject::Create("Grid");
-            auto* builder = Engine::SceneObject::Create("GridBuilder")
-                                ->AddComponent<SampleCore::Grid::RectangularHexGridGenerator>();
+            auto* builder =
+                Engine::SceneObject::Create("GridBuilder")->AddComponent<HexCore::Grid::RectangularHexGridGenerator>();
             builder->CellsParent = gridObject->GetTransform();
-            builder->HexagonPrefab = SampleCore::Grid::PlaceholderHexagon::CreateTemplate();
+            builder->HexagonPrefab = HexCore::Grid::PlaceholderHexagon::CreateTemplate();
             builder->Settings = {GridHeight, GridWidth};
             builder->GenerateGrid();
-            auto* grid = gridObject->AddComponent<SampleCore::Grid::CellGrid>();
+            auto* grid = gridObject->AddComponent<HexCore::Grid::CellGrid>();
             grid->SetupCells();
             return grid;
         }
 
-        static SampleCore::UnitGenerator* BuildGenerator()
+        static HexCore::UnitGenerator* BuildGenerator()
         {
             auto& catalog = Engine::Catalog::Current();
             auto* units = Engine::SceneObject::Create("Units");
-            auto* generator = Engine::SceneObject::Create("UnitGenerator")->AddComponent<SampleCore::UnitGenerator>();
+            auto* generator = Engine::SceneObject::Create("UnitGenerator")->AddComponent<HexCore::UnitGenerator>();
             generator->CanvasParent = units->GetTransform();
             generator->CarUnitPrefabPool =
                 Engine::SceneObject::Create("UnitPool")->AddComponent<Scripts::Runtime::Units::CardUnitPrefabPool>();
-            auto layouts = std::make_shared<SampleCore::UnitGeneratorSettings>();
+            auto layouts = std::make_shared<HexCore::UnitGeneratorSettings>();
             std::vector<bool> rows(GridHeight, false);
             rows[1] = rows[4] = true;
             layouts->UnitPositionSettings.push_back({2, rows});
             generator->UnitGenerationSettings = layouts;
-            auto ranges = std::make_shared<SampleCore::Grid::PlayerRanges>();
+            auto ranges = std::make_shared<HexCore::Grid::PlayerRanges>();
             const float lastRow = static_cast<float>(GridHeight - 1);
             ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
             ranges->Ranges.push_back(
@@ -394,11 +392,11 @@ namespace Scripts::UI::Testing
         Engine::Testing::HeadlessRuntime* m_Runtime;
         std::shared_ptr<Scripts::Cards::GameCardCatalogue> m_CardCatalogue;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext m_Context;
-        std::unique_ptr<SampleCore::CombatStateMachine> m_Controller;
+        std::unique_ptr<HexCore::CombatStateMachine> m_Controller;
         TestScreenTemplates m_Provider;
         NoInputBlocker m_Blocker;
         RecordingHandler m_Handler;
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> m_Loader;
         std::unique_ptr<CatalogueBattleContent> m_Content;
     };
-} // namespace Scripts::UI::Testing
+} // namespace Scripts::Testing

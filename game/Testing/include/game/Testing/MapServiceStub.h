@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Map::Testing
+namespace Scripts::Testing
 {
     // A map service that loads nothing: it writes down what it is asked to load, show and hide,
     // and answers the saved records it holds by map id. Tests set the fields they need.
-    class MapServiceStub : public IMapService
+    class MapServiceStub : public Scripts::Runtime::Map::IMapService
     {
     public:
         ENGINE_DECLARE_BASES(MapServiceStub, IMapService);
 
-        void Initialize(Boothstrap::IZelvanGameContext&) override {}
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
         void OnUpdate() override {}
         int32_t LoadedMapId() const override { return Loaded; }
-        MapInstance* CurrentMap() const override { return nullptr; }
-        IWorldMap* LoadedMap() const override { return World; }
-        Engine::Task<void> LoadMapAsync(MapLoadSetup setup, Engine::CancellationToken) override
+        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return nullptr; }
+        Scripts::Runtime::Map::IWorldMap* LoadedMap() const override { return World; }
+        Engine::Task<void> LoadMapAsync(Scripts::Runtime::Map::MapLoadSetup setup, Engine::CancellationToken) override
         {
             Log.push_back("load " + std::to_string(setup.Map->Id));
             Loaded = setup.Map->Id;
@@ -34,37 +34,43 @@ namespace Scripts::Runtime::Map::Testing
         void ShowMap() override { Log.push_back("show"); }
         void HideMap() override { Log.push_back("hide"); }
         bool ClaimProgressReward(int32_t) override { return false; }
-        MapStateSequence GetMaps(const std::vector<MapDefinition*>&, std::span<const int32_t>) override
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<Scripts::Runtime::Map::MapDefinition*>&,
+                                                        std::span<const int32_t>) override
         {
             return Nothing();
         }
-        MapStateSequence GetMaps(const std::vector<MapDefinition*>&, int32_t) override { return Nothing(); }
-        MapState GetMap(int32_t id) override
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<Scripts::Runtime::Map::MapDefinition*>&,
+                                                        int32_t) override
         {
-            MapState state;
+            return Nothing();
+        }
+        Scripts::Runtime::Map::MapState GetMap(int32_t id) override
+        {
+            Scripts::Runtime::Map::MapState state;
             auto found = Data.find(id);
             state.Data = found != Data.end() ? &found->second : nullptr;
             return state;
         }
-        Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
+        Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
         void MovePlayerToPosition(Engine::Vector3) override {}
         void MovePlayerToOrigin() override {}
         bool IsPlayerInWater() const override { return false; }
         void SetIsPlayerInWater(bool) override {}
         bool IsMovementRestricted() const override { return Restricted; }
         bool IsVipGate(int32_t) const override { return false; }
-        MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
+        Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
 
         int32_t Loaded = -1;
-        IWorldMap* World = nullptr;
+        Scripts::Runtime::Map::IWorldMap* World = nullptr;
         bool Restricted = false;
-        std::map<int32_t, Map::Data::MapData> Data;
+        std::map<int32_t, Scripts::Runtime::Map::Data::MapData> Data;
         std::vector<std::string> Log;
 
     private:
-        static MapStateSequence Nothing()
+        static Scripts::Runtime::Map::MapStateSequence Nothing()
         {
-            return MapStateSequence([] { return std::optional<MapStateSequence::Step>(); });
+            return Scripts::Runtime::Map::MapStateSequence(
+                [] { return std::optional<Scripts::Runtime::Map::MapStateSequence::Step>(); });
         }
     };
-} // namespace Scripts::Runtime::Map::Testing
+} // namespace Scripts::Testing

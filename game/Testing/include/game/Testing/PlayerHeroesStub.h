@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Player::Testing
+namespace Scripts::Testing
 {
     // The player's heroes as a test sets them: `Selected` leads, `UnitSlots` army slots, every
     // other question has an empty answer and every change is ignored. A test derives from it
     // and answers only what it looks at.
-    class PlayerHeroesStub : public IPlayerHeroes
+    class PlayerHeroesStub : public Scripts::Runtime::Player::IPlayerHeroes
     {
     public:
         ENGINE_DECLARE_BASES(PlayerHeroesStub, IPlayerHeroes);
@@ -30,7 +30,7 @@ namespace Scripts::Runtime::Player::Testing
         void AddHeroExperience(CardsPlayerHero&, int64_t) override {}
         int64_t GetNextLevelExperience(const CardsPlayerHero&) const override { return 0; }
         void ChangeHero(IPlayerHero*) override {}
-        std::vector<ArmyStackCard> GetHeroCardArmy() override { return {}; }
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetHeroCardArmy() override { return {}; }
         bool TryToGetHero(const Hero&, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
         bool TryToGetHero(int32_t, std::shared_ptr<CardsPlayerHero>&) const override { return false; }
         void AddHero(int32_t, int32_t) override {}
@@ -55,4 +55,4 @@ namespace Scripts::Runtime::Player::Testing
     private:
         std::vector<std::shared_ptr<CardsPlayerHero>> m_None;
     };
-} // namespace Scripts::Runtime::Player::Testing
+} // namespace Scripts::Testing
