@@ -5,6 +5,7 @@
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
 #include "game/Combat/IUnitGenerator.h"
+#include "game/Testing/SpellStub.h"
 #include "game/Units/BasicDefense.h"
 #include "game/Units/UnitBuffTemplate.h"
 
@@ -34,25 +35,7 @@ namespace AbilityEffectsTests
             return *dynamic_cast<IHaveDefenseEffects*>(unit->Defense());
         }
 
-        class IdSpell final : public Scripts::Runtime::Spells::ISpell
-        {
-        public:
-            explicit IdSpell(int id) : m_Id(id) {}
-            int32_t Id() const override { return m_Id; }
-            const Scripts::Runtime::Spells::HeroSpell* Definition() const override { return nullptr; }
-            Scripts::Runtime::Spells::SpellType SpellType() const override
-            {
-                return Scripts::Runtime::Spells::SpellType::Attack;
-            }
-            Engine::Task<void> CastAsync(const Scripts::Runtime::Spells::SpellContext&, Engine::CancellationToken,
-                                         bool) override
-            {
-                return {};
-            }
-
-        private:
-            int m_Id;
-        };
+        using IdSpell = Scripts::Testing::SpellStub;
 
         // A fighting unit: a melee attack rolling from the battle's source and a retaliating
         // defense holding the given effects.

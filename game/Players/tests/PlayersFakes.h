@@ -7,8 +7,8 @@
 #include "game/Players/HeroAbilityEffectBase.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
-#include "game/Spells/ISpell.h"
 #include "game/Spells/SpellContext.h"
+#include "game/Testing/SpellStub.h"
 
 #include <functional>
 #include <memory>
@@ -122,26 +122,7 @@ namespace PlayersTests
         CallLog* m_Log;
     };
 
-    // A spell that is nothing but its card id.
-    class IdOnlySpell final : public ::Scripts::Runtime::Spells::ISpell
-    {
-    public:
-        explicit IdOnlySpell(int32_t id) : m_Id(id) {}
-        int32_t Id() const override { return m_Id; }
-        const ::Scripts::Runtime::Spells::HeroSpell* Definition() const override { return nullptr; }
-        ::Scripts::Runtime::Spells::SpellType SpellType() const override
-        {
-            return ::Scripts::Runtime::Spells::SpellType::Attack;
-        }
-        Engine::Task<void> CastAsync(const ::Scripts::Runtime::Spells::SpellContext&, Engine::CancellationToken,
-                                     bool) override
-        {
-            co_return;
-        }
-
-    private:
-        int32_t m_Id;
-    };
+    using IdOnlySpell = ::Scripts::Testing::SpellStub;
 
     inline std::shared_ptr<::Scripts::Runtime::Spells::DynamicHeroSpell> MakeSpell(int cardId, int manaCost)
     {

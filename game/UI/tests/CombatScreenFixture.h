@@ -31,7 +31,6 @@
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/ITooltipService.h"
 #include "game/Spells/DynamicHeroSpell.h"
-#include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCard.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeGameState.h"
@@ -42,6 +41,7 @@
 #include "game/Testing/NoInputBlocker.h"
 #include "game/Testing/PlayerSetupFactoryStub.h"
 #include "game/Testing/ReportingExceptionsHandler.h"
+#include "game/Testing/SpellStub.h"
 #include "game/Testing/TestScreenHolder.h"
 #include "game/Testing/TestScreenTemplates.h"
 #include "game/UI/AnimationUnitDead.h"
@@ -246,23 +246,6 @@ namespace CombatScreenTesting
 
     private:
         std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_None;
-    };
-
-    class TypedSpell final : public Scripts::Runtime::Spells::ISpell
-    {
-    public:
-        explicit TypedSpell(Scripts::Runtime::Spells::SpellType type) : m_Type(type) {}
-        int32_t Id() const override { return 7; }
-        const Scripts::Runtime::Spells::HeroSpell* Definition() const override { return nullptr; }
-        Scripts::Runtime::Spells::SpellType SpellType() const override { return m_Type; }
-        Engine::Task<void> CastAsync(const Scripts::Runtime::Spells::SpellContext&, Engine::CancellationToken,
-                                     bool) override
-        {
-            co_return;
-        }
-
-    private:
-        Scripts::Runtime::Spells::SpellType m_Type;
     };
 
     using TestHolder = Scripts::Testing::TestScreenHolder;

@@ -20,9 +20,9 @@ TEST_F(CombatScreenTest, TheFadeInStartsTheBattleOnceAndTheStatisticsFollowTheBa
     auto card = std::make_shared<Scripts::Cards::Spells::SpellCard>();
     Scripts::Runtime::Spells::DynamicHeroSpell fire(1);
     fire.Card = card;
-    fire.Spell = std::make_shared<TypedSpell>(Scripts::Runtime::Spells::SpellType::Attack);
+    fire.Spell = std::make_shared<Scripts::Testing::SpellStub>(7, Scripts::Runtime::Spells::SpellType::Attack);
     Scripts::Runtime::Spells::DynamicHeroSpell heal(1);
-    heal.Spell = std::make_shared<TypedSpell>(Scripts::Runtime::Spells::SpellType::Heal);
+    heal.Spell = std::make_shared<Scripts::Testing::SpellStub>(7, Scripts::Runtime::Spells::SpellType::Heal);
     player->Cast.Invoke(player.get(), &fire);
     player->Cast.Invoke(player.get(), &fire);
     opponent->Cast.Invoke(opponent.get(), &heal);
