@@ -39,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -620,6 +621,11 @@ namespace HealingPanelTesting
         bool Video;
         bool Destroyed;
     };
+
+    std::ostream& operator<<(std::ostream& out, const LateAnswer& c)
+    {
+        return out << c.Name;
+    }
 
     class ArmyHealingPanelLateAnswerTest : public ArmyHealingPanelTest, public ::testing::WithParamInterface<LateAnswer>
     {
