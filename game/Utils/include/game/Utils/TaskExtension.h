@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/async/Awaiters.h"
 #include "engine/async/CancellationToken.h"
-#include "engine/async/MainThread.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
 #include "game/Utils/StandardTask.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -18,36 +17,39 @@
 // - The forms without a value complete with success whatever the work's outcome; the value
 //   forms give T{} when the work was cancelled and otherwise its result, so a failure of the
 //   work is raised to the caller.
-// - Standard tasks are polled once per frame (through MainThread::Yield), testing completion
-//   before the token, so finished work passes even with a cancelled token.
+// - Standard tasks: finished work passes at once, even with a cancelled token. Otherwise the
+//   wait ends when the work completes or the token is cancelled, and the caller goes on at the
+//   next frame (through MainThread::Yield), where the token is tested first.
 // - Frame-loop tasks get the token attached: an already cancelled token completes the wrapper
-//   at once and quietly (also with `rethrow` true); a later cancellation ends the wait at the
-//   next update step.
+//   at once and quietly (also with `rethrow` true); otherwise the caller goes on at the next
+//   update step after the work completed or the token was cancelled.
 namespace Scripts::Runtime::Utils::TaskExtension
 {
     namespace detail
     {
+        using WorkState = std::shared_ptr<Engine::detail::TaskStateBase>;
+
+        // Until the work has completed or the token is cancelled, then on at the next frame as a
+        // standard task's awaiter goes on; true when the token is cancelled by then. The work's
+        // outcome is left unread.
+        Engine::Task<bool> StandardWait(WorkState work, Engine::CancellationToken cancellationToken);
+        // The same for a view of the work the token is attached to, going on at the next update
+        // step.
+        Engine::Task<bool> FrameLoopWait(WorkState view, Engine::CancellationToken cancellationToken);
+
         template <typename T>
         Engine::Task<T> CancellableStandard(Engine::Task<T> task, bool rethrow,
                                             Engine::CancellationToken cancellationToken)
         {
-            bool canceled = false;
-            try
+            if (!task.IsCompleted())
             {
-                while (!task.IsCompleted())
-                {
-                    co_await Engine::MainThread::Yield();
-                    if (cancellationToken.IsCancellationRequested())
-                        throw Engine::OperationCanceled(cancellationToken);
-                }
+                const bool cancelled = co_await StandardWait(task.GetState(), cancellationToken);
+                if (cancelled && rethrow)
+                    throw Engine::OperationCanceled(cancellationToken);
+                if (cancelled)
+                    co_return T{};
             }
-            catch (const Engine::OperationCanceled&)
-            {
-                if (rethrow)
-                    throw;
-                canceled = true;
-            }
-            if (canceled || task.IsCanceled())
+            if (task.IsCanceled())
                 co_return T{};
             co_return task.Result();
         }
@@ -60,19 +62,15 @@ namespace Scripts::Runtime::Utils::TaskExtension
                                              Engine::CancellationToken cancellationToken)
         {
             const Engine::Task<T> view = task.WithCancellation(cancellationToken);
-            bool canceled = false;
-            try
+            if (view.IsPending())
             {
-                while (view.IsPending())
-                    co_await Engine::NextFrame(cancellationToken);
+                const bool cancelled = co_await FrameLoopWait(view.GetState(), cancellationToken);
+                if (cancelled && rethrow)
+                    throw Engine::OperationCanceled(cancellationToken);
+                if (cancelled)
+                    co_return T{};
             }
-            catch (const Engine::OperationCanceled&)
-            {
-                if (rethrow)
-                    throw;
-                canceled = true;
-            }
-            if (canceled || view.IsCanceled())
+            if (view.IsCanceled())
                 co_return T{};
             co_return view.Result();
         }
