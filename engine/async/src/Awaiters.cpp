@@ -15,6 +15,7 @@ namespace Engine
             enum class Kind
             {
                 NextFrame,
+                NextUpdate,
                 ScaledDelay,
                 RealDelay,
                 Until,
@@ -53,6 +54,10 @@ namespace Engine
                 Runtime& runtime = scheduler.Owner();
                 Handle = handle;
                 StartFrame = runtime.FrameCount();
+                // This frame's update phase is still to come: it may serve the wait.
+                if (m_Kind == Kind::NextUpdate && runtime.InFrame() &&
+                    static_cast<int>(runtime.CurrentPhase()) < static_cast<int>(FramePhase::Update))
+                    --StartFrame;
                 m_StartScaled = runtime.ScaledTime();
                 m_StartReal = runtime.RealtimeNow();
                 scheduler.Add(this, m_Kind == Kind::EndOfFrame ? detail::FrameScheduler::Phase::EndOfFrame
@@ -78,6 +83,7 @@ namespace Engine
                 switch (m_Kind)
                 {
                 case Kind::NextFrame:
+                case Kind::NextUpdate:
                 case Kind::EndOfFrame:
                     return true;
                 case Kind::ScaledDelay:
@@ -123,6 +129,11 @@ namespace Engine
     Task<> NextFrame(CancellationToken token)
     {
         co_await FrameWait(FrameWait::Kind::NextFrame, std::move(token));
+    }
+
+    Task<> NextUpdate(CancellationToken token)
+    {
+        co_await FrameWait(FrameWait::Kind::NextUpdate, std::move(token));
     }
 
     Task<> Delay(double seconds, CancellationToken token)
