@@ -3,6 +3,7 @@
 #include "engine/assets/AssetOp.h"
 #include "engine/assets/Catalog.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
 #include "framework/Addressables/IAddressableHandle.h"
 
 #include <stdexcept>
@@ -55,10 +56,19 @@ namespace Korvel::Framework::Addressables
             // The operation is kept by value, so the wait does not depend on this handle.
             const Engine::AssetOp<T> operation = m_Operation;
             const std::string key = m_Key;
-            while (!operation.IsDone())
+            token.ThrowIfCancellationRequested();
+            if (!operation.IsDone())
             {
-                token.ThrowIfCancellationRequested();
-                co_await Engine::NextFrame();
+                try
+                {
+                    co_await operation.Completion().WithCancellation(token);
+                }
+                catch (const Engine::OperationCanceled&)
+                {
+                    // Raised below, once the frame has reached its update phase.
+                }
+                // The waiter goes on at the update phase, as loads' waiters always have.
+                co_await Engine::NextUpdate();
             }
             token.ThrowIfCancellationRequested();
             if (!operation.Succeeded())
