@@ -1,5 +1,6 @@
 #include "game/Map/Interaction/MapBasicAnimationBehaviour.h"
 
+#include "engine/async/Awaiters.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Animation/AnimationBasic.h"
@@ -46,5 +47,7 @@ namespace Scripts::Runtime::Map::Interaction
         destroyed.Dispose();
         if (AnimationBasic* owner = watched.Get())
             owner->SIGNAL_ANIMATION_COMPLETED.Remove(listener);
+        // The interaction goes on at the update phase, not inside the animation's signal.
+        co_await Engine::NextUpdate();
     }
 } // namespace Scripts::Runtime::Map::Interaction
