@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Runtime.h"
 #include "game/BoothstrapCore/MapLoadingException.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace MapServiceTesting;
 using Korvel::Framework::Core::Messages;
@@ -94,6 +98,16 @@ namespace
             return {};
         }
         std::vector<std::pair<int32_t, int32_t>> Rolled;
+    };
+
+    // Writes "start" into the log when its Start hook runs.
+    class StartRecorder final : public Engine::Behaviour<StartRecorder>
+    {
+    public:
+        std::vector<std::string>* Into = nullptr;
+
+    protected:
+        void Start() override { Into->push_back("start"); }
     };
 
     class Item final : public Interaction::IPickupItem
@@ -285,6 +299,26 @@ TEST_F(MapServiceTest, ASceneWithoutRootFailsLeavesNoMapAndPublishesNothing)
     EXPECT_EQ(Service.LoadedMapId(), -1);
     EXPECT_EQ(Service.LoadedMap(), nullptr);
     EXPECT_TRUE(Log.empty());
+}
+
+// As a map whose loading is polled once per frame would be: at the update phase, after its
+// scene's objects had their Start hooks, which the set-up relies on.
+TEST_F(MapServiceTest, TheMapIsSetUpAtTheUpdatePhaseAfterItsObjectsStarted)
+{
+    const std::vector<PlacedObject> objects{{11, true, true}};
+    Runtime->Scenes().RegisterBuilder(
+        "maps/A",
+        [this, objects](Engine::Scene& scene)
+        {
+            BuildMapScene(scene, objects, {3, 4, 0});
+            Engine::SceneObject::Create("Starter", scene)->AddComponent<StartRecorder>()->Into = &Log;
+        });
+    std::optional<Engine::FramePhase> loadedAt;
+    Messages::Subscribe(MapChannel::MAP_LOADED,
+                        [&loadedAt](int32_t, MapInstance*) { loadedAt = Engine::Runtime::Current()->CurrentPhase(); });
+    Load(1);
+    EXPECT_EQ(Log, Strings({"start", "loaded 1"}));
+    EXPECT_EQ(loadedAt, Engine::FramePhase::Update);
 }
 
 TEST_F(MapServiceTest, ACancelledLoadEndsAndAnUnloadAlwaysForgetsTheMap)
