@@ -240,7 +240,8 @@ TEST_F(AsyncTest, NextFrameAndEndOfFrameResumeAtTheirPhases)
 }
 
 // Started before the update phase of a frame, the wait ends at that phase; started at or after
-// it (or between frames), at the next frame's.
+// it (or between frames), at the next frame's. NextUpdateAfter(the frame it began in) never ends
+// in that frame.
 TEST_F(AsyncTest, NextUpdateEndsAtTheComingUpdatePhase)
 {
     struct Case
@@ -248,13 +249,16 @@ TEST_F(AsyncTest, NextUpdateEndsAtTheComingUpdatePhase)
         const char* Name;
         // Between frames when none.
         std::optional<FramePhase> StartedAt;
+        bool AfterItsFrame;
         // Of the two frames run, the one it ends in.
         uint64_t EndsInFrame;
     };
     for (const Case& c :
-         {Case{"between frames", std::nullopt, 1}, Case{"I/O completions", FramePhase::IoCompletions, 1},
-          Case{"start pass", FramePhase::Start, 1}, Case{"update", FramePhase::Update, 2},
-          Case{"end of frame", FramePhase::EndOfFrame, 2}})
+         {Case{"between frames", std::nullopt, false, 1}, Case{"I/O completions", FramePhase::IoCompletions, false, 1},
+          Case{"start pass", FramePhase::Start, false, 1}, Case{"update", FramePhase::Update, false, 2},
+          Case{"end of frame", FramePhase::EndOfFrame, false, 2},
+          Case{"I/O completions, after its frame", FramePhase::IoCompletions, true, 2},
+          Case{"between frames, after its frame", std::nullopt, true, 1}})
     {
         SCOPED_TRACE(c.Name);
         runtime.RunFrames(1);
@@ -263,12 +267,15 @@ TEST_F(AsyncTest, NextUpdateEndsAtTheComingUpdatePhase)
         uint64_t endFrame = 0;
         auto start = [&]
         {
-            wait = [](std::optional<FramePhase>& phase, uint64_t& frame) -> Task<>
+            wait = [](bool afterItsFrame, std::optional<FramePhase>& phase, uint64_t& frame) -> Task<>
             {
-                co_await NextUpdate();
+                if (afterItsFrame)
+                    co_await NextUpdateAfter(Time::FrameCount());
+                else
+                    co_await NextUpdate();
                 phase = Runtime::Current()->CurrentPhase();
                 frame = Time::FrameCount();
-            }(endPhase, endFrame);
+            }(c.AfterItsFrame, endPhase, endFrame);
         };
         std::optional<Runtime::HookId> hook;
         if (c.StartedAt)
