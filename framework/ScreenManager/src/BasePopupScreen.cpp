@@ -89,11 +89,7 @@ namespace Korvel::Framework::ScreenManager
             {
             }
         }
-        // On at the update phase, as a wait polled there from the next frame on would.
-        if (Engine::Time::FrameCount() == began)
-            co_await Engine::NextFrame();
-        else
-            co_await Engine::NextUpdate();
+        co_await Engine::NextUpdateAfter(began);
         BasePopupScreen* shown = popup.Get();
         if (shown != nullptr && token.IsCancellationRequested())
             shown->m_Opened = false;

@@ -4,8 +4,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Time.h"
 #include "framework/Addressables/IAddressableHandle.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +61,7 @@ namespace Korvel::Framework::Addressables
             token.ThrowIfCancellationRequested();
             if (!operation.IsDone())
             {
+                const int64_t began = Engine::Time::FrameCount();
                 try
                 {
                     co_await operation.Completion().WithCancellation(token);
@@ -68,7 +71,7 @@ namespace Korvel::Framework::Addressables
                     // Raised below, once the frame has reached its update phase.
                 }
                 // The waiter goes on at the update phase, as loads' waiters always have.
-                co_await Engine::NextUpdate();
+                co_await Engine::NextUpdateAfter(began);
             }
             token.ThrowIfCancellationRequested();
             if (!operation.Succeeded())
