@@ -3,9 +3,11 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/runtime/Time.h"
 #include "framework/Animation/AnimationBasic.h"
 #include "game/Map/Interaction/InteractionResult.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Scripts::Runtime::Map::Interaction
@@ -28,6 +30,7 @@ namespace Scripts::Runtime::Map::Interaction
             animation->StartIndex >= static_cast<int>(animation->Animations.size()) ||
             animation->Animations[static_cast<size_t>(animation->StartIndex)] == nullptr)
             co_return;
+        const int64_t began = Engine::Time::FrameCount();
         const Engine::ObjectRef<AnimationBasic> watched = animation;
         Engine::Task<> ended;
         Engine::Event<AnimationBasic*>::Handler listener;
@@ -48,6 +51,6 @@ namespace Scripts::Runtime::Map::Interaction
         if (AnimationBasic* owner = watched.Get())
             owner->SIGNAL_ANIMATION_COMPLETED.Remove(listener);
         // The interaction goes on at the update phase, not inside the animation's signal.
-        co_await Engine::NextUpdate();
+        co_await Engine::NextUpdateAfter(began);
     }
 } // namespace Scripts::Runtime::Map::Interaction

@@ -31,6 +31,7 @@
 #include "game/Settings/MapsSettingsFolder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -147,6 +148,7 @@ namespace Scripts::Runtime::Map
         if (!scene->IsDone())
         {
             token.ThrowIfCancellationRequested();
+            const int64_t began = Engine::Time::FrameCount();
             // Only the scene manager holds the load meanwhile: a manager that goes first takes
             // this wait with it.
             const std::weak_ptr<Engine::SceneLoadOperation> loading = scene;
@@ -162,7 +164,7 @@ namespace Scripts::Runtime::Map
             }
             scene = loading.lock();
             // On at the update phase, after the start pass of the scene's objects, as before.
-            co_await Engine::NextUpdate();
+            co_await Engine::NextUpdateAfter(began);
             if (scene == nullptr || !scene->IsDone())
                 token.ThrowIfCancellationRequested();
         }

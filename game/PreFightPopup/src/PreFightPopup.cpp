@@ -1,6 +1,7 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 #include "framework/Core/Guard.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
@@ -30,6 +31,7 @@
 #include "game/Units/UnitConditions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -222,9 +224,10 @@ namespace Scripts::Screens::Popups
     Engine::Task<Scripts::Runtime::Battle::PreFightChoice> PreFightPopup::ChoiceAfter(
         Engine::ObjectRef<PreFightPopup> popup, Engine::Task<> decided)
     {
+        const int64_t began = Engine::Time::FrameCount();
         co_await decided;
         // The battle flow goes on at the update phase, not inside the button or the clean-up.
-        co_await Engine::NextUpdate();
+        co_await Engine::NextUpdateAfter(began);
         const PreFightPopup* shown = popup.Get();
         co_return shown != nullptr ? shown->Choice() : Scripts::Runtime::Battle::PreFightChoice{};
     }
