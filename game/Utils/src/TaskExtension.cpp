@@ -43,23 +43,4 @@ namespace Scripts::Runtime::Utils::TaskExtension::detail
         co_await Engine::NextFrame();
         co_return cancellationToken.IsCancellationRequested();
     }
-
-    Engine::Task<> CancellableStandard(Engine::Task<> task, bool rethrow, Engine::CancellationToken cancellationToken)
-    {
-        if (task.IsCompleted())
-            co_return;
-        const bool cancelled = co_await StandardWait(task.GetState(), cancellationToken);
-        if (cancelled && rethrow)
-            throw Engine::OperationCanceled(cancellationToken);
-    }
-
-    Engine::Task<> CancellableFrameLoop(Engine::Task<> task, bool rethrow, Engine::CancellationToken cancellationToken)
-    {
-        const Engine::Task<> view = task.WithCancellation(cancellationToken);
-        if (!view.IsPending())
-            co_return;
-        const bool cancelled = co_await FrameLoopWait(view.GetState(), cancellationToken);
-        if (cancelled && rethrow)
-            throw Engine::OperationCanceled(cancellationToken);
-    }
 } // namespace Scripts::Runtime::Utils::TaskExtension::detail

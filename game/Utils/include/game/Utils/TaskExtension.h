@@ -37,46 +37,29 @@ namespace Scripts::Runtime::Utils::TaskExtension
         // step.
         Engine::Task<bool> FrameLoopWait(WorkState view, Engine::CancellationToken cancellationToken);
 
-        template <typename T>
-        Engine::Task<T> CancellableStandard(Engine::Task<T> task, bool rethrow,
-                                            Engine::CancellationToken cancellationToken)
+        // Both forms: waits (when the work is pending) with `wait`, then ends as the rules above
+        // say. `work` is the task itself (standard) or its view with the token attached (frame
+        // loop).
+        template <typename T, typename Wait>
+        Engine::Task<T> Cancellable(Engine::Task<T> work, bool rethrow, Engine::CancellationToken cancellationToken,
+                                    Wait wait)
         {
-            if (!task.IsCompleted())
+            bool cancelled = false;
+            if (work.IsPending())
+                cancelled = co_await wait(work.GetState(), cancellationToken);
+            if (cancelled && rethrow)
+                throw Engine::OperationCanceled(cancellationToken);
+            if constexpr (std::is_void_v<T>)
             {
-                const bool cancelled = co_await StandardWait(task.GetState(), cancellationToken);
-                if (cancelled && rethrow)
-                    throw Engine::OperationCanceled(cancellationToken);
-                if (cancelled)
-                    co_return T{};
+                co_return;
             }
-            if (task.IsCanceled())
-                co_return T{};
-            co_return task.Result();
-        }
-
-        Engine::Task<> CancellableStandard(Engine::Task<> task, bool rethrow,
-                                           Engine::CancellationToken cancellationToken);
-
-        template <typename T>
-        Engine::Task<T> CancellableFrameLoop(Engine::Task<T> task, bool rethrow,
-                                             Engine::CancellationToken cancellationToken)
-        {
-            const Engine::Task<T> view = task.WithCancellation(cancellationToken);
-            if (view.IsPending())
+            else
             {
-                const bool cancelled = co_await FrameLoopWait(view.GetState(), cancellationToken);
-                if (cancelled && rethrow)
-                    throw Engine::OperationCanceled(cancellationToken);
-                if (cancelled)
+                if (cancelled || work.IsCanceled())
                     co_return T{};
+                co_return work.Result();
             }
-            if (view.IsCanceled())
-                co_return T{};
-            co_return view.Result();
         }
-
-        Engine::Task<> CancellableFrameLoop(Engine::Task<> task, bool rethrow,
-                                            Engine::CancellationToken cancellationToken);
     } // namespace detail
 
     // Standard tasks.
@@ -84,7 +67,8 @@ namespace Scripts::Runtime::Utils::TaskExtension
     StandardTask<T> MakeCancellable(StandardTask<T> task, bool rethrow, Engine::CancellationToken cancellationToken)
     {
         static_assert(std::is_void_v<T> || std::is_default_constructible_v<T>);
-        return StandardTask<T>(detail::CancellableStandard(task.GetTask(), rethrow, std::move(cancellationToken)));
+        return StandardTask<T>(
+            detail::Cancellable(task.GetTask(), rethrow, std::move(cancellationToken), &detail::StandardWait));
     }
 
     template <typename T>
@@ -98,7 +82,8 @@ namespace Scripts::Runtime::Utils::TaskExtension
     Engine::Task<T> MakeCancellable(Engine::Task<T> task, bool rethrow, Engine::CancellationToken cancellationToken)
     {
         static_assert(std::is_void_v<T> || std::is_default_constructible_v<T>);
-        return detail::CancellableFrameLoop(std::move(task), rethrow, std::move(cancellationToken));
+        Engine::Task<T> view = task.WithCancellation(cancellationToken);
+        return detail::Cancellable(std::move(view), rethrow, std::move(cancellationToken), &detail::FrameLoopWait);
     }
 
     template <typename T>
