@@ -2,6 +2,9 @@
 
 #include "FrameScheduler.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Engine
 {
     namespace
@@ -15,6 +18,7 @@ namespace Engine
             enum class Kind
             {
                 NextFrame,
+                NextUpdate,
                 ScaledDelay,
                 RealDelay,
                 Until,
@@ -24,6 +28,12 @@ namespace Engine
             FrameWait(Kind kind, CancellationToken token, double duration = 0.0, std::function<bool()> predicate = {})
                 : m_Kind(kind), m_Token(std::move(token)), m_Duration(duration), m_Predicate(std::move(predicate))
             {
+            }
+
+            // A NextUpdate that also waits for a frame after `frame`.
+            FrameWait(CancellationToken token, uint64_t frame) : FrameWait(Kind::NextUpdate, std::move(token))
+            {
+                m_NotBefore = frame;
             }
 
             FrameWait(const FrameWait&) = delete;
@@ -53,6 +63,11 @@ namespace Engine
                 Runtime& runtime = scheduler.Owner();
                 Handle = handle;
                 StartFrame = runtime.FrameCount();
+                // This frame's update phase is still to come: it may serve the wait.
+                if (m_Kind == Kind::NextUpdate && runtime.InFrame() &&
+                    static_cast<int>(runtime.CurrentPhase()) < static_cast<int>(FramePhase::Update))
+                    --StartFrame;
+                StartFrame = std::max(StartFrame, m_NotBefore);
                 m_StartScaled = runtime.ScaledTime();
                 m_StartReal = runtime.RealtimeNow();
                 scheduler.Add(this, m_Kind == Kind::EndOfFrame ? detail::FrameScheduler::Phase::EndOfFrame
@@ -78,6 +93,7 @@ namespace Engine
                 switch (m_Kind)
                 {
                 case Kind::NextFrame:
+                case Kind::NextUpdate:
                 case Kind::EndOfFrame:
                     return true;
                 case Kind::ScaledDelay:
@@ -108,6 +124,7 @@ namespace Engine
             CancellationToken m_Token;
             double m_Duration;
             std::function<bool()> m_Predicate;
+            uint64_t m_NotBefore = 0;
             double m_StartScaled = 0.0;
             double m_StartReal = 0.0;
             bool m_Canceled = false;
@@ -123,6 +140,16 @@ namespace Engine
     Task<> NextFrame(CancellationToken token)
     {
         co_await FrameWait(FrameWait::Kind::NextFrame, std::move(token));
+    }
+
+    Task<> NextUpdate(CancellationToken token)
+    {
+        co_await FrameWait(FrameWait::Kind::NextUpdate, std::move(token));
+    }
+
+    Task<> NextUpdateAfter(int64_t frame, CancellationToken token)
+    {
+        co_await FrameWait(std::move(token), frame > 0 ? static_cast<uint64_t>(frame) : 0);
     }
 
     Task<> Delay(double seconds, CancellationToken token)

@@ -9,11 +9,13 @@
 #include "engine/async/WhenAny.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -235,6 +237,70 @@ TEST_F(AsyncTest, NextFrameAndEndOfFrameResumeAtTheirPhases)
     runtime.RunFrames(1);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(log, (std::vector<std::string>{"start 0", "next 1", "end 1", "next 2"}));
+}
+
+// Started before the update phase of a frame, the wait ends at that phase; started at or after
+// it (or between frames), at the next frame's. NextUpdateAfter(the frame it began in) never ends
+// in that frame.
+TEST_F(AsyncTest, NextUpdateEndsAtTheComingUpdatePhase)
+{
+    struct Case
+    {
+        const char* Name;
+        // Between frames when none.
+        std::optional<FramePhase> StartedAt;
+        bool AfterItsFrame;
+        // Of the two frames run, the one it ends in.
+        uint64_t EndsInFrame;
+    };
+    for (const Case& c :
+         {Case{"between frames", std::nullopt, false, 1}, Case{"I/O completions", FramePhase::IoCompletions, false, 1},
+          Case{"start pass", FramePhase::Start, false, 1}, Case{"update", FramePhase::Update, false, 2},
+          Case{"end of frame", FramePhase::EndOfFrame, false, 2},
+          Case{"I/O completions, after its frame", FramePhase::IoCompletions, true, 2},
+          Case{"between frames, after its frame", std::nullopt, true, 1}})
+    {
+        SCOPED_TRACE(c.Name);
+        runtime.RunFrames(1);
+        Task<> wait;
+        std::optional<FramePhase> endPhase;
+        uint64_t endFrame = 0;
+        auto start = [&]
+        {
+            wait = [](bool afterItsFrame, std::optional<FramePhase>& phase, uint64_t& frame) -> Task<>
+            {
+                if (afterItsFrame)
+                    co_await NextUpdateAfter(Time::FrameCount());
+                else
+                    co_await NextUpdate();
+                phase = Runtime::Current()->CurrentPhase();
+                frame = Time::FrameCount();
+            }(c.AfterItsFrame, endPhase, endFrame);
+        };
+        std::optional<Runtime::HookId> hook;
+        if (c.StartedAt)
+            hook = runtime->AddPhaseHook(
+                *c.StartedAt,
+                [&]
+                {
+                    if (!wait.IsValid())
+                        start();
+                },
+                100);
+        else
+            start();
+        const uint64_t before = Time::FrameCount();
+        runtime.RunFrames(2);
+        if (hook)
+            runtime->RemovePhaseHook(*hook);
+        ASSERT_TRUE(wait.IsCompletedSuccessfully());
+        EXPECT_EQ(endFrame - before, c.EndsInFrame);
+        EXPECT_EQ(endPhase, FramePhase::Update);
+    }
+
+    CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    EXPECT_TRUE(NextUpdate(cancelled.Token()).IsCanceled()) << "a cancelled token ends it at once";
 }
 
 TEST_F(AsyncTest, DelaysFollowTheirClocks)

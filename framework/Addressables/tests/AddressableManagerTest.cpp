@@ -2,11 +2,14 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 using Korvel::Framework::Addressables::AddressableManager;
@@ -76,4 +79,55 @@ TEST_F(Fixture, AWaitForAnAssetOfAnotherTypeFails)
     Runtime.RunUntil([&] { return wait.IsCompleted(); });
     EXPECT_THROW(wait.Result(), std::runtime_error);
     EXPECT_FALSE(handle->Loaded());
+}
+
+TEST_F(Fixture, AWaitEndsWithItsLoadAtTheUpdatePhaseEvenWhenItsHandleWentOrItIsCancelled)
+{
+    Engine::Catalog::Current().SetSimulatedLatencyFrames(2);
+    struct Case
+    {
+        const char* Name;
+        bool DropTheHandle;
+        bool Cancel;
+    };
+    for (const Case& c : {Case{"the last holder leaves", true, false}, Case{"cancelled while loading", false, true}})
+    {
+        SCOPED_TRACE(c.Name);
+        auto handle = AddressableManager::LoadAssetHandle<Engine::TextAsset>(Engine::AssetRef("texts/hello"));
+        Engine::CancellationTokenSource cancel;
+        Engine::Task<std::shared_ptr<Engine::TextAsset>> wait = handle->WaitAsync(cancel.Token());
+        std::optional<Engine::FramePhase> endedAt;
+        const Engine::Task<> watch = [](Engine::Task<std::shared_ptr<Engine::TextAsset>> waited,
+                                        std::optional<Engine::FramePhase>& at) -> Engine::Task<>
+        {
+            try
+            {
+                co_await waited;
+            }
+            catch (const std::exception&)
+            {
+            }
+            at = Engine::Runtime::Current()->CurrentPhase();
+        }(wait, endedAt);
+        if (c.DropTheHandle)
+        {
+            handle->Dispose();
+            handle.reset();
+        }
+        if (c.Cancel)
+            cancel.Cancel();
+        ASSERT_TRUE(Runtime.RunUntil([&wait] { return wait.IsCompleted(); }));
+        EXPECT_EQ(endedAt, Engine::FramePhase::Update);
+        if (c.Cancel)
+        {
+            EXPECT_TRUE(wait.IsCanceled());
+        }
+        else
+        {
+            ASSERT_TRUE(wait.IsCompletedSuccessfully());
+            EXPECT_EQ(wait.Result()->Text(), "Hello");
+        }
+        if (handle != nullptr)
+            handle->Dispose();
+    }
 }

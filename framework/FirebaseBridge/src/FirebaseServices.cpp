@@ -1,7 +1,6 @@
 #include "framework/FirebaseBridge/FirebaseServices.h"
 
 #include "engine/core/TypeInfo.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
@@ -11,16 +10,13 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
 {
     namespace
     {
-        Engine::Task<FirebaseResult> Check(IFirebaseInitialisationBridge& bridge, std::shared_ptr<bool> initialised)
+        Engine::Task<FirebaseResult> Check(IFirebaseInitialisationBridge& bridge)
         {
             const FirebaseResult result = co_await bridge.CheckAndFixDependenciesAsync();
             if (result != FirebaseResult::Sucess)
-            {
-                Engine::Console::Error("Firebase CheckAndFixDependenciesAsync failed");
-                co_return result;
-            }
-            *initialised = true;
-            co_return FirebaseResult::Sucess;
+                Logging::LoggingConfiguration::GetLogger<FirebaseInitialisationService>().Error(
+                    "Firebase CheckAndFixDependenciesAsync failed");
+            co_return result;
         }
     } // namespace
 
@@ -31,12 +27,20 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
 
     Engine::Task<FirebaseResult> FirebaseInitialisationService::Initialise()
     {
-        return Check(m_FirebaseBridge, m_Initialised);
+        Engine::Task<FirebaseResult> check = Check(m_FirebaseBridge);
+        if (!Initialised())
+            m_Check = check;
+        return check;
+    }
+
+    bool FirebaseInitialisationService::Initialised() const
+    {
+        return m_Check.IsValid() && m_Check.IsCompletedSuccessfully() && m_Check.Result() == FirebaseResult::Sucess;
     }
 
     void FirebaseInitialisationService::AddService(IFirebaseService* service)
     {
-        if (*m_Initialised)
+        if (Initialised())
         {
             service->OnFirebaseInitialised();
             return;
@@ -46,7 +50,7 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
 
     void FirebaseInitialisationService::Tick()
     {
-        if (*m_Initialised && !m_Triggered)
+        if (Initialised() && !m_Triggered)
             InitialiseServices();
     }
 

@@ -24,6 +24,14 @@ namespace
         FirebaseResult Result;
     };
 
+    // A check that ends when the test answers it.
+    class PendingCheck final : public IFirebaseInitialisationBridge
+    {
+    public:
+        Engine::Task<FirebaseResult> CheckAndFixDependenciesAsync() override { return Answer.GetTask(); }
+        Engine::TaskCompletionSource<FirebaseResult> Answer;
+    };
+
     class Told final : public IFirebaseService
     {
     public:
@@ -127,6 +135,27 @@ TEST_F(FirebaseServicesTest, AThrowingServiceStopsTheWalkAndTheNextTickStartsFro
     initialisation.Tick();
     EXPECT_THAT(m_Calls, ElementsAre("first", "thrower", "first", "thrower", "last"));
     EXPECT_TRUE(initialisation.Triggered());
+}
+
+TEST_F(FirebaseServicesTest, TheServiceIsInitialisedWhenTheCheckEndsAndAGoneServiceIsLeftAlone)
+{
+    PendingCheck check;
+    FirebaseInitialisationService initialisation(check);
+    Engine::Task<FirebaseResult> running = initialisation.Initialise();
+    EXPECT_FALSE(initialisation.Initialised()) << "not before the check has ended";
+    check.Answer.SetResult(FirebaseResult::Sucess);
+    EXPECT_TRUE(initialisation.Initialised());
+    EXPECT_EQ(running.Result(), FirebaseResult::Sucess);
+
+    PendingCheck late;
+    Engine::Task<FirebaseResult> orphan;
+    {
+        FirebaseInitialisationService gone(late);
+        orphan = gone.Initialise();
+    }
+    // The check ends after its service: it has nothing to write back to.
+    late.Answer.SetResult(FirebaseResult::Sucess);
+    EXPECT_EQ(orphan.Result(), FirebaseResult::Sucess);
 }
 
 TEST_F(FirebaseServicesTest, CachedEventsAreReplayedInOrderOnceTheSdkIsReady)

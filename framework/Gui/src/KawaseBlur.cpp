@@ -4,6 +4,7 @@
 #include "engine/render/KawaseStep.h"
 
 #include <map>
+#include <utility>
 
 namespace Korvel::Core::Gui
 {
@@ -50,14 +51,13 @@ namespace Korvel::Core::Gui
         };
 
         // Waits for the frame drawn with the feature on (a request made outside a frame, or
-        // early in one, is served by the next drawing), then switches it off.
-        Engine::Task<> SwitchOffAfterFrame(KawaseBlur* blur, std::weak_ptr<bool> alive, uint64_t executions)
+        // early in one, is served by the next drawing), then switches it off at the next update.
+        Engine::Task<> SwitchOffAfterDrawing(KawaseBlur& blur, Engine::Task<> drawn, Engine::CancellationToken gone)
         {
-            do
-                co_await Engine::NextFrame();
-            while (!alive.expired() && blur->Executions() == executions);
-            if (!alive.expired())
-                blur->SetActive(false);
+            co_await drawn;
+            co_await Engine::NextFrame();
+            if (!gone.IsCancellationRequested())
+                blur.SetActive(false);
         }
     } // namespace
 
@@ -71,6 +71,9 @@ namespace Korvel::Core::Gui
     {
         if (Instance == this)
             Instance = nullptr;
+        // A pending request still ends at the next update, with nothing left to switch off.
+        m_Lifetime.Cancel();
+        m_NextDrawing.TrySetResult();
     }
 
     void KawaseBlur::Create()
@@ -96,7 +99,7 @@ namespace Korvel::Core::Gui
     {
         // The colour would only tint a material no step draws with.
         SetActive(true);
-        return SwitchOffAfterFrame(this, m_Alive, m_Executions);
+        return SwitchOffAfterDrawing(*this, m_NextDrawing.GetTask(), m_Lifetime.Token());
     }
 
     void KawaseBlur::Execute(Engine::Render::RenderPipeline& pipeline)
@@ -117,6 +120,8 @@ namespace Korvel::Core::Gui
         }
         if (commands.CameraWritten())
             WriteCameraImage(pipeline, commands.Image(BlitImage::Camera));
+        // Requests made from now on wait for the next drawing.
+        std::exchange(m_NextDrawing, {}).TrySetResult();
     }
 
     bool KawaseBlur::CopyTarget(const Engine::TypeInfo* from, const Engine::TypeInfo* to)

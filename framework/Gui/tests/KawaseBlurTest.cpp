@@ -173,3 +173,26 @@ TEST_F(KawaseBlurTest, EachScreenTypeKeepsItsCaptureUntilItIsReleased)
     blur.Deinit();
     EXPECT_FALSE(blur.Pass().HasTarget(&b));
 }
+
+TEST_F(KawaseBlurTest, ARequestKeepsTheFeatureOnForOneDrawingAndAFeatureGoneFirstStillEndsIt)
+{
+    Engine::Render::RenderPipeline pipeline(
+        runtime.Get(), std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{60, 40}));
+    KawaseBlur blur(pipeline, {});
+    Engine::Task<> request = blur.RenderBlur(Engine::Color::White());
+    EXPECT_TRUE(blur.IsActive());
+    runtime.RunFrames(1);
+    EXPECT_EQ(blur.Executions(), 1u);
+    EXPECT_TRUE(blur.IsActive()) << "switched off at the update after the drawing";
+    EXPECT_FALSE(request.IsCompleted());
+    runtime.RunFrames(1);
+    EXPECT_FALSE(blur.IsActive());
+    EXPECT_TRUE(request.IsCompleted());
+    EXPECT_EQ(blur.Executions(), 1u);
+
+    auto gone = std::make_unique<KawaseBlur>(pipeline, KawaseBlurSettings{});
+    Engine::Task<> orphan = gone->RenderBlur(Engine::Color::White());
+    gone.reset();
+    runtime.RunFrames(1);
+    EXPECT_TRUE(orphan.IsCompleted()) << "the wait ends without the feature";
+}

@@ -1,12 +1,18 @@
 #include "framework/ScreenManager/BasePopupScreen.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "framework/ScreenManager/IScreenManager.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace Korvel::Framework::ScreenManager
 {
@@ -43,6 +49,8 @@ namespace Korvel::Framework::ScreenManager
                     if (done)
                         done();
                     m_Opened = false;
+                    if (auto waited = std::exchange(*m_Closed, std::nullopt))
+                        waited->TrySetResult();
                     if (auto closed = std::move(m_onClosed))
                     {
                         m_onClosed = nullptr;
@@ -59,21 +67,32 @@ namespace Korvel::Framework::ScreenManager
     Engine::Task<void> BasePopupScreen::WaitForClose(Engine::CancellationToken token)
     {
         m_Opened = true;
-        const Engine::ObjectRef<BasePopupScreen> self(this);
-        while (true)
+        if (!*m_Closed)
+            m_Closed->emplace();
+        return WaitForCloseAsync(Engine::ObjectRef<BasePopupScreen>(this), (*m_Closed)->GetTask(), DestroyToken(),
+                                 std::move(token));
+    }
+
+    Engine::Task<void> BasePopupScreen::WaitForCloseAsync(Engine::ObjectRef<BasePopupScreen> popup,
+                                                          Engine::Task<> closed, Engine::CancellationToken destroyed,
+                                                          Engine::CancellationToken token)
+    {
+        const int64_t began = Engine::Time::FrameCount();
         {
-            co_await Engine::NextFrame();
-            BasePopupScreen* popup = self.Get();
-            if (popup == nullptr)
-                co_return;
-            if (token.IsCancellationRequested())
+            // The close, the popup's destruction or the cancellation, whichever comes first.
+            const Engine::CancellationTokenSource ended = Engine::CancellationTokenSource::Linked(destroyed, token);
+            try
             {
-                popup->m_Opened = false;
-                co_return;
+                co_await closed.WithCancellation(ended.Token());
             }
-            if (!popup->m_Opened)
-                co_return;
+            catch (const Engine::OperationCanceled&)
+            {
+            }
         }
+        co_await Engine::NextUpdateAfter(began);
+        BasePopupScreen* shown = popup.Get();
+        if (shown != nullptr && token.IsCancellationRequested())
+            shown->m_Opened = false;
     }
 
     void BasePopupScreen::ColiderHide()

@@ -182,6 +182,31 @@ namespace
         EXPECT_EQ(manager->OpenPopups().size(), 1u) << "the popup itself stays";
     }
 
+    // A popup of its own, which no manager lists (the manager keeps plain pointers to its own).
+    class LonePopup final : public Engine::Behaviour<LonePopup, BasePopupScreen>
+    {
+    };
+
+    TEST_F(OlderGenericPopupTest, WaitingForCloseEndsWhenThePopupIsDestroyedAndNeverInItsFirstFrame)
+    {
+        // Cancelled from the start, the wait still lets a frame pass.
+        auto* popup = Open();
+        Engine::CancellationTokenSource cancel;
+        cancel.Cancel();
+        auto cancelled = popup->WaitForClose(cancel.Token());
+        EXPECT_FALSE(cancelled.IsCompleted());
+        runtime.RunFrames(1);
+        EXPECT_TRUE(cancelled.IsCompletedSuccessfully());
+        EXPECT_FALSE(popup->Opened());
+
+        auto* lone = SceneObject::Create("Lone")->AddComponent<LonePopup>();
+        auto waiting = lone->WaitForClose();
+        Engine::DestroyNow(lone->Owner());
+        EXPECT_FALSE(waiting.IsCompleted());
+        runtime.RunFrames(1);
+        EXPECT_TRUE(waiting.IsCompletedSuccessfully()) << "a destroyed popup ends the wait";
+    }
+
     TEST_F(OlderGenericPopupTest, ATapOutsideTheInterfaceClosesTheLastPopup)
     {
         auto* popup = Open();

@@ -1,8 +1,12 @@
 #include "framework/Screens/Screen.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Screens/IScreenHolder.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace Korvel::Framework::Screens
 {
@@ -41,9 +45,23 @@ namespace Korvel::Framework::Screens
         OnHide(stayOnStack, isOnTop);
     }
 
+    namespace
+    {
+        // The waiter goes on at the update phase, as a wait polled there from the next frame on
+        // would.
+        Engine::Task<> AtTheUpdateAfter(Engine::Task<> offStack)
+        {
+            const int64_t began = Engine::Time::FrameCount();
+            co_await offStack;
+            co_await Engine::NextUpdateAfter(began);
+        }
+    } // namespace
+
     void Screen::CleanUp()
     {
         *m_ScreenOnStack = false;
+        if (auto offStack = std::exchange(*m_OffStack, std::nullopt))
+            offStack->TrySetResult();
         if (auto* group = m_CanvasGroup.Get())
             group->SetAlpha(1);
         OnCleanUp();
@@ -57,8 +75,11 @@ namespace Korvel::Framework::Screens
 
     Engine::Task<> Screen::WaitForHide()
     {
-        while (*m_ScreenOnStack)
-            co_await Engine::NextFrame();
+        if (!*m_ScreenOnStack)
+            return Engine::Task<>::CompletedTask();
+        if (!*m_OffStack)
+            m_OffStack->emplace();
+        return AtTheUpdateAfter((*m_OffStack)->GetTask());
     }
 
     void Screen::CloseScreen()

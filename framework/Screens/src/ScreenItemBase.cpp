@@ -4,9 +4,10 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/TypeNames.h"
+#include "engine/runtime/Time.h"
 #include "framework/Core/IStarteable.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/Core/IScreenBackground.h"
 #include "framework/Screens/Core/IScreenContext.h"
 #include "framework/Screens/Core/IScreenLoader.h"
@@ -15,10 +16,14 @@
 #include "framework/Screens/ScreenWidget.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace Korvel::Framework::Screens::Core
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     namespace
     {
         constexpr const char* NullWidget =
@@ -40,6 +45,24 @@ namespace Korvel::Framework::Screens::Core
         m_Context = &sceneContext;
         m_ScreenLoader = &screenLoader;
         m_Initialized = false;
+    }
+
+    void ScreenItemBase::EndShowOperation()
+    {
+        m_ShowOperationState = false;
+        Changed();
+    }
+
+    void ScreenItemBase::ReportException(std::exception_ptr exception)
+    {
+        m_OperationException = std::move(exception);
+        Changed();
+    }
+
+    void ScreenItemBase::Changed()
+    {
+        if (auto change = std::exchange(m_Change, std::nullopt))
+            change->TrySetResult();
     }
 
     void ScreenItemBase::BeginOperation(bool addOnTop)
@@ -194,7 +217,7 @@ namespace Korvel::Framework::Screens::Core
             self->m_Widgets.emplace();
         if (widget == nullptr)
         {
-            Engine::Console::Error(NullWidget);
+            LoggingConfiguration::GetLogger<ScreenItemBase>().Error(NullWidget);
             co_return;
         }
         self->m_Widgets->emplace_back(widget);
@@ -208,7 +231,7 @@ namespace Korvel::Framework::Screens::Core
                 break;
             case IScreenContext::Kind::Async:
                 if (bySyncCall)
-                    Engine::Console::Error(AsyncInitBySyncCall);
+                    LoggingConfiguration::GetLogger<ScreenItemBase>().Error(AsyncInitBySyncCall);
                 co_await self->m_Context->InitializeAsync(*widget);
                 break;
             case IScreenContext::Kind::None:
@@ -239,7 +262,7 @@ namespace Korvel::Framework::Screens::Core
             return;
         if (widget == nullptr)
         {
-            Engine::Console::Error(NullWidget);
+            LoggingConfiguration::GetLogger<ScreenItemBase>().Error(NullWidget);
             return;
         }
         auto found = std::find(m_Widgets->begin(), m_Widgets->end(), widget);
@@ -364,12 +387,13 @@ namespace Korvel::Framework::Screens::Core
     Engine::Task<> ScreenItemBase::RunHideAsync(std::shared_ptr<ScreenItemBase> self, int stackPositionFromTop)
     {
         if (!self->m_Visible || !self->m_TopScreen)
-            Engine::Console::Error(HiddenAsyncWhileNotVisible);
+            LoggingConfiguration::GetLogger<ScreenItemBase>().Error(HiddenAsyncWhileNotVisible);
         if (Screen* screen = self->m_Screen.Get())
             co_await screen->FadeOut();
         self->HideInternal(false, stackPositionFromTop);
         self->CleanUpShown();
         self->m_IsScreenOnStack = false;
+        self->Changed();
     }
 
     void ScreenItemBase::HideInstant(bool stayOnStack, int stackPositionFromTop)
@@ -380,6 +404,8 @@ namespace Korvel::Framework::Screens::Core
         if (!stayOnStack)
             CleanUpShown();
         m_IsScreenOnStack = stayOnStack;
+        if (!stayOnStack)
+            Changed();
     }
 
     void ScreenItemBase::HideInternal(bool isOnStack, int stackPositionFromTop)
@@ -464,30 +490,41 @@ namespace Korvel::Framework::Screens::Core
         return WaitForHideAsync(Self());
     }
 
+    Engine::Task<std::shared_ptr<ScreenItemBase>> ScreenItemBase::AfterNextChange(std::shared_ptr<ScreenItemBase> self,
+                                                                                  int64_t began)
+    {
+        if (!self->m_Change)
+            self->m_Change.emplace();
+        const Engine::Task<> change = self->m_Change->GetTask();
+        const std::weak_ptr<ScreenItemBase> item = self;
+        self.reset();
+        co_await change;
+        // The change came from the item itself, so it is still there.
+        self = item.lock();
+        co_await Engine::NextUpdateAfter(began);
+        co_return self;
+    }
+
     Engine::Task<Screen*> ScreenItemBase::WaitForShowAsync(std::shared_ptr<ScreenItemBase> self)
     {
+        const int64_t began = Engine::Time::FrameCount();
         while (self->m_ShowOperationState)
         {
             if (self->m_OperationException)
                 std::rethrow_exception(self->m_OperationException);
-            co_await Engine::NextFrame();
+            self = co_await AfterNextChange(std::move(self), began);
         }
         co_return self->m_Screen.Get();
     }
 
     Engine::Task<Screen*> ScreenItemBase::WaitForHideAsync(std::shared_ptr<ScreenItemBase> self)
     {
-        while (self->m_ShowOperationState)
+        const int64_t began = Engine::Time::FrameCount();
+        while (self->m_ShowOperationState || self->m_IsScreenOnStack)
         {
             if (self->m_OperationException)
                 std::rethrow_exception(self->m_OperationException);
-            co_await Engine::NextFrame();
-        }
-        while (self->m_IsScreenOnStack)
-        {
-            if (self->m_OperationException)
-                std::rethrow_exception(self->m_OperationException);
-            co_await Engine::NextFrame();
+            self = co_await AfterNextChange(std::move(self), began);
         }
         co_return self->m_Screen.Get();
     }

@@ -171,11 +171,23 @@ TEST_F(ScreenItemTest, TheWaitsCompleteAtOnceWhenDoneAndWaitForHideWaitsForTheCl
     screenHidden = b->WaitForHide();
 
     holder->Close(ScreenB::ID);
+    EXPECT_FALSE(hidden.IsCompleted()) << "the waiters go on at the update phase, not inside the close";
+    EXPECT_FALSE(screenHidden.IsCompleted());
     runtime.RunFrames(1);
     ASSERT_TRUE(hidden.IsCompleted());
     EXPECT_EQ(hidden.Result(), b);
     EXPECT_TRUE(screenHidden.IsCompleted());
     EXPECT_TRUE(Loaded<ScreenA>()->WaitForHide().IsPending()) << "A is still on the stack";
+}
+
+TEST_F(ScreenItemTest, AScreenDestroyedOnTheStackDropsItsHideWaitWithoutResumingIt)
+{
+    Stack<ScreenA, ScreenB>();
+    ScreenB* b = Loaded<ScreenB>();
+    Engine::Task<> hidden = b->WaitForHide();
+    Engine::DestroyNow(b->Owner());
+    runtime.RunFrames(2);
+    EXPECT_FALSE(hidden.IsCompleted());
 }
 
 TEST_F(ScreenItemTest, TheShowWaitGivesNullAfterAFailedLoad)

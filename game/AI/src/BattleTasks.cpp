@@ -37,11 +37,12 @@ namespace Scripts::AI::NodeTree
     void BattleBaseTask::OnExecute()
     {
         m_CancellationToken = GetBlackboard().GetValue<Engine::CancellationToken>(BlackboardConstants::CancelToken);
-        Guard(Run(m_Alive), m_Alive, m_Log, this).Forget();
+        const Engine::CancellationToken gone = m_Lifetime.Token();
+        Guard(Run(gone), gone, m_Log, this).Forget();
     }
 
     Engine::Task<void> BattleBaseTask::MoveToSelected(IUnit& unit, Brains::ICellSelector& selector,
-                                                      std::shared_ptr<bool> alive)
+                                                      Engine::CancellationToken gone)
     {
         Cell* destination = selector.SelectTarget(unit.GetAvailableDestinations(*m_BattleContext), *m_BattleContext);
         if (destination == nullptr)
@@ -50,11 +51,11 @@ namespace Scripts::AI::NodeTree
             co_return;
         }
         co_await unit.Move(destination, unit.FindPath(destination), m_CancellationToken);
-        if (*alive)
+        if (!gone.IsCancellationRequested())
             EndAction(true);
     }
 
-    Engine::Task<void> BattleBaseTask::Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive,
+    Engine::Task<void> BattleBaseTask::Guard(Engine::Task<void> routine, Engine::CancellationToken gone,
                                              Engine::Logger log, BattleBaseTask* task)
     {
         try
@@ -69,7 +70,7 @@ namespace Scripts::AI::NodeTree
         catch (const std::exception& error)
         {
             log.Error("Action failed: {}", error.what());
-            if (*alive)
+            if (!gone.IsCancellationRequested())
                 task->EndAction(false);
         }
     }
@@ -91,7 +92,7 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    Engine::Task<void> AttackTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> AttackTask::Run(Engine::CancellationToken gone)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || m_targetSelector == nullptr)
@@ -113,7 +114,7 @@ namespace Scripts::AI::NodeTree
         const auto ct = GetBlackboard().GetValue<Engine::CancellationToken>(BlackboardConstants::CancelToken);
         m_Log.Info("Found Target {0} is cancelled {1}", target->Identification(), ct.IsCancellationRequested());
         const auto result = co_await unit->DealDamage(target, ct);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         m_Log.Info("{0} Attacked {1} for {2} stackDead {3}, target killed {4}", unit->Identification(),
                    target->Identification(), result != nullptr ? result->Damage : 0.0f,
@@ -142,7 +143,7 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    Engine::Task<void> CastTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> CastTask::Run(Engine::CancellationToken gone)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || m_SpellSelector == nullptr)
@@ -202,11 +203,11 @@ namespace Scripts::AI::NodeTree
         }
         catch (const Engine::OperationCanceled&)
         {
-            if (*alive)
+            if (!gone.IsCancellationRequested())
                 m_Log.Warning("Cast of {} cancelled mid-cast", name);
             co_return;
         }
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         m_Log.Debug("Cast spell {}", name);
         battle.CurrentPlayingPlayer->SpellCast(spell.get());
@@ -229,7 +230,7 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    Engine::Task<void> MoveTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> MoveTask::Run(Engine::CancellationToken gone)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || m_CellSelector == nullptr)
@@ -237,7 +238,7 @@ namespace Scripts::AI::NodeTree
             EndAction(false);
             co_return;
         }
-        co_await MoveToSelected(*unit, *m_CellSelector, std::move(alive));
+        co_await MoveToSelected(*unit, *m_CellSelector, std::move(gone));
     }
 
     MoveToTargetTask::MoveToTargetTask(Engine::Bt::Parameter<TargetSelectorValue> targetSelector,
@@ -258,7 +259,7 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    Engine::Task<void> MoveToTargetTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> MoveToTargetTask::Run(Engine::CancellationToken gone)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || m_targetSelector == nullptr || m_AttackPositionCellSelector == nullptr)
@@ -287,7 +288,7 @@ namespace Scripts::AI::NodeTree
             co_return;
         }
         co_await unit->Move(position, unit->FindPath(position), m_CancellationToken);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         m_Log.Debug("Moved to position {0}", static_cast<const void*>(position));
         EndAction(true);
@@ -311,7 +312,7 @@ namespace Scripts::AI::NodeTree
         return std::nullopt;
     }
 
-    Engine::Task<void> MoveTowardsTargetTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> MoveTowardsTargetTask::Run(Engine::CancellationToken gone)
     {
         IUnit* unit = m_BattleContext->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || m_targetSelector == nullptr)
@@ -331,17 +332,17 @@ namespace Scripts::AI::NodeTree
             EndAction(true);
             co_return;
         }
-        co_await MoveToSelected(*unit, *m_CellSelector, std::move(alive));
+        co_await MoveToSelected(*unit, *m_CellSelector, std::move(gone));
     }
 
     // ---- skip --------------------------------------------------------------------------
 
     SkipTask::SkipTask() : BattleBaseTask(LoggingConfiguration::GetLogger<SkipTask>()) {}
 
-    Engine::Task<void> SkipTask::Run(std::shared_ptr<bool> alive)
+    Engine::Task<void> SkipTask::Run(Engine::CancellationToken gone)
     {
         co_await Engine::NextFrame();
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         m_BattleContext->Action->Skip = true;
         EndAction(true);

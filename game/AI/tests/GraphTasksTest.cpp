@@ -430,6 +430,38 @@ namespace AiTests
         EXPECT_TRUE(logged);
     }
 
+    TEST_F(GraphTasksTest, AnActionWhoseGraphIsReplacedWhileItWaitsLeavesItsGoneTaskAlone)
+    {
+        FakeUnit& unit = m_Battle.Add("unit", 0, 1, 1);
+        FakeUnit& enemy = m_Battle.Add("enemy", 1, 2, 1);
+        m_Battle.Play(unit);
+        unit.AttackableNow = {&enemy};
+        Engine::TaskCompletionSource<Core::AttackResultPtr> blow;
+        unit.Strike = [&](IUnit*) { return blow.GetTask(); };
+        struct Case
+        {
+            const char* Name;
+            GraphJson Action;
+            std::function<void()> Resume;
+        };
+        const Case cases[] = {
+            {"an attack whose blow lands later",
+             Task("AttackTask", {{"TargetSelector", Value("ClosestEnemyTargetSelector")}}),
+             [&] { blow.TrySetResult(std::make_shared<Core::AttackResult>()); }},
+            {"a skip a frame later", Task("SkipTask"), [&] { m_Runtime.RunFrames(1); }},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.Name);
+            ASSERT_EQ(Run(c.Action, 0), Status::Running);
+            // Another graph frees the running one and its task.
+            m_Owner->StartBehaviour(
+                Engine::Bt::Graph::Parse({{"name", "next"}, {"root", Task("SkipTask")}}, "next-test.json"));
+            c.Resume();
+            EXPECT_FALSE(m_Battle.Context.Action->Skip) << "the gone task did nothing";
+        }
+    }
+
     TEST(GraphBattleTest, ASidePlayedByTheFixtureGraphFightsToAResultAndReplaysFromItsSeed)
     {
         RegisterGraphKinds();

@@ -1,17 +1,20 @@
 #include "game/Boothstrap/SceneLoader.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/SceneRoot.h"
 #include "game/Boothstrap/SceneUtilities.h"
 
 namespace Scripts::Runtime::Boothstrap
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     struct LoadSceneOperationAsync::State
     {
         AssetDelivery::ZelvanAssetDeliveryService* Service = nullptr;
@@ -65,7 +68,8 @@ namespace Scripts::Runtime::Boothstrap
             state->Service->TryLoadSceneAsync(state->SceneReference, state->LoadMode, state->CancellationToken);
         if (!state->Operation)
         {
-            Engine::Console::Warning("Scene loader: no scene to load for '" + state->SceneReference.Key() + "'.");
+            LoggingConfiguration::GetLogger<LoadSceneOperationAsync>().Warning(
+                "Scene loader: no scene to load for '{}'.", state->SceneReference.Key());
             co_return nullptr;
         }
         while (state->Operation && !state->Operation->IsComplete())
@@ -84,7 +88,8 @@ namespace Scripts::Runtime::Boothstrap
             const bool logged =
                 state->Operation && state->Operation->SceneLoad && state->Operation->SceneLoad->Failed();
             if (!logged)
-                Engine::Console::Error("Scene loader: the scene '" + state->SceneReference.Key() + "' failed to load.");
+                LoggingConfiguration::GetLogger<LoadSceneOperationAsync>().Error(
+                    "Scene loader: the scene '{}' failed to load.", state->SceneReference.Key());
             co_return nullptr;
         }
         ISceneRoot* sceneRoot = nullptr;
@@ -116,18 +121,18 @@ namespace Scripts::Runtime::Boothstrap
                 cancellationToken));
             totalWeight += scene.LoadingBarWeight;
         }
-        auto stop = std::make_shared<bool>(false);
-        ProgressRoutine(operations, totalWeight, stop).Forget();
+        Engine::CancellationTokenSource stop;
+        ProgressRoutine(operations, totalWeight, stop.Token()).Forget();
 
         // Whatever the outcome, the routine stops and the loader keeps the operations.
         struct Finally
         {
             SceneLoader* Loader;
-            std::shared_ptr<bool> Stop;
+            Engine::CancellationTokenSource& Stop;
             const std::vector<std::shared_ptr<LoadSceneOperationAsync>>& Operations;
             ~Finally()
             {
-                *Stop = true;
+                Stop.Cancel();
                 Loader->m_LoadOperations->insert(Loader->m_LoadOperations->end(), Operations.begin(), Operations.end());
             }
         } finally{this, stop, operations};
@@ -147,9 +152,9 @@ namespace Scripts::Runtime::Boothstrap
     }
 
     Engine::Task<> SceneLoader::ProgressRoutine(std::vector<std::shared_ptr<LoadSceneOperationAsync>> operations,
-                                                float totalWeight, std::shared_ptr<bool> stop)
+                                                float totalWeight, Engine::CancellationToken stop)
     {
-        while (!*stop && !*m_Loaded && *m_ProgressCallback)
+        while (!stop.IsCancellationRequested() && !*m_Loaded && *m_ProgressCallback)
         {
             if (totalWeight > 0)
             {

@@ -1,6 +1,9 @@
 #include "game/Commands/Commands/NoInternetCommand.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/WhenAny.h"
+#include "engine/runtime/Time.h"
 #include "engine/text/Utf16.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/Messages.h"
@@ -10,7 +13,9 @@
 #include "game/Events/ChannelId.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace Scripts::Runtime::Commands::Commands
 {
@@ -19,6 +24,24 @@ namespace Scripts::Runtime::Commands::Commands
     using TextReference = Korvel::Framework::Core::Localization::TextReference;
     using BattleContext = External_Assets::HexCombat::Scripts::Core::BattleContext;
     using CombatEndedArgs = External_Assets::HexCombat::Scripts::Core::CombatEndedArgs;
+
+    namespace
+    {
+        // The connection is polled at the update phase: the service tells only its registered
+        // listeners of a change.
+        Engine::Task<> UntilConnectedOrQuit(const Korvel::Framework::Core::IConnectivityService* connectivity,
+                                            Engine::CancellationToken quit)
+        {
+            try
+            {
+                co_await Engine::WaitUntil([connectivity] { return connectivity->IsConnected(); }, std::move(quit));
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // Quitting is a normal end of the wait.
+            }
+        }
+    } // namespace
 
     NoInternetCommand::NoInternetCommand(int32_t priority,
                                          const std::vector<TutorialCommands::CommandCategories>& categories,
@@ -89,6 +112,16 @@ namespace Scripts::Runtime::Commands::Commands
         if (auto* popup = m_ErrorPopup.Get())
             popup->Pop(instigator);
         SetEnabled(!m_Instigators.empty());
+        if (m_Instigators.empty())
+            if (auto gone = std::exchange(m_InstigatorsGone, std::nullopt))
+                gone->TrySetResult();
+    }
+
+    Engine::Task<> NoInternetCommand::InstigatorsGone()
+    {
+        if (!m_InstigatorsGone)
+            m_InstigatorsGone.emplace();
+        return m_InstigatorsGone->GetTask();
     }
 
     void NoInternetCommand::SetEnabled(bool state)
@@ -137,11 +170,9 @@ namespace Scripts::Runtime::Commands::Commands
     }
 
     Engine::Task<> NoInternetCommand::BlockAsync(Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup> popup,
-                                                 NoInternetTexts texts, Engine::CancellationToken token,
-                                                 const void* instigator, bool inform, std::function<bool()> condition)
+                                                 NoInternetTexts texts, const void* instigator, bool inform,
+                                                 Engine::Task<> ended)
     {
-        if (!condition())
-            co_return;
         ShowConnectionError(popup.Get(), texts, instigator, inform);
         // However the wait ends, normally or by an error, its own entry goes.
         struct RemoveOnExit
@@ -151,24 +182,48 @@ namespace Scripts::Runtime::Commands::Commands
             const void* Instigator;
             ~RemoveOnExit() { ShowConnectionError(Popup.Get(), Texts, Instigator, false); }
         } remove{popup, texts, instigator};
-        // The token first: once the application quits, what the condition reads may be gone.
-        while (!token.IsCancellationRequested() && condition())
-            co_await Engine::NextFrame();
+        co_await ended;
+    }
+
+    Engine::Task<> NoInternetCommand::UntilNoInstigatorOrQuit(
+        std::weak_ptr<NoInternetCommand> command, std::shared_ptr<Conditions::ConditionIsInternetReady> ready,
+        Engine::Task<> quit, Engine::CancellationRegistration quitting)
+    {
+        const int64_t began = Engine::Time::FrameCount();
+        // The quit first: once the application quits, what the condition reads may be gone.
+        while (!quit.IsCompleted() && ready->IsTrue())
+        {
+            std::vector<Engine::Task<>> ends{quit};
+            // A wait that outlives its command goes on until the quit.
+            if (const std::shared_ptr<NoInternetCommand> alive = command.lock())
+                ends.push_back(alive->InstigatorsGone());
+            co_await Engine::WhenAny(std::move(ends));
+            co_await Engine::NextUpdateAfter(began);
+        }
+        quitting.Dispose();
     }
 
     Engine::Task<> NoInternetCommand::OnExecuteAsync()
     {
+        if (!m_InternetReady->IsTrue())
+            return Engine::Task<>::CompletedTask();
+        // Only the token holds the quit: dropped without a quit, it takes the wait with it.
+        Engine::TaskCompletionSource<> quit;
+        Engine::CancellationRegistration quitting =
+            m_CancellationToken.Register([quit]() mutable { quit.TrySetResult(); });
         // Shows nothing itself: the instigators' prompts are up already.
-        std::shared_ptr<Conditions::ConditionIsInternetReady> ready = m_InternetReady;
-        return BlockAsync(m_ErrorPopup, m_Texts, m_CancellationToken, this, false, [ready] { return ready->IsTrue(); });
+        const std::weak_ptr<NoInternetCommand> self =
+            std::static_pointer_cast<NoInternetCommand>(weak_from_this().lock());
+        return BlockAsync(m_ErrorPopup, m_Texts, this, false,
+                          UntilNoInstigatorOrQuit(self, m_InternetReady, quit.GetTask(), quitting));
     }
 
     Engine::Task<> NoInternetCommand::WaitForConnectionAsync(
         const Korvel::Framework::Core::IConnectivityService* connectivity)
     {
-        if (connectivity == nullptr)
+        if (connectivity == nullptr || connectivity->IsConnected())
             return Engine::Task<>::CompletedTask();
-        return BlockAsync(m_ErrorPopup, m_Texts, m_CancellationToken, connectivity, true,
-                          [connectivity] { return !connectivity->IsConnected(); });
+        return BlockAsync(m_ErrorPopup, m_Texts, connectivity, true,
+                          UntilConnectedOrQuit(connectivity, m_CancellationToken));
     }
 } // namespace Scripts::Runtime::Commands::Commands

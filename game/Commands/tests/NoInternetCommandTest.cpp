@@ -304,6 +304,27 @@ TEST_F(NoInternetCommandTest, OnTheMapOrInABattleAPushPublishesNothingAndALaterC
     }
 }
 
+TEST_F(NoInternetCommandTest, ARunHoldsWhileAProblemIsLeftAtTheUpdateAndEndsAtTheQuit)
+{
+    Korvel::Framework::Commands::CommandProcessor processor;
+    processor.RegisterCommand(m_Command, true);
+    m_Command->Push(&m_Backend, Prompt(1, "Backend unreachable."));
+    processor.Process(Korvel::HashString("EnterMainScreen"));
+    ASSERT_EQ(processor.RunningCommand(), m_Command);
+    m_Runtime.RunFrames(2);
+
+    // Another problem comes up before the frame goes on: the run holds.
+    m_Command->Pop(&m_Backend);
+    m_Command->Push(&m_Delivery, Prompt(1, "Download failed."));
+    m_Runtime.RunFrames(2);
+    EXPECT_EQ(processor.RunningCommand(), m_Command);
+
+    m_Quit.Cancel();
+    EXPECT_EQ(processor.RunningCommand(), m_Command);
+    m_Runtime.RunFrames(1);
+    EXPECT_EQ(processor.RunningCommand(), nullptr) << "quitting ends it at the next update";
+}
+
 TEST_F(NoInternetCommandTest, ADestroyedCommandLeavesNoListener)
 {
     std::weak_ptr<NoInternetCommand> watch = m_Command;

@@ -1,13 +1,19 @@
 #include "game/Map/Interaction/MapBasicAnimationBehaviour.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/runtime/Time.h"
 #include "framework/Animation/AnimationBasic.h"
 #include "game/Map/Interaction/InteractionResult.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Scripts::Runtime::Map::Interaction
 {
+    using Korvel::Framework::Animation::AnimationBasic;
+
     void MapBasicAnimationBehaviour::Setup(IInteractable*) {}
 
     Engine::Task<IInteractionResult*> MapBasicAnimationBehaviour::OnInteraction(IInteractable*)
@@ -18,30 +24,33 @@ namespace Scripts::Runtime::Map::Interaction
 
     Engine::Task<> MapBasicAnimationBehaviour::Play()
     {
-        Korvel::Framework::Animation::AnimationBasic* animation = Animation.Get();
+        AnimationBasic* animation = Animation.Get();
         // Without a clip to play no completion would ever come: the step ends at once.
         if (animation == nullptr || animation->StartIndex < 0 ||
             animation->StartIndex >= static_cast<int>(animation->Animations.size()) ||
             animation->Animations[static_cast<size_t>(animation->StartIndex)] == nullptr)
             co_return;
-        // The flag lives beside the handler, so the handler may outlive this frame safely.
-        auto playing = std::make_shared<bool>(true);
-        auto handler = std::make_shared<Engine::Event<Korvel::Framework::Animation::AnimationBasic*>::Handler>();
-        const Engine::ObjectRef<Korvel::Framework::Animation::AnimationBasic> watched = animation;
-        const std::weak_ptr<Engine::Event<Korvel::Framework::Animation::AnimationBasic*>::Handler> self = handler;
-        *handler = [playing, self, watched](Korvel::Framework::Animation::AnimationBasic*)
+        const int64_t began = Engine::Time::FrameCount();
+        const Engine::ObjectRef<AnimationBasic> watched = animation;
+        Engine::Task<> ended;
+        Engine::Event<AnimationBasic*>::Handler listener;
+        Engine::CancellationRegistration destroyed;
         {
-            *playing = false;
-            const auto own = self.lock();
-            if (auto* owner = watched.Get(); owner != nullptr && own != nullptr)
-                owner->SIGNAL_ANIMATION_COMPLETED.Remove(*own);
-        };
-        animation->SIGNAL_ANIMATION_COMPLETED.Add(*handler);
+            // Only the listener and the destroy callback hold the end: an animation freed with
+            // neither having run drops this wait instead of keeping it.
+            Engine::TaskCompletionSource<> end;
+            ended = end.GetTask();
+            listener = [end](AnimationBasic*) mutable { end.TrySetResult(); };
+            // An animation destroyed before its end never signals it.
+            destroyed = animation->DestroyToken().Register([end]() mutable { end.TrySetResult(); });
+        }
+        animation->SIGNAL_ANIMATION_COMPLETED.Add(listener);
         animation->PlayOnIndex();
-        // An animation destroyed before its end never signals: stop waiting for it then.
-        while (*playing && watched.Get() != nullptr)
-            co_await Engine::NextFrame();
-        if (auto* owner = watched.Get())
-            owner->SIGNAL_ANIMATION_COMPLETED.Remove(*handler);
+        co_await ended;
+        destroyed.Dispose();
+        if (AnimationBasic* owner = watched.Get())
+            owner->SIGNAL_ANIMATION_COMPLETED.Remove(listener);
+        // The interaction goes on at the update phase, not inside the animation's signal.
+        co_await Engine::NextUpdateAfter(began);
     }
 } // namespace Scripts::Runtime::Map::Interaction

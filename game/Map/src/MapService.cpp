@@ -1,14 +1,16 @@
 #include "game/Map/MapService.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/MapLoadingException.h"
 #include "game/Currencies/ICurrencyInventory.h"
@@ -29,6 +31,8 @@
 #include "game/Settings/MapsSettingsFolder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -40,9 +44,12 @@ namespace Scripts::Runtime::Map
         using MapChannel = Events::ChannelId::Map;
         using Data::MapData;
 
-        Engine::Logger Logger()
+        // Ends when the scene load is done, successfully or not.
+        Engine::Task<> Loaded(Engine::SceneLoadOperation& scene)
         {
-            return Engine::Log::Get("Scripts.Runtime.Map.MapService");
+            Engine::TaskCompletionSource<> done;
+            scene.OnCompleted([done](Engine::SceneLoadOperation&) mutable { done.TrySetResult(); });
+            return done.GetTask();
         }
 
         // Sets the id to -1 however the unload ends, so no later call acts on a forgotten map.
@@ -138,10 +145,28 @@ namespace Scripts::Runtime::Map
         const std::shared_ptr<Korvel::Framework::Addressables::IAddressableHandle<MapSettings>> settingsHandle =
             Korvel::Framework::Addressables::AddressableManager::LoadAssetHandle<MapSettings>(
                 definition.SettingsReference, {}, "LoadMapAsync", __FILE__, __LINE__);
-        while (!scene->IsDone())
+        if (!scene->IsDone())
         {
             token.ThrowIfCancellationRequested();
-            co_await Engine::NextFrame();
+            const int64_t began = Engine::Time::FrameCount();
+            // Only the scene manager holds the load meanwhile: a manager that goes first takes
+            // this wait with it.
+            const std::weak_ptr<Engine::SceneLoadOperation> loading = scene;
+            const Engine::Task<> loaded = Loaded(*scene);
+            scene.reset();
+            try
+            {
+                co_await loaded.WithCancellation(token);
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // Raised below, at the update phase.
+            }
+            scene = loading.lock();
+            // On at the update phase, after the start pass of the scene's objects, as before.
+            co_await Engine::NextUpdateAfter(began);
+            if (scene == nullptr || !scene->IsDone())
+                token.ThrowIfCancellationRequested();
         }
         // A failed settings load ends the wait with its error instead of waiting for ever.
         std::shared_ptr<MapSettings> loaded;
@@ -351,7 +376,8 @@ namespace Scripts::Runtime::Map
         }
         catch (const std::exception& error)
         {
-            Logger().Error("Passing the gate to map {} failed: {}", target->Id, error.what());
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MapService>().Error(
+                "Passing the gate to map {} failed: {}", target->Id, error.what());
         }
     }
 

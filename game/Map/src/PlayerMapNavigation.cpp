@@ -42,19 +42,13 @@ namespace Scripts::Runtime::Map
     using MapChannel = ::Scripts::Runtime::Events::ChannelId::Map;
     using Interaction::IInteractable;
     using Korvel::Framework::Core::Messages;
+    using Korvel::Framework::Logging::LoggingConfiguration;
 
     namespace
     {
         const Engine::Color Green{0, 1, 0, 1};
         const Engine::Color Red{1, 0, 0, 1};
         constexpr float SamePointSquared = 1e-10f;
-
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger =
-                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerMapNavigation>();
-            return logger;
-        }
 
         float SquaredDistance(Engine::Vector3 a, Engine::Vector3 b)
         {
@@ -123,8 +117,6 @@ namespace Scripts::Runtime::Map
     {
         if (*m_Initialized)
             DeInitialize();
-        if (*m_Alive)
-            **m_Alive = false;
         if (auto source = *m_MovementInProgress)
             if (!source->IsDisposed())
                 source->Cancel();
@@ -139,7 +131,6 @@ namespace Scripts::Runtime::Map
     Engine::Task<> PlayerMapNavigation::LoadPathAssets()
     {
         namespace Load = Miskana::Game::Utils::AddressablesExtensions;
-        const std::shared_ptr<bool> alive = AliveFlag();
         auto& references = *m_PathAssetReferences;
         // A reference left empty in the settings means no such asset: nothing to load.
         auto sprite = [&](Engine::AssetRef& reference) -> Engine::Task<std::shared_ptr<Engine::Render::Sprite>>
@@ -157,28 +148,21 @@ namespace Scripts::Runtime::Map
             co_return asset != nullptr ? asset->Material() : nullptr;
         };
         auto crossPreview = co_await sprite(references[0]);
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         *m_CrossSpritePreview = crossPreview;
         auto crossConfirm = co_await sprite(references[1]);
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         *m_CrossSpriteConfirm = crossConfirm;
         auto pathPreview = co_await material(references[2]);
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         *m_PathMaterialPreview = pathPreview;
         auto pathConfirm = co_await material(references[3]);
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         *m_PathMaterialConfirm = pathConfirm;
-    }
-
-    std::shared_ptr<bool> PlayerMapNavigation::AliveFlag()
-    {
-        if (*m_Alive == nullptr)
-            *m_Alive = std::make_shared<bool>(true);
-        return *m_Alive;
     }
 
     bool PlayerMapNavigation::ObjectActive() const
@@ -220,7 +204,6 @@ namespace Scripts::Runtime::Map
 
     Engine::Task<> PlayerMapNavigation::MoveWithTarget(Engine::Vector3 newPosition)
     {
-        const std::shared_ptr<bool> alive = AliveFlag();
         IWorldMapMovement* movement = *m_Movement;
         if (movement == nullptr || !movement->IsNavigablePosition(newPosition))
             co_return;
@@ -232,7 +215,7 @@ namespace Scripts::Runtime::Map
         SetMarkerVisible(true);
         const Engine::Vector3 marker = MarkerPosition();
         co_await movement->MoveToDestinationAsync({marker.x, marker.y}, {});
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         SetMarkerVisible(false);
     }
@@ -247,7 +230,7 @@ namespace Scripts::Runtime::Map
             }
             catch (const std::exception& error)
             {
-                Log().Error("{}", error.what());
+                LoggingConfiguration::GetLogger<PlayerMapNavigation>().Error("{}", error.what());
                 throw;
             }
         }(this, newPosition)
@@ -276,7 +259,6 @@ namespace Scripts::Runtime::Map
 
     Engine::Task<> PlayerMapNavigation::ShowPath(Engine::Vector3 newPosition, IInteractable* target)
     {
-        const std::shared_ptr<bool> alive = AliveFlag();
         IWorldMapMovement* movement = *m_Movement;
         if (movement == nullptr)
             co_return;
@@ -290,7 +272,7 @@ namespace Scripts::Runtime::Map
         SetCrossSprite(*m_CrossSpritePreview);
         SetFlagVisible(false);
         co_await movement->FindPathToDestinationAsync({newPosition.x, newPosition.y}, {});
-        if (!*alive)
+        if (IsDestroyed())
             co_return;
         float length = movement->GetRemainingPath().second;
         // No way there: an endless length prices nothing.
@@ -322,7 +304,6 @@ namespace Scripts::Runtime::Map
             Messages::Publish(MapChannel::NO_MOVEMENT_POINTS);
             co_return false;
         }
-        const std::shared_ptr<bool> alive = AliveFlag();
         IWorldMapMovement* movement = *m_Movement;
         if (movement == nullptr)
             co_return false;
@@ -371,7 +352,7 @@ namespace Scripts::Runtime::Map
             }
             const int32_t points = Balance();
             co_await Engine::NextFrame();
-            if (!*alive)
+            if (IsDestroyed())
                 co_return false;
             if (walk != nullptr && walk->IsCancellationRequested())
             {
@@ -410,12 +391,11 @@ namespace Scripts::Runtime::Map
 
     Engine::Task<> PlayerMapNavigation::OnInteractableClick(IInteractable* interactable)
     {
-        const std::shared_ptr<bool> alive = AliveFlag();
         if (auto previous = *m_MovementInProgress)
         {
             previous->Cancel();
             co_await Engine::NextFrame();
-            if (!*alive)
+            if (IsDestroyed())
                 co_return;
             ClearFocus();
         }
@@ -442,7 +422,7 @@ namespace Scripts::Runtime::Map
                 focusable->SetFocus(true);
             *m_Focused = true;
             *m_MovementInProgress = source;
-            Log().Info("Moving to {}", interactable->Name());
+            LoggingConfiguration::GetLogger<PlayerMapNavigation>().Info("Moving to {}", interactable->Name());
             bool reached = true;
             if (!*m_IsMovementRestricted)
             {
@@ -452,11 +432,11 @@ namespace Scripts::Runtime::Map
             else
             {
                 reached = co_await MoveToInteractable(interactable);
-                if (!*alive)
+                if (IsDestroyed())
                     co_return;
                 reached = reached && ReachedTarget(destination, radius);
             }
-            if (*alive && reached)
+            if (!IsDestroyed() && reached)
             {
                 if (IInteractable* focused = *m_FocusedObject; focused != nullptr && *m_AllowInteract)
                     focused->Interact();
@@ -465,15 +445,16 @@ namespace Scripts::Runtime::Map
         }
         catch (const Engine::OperationCanceled&)
         {
-            if (*alive)
+            if (!IsDestroyed())
                 if (IInteractable* focused = *m_FocusedObject)
-                    Log().Info("Canceling Moving to {}", focused->Name());
+                    LoggingConfiguration::GetLogger<PlayerMapNavigation>().Info("Canceling Moving to {}",
+                                                                                focused->Name());
         }
         catch (...)
         {
             failure = std::current_exception();
         }
-        if (*alive && *m_MovementInProgress == source)
+        if (!IsDestroyed() && *m_MovementInProgress == source)
             m_MovementInProgress->reset();
         source->Dispose();
         if (failure)
@@ -483,7 +464,6 @@ namespace Scripts::Runtime::Map
     Engine::Task<> PlayerMapNavigation::MoveToAsync(Engine::Vector3 newPosition,
                                                     Engine::CancellationToken cancelationToken, float reachDistance)
     {
-        const std::shared_ptr<bool> alive = AliveFlag();
         OnMoveStart();
         SetMarkerVisible(false);
         IWorldMapMovement* movement = *m_Movement;
@@ -495,7 +475,7 @@ namespace Scripts::Runtime::Map
         while (true)
         {
             co_await Engine::NextFrame();
-            if (!*alive)
+            if (IsDestroyed())
                 co_return;
             const bool cancelled = cancelationToken.IsCancellationRequested();
             if (cancelled || (movement->ReachedEnd() && !movement->CanMove()) ||

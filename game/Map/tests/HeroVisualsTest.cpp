@@ -308,4 +308,18 @@ TEST_F(HeroVisualsTest, TheAnimationStepEndsWithItsAnimation)
     EXPECT_TRUE(step->Play().IsCompleted());
     step->Animation = nullptr;
     EXPECT_TRUE(step->Play().IsCompleted());
+
+    // An animation destroyed before its end never signals: the step ends with it.
+    auto* doomed = Engine::SceneObject::Create("Banner")->AddComponent<Korvel::Framework::Animation::AnimationBasic>();
+    auto endless = std::make_shared<Engine::AnimationClip>();
+    endless->Name = "Wave";
+    endless->Length = 100.0f;
+    doomed->Animations.push_back(endless);
+    step->Animation = doomed;
+    Engine::Task<> waving = step->Play();
+    Runtime.RunFrames(2);
+    ASSERT_FALSE(waving.IsCompleted());
+    Engine::DestroyNow(doomed->Owner());
+    Runtime.RunFrames(1);
+    EXPECT_TRUE(waving.IsCompleted());
 }

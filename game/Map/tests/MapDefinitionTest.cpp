@@ -166,6 +166,23 @@ TEST_F(MapBattleEnvironmentTest, AMissingAssetOrACancelledWaitFailsAndClearsTheF
     EXPECT_FALSE(Map->LoadingBattleEnvironment());
 }
 
+// A call that waits for another's load looks again when that load ends, however it ends: the
+// other call's cancellation is not its own.
+TEST_F(MapBattleEnvironmentTest, AWaitingCallLoadsItselfWhenTheLoadItWaitedForIsCancelled)
+{
+    m_Catalog.SetSimulatedLatencyFrames(2);
+    Engine::CancellationTokenSource other;
+    auto first = Map->GetBattleEnvironmentAsync(other.Token());
+    auto waiting = Map->GetBattleEnvironmentAsync(m_Token.Token());
+    other.Cancel();
+    m_Runtime.RunFrames(8);
+    EXPECT_FALSE(first.IsCompletedSuccessfully());
+    ASSERT_TRUE(waiting.IsCompletedSuccessfully());
+    ASSERT_NE(waiting.Result(), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<Arena>(waiting.Result())->Obstacles, 5);
+    EXPECT_FALSE(Map->LoadingBattleEnvironment());
+}
+
 #include "engine/reflect/FieldJson.h"
 
 TEST(MapDefinitionTest, ADesignerRecordReadsItsReferencesAndKeepsDefaultsLeftOut)

@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/BoothstrapCore/MapLoadingException.h"
 #include "game/Currencies/ICurrencyInventory.h"
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace MapServiceTesting;
 using Korvel::Framework::Core::Messages;
@@ -221,6 +225,26 @@ TEST_F(MapServiceTest, ASceneWithoutRootFailsLeavesNoMapAndPublishesNothing)
     EXPECT_EQ(Service.LoadedMapId(), -1);
     EXPECT_EQ(Service.LoadedMap(), nullptr);
     EXPECT_TRUE(Log.empty());
+}
+
+// As a map whose loading is polled once per frame would be: at the update phase, after its
+// scene's objects had their Start hooks, which the set-up relies on.
+TEST_F(MapServiceTest, TheMapIsSetUpAtTheUpdatePhaseAfterItsObjectsStarted)
+{
+    const std::vector<PlacedObject> objects{{11, true, true}};
+    Runtime->Scenes().RegisterBuilder(
+        "maps/A",
+        [this, objects](Engine::Scene& scene)
+        {
+            BuildMapScene(scene, objects, {3, 4, 0});
+            Engine::SceneObject::Create("Starter", scene)->AddComponent<StartRecorder>()->Into = &Log;
+        });
+    std::optional<Engine::FramePhase> loadedAt;
+    Messages::Subscribe(MapChannel::MAP_LOADED,
+                        [&loadedAt](int32_t, MapInstance*) { loadedAt = Engine::Runtime::Current()->CurrentPhase(); });
+    Load(1);
+    EXPECT_EQ(Log, Strings({"start", "loaded 1"}));
+    EXPECT_EQ(loadedAt, Engine::FramePhase::Update);
 }
 
 TEST_F(MapServiceTest, ACancelledLoadEndsAndAnUnloadAlwaysForgetsTheMap)

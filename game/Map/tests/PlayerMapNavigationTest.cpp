@@ -36,6 +36,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -742,3 +743,53 @@ TEST(PlayerMapNavigationDocument, AMapSceneSetsTheNavigationsFields)
     EXPECT_FLOAT_EQ(navigation->m_PathReportInterval, 0.5f);
     Reflect::TypeRegistry::Reset();
 }
+
+namespace
+{
+    struct DestroyedMidWalk
+    {
+        const char* Name;
+        bool Restricted;
+        int Taps;
+        int SearchFrames;
+    };
+
+    std::ostream& operator<<(std::ostream& out, const DestroyedMidWalk& c)
+    {
+        return out << c.Name;
+    }
+
+    class PlayerMapNavigationDestroyedTest : public PlayerMapNavigationTest,
+                                             public ::testing::WithParamInterface<DestroyedMidWalk>
+    {
+    };
+} // namespace
+
+// A navigation destroyed while it previews or walks changes nothing once its wait ends: no
+// estimate is published, the marker stays as it was and no point is paid.
+TEST_P(PlayerMapNavigationDestroyedTest, ItsWaitsEndWithoutTouchingTheMap)
+{
+    const DestroyedMidWalk& c = GetParam();
+    maps.Restricted = c.Restricted;
+    mover->SearchFrames = c.SearchFrames;
+    mover->Speed = 0.1f;
+    Start(10);
+    for (int tap = 0; tap < c.Taps; ++tap)
+        Tap({3.4f, 0, 0});
+    runtime.RunFrames(2);
+    const size_t published = estimates.size();
+    const bool markerShown = marker->ActiveSelf();
+    const int32_t balance = Balance();
+
+    DestroyNow(navigation);
+    runtime.RunFrames(60);
+    EXPECT_EQ(estimates.size(), published);
+    EXPECT_EQ(marker->ActiveSelf(), markerShown);
+    EXPECT_EQ(Balance(), balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, PlayerMapNavigationDestroyedTest,
+                         ::testing::Values(DestroyedMidWalk{"APreviewStillSearching", true, 1, 5},
+                                           DestroyedMidWalk{"AConfirmedWalk", true, 2, 0},
+                                           DestroyedMidWalk{"AFreeWalk", false, 1, 0}),
+                         [](const auto& info) { return info.param.Name; });

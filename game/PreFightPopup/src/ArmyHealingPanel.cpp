@@ -1,12 +1,12 @@
 #include "game/PreFightPopup/ArmyHealingPanel.h"
 
-#include "engine/log/Log.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Core/Guard.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Localization/Terms.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -30,15 +30,11 @@ namespace Scripts::Screens::PreFightPopup
     namespace
     {
         using Korvel::Framework::Core::Helpers::DateTimeHelper;
+        using Korvel::Framework::Logging::LoggingConfiguration;
         using Scripts::Runtime::Player::HealthTimerUpdateParams;
         using Scripts::Runtime::Player::UnitHealingTimer;
 
         const Engine::Color Unaffordable{1, 0, 0, 1};
-
-        Engine::Logger PanelLog()
-        {
-            return Engine::Log::Get("Scripts.Screens.PreFightPopup.ArmyHealingPanel");
-        }
 
         void SetShown(Engine::SceneObject* object, bool shown)
         {
@@ -105,7 +101,9 @@ namespace Scripts::Screens::PreFightPopup
         if (m_AutoHealSettings == nullptr)
             m_AutoHealSettings = dynamic_cast<Scripts::Runtime::Settings::AutoHealSettings*>(
                 Scripts::Runtime::Settings::SettingsManager::AutoHealSettings());
-        *m_Alive = std::make_shared<bool>(true);
+        // Answers to what was asked before are not for this initialisation.
+        m_Initialised->Cancel();
+        *m_Initialised = Engine::CancellationTokenSource();
         AttachButtons();
     }
 
@@ -113,13 +111,13 @@ namespace Scripts::Screens::PreFightPopup
     {
         DetachButtons();
         StopListening();
-        m_Alive->reset();
+        m_Initialised->Cancel();
     }
 
     void ArmyHealingPanel::OnDestroy()
     {
         StopListening();
-        m_Alive->reset();
+        m_Initialised->Cancel();
     }
 
     void ArmyHealingPanel::AttachButtons()
@@ -322,15 +320,17 @@ namespace Scripts::Screens::PreFightPopup
             return;
         }
         *m_HealPending = true;
-        std::weak_ptr<bool> alive = *m_Alive;
+        const Engine::ObjectRef<ArmyHealingPanel> self(this);
+        const Engine::CancellationToken initialised = m_Initialised->Token();
         m_Ads->ShowRewarded(
-            [this, alive](bool rewarded)
+            [self, initialised](bool rewarded)
             {
-                if (alive.expired())
+                ArmyHealingPanel* panel = self.Get();
+                if (panel == nullptr || initialised.IsCancellationRequested())
                     return;
-                *m_HealPending = false;
+                *panel->m_HealPending = false;
                 if (rewarded)
-                    HealAll();
+                    panel->HealAll();
             },
             HealPlacement);
     }
@@ -352,7 +352,8 @@ namespace Scripts::Screens::PreFightPopup
             const auto cost = healing.GetArmyHealCost(army);
             if (cost.Currency.Get() == nullptr)
             {
-                PanelLog().Warning("The army heal cannot be paid for: its cost names no currency.");
+                LoggingConfiguration::GetLogger<ArmyHealingPanel>().Warning(
+                    "The army heal cannot be paid for: its cost names no currency.");
                 return;
             }
             if (m_Wallet->HasEnough(cost, std::string(HealPlacement)))
@@ -375,7 +376,7 @@ namespace Scripts::Screens::PreFightPopup
     Engine::Task<> ArmyHealingPanel::BuyAutoHealAsync()
     {
         *m_HealPending = true;
-        std::weak_ptr<bool> alive = *m_Alive;
+        const Engine::CancellationToken initialised = m_Initialised->Token();
         bool bought = false;
         std::exception_ptr failure;
         try
@@ -387,8 +388,9 @@ namespace Scripts::Screens::PreFightPopup
             failure = std::current_exception();
         }
         if (failure != nullptr)
-            PanelLog().Error("The auto-heal purchase failed: {}", Describe(failure));
-        if (alive.expired())
+            LoggingConfiguration::GetLogger<ArmyHealingPanel>().Error("The auto-heal purchase failed: {}",
+                                                                      Describe(failure));
+        if (initialised.IsCancellationRequested())
             co_return;
         *m_HealPending = false;
         if (bought)
@@ -401,10 +403,11 @@ namespace Scripts::Screens::PreFightPopup
         auto* holder = provider != nullptr ? provider->GetScreenHolder() : nullptr;
         if (holder == nullptr)
         {
-            PanelLog().Warning("The shop cannot be opened: the healing panel is not on a shown screen.");
+            LoggingConfiguration::GetLogger<ArmyHealingPanel>().Warning(
+                "The shop cannot be opened: the healing panel is not on a shown screen.");
             co_return;
         }
-        std::weak_ptr<bool> alive = *m_Alive;
+        const Engine::CancellationToken initialised = m_Initialised->Token();
         Scripts::Runtime::Shop::ShopScreen* shop = nullptr;
         std::exception_ptr failure;
         try
@@ -417,14 +420,16 @@ namespace Scripts::Screens::PreFightPopup
         }
         if (failure != nullptr)
         {
-            PanelLog().Warning("The shop could not be shown; the pre-fight popup stays: {}", Describe(failure));
+            LoggingConfiguration::GetLogger<ArmyHealingPanel>().Warning(
+                "The shop could not be shown; the pre-fight popup stays: {}", Describe(failure));
             co_return;
         }
-        if (alive.expired())
+        if (initialised.IsCancellationRequested())
             co_return;
         if (shop == nullptr)
         {
-            PanelLog().Warning("The shop could not be shown; the pre-fight popup stays.");
+            LoggingConfiguration::GetLogger<ArmyHealingPanel>().Warning(
+                "The shop could not be shown; the pre-fight popup stays.");
             co_return;
         }
         if (const auto* currency = cost.Currency.Get())

@@ -1,7 +1,7 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 
 #include "engine/async/Awaiters.h"
-#include "engine/log/Logger.h"
+#include "engine/runtime/Time.h"
 #include "framework/Core/Guard.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
@@ -31,12 +31,16 @@
 #include "game/Units/UnitConditions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace Scripts::Screens::Popups
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Korvel::Framework::Logging::LoggingConfiguration;
     using Scripts::Runtime::Player::ArmyStackCard;
     using Scripts::UI::Prefabs::HeroArmyCardsPanel;
     using Scripts::UI::Prefabs::UnitStackCardPrefab;
@@ -45,12 +49,6 @@ namespace Scripts::Screens::Popups
 
     namespace
     {
-        Engine::Logger& Log()
-        {
-            static Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PreFightPopup>();
-            return logger;
-        }
-
         using ShowEvent = Engine::Event<PreFightPopup*, const PreFightPopup::PreFightScreenData&>;
 
         ShowEvent& Showed()
@@ -216,16 +214,37 @@ namespace Scripts::Screens::Popups
 
     Engine::Task<Scripts::Runtime::Battle::PreFightChoice> PreFightPopup::WaitForFinished()
     {
-        Engine::ObjectRef<PreFightPopup> self(this);
-        while (self.Get() != nullptr && self.Get()->m_WaitForPlayer)
-            co_await Engine::NextFrame();
+        if (!m_WaitForPlayer)
+            return Engine::Task<Scripts::Runtime::Battle::PreFightChoice>::FromResult(Choice());
+        if (!*m_WaitEnd)
+            m_WaitEnd->emplace();
+        return ChoiceAfter(Engine::ObjectRef<PreFightPopup>(this), (*m_WaitEnd)->GetTask());
+    }
+
+    Engine::Task<Scripts::Runtime::Battle::PreFightChoice> PreFightPopup::ChoiceAfter(
+        Engine::ObjectRef<PreFightPopup> popup, Engine::Task<> decided)
+    {
+        const int64_t began = Engine::Time::FrameCount();
+        co_await decided;
+        // The battle flow goes on at the update phase, not inside the button or the clean-up.
+        co_await Engine::NextUpdateAfter(began);
+        const PreFightPopup* shown = popup.Get();
+        co_return shown != nullptr ? shown->Choice() : Scripts::Runtime::Battle::PreFightChoice{};
+    }
+
+    Scripts::Runtime::Battle::PreFightChoice PreFightPopup::Choice() const
+    {
         Scripts::Runtime::Battle::PreFightChoice choice;
-        if (PreFightPopup* popup = self.Get())
-        {
-            choice.GoToFight = popup->m_GoToFight;
-            choice.Bribe = popup->m_Bribe;
-        }
-        co_return choice;
+        choice.GoToFight = m_GoToFight;
+        choice.Bribe = m_Bribe;
+        return choice;
+    }
+
+    void PreFightPopup::EndWait()
+    {
+        m_WaitForPlayer = false;
+        if (auto end = std::exchange(*m_WaitEnd, std::nullopt))
+            end->TrySetResult();
     }
 
     Engine::Task<> PreFightPopup::OnSetupBeforeShow(PreFightScreenData data)
@@ -397,8 +416,8 @@ namespace Scripts::Screens::Popups
             ArmySlot* slot = panel->GetFreeSlot();
             if (slot == nullptr)
             {
-                Log().Warning("The army card {0} has no free slot left of {1} open ones: it is not shown.", card.Id,
-                              unlocked);
+                LoggingConfiguration::GetLogger<PreFightPopup>().Warning(
+                    "The army card {0} has no free slot left of {1} open ones: it is not shown.", card.Id, unlocked);
                 continue;
             }
             slot->Filled = true;
@@ -526,7 +545,8 @@ namespace Scripts::Screens::Popups
     {
         if (hero == nullptr)
             return;
-        Log().Debug("Selceted {0}", hero->Hero() != nullptr ? hero->Hero()->DisplayName() : hero->Id());
+        LoggingConfiguration::GetLogger<PreFightPopup>().Debug(
+            "Selceted {0}", hero->Hero() != nullptr ? hero->Hero()->DisplayName() : hero->Id());
         m_PlayerHeroes->ChangeHero(hero);
         if (m_SetupFactory == nullptr)
             throw std::logic_error("No battle sides factory to give the side the new hero.");
@@ -607,7 +627,7 @@ namespace Scripts::Screens::Popups
             return;
         }
         m_GoToFight = true;
-        m_WaitForPlayer = false;
+        EndWait();
     }
 
     void PreFightPopup::BribeClick()
@@ -621,14 +641,15 @@ namespace Scripts::Screens::Popups
         }
         if (gems == nullptr)
         {
-            Log().Error("No gems currency in the settings: the fight cannot be skipped.");
+            LoggingConfiguration::GetLogger<PreFightPopup>().Error(
+                "No gems currency in the settings: the fight cannot be skipped.");
             return;
         }
         // A shortfall is reported by the wallet itself.
         if (!m_Currencies->HasEnough(*gems, m_BribeGemCost, std::string("battle_bribe")))
             return;
         m_Bribe = true;
-        m_WaitForPlayer = false;
+        EndWait();
     }
 
     void PreFightPopup::ArmyHealed()
@@ -667,7 +688,7 @@ namespace Scripts::Screens::Popups
     void PreFightPopup::OnCleanUp()
     {
         ScreenView::OnCleanUp();
-        m_WaitForPlayer = false;
+        EndWait();
     }
 
     void PreFightPopup::OnDisable()
@@ -676,5 +697,10 @@ namespace Scripts::Screens::Popups
             units->Hide();
         if (auto* heroes = HeroSelector.Get())
             heroes->Hide();
+    }
+
+    void PreFightPopup::OnDestroy()
+    {
+        EndWait();
     }
 } // namespace Scripts::Screens::Popups

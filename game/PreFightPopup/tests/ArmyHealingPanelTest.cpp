@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -551,6 +552,56 @@ namespace HealingPanelTesting
         panel->AutoHealOfferButton->Press();
         EXPECT_EQ(autoHeal.Purchases.size(), 2u) << "answered requests free the buttons again";
     }
+
+    // A video or a purchase answered after the panel was de-initialised or destroyed heals nothing.
+    struct LateAnswer
+    {
+        const char* Name;
+        bool Video;
+        bool Destroyed;
+    };
+
+    std::ostream& operator<<(std::ostream& out, const LateAnswer& c)
+    {
+        return out << c.Name;
+    }
+
+    class ArmyHealingPanelLateAnswerTest : public ArmyHealingPanelTest, public ::testing::WithParamInterface<LateAnswer>
+    {
+    };
+
+    TEST_P(ArmyHealingPanelLateAnswerTest, FindsThePanelGone)
+    {
+        const LateAnswer& c = GetParam();
+        ListenForVideos();
+        autoHeal.Offer = true;
+        Show();
+        if (c.Video)
+            panel->VideoHealButton->Press();
+        else
+            panel->AutoHealOfferButton->Press();
+        ASSERT_EQ(videos.size() + autoHeal.Purchases.size(), 1u);
+        if (c.Destroyed)
+            Engine::DestroyNow(panel);
+        else
+            panel->DeInitialize();
+
+        if (c.Video)
+            videos[0].Answer(true);
+        else
+            autoHeal.Purchases[0].TrySetResult(true);
+        runtime.RunFrames(1);
+        EXPECT_TRUE(army.HealingPart.Calls.empty());
+        EXPECT_EQ(stack->Count(), 7);
+        EXPECT_EQ(healed, 0);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, ArmyHealingPanelLateAnswerTest,
+                             ::testing::Values(LateAnswer{"VideoAfterDeInitialize", true, false},
+                                               LateAnswer{"PurchaseAfterDeInitialize", false, false},
+                                               LateAnswer{"VideoAfterDestroy", true, true},
+                                               LateAnswer{"PurchaseAfterDestroy", false, true}),
+                             [](const auto& info) { return info.param.Name; });
 
     TEST_F(ArmyHealingPanelTest, TheLastTimerCountsDownAndOnExpiryFillsTheBarAndHidesTheHealGroup)
     {

@@ -65,6 +65,27 @@ namespace PreFightTesting
             }
         }
 
+        TEST_F(PreFightPopupTest, ADecisionBeforeTheWaitAnswersAtOnceAndADestroyedPopupAnswersNeither)
+        {
+            Lead(Card("Archers"));
+            PreFightPopup* popup = Show(Data());
+            ASSERT_NE(popup, nullptr);
+            popup->FightClick();
+            auto decided = popup->WaitForFinished();
+            ASSERT_TRUE(decided.IsCompleted());
+            EXPECT_TRUE(decided.Result().GoToFight);
+            Close();
+
+            popup = Show(Data());
+            ASSERT_NE(popup, nullptr);
+            auto wait = popup->WaitForFinished();
+            Engine::DestroyNow(popup->Owner());
+            runtime.RunFrames(1);
+            ASSERT_TRUE(wait.IsCompleted());
+            EXPECT_FALSE(wait.Result().GoToFight);
+            EXPECT_FALSE(wait.Result().Bribe);
+        }
+
         TEST_F(PreFightPopupTest, AnArmyThatCannotFightIsRefusedWithTheTooltipAndTheWaitGoesOn)
         {
             const ArmyStackCard archers = Card("Archers");

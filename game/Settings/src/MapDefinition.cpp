@@ -1,9 +1,11 @@
 #include "game/Settings/MapDefinition.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 #include "framework/Extensions/ObjectExtensions.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace Scripts::Runtime::Map
@@ -27,14 +29,31 @@ namespace Scripts::Runtime::Map
         namespace AssetReferenceExtension = Scripts::Runtime::Utils::AssetReferenceExtension;
         if (AssetReferenceExtension::detail::IsBlank(&m_BattleEnvironmentReference))
             co_return nullptr;
+        const int64_t began = Engine::Time::FrameCount();
         while (m_LoadingBattleEnvironment)
         {
             token.ThrowIfCancellationRequested();
-            co_await Engine::NextFrame();
+            try
+            {
+                co_await m_BattleEnvironmentLoad->WithCancellation(token);
+            }
+            catch (...)
+            {
+                // Whatever became of that load (or of this wait), the copy and the token are looked
+                // at again below.
+            }
+            co_await Engine::NextUpdateAfter(began);
         }
         if (!Korvel::Framework::Core::Extensions::ObjectExtensions::IsNullOrDestroyed(m_BattleEnvironment))
             co_return m_BattleEnvironment;
+        *m_BattleEnvironmentLoad = LoadBattleEnvironmentAsync(token);
+        co_return co_await *m_BattleEnvironmentLoad;
+    }
 
+    Engine::Task<std::shared_ptr<Engine::DataAsset>> MapDefinition::LoadBattleEnvironmentAsync(
+        Engine::CancellationToken token)
+    {
+        namespace AssetReferenceExtension = Scripts::Runtime::Utils::AssetReferenceExtension;
         LoadingFlag loading(m_LoadingBattleEnvironment);
         std::shared_ptr<Engine::DataAsset> asset =
             co_await AssetReferenceExtension::GetOrLoadAssetAsync<Engine::DataAsset>(&m_BattleEnvironmentReference,

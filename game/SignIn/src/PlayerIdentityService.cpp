@@ -47,7 +47,7 @@ namespace Scripts::Runtime::SignIn
 
     PlayerIdentityService::~PlayerIdentityService()
     {
-        *m_Alive = false;
+        m_Lifetime.Cancel();
     }
 
     std::optional<Engine::DateTime> PlayerIdentityService::ParseUtc(const std::string& text)
@@ -180,9 +180,9 @@ namespace Scripts::Runtime::SignIn
     {
         if (UtcNow() >= m_TokenExpiration)
         {
-            const std::shared_ptr<bool> alive = m_Alive;
+            const Engine::CancellationToken gone = m_Lifetime.Token();
             co_await SignInAsync(cancellationToken);
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 throw std::logic_error("The player identity service went away during a sign-in.");
         }
         co_return m_Identity;
@@ -201,7 +201,7 @@ namespace Scripts::Runtime::SignIn
 
     Engine::Task<> PlayerIdentityService::SignInRun(Engine::CancellationToken cancellationToken)
     {
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         Engine::TaskCompletionSource<> completion = *m_SignInCompletion;
         try
         {
@@ -211,7 +211,7 @@ namespace Scripts::Runtime::SignIn
             const Backend::PostAuthInputData payload{deviceId};
             Backend::PostAuthResponseData response;
             response = co_await m_BackendService->PostAuthAsync(m_Identity.Token, payload, cancellationToken);
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             if (std::optional<Engine::DateTime> expires = ParseUtc(response.ExpiresAt))
                 m_TokenExpiration = *expires;
@@ -224,7 +224,7 @@ namespace Scripts::Runtime::SignIn
         }
         catch (...)
         {
-            if (*alive)
+            if (!gone.IsCancellationRequested())
                 m_SignInCompletion.reset();
             completion.TrySetException(std::current_exception());
         }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 using namespace Scripts::Runtime::SignIn;
@@ -152,6 +153,29 @@ TEST_F(PlayerIdentityTest, AnExpiryWithAnOffsetIsTakenInUtcAndAnEmptyOneSignsInA
     EXPECT_EQ(service.TokenExpiration(), DateTime(2026, 3, 1, 13, 30, 0)) << "an empty expiry keeps the old one";
     Await(service);
     EXPECT_EQ(Requests(), 3u);
+}
+
+TEST_F(PlayerIdentityTest, ASignInAnsweredAfterTheServiceWentStoresNothingAndResumesNoOne)
+{
+    auto service = std::make_unique<PlayerIdentityService>();
+    service->Initialize(m_Context);
+    // Ends when its frame ends, resumed or dropped.
+    bool waitEnded = false;
+    const Engine::Task<> wait = [](Engine::Task<PlayerIdentity> identity, bool& ended) -> Engine::Task<>
+    {
+        struct Mark
+        {
+            bool& Ended;
+            ~Mark() { Ended = true; }
+        } mark{ended};
+        co_await identity;
+    }(service->GetPlayerIdentityAsync({}), waitEnded);
+    service.reset();
+
+    ASSERT_TRUE(m_Runtime.RunUntil([&waitEnded] { return waitEnded; }));
+    EXPECT_EQ(Requests(), 1u);
+    EXPECT_FALSE(wait.IsCompleted()) << "the wait is dropped, not resumed";
+    EXPECT_FALSE(PlayerIdentityService::GetPlayerId().has_value());
 }
 
 TEST_F(PlayerIdentityTest, AFailedRequestIsRetriedWhenThePlayerRetries)

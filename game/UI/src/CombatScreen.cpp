@@ -1,10 +1,8 @@
 #include "game/UI/CombatScreen/CombatScreen.h"
 
 #include "Terms.h"
-#include "engine/async/MainThread.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Sequence.h"
@@ -14,6 +12,7 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Extensions/MonoExtensions.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Visuals/DynamicMaterial.h"
 #include "game/Arena/IBattleProgressService.h"
@@ -51,6 +50,11 @@
 #include "game/Units/UnitBuffTemplate.h"
 #include "game/Utils/IntExtensions.h"
 
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 namespace Scripts::UI::CombatScreen
 {
     namespace
@@ -58,11 +62,6 @@ namespace Scripts::UI::CombatScreen
         namespace Core = External_Assets::HexCombat::Scripts::Core;
         using Korvel::Framework::Core::Messages;
         using Channel = Scripts::Runtime::Events::ChannelId::Combat;
-
-        Engine::Logger Logger()
-        {
-            return Engine::Log::Get("Scripts.UI.CombatScreen");
-        }
 
         // 0xFF4600FF
         constexpr Engine::Color KillColor{1.0f, 70.0f / 255.0f, 0.0f, 1.0f};
@@ -82,6 +81,12 @@ namespace Scripts::UI::CombatScreen
         {
             using Core::Players::HeroPropertyType;
             return Engine::MathCs::TruncToInt(hero->Properties()[HeroPropertyType::MaxMana].Value());
+        }
+
+        // The battle's end reaches its waiters through the frame loop, on the next frame.
+        Engine::Task<CombatScreen::BattleStatistics> OnTheFrameAfter(Engine::Task<CombatScreen::BattleStatistics> end)
+        {
+            co_return co_await end.PostContinuation();
         }
     } // namespace
 
@@ -206,6 +211,9 @@ namespace Scripts::UI::CombatScreen
     void CombatScreen::OnDestroy()
     {
         DeInitialize();
+        if (auto end = std::exchange(*m_BattleEnd, std::nullopt))
+            end->TrySetException(std::make_exception_ptr(
+                std::logic_error("The combat screen was destroyed while a battle was awaited.")));
     }
 
     CombatScreen::BattleContextType* CombatScreen::BattleContext() const
@@ -259,8 +267,9 @@ namespace Scripts::UI::CombatScreen
 
         const size_t sides = setup->PlayersSetup.size();
         if (sides > PlayersPanels.size())
-            Logger().Warning("The combat screen has {} hero headers for {} sides; the extra sides get none.",
-                             PlayersPanels.size(), sides);
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CombatScreen>().Warning(
+                "The combat screen has {} hero headers for {} sides; the extra sides get none.", PlayersPanels.size(),
+                sides);
         for (size_t i = 0; i < sides && i < PlayersPanels.size(); ++i)
         {
             auto* header = PlayersPanels[i].Get();
@@ -528,9 +537,10 @@ namespace Scripts::UI::CombatScreen
         }
         if (m_Time != nullptr)
             m_BattleStats.Duration = m_Time->Now() - m_FightStarted;
-        m_Opened = false;
         m_Finished = true;
         OnGameFinished().Invoke(this, m_BattleStats);
+        if (auto end = std::exchange(*m_BattleEnd, std::nullopt))
+            end->TrySetResult(m_BattleStats);
     }
 
     void CombatScreen::UIInteraction()
@@ -747,22 +757,11 @@ namespace Scripts::UI::CombatScreen
 
     Engine::Task<CombatScreen::BattleStatistics> CombatScreen::WaitToFinish()
     {
-        m_Opened = true;
         if (m_Finished)
-        {
-            m_Opened = false;
-            co_return m_BattleStats;
-        }
-        Engine::ObjectRef<CombatScreen> self(this);
-        while (true)
-        {
-            co_await Engine::MainThread::Yield();
-            CombatScreen* screen = self.Get();
-            if (screen == nullptr)
-                throw std::logic_error("The combat screen was destroyed while a battle was awaited.");
-            if (!screen->m_Opened)
-                co_return screen->m_BattleStats;
-        }
+            return Engine::Task<BattleStatistics>::FromResult(m_BattleStats);
+        if (!*m_BattleEnd)
+            m_BattleEnd->emplace();
+        return OnTheFrameAfter((*m_BattleEnd)->GetTask());
     }
 
     void CombatScreen::SetUiVisible(bool visible)

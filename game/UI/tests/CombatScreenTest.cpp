@@ -188,6 +188,18 @@ TEST_F(CombatScreenTest, TheBackKeyDuringABattleAsksAndAbandoningHandsTheBattleB
     EXPECT_EQ(late.Result().PlayerOneResult, combat.Context.Result.Result[0]);
 }
 
+TEST_F(CombatScreenTest, AScreenDestroyedWhileItsBattleIsAwaitedFailsTheWaitOnTheNextFrame)
+{
+    CombatScreen* screen = ShowBattle();
+    ASSERT_NE(screen, nullptr);
+    Engine::Task<BattleStatistics> waiting = screen->WaitToFinish();
+    Engine::DestroyNow(screen->Owner());
+    EXPECT_FALSE(waiting.IsCompleted());
+    runtime.RunFrames(1);
+    ASSERT_TRUE(waiting.IsFaulted());
+    EXPECT_THROW(waiting.Result(), std::logic_error);
+}
+
 TEST_F(CombatScreenTest, TheSpellBookOpensOnlyOnThePlayersTurnAndASpellNeedsItsMana)
 {
     CombatScreen* screen = ShowBattle();

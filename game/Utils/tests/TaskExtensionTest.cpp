@@ -293,6 +293,32 @@ namespace
         EXPECT_EQ(source.GetTask().Result(), 5);
     }
 
+    // Work that can never complete any more (its producer went) takes the wait with it: it is not
+    // resumed, and nothing is kept (the leak check would see it), whatever its token.
+    TEST(TaskExtensionTest, AWaitForWorkThatCanNeverCompleteIsDroppedWithIt)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        CancellationTokenSource token;
+        Task<int> standard;
+        Task<int> frameLoop;
+        Task<> standardVoid;
+        Task<> frameLoopVoid;
+        {
+            TaskCompletionSource<int> source;
+            TaskCompletionSource<> voidSource;
+            standard = TaskExtension::MakeCancellable(AsStandard(source.GetTask()), true, token.Token()).GetTask();
+            frameLoop = TaskExtension::MakeCancellable(source.GetTask(), true, token.Token());
+            standardVoid =
+                TaskExtension::MakeCancellable(AsStandard(voidSource.GetTask()), true, token.Token()).GetTask();
+            frameLoopVoid = TaskExtension::MakeCancellable(voidSource.GetTask(), true, CancellationToken::None());
+        }
+        runtime.RunFrames(2);
+        EXPECT_FALSE(standard.IsCompleted());
+        EXPECT_FALSE(frameLoop.IsCompleted());
+        EXPECT_FALSE(standardVoid.IsCompleted());
+        EXPECT_FALSE(frameLoopVoid.IsCompleted());
+    }
+
     // Awaiting a standard task resumes at the next frame, not inline at its completion.
     TEST(TaskExtensionTest, AwaitingAStandardTaskResumesAtTheNextFrame)
     {

@@ -3,8 +3,11 @@
 #include "engine/assets/AssetOp.h"
 #include "engine/assets/Catalog.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Time.h"
 #include "framework/Addressables/IAddressableHandle.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -55,10 +58,20 @@ namespace Korvel::Framework::Addressables
             // The operation is kept by value, so the wait does not depend on this handle.
             const Engine::AssetOp<T> operation = m_Operation;
             const std::string key = m_Key;
-            while (!operation.IsDone())
+            token.ThrowIfCancellationRequested();
+            if (!operation.IsDone())
             {
-                token.ThrowIfCancellationRequested();
-                co_await Engine::NextFrame();
+                const int64_t began = Engine::Time::FrameCount();
+                try
+                {
+                    co_await operation.Completion().WithCancellation(token);
+                }
+                catch (const Engine::OperationCanceled&)
+                {
+                    // Raised below, once the frame has reached its update phase.
+                }
+                // The waiter goes on at the update phase, as loads' waiters always have.
+                co_await Engine::NextUpdateAfter(began);
             }
             token.ThrowIfCancellationRequested();
             if (!operation.Succeeded())

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -78,7 +77,8 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
         // A service that throws stops the walk; the next tick starts again from the first.
         void Tick() override;
 
-        bool Initialised() const { return *m_Initialised; }
+        // Once a dependency check has succeeded.
+        bool Initialised() const;
         bool Triggered() const { return m_Triggered; }
         const std::vector<IFirebaseService*>& ServicesToInit() const { return m_ServicesToInit; }
 
@@ -86,8 +86,9 @@ namespace Korvel::Framework::FirebaseBridge::FirebaseServices
         void InitialiseServices();
 
         std::vector<IFirebaseService*> m_ServicesToInit;
-        // Shared with a running check, which may end after this object is gone.
-        std::shared_ptr<bool> m_Initialised = std::make_shared<bool>(false);
+        // The check whose outcome counts: the last one started, or the first that succeeded. A
+        // check writes nothing back, so it may end after this object is gone.
+        Engine::Task<FirebaseResult> m_Check;
         bool m_Triggered = false;
         IFirebaseInitialisationBridge& m_FirebaseBridge;
     };

@@ -3,7 +3,9 @@
 #include "framework/Gui/CustomRenderPass.h"
 #include "framework/Gui/KawaseBlurSettings.h"
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Color.h"
 #include "engine/render/RenderFeature.h"
 
@@ -43,6 +45,9 @@ namespace Korvel::Core::Gui
         std::unique_ptr<CustomRenderPass> m_ScriptablePass;
         std::shared_ptr<Engine::Render::Material> m_UIMaterial;
         uint64_t m_Executions = 0;
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Completed by the next drawing (or when the feature goes first).
+        Engine::TaskCompletionSource<> m_NextDrawing;
+        // Cancelled when the feature goes, so that a pending switch-off leaves it alone.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Korvel::Core::Gui

@@ -26,7 +26,8 @@ namespace Korvel::Framework::Screens
         virtual bool OnCanHideScreen(bool isTopScreen) = 0;
         virtual bool IsTransparent() const = 0;
         virtual void SetScreenProviders(IScreenHolder* screenHolder, IWidgetProvider* widgetProvider) = 0;
-        // Checks once per frame and completes on the first check that finds the screen off the stack.
+        // Completes at once when the screen is off the stack, otherwise at the update phase after the
+        // clean-up that takes it off (never in the frame the wait began).
         virtual Engine::Task<> WaitForHide() = 0;
     };
 

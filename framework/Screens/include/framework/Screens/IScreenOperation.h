@@ -21,12 +21,12 @@ namespace Korvel::Framework::Screens
     template <typename TScreen> class IScreenOperation : public virtual IScreenOperation<>
     {
     public:
-        // Checks at once, then once per frame: while the show is pending a recorded failure
-        // fails the wait; once it is no longer pending the wait gives the screen instance
-        // (null when it could not be loaded).
+        // Checks at once, then at the update phase after each change (never in the frame the wait
+        // began): while the show is pending a recorded failure fails the wait; once it is no
+        // longer pending the wait gives the screen instance (null when it could not be loaded).
         virtual Engine::Task<TScreen*> WaitForShow() = 0;
-        // As WaitForShow without completing; then, once per frame, gives the instance as soon
-        // as the screen is off the stack, and fails on a recorded failure while it is still on.
+        // As WaitForShow without completing; then gives the instance once the screen is off the
+        // stack, and fails on a recorded failure while it is still on.
         virtual Engine::Task<TScreen*> WaitForHide() = 0;
     };
 

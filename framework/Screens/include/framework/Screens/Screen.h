@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transient.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Screens/IScreen.h"
+
+#include <optional>
 
 namespace Engine::UI
 {
@@ -93,6 +96,8 @@ namespace Korvel::Framework::Screens
         Engine::Transient<IWidgetProvider*> m_WidgetProvider;
         Engine::Transient<IScreenHolder*> m_ScreenHolder;
         Engine::Transient<bool> m_ScreenOnStack;
+        // Completed by the clean-up that takes the screen off the stack, while something waits.
+        Engine::Transient<std::optional<Engine::TaskCompletionSource<>>> m_OffStack;
     };
 } // namespace Korvel::Framework::Screens
 

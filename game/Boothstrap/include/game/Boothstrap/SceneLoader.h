@@ -78,8 +78,9 @@ namespace Scripts::Runtime::Boothstrap
         void OnDestroy() override;
 
     private:
+        // Reports the progress once per frame until the load is over or `stop` is cancelled.
         Engine::Task<> ProgressRoutine(std::vector<std::shared_ptr<LoadSceneOperationAsync>> operations,
-                                       float totalWeight, std::shared_ptr<bool> stop);
+                                       float totalWeight, Engine::CancellationToken stop);
 
         Engine::Transient<bool> m_Loaded;
         Engine::Transient<std::vector<std::shared_ptr<LoadSceneOperationAsync>>> m_LoadOperations;

@@ -63,7 +63,9 @@ namespace Scripts::Runtime::Map
     // Turns the player's taps on the world map into hero movement. On a free map a tap walks
     // at once; on a map that restricts movement the first tap previews the path and its cost
     // in movement points and a second tap on the spot walks it, paying step by step. A tapped
-    // map object is walked to and used on arrival. The remaining path is drawn as a line.
+    // map object is walked to and used on arrival. The remaining path is drawn as a line. The
+    // walks are member coroutines, which keep the component; they test IsDestroyed after each
+    // wait.
     class PlayerMapNavigation : public Engine::Behaviour<PlayerMapNavigation>,
                                 public Boothstrap::IInitializableContext,
                                 public Korvel::Framework::Core::INeed<CameraControl*>
@@ -158,7 +160,6 @@ namespace Scripts::Runtime::Map
         void SetCrossSprite(const std::shared_ptr<Engine::Render::Sprite>& sprite);
         void RefreshPathLine();
         bool ObjectActive() const;
-        std::shared_ptr<bool> AliveFlag();
         static bool IsEventPickup(Interaction::IInteractable* interactable);
 
         Engine::Transient<IWorldMapMovement*> m_Movement{nullptr};
@@ -193,7 +194,5 @@ namespace Scripts::Runtime::Map
         // The path assets' references, kept while their loads are held.
         Engine::Transient<std::array<Engine::AssetRef, 4>> m_PathAssetReferences;
         Engine::Transient<bool> m_Initialized{false};
-        // Set while the component lives; the background routines check it after each wait.
-        Engine::Transient<std::shared_ptr<bool>> m_Alive;
     };
 } // namespace Scripts::Runtime::Map

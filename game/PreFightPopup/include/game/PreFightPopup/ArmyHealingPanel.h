@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,6 +62,8 @@ namespace Scripts::Screens::PreFightPopup
                              public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(ArmyHealingPanel, Scripts::Runtime::Boothstrap::IInitializableContext);
+
         using Stacks = std::vector<std::shared_ptr<Scripts::Runtime::Units::CardUnitStack>>;
 
         static constexpr const char* HealPlacement = "heal_army";
@@ -154,7 +158,8 @@ namespace Scripts::Screens::PreFightPopup
         // The followed timer ran out (also early, after a heal): the army is whole.
         Engine::Transient<bool> m_ArmyWhole;
         Engine::Transient<bool> m_Attached;
-        // Cleared when the panel goes, so late answers of the video or the store find it gone.
-        Engine::Transient<std::shared_ptr<bool>> m_Alive;
+        // Cancelled when the panel is de-initialised or goes (and replaced at each initialisation),
+        // so late answers of the video or the store find it gone.
+        Engine::Transient<Engine::CancellationTokenSource> m_Initialised;
     };
 } // namespace Scripts::Screens::PreFightPopup

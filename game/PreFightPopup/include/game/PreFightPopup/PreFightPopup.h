@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
@@ -25,6 +28,7 @@
 #include "game/Screens/HeroCardPrefab.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -135,7 +139,9 @@ namespace Scripts::Screens::Popups
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
-        // Checks once a frame until the decision is no longer pending.
+        // Completes with the choice at the update phase after the player decided or the popup was
+        // cleaned up (neither fight nor bribe then) or destroyed (neither); at once when no decision
+        // is pending.
         Engine::Task<Scripts::Runtime::Battle::PreFightChoice> WaitForFinished();
         bool IsWaiting() const { return m_WaitForPlayer; }
 
@@ -170,8 +176,14 @@ namespace Scripts::Screens::Popups
         void OnHide(bool stayOnStack, bool isOnTop) override;
         void OnCleanUp() override;
         void OnDisable() override;
+        void OnDestroy() override;
 
     private:
+        static Engine::Task<Scripts::Runtime::Battle::PreFightChoice> ChoiceAfter(
+            Engine::ObjectRef<PreFightPopup> popup, Engine::Task<> decided);
+        Scripts::Runtime::Battle::PreFightChoice Choice() const;
+        // No decision is pending any more: the waiters go on.
+        void EndWait();
         void FillArmySlots();
         void RefreshSlotModifiers();
         void ApplyModifiers(Scripts::UI::Prefabs::UnitStackCardPrefab* card) const;
@@ -202,6 +214,8 @@ namespace Scripts::Screens::Popups
         bool m_GoToFight = false;
         bool m_Bribe = false;
         bool m_WaitForPlayer = false;
+        // Completed by the end of the wait, while something waits for it.
+        Engine::Transient<std::optional<Engine::TaskCompletionSource<>>> m_WaitEnd;
         bool m_Subscribed = false;
     };
 } // namespace Scripts::Screens::Popups

@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
 #include "framework/AddressableUtils/AssetReferenceAuto.h"
 #include "framework/Localization/LocalizedTermId.h"
@@ -80,9 +81,14 @@ namespace Scripts::Runtime::Map
         void OnDisable() override;
 
     private:
+        // The load of the copy that calls made meanwhile wait for.
+        Engine::Task<std::shared_ptr<Engine::DataAsset>> LoadBattleEnvironmentAsync(Engine::CancellationToken token);
+
         Korvel::Framework::Core::Localization::TextReference _name;
         std::shared_ptr<Engine::DataAsset> m_BattleEnvironment;
         bool m_LoadingBattleEnvironment = false;
+        // The load under way (or the last one).
+        Engine::Transient<Engine::Task<std::shared_ptr<Engine::DataAsset>>> m_BattleEnvironmentLoad;
 
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/TypeInfo.h"
@@ -8,7 +9,6 @@
 #include "framework/Core/IService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -86,7 +86,7 @@ namespace Scripts::Runtime::SignIn
         PlayerIdentity m_Identity;
         Engine::DateTime m_TokenExpiration = Engine::DateTime::MinValue();
         std::optional<Engine::TaskCompletionSource<>> m_SignInCompletion;
-        // Lets a sign-in that ends after this service is gone know it.
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Cancelled when the service goes, so that a sign-in that ends later knows it.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::SignIn

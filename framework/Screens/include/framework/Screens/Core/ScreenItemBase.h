@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Screens/Core/IScreenContext.h"
@@ -10,6 +11,7 @@
 #include "framework/Screens/ScreenData.h"
 #include "framework/Screens/ScreenWidget.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -40,9 +42,9 @@ namespace Korvel::Framework::Screens::Core
         void SetDependencies(IScreenHolder& screenHolder, IScreenContext& sceneContext,
                              IScreenLoader& screenLoader) override;
         void BeginOperation(bool addOnTop) override;
-        void EndShowOperation() override { m_ShowOperationState = false; }
+        void EndShowOperation() override;
         bool AddOnTop() const override { return m_AddOnTop; }
-        void ReportException(std::exception_ptr exception) override { m_OperationException = std::move(exception); }
+        void ReportException(std::exception_ptr exception) override;
         const Engine::TypeInfo& GetScreenType() const override { return m_ScreenType; }
         bool IsInitialized() const override { return m_Initialized; }
         bool HasOwnBackground() const override { return m_HasBackgroundRenderer; }
@@ -100,6 +102,12 @@ namespace Korvel::Framework::Screens::Core
                                                   bool bySyncCall);
         static Engine::Task<Screen*> WaitForShowAsync(std::shared_ptr<ScreenItemBase> self);
         static Engine::Task<Screen*> WaitForHideAsync(std::shared_ptr<ScreenItemBase> self);
+        // Until the next change the waits look at, then on at the update phase of a frame after
+        // `began`. The item is held weakly meanwhile: an item that goes takes the wait with it.
+        static Engine::Task<std::shared_ptr<ScreenItemBase>> AfterNextChange(std::shared_ptr<ScreenItemBase> self,
+                                                                             int64_t began);
+        // The show ended, a failure was reported or the screen left the stack.
+        void Changed();
 
         void RegisterWidget(ScreenWidget* widget);
         void UnregisterWidget(ScreenWidget* widget);
@@ -129,5 +137,7 @@ namespace Korvel::Framework::Screens::Core
         bool m_AddOnTop = false;
         bool m_IsScreenOnStack = false;
         std::exception_ptr m_OperationException;
+        // Completed by the next change, while a wait looks for one.
+        std::optional<Engine::TaskCompletionSource<>> m_Change;
     };
 } // namespace Korvel::Framework::Screens::Core

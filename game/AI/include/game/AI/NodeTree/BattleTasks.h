@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/bt/Tasks.h"
 #include "engine/log/Logger.h"
@@ -26,7 +27,7 @@ namespace Scripts::AI::NodeTree
     public:
         using BattleContext = External_Assets::HexCombat::Scripts::Core::BattleContext;
 
-        ~BattleBaseTask() override { *m_Alive = false; }
+        ~BattleBaseTask() override { m_Lifetime.Cancel(); }
 
         std::optional<std::string> OnInit() override;
         // Takes the token again (every execution plays the current unit's turn) and starts
@@ -37,12 +38,12 @@ namespace Scripts::AI::NodeTree
     protected:
         explicit BattleBaseTask(Engine::Logger log) : m_Log(std::move(log)) {}
 
-        // The work of one execution; it ends the action.
-        virtual Engine::Task<void> Run(std::shared_ptr<bool> alive) = 0;
+        // The work of one execution; it ends the action. `gone` is cancelled when the task goes.
+        virtual Engine::Task<void> Run(Engine::CancellationToken gone) = 0;
         // Moves the unit to the destination the selector picks among its available ones and
         // ends the action (with failure when there is none).
         Engine::Task<void> MoveToSelected(External_Assets::HexCombat::Scripts::Core::IUnit& unit,
-                                          Brains::ICellSelector& selector, std::shared_ptr<bool> alive);
+                                          Brains::ICellSelector& selector, Engine::CancellationToken gone);
 
         BattleContext* m_BattleContext = nullptr;
         Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext = nullptr;
@@ -50,11 +51,11 @@ namespace Scripts::AI::NodeTree
         Engine::Logger m_Log;
 
     private:
-        static Engine::Task<void> Guard(Engine::Task<void> routine, std::shared_ptr<bool> alive, Engine::Logger log,
+        static Engine::Task<void> Guard(Engine::Task<void> routine, Engine::CancellationToken gone, Engine::Logger log,
                                         BattleBaseTask* task);
 
-        // Cleared when the task goes; routines test it after every wait.
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Cancelled when the task goes; routines test it after every wait.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 
     // Attacks a target the unit can attack from where it stands.
@@ -67,7 +68,7 @@ namespace Scripts::AI::NodeTree
         void OnPause() override { EndActionInterrupted(); }
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         TargetSelectorValue m_targetSelector;
@@ -82,7 +83,7 @@ namespace Scripts::AI::NodeTree
         std::optional<std::string> OnInit() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
 
         Engine::Bt::Parameter<SpellSelectorValue> SpellSelector;
         Engine::Bt::Parameter<SpellTargetSelectorValue> SpellTargetSelector;
@@ -98,7 +99,7 @@ namespace Scripts::AI::NodeTree
         std::optional<std::string> OnInit() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
 
         Engine::Bt::Parameter<CellSelectorValue> CellSelector;
         std::shared_ptr<Brains::ICellSelector> m_CellSelector;
@@ -113,7 +114,7 @@ namespace Scripts::AI::NodeTree
         std::optional<std::string> OnInit() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         Engine::Bt::Parameter<CellSelectorValue> AttackPositionSelector;
@@ -129,7 +130,7 @@ namespace Scripts::AI::NodeTree
         std::optional<std::string> OnInit() override;
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
 
         Engine::Bt::Parameter<TargetSelectorValue> TargetSelector;
         TargetSelectorValue m_targetSelector;
@@ -143,6 +144,6 @@ namespace Scripts::AI::NodeTree
         SkipTask();
 
     private:
-        Engine::Task<void> Run(std::shared_ptr<bool> alive) override;
+        Engine::Task<void> Run(Engine::CancellationToken gone) override;
     };
 } // namespace Scripts::AI::NodeTree

@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ObjectRef.h"
 #include "framework/Commands/Command.h"
 #include "game/Commands/Commands/NoInternetPrompt.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,16 @@ namespace Scripts::Runtime::Commands::Commands
         void SetEnabled(bool state);
         void TrackConnectivityError(const NoInternetPrompt& prompt);
 
+        // Shows the prompt until `ended` completes, then takes it away.
         static Engine::Task<> BlockAsync(Engine::ObjectRef<Boothstrap::ZelvanStandAloneErrorPopup> popup,
-                                         NoInternetTexts texts, Engine::CancellationToken token, const void* instigator,
-                                         bool inform, std::function<bool()> condition);
+                                         NoInternetTexts texts, const void* instigator, bool inform,
+                                         Engine::Task<> ended);
+        // Until, at an update phase, no instigator is left or the application has quit.
+        static Engine::Task<> UntilNoInstigatorOrQuit(std::weak_ptr<NoInternetCommand> command,
+                                                      std::shared_ptr<Conditions::ConditionIsInternetReady> ready,
+                                                      Engine::Task<> quit, Engine::CancellationRegistration quitting);
+        // Completes when the last instigator pops.
+        Engine::Task<> InstigatorsGone();
         static void ShowConnectionError(Boothstrap::ZelvanStandAloneErrorPopup* popup, const NoInternetTexts& texts,
                                         const void* instigator, bool state);
 
@@ -104,5 +113,7 @@ namespace Scripts::Runtime::Commands::Commands
         Analytics::IAnalyticsEventProvider* m_Analytics = nullptr;
         // The execute condition, held here too so that a wait can read it after the command is gone.
         std::shared_ptr<Conditions::ConditionIsInternetReady> m_InternetReady;
+        // Completed when the last instigator pops, while a run waits for it.
+        std::optional<Engine::TaskCompletionSource<>> m_InstigatorsGone;
     };
 } // namespace Scripts::Runtime::Commands::Commands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +36,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,7 +174,8 @@ namespace Scripts::UI::CombatScreen
         uint8_t Speed() const { return m_Speed; }
 
         // Completes with the statistics on the first frame after the battle finished or was
-        // abandoned; at once when that already happened.
+        // abandoned; at once when that already happened. Fails with std::logic_error when the
+        // screen is destroyed first.
         Engine::Task<BattleStatistics> WaitToFinish();
         void SetUiVisible(bool visible);
         static float GetSpeedScale(uint8_t speed);
@@ -252,9 +255,10 @@ namespace Scripts::UI::CombatScreen
         BattleStatistics m_BattleStats;
         Engine::DateTime m_FightStarted{};
         uint8_t m_Speed = 1;
-        bool m_Opened = false;
         // Set when the battle ended or was abandoned, cleared at set-up: a late wait ends at once.
         bool m_Finished = false;
+        // The end of the battle, while something waits for it.
+        Engine::Transient<std::optional<Engine::TaskCompletionSource<BattleStatistics>>> m_BattleEnd;
         bool m_CombatRunning = false;
         bool m_Initialized = false;
         bool m_NewCombatSetup = false;
