@@ -36,6 +36,16 @@ namespace
     using Scripts::Runtime::Currencies::ICurrencyTransaction;
     using Scripts::Runtime::Currencies::Reason;
 
+    // Writes "start" into the log when its Start hook runs.
+    class StartRecorder final : public Engine::Behaviour<StartRecorder>
+    {
+    public:
+        std::vector<std::string>* Into = nullptr;
+
+    protected:
+        void Start() override { Into->push_back("start"); }
+    };
+
     class Item final : public Interaction::IPickupItem
     {
     public:
