@@ -108,6 +108,10 @@ namespace Scripts::UI::CombatScreen
         m_Tooltips = services.Get<Scripts::Runtime::Screens::ITooltipService>();
         m_CombatEvents = services.Get<Core::ICombatEvents>();
         m_CombatController = services.Get<Core::ICombatController>();
+        // Preparing, starting and cancelling a battle all go through it.
+        if (m_CombatController == nullptr)
+            throw std::logic_error("The combat screen needs a combat controller (ICombatController) among the "
+                                   "services");
         m_PlayerSettings = services.Get<Scripts::Runtime::Player::IPlayerSettingsService>();
         m_CameraEffects = services.Get<Scripts::UI::ICameraEffectService>();
         m_PlayerSetupFactory = services.Get<Scripts::Runtime::PlayerSetup::IPlayerSetupFactory>();

@@ -6,6 +6,23 @@
 
 using namespace CombatScreenTesting;
 
+TEST(CombatScreenStart, WithoutACombatControllerTheScreenFailsAtInitialisationNamingIt)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Scripts::Testing::FakeGameContext context;
+    auto* object = Engine::SceneObject::Create("CombatScreen");
+    auto* screen = object->AddComponent<CombatScreen>();
+    try
+    {
+        screen->Initialize(context);
+        ADD_FAILURE() << "a combat screen without a controller initialised";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("combat controller"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(CombatScreenTest, TheFadeInStartsTheBattleOnceAndTheStatisticsFollowTheBattle)
 {
     progress.State.ArenaProgres.MaxArenaReached = 4;
