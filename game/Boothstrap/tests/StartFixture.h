@@ -17,6 +17,7 @@
 #include "framework/Core/IUpdateable.h"
 #include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "framework/Core/Messages.h"
+#include "framework/Storage/LocalPrefs.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -287,6 +288,9 @@ namespace StartTesting
             Korvel::Framework::Core::Messages::Reset();
             ZelvanGameState::ResetStatics();
             Engine::StartFailure::Reset();
+            // The default store keeps the folder it opened in; the next test's writes must not
+            // bring this test's removed folder back.
+            Korvel::Framework::Core::Utils::Storage::LocalPrefs::ResetDefault();
         }
 
         // Changes the platform settings the next start reads.

@@ -9,6 +9,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
+#include "engine/testing/ScreenshotPath.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/BattleContext.h"
@@ -82,12 +83,6 @@ namespace SampleBattleTesting
     {
         const auto byte = [](float value) { return static_cast<uint8_t>(value * 255.0f + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), 255};
-    }
-
-    std::string Folder()
-    {
-        const char* set = std::getenv("ZELVAN_TEST_SCREENSHOT_DIR");
-        return set != nullptr && *set != '\0' ? std::string(set) : ::testing::TempDir();
     }
 
     // The centre of an interface element in screen points.
@@ -201,7 +196,7 @@ TEST(CombatScreenSampleBattleTest, TheSampleBattleIsDrawnAndTheBookOpensWithTheH
         EXPECT_EQ(screen->SpellBookButton->ManaText->GetText(), std::to_string(hero->CurrentMana()));
         EXPECT_TRUE(screen->SpellBookButton->Button->Interactable()) << "the player may cast";
 
-        const std::filesystem::path path = std::filesystem::path(Folder()) / "battle.png";
+        const std::filesystem::path path = std::filesystem::path(Engine::Testing::ScreenshotPath("battle.png"));
         pipeline->SetScreenshotPath(path.string());
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline->WriteScreenshot());

@@ -9,6 +9,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/ScreenshotPath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -125,12 +126,6 @@ namespace CombatScreenShotTesting
     {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
-
-    std::string Folder()
-    {
-        const char* set = std::getenv("ZELVAN_TEST_SCREENSHOT_DIR");
-        return set != nullptr && *set != '\0' ? std::string(set) : ::testing::TempDir();
-    }
 } // namespace CombatScreenShotTesting
 
 TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
@@ -234,7 +229,7 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
             runtime.RunFrames(1);
         }
 
-        const std::filesystem::path path = std::filesystem::path(Folder()) / "battle-stacks.png";
+        const std::filesystem::path path = std::filesystem::path(Engine::Testing::ScreenshotPath("battle-stacks.png"));
         pipeline->SetScreenshotPath(path.string());
         runtime.RunFrames(1);
         ASSERT_TRUE(pipeline->WriteScreenshot());
