@@ -1,4 +1,5 @@
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SetAside.h"
 
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -54,16 +55,6 @@ namespace Engine::Storage
             default:
                 return false;
             }
-        }
-
-        std::string Timestamp()
-        {
-            const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-            std::tm parts{};
-            localtime_r(&now, &parts);
-            char text[32];
-            std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &parts);
-            return text;
         }
 
         std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix)
@@ -322,10 +313,7 @@ namespace Engine::Storage
 
         void MoveAside(const std::string& reason)
         {
-            std::filesystem::path aside = WithSuffix(File, ".corrupt-" + Timestamp());
-            for (int n = 2; std::filesystem::exists(aside); ++n)
-                aside = WithSuffix(File, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
-            std::filesystem::rename(File, aside);
+            const std::filesystem::path aside = SetAside(File);
             const auto wal = WithSuffix(File, "-wal");
             if (std::filesystem::exists(wal))
                 std::filesystem::rename(wal, WithSuffix(aside, "-wal"));

@@ -1,6 +1,8 @@
 #include "game/Map/FogOfWar/BitArrayFileStorage.h"
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SetAside.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Map/FogOfWar/BitArrayPacker.h"
 
 #include <exception>
@@ -70,28 +72,28 @@ namespace Scripts::Runtime::Map::FogOfWar
         {
             file = Engine::Storage::AtomicFile::Read(filePath);
         }
-        catch (const std::exception&)
+        catch (const std::exception& error)
         {
-            return std::nullopt;
+            return SetAsideUnreadable(filePath, error.what());
         }
         if (!file)
             return std::nullopt;
 
         int32_t magic = 0;
-        // Files of the older layout (no magic) are not read: they count as no stored fog.
+        // The older layout without a header has no known format: it is kept aside like a damaged file.
         if (!GetInt(*file, 0, magic) || magic != MAGIC)
-            return std::nullopt;
+            return SetAsideUnreadable(filePath, "it is not a fog file of this layout");
         int32_t header[7] = {};
         for (size_t i = 0; i < 7; ++i)
             if (!GetInt(*file, 4 + 4 * i, header[i]))
-                return std::nullopt;
+                return SetAsideUnreadable(filePath, "its header is cut short");
         const auto [version, originX, originY, sizeX, sizeY, bitCount, byteLength] = header;
         if (version != VERSION)
-            return std::nullopt;
+            return SetAsideUnreadable(filePath, "it has version " + std::to_string(version));
         if (sizeX < 0 || sizeY < 0 || sizeX > MAX_SIDE || sizeY > MAX_SIDE)
-            return std::nullopt;
+            return SetAsideUnreadable(filePath, "its size is out of range");
         if (static_cast<int64_t>(bitCount) != static_cast<int64_t>(sizeX) * static_cast<int64_t>(sizeY))
-            return std::nullopt;
+            return SetAsideUnreadable(filePath, "its bit count does not match its size");
 
         // Up to byteLength bytes: a short run leaves the missing bits clear.
         const size_t wanted = byteLength > 0 ? static_cast<size_t>(byteLength) : 0;
@@ -104,6 +106,25 @@ namespace Scripts::Runtime::Map::FogOfWar
         grid.version = VERSION;
         grid.values = BitArrayPacker::FromBytes(bytes, bitCount);
         return grid;
+    }
+
+    std::optional<BitaArrayGrid> BitArrayFileStorage::SetAsideUnreadable(const std::string& filePath,
+                                                                         const std::string& reason)
+    {
+        auto log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BitArrayFileStorage>();
+        try
+        {
+            const std::filesystem::path aside = Engine::Storage::SetAside(filePath);
+            log.Warning("The fog file {} cannot be read ({}); it was kept as {} and the map starts with no fog "
+                        "uncovered",
+                        filePath, reason, aside.string());
+        }
+        catch (const std::exception& error)
+        {
+            log.Warning("The fog file {} cannot be read ({}) and could not be set aside ({})", filePath, reason,
+                        error.what());
+        }
+        return std::nullopt;
     }
 
     void BitArrayFileStorage::DeleteData(const std::string& filePath)

@@ -5,6 +5,7 @@
 #include "game/Map/Interactables/IMapInteractables.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -182,7 +183,7 @@ TEST(BitArrayFileStorageTest, AGridWhoseBitsDoNotMatchItsSizeIsRefusedAndNothing
     EXPECT_FALSE(std::filesystem::exists(folder.File(1)));
 }
 
-TEST(BitArrayFileStorageTest, DamagedForeignAndOlderFilesReadAsNoStoredFog)
+TEST(BitArrayFileStorageTest, DamagedForeignAndOlderFilesAreKeptAsideWithOneWarningAndReadAsNoStoredFog)
 {
     constexpr int32_t MAGIC = BitArrayFileStorage::MAGIC;
     const std::string sixBytes(1, '\x3F');
@@ -202,14 +203,29 @@ TEST(BitArrayFileStorageTest, DamagedForeignAndOlderFilesReadAsNoStoredFog)
         {"three bytes", std::string("\x01\x0F\xF0", 3)},
         {"empty", std::string()},
     };
-    TempFolder folder;
     BitArrayFileStorage storage;
     for (const Case& c : cases)
     {
+        TempFolder folder;
         Engine::Storage::AtomicFile::Write(folder.File(9), c.Bytes);
+        Engine::Log::ScopedCapture capture;
         EXPECT_FALSE(storage.LoadData(folder.File(9)).has_value()) << c.Name;
+
+        // Kept aside with its bytes, so the next save cannot overwrite it, and said once.
+        EXPECT_FALSE(std::filesystem::exists(folder.File(9))) << c.Name;
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u) << c.Name;
+        EXPECT_EQ(Engine::Storage::AtomicFile::Read(aside[0]).value_or("?"), c.Bytes) << c.Name;
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u) << c.Name;
+        EXPECT_TRUE(capture.Contains(aside[0].string())) << c.Name;
     }
-    EXPECT_FALSE(storage.LoadData(folder.File(404)).has_value()) << "no file";
+    TempFolder empty;
+    Engine::Log::ScopedCapture capture;
+    EXPECT_FALSE(storage.LoadData(empty.File(404)).has_value()) << "no file";
+    EXPECT_EQ(capture.Entries().size(), 0u) << "a missing file is a map never visited";
 }
 
 TEST(BitArrayFileStorageTest, ShortByteRunsLoadWithTheMissingBitsClear)
@@ -504,8 +520,6 @@ TEST(FogOfWarMapServiceTest, LandClearedAtTheEdgesStaysClearedAfterARestart)
     EXPECT_FALSE(scene.Fog->HasTile({5, 0, 0}));
     EXPECT_TRUE(scene.Fog->HasTile({1, 1, 0}));
 }
-
-#include "engine/log/Log.h"
 
 TEST(FogOfWarMapServiceTest, AFailedWriteIsLoggedAndKeepsTheGameGoing)
 {

@@ -29,8 +29,13 @@ namespace Scripts::Runtime::Map::FogOfWar
         // InvalidDataError "BitArray length {0} != size product {1}" for a grid whose bits do
         // not match its size; std::system_error when the file cannot be written.
         void SaveData(const std::string& filePath, const BitaArrayGrid& data) override;
-        // Nothing for a missing, short, foreign, older-layout or inconsistent file; never throws.
+        // Nothing for a missing file. A short, foreign, older-layout or inconsistent one is kept
+        // aside ("<file>.corrupt-<time>") with one warning naming it, so the next save cannot
+        // overwrite it, and also reads as nothing; never throws.
         std::optional<BitaArrayGrid> LoadData(const std::string& filePath) override;
         void DeleteData(const std::string& filePath) override;
+
+    private:
+        static std::optional<BitaArrayGrid> SetAsideUnreadable(const std::string& filePath, const std::string& reason);
     };
 } // namespace Scripts::Runtime::Map::FogOfWar
