@@ -1,4 +1,4 @@
-// links: zelvan_map zelvan_settings zelvan_firebase engine_testing engine_storage engine_world2d
+// links: zelvan_map zelvan_settings zelvan_firebase zelvan_testing engine_testing engine_storage engine_world2d
 // links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
@@ -15,7 +15,6 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
@@ -23,6 +22,7 @@
 #include "game/Map/MapContent.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-// links: korvel_persistence engine_storage engine_reflect
+// links: korvel_persistence engine_storage engine_reflect engine_testing
 
 // A player profile of 50 saved records of a few KB each, saved and loaded whole through
 // the persistence manager and the preferences backend, as the game does when the screen
@@ -6,7 +6,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "framework/Persistence/PersistenceManager.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"

@@ -1,6 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

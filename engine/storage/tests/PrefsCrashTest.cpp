@@ -1,5 +1,5 @@
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PrefsFrameCommit.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

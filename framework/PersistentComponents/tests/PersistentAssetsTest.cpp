@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Core/Errors.h"
 #include "framework/Persistence/PersistenceManager.h"

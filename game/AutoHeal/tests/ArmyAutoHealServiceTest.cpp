@@ -3,9 +3,9 @@
 #include "MapEconomyFakes.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "game/AutoHeal/DummyBuyAction.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Shop/IPurchaser.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "MapEconomyFakes.h"
 #include "engine/log/Log.h"
 #include "game/Currencies/CurrencyReasons.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapMovementPointsSettings.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

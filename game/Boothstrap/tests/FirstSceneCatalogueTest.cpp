@@ -2,8 +2,8 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Cards/GameCardCatalogue.h"
 

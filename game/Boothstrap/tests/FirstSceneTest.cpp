@@ -1,7 +1,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/log/Log.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "game/Boothstrap/GameContent.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/SceneManager.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "game/Firebase/TestPersistenceContext.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Dungeons/DungeonClassExtensions.h"
 #include "game/Events/ChannelId.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
@@ -22,6 +21,7 @@
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/RecordingCommands.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/Firebase/FirebaseService.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Persistence/IPersistentData.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/Firebase/TestPersistenceContext.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

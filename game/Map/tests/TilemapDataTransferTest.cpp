@@ -1,6 +1,6 @@
 #include "game/Player/TilemapDataTransfer.h"
 
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Settings/SettingsAssets.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
 #include "game/Settings/DungeonSettingsCollection.h"
@@ -13,6 +12,7 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/RecordingCommands.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Cards/CardTypes.h"

@@ -17,9 +17,9 @@
 #include "game/BoothstrapCore/GameRestart.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/Player/TilemapDataTransfer.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "game/Firebase/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/TestPersistenceContext.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <gtest/gtest.h>

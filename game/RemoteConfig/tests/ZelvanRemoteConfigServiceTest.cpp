@@ -2,8 +2,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "game/Firebase/FirebaseRemoteConfig.h"
 
 #include <gtest/gtest.h>

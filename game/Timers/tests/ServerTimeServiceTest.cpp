@@ -1,7 +1,7 @@
 #include "game/Timers/ServerTimeService.h"
 #include "engine/log/Log.h"
-#include "engine/storage/TestPrefs.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Testing/FakeConnectivity.h"

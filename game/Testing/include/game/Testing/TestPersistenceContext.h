@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/TestPrefs.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
