@@ -262,7 +262,7 @@ namespace
 
     // 300 frames of the shipped game over a data folder, its probes and backend at `baseUrl`; the
     // run must end well. What it wrote to the console.
-    std::string RunShippedGame(const Engine::Storage::Testing::TemporaryFolder& data, const std::string& baseUrl)
+    std::string RunShippedGame(const Engine::Testing::TemporaryFolder& data, const std::string& baseUrl)
     {
         Child child = Spawn(
             {"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir", data.Path().string()},
@@ -274,8 +274,8 @@ namespace
     }
 
     // One run of the shipped game without an error line, then the records under the keys.
-    std::vector<std::string> StartAndRead(const Engine::Storage::Testing::TemporaryFolder& data,
-                                          const std::string& baseUrl, std::initializer_list<const char*> keys)
+    std::vector<std::string> StartAndRead(const Engine::Testing::TemporaryFolder& data, const std::string& baseUrl,
+                                          std::initializer_list<const char*> keys)
     {
         const std::string seen = RunShippedGame(data, baseUrl);
         EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
@@ -291,8 +291,8 @@ namespace
     // reaches the network, and a data folder of the run's own.
     struct QuietGame
     {
-        Engine::Storage::Testing::TemporaryFolder Content;
-        Engine::Storage::Testing::TemporaryFolder Data;
+        Engine::Testing::TemporaryFolder Content;
+        Engine::Testing::TemporaryFolder Data;
 
         QuietGame()
         {
@@ -424,7 +424,7 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub
 {
     // The connectivity probes answer from the development server's routes on 127.0.0.1.
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     const std::string path = Engine::Testing::ScreenshotPath("tutorial-map.png");
     Child child =
         Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR, "--data-dir",
@@ -464,7 +464,7 @@ TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
                     auths.push_back({req.get_header_value("Authorization"), res.body});
                 });
         });
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     const auto start = [&] { return RunShippedGame(data, server.BaseUrl()); };
     const std::string first = start();
     EXPECT_EQ(Occurrences(first, "POST /public/auth/token"), 1u) << first;
@@ -487,7 +487,7 @@ TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
 TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCleanly)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    const auto run = [&](const Engine::Storage::Testing::TemporaryFolder& data)
+    const auto run = [&](const Engine::Testing::TemporaryFolder& data)
     { return RunShippedGame(data, server.BaseUrl()); };
     const auto standIns = [](const std::string& seen)
     {
@@ -495,7 +495,7 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
         return at == std::string::npos ? std::string() : seen.substr(at, seen.find('\n', at) - at);
     };
 
-    Engine::Storage::Testing::TemporaryFolder seeded;
+    Engine::Testing::TemporaryFolder seeded;
     Engine::Storage::Prefs::Open(seeded.Path());
     Engine::Storage::Prefs::SetString(
         "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
@@ -507,7 +507,7 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
     EXPECT_EQ(standIns(returning).find("battle progress"), std::string::npos) << returning;
     EXPECT_EQ(Occurrences(returning, "[error]"), 0u) << returning;
 
-    Engine::Storage::Testing::TemporaryFolder fresh;
+    Engine::Testing::TemporaryFolder fresh;
     const std::string first = run(fresh);
     EXPECT_EQ(Occurrences(first, "[error]"), 0u) << first;
     // The tutorial map went on top: entering it saved its first record.
@@ -523,7 +523,7 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
 TEST(Game, AnOpponentGeneratorThatCannotBeReadDoesNotStopTheStart)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    Engine::Storage::Testing::TemporaryFolder scratch;
+    Engine::Testing::TemporaryFolder scratch;
     const std::string content = (scratch.Path() / "content").string();
     std::filesystem::copy(ZELVAN_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     const std::string file = content + "/assets/services/OpponentsChooserFactory.asset.json";
@@ -533,7 +533,7 @@ TEST(Game, AnOpponentGeneratorThatCannotBeReadDoesNotStopTheStart)
     text.replace(text.find(curve), curve.size(), R"("m_HeroLevelCurve": { "keys": [ { "time": "soon",)");
     std::ofstream(file, std::ios::trunc) << text;
 
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
     Engine::Storage::Prefs::SetString(
         "Battle_Progress", R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
@@ -559,7 +559,7 @@ TEST(Game, AnOpponentGeneratorThatCannotBeReadDoesNotStopTheStart)
 TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     const auto start = [&]
     {
         const std::string seen = RunShippedGame(data, server.BaseUrl());
@@ -590,7 +590,7 @@ TEST(Game, AScreenshotThatCannotBeWrittenFails)
 TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
 {
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
-    Engine::Storage::Testing::TemporaryFolder scratch;
+    Engine::Testing::TemporaryFolder scratch;
     int folders = 0;
     const auto folder = [&] { return (scratch.Path() / ("f" + std::to_string(++folders))).string(); };
     // A copy of the shipped content with one scene file replaced.
@@ -1023,7 +1023,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
 TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    Engine::Storage::Testing::TemporaryFolder content;
+    Engine::Testing::TemporaryFolder content;
     std::filesystem::copy(ZELVAN_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     {
@@ -1038,7 +1038,7 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
                 healing.replace(healing.find(value), value.size(), R"("Value": 1.0)");
         std::ofstream(path, std::ios::trunc) << healing;
     }
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
     // Two stacks, so the account leaves the army as it is; the archers are whole.
     Engine::Storage::Prefs::SetString("Player_Unit_Cards",
@@ -1111,7 +1111,7 @@ TEST(Game, ADamagedStackHealsOverTheGamesClockAndTheNextStartGoesOnFromThere)
 TEST(Game, ANewPlayerStartsWithTheDefaultCardsArmyAndHeroAndANextStartAddsNothing)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     const auto start = [&] {
         return StartAndRead(data, server.BaseUrl(), {"Player_Unit_Cards", "Player_Army", "Player_Hero_Cards"});
     };
@@ -1132,7 +1132,7 @@ TEST(Game, ANewPlayerStartsWithTheDefaultCardsArmyAndHeroAndANextStartAddsNothin
 TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
-    Engine::Storage::Testing::TemporaryFolder data;
+    Engine::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
     Engine::Storage::Prefs::SetString("Player_Unit_Cards",
                                       R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"

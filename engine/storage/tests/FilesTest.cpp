@@ -12,7 +12,7 @@ namespace
 {
     using Engine::Storage::AtomicFile;
     using Engine::Storage::DataPaths;
-    using Engine::Storage::Testing::TemporaryFolder;
+    using Engine::Testing::TemporaryFolder;
 
     size_t EntriesIn(const std::filesystem::path& folder)
     {

@@ -100,7 +100,7 @@ namespace
 
     TEST(PrefsCrashTest, AKillAtAnyMomentLeavesOneWholeCommittedGeneration)
     {
-        Engine::Storage::Testing::TemporaryFolder folder;
+        Engine::Testing::TemporaryFolder folder;
         const auto file = folder.Path() / "prefs.sqlite3";
         std::mt19937 random(20240611);
         std::uniform_int_distribution<int> messagesBeforeKill(1, 4 * (Records + 1));

@@ -18,7 +18,7 @@ namespace
 {
     using Engine::Storage::PrefsError;
     using Engine::Storage::PrefsStore;
-    using Engine::Storage::Testing::TemporaryFolder;
+    using Engine::Testing::TemporaryFolder;
 
     std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder, const std::string& prefix)
     {

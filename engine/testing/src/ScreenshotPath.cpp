@@ -16,7 +16,7 @@ namespace Engine::Testing
             return (std::filesystem::path(kept) / name).string();
         }
         // Removed with everything in it when the process ends.
-        static const Engine::Storage::Testing::TemporaryFolder folder;
+        static const Engine::Testing::TemporaryFolder folder;
         return (folder.Path() / name).string();
     }
 } // namespace Engine::Testing

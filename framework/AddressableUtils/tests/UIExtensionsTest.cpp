@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +25,14 @@ namespace
     protected:
         UIExtensionsTest()
         {
-            m_Root = std::filesystem::temp_directory_path() /
-                     ("zelvan-ui-extensions-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-            std::filesystem::create_directories(m_Root / "icons");
-            std::ofstream(m_Root / "icons" / "bow.sprite") << "bow";
+            std::filesystem::create_directories(m_Folder.Path() / "icons");
+            std::ofstream(m_Folder.Path() / "icons" / "bow.sprite") << "bow";
             catalog.RegisterLoader(".sprite",
                                    [](const std::filesystem::path&, const std::string& address) {
                                        return std::make_shared<Engine::SpriteAsset>(
                                            Engine::Render::Sprite::CreatePlaceholder(address, 4, 4));
                                    });
-            catalog.SetContentRoot(m_Root);
-        }
-        ~UIExtensionsTest() override
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_Root, ignored);
+            catalog.SetContentRoot(m_Folder.Path());
         }
 
         Engine::UI::Image* MakeImage()
@@ -46,9 +40,9 @@ namespace
             return Engine::SceneObject::Create("Icon")->AddComponent<Engine::UI::Image>();
         }
 
+        Engine::Testing::TemporaryFolder m_Folder;
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Catalog& catalog = Engine::Catalog::Current();
-        std::filesystem::path m_Root;
     };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
 #include "game/AbilityDefinitions/AttackEffectDefinitions.h"
 #include "game/AbilityDefinitions/DefenseEffectDefinitions.h"
@@ -222,14 +223,11 @@ namespace AbilityDefinitionsTests
         class ScratchContent
         {
         public:
-            ScratchContent()
-                : m_Root(std::filesystem::temp_directory_path() /
-                         ("zelvan-abilities-" + std::to_string(reinterpret_cast<uintptr_t>(this))))
+            ScratchContent() : m_Root(m_Folder.Path())
             {
                 std::filesystem::create_directories(m_Root / "abilities");
                 Engine::Catalog::Current().SetContentRoot(m_Root.string());
             }
-            ~ScratchContent() { std::filesystem::remove_all(m_Root); }
             ScratchContent(const ScratchContent&) = delete;
             ScratchContent& operator=(const ScratchContent&) = delete;
 
@@ -240,6 +238,7 @@ namespace AbilityDefinitionsTests
             }
 
         private:
+            Engine::Testing::TemporaryFolder m_Folder;
             std::filesystem::path m_Root;
         };
 

@@ -274,7 +274,7 @@ TEST_F(SceneDocumentTest, EveryDocumentUnderTheContentFolderBecomesAScene)
 
 TEST_F(SceneDocumentTest, ASceneFileThatFailsToBuildNamesTheFile)
 {
-    Engine::Storage::Testing::TemporaryFolder content;
+    Engine::Testing::TemporaryFolder content;
     std::filesystem::create_directories(content.Path() / "scenes");
     const std::filesystem::path file = content.Path() / "scenes" / "Broken.scene.json";
     std::ofstream(file) << "{ \"objects\": [ { \"name\": \"A\", \"template\": \"x\" } ] }";

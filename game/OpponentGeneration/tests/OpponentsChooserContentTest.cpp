@@ -177,7 +177,7 @@ namespace
     // file and the field.
     TEST_F(ShippedOpponentsTest, ABadGeneratorFileNamesTheFileAndTheField)
     {
-        Engine::Storage::Testing::TemporaryFolder folder;
+        Engine::Testing::TemporaryFolder folder;
         const std::filesystem::path root = folder.Path();
         std::filesystem::create_directories(root / "assets" / "services");
         std::ofstream(root / "assets" / "services" / "BadOpponents.asset.json")

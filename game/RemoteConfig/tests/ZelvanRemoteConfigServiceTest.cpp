@@ -31,7 +31,7 @@ namespace
         }
 
         Engine::Testing::HeadlessRuntime m_Runtime;
-        Engine::Storage::Testing::TemporaryFolder m_Folder;
+        Engine::Testing::TemporaryFolder m_Folder;
     };
 } // namespace
 
