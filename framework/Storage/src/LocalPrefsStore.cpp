@@ -465,21 +465,30 @@ namespace Korvel::Framework::Core::Utils::Storage
     }
 
     std::unique_ptr<LocalPrefsStore> LocalPrefs::_default;
+    std::optional<std::filesystem::path> LocalPrefs::_defaultFolder;
 
     LocalPrefsStore& LocalPrefs::Default()
     {
-        if (!_default)
-            _default = std::make_unique<LocalPrefsStore>("prefs.dat");
+        if (_default && !_defaultFolder)
+            return *_default;
+        auto folder = Engine::Storage::DataPaths::Persistent();
+        if (!_default || folder != *_defaultFolder)
+        {
+            _default = std::make_unique<LocalPrefsStore>("prefs.dat", nullptr, folder.string());
+            _defaultFolder = std::move(folder);
+        }
         return *_default;
     }
 
     void LocalPrefs::SetDefault(std::unique_ptr<LocalPrefsStore> instance)
     {
         _default = std::move(instance);
+        _defaultFolder.reset();
     }
 
     void LocalPrefs::ResetDefault()
     {
         _default.reset();
+        _defaultFolder.reset();
     }
 } // namespace Korvel::Framework::Core::Utils::Storage

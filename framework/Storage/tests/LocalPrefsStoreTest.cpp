@@ -3,6 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/text/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,32 @@ namespace
         }
     };
 } // namespace
+
+// A test that points the data folder elsewhere and back must not leave the default store
+// writing into the folder it started in (which the first fixture has removed by then).
+TEST_F(LocalPrefsFiles, TheDefaultStoreFollowsTheDataFolderUntilOneIsGiven)
+{
+    const std::string first = folder + "/first";
+    const std::string second = folder + "/second";
+    LocalPrefs::ResetDefault();
+    Engine::Storage::DataPaths::SetPersistent(first);
+    LocalPrefs::Set("where", "first");
+    Engine::Storage::DataPaths::SetPersistent(second);
+    EXPECT_EQ(LocalPrefs::Get("where", "nowhere"), "nowhere") << "a fresh folder is a fresh store";
+    LocalPrefs::Set("where", "second");
+    EXPECT_TRUE(std::filesystem::exists(second + "/prefs.dat"));
+
+    Engine::Storage::DataPaths::SetPersistent(first);
+    EXPECT_EQ(LocalPrefs::Get("where", "nowhere"), "first");
+
+    LocalPrefs::SetDefault(std::make_unique<LocalPrefsStore>("given.dat", nullptr, folder));
+    Engine::Storage::DataPaths::SetPersistent(second);
+    LocalPrefs::Set("where", "given");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/given.dat")) << "a given store stays where it was put";
+
+    LocalPrefs::ResetDefault();
+    Engine::Storage::DataPaths::Reset();
+}
 
 TEST_F(LocalPrefsFiles, FilesCarryTheByteOrderMarkAndAreOwnerOnly)
 {

@@ -233,14 +233,27 @@ TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
         holder->OnScreenChange().Invoke(&Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>(),
                                         &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>());
     };
-    const auto uploads = [&] { return LogLines("cloud save: the real service would upload").size(); };
-    const auto asyncSaves = [&] { return LogLines("Saving persistence objects async").size(); };
+    size_t uploadsBefore = 0;
+    size_t asyncSavesBefore = 0;
+    const auto uploads = [&] { return LogLines("cloud save: the real service would upload").size() - uploadsBefore; };
+    const auto asyncSaves = [&] { return LogLines("Saving persistence objects async").size() - asyncSavesBefore; };
     const auto saves = [&]
     {
         const auto messages = Log().Messages();
         return std::count(messages.begin(), messages.end(), std::string("Saving persistence objects"));
     };
 
+    // The start waits on real threads, so on a busy machine it can take enough frames for the
+    // first save interval to run out: a screen change then saves and starts the interval the
+    // checks below count from.
+    if (Engine::Time::ScaledTime() > installer->NextUpdate())
+    {
+        changeScreen();
+        Runtime().RunFrames(1);
+        ASSERT_GT(installer->NextUpdate(), Engine::Time::ScaledTime());
+    }
+    uploadsBefore = uploads();
+    asyncSavesBefore = asyncSaves();
     while (Engine::Time::ScaledTime() < installer->NextUpdate())
         Runtime().RunFrames(1);
     ASSERT_EQ(Engine::Time::ScaledTime(), installer->NextUpdate());

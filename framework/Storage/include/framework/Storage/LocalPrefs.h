@@ -2,7 +2,9 @@
 
 #include "framework/Storage/LocalPrefsStore.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Korvel::Framework::Core::Utils::Storage
 {
@@ -10,9 +12,10 @@ namespace Korvel::Framework::Core::Utils::Storage
     class LocalPrefs
     {
     public:
-        // Created on first use.
+        // Created on first use, in the persistent data folder of that moment; made again when
+        // that folder has moved since (a store left in an old folder would write into it).
         static LocalPrefsStore& Default();
-        // Replaces the default store (another file, folder or backend).
+        // Replaces the default store (another file, folder or backend); it stays until reset.
         static void SetDefault(std::unique_ptr<LocalPrefsStore> instance);
         // The next use creates a fresh default store, which reads the file again.
         static void ResetDefault();
@@ -47,5 +50,7 @@ namespace Korvel::Framework::Core::Utils::Storage
 
     private:
         static std::unique_ptr<LocalPrefsStore> _default;
+        // The folder the default store was made for; a store given by SetDefault has none.
+        static std::optional<std::filesystem::path> _defaultFolder;
     };
 } // namespace Korvel::Framework::Core::Utils::Storage
