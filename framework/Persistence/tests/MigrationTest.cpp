@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace PersistenceTests
 {
     using Korvel::Framework::Core::Encryption::Crypto;
@@ -12,10 +17,11 @@ namespace PersistenceTests
 
     using ArmyState = std::shared_ptr<ArmyRecord>;
 
-    class MigrationTest : public ::testing::TestWithParam<bool>
+    // An army that moved from Player_Army_Data (an OldArmyRecord) to Player_Army_DetailsV2,
+    // over a backend in memory.
+    struct ArmyMigration
     {
-    protected:
-        void SetUp() override
+        ArmyMigration()
         {
             m_Object.Capture = &m_Capture;
             m_Object.Convert = [](const OldArmyRecord& old)
@@ -28,11 +34,9 @@ namespace PersistenceTests
             m_Object.RegisterToManager(m_Manager);
         }
 
-        bool Async() const { return GetParam(); }
-
-        void Load()
+        void Load(bool async)
         {
-            if (!Async())
+            if (!async)
             {
                 m_Object.Load();
                 return;
@@ -56,6 +60,13 @@ namespace PersistenceTests
         MigrationObjectDefinitionFactory m_Factory{m_Service};
         PersitenceManagerWithMigration m_Manager{m_Factory};
         MigratingRecorder<ArmyState, OldArmyRecord> m_Object{"Player_Army_DetailsV2", "Player_Army_Data"};
+    };
+
+    class MigrationTest : public ::testing::TestWithParam<bool>, protected ArmyMigration
+    {
+    protected:
+        bool Async() const { return GetParam(); }
+        void Load() { ArmyMigration::Load(Async()); }
     };
 
     TEST_P(MigrationTest, TheCurrentKeyWinsAndTheOldOneIsLeftAlone)
@@ -112,19 +123,7 @@ namespace PersistenceTests
         EXPECT_TRUE(ErrorLines(m_Capture).empty());
     }
 
-    TEST_P(MigrationTest, AFailedConversionFallsBackToTheEncryptedAttempt)
-    {
-        // JSON that reads as the old type, yet whose conversion fails, cannot be decrypted
-        // either: the old key stays.
-        m_Service.Store["Player_Army_Data"] = R"({"UnitIds":[1]})";
-        m_Object.FailInMigrated = true;
-        Load();
-        EXPECT_EQ(m_Object.Events,
-                  (std::vector<std::string>{R"(OnMigratedLoaded {"UnitIds":[1],"Coins":0})", "OnLoadUnSuccessful"}));
-        EXPECT_EQ(m_Service.Store.count("Player_Army_Data"), 1u);
-    }
-
-    TEST_P(MigrationTest, TextThatIsNeitherIsLoggedOnceAndTheOldKeyStaysForTheNextTry)
+    TEST_P(MigrationTest, TextThatIsNeitherIsKeptAsideWithOneErrorAndTheObjectStartsFromItsDefaults)
     {
         m_Service.Store["Player_Army_Data"] = "neither json nor cipher";
         for (int attempt = 0; attempt < 2; ++attempt)
@@ -134,12 +133,138 @@ namespace PersistenceTests
             Load();
             EXPECT_EQ(m_Object.Events, std::vector<std::string>{"OnLoadUnSuccessful"});
             EXPECT_EQ(capture.Lines(),
-                      std::vector<std::string>{"info: Not able to load data for migration of MigratingRecorder`2 "
-                                               "Player_Army_Data"});
+                      std::vector<std::string>{"error: The stored text of Player_Army_Data could not be "
+                                               "read; it is kept under Player_Army_Data_corrupt"});
             // The line is written before the object is told.
             EXPECT_EQ(m_Object.LinesAtEvent.back(), m_Capture.Lines().size());
-            EXPECT_EQ(m_Service.Store["Player_Army_Data"], "neither json nor cipher");
-            EXPECT_EQ(m_Service.Store.count("Player_Army_DetailsV2"), 0u);
+            // Nothing else is written or lost: the old key keeps its text too.
+            EXPECT_EQ(m_Service.Store, (std::map<std::string, std::string>{
+                                           {"Player_Army_Data", "neither json nor cipher"},
+                                           {"Player_Army_Data_corrupt", "neither json nor cipher"},
+                                       }));
+        }
+    }
+
+    // One step of a migration that fails, and what the object and the log see of it.
+    struct FailedStep
+    {
+        const char* Name;
+        // The old record's stored text; the encrypted form of SampleArmy(12) when empty.
+        std::string OldText;
+        std::set<std::string> RefusedCalls;
+        bool FailInMigrated = false;
+        bool FailInLoaded = false;
+        bool FailInSave = false;
+        std::vector<std::string> Events;
+        std::vector<std::string> Errors;
+        // A refused delete comes after the new record is stored; every other failure
+        // leaves the old record as the only one.
+        bool NewRecordStored = false;
+    };
+
+    TEST_P(MigrationTest, AFailedStepKeepsTheOldRecordForTheNextLoad)
+    {
+        const std::string oldJson = R"({"UnitIds":[1]})";
+        const std::string currentJson = Engine::Reflect::FieldJson::ToJson(SampleArmy(12));
+        const std::string converted = R"(OnMigratedLoaded {"UnitIds":[1],"Coins":0})";
+        const std::string fromOld = "error: Migration of Player_Army_Data (OldArmyRecord) to Player_Army_DetailsV2 "
+                                    "(ArmyRecord) failed ";
+        const std::string fromEncrypted = "error: Migration of Player_Army_Data (encrypted ArmyRecord) to "
+                                          "Player_Army_DetailsV2 (ArmyRecord) failed ";
+        const std::string notSaved = "saving it: nothing was stored under Player_Army_DetailsV2; Player_Army_Data "
+                                     "is kept as it was";
+        const std::string refusedSave = "error: Cannot parse to Player_Army_DetailsV2 Stack : std.runtime_error: the "
+                                        "backend refused save Player_Army_DetailsV2";
+        const FailedStep steps[] = {
+            {"the conversion throws",
+             oldJson,
+             {},
+             true,
+             false,
+             false,
+             {converted, "OnLoadUnSuccessful"},
+             {fromOld + "converting it: std.runtime_error: the conversion failed; Player_Army_Data is kept as it was"}},
+            {"the encrypted record's hook throws",
+             "",
+             {},
+             false,
+             true,
+             false,
+             {"OnLoadSuccessful " + currentJson, "OnLoadUnSuccessful"},
+             {fromEncrypted + "loading it: std.runtime_error: the hook failed halfway; Player_Army_Data is kept as "
+                              "it was"}},
+            {"the read is refused",
+             oldJson,
+             {"read Player_Army_Data"},
+             false,
+             false,
+             false,
+             {"OnLoadUnSuccessful"},
+             {fromOld + "reading it: std.runtime_error: the backend refused read Player_Army_Data; Player_Army_Data "
+                        "is kept as it was"}},
+            {"the save is refused",
+             oldJson,
+             {"save Player_Army_DetailsV2"},
+             false,
+             false,
+             false,
+             {converted, "OnSave"},
+             {refusedSave, fromOld + notSaved}},
+            {"the encrypted record's save is refused",
+             "",
+             {"save Player_Army_DetailsV2"},
+             false,
+             false,
+             false,
+             {"OnLoadSuccessful " + currentJson, "OnSave"},
+             {refusedSave, fromEncrypted + notSaved}},
+            {"the object's state cannot be taken",
+             oldJson,
+             {},
+             false,
+             false,
+             true,
+             {converted, "OnSave"},
+             {"error: Cannot parse to Player_Army_DetailsV2 Stack : std.runtime_error: the state could not be taken",
+              fromOld + notSaved}},
+            {"the delete is refused",
+             oldJson,
+             {"delete Player_Army_Data"},
+             false,
+             false,
+             false,
+             {converted, "OnSave"},
+             {fromOld + "deleting Player_Army_Data: std.runtime_error: the backend refused delete Player_Army_Data; "
+                        "the migrated record is stored"},
+             true},
+        };
+        for (const FailedStep& step : steps)
+        {
+            SCOPED_TRACE(step.Name);
+            ArmyMigration world;
+            const std::string oldText =
+                step.OldText.empty() ? Crypto::Encrypt(currentJson, "Player_Army_Data") : step.OldText;
+            world.m_Service.Store["Player_Army_Data"] = oldText;
+            world.m_Service.Failing = step.RefusedCalls;
+            world.m_Object.FailInMigrated = step.FailInMigrated;
+            world.m_Object.FailInLoaded = step.FailInLoaded;
+            world.m_Object.FailInSave = step.FailInSave;
+            world.Load(Async());
+
+            EXPECT_EQ(world.m_Object.Events, step.Events);
+            EXPECT_EQ(ErrorLines(world.m_Capture), step.Errors);
+            EXPECT_EQ(world.m_Service.Store["Player_Army_Data"], oldText);
+            EXPECT_EQ(world.m_Service.Store.count("Player_Army_Data_corrupt"), 0u);
+            EXPECT_EQ(world.m_Service.Store.count("Player_Army_DetailsV2"), step.NewRecordStored ? 1u : 0u);
+            if (step.NewRecordStored)
+                continue;
+
+            // The old record is still readable: once nothing fails, it migrates.
+            world.m_Service.Failing.clear();
+            world.m_Object.FailInMigrated = world.m_Object.FailInLoaded = world.m_Object.FailInSave = false;
+            world.Load(Async());
+            EXPECT_EQ(world.m_Service.Store.count("Player_Army_Data"), 0u);
+            EXPECT_EQ(world.m_Service.Store.count("Player_Army_DetailsV2"), 1u);
         }
     }
 

@@ -13,8 +13,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace PersistenceTests
@@ -121,6 +123,8 @@ namespace PersistenceTests
         // As the cloud-backed backend: an empty stored text is no record.
         bool AbsentForEmptyText = false;
         std::optional<PersistentDataDestination> LastDestination;
+        // Calls, in the form of Calls, that throw instead of reaching the store.
+        std::set<std::string> Failing;
 
         void Initialize(Korvel::Framework::Core::IGameContext&) override {}
         void DeInitialize() override {}
@@ -132,35 +136,33 @@ namespace PersistenceTests
 
         std::string GetData(const std::string& key) override
         {
-            Calls.push_back("read " + key);
+            Call("read " + key);
             auto found = Store.find(key);
             return found == Store.end() ? std::string() : found->second;
         }
         void SaveData(const std::string& key, const std::string& value) override
         {
-            Calls.push_back("save " + key);
+            Call("save " + key);
             Store[key] = value;
         }
         void Delete(const std::string& key) override
         {
-            Calls.push_back("delete " + key);
+            Call("delete " + key);
             Store.erase(key);
         }
         bool HasKey(const std::string& key) override { return Store.count(key) != 0; }
 
         Engine::Task<std::string> GetDataAsync(const std::string& key) override
         {
-            return Engine::Task<std::string>::FromResult(GetData(key));
+            return AsTask([&] { return GetData(key); });
         }
         Engine::Task<void> SaveDataAsync(const std::string& key, const std::string& value) override
         {
-            SaveData(key, value);
-            return Engine::Task<void>::CompletedTask();
+            return AsTask([&] { SaveData(key, value); });
         }
         Engine::Task<void> DeleteAsync(const std::string& key) override
         {
-            Delete(key);
-            return Engine::Task<void>::CompletedTask();
+            return AsTask([&] { Delete(key); });
         }
 
         std::optional<std::string> ReadRecordText(const std::string& key) override
@@ -177,12 +179,39 @@ namespace PersistenceTests
         }
         Engine::Task<std::optional<std::string>> ReadRecordTextAsync(const std::string& key) override
         {
-            return Engine::Task<std::optional<std::string>>::FromResult(ReadRecordText(key));
+            return AsTask([&] { return ReadRecordText(key); });
         }
         Engine::Task<void> WriteRecordAsync(const std::string& key, const SerializedRecord& record) override
         {
-            WriteRecord(key, record);
-            return Engine::Task<void>::CompletedTask();
+            return AsTask([&] { WriteRecord(key, record); });
+        }
+
+    private:
+        void Call(std::string call)
+        {
+            Calls.push_back(call);
+            if (Failing.count(call) != 0)
+                throw std::runtime_error("the backend refused " + call);
+        }
+
+        // A finished task of the call: a refused call faults the task, as a real backend does.
+        template <typename Operation> static auto AsTask(Operation call) -> Engine::Task<decltype(call())>
+        {
+            using Result = decltype(call());
+            try
+            {
+                if constexpr (std::is_void_v<Result>)
+                {
+                    call();
+                    return Engine::Task<void>::CompletedTask();
+                }
+                else
+                    return Engine::Task<Result>::FromResult(call());
+            }
+            catch (...)
+            {
+                return Engine::Task<Result>::FromException(std::current_exception());
+            }
         }
     };
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,15 @@ namespace
         Korvel::Framework::Core::IGameContext* Context = nullptr;
         std::optional<Wallet> Current;
         std::vector<Wallet> Loaded;
+        bool FailInLoaded = false;
 
     protected:
-        void OnLoaded(Wallet data) override { Loaded.push_back(data); }
+        void OnLoaded(Wallet data) override
+        {
+            Loaded.push_back(data);
+            if (FailInLoaded)
+                throw std::runtime_error("the wallet rejected it");
+        }
         std::optional<Wallet> OnSave() override { return Current; }
         Korvel::Framework::Core::IGameContext* m_GameContext() const override { return Context; }
     };
@@ -132,6 +139,31 @@ TEST_F(PersistentMonoBehaviourTest, TextThatIsNeitherIsOneErrorAndIsKept)
     EXPECT_TRUE(capture.Lines()[0].starts_with("error: Cannot parse from Wallet_Data_0001 Stack : "))
         << capture.Lines()[0];
     EXPECT_EQ(Prefs::GetString("Wallet_Data_0001_corrupt"), "neither json nor cipher");
+}
+
+TEST_F(PersistentMonoBehaviourTest, AFailingOnLoadedIsTheComponentsErrorAndLeavesTheStoredTextAlone)
+{
+    view->FailInLoaded = true;
+    for (const bool encrypted : {false, true})
+    {
+        SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+        view->Loaded.clear();
+        view->Encrypt = encrypted;
+        ASSERT_TRUE(view->Save());
+        const std::string stored = Prefs::GetString("Wallet_Data_0001");
+        const int saves = service.Saves;
+
+        Engine::Log::ScopedCapture capture;
+        EXPECT_FALSE(view->Load());
+        ASSERT_EQ(view->Loaded.size(), 1u);
+        EXPECT_EQ(view->Loaded[0].Gold, 12);
+        EXPECT_EQ(capture.Lines(), std::vector<std::string>{"error: Cannot fill data from Wallet_Data_0001 in "
+                                                            "OnLoaded of (anonymous namespace).WalletView Stack : "
+                                                            "the wallet rejected it"});
+        EXPECT_EQ(Prefs::GetString("Wallet_Data_0001"), stored);
+        EXPECT_FALSE(Prefs::HasKey("Wallet_Data_0001_corrupt"));
+        EXPECT_EQ(service.Saves, saves);
+    }
 }
 
 TEST_F(PersistentMonoBehaviourTest, NothingHappensWhileNotPersistentOrWithNothingToLoadOrSave)

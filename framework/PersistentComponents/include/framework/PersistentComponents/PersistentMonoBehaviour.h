@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeNames.h"
 #include "framework/Core/IContext.h"
 #include "framework/Encryption/Crypto.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 namespace Korvel::Framework::Persistence
 {
@@ -31,7 +34,8 @@ namespace Korvel::Framework::Persistence
     // and when it quits. Nothing happens while m_Persistent is clear.
     //
     // Load reads either form whatever Encrypt says: plain JSON first, then the encrypted
-    // text. Failures are one error line and the result false.
+    // text. Failures are one error line and the result false; only a text that is neither
+    // form is set aside.
     template <typename T> class PersistentMonoBehaviour : public Engine::Component
     {
     public:
@@ -48,28 +52,25 @@ namespace Korvel::Framework::Persistence
             if (service == nullptr || !service->HasKey(m_UniqueDataKey))
                 return false;
             const std::string text = service->GetData(m_UniqueDataKey);
+            std::optional<T> record = ReadRecord(text);
+            if (!record)
+            {
+                detail::KeepUnreadableStoredText(*service, m_UniqueDataKey, text);
+                return false;
+            }
+            // What OnLoaded throws is this component's fault, not the text's: the text stays.
             try
             {
-                OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(text));
-                return true;
-            }
-            catch (const std::exception&)
-            {
-            }
-            try
-            {
-                const std::string plain =
-                    Core::Encryption::Crypto::Decrypt(text, Core::Encryption::Crypto::KeyTextFor(m_UniqueDataKey));
-                OnLoaded(Engine::Reflect::FieldJson::FromJson<T>(plain));
+                OnLoaded(std::move(*record));
                 return true;
             }
             catch (const std::exception& error)
             {
                 Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentMonoBehaviour>().Error(
-                    "Cannot parse from {} Stack : {}", m_UniqueDataKey, error.what());
+                    "Cannot fill data from {} in OnLoaded of {} Stack : {}", m_UniqueDataKey,
+                    Engine::Reflect::TypeNames::Full(typeid(*this)), error.what());
+                return false;
             }
-            detail::KeepUnreadableStoredText(*service, m_UniqueDataKey, text);
-            return false;
         }
 
         virtual bool Save()
@@ -132,6 +133,30 @@ namespace Korvel::Framework::Persistence
         }
 
     private:
+        // The record of a stored text, plain JSON or encrypted; nothing when it is neither.
+        std::optional<T> ReadRecord(const std::string& text) const
+        {
+            try
+            {
+                return Engine::Reflect::FieldJson::FromJson<T>(text);
+            }
+            catch (const std::exception&)
+            {
+            }
+            try
+            {
+                const std::string plain =
+                    Core::Encryption::Crypto::Decrypt(text, Core::Encryption::Crypto::KeyTextFor(m_UniqueDataKey));
+                return Engine::Reflect::FieldJson::FromJson<T>(plain);
+            }
+            catch (const std::exception& error)
+            {
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PersistentMonoBehaviour>().Error(
+                    "Cannot parse from {} Stack : {}", m_UniqueDataKey, error.what());
+            }
+            return std::nullopt;
+        }
+
         Engine::Transient<IPersistentService*> persistentService;
         Engine::Transient<std::shared_ptr<IPersistentService>> m_OwnService;
     };

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/FormatError.h"
 #include "framework/Encryption/Crypto.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/Migration/IMigrationPersistentDataObject.h"
 #include "framework/Persistence/PersistentObjectDefinition.h"
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 // GCC 12 takes the frame of a coroutine template for a class of this header and warns
 // (-Wsubobject-linkage) when it is instantiated with a type from an unnamed namespace.
@@ -19,18 +23,15 @@
 
 namespace Korvel::Framework::Persistence::Migration
 {
-    namespace detail
-    {
-        [[noreturn]] inline void ThrowNothingToMigrate(const std::string& oldKey)
-        {
-            throw std::runtime_error("No value could be read from " + oldKey);
-        }
-    } // namespace detail
-
     // The definition of an object with an old key: while the current key is absent and
     // the old one present, the old value is read once (as a TMigration record, or failing
     // that as an encrypted T record), saved under the current key through the object's
-    // own Save, and only then the old key is deleted.
+    // own Save, and only once it is there the old key is deleted.
+    //
+    // Saved data is never lost on the way: a step that fails leaves the old record as it
+    // was, with one error line naming it and the step, and the next load tries again. Only
+    // a text that is neither layout is set aside under its side key; the object then starts
+    // from its defaults.
     template <typename T, typename TMigration>
     class MigrationPersistentObjectDefinition : public PersistentObjectDefinition<T>
     {
@@ -60,30 +61,36 @@ namespace Korvel::Framework::Persistence::Migration
         void TryToLoadOldDataKey(IMigrationPersistentDataObject<T, TMigration>& dataObject)
         {
             const std::string oldKey = dataObject.MigrationKey();
+            std::optional<TMigration> old;
+            std::string text;
             try
             {
-                TMigration old = this->service->template GetData<TMigration>(oldKey);
-                if (Persistence::detail::IsAbsent(old))
-                    detail::ThrowNothingToMigrate(oldKey);
-                dataObject.OnMigratedLoaded(std::move(old));
-                dataObject.Save();
-                this->service->Delete(oldKey);
-                return;
+                try
+                {
+                    old = Present(this->service->template GetData<TMigration>(oldKey));
+                }
+                catch (const Engine::Reflect::FormatError&)
+                {
+                }
+                if (!old)
+                    text = this->service->GetData(oldKey);
             }
             catch (...)
             {
+                ReadFailed(dataObject, oldKey, Persistence::detail::CurrentErrorText());
+                return;
             }
+            const std::string migration = Name(oldKey, old.has_value());
+            if (!Migrate(dataObject, migration, std::move(old), oldKey, text))
+                return;
             try
             {
-                const std::string raw = this->service->GetData(oldKey);
-                MigrateEncrypted(dataObject, raw, oldKey);
                 this->service->Delete(oldKey);
-                return;
             }
             catch (...)
             {
+                DeleteFailed(migration, oldKey, Persistence::detail::CurrentErrorText());
             }
-            Failed(dataObject, oldKey);
         }
 
         Engine::Task<void> TryToLoadOldDataKeyAsync(IMigrationPersistentDataObject<T, TMigration>& dataObject)
@@ -93,31 +100,123 @@ namespace Korvel::Framework::Persistence::Migration
 
     private:
         using Definition = MigrationPersistentObjectDefinition<T, TMigration>;
+        using Logger = Korvel::Framework::Logging::LoggingConfiguration;
 
         std::shared_ptr<Definition> Self() { return std::static_pointer_cast<Definition>(this->shared_from_this()); }
 
         Engine::Task<void> BaseLoadAsync() { return PersistentObjectDefinition<T>::LoadAsync(); }
 
-        // A record of the current type that an older build stored encrypted under the old
-        // key, with the old key's name as the key text.
-        static void MigrateEncrypted(IMigrationPersistentDataObject<T, TMigration>& dataObject, const std::string& raw,
-                                     const std::string& oldKey)
+        // An old record that holds no value is no old record.
+        static std::optional<TMigration> Present(TMigration old)
         {
-            using Korvel::Framework::Core::Encryption::Crypto;
-            const std::string json = Crypto::Decrypt(raw, Crypto::KeyTextFor(oldKey));
-            T value = Persistence::detail::DeserializeRecord<T>(json);
-            if (Persistence::detail::IsAbsent(value))
-                detail::ThrowNothingToMigrate(oldKey);
-            dataObject.OnLoadSuccessful(std::move(value));
-            dataObject.Save();
+            if (Persistence::detail::IsAbsent(old))
+                return std::nullopt;
+            return old;
         }
 
-        void Failed(IMigrationPersistentDataObject<T, TMigration>& dataObject, const std::string& oldKey)
+        // The record type of a state, without the pointer or optional around it.
+        template <typename State> static std::string RecordName()
         {
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MigrationPersistentObjectDefinition>().Info(
-                "Not able to load data for migration of {} {}", Persistence::detail::ShortClassName(typeid(dataObject)),
-                oldKey);
-            this->objectInstance->OnLoadUnSuccessful();
+            using Record = std::remove_cvref_t<decltype(Persistence::detail::RecordShape<State>::Value(
+                std::declval<const State&>()))>;
+            return Persistence::detail::ShortClassName(typeid(Record));
+        }
+
+        // "Old_Key (OldRecord) to New_Key (Record)": which migration a log line is about.
+        std::string Name(const std::string& oldKey, bool fromOldLayout) const
+        {
+            const std::string from = fromOldLayout ? RecordName<TMigration>() : "encrypted " + RecordName<T>();
+            return oldKey + " (" + from + ") to " + this->objectInstance->Key() + " (" + RecordName<T>() + ")";
+        }
+
+        static void StepFailed(const std::string& migration, const std::string& step, const std::string& error,
+                               const std::string& outcome)
+        {
+            Logger::GetLogger<MigrationPersistentObjectDefinition>().Error("Migration of {} failed {}: {}; {}",
+                                                                           migration, step, error, outcome);
+        }
+
+        static std::string KeptAsItWas(const std::string& oldKey) { return oldKey + " is kept as it was"; }
+
+        void ReadFailed(IMigrationPersistentDataObject<T, TMigration>& dataObject, const std::string& oldKey,
+                        const std::string& error)
+        {
+            StepFailed(Name(oldKey, true), "reading it", error, KeptAsItWas(oldKey));
+            dataObject.OnLoadUnSuccessful();
+        }
+
+        static void DeleteFailed(const std::string& migration, const std::string& oldKey, const std::string& error)
+        {
+            StepFailed(migration, "deleting " + oldKey, error, "the migrated record is stored");
+        }
+
+        // What the old key held, read on either path, handed to the object and saved under
+        // the current key. True when the migrated record is stored, so the old key may go.
+        bool Migrate(IMigrationPersistentDataObject<T, TMigration>& dataObject, const std::string& migration,
+                     std::optional<TMigration> old, const std::string& oldKey, const std::string& text)
+        {
+            std::optional<T> current;
+            if (!old)
+            {
+                current = ReadEncrypted(text, oldKey);
+                if (!current)
+                {
+                    Persistence::detail::KeepUnreadableText(*this->service, oldKey, text);
+                    dataObject.OnLoadUnSuccessful();
+                    return false;
+                }
+            }
+            std::string failure;
+            try
+            {
+                if (old)
+                    dataObject.OnMigratedLoaded(std::move(*old));
+                else
+                    dataObject.OnLoadSuccessful(std::move(*current));
+            }
+            catch (...)
+            {
+                failure = Persistence::detail::CurrentErrorText();
+            }
+            if (!failure.empty())
+            {
+                StepFailed(migration, old ? "converting it" : "loading it", failure, KeptAsItWas(oldKey));
+                dataObject.OnLoadUnSuccessful();
+                return false;
+            }
+            // The object holds the migrated value from here on, so a failed save leaves it
+            // as it is: resetting it would let a later save of its defaults hide the old record.
+            try
+            {
+                dataObject.Save();
+                if (!this->service->HasKey(dataObject.Key()))
+                    failure = "nothing was stored under " + dataObject.Key();
+            }
+            catch (...)
+            {
+                failure = Persistence::detail::CurrentErrorText();
+            }
+            if (failure.empty())
+                return true;
+            StepFailed(migration, "saving it", failure, KeptAsItWas(oldKey));
+            return false;
+        }
+
+        // A record of the current type that an older build stored encrypted under the old
+        // key, with the old key's name as the key text; nothing when the text is not one.
+        static std::optional<T> ReadEncrypted(const std::string& text, const std::string& oldKey)
+        {
+            using Korvel::Framework::Core::Encryption::Crypto;
+            try
+            {
+                T value = Persistence::detail::DeserializeRecord<T>(Crypto::Decrypt(text, Crypto::KeyTextFor(oldKey)));
+                if (!Persistence::detail::IsAbsent(value))
+                    return value;
+            }
+            catch (...)
+            {
+            }
+            return std::nullopt;
         }
 
         static Engine::Task<void> RunLoadAsync(std::shared_ptr<Definition> self)
@@ -140,34 +239,43 @@ namespace Korvel::Framework::Persistence::Migration
                                                               IMigrationPersistentDataObject<T, TMigration>* dataObject)
         {
             const std::string oldKey = dataObject->MigrationKey();
-            bool migrated = false;
+            std::optional<TMigration> old;
+            std::string text;
+            std::string failure;
             try
             {
-                TMigration old = co_await self->service->template GetDataAsync<TMigration>(oldKey);
-                if (Persistence::detail::IsAbsent(old))
-                    detail::ThrowNothingToMigrate(oldKey);
-                dataObject->OnMigratedLoaded(std::move(old));
-                dataObject->Save();
-                co_await self->service->DeleteAsync(oldKey);
-                migrated = true;
+                try
+                {
+                    old = Present(co_await self->service->template GetDataAsync<TMigration>(oldKey));
+                }
+                catch (const Engine::Reflect::FormatError&)
+                {
+                }
+                if (!old)
+                    text = co_await self->service->GetDataAsync(oldKey);
             }
             catch (...)
             {
+                failure = Persistence::detail::CurrentErrorText();
             }
-            if (migrated)
+            if (!failure.empty())
+            {
+                self->ReadFailed(*dataObject, oldKey, failure);
+                co_return;
+            }
+            const std::string migration = self->Name(oldKey, old.has_value());
+            if (!self->Migrate(*dataObject, migration, std::move(old), oldKey, text))
                 co_return;
             try
             {
-                const std::string raw = co_await self->service->GetDataAsync(oldKey);
-                MigrateEncrypted(*dataObject, raw, oldKey);
-                self->service->Delete(oldKey);
-                migrated = true;
+                co_await self->service->DeleteAsync(oldKey);
             }
             catch (...)
             {
+                failure = Persistence::detail::CurrentErrorText();
             }
-            if (!migrated)
-                self->Failed(*dataObject, oldKey);
+            if (!failure.empty())
+                DeleteFailed(migration, oldKey, failure);
         }
     };
 } // namespace Korvel::Framework::Persistence::Migration
