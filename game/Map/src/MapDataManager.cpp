@@ -1,5 +1,6 @@
 #include "game/Map/Data/MapDataManager.h"
 
+#include "engine/reflect/FormatError.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
@@ -53,7 +54,16 @@ namespace Scripts::Runtime::Map::Data
     {
         if (m_PersistentManager == nullptr)
             throw std::logic_error("The map data manager was not initialised.");
-        m_PersistentManager->Load<Record>(*this);
+        try
+        {
+            m_PersistentManager->Load<Record>(*this);
+        }
+        catch (const Engine::Reflect::FormatError&)
+        {
+            // The persistence core has kept the text aside under the record's _corrupt key and
+            // said so; unreadable progress must not lock the player out, so it starts afresh.
+            OnLoadUnSuccessful();
+        }
     }
 
     void MapDataManager::Save()

@@ -242,13 +242,16 @@ namespace Scripts::Runtime::Map
         if (!*m_IsInteractableSelected && *m_IsPathSelected &&
             SquaredDistance(MarkerPosition(), newPosition) <= PATH_CONFIRM_MAX_DEVIATION)
             co_return co_await MoveToPreselectedPosition();
-        co_await ShowPath(newPosition, nullptr);
+        co_await ShowPath(newPosition, {});
         co_return false;
     }
 
-    Engine::Task<bool> PlayerMapNavigation::MoveToInteractable(IInteractable* target)
+    Engine::Task<bool> PlayerMapNavigation::MoveToInteractable(Engine::ObjectRef<IInteractable> target)
     {
-        const Engine::Vector3 point = target->InteractionPoint();
+        IInteractable* object = target.Get();
+        if (object == nullptr)
+            co_return false;
+        const Engine::Vector3 point = object->InteractionPoint();
         const Engine::Vector3 marker = MarkerPosition();
         const float dx = marker.x - point.x, dy = marker.y - point.y;
         if (*m_IsInteractableSelected && *m_IsPathSelected && dx * dx + dy * dy < SamePointSquared)
@@ -257,23 +260,32 @@ namespace Scripts::Runtime::Map
         co_return false;
     }
 
-    Engine::Task<> PlayerMapNavigation::ShowPath(Engine::Vector3 newPosition, IInteractable* target)
+    Engine::Task<> PlayerMapNavigation::ShowPath(Engine::Vector3 newPosition, Engine::ObjectRef<IInteractable> target)
     {
         IWorldMapMovement* movement = *m_Movement;
         if (movement == nullptr)
             co_return;
-        if (target == nullptr && !movement->IsNavigablePosition(newPosition))
+        const bool toObject = target.Get() != nullptr;
+        if (!toObject && !movement->IsNavigablePosition(newPosition))
         {
             ClearPath();
             co_return;
         }
-        *m_IsInteractableSelected = target != nullptr;
+        *m_IsInteractableSelected = toObject;
         SetLineMaterial(*m_PathMaterialPreview);
         SetCrossSprite(*m_CrossSpritePreview);
         SetFlagVisible(false);
         co_await movement->FindPathToDestinationAsync({newPosition.x, newPosition.y}, {});
         if (IsDestroyed())
             co_return;
+        IInteractable* object = target.Get();
+        // The object went during the search: no path to preview to where it stood.
+        if (toObject && object == nullptr)
+        {
+            movement->Stop(true);
+            ClearPath();
+            co_return;
+        }
         float length = movement->GetRemainingPath().second;
         // No way there: an endless length prices nothing.
         if (!std::isfinite(length))
@@ -281,8 +293,8 @@ namespace Scripts::Runtime::Map
             ClearPath();
             co_return;
         }
-        if (*m_IsMovementRestricted && IsEventPickup(target))
-            length -= std::min(length, target->InteractionRadius() * EVENT_INTERACTABLE_COLLECT_DISTANCE_MULTIPLIER);
+        if (*m_IsMovementRestricted && IsEventPickup(object))
+            length -= std::min(length, object->InteractionRadius() * EVENT_INTERACTABLE_COLLECT_DISTANCE_MULTIPLIER);
         *m_PathCostEstimate = Truncate(length * static_cast<float>(*m_StepCost));
         SetMarkerVisible(!*m_IsInteractableSelected);
         *m_IsPathSelected = true;
@@ -389,8 +401,10 @@ namespace Scripts::Runtime::Map
         }
     }
 
-    Engine::Task<> PlayerMapNavigation::OnInteractableClick(IInteractable* interactable)
+    Engine::Task<> PlayerMapNavigation::OnInteractableClick(IInteractable* clicked)
     {
+        // Held weakly from here on: the object may be destroyed during any of the waits.
+        const Engine::ObjectRef<IInteractable> target(clicked);
         if (auto previous = *m_MovementInProgress)
         {
             previous->Cancel();
@@ -399,9 +413,10 @@ namespace Scripts::Runtime::Map
                 co_return;
             ClearFocus();
         }
+        IInteractable* interactable = target.Get();
         if (interactable == nullptr)
             co_return;
-        *m_FocusedObject = interactable;
+        *m_FocusedObject = target;
         const Engine::Vector3 point = interactable->InteractionPoint();
         const Engine::Vector3 destination{point.x, point.y, 0.0f};
         const float radius = interactable->InteractionRadius();
@@ -431,14 +446,14 @@ namespace Scripts::Runtime::Map
             }
             else
             {
-                reached = co_await MoveToInteractable(interactable);
+                reached = co_await MoveToInteractable(target);
                 if (IsDestroyed())
                     co_return;
                 reached = reached && ReachedTarget(destination, radius);
             }
             if (!IsDestroyed() && reached)
             {
-                if (IInteractable* focused = *m_FocusedObject; focused != nullptr && *m_AllowInteract)
+                if (IInteractable* focused = m_FocusedObject->Get(); focused != nullptr && *m_AllowInteract)
                     focused->Interact();
                 ClearFocus();
             }
@@ -446,7 +461,7 @@ namespace Scripts::Runtime::Map
         catch (const Engine::OperationCanceled&)
         {
             if (!IsDestroyed())
-                if (IInteractable* focused = *m_FocusedObject)
+                if (IInteractable* focused = m_FocusedObject->Get())
                     LoggingConfiguration::GetLogger<PlayerMapNavigation>().Info("Canceling Moving to {}",
                                                                                 focused->Name());
         }
@@ -530,9 +545,9 @@ namespace Scripts::Runtime::Map
     void PlayerMapNavigation::ClearFocus()
     {
         *m_Focused = false;
-        if (auto* focusable = dynamic_cast<Interaction::IFocusable*>(*m_FocusedObject))
+        if (auto* focusable = dynamic_cast<Interaction::IFocusable*>(m_FocusedObject->Get()))
             focusable->SetFocus(false);
-        *m_FocusedObject = nullptr;
+        m_FocusedObject->Reset();
     }
 
     void PlayerMapNavigation::OnMapVisibilityChange(bool visible)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace Scripts::Runtime::Map::Data;
@@ -197,6 +199,36 @@ TEST(MapDataManagerLoad, TwoRecordsOfOneMapKeepTheLaterAndTheRest)
     EXPECT_EQ(maps[0].ActiveInteractables.size(), 5u);
     EXPECT_EQ(maps[1].MapId, 3);
     EXPECT_TRUE(log.Contains("holds map 2 twice"));
+}
+
+TEST(MapDataManagerLoad, AnUnreadableRecordIsKeptAsideAndTheGameStartsWithFreshProgress)
+{
+    for (const char* stored : {"{ not json", R"({"CurrentMapId":"three","Maps":[]})"})
+    {
+        SCOPED_TRACE(stored);
+        TestPersistenceContext context;
+        context.Backend.SaveData(MapDataManager::KEY, stored);
+
+        Engine::Log::ScopedCapture log;
+        std::optional<Started> started;
+        ASSERT_NO_THROW(started.emplace(context));
+        EXPECT_EQ(started->Manager.PlayingMap(), 1);
+        EXPECT_TRUE(started->Manager.GetLoadedMaps().empty());
+        EXPECT_EQ(started->LoadedCount, 1);
+        EXPECT_EQ(context.Backend.GetData(std::string(MapDataManager::KEY) + "_corrupt"), stored);
+        std::vector<std::string> naming;
+        for (const std::string& line : log.Lines())
+            if (line.find(MapDataManager::KEY) != std::string::npos)
+                naming.push_back(line);
+        ASSERT_EQ(naming.size(), 1u) << ::testing::PrintToString(log.Lines());
+        EXPECT_TRUE(naming[0].starts_with("error: ") || naming[0].starts_with("warning: ")) << naming[0];
+
+        // The next save writes fresh progress; the kept text stays where it is.
+        started->Manager.SaveData(Record(1, 2, 0, 1));
+        Started again(context);
+        ASSERT_EQ(again.Manager.GetLoadedMaps().size(), 1u);
+        EXPECT_EQ(context.Backend.GetData(std::string(MapDataManager::KEY) + "_corrupt"), stored);
+    }
 }
 
 TEST(MapDataManagerSave, NewMapsAppendAndKeepTheirPlaceAcrossRestarts)

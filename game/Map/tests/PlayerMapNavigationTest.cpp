@@ -213,6 +213,17 @@ namespace
         bool Focused = false;
     };
 
+    // A map object whose uses and highlight are counted outside it, to be read once it is gone.
+    class ReportingObject final : public Behaviour<ReportingObject, Interaction::MapInteractableObject>,
+                                  public Interaction::IFocusable
+    {
+    public:
+        void Interact() override { ++*Uses; }
+        void SetFocus(bool focused) override { *Focused = focused; }
+        int* Uses = nullptr;
+        bool* Focused = nullptr;
+    };
+
     // The movement settings as the game reads them: "MapMovementSettings" with a step cost of 2.
     class MovementSettings : public MapTests::SettingsRegistryLoad
     {
@@ -312,13 +323,14 @@ namespace
         int32_t LastEstimate() const { return estimates.empty() ? -1 : estimates.back(); }
 
         // A map object one unit across at the position, clickable on the map layer.
-        CountingObject* Object(Vector3 at, float radius, bool eventPickup = false)
+        template <typename Interactable = CountingObject>
+        Interactable* Object(Vector3 at, float radius, bool eventPickup = false)
         {
             SceneObject* object = SceneObject::Create("Chest");
             object->SetLayer(World2D::Layers::NameToLayer("Map"));
             object->GetTransform()->SetPosition(at);
             object->AddComponent<World2D::BoxCollider2D>();
-            auto* interactable = object->AddComponent<CountingObject>();
+            auto* interactable = object->AddComponent<Interactable>();
             interactable->m_InteractionRadius = radius;
             if (eventPickup)
                 object->AddComponent<Interaction::TriggerPickupEventPickupBehaviour>();
@@ -792,4 +804,76 @@ INSTANTIATE_TEST_SUITE_P(Waits, PlayerMapNavigationDestroyedTest,
                          ::testing::Values(DestroyedMidWalk{"APreviewStillSearching", true, 1, 5},
                                            DestroyedMidWalk{"AConfirmedWalk", true, 2, 0},
                                            DestroyedMidWalk{"AFreeWalk", false, 1, 0}),
+                         [](const auto& info) { return info.param.Name; });
+
+namespace
+{
+    struct GoneMidWalk
+    {
+        const char* Name;
+        bool Restricted;
+        int Taps;
+        int SearchFrames;
+        // The tap goes to the object while a walk to another one still runs.
+        bool ReplacesAWalk;
+    };
+
+    std::ostream& operator<<(std::ostream& out, const GoneMidWalk& c)
+    {
+        return out << c.Name;
+    }
+
+    class PlayerMapNavigationObjectGoneTest : public PlayerMapNavigationTest,
+                                              public ::testing::WithParamInterface<GoneMidWalk>
+    {
+    };
+} // namespace
+
+// A map object destroyed while the hero previews or walks the way to it is not used when the
+// wait ends, and the hero can be sent elsewhere afterwards.
+TEST_P(PlayerMapNavigationObjectGoneTest, ItIsNotUsedWhenTheWaitEnds)
+{
+    const GoneMidWalk& c = GetParam();
+    maps.Restricted = c.Restricted;
+    mover->SearchFrames = c.SearchFrames;
+    mover->Speed = 0.1f;
+    Start(10);
+    int uses = 0;
+    bool focused = false;
+    auto* chest = Object<ReportingObject>({3.4f, 0, 0}, 0.5f);
+    chest->Uses = &uses;
+    chest->Focused = &focused;
+    if (c.ReplacesAWalk)
+    {
+        Object({-5, 0, 0}, 0.5f);
+        Tap({-5, 0, 0});
+        runtime.RunFrames(2);
+        navigation->OnInteractableClick(chest).Forget();
+    }
+    else
+    {
+        for (int tap = 0; tap < c.Taps; ++tap)
+            Tap({3.4f, 0, 0});
+        runtime.RunFrames(2);
+        ASSERT_TRUE(focused);
+    }
+
+    DestroyNow(chest->Owner());
+    runtime.RunFrames(60);
+    EXPECT_EQ(uses, 0);
+    EXPECT_EQ(navigation->FocusedObject(), nullptr);
+    EXPECT_FALSE(navigation->IsMoving());
+
+    maps.Restricted = false;
+    mover->Speed = 1.0f;
+    const size_t walks = mover->Destinations.size();
+    Tap({-2, 0, 0});
+    EXPECT_EQ(mover->Destinations.size(), walks + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, PlayerMapNavigationObjectGoneTest,
+                         ::testing::Values(GoneMidWalk{"AFreeWalk", false, 1, 0, false},
+                                           GoneMidWalk{"APreviewStillSearching", true, 1, 5, false},
+                                           GoneMidWalk{"AConfirmedWalk", true, 2, 0, false},
+                                           GoneMidWalk{"AWalkThatReplacesAnother", false, 1, 0, true}),
                          [](const auto& info) { return info.param.Name; });

@@ -19,6 +19,7 @@
 #include "framework/Core/INeed.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Input/PointerData.h"
+#include "game/Map/Interaction/IInteractable.h"
 
 #include <array>
 #include <cstdint>
@@ -49,10 +50,6 @@ namespace Scripts::Runtime::Services::AutoHeal
 {
     class IPlayerMapMovementPointsService;
 }
-namespace Scripts::Runtime::Map::Interaction
-{
-    class IInteractable;
-}
 
 namespace Scripts::Runtime::Map
 {
@@ -65,7 +62,7 @@ namespace Scripts::Runtime::Map
     // in movement points and a second tap on the spot walks it, paying step by step. A tapped
     // map object is walked to and used on arrival. The remaining path is drawn as a line. The
     // walks are member coroutines, which keep the component; they test IsDestroyed after each
-    // wait.
+    // wait. The tapped object is held weakly: one destroyed during a wait is not used.
     class PlayerMapNavigation : public Engine::Behaviour<PlayerMapNavigation>,
                                 public Boothstrap::IInitializableContext,
                                 public Korvel::Framework::Core::INeed<CameraControl*>
@@ -103,7 +100,7 @@ namespace Scripts::Runtime::Map
 
         Engine::Render::Camera* MapCamera() const { return m_MapCamera.Get(); }
         IWorldMapMovement* Movement() const { return *m_Movement; }
-        Interaction::IInteractable* FocusedObject() const { return *m_FocusedObject; }
+        Interaction::IInteractable* FocusedObject() const { return m_FocusedObject->Get(); }
 
         // State read by the map screen and by tests.
         bool IsMoving() const { return *m_IsMoving; }
@@ -135,8 +132,8 @@ namespace Scripts::Runtime::Map
     private:
         void OnGameClick(Input::PointerData pointer);
         Engine::Task<bool> MoveToPosition(Engine::Vector3 newPosition);
-        Engine::Task<bool> MoveToInteractable(Interaction::IInteractable* target);
-        Engine::Task<> ShowPath(Engine::Vector3 newPosition, Interaction::IInteractable* target);
+        Engine::Task<bool> MoveToInteractable(Engine::ObjectRef<Interaction::IInteractable> target);
+        Engine::Task<> ShowPath(Engine::Vector3 newPosition, Engine::ObjectRef<Interaction::IInteractable> target);
         // Refused, with the no-points message, while no movement point is left.
         Engine::Task<bool> MoveToPreselectedPosition();
         // What every exit of a confirmed move releases.
@@ -163,7 +160,7 @@ namespace Scripts::Runtime::Map
         static bool IsEventPickup(Interaction::IInteractable* interactable);
 
         Engine::Transient<IWorldMapMovement*> m_Movement{nullptr};
-        Engine::Transient<Interaction::IInteractable*> m_FocusedObject{nullptr};
+        Engine::Transient<Engine::ObjectRef<Interaction::IInteractable>> m_FocusedObject;
         Engine::Transient<Korvel::Framework::Core::ITimeService*> m_TimeService{nullptr};
         Engine::Transient<Input::IInputService*> m_Input{nullptr};
         Engine::Transient<IMapService*> m_MapService{nullptr};
