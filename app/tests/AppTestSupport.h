@@ -1,0 +1,453 @@
+#pragma once
+
+// What the game's own tests share: starting the binary and reading what it prints, and the
+// game run in this process on the test clock over loopback stand-ins of the outside.
+
+#include "Options.h"
+
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/UnobservedErrors.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
+#include "engine/l10n/Localization.h"
+#include "engine/net/Reachability.h"
+#include "engine/reflect/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraStack.h"
+#include "engine/render/Color32.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+#include "engine/testing/ScreenshotPath.h"
+#include "engine/testing/TestPrefs.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/world2d/Tilemap.h"
+#include "framework/Core/Messages.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/BattleHub/PlayerPanel.h"
+#include "game/Boothstrap/GameContent.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/SceneLoadingBar.h"
+#include "game/Boothstrap/ZelvanGameContext.h"
+#include "game/Boothstrap/ZelvanGameState.h"
+#include "game/ChestSlots/ChestSlotPrefabPanel.h"
+#include "game/Combat/GameResult.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/Grid/CellGrid.h"
+#include "game/HeroCards/IHeroCardsService.h"
+#include "game/Map/CameraControl.h"
+#include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/Data/MapData.h"
+#include "game/Map/FogOfWar/IFogOfWarMapService.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/IWorldMap.h"
+#include "game/Map/MapScreen.h"
+#include "game/Player/IPlayerSettingsService.h"
+#include "game/PlayerSetup/BattleSetupBuilder.h"
+#include "game/PlayerSetup/IPlayerSetupFactory.h"
+#include "game/PlayerSetup/ServiceBattleContent.h"
+#include "game/Players/UnitGenerator.h"
+#include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/ZelvanScreenHolder.h"
+#include "game/SetupScreen/SetupScreen.h"
+#include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/UI/CombatScreen/CombatScreen.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/Units/Unit.h"
+#include "tools/devserver/Routes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+extern char** environ;
+
+namespace AppTests
+{
+    struct Child
+    {
+        pid_t Pid = -1;
+        int Stderr = -1;
+    };
+
+    // Starts the game with its stderr (or stdout) on a pipe; extra environment entries first.
+    inline Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                       int stream = STDERR_FILENO)
+    {
+        std::vector<std::string> args{ZELVAN_BINARY};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> env = environment;
+        for (char** e = environ; *e != nullptr; ++e)
+            env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int pipeFds[2];
+        EXPECT_EQ(pipe(pipeFds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], stream);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        Child child;
+        EXPECT_EQ(posix_spawn(&child.Pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        child.Stderr = pipeFds[0];
+        return child;
+    }
+
+    // Reads stderr until `marker` appears (true) or the pipe closes (false).
+    inline bool ReadUntil(const Child& child, const std::string& marker, std::string& seen)
+    {
+        char buffer[512];
+        while (seen.find(marker) == std::string::npos)
+        {
+            const ssize_t n = read(child.Stderr, buffer, sizeof(buffer));
+            if (n <= 0)
+                return false;
+            seen.append(buffer, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
+    inline void ReadAll(const Child& child, std::string& seen)
+    {
+        ReadUntil(child, std::string("\x01never\x01"), seen);
+    }
+
+    // The screenshot at `path` (removed afterwards) shows the hub: its background and its arena
+    // panel, at bottom-left based points (the loading screen is gone).
+    inline void ExpectTheHub(const std::string& path, bool keep = false)
+    {
+        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+        if (!keep)
+            std::remove(path.c_str());
+        ASSERT_EQ(shot.Width(), 540);
+        ASSERT_EQ(shot.Height(), 960);
+        struct Probe
+        {
+            const char* What;
+            int X, Y;
+            uint8_t R, G, B;
+        };
+        const Probe points[] = {{"hub background", 20, 870, 28, 33, 48},
+                                {"arena panel", 470, 820, 51, 61, 82},
+                                {"empty trophy bar", 80, 670, 26, 26, 31},
+                                {"fight button", 160, 460, 191, 115, 31},
+                                {"navigation bar", 20, 20, 38, 46, 64}};
+        for (const auto& p : points)
+        {
+            const auto pixel = shot.Pixel(p.X, p.Y);
+            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+        }
+    }
+
+    // A fresh profile starts on the tutorial map over the hub: fog everywhere but a disc around
+    // the hero, who stands by the map's origin in the middle of the screen, the map camera
+    // following him (80 pixels a cell).
+    inline void ExpectTheTutorialMap(const std::string& path)
+    {
+        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
+        std::remove(path.c_str());
+        ASSERT_EQ(shot.Width(), 540);
+        ASSERT_EQ(shot.Height(), 960);
+        struct Probe
+        {
+            const char* What;
+            int X, Y;
+            uint8_t R, G, B;
+        };
+        const Probe points[] = {{"fog in a corner", 20, 20, 13, 13, 20},
+                                {"fog beyond the disc", 100, 200, 13, 13, 20},
+                                {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
+                                {"grass uncovered below the hero", 240, 380, 77, 140, 56},
+                                {"the hero", 270, 480, 217, 38, 38}};
+        for (const auto& p : points)
+        {
+            const auto pixel = shot.Pixel(p.X, p.Y);
+            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
+            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
+            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
+        }
+    }
+
+    inline int ExitStatus(Child& child)
+    {
+        int status = 0;
+        EXPECT_EQ(waitpid(child.Pid, &status, 0), child.Pid);
+        close(child.Stderr);
+        if (!WIFEXITED(status))
+            return -1000 - (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        return WEXITSTATUS(status);
+    }
+
+    struct Outcome
+    {
+        int Status;
+        std::string Seen;
+    };
+
+    inline Outcome RunToTheEnd(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment = {})
+    {
+        Child child = Spawn(arguments, environment);
+        Outcome outcome;
+        ReadAll(child, outcome.Seen);
+        outcome.Status = ExitStatus(child);
+        return outcome;
+    }
+
+    inline std::vector<std::string> LinesStartingWith(const std::string& seen, const std::string& start)
+    {
+        std::vector<std::string> found;
+        std::istringstream lines(seen);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(start, 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+
+    // From "Quit after N frames."; -1 without that line.
+    inline int64_t FramesRun(const std::string& seen)
+    {
+        const std::string marker = "Quit after ";
+        const size_t at = seen.rfind(marker);
+        return at == std::string::npos ? -1 : std::stoll(seen.substr(at + marker.size()));
+    }
+
+    inline size_t Occurrences(const std::string& text, const std::string& part)
+    {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    inline std::string ReadText(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // 300 frames of the shipped game over a data folder, its probes and backend at `baseUrl`; the
+    // run must end well. What it wrote to the console.
+    inline std::string RunShippedGame(const Engine::Testing::TemporaryFolder& data, const std::string& baseUrl)
+    {
+        Child child = Spawn(
+            {"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir", data.Path().string()},
+            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl});
+        std::string seen;
+        ReadAll(child, seen);
+        EXPECT_EQ(ExitStatus(child), 0) << seen;
+        return seen;
+    }
+
+    // One run of the shipped game without an error line, then the records under the keys.
+    inline std::vector<std::string> StartAndRead(const Engine::Testing::TemporaryFolder& data,
+                                                 const std::string& baseUrl, std::initializer_list<const char*> keys)
+    {
+        const std::string seen = RunShippedGame(data, baseUrl);
+        EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        std::vector<std::string> records;
+        for (const char* key : keys)
+            records.push_back(Engine::Storage::Prefs::GetString(key));
+        Engine::Storage::Prefs::Close();
+        return records;
+    }
+
+    // A content folder whose first scene is empty, so the frame loop runs with nothing that
+    // reaches the network, and a data folder of the run's own.
+    struct QuietGame
+    {
+        Engine::Testing::TemporaryFolder Content;
+        Engine::Testing::TemporaryFolder Data;
+
+        QuietGame()
+        {
+            std::filesystem::create_directories(Content.Path() / "scenes");
+            std::ofstream(Content.Path() / "scenes" / "Boot.scene.json") << R"({ "name": "Boot", "objects": [] })";
+        }
+
+        std::vector<std::string> Arguments(std::vector<std::string> arguments) const
+        {
+            arguments.insert(arguments.end(),
+                             {"--content", Content.Path().string(), "--data-dir", Data.Path().string()});
+            return arguments;
+        }
+    };
+
+    // What an in-process game talks to: the development server's routes on loopback as probe and
+    // backend, and preferences in a folder of their own. The statics go back when it goes.
+    struct InProcessOutside
+    {
+        InProcessOutside()
+        {
+            using Scripts::Runtime::Boothstrap::PlatformSettings;
+            Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+            PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
+            platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
+            platform.BackendBaseUrl = probes.BaseUrl();
+            PlatformSettings::Set(platform);
+        }
+        ~InProcessOutside()
+        {
+            Engine::Localization::Current().Clear();
+            Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+            Korvel::Framework::Core::Messages::Reset();
+            Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Engine::Screen::Reset();
+            Engine::Net::Reachability::Reset();
+        }
+
+        Engine::Testing::LocalHttpServer probes{[](httplib::Server& server) { DevServer::RegisterAllRoutes(server); }};
+        Engine::Storage::Testing::ScopedPrefs prefs;
+    };
+
+    // A player who reached an arena: the start lands on the hub (a fresh profile starts on the
+    // tutorial map).
+    inline void SeedReturningPlayer()
+    {
+        Engine::Storage::Prefs::SetString(
+            "Battle_Progress",
+            R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+        Engine::Storage::Prefs::Save();
+    }
+
+    // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
+    // loaded by the test.
+    struct InProcessGame
+    {
+        InProcessGame()
+        {
+            Engine::MainThread::Install();
+            pipeline = std::make_unique<Engine::Render::RenderPipeline>(
+                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+            Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
+            Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
+            Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
+        }
+        ~InProcessGame()
+        {
+            Scripts::Runtime::Boothstrap::ResetGameContent();
+            pipeline.reset();
+        }
+
+        // Loads the boot scene and runs until the hub is on the stack, the holder idle and the
+        // loading screen gone; holder is the last one found.
+        bool ReachTheSettledHub(Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+        {
+            using Scripts::Runtime::Screens::BattleScreen;
+            using Scripts::Runtime::Screens::ZelvanScreenHolder;
+            runtime->Scenes().LoadNow("scenes/Boot");
+            holder = nullptr;
+            return runtime.RunUntil(
+                [&]
+                {
+                    auto* world = Engine::World::Current();
+                    holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                    // The loading screen, over the hub until the game runs, must be gone too.
+                    return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr &&
+                           !holder->IsProcessing() &&
+                           world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+                },
+                std::chrono::seconds(60));
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
+    };
+
+    inline Engine::Vector2 CentreOf(const Engine::SceneObject* object)
+    {
+        auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    // The shipped battlefield as drawn: every camera that draws the world shows its cells across
+    // most of the screen's width inside the screen, and a tap at a cell's drawn centre, taken into
+    // the world by the main camera as touches are, lands in that cell and no other.
+    inline void ExpectTheGridFillsTheScreen(External_Assets::HexCombat::Scripts::Core::Grid::CellGrid& grid)
+    {
+        const Engine::Render::Camera* main = Engine::Render::Camera::Main();
+        ASSERT_NE(main, nullptr);
+        const auto width = static_cast<float>(Engine::Screen::Width());
+        const auto height = static_cast<float>(Engine::Screen::Height());
+        int drawing = 0;
+        for (const auto* camera : Engine::Render::Camera::AllCameras())
+        {
+            if (!camera->IsActiveAndEnabled() || camera->CullingMask() == 0)
+                continue;
+            ++drawing;
+            float left = width, right = 0, bottom = height, top = 0;
+            for (auto* cell : grid.Cells())
+            {
+                const Engine::Vector3 screen = camera->WorldToScreenPoint(cell->Owner()->GetTransform()->Position());
+                left = std::min(left, screen.x);
+                right = std::max(right, screen.x);
+                bottom = std::min(bottom, screen.y);
+                top = std::max(top, screen.y);
+                const Engine::Vector3 tapped = main->ScreenToWorldPoint({screen.x, screen.y, 0});
+                for (auto* other : grid.Cells())
+                {
+                    const Engine::Vector3 at = other->Owner()->GetTransform()->Position();
+                    const float dx = tapped.x - at.x;
+                    const float dy = tapped.y - at.y;
+                    if (other == cell)
+                        EXPECT_LT(dx * dx + dy * dy, 0.01f) << "a tap on a cell's centre lands in the cell";
+                    else
+                        EXPECT_GT(dx * dx + dy * dy, 0.25f) << "a tap on a cell's centre lands in no other cell";
+                }
+            }
+            EXPECT_GT(right - left, width / 2) << camera->Owner()->Name() << ": the cells span over half the width";
+            EXPECT_GE(left, 0.0f);
+            EXPECT_LE(right, width);
+            EXPECT_GT(bottom, 0.0f);
+            EXPECT_LT(top, height);
+            EXPECT_NEAR((bottom + top) / 2, height / 2, height / 10) << "the grid stands at the screen's middle";
+        }
+        EXPECT_GT(drawing, 0) << "some camera draws the battlefield";
+    }
+
+} // namespace AppTests
