@@ -14,7 +14,11 @@ build-test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 
-run: build-release
+# The game and the development server only; CMake's configure step runs once (Ninja re-runs it
+# by itself when a CMakeLists.txt changes).
+run: deps
+	@test -f build/release/build.ninja || cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zelvan zelvan-devserver
 	bash scripts/run.sh $(ARGS)
 
 check-layers:
