@@ -258,15 +258,7 @@ protected:
                                            Engine::TemplateRegistry::Find(MapScreen::TemplateAddress)->Build, true);
         // The hub's other popups have templates, so their buttons show; none has a screen yet, so
         // their shows fail.
-        Engine::TemplateRegistry::Register(
-            "test/Unbuilt",
-            []
-            {
-                Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Unbuilt");
-                root->AddComponent<Engine::UI::LayoutRect>();
-                return root;
-            },
-            true);
+        Engine::TemplateRegistry::Register("test/Unbuilt", &TemplateWithoutScreen, true);
         details.Name = "Ayla";
         details.PlayerLevel = 7;
         details.PlayerScore = 150;

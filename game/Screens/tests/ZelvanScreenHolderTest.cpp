@@ -156,15 +156,7 @@ namespace StackTesting
         {
             Engine::TemplateRegistry::Register(
                 "test/GenericPopup", Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build, true);
-            Engine::TemplateRegistry::Register(
-                "test/Unbuilt",
-                []
-                {
-                    Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Unbuilt");
-                    root->AddComponent<Engine::UI::LayoutRect>();
-                    return root;
-                },
-                true);
+            Engine::TemplateRegistry::Register("test/Unbuilt", &TemplateWithoutScreen, true);
             Engine::TemplateRegistry::Register(
                 "test/FailingPopup",
                 []
