@@ -245,9 +245,11 @@ namespace Korvel::Framework::Screens
 
     Engine::Task<> ScreenHolderBase::ProcessShowOperation(ItemPointer item)
     {
+        const bool addOnTop = item->AddOnTop();
+        const ItemPointer topBefore = m_ScreenStack->empty() ? nullptr : m_ScreenStack->back();
+        const int indexBefore = IndexOf(*item);
         try
         {
-            const bool addOnTop = item->AddOnTop();
             if (!ProcessBeforeShow(*item, addOnTop))
                 co_return;
             // Refused before the top is told it is no longer on top, so a refusal changes nothing.
@@ -264,12 +266,46 @@ namespace Korvel::Framework::Screens
         }
         catch (...)
         {
+            UndoFailedShow(item, addOnTop, topBefore, indexBefore);
             bool rethrow = false;
             if (Core::IScreenExceptionsHandler* handler = *m_ExceptionsHandler)
                 handler->HandleException(*item, std::current_exception(), "Show", rethrow);
             if (rethrow)
                 throw;
         }
+    }
+
+    void ScreenHolderBase::UndoFailedShow(const ItemPointer& item, bool addOnTop, const ItemPointer& topBefore,
+                                          int indexBefore)
+    {
+        auto& stack = *m_ScreenStack;
+        const int index = IndexOf(*item);
+        if (index >= 0 && index != indexBefore)
+        {
+            stack.erase(stack.begin() + index);
+            if (indexBefore >= 0)
+            {
+                stack.insert(stack.begin() + indexBefore, item);
+            }
+            else
+            {
+                // Half shown: it leaves as if closed, so that nothing waits for it on the stack.
+                try
+                {
+                    item->BeforeHide(false, addOnTop ? 0 : 1);
+                    item->HideInstant(false, addOnTop ? 0 : 1);
+                }
+                catch (const std::exception& error)
+                {
+                    LoggingConfiguration::GetLogger<ScreenHolderBase>().Error("{}", error.what());
+                }
+            }
+        }
+        // The top was told it is no longer on top before the show failed; without this the
+        // back key and everything else that waits for the top screen would stay dead.
+        if (topBefore != nullptr && !stack.empty() && stack.back() == topBefore)
+            topBefore->SetOnTop(true);
+        HideLoading(false);
     }
 
     bool ScreenHolderBase::ProcessBeforeShow(Core::IScreenItem& item, bool addOnTop)
@@ -307,12 +343,7 @@ namespace Korvel::Framework::Screens
 
     void ScreenHolderBase::ProcessAfterShow(Core::IScreenItem& item, bool addOnTop)
     {
-        if (*m_LoadingShown)
-        {
-            if (Core::IScreenLoadingOverlay* overlay = *m_Loading)
-                overlay->Hide(item.HasOwnBackground());
-            *m_LoadingShown = false;
-        }
+        HideLoading(item.HasOwnBackground());
         SetScreenTransparency(addOnTop ? item.IsTransparent() : m_ScreenStack->back()->IsTransparent());
         ProcessTransparency(true, item);
     }
@@ -381,13 +412,17 @@ namespace Korvel::Framework::Screens
             OnCloseLastScreen();
             return true;
         }
-        if (*m_LoadingShown)
-        {
-            if (Core::IScreenLoadingOverlay* overlay = *m_Loading)
-                overlay->Hide(false);
-            *m_LoadingShown = false;
-        }
+        HideLoading(false);
         return false;
+    }
+
+    void ScreenHolderBase::HideLoading(bool screenHasOwnBackground)
+    {
+        if (!*m_LoadingShown)
+            return;
+        if (Core::IScreenLoadingOverlay* overlay = *m_Loading)
+            overlay->Hide(screenHasOwnBackground);
+        *m_LoadingShown = false;
     }
 
     Engine::Task<> ScreenHolderBase::ProcessCloseOperation(const Engine::TypeInfo& type)

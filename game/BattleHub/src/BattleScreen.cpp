@@ -41,6 +41,7 @@
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Rewards/TimedRewards/IGameplayRewardService.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/Utils/NestedComponent.h"
 
@@ -216,6 +217,7 @@ namespace Scripts::Runtime::Screens
             *m_InitInShow = false;
         }
         RefreshArena();
+        ShowButtonsWhoseScreensExist();
         if (UI::Navigation::NavigationPanel* bar = NavigationPanel.Get())
         {
             bar->RefreshNavigators(true);
@@ -228,13 +230,16 @@ namespace Scripts::Runtime::Screens
             // Without the reward service there is nothing to claim.
             Rewards::TimedRewards::IGameplayRewardService* rewards = *m_GameplayRewardService;
             time->SetActive(config != nullptr && config->GameplayTimeRewardsEnabled && rewards != nullptr &&
-                            !rewards->AllGameplayRewardsClaimed());
+                            !rewards->AllGameplayRewardsClaimed() &&
+                            CanShow(Engine::TypeInfo::Of<Rewards::TimedRewards::GameplayRewardPopup>()));
         }
         if (Engine::SceneObject* daily = DailyRewards.Get())
-            daily->SetActive(config != nullptr && config->LoginRewardsEnabled);
+            daily->SetActive(config != nullptr && config->LoginRewardsEnabled &&
+                             CanShow(Engine::TypeInfo::Of<Rewards::TimedRewards::DailyRewardPopup>()));
         if (Utils::NestedButton* challenges = Challenges.Get())
         {
-            challenges->Root()->SetActive(*m_ChallengesService != nullptr && (*m_ChallengesService)->Active());
+            challenges->Root()->SetActive(*m_ChallengesService != nullptr && (*m_ChallengesService)->Active() &&
+                                          CanShow(Engine::TypeInfo::Of<Challenges::ChallengesScreen>()));
             if (Engine::UI::Button* inner = challenges->Component.Get())
             {
                 inner->onClick.RemoveListener(Engine::Delegate<void()>(this, &BattleScreen::ChallengesClick));
@@ -243,10 +248,32 @@ namespace Scripts::Runtime::Screens
         }
         if (Engine::UI::Button* update = LargeUpdateInfoPopupButton.Get())
         {
-            update->Owner()->SetActive(true);
+            update->Owner()->SetActive(CanShow(Engine::TypeInfo::Of<Popups::LargeUpdatePopup>()));
             update->onClick.RemoveListener(Engine::Delegate<void()>(this, &BattleScreen::OpenLargeUpdateInfoPopup));
             update->onClick.AddListener(Engine::Delegate<void()>(this, &BattleScreen::OpenLargeUpdateInfoPopup));
         }
+    }
+
+    bool BattleScreen::CanShow(const Engine::TypeInfo& screenType) const
+    {
+        // Only the game's holder knows the templates; on another stack every button stays.
+        const auto* holder = dynamic_cast<const ZelvanScreenHolder*>(GetScreenHolder());
+        return holder == nullptr || holder->HasTemplate(screenType);
+    }
+
+    void BattleScreen::ShowButtonsWhoseScreensExist()
+    {
+        const auto showIfItsScreenExists = [this](Engine::UI::Button* button, const Engine::TypeInfo& screenType)
+        {
+            if (button != nullptr)
+                button->Owner()->SetActive(CanShow(screenType));
+        };
+        showIfItsScreenExists(SettingsButton.Get(), Engine::TypeInfo::Of<SettingsPopup>());
+        showIfItsScreenExists(QuestButton.Get(), Engine::TypeInfo::Of<Popups::QuestsPopup>());
+        showIfItsScreenExists(VersusButton.Get(), Engine::TypeInfo::Of<Scripts::UI::SetupScreen::SetupScreen>());
+        // The arena panel also shows the arena, so only its click waits for the screen.
+        if (Engine::UI::Button* arena = ArenaInfoButton.Get())
+            arena->SetEnabled(CanShow(Engine::TypeInfo::Of<ArenaInfoPopup>()));
     }
 
     void BattleScreen::OnHide(bool stayOnStack, bool isOnTop)

@@ -123,8 +123,8 @@ namespace Scripts::Runtime::Screens
             playerPanel->PlayerLevelText = Label(player, "Level", "", 20, {0, 0.05f}, {1, 0.45f}, gold);
             playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->PlayerPanel = playerPanel;
-            HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f}, panelColor,
-                      &BattleScreen::SettingsClick);
+            hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f},
+                                            panelColor, &BattleScreen::SettingsClick);
             auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
                                      {0.3f, 0.45f, 0.3f, 1}, nullptr);
             hub->LargeUpdateInfoPopupButton = update;
@@ -133,6 +133,7 @@ namespace Scripts::Runtime::Screens
             // The arena: tapping it tells about the arena.
             auto* arena = HubButton(root, hub, "ArenaPanel", "", 20, {0.08f, 0.66f}, {0.92f, 0.89f}, panelColor,
                                     &BattleScreen::ArenaInfoClick);
+            hub->ArenaInfoButton = arena;
             Engine::SceneObject* arenaObject = arena->Owner();
             Engine::UI::Image* icon =
                 Box(arenaObject, "ArenaIcon", {0.04f, 0.36f}, {0.26f, 0.94f}, {0.3f, 0.36f, 0.46f, 1});
@@ -157,8 +158,8 @@ namespace Scripts::Runtime::Screens
                                     {0.75f, 0.45f, 0.12f, 1}, &BattleScreen::FightClick);
             fight->Owner()->GetComponentInChildren<Engine::UI::Text>(true)->SetFontStyle(Engine::UI::FontStyle::Bold);
             hub->BattleButton = fight;
-            HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f}, {0.55f, 0.3f, 0.2f, 1},
-                      &BattleScreen::VersusClick);
+            hub->VersusButton = HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f},
+                                          {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick);
 
             // The entry buttons in a row; the reward and challenge ones show by their features.
             Engine::SceneObject* entries = Engine::SceneObject::Create("EntryButtons", root);

@@ -256,6 +256,9 @@ protected:
             "test/GenericPopup", Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build, true);
         Engine::TemplateRegistry::Register("test/Map",
                                            Engine::TemplateRegistry::Find(MapScreen::TemplateAddress)->Build, true);
+        // The hub's other popups have templates, so their buttons show; none has a screen yet, so
+        // their shows fail.
+        Engine::TemplateRegistry::Register("test/Unbuilt", &TemplateWithoutScreen, true);
         details.Name = "Ayla";
         details.PlayerLevel = 7;
         details.PlayerScore = 150;
@@ -627,4 +630,20 @@ TEST_F(HubTest, ShowingAgainListensOnceAndDeInitializingStopsListening)
     Korvel::Framework::Core::Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, nullptr);
     EXPECT_EQ(hub->ArenaName->GetText(), "Meadow");
     EXPECT_EQ(Trophies(), "150/200");
+}
+
+TEST_F(BattleScreenTest, AButtonWhoseScreenHasNoTemplateIsNotShownAndTheOthersStay)
+{
+    BattleScreen* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+
+    // The fixture registry gives the settings popup a template and the quests and large-update
+    // popups a reference to none.
+    EXPECT_TRUE(hub->SettingsButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(hub->QuestButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(hub->LargeUpdateInfoPopupButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(hub->VersusButton->Owner()->ActiveSelf());
+    EXPECT_TRUE(hub->ArenaInfoButton->Owner()->ActiveSelf()) << "the arena panel still shows the arena";
+    EXPECT_FALSE(hub->ArenaInfoButton->Enabled()) << "but it opens nothing";
+    EXPECT_TRUE(hub->BattleButton->Owner()->ActiveSelf());
 }

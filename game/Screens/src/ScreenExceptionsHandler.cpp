@@ -23,18 +23,19 @@ namespace Scripts::Runtime::Screens
         }
         catch (const std::exception& error)
         {
-            LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception: {}", error.what());
             what = error.what();
         }
         catch (...)
         {
-            LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception: {}", what);
         }
+        const std::string screen = Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType());
+        // Named, since the failure itself need not say which screen it was.
+        LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception in {}: {}", screen, what);
         screenItem.ReportException(exception);
         LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Info(
             "crash reports: the real service would log \"Screen Exception in {}\" and record a non-fatal error: {} "
             "(stand-in)",
-            Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType()), what);
+            screen, what);
         rethrow = false;
     }
 } // namespace Scripts::Runtime::Screens

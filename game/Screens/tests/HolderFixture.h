@@ -66,6 +66,14 @@ namespace HolderTesting
 
     using FakeContext = Scripts::Testing::FakeGameContext;
 
+    // A template the catalogue knows that no screen can be made of: it has no screen component.
+    inline Engine::SceneObject* TemplateWithoutScreen()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Unbuilt");
+        root->AddComponent<Engine::UI::LayoutRect>();
+        return root;
+    }
+
     inline void ResetStatics()
     {
         Korvel::Framework::Settings::BaseSettingsManager::Reset();

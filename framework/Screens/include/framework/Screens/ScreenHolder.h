@@ -104,6 +104,9 @@ namespace Korvel::Framework::Screens
         Engine::Task<> ProcessOperations(Engine::CancellationToken token);
         void StopProcessing();
         Engine::Task<> ProcessShowOperation(ItemPointer item);
+        // After a show failed: the stack as before it, its top on top again, no loading overlay.
+        void UndoFailedShow(const ItemPointer& item, bool addOnTop, const ItemPointer& topBefore, int indexBefore);
+        void HideLoading(bool screenHasOwnBackground);
         bool ProcessBeforeShow(Core::IScreenItem& item, bool addOnTop);
         void AddScreenToStack(const ItemPointer& item, bool addOnTop);
         void ProcessAfterShow(Core::IScreenItem& item, bool addOnTop);

@@ -111,10 +111,14 @@ namespace Scripts::Runtime::Screens
         Engine::ObjectRef<Engine::UI::Image> m_AssetBundlesMainDownloadProgressBar;
         Engine::ObjectRef<Engine::UI::Text> m_AssetBundlesMainDownloadProgressText;
         Engine::ObjectRef<Engine::UI::Text> DebugPanel;
-        // Left alone by the code; their clicks are bound in the template.
+        // Their clicks are bound in the template.
         Engine::ObjectRef<Engine::UI::Button> BattleButton;
         Engine::ObjectRef<Engine::UI::Button> QuestButton;
         Engine::ObjectRef<Engine::UI::Button> AdventureButton;
+        Engine::ObjectRef<Engine::UI::Button> SettingsButton;
+        Engine::ObjectRef<Engine::UI::Button> VersusButton;
+        // The arena panel, which opens the arena information.
+        Engine::ObjectRef<Engine::UI::Button> ArenaInfoButton;
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
@@ -160,6 +164,10 @@ namespace Scripts::Runtime::Screens
         void OnDeliveryServiceFound(AssetDelivery::ZelvanAssetDeliveryService* service);
         void StartFight();
         void ShowLeaveGamePopup();
+        // Whether the screen a button opens can be shown: a button whose screen has no template
+        // yet would only log a failure, so it waits for its screen.
+        bool CanShow(const Engine::TypeInfo& screenType) const;
+        void ShowButtonsWhoseScreensExist();
 
         void RefreshArena();
         void RefreshArenaProgress();
