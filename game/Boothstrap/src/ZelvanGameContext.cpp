@@ -6,6 +6,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Logger.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -89,6 +90,21 @@ namespace Scripts::Runtime::Boothstrap
                                          Engine::Text::Culture::Invariant().Format(LateServiceSeconds) +
                                          " s; the start cannot go on.");
             co_return service;
+        }
+
+        // Headless nobody sees the popup, so the log says why the start stands still: once when
+        // the wait begins (the watch keeps probing) and once when a probe gets through.
+        Engine::Task<> WaitForConnectionAsync(Commands::Commands::NoInternetCommand& command,
+                                              const ConnectivityService* connectivity, Engine::CancellationToken token)
+        {
+            if (connectivity == nullptr || connectivity->IsConnected())
+                co_return;
+            const Engine::Logger logger = LoggingConfiguration::GetLogger<ZelvanGameContext>();
+            logger.Warning("No connection: waiting for the network (retrying).");
+            co_await command.WaitForConnectionAsync(connectivity).WithCancellation(token);
+            // A quit ends the wait too, with no connection back.
+            token.ThrowIfCancellationRequested();
+            logger.Info("Connection back.");
         }
 
         std::string DownloadText(const AssetDelivery::ZelvanAssetDeliveryOperation& operation)
@@ -426,14 +442,16 @@ namespace Scripts::Runtime::Boothstrap
 
         co_await ShowCmpDialogAsync(token).WithCancellation(token);
 
-        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
+        co_await WaitForConnectionAsync(GetNoInternetCommand(), running.Connectivity.get(), token)
+            .WithCancellation(token);
 
         Firebase::FirebaseBoothstrap* bootstrap = m_FirebaseBootstrap.Get();
         if (bootstrap == nullptr)
             throw std::logic_error("The game context has no cloud SDK bootstrap.");
         co_await bootstrap->InitializeAsync(token).WithCancellation(token);
 
-        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
+        co_await WaitForConnectionAsync(GetNoInternetCommand(), running.Connectivity.get(), token)
+            .WithCancellation(token);
 
         running.RemoteConfig = std::make_unique<RemoteConfig::ZelvanRemoteConfigService>(m_DefaultConfig);
         co_await running.RemoteConfig->InitializeAsync(*bootstrap->RemoteConfig(), token).WithCancellation(token);
