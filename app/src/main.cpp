@@ -238,10 +238,12 @@ int main(int argc, char** argv)
     else
         LoggingConfiguration::GetLogger("Zelvan.Main")
             .Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
+    // A failed start has said so in its one line; nothing after it claims a start.
     const auto loopStart = std::chrono::steady_clock::now();
-    LoggingConfiguration::GetLogger("Zelvan.Main")
-        .Info("Started in {} ms.",
-              std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
+    if (!Engine::StartFailure::Happened())
+        LoggingConfiguration::GetLogger("Zelvan.Main")
+            .Info("Started in {} ms.",
+                  std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
     int status = runtime.Run();
     // The handler holds the runtime, which goes at the end of main.
     Engine::StartFailure::SetHandler({});
@@ -253,6 +255,7 @@ int main(int argc, char** argv)
     }
     if (window)
         Engine::Input::InputState::Current().DetachWindow();
-    LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
+    if (!Engine::StartFailure::Happened())
+        LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
     return status;
 }
