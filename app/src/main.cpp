@@ -1,5 +1,6 @@
 // The zelvan executable: parses the command line, starts the engine, loads the first scene.
 #include "Options.h"
+#include "WritableFile.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
@@ -142,6 +143,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const Zelvan::Options& options = *parsed.Parsed;
+    // Found out now, not after the whole run has played for nothing.
+    if (!options.Screenshot.empty())
+        if (const std::string reason = Zelvan::WhyUnwritable(options.Screenshot); !reason.empty())
+        {
+            std::fprintf(stderr, "--screenshot '%s' cannot be written: %s.\n", options.Screenshot.c_str(),
+                         reason.c_str());
+            return 2;
+        }
     InstallStopSignals();
     if (options.Seed)
         Engine::Random::InitState(static_cast<int32_t>(*options.Seed));
