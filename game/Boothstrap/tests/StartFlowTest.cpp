@@ -301,7 +301,7 @@ TEST_F(StartFlowTest, WithoutAConnectionThePopupHoldsTheFlowUntilAProbeSucceeds)
     EXPECT_EQ(Find<ConnectivityStatusIcon>()->State(), ConnectivityIconState::Lost);
     EXPECT_THAT(StepTexts(), ElementsAre("Initializing..."));
     EXPECT_TRUE(LogLines("cloud SDK:").empty()) << "the cloud SDK waits for the connection";
-    // One line for the whole wait, however many checks fail.
+    // One line for the whole wait.
     EXPECT_EQ(LogLines("No connection: waiting for the network").size(), 1u);
     EXPECT_TRUE(LogLines("Connection back").empty());
 
