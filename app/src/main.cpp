@@ -1,5 +1,6 @@
 // The zelvan executable: parses the command line, starts the engine, loads the first scene.
 #include "Options.h"
+#include "WritableFile.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
@@ -142,6 +143,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const Zelvan::Options& options = *parsed.Parsed;
+    // Found out now, not after the whole run has played for nothing.
+    if (!options.Screenshot.empty())
+        if (const std::string reason = Zelvan::WhyUnwritable(options.Screenshot); !reason.empty())
+        {
+            std::fprintf(stderr, "--screenshot '%s' cannot be written: %s.\n", options.Screenshot.c_str(),
+                         reason.c_str());
+            return 2;
+        }
     InstallStopSignals();
     if (options.Seed)
         Engine::Random::InitState(static_cast<int32_t>(*options.Seed));
@@ -238,10 +247,12 @@ int main(int argc, char** argv)
     else
         LoggingConfiguration::GetLogger("Zelvan.Main")
             .Info("Frame loop running headless at 60 frames a second; Ctrl+C stops it.");
+    // A failed start has said so in its one line; nothing after it claims a start.
     const auto loopStart = std::chrono::steady_clock::now();
-    LoggingConfiguration::GetLogger("Zelvan.Main")
-        .Info("Started in {} ms.",
-              std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
+    if (!Engine::StartFailure::Happened())
+        LoggingConfiguration::GetLogger("Zelvan.Main")
+            .Info("Started in {} ms.",
+                  std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
     int status = runtime.Run();
     // The handler holds the runtime, which goes at the end of main.
     Engine::StartFailure::SetHandler({});
@@ -253,6 +264,7 @@ int main(int argc, char** argv)
     }
     if (window)
         Engine::Input::InputState::Current().DetachWindow();
-    LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
+    if (!Engine::StartFailure::Happened())
+        LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
     return status;
 }

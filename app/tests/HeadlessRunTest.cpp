@@ -223,5 +223,6 @@ TEST(Game, AScreenshotThatCannotBeWrittenFails)
         Spawn(game.Arguments({"--headless", "--frames", "2", "--screenshot", "/nonexistent-folder/shot.png"}));
     std::string seen;
     ReadAll(child, seen);
-    EXPECT_EQ(ExitStatus(child), 1) << seen;
+    // Refused with the other bad options, before the first frame.
+    EXPECT_EQ(ExitStatus(child), 2) << seen;
 }

@@ -2,8 +2,8 @@
 
 using namespace AppTests;
 
-// Headless, without a display or with --frames, a start that fails ends within a few frames with
-// status 1 and one line that names the file or the step.
+// Headless, without a display or with --frames, a start that fails ends with status 1 and one line
+// that names the file or the step; nothing after that line claims a start.
 TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
 {
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
@@ -79,8 +79,10 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
         const auto lines = LinesStartingWith(outcome.Seen, "zelvan: cannot start: ");
         ASSERT_EQ(lines.size(), 1u) << c.What << "\n" << outcome.Seen;
         EXPECT_THAT(lines[0], ::testing::HasSubstr(c.Expected)) << c.What;
-        EXPECT_GE(FramesRun(outcome.Seen), 0) << c.What << "\n" << outcome.Seen;
-        EXPECT_LT(FramesRun(outcome.Seen), 60) << c.What << "\n" << outcome.Seen;
+        // Nothing after the failure claims a start.
+        const std::string after = outcome.Seen.substr(outcome.Seen.find(lines[0]) + lines[0].size());
+        EXPECT_EQ(after.find("Started in"), std::string::npos) << c.What << "\n" << outcome.Seen;
+        EXPECT_EQ(FramesRun(outcome.Seen), -1) << c.What << "\n" << outcome.Seen;
         EXPECT_EQ(outcome.Seen.find("Unobserved task exception"), std::string::npos) << c.What << "\n" << outcome.Seen;
         if (!c.Once.empty())
         {

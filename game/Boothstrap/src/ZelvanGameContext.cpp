@@ -54,6 +54,7 @@
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -114,6 +115,9 @@ namespace Scripts::Runtime::Boothstrap
         std::vector<Engine::ObjectRef<Korvel::Framework::Core::IUpdateable>> Updates;
         Engine::Task<> Flow;
         Engine::Task<> Watch;
+        // While the flow waits for a connection, and whether the log said there is none.
+        bool WaitingForConnection = false;
+        bool NoConnectionLogged = false;
     };
 
     ZelvanGameContext* ZelvanGameContext::Instance()
@@ -426,14 +430,14 @@ namespace Scripts::Runtime::Boothstrap
 
         co_await ShowCmpDialogAsync(token).WithCancellation(token);
 
-        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
+        co_await WaitForConnectionAsync(token).WithCancellation(token);
 
         Firebase::FirebaseBoothstrap* bootstrap = m_FirebaseBootstrap.Get();
         if (bootstrap == nullptr)
             throw std::logic_error("The game context has no cloud SDK bootstrap.");
         co_await bootstrap->InitializeAsync(token).WithCancellation(token);
 
-        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
+        co_await WaitForConnectionAsync(token).WithCancellation(token);
 
         running.RemoteConfig = std::make_unique<RemoteConfig::ZelvanRemoteConfigService>(m_DefaultConfig);
         co_await running.RemoteConfig->InitializeAsync(*bootstrap->RemoteConfig(), token).WithCancellation(token);
@@ -641,6 +645,21 @@ namespace Scripts::Runtime::Boothstrap
         }
     }
 
+    // Headless nobody sees the popup, so the log says why the start stands still: the watch once
+    // its check has found no connection (before the first check "not connected" only means "not
+    // known yet"), and this wait once the connection is back.
+    Engine::Task<> ZelvanGameContext::WaitForConnectionAsync(Engine::CancellationToken token)
+    {
+        Running& running = Run();
+        running.WaitingForConnection = true;
+        co_await GetNoInternetCommand().WaitForConnectionAsync(running.Connectivity.get()).WithCancellation(token);
+        running.WaitingForConnection = false;
+        // A quit ends the wait too, with no connection back.
+        token.ThrowIfCancellationRequested();
+        if (std::exchange(running.NoConnectionLogged, false))
+            LoggingConfiguration::GetLogger<ZelvanGameContext>().Info("Connection back.");
+    }
+
     Engine::Task<> ZelvanGameContext::ConnectivityWatchAsync(Engine::CancellationToken token)
     {
         while (*m_Running && (*m_Running)->Connectivity)
@@ -668,6 +687,13 @@ namespace Scripts::Runtime::Boothstrap
             }
             if (auto* icon = m_ConnectivityStatusIcon.Get())
                 icon->SetState(state);
+            Running& running = **m_Running;
+            if (running.WaitingForConnection && !running.NoConnectionLogged && !connectivity.IsConnected())
+            {
+                running.NoConnectionLogged = true;
+                LoggingConfiguration::GetLogger<ZelvanGameContext>().Warning(
+                    "No connection: waiting for the network (retrying).");
+            }
             co_await Engine::NextFrame(token).WithCancellation(token);
         }
     }

@@ -301,12 +301,17 @@ TEST_F(StartFlowTest, WithoutAConnectionThePopupHoldsTheFlowUntilAProbeSucceeds)
     EXPECT_EQ(Find<ConnectivityStatusIcon>()->State(), ConnectivityIconState::Lost);
     EXPECT_THAT(StepTexts(), ElementsAre("Initializing..."));
     EXPECT_TRUE(LogLines("cloud SDK:").empty()) << "the cloud SDK waits for the connection";
+    // One line for the whole wait.
+    EXPECT_EQ(LogLines("No connection: waiting for the network").size(), 1u);
+    EXPECT_TRUE(LogLines("Connection back").empty());
 
     Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(RunUntilRunning());
     EXPECT_EQ(popup->CurrentEntry(), nullptr);
     EXPECT_TRUE(popup->Entries().empty());
     EXPECT_FALSE(popup->Owner()->ActiveSelf());
+    EXPECT_EQ(LogLines("No connection: waiting for the network").size(), 1u);
+    EXPECT_EQ(LogLines("Connection back").size(), 1u);
 }
 
 TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUntilItIsWithdrawn)

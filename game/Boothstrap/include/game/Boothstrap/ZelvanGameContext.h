@@ -116,6 +116,8 @@ namespace Scripts::Runtime::Boothstrap
 
         Engine::Task<> StartGameFlowAsync(Engine::CancellationToken token);
         Engine::Task<> ConnectivityWatchAsync(Engine::CancellationToken token);
+        // The no-internet command's wait for a connection, told in the log.
+        Engine::Task<> WaitForConnectionAsync(Engine::CancellationToken token);
         Running& Run() const;
 
         Engine::Transient<std::shared_ptr<Running>> m_Running;
