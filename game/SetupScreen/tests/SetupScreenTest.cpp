@@ -445,10 +445,10 @@ TEST_F(SetupScreenTest, TheResultPopupIsShownOnceWithTheCombatScreensStatistics)
     ASSERT_EQ(holder.Count<Scripts::Runtime::Screens::CombatFinishedPopup>(), 1u) << "a later battle opens none";
     const auto name = [](const Engine::TypeInfo& type) { return type.Name(); };
     const std::string combat = name(Engine::TypeInfo::Of<Scripts::UI::CombatScreen::CombatScreen>());
-    EXPECT_EQ(holder.Steps,
-              (std::vector<std::string>{"show " + combat,
-                                        "show " + name(Engine::TypeInfo::Of<Scripts::Runtime::Screens::CombatFinishedPopup>()),
-                                        "close " + combat}))
+    EXPECT_EQ(holder.Steps, (std::vector<std::string>{
+                                "show " + combat,
+                                "show " + name(Engine::TypeInfo::Of<Scripts::Runtime::Screens::CombatFinishedPopup>()),
+                                "close " + combat}))
         << "the finished battle's screen goes from under its result";
     EXPECT_FALSE(screen->ListensForTheBattle());
     auto item = std::dynamic_pointer_cast<
