@@ -341,6 +341,7 @@ namespace
         account.OnStart();
         Core::BattleContext battle;
         battle.Setup = std::make_shared<Core::CombatSetup>();
+        const std::vector<std::string> rested{"pause 2", "resume 2", "heal 2"};
         for (bool test : {true, false})
         {
             battle.Setup->TestBattle = test;
@@ -349,11 +350,9 @@ namespace
             Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_STARTED, &battle);
             Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
                                         Core::CombatEndedArgs{&battle, true});
-            EXPECT_EQ(army.HealingCalls.Calls,
-                      test ? std::vector<std::string>{} : std::vector<std::string>{"pause 2", "resume 2", "heal 2"})
-                << (test ? "test battle" : "battle");
-            EXPECT_EQ(progress.Results, test ? std::vector<bool>{} : std::vector<bool>{true})
-                << (test ? "test battle" : "battle");
+            EXPECT_EQ(army.HealingCalls.Calls, test ? std::vector<std::string>() : rested) << "test battle " << test;
+            EXPECT_EQ(progress.Results, test ? std::vector<bool>() : std::vector<bool>(1, true))
+                << "test battle " << test;
         }
     }
 } // namespace
