@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "engine/reflect/FieldJson.h"
+#include "game/Arena/BattleProgressState.h"
 #include "game/Arena/IBattleProgressService.h"
 
 using namespace AppTests;
@@ -12,6 +14,14 @@ namespace
         Engine::SceneObject* child = object != nullptr ? ChildNamed(object, name) : nullptr;
         auto* text = child != nullptr ? child->GetComponent<Engine::UI::Text>() : nullptr;
         return text != nullptr ? text->GetText() : "no " + name;
+    }
+
+    // The saved battle progress as the game reads it back, every field written out.
+    std::string SavedProgress()
+    {
+        using Engine::Reflect::FieldJson;
+        return FieldJson::ToJson(FieldJson::FromJson<Scripts::Runtime::Arena::BattleProgressState>(
+            Engine::Storage::Prefs::GetString("Battle_Progress")));
     }
 } // namespace
 
@@ -47,7 +57,7 @@ TEST(Game, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForN
                        .Get<Scripts::Runtime::Arena::IBattleProgressService>();
         if (progress == nullptr)
             return;
-        savedBefore = Engine::Storage::Prefs::GetString("Battle_Progress");
+        savedBefore = SavedProgress();
         wonBefore = progress->Progress().BattlesWon;
         foughtBefore = progress->Progress().BattlesFought;
     };
@@ -90,6 +100,6 @@ TEST(Game, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForN
 
     EXPECT_EQ(progress->Progress().BattlesWon, wonBefore);
     EXPECT_EQ(progress->Progress().BattlesFought, foughtBefore);
-    EXPECT_EQ(Engine::Storage::Prefs::GetString("Battle_Progress"), savedBefore) << "the saved progress";
+    EXPECT_EQ(SavedProgress(), savedBefore) << "the saved progress";
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
