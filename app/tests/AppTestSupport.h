@@ -75,6 +75,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <memory>
@@ -448,6 +449,159 @@ namespace AppTests
             EXPECT_NEAR((bottom + top) / 2, height / 2, height / 10) << "the grid stands at the screen's middle";
         }
         EXPECT_GT(drawing, 0) << "some camera draws the battlefield";
+    }
+
+    // Clicks and drags by injected input, each given a few frames to land.
+    struct InjectedPointer
+    {
+        Engine::Testing::HeadlessRuntime& Runtime;
+        Engine::Input::InputInjector Input;
+
+        void Click(Engine::Vector2 at)
+        {
+            Input.PressAt(at);
+            Runtime.RunFrames(1);
+            Input.ReleaseMouse();
+            Runtime.RunFrames(2);
+        }
+        void Drag(Engine::Vector2 from, Engine::Vector2 to)
+        {
+            Input.PressAt(from);
+            Runtime.RunFrames(1);
+            for (int step = 1; step <= 6; ++step)
+            {
+                Input.MoveMouse(from + (to - from) * (static_cast<float>(step) / 6.0f));
+                Runtime.RunFrames(1);
+            }
+            Input.ReleaseMouse();
+            Runtime.RunFrames(2);
+        }
+    };
+
+    // The child of `parent` called `name`, or null.
+    inline Engine::SceneObject* ChildNamed(Engine::SceneObject* parent, const std::string& name)
+    {
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+            if (parent->GetChild(i)->Name() == name)
+                return parent->GetChild(i);
+        return nullptr;
+    }
+
+    // From the settled hub, one battle between two computer brains set up through the hub's
+    // versus control and the set-up screen, by clicks and drags only, played to its result popup
+    // (shot when asked: the set-up and the battle); `underWay` sees the combat screen while the
+    // battle runs. The popup; null, after a failed expectation, when the way there is blocked.
+    inline Scripts::Runtime::Screens::CombatFinishedPopup* PlayVersusBattleToItsResult(
+        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, bool screenshots,
+        const std::function<void(Scripts::UI::CombatScreen::CombatScreen&)>& underWay = {})
+    {
+        using Scripts::Runtime::Screens::BattleScreen;
+        using Scripts::Runtime::Screens::CombatFinishedPopup;
+        using Scripts::UI::CombatScreen::CombatScreen;
+        using Scripts::UI::SetupScreen::SetupScreen;
+        auto& runtime = game.runtime;
+        const auto settled = [&holder] { return holder != nullptr && !holder->IsProcessing(); };
+        EXPECT_TRUE(game.ReachTheSettledHub(holder));
+        if (holder == nullptr)
+            return nullptr;
+        runtime.RunFrames(10);
+
+        InjectedPointer pointer{runtime, {}};
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        Engine::SceneObject* versus = hub != nullptr ? ChildNamed(hub->Owner(), "Versus") : nullptr;
+        EXPECT_NE(versus, nullptr) << "the hub has its versus control";
+        if (versus == nullptr)
+            return nullptr;
+        pointer.Click(CentreOf(versus));
+        SetupScreen* setup = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                setup = dynamic_cast<SetupScreen*>(holder->GetOnStack<SetupScreen>(true));
+                return setup != nullptr && settled();
+            },
+            std::chrono::seconds(30)));
+        if (setup == nullptr)
+            return nullptr;
+        runtime.RunFrames(5);
+
+        Scripts::UI::SetupScreen::PlayerUnitsSetupPanel* sides[2] = {setup->PlayerOneSetup.Get(),
+                                                                     setup->PlayerTwoSetup.Get()};
+        const auto& entries = setup->_unitOrder->Instances();
+        EXPECT_GE(entries.size(), 3u) << "the sample content's units are listed";
+        if (entries.size() < 3)
+            return nullptr;
+        for (int side = 0; side < 2; ++side)
+        {
+            auto* panel = sides[side];
+            // Side 1 takes the second hero; both are played by computer brains.
+            pointer.Click(CentreOf(panel->HeroDropdown->Owner()));
+            if (panel->HeroDropdown->OptionRow(side) != nullptr)
+                pointer.Click(CentreOf(panel->HeroDropdown->OptionRow(side)));
+            pointer.Click(CentreOf(panel->BrainDropdown->Owner()));
+            if (panel->BrainDropdown->OptionRow(side + 1) != nullptr)
+                pointer.Click(CentreOf(panel->BrainDropdown->OptionRow(side + 1)));
+            auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(panel->Owner()->GetTransform());
+            const auto corners = rect->GetWorldCorners();
+            const Engine::Vector2 target{(corners[0].x + corners[2].x) / 2, corners[0].y + 60};
+            for (size_t entry = 0; entry < 3; ++entry)
+                pointer.Drag(CentreOf(entries[entry]->Owner()), target);
+            EXPECT_EQ(panel->HeroIndex(), side);
+            EXPECT_EQ(panel->BrainIndex(), side + 1);
+            EXPECT_EQ(panel->Setup()->Units->size(), 3u) << "side " << side;
+        }
+        auto& pipeline = *game.pipeline;
+        if (screenshots)
+        {
+            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("setup.png"));
+            runtime.RunFrames(1);
+            EXPECT_TRUE(pipeline.WriteScreenshot());
+        }
+
+        Engine::SceneObject* start = ChildNamed(setup->Owner(), "Start");
+        EXPECT_NE(start, nullptr);
+        if (start == nullptr)
+            return nullptr;
+        pointer.Click(CentreOf(start));
+        CombatScreen* combat = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                combat = dynamic_cast<CombatScreen*>(holder->GetOnStack<CombatScreen>(true));
+                return combat != nullptr && combat->CombatRunning();
+            },
+            std::chrono::seconds(60)));
+        if (combat == nullptr)
+            return nullptr;
+        runtime.RunFrames(60);
+        EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), nullptr) << "the battle is still under way";
+        EXPECT_TRUE(combat->CombatRunning());
+        if (auto* grid =
+                Engine::World::Current()->FindObjectOfType<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>())
+            ExpectTheGridFillsTheScreen(*grid);
+        else
+            ADD_FAILURE() << "no battle grid";
+        if (underWay)
+            underWay(*combat);
+        if (screenshots)
+        {
+            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("battle-ai.png"));
+            runtime.RunFrames(1);
+            EXPECT_TRUE(pipeline.WriteScreenshot());
+            // Not overwritten by the last frame when the game goes.
+            pipeline.SetScreenshotPath("");
+        }
+
+        CombatFinishedPopup* popup = nullptr;
+        EXPECT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                popup = dynamic_cast<CombatFinishedPopup*>(holder->GetOnStack<CombatFinishedPopup>(true));
+                return popup != nullptr;
+            },
+            std::chrono::minutes(5)))
+            << "the battle plays to its end";
+        return popup;
     }
 
 } // namespace AppTests

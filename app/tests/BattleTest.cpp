@@ -4,149 +4,21 @@ using namespace AppTests;
 
 namespace
 {
-    // One battle between two computer brains set up through the hub's versus control and the
-    // set-up screen, by clicks and drags only; the result popup's line for it.
+    // One versus battle set up by hand (see PlayVersusBattleToItsResult); the result popup's line
+    // for it.
     std::string PlayVersusBattle(uint64_t seed, bool screenshots)
     {
-        using Scripts::Runtime::Screens::BattleScreen;
         using Scripts::Runtime::Screens::CombatFinishedPopup;
         using Scripts::Runtime::Screens::ZelvanScreenHolder;
-        using Scripts::UI::CombatScreen::CombatScreen;
-        using Scripts::UI::SetupScreen::SetupScreen;
         InProcessOutside outside;
         SeedReturningPlayer();
         InProcessGame game;
-        auto& runtime = game.runtime;
         Engine::Random::InitState(static_cast<int32_t>(seed));
         ZelvanScreenHolder* holder = nullptr;
-        const auto settled = [&holder] { return holder != nullptr && !holder->IsProcessing(); };
-        EXPECT_TRUE(game.ReachTheSettledHub(holder));
-        if (holder == nullptr)
-            return "no hub";
-        runtime.RunFrames(10);
-
-        Engine::Input::InputInjector input;
-        const auto click = [&](Engine::Vector2 at)
-        {
-            input.PressAt(at);
-            runtime.RunFrames(1);
-            input.ReleaseMouse();
-            runtime.RunFrames(2);
-        };
-        const auto drag = [&](Engine::Vector2 from, Engine::Vector2 to)
-        {
-            input.PressAt(from);
-            runtime.RunFrames(1);
-            for (int step = 1; step <= 6; ++step)
-            {
-                input.MoveMouse(from + (to - from) * (static_cast<float>(step) / 6.0f));
-                runtime.RunFrames(1);
-            }
-            input.ReleaseMouse();
-            runtime.RunFrames(2);
-        };
-
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
-        Engine::SceneObject* versus = nullptr;
-        for (size_t i = 0; i < hub->Owner()->ChildCount(); ++i)
-            if (hub->Owner()->GetChild(i)->Name() == "Versus")
-                versus = hub->Owner()->GetChild(i);
-        EXPECT_NE(versus, nullptr) << "the hub has its versus control";
-        if (versus == nullptr)
-            return "no versus control";
-        click(CentreOf(versus));
-        SetupScreen* setup = nullptr;
-        EXPECT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                setup = dynamic_cast<SetupScreen*>(holder->GetOnStack<SetupScreen>(true));
-                return setup != nullptr && settled();
-            },
-            std::chrono::seconds(30)));
-        if (setup == nullptr)
-            return "no set-up screen";
-        runtime.RunFrames(5);
-
-        Scripts::UI::SetupScreen::PlayerUnitsSetupPanel* sides[2] = {setup->PlayerOneSetup.Get(),
-                                                                     setup->PlayerTwoSetup.Get()};
-        const auto& entries = setup->_unitOrder->Instances();
-        EXPECT_GE(entries.size(), 3u) << "the sample content's units are listed";
-        if (entries.size() < 3)
-            return "too few units";
-        for (int side = 0; side < 2; ++side)
-        {
-            auto* panel = sides[side];
-            // Side 1 takes the second hero; both are played by computer brains.
-            click(CentreOf(panel->HeroDropdown->Owner()));
-            if (panel->HeroDropdown->OptionRow(side) != nullptr)
-                click(CentreOf(panel->HeroDropdown->OptionRow(side)));
-            click(CentreOf(panel->BrainDropdown->Owner()));
-            if (panel->BrainDropdown->OptionRow(side + 1) != nullptr)
-                click(CentreOf(panel->BrainDropdown->OptionRow(side + 1)));
-            auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(panel->Owner()->GetTransform());
-            const auto corners = rect->GetWorldCorners();
-            const Engine::Vector2 target{(corners[0].x + corners[2].x) / 2, corners[0].y + 60};
-            for (size_t entry = 0; entry < 3; ++entry)
-                drag(CentreOf(entries[entry]->Owner()), target);
-            EXPECT_EQ(panel->HeroIndex(), side);
-            EXPECT_EQ(panel->BrainIndex(), side + 1);
-            EXPECT_EQ(panel->Setup()->Units->size(), 3u) << "side " << side;
-        }
-        auto& pipeline = *game.pipeline;
-        if (screenshots)
-        {
-            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("setup.png"));
-            runtime.RunFrames(1);
-            EXPECT_TRUE(pipeline.WriteScreenshot());
-        }
-
-        Engine::SceneObject* start = nullptr;
-        for (size_t i = 0; i < setup->Owner()->ChildCount(); ++i)
-            if (setup->Owner()->GetChild(i)->Name() == "Start")
-                start = setup->Owner()->GetChild(i);
-        EXPECT_NE(start, nullptr);
-        if (start == nullptr)
-            return "no start control";
-        click(CentreOf(start));
-        CombatScreen* combat = nullptr;
-        EXPECT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                combat = dynamic_cast<CombatScreen*>(holder->GetOnStack<CombatScreen>(true));
-                return combat != nullptr && combat->CombatRunning();
-            },
-            std::chrono::seconds(60)));
-        if (combat == nullptr)
-            return "no combat screen";
-        runtime.RunFrames(60);
-        EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), nullptr) << "the battle is still under way";
-        EXPECT_TRUE(combat->CombatRunning());
-        if (auto* grid =
-                Engine::World::Current()->FindObjectOfType<External_Assets::HexCombat::Scripts::Core::Grid::CellGrid>())
-            ExpectTheGridFillsTheScreen(*grid);
-        else
-            ADD_FAILURE() << "no battle grid";
-        if (screenshots)
-        {
-            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath("battle-ai.png"));
-            runtime.RunFrames(1);
-            EXPECT_TRUE(pipeline.WriteScreenshot());
-            // Not overwritten by the last frame when the game goes.
-            pipeline.SetScreenshotPath("");
-        }
-
-        CombatFinishedPopup* popup = nullptr;
-        EXPECT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                popup = dynamic_cast<CombatFinishedPopup*>(holder->GetOnStack<CombatFinishedPopup>(true));
-                return popup != nullptr;
-            },
-            std::chrono::minutes(5)))
-            << "the battle plays to its end";
+        CombatFinishedPopup* popup = PlayVersusBattleToItsResult(game, holder, screenshots);
         if (popup == nullptr)
             return "no result";
-        runtime.RunFrames(30);
+        game.runtime.RunFrames(30);
         EXPECT_EQ(holder->GetOnStack<CombatFinishedPopup>(true), popup) << "one result popup, on top";
         const auto& statistics = popup->Statistics();
         EXPECT_NE(CombatFinishedPopup::ResultOf(statistics), "No winner");

@@ -6,7 +6,9 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/CombatSetup.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
@@ -27,6 +29,12 @@ namespace Scripts::Runtime::Players::PlayerAcount
     {
         using Korvel::Framework::Core::Messages;
         using Channels = Events::ChannelId;
+
+        // A test battle is fought by no army of the player's and counts for no player.
+        bool IsTestBattle(const External_Assets::HexCombat::Scripts::Core::BattleContext* battle)
+        {
+            return battle != nullptr && battle->Setup != nullptr && battle->Setup->TestBattle;
+        }
 
         // The card that never joins a hero's slots on its own.
         constexpr int32_t CardKeptOutOfHeroSlots = 3;
@@ -143,13 +151,17 @@ namespace Scripts::Runtime::Players::PlayerAcount
         return stacks;
     }
 
-    void PlayerAccountService::OnBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext*)
+    void PlayerAccountService::OnBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext* battle)
     {
+        if (IsTestBattle(battle))
+            return;
         m_PlayerArmy->Healing().PauseHealing(HeroStacks());
     }
 
     void PlayerAccountService::OnBattleFinished(External_Assets::HexCombat::Scripts::Core::CombatEndedArgs result)
     {
+        if (IsTestBattle(result.BattleContext))
+            return;
         m_BattleProgress->LogResult(result.PlayerWin);
         const auto stacks = HeroStacks();
         m_PlayerArmy->Healing().ResumeHealing(stacks);

@@ -3,7 +3,9 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/CombatSetup.h"
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
@@ -332,5 +334,25 @@ namespace
         Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
                                     Core::CombatEndedArgs{nullptr, false});
         EXPECT_EQ(calls, (std::vector<std::string>{"resume 2", "resume 2", "heal 2"}));
+    }
+
+    TEST_F(PlayerAccountServiceTest, ATestBattleNeitherCountsNorTouchesTheHerosStacks)
+    {
+        account.OnStart();
+        Core::BattleContext battle;
+        battle.Setup = std::make_shared<Core::CombatSetup>();
+        const std::vector<std::string> rested{"pause 2", "resume 2", "heal 2"};
+        for (bool test : {true, false})
+        {
+            battle.Setup->TestBattle = test;
+            army.HealingCalls.Calls.clear();
+            progress.Results.clear();
+            Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_STARTED, &battle);
+            Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                        Core::CombatEndedArgs{&battle, true});
+            EXPECT_EQ(army.HealingCalls.Calls, test ? std::vector<std::string>() : rested) << "test battle " << test;
+            EXPECT_EQ(progress.Results, test ? std::vector<bool>() : std::vector<bool>(1, true))
+                << "test battle " << test;
+        }
     }
 } // namespace

@@ -103,7 +103,7 @@ namespace Scripts::Runtime::PlayerSetup
             brain->SetPlayer(number);
             auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
             player->SetPlayerNumber(number);
-            player->SetPlayerName("Side " + std::to_string(index));
+            player->SetPlayerName(Core::CombatSetup::SideName(index));
             player->ChangeHero(std::move(hero));
             sideSetup->SetPlayer(std::move(player));
             sideSetup->SetMaxArmySize(static_cast<int>(sideSetup->Units->size()));

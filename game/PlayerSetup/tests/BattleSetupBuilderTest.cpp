@@ -110,6 +110,7 @@ TEST(BattleSetupBuilderTest, TheShippedSampleBuildsTwoSidesWithHeroesUnitsLevels
     {
         const auto& sideSetup = setup->PlayersSetup[static_cast<size_t>(side)];
         EXPECT_EQ(sideSetup->PlayerNumber(), side);
+        EXPECT_EQ(sideSetup->Player()->PlayerName(), side == 0 ? "Side 1" : "Side 2") << "counted from 1";
         EXPECT_TRUE(sideSetup->ShowHero());
         auto* brain = dynamic_cast<PlayerSetupTests::NumberedBrain*>(sideSetup->Player()->PlayerBrain());
         ASSERT_NE(brain, nullptr);

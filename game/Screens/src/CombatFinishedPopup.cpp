@@ -2,6 +2,7 @@
 
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/CombatSetup.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -45,10 +46,11 @@ namespace Scripts::Runtime::Screens
     {
         const bool first = statistics.PlayerOneResult != nullptr && statistics.PlayerOneResult->Win;
         const bool second = statistics.PlayerTwoResult != nullptr && statistics.PlayerTwoResult->Win;
+        using External_Assets::HexCombat::Scripts::Core::CombatSetup;
         if (first && !second)
-            return "Side 1 wins";
+            return CombatSetup::SideName(0) + " wins";
         if (second && !first)
-            return "Side 2 wins";
+            return CombatSetup::SideName(1) + " wins";
         return "No winner";
     }
 

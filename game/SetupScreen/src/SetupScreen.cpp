@@ -124,6 +124,7 @@ namespace Scripts::UI::SetupScreen
         auto* arenas = m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->BattleArenas() : nullptr;
         setup->EnvironmentSetup = arenas != nullptr ? std::make_shared<Core::BattleEnvironmentSetup>(arenas->m_Default)
                                                     : std::make_shared<Core::BattleEnvironmentSetup>();
+        setup->TestBattle = true;
         return setup;
     }
 
@@ -150,8 +151,13 @@ namespace Scripts::UI::SetupScreen
     void SetupScreen::OnCombatFinished(CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics& statistics)
     {
         StopListening();
-        if (auto* holder = GetScreenHolder())
-            holder->Show(Scripts::Runtime::Screens::CombatFinishedPopup::ID, statistics, true);
+        auto* holder = GetScreenHolder();
+        if (holder == nullptr)
+            return;
+        holder->Show(Scripts::Runtime::Screens::CombatFinishedPopup::ID, statistics, true);
+        // The finished battle goes from under its result, so closing the result comes back here
+        // (or to whatever the battle was started over).
+        holder->Close(CombatScreen::ID);
     }
 
     void SetupScreen::StopListening()

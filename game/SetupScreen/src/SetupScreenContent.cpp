@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "game/Combat/CombatSetup.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 #include "game/SetupScreen/SetupScreen.h"
@@ -142,7 +143,9 @@ namespace Scripts::UI::SetupScreen
                     std::string("assets/heroeffects/BasicEffects"));
             side->HeroChoser = Engine::AssetLink<External_Assets::HexCombat::Scripts::Core::Players::HeroChoser>(
                 std::string("assets/setup/HeroChoser"));
-            Label(object, "Caption", number == 0 ? "Side 1" : "Side 2", 24, {0, 0.92f}, {1, 1});
+            const std::string caption =
+                External_Assets::HexCombat::Scripts::Core::CombatSetup::SideName(static_cast<size_t>(number));
+            Label(object, "Caption", caption, 24, {0, 0.92f}, {1, 1});
             side->HeroDropdown = Dropdown(object, "Hero", {0, 0.84f}, {1, 0.92f});
             side->BrainDropdown = Dropdown(object, "Brain", {0, 0.76f}, {1, 0.84f});
             SceneObject* rows = SceneObject::Create("Stacks", object);

@@ -11,6 +11,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 #include "framework/Screens/Core/ScreenItem.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
@@ -69,11 +70,13 @@ namespace SetupScreenTests
         const std::vector<UnitCardReference>& GetAllUnitCards() const override { return All; }
     };
 
-    // A stack that only records what is shown.
+    // A stack that only records what is shown and closed, in one list of steps.
     class RecordingHolder final : public Korvel::Framework::Screens::IScreenHolder
     {
     public:
         std::vector<std::shared_ptr<Korvel::Framework::Screens::Core::IScreenItem>> Shown;
+        // "show <screen>" or "close <screen>", in order.
+        std::vector<std::string> Steps;
 
         Engine::UI::LayoutRect* GetTransform() const override { return nullptr; }
         Korvel::Framework::Screens::IScreenView* GetOnStack(const Engine::TypeInfo&, bool) const override
@@ -81,8 +84,9 @@ namespace SetupScreenTests
             return nullptr;
         }
         bool TryGetTopOnStack(Korvel::Framework::Screens::IScreenView*&) const override { return false; }
-        std::shared_ptr<Korvel::Framework::Screens::ICloseScreenOperation> Close(const Engine::TypeInfo&) override
+        std::shared_ptr<Korvel::Framework::Screens::ICloseScreenOperation> Close(const Engine::TypeInfo& type) override
         {
+            Steps.push_back("close " + std::string(type.Name()));
             return nullptr;
         }
         std::shared_ptr<Korvel::Framework::Screens::ICloseScreenOperation> CloseUntil(const Engine::TypeInfo&,
@@ -104,6 +108,7 @@ namespace SetupScreenTests
         }
         void QueueShow(std::shared_ptr<Korvel::Framework::Screens::Core::IScreenItem> item) override
         {
+            Steps.push_back("show " + std::string(item->GetScreenType().Name()));
             Shown.push_back(std::move(item));
         }
 
@@ -363,6 +368,13 @@ TEST_F(SetupScreenTest, TheBattleListsTheFirstSideFirstWithPositionsInDropOrderA
         EXPECT_EQ(built.Player()->PlayerNumber(), static_cast<int>(side));
         EXPECT_EQ(built.Player()->PlayerBrain(), Sides()[side]->CurrentBrain().get());
         EXPECT_EQ(built.Player()->PlayerHero(), Sides()[side]->Hero().get()) << "the hero the side shows";
+        Engine::UI::Text* caption = nullptr;
+        for (size_t child = 0; child < Sides()[side]->Owner()->ChildCount(); ++child)
+            if (Sides()[side]->Owner()->GetChild(child)->Name() == "Caption")
+                caption = Sides()[side]->Owner()->GetChild(child)->GetComponent<Engine::UI::Text>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetText(), side == 0 ? "Side 1" : "Side 2");
+        EXPECT_EQ(built.Player()->PlayerName(), caption->GetText()) << "the side is called as the screen shows it";
         const auto army = built.GetArmy();
         ASSERT_EQ(army.size(), 3u);
         for (size_t i = 0; i < army.size(); ++i)
@@ -374,6 +386,7 @@ TEST_F(SetupScreenTest, TheBattleListsTheFirstSideFirstWithPositionsInDropOrderA
     }
     EXPECT_EQ(setup->PlayersSetup[0]->GetUnitLevel(setup->PlayersSetup[0]->GetArmy()[1]->UnitTemplate().get()), 2);
     EXPECT_EQ(setup->PlayersSetup[0]->GetArmy()[1]->UnitTemplate()->Level(), 2);
+    EXPECT_TRUE(setup->TestBattle) << "it counts for no player";
 }
 
 TEST_F(SetupScreenTest, AHeroChosenLaterReplacesTheHeroAndKeepsTheArmyRowsBrainAndPlayer)
@@ -430,6 +443,13 @@ TEST_F(SetupScreenTest, TheResultPopupIsShownOnceWithTheCombatScreensStatistics)
     Scripts::UI::CombatScreen::CombatScreen::OnGameFinished().Invoke(nullptr, statistics);
     Scripts::UI::CombatScreen::CombatScreen::OnGameFinished().Invoke(nullptr, statistics);
     ASSERT_EQ(holder.Count<Scripts::Runtime::Screens::CombatFinishedPopup>(), 1u) << "a later battle opens none";
+    const auto name = [](const Engine::TypeInfo& type) { return type.Name(); };
+    const std::string combat = name(Engine::TypeInfo::Of<Scripts::UI::CombatScreen::CombatScreen>());
+    EXPECT_EQ(holder.Steps, (std::vector<std::string>{
+                                "show " + combat,
+                                "show " + name(Engine::TypeInfo::Of<Scripts::Runtime::Screens::CombatFinishedPopup>()),
+                                "close " + combat}))
+        << "the finished battle's screen goes from under its result";
     EXPECT_FALSE(screen->ListensForTheBattle());
     auto item = std::dynamic_pointer_cast<
         Korvel::Framework::Screens::Core::ScreenItem<Scripts::Runtime::Screens::CombatFinishedPopup>>(

@@ -281,6 +281,7 @@ namespace Scripts::UI::CombatScreen
             if (header == nullptr || side == nullptr)
                 continue;
             header->SetHero(side.get());
+            header->SetSideName(setup->TestBattle ? CombatSetup::SideName(i) : std::string());
             side->SetSpellOrigin(header->SpellOrigin.Get());
         }
 

@@ -177,8 +177,9 @@ namespace Scripts::UI::CombatScreen
             SceneObject* object = SceneObject::Create(side == 0 ? "Header0" : "Header1", root);
             Place(object, {anchor, 1}, {84, 84}, {side == 0 ? 12.0f : -12.0f, -112});
             Fill(object, SideColors[side]);
-            Label(object, "Side", side == 0 ? "You" : "Foe", 20);
+            UI::Text* caption = Label(object, "Side", side == 0 ? "You" : "Foe", 20);
             auto* header = object->AddComponent<Scripts::UI::HeroAvatarHeader>();
+            header->Caption = caption;
             SceneObject* origin = SceneObject::Create("SpellOrigin", object);
             Place(origin, {0.5f, 0.5f}, {0, 0}, {0, 0});
             header->SpellOrigin = origin->GetTransform();

@@ -13,6 +13,16 @@ namespace Scripts::UI
         HideDetail(FoldTime);
     }
 
+    void HeroAvatarHeader::SetSideName(const std::string& name)
+    {
+        Engine::UI::Text* caption = Caption.Get();
+        if (caption == nullptr)
+            return;
+        if (!m_DesignedCaption)
+            m_DesignedCaption = caption->GetText();
+        caption->SetText(name.empty() ? *m_DesignedCaption : name);
+    }
+
     void HeroAvatarHeader::FoldTo(float height, float time)
     {
         HeroInfoPanel* info = HeroInfo.Get();

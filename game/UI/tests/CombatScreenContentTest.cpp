@@ -74,6 +74,16 @@ TEST_F(CombatScreenContentTest, TheGamesTemplateHoldsEveryPanelOfTheShownScreen)
     EXPECT_FALSE(screen->DebugPanel->KillAllButton->Owner()->ActiveInHierarchy()) << "not a debug game";
     EXPECT_TRUE(screen->SpellBookButton->Owner()->ActiveInHierarchy());
     EXPECT_EQ(screen->UIelemnts.size(), 7u);
+    EXPECT_EQ(screen->PlayersPanels[0]->Caption->GetText(), "You");
+    EXPECT_EQ(screen->PlayersPanels[1]->Caption->GetText(), "Foe");
+}
+
+TEST_F(CombatScreenContentTest, ATestBattleHasNoYouAndFoeAndNamesItsSidesOverTheirHeroes)
+{
+    CombatScreen* screen = ShowBattle(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PlayersPanels[0]->Caption->GetText(), "Side 1");
+    EXPECT_EQ(screen->PlayersPanels[1]->Caption->GetText(), "Side 2");
 }
 
 TEST_F(CombatScreenContentTest, TheTemplatesControlsReachTheScreen)

@@ -440,11 +440,12 @@ namespace CombatScreenTesting
         }
 
         // Shows the screen with a two-sided set-up and lets the core report the start.
-        CombatScreen* ShowBattle()
+        CombatScreen* ShowBattle(bool testBattle = false)
         {
             Core::CombatSetup setup;
             setup.PlayersSetup = {std::make_shared<UiTests::FakeSideSetup>(player, true),
                                   std::make_shared<UiTests::FakeSideSetup>(opponent, true)};
+            setup.TestBattle = testBattle;
             holder->Show(CombatScreen::ID, setup);
             Settle();
             CombatScreen* screen = holder->GetOnStack<CombatScreen>(false);

@@ -43,7 +43,8 @@ namespace Scripts::Runtime::Players::PlayerAcount
 {
     // Keeps the army in step with the unit cards and with battles: a new player's starting army,
     // a one-stack army topped up, every new unit card a stack (and, past the tutorial arena, in a
-    // free slot of the hero), healing paused while the hero's stacks fight, each result logged.
+    // free slot of the hero), healing paused while the hero's stacks fight, each result logged; a
+    // test battle leaves all of it alone.
     class PlayerAccountService final : public IPlayerAccount,
                                        public Boothstrap::IInitializableContext,
                                        public Korvel::Framework::Core::IStarteable

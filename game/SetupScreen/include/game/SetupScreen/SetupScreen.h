@@ -44,10 +44,11 @@ namespace Scripts::UI::SetupScreen
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        // The battle of both sides as it stands, first side first, on the default arena; null
+        // The test battle of both sides as it stands, first side first, on the default arena; null
         // (with an error logged) when a side cannot fight as set up.
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CombatSetup> BuildCombatSetup();
-        // Bound to the start control: shows the combat screen with the battle and waits for its end.
+        // Bound to the start control: shows the combat screen with the battle and waits for its end,
+        // whose result is shown over this screen.
         void StartCombat();
         // The side's stack positions become the order of its stacks; a second stack of a unit
         // takes the first one's place.

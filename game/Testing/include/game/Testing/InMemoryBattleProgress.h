@@ -2,11 +2,13 @@
 
 #include "game/Arena/IBattleProgressService.h"
 
+#include <vector>
+
 namespace Scripts::Testing
 {
     // Battle progress that a test sets directly: kept in memory, never saved, and raising no
-    // event. A chest logged moves the chest cycle on and is counted; the other progress calls
-    // change nothing.
+    // event. A chest logged moves the chest cycle on and is counted, a result logged is listed;
+    // the other progress calls change nothing.
     class InMemoryBattleProgress final : public Scripts::Runtime::Arena::IBattleProgressService
     {
         using BattleProgressState = Scripts::Runtime::Arena::BattleProgressState;
@@ -17,10 +19,12 @@ namespace Scripts::Testing
 
         BattleProgressState State;
         int ChestsLogged = 0;
+        // Each logged result, a win as true.
+        std::vector<bool> Results;
 
         BattleProgressState& Progress() override { return State; }
         const BattleProgressState& Progress() const override { return State; }
-        void LogResult(bool) override {}
+        void LogResult(bool win) override { Results.push_back(win); }
         void LogChest() override
         {
             ++State.ChestProgress.ChestProgress;

@@ -5,9 +5,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Transient.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IPlayerSetup.h"
 #include "game/UI/HeroInfoPanel.h"
+
+#include <optional>
+#include <string>
 
 namespace Scripts::UI
 {
@@ -20,9 +24,14 @@ namespace Scripts::UI
 
         Engine::ObjectRef<Engine::Transform> SpellOrigin;
         Engine::ObjectRef<HeroInfoPanel> HeroInfo;
+        // What the side is called over its hero, "You" or "Foe" as designed.
+        Engine::ObjectRef<Engine::UI::Text> Caption;
 
         // The hero of the set-up's side; the details fold away.
         void SetHero(const External_Assets::HexCombat::Scripts::Core::IPlayerSetup* playerSetup);
+        // The caption names the side, for a battle that has no "you" and "foe"; an empty name
+        // brings the designed caption back.
+        void SetSideName(const std::string& name);
         // Folds the details to no height over `time`.
         void HideDetail(float time);
         // Fills the details and unfolds them, for a hero with a card.
@@ -37,5 +46,7 @@ namespace Scripts::UI
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* m_Hero = nullptr;
         int m_PlayerNumber = -1;
         Engine::Transient<Engine::Tween> m_Fold;
+        // The caption as designed, kept while a side's name stands in its place.
+        std::optional<std::string> m_DesignedCaption;
     };
 } // namespace Scripts::UI
