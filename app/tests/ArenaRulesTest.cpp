@@ -60,13 +60,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
         ASSERT_EQ(PlayerDetails()->Score(), 0);
 
         Engine::Input::InputInjector input;
-        const auto click = [&](const Engine::SceneObject* object)
-        {
-            input.PressAt(CentreOf(object));
-            runtime.RunFrames(1);
-            input.ReleaseMouse();
-            runtime.RunFrames(2);
-        };
+        const auto click = [&](const Engine::SceneObject* object) { Click(runtime, input, object); };
         const auto back = [&]
         {
             input.PressKey(Engine::Input::Key::Escape);
@@ -125,10 +119,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
         EXPECT_FALSE(result->HeaderWin->ActiveInHierarchy());
         EXPECT_EQ(PlayerDetails()->Score(), 0) << "a lost battle gives no trophies";
 
-        Engine::SceneObject* close = nullptr;
-        for (auto* button : result->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-            if (button->Owner()->Name() == "Close")
-                close = button->Owner();
+        Engine::SceneObject* close = CloseButtonOf(*result);
         ASSERT_NE(close, nullptr);
         click(close);
         hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
