@@ -26,6 +26,7 @@
 #include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/ScreenshotPath.h"
 #include "engine/testing/TestPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/world2d/Tilemap.h"
 #include "framework/Core/Messages.h"
@@ -404,6 +405,26 @@ namespace AppTests
         auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
         const auto corners = rect->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    // A tap on the object's centre, with the frames the button needs to see it pressed and let go.
+    inline void Click(Engine::Testing::HeadlessRuntime& runtime, Engine::Input::InputInjector& input,
+                      const Engine::SceneObject* object)
+    {
+        input.PressAt(CentreOf(object));
+        runtime.RunFrames(1);
+        input.ReleaseMouse();
+        runtime.RunFrames(2);
+    }
+
+    // The result popup's close button; null when it has none.
+    inline Engine::SceneObject* CloseButtonOf(const Scripts::Runtime::Screens::CombatFinishedPopup& popup)
+    {
+        Engine::SceneObject* close = nullptr;
+        for (auto* button : popup.Owner()->GetComponentsInChildren<Engine::UI::Button>())
+            if (button->Owner()->Name() == "Close")
+                close = button->Owner();
+        return close;
     }
 
     // The shipped battlefield as drawn: every camera that draws the world shows its cells across

@@ -50,13 +50,7 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     const std::string trophiesBefore = hub->ArenaRemainingScore->GetText();
 
     Engine::Input::InputInjector input;
-    const auto click = [&](const Engine::SceneObject* object)
-    {
-        input.PressAt(CentreOf(object));
-        runtime.RunFrames(1);
-        input.ReleaseMouse();
-        runtime.RunFrames(2);
-    };
+    const auto click = [&](const Engine::SceneObject* object) { Click(runtime, input, object); };
     const auto picture = [&](const std::string& name)
     {
         pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath(name));
@@ -122,10 +116,7 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     picture("result.png");
     std::cerr << "Arena battle: " << outcome << " after " << result->Statistics().Turns << " turns\n";
 
-    Engine::SceneObject* close = nullptr;
-    for (auto* button : result->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-        if (button->Owner()->Name() == "Close")
-            close = button->Owner();
+    Engine::SceneObject* close = CloseButtonOf(*result);
     ASSERT_NE(close, nullptr);
     click(close);
     ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<BattleScreen>(true) != nullptr && settled(); },

@@ -61,8 +61,14 @@ namespace Scripts::Runtime::Arena
     const ArenaRankConfiguration::RankProgressDefinition& ArenaRankConfiguration::GetRange(int32_t rank) const
     {
         const auto& definitions = Definitions();
-        const auto found = definitions.find(rank);
-        return found != definitions.end() ? *found->second : LastArena();
+        if (definitions.empty())
+            return LastArena();
+        // The row at or below the rank, so a rank before the first arena (0 on a new profile)
+        // reads the first arena's trophy floor rather than a higher one.
+        auto found = definitions.upper_bound(rank);
+        if (found != definitions.begin())
+            --found;
+        return *found->second;
     }
 
     const ArenaRankConfiguration::RankProgressDefinition* ArenaRankConfiguration::GetRankFromArmyPower(

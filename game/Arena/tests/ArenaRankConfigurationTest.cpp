@@ -4,30 +4,65 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 using Scripts::Runtime::Arena::ArenaRankConfiguration;
 
 namespace
 {
-    ArenaRankConfiguration Ranks(int count)
+    ArenaRankConfiguration RanksOf(const std::vector<int>& ranks)
     {
         ArenaRankConfiguration configuration;
-        for (int rank = 1; rank <= count; ++rank)
+        for (const int rank : ranks)
         {
             Scripts::Runtime::Opponents::RankProgressDefinition definition;
             definition.Rank = rank;
+            definition.TrophiesFrom = (rank - 1) * 100;
             definition.OponentRange = {static_cast<float>(rank * 100), static_cast<float>(rank * 100 + 150)};
             configuration.RanksDefinition.push_back(definition);
         }
         return configuration;
     }
 
-    TEST(ArenaRankConfigurationTest, RanksWithoutADefinitionGiveTheLastArena)
+    ArenaRankConfiguration Ranks(int count)
     {
-        const ArenaRankConfiguration configuration = Ranks(10);
-        EXPECT_EQ(configuration.GetRange(0).Rank, 10);
-        EXPECT_EQ(configuration.GetRange(11).Rank, 10);
-        EXPECT_EQ(configuration.GetRange(4).Rank, 4);
+        std::vector<int> ranks;
+        for (int rank = 1; rank <= count; ++rank)
+            ranks.push_back(rank);
+        return RanksOf(ranks);
+    }
+
+    TEST(ArenaRankConfigurationTest, ARankWithoutARowTakesTheNearestRowAtOrBelowIt)
+    {
+        struct Case
+        {
+            const char* What;
+            std::vector<int> Ranks;
+            int Asked;
+            int Expected;
+        };
+        const std::vector<Case> cases = {
+            {"a new profile's rank 0 reads the first arena", {1, 2}, 0, 1},
+            {"below the first row", {1, 2}, -3, 1},
+            {"the first row", {1, 2}, 1, 1},
+            {"the last row", {1, 2}, 2, 2},
+            {"beyond the last row", {1, 2}, 3, 2},
+            {"a gap reads the row below it", {1, 2, 5}, 4, 2},
+            {"the row after the gap", {1, 2, 5}, 5, 5},
+            {"listed out of order", {5, 1, 2}, 3, 2},
+            {"a table starting above 1", {3, 4}, 1, 3},
+        };
+        for (const Case& c : cases)
+        {
+            const ArenaRankConfiguration configuration = RanksOf(c.Ranks);
+            const auto& row = configuration.GetRange(c.Asked);
+            EXPECT_EQ(row.Rank, c.Expected) << c.What;
+            EXPECT_EQ(row.TrophiesFrom, (c.Expected - 1) * 100) << c.What << ": the floor is the row's own";
+        }
+        const ArenaRankConfiguration ten = Ranks(10);
+        EXPECT_EQ(ten.GetRange(11).Rank, 10);
+        EXPECT_EQ(ten.GetRange(4).Rank, 4);
+        EXPECT_THROW(ArenaRankConfiguration().GetRange(1), std::logic_error) << "no rows at all";
     }
 
     TEST(ArenaRankConfigurationTest, ArmyPowerTakesTheFirstBand)

@@ -6,6 +6,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IPlayerSetup.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -66,8 +67,9 @@ namespace Scripts::Runtime::Battle::BattleRules
 
     int ApplyTrophyFloor(int score, int floor, int change)
     {
+        // A player already under the floor stays where he is: a lost battle never gives trophies.
         if (change < 0 && score + change < floor)
-            return floor - score;
+            return std::min(0, floor - score);
         return change;
     }
 

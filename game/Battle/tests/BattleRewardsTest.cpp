@@ -109,7 +109,7 @@ namespace
     };
 
     // With s trophies, floor f and a loss of d: f − s when s − d < f, else −d; a player already
-    // below the floor is lifted to it.
+    // below the floor keeps his trophies.
     TEST_F(BattleRewardsTest, ALostArenaBattleStopsAtTheRanksTrophyFloor)
     {
         struct Case
@@ -117,7 +117,7 @@ namespace
             int Score;
             int Change;
         };
-        for (const Case& test : {Case{100, -20}, Case{70, -20}, Case{65, -15}, Case{50, 0}, Case{40, 10}})
+        for (const Case& test : {Case{100, -20}, Case{70, -20}, Case{65, -15}, Case{50, 0}, Case{40, 0}})
         {
             m_Details.PlayerScore = test.Score;
             EXPECT_EQ(Lines(Rewards().CreateArenaBattleRewards(*Stats(false))),

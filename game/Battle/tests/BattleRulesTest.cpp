@@ -94,7 +94,7 @@ namespace
         EXPECT_TRUE(result.Won());
     }
 
-    TEST(BattleRules, ALossStopsAtTheTrophyFloorAndLiftsAPlayerBelowIt)
+    TEST(BattleRules, ALossStopsAtTheTrophyFloorAndNeverRaisesTheScore)
     {
         struct Case
         {
@@ -108,7 +108,8 @@ namespace
             {110, 100, -10, -10}, // lands exactly on it
             {105, 100, -10, -5},  // would fall below: f - s
             {100, 100, -10, 0},   // standing on the floor
-            {90, 100, -10, 10},   // already below: lifted to the floor
+            {90, 100, -10, 0},    // already below: kept, never lifted by a loss
+            {0, 100, -15, 0},     // a new profile under a floor it never reached
             {90, 100, 25, 25},    // a win is never touched
             {0, 0, -30, 0},
         };

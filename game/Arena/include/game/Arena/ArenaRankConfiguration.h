@@ -30,7 +30,9 @@ namespace Scripts::Runtime::Arena
         const std::map<int32_t, const RankProgressDefinition*>& Definitions() const;
         // The last definition of the list; std::logic_error without definitions.
         const RankProgressDefinition& LastArena() const;
-        // The rank's definition, or the last one for a rank without a definition.
+        // The rank's definition; for a rank without one, the nearest definition below it (the
+        // first definition for a rank below every definition). std::logic_error without
+        // definitions.
         const RankProgressDefinition& GetRange(int32_t rank) const;
         // The first definition whose opponent power band holds the power; null when none does.
         const RankProgressDefinition* GetRankFromArmyPower(float power) const;

@@ -27,7 +27,7 @@ namespace Scripts::Runtime::Battle
             const External_Assets::HexCombat::Scripts::Core::CombatSetup& setup);
 
         // The arena score change after the floor: a loss never takes the player below the
-        // first trophy count of the rank, and lifts one already below it.
+        // first trophy count of the rank, and never raises the score of one already below it.
         int ApplyTrophyFloor(int score, int floor, int change);
 
         // The running competition as a battle's rewards read it.
