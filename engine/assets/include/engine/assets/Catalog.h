@@ -12,10 +12,12 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
 {
+    class DataAsset;
     class Runtime;
     class SceneObject;
 
@@ -132,6 +134,15 @@ namespace Engine
             return AssetOp<T>(std::move(state));
         }
 
+        // Reads the data asset at `key` from its file as a load would (its syntax, its class,
+        // its fields and the class's checks of them) and sees that it is a T, without making
+        // it: nothing is kept, woken or counted. Empty when it reads, else the reason, naming
+        // the file. For designer records checked up front that are loaded only when used.
+        template <typename T = Object> std::string CheckDataAsset(std::string_view key) const
+        {
+            return CheckDataAsset(key, typeid(T), &IsOfType<T>);
+        }
+
         int UserCount(std::string_view key) const;
         bool IsLoaded(std::string_view key) const;
 
@@ -184,6 +195,13 @@ namespace Engine
         const Entry* FindEntry(const std::string& address) const;
         std::shared_ptr<Object> Acquire(const std::string& address, bool pinned, std::string& error);
         std::shared_ptr<Object> LoadFile(const Entry& entry, std::string& error);
+        static bool ReadText(const Entry& entry, std::string& text, std::string& error);
+        // The asset the file's text describes, neither brought up nor kept; null with the
+        // reason (naming the file) when it cannot be read.
+        static std::shared_ptr<DataAsset> ReadDataAsset(const Entry& entry, std::string_view text, std::string& error);
+        std::shared_ptr<DataAsset> ReadDataAsset(std::string_view key, std::string& error) const;
+        std::string CheckDataAsset(std::string_view key, const std::type_info& type,
+                                   bool (*accepts)(const Object&)) const;
         void Drop(const std::string& address);
 
         Runtime& m_Runtime;
