@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAsset.h"
 #include "framework/MetaCards/IGameCardRepository.h"
 #include "game/Cards/GameCardWithAttributes.h"
@@ -15,9 +16,11 @@ namespace Scripts::Cards
 {
     // A repository of card references (the unit cards use it): ids and display values come
     // from the card catalogue, and a card is loaded only when a caller asks for the card itself.
-    // Initialize indexes the references once by id (a repeated id stops it with an error, the
-    // references before it kept); Deinitialize forgets the index so the next Initialize builds
-    // it again. Lookups of ids without a reference give null or skip the id.
+    // Initialize, at the start, first reads every referenced card's file without loading it
+    // (a card that cannot be read, or is no TCard, stops it with an error naming the card and
+    // the file), then indexes the references once by id (a repeated id stops it with an error,
+    // the references before it kept); Deinitialize forgets the index so the next Initialize
+    // builds it again. Lookups of ids without a reference give null or skip the id.
     template <typename TCard, typename TCardReference, typename TPayload, typename TAttributes>
     class GameCardRepositoryService
         : public Engine::DataAsset,
@@ -36,6 +39,7 @@ namespace Scripts::Cards
                 return;
             m_Initialized = true;
             const std::vector<TCardReference>& references = GetReferences();
+            CheckCardFiles(references);
             m_ReferenceLookup.reserve(references.size());
             for (const TCardReference& reference : references)
             {
@@ -142,6 +146,21 @@ namespace Scripts::Cards
         bool m_Initialized = false;
 
     private:
+        // The cards are loaded only when used, so a broken file would otherwise stay unseen
+        // until then, its card reading as none (id -1).
+        void CheckCardFiles(const std::vector<TCardReference>& references) const
+        {
+            for (const TCardReference& reference : references)
+            {
+                if (!reference.IsSet())
+                    continue;
+                const std::string error = Engine::Catalog::Current().CheckDataAsset<TCard>(reference.Key());
+                if (!error.empty())
+                    throw std::runtime_error("The card '" + reference.Key() + "' of '" + Name() +
+                                             "' cannot be loaded: " + error);
+            }
+        }
+
         static std::vector<std::shared_ptr<TCard>> Loaded(const std::vector<const TCardReference*>& references)
         {
             std::vector<std::shared_ptr<TCard>> cards;
