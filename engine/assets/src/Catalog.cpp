@@ -294,7 +294,8 @@ namespace Engine
         }
     }
 
-    std::shared_ptr<DataAsset> Catalog::ReadDataAsset(std::string_view key, std::string& error) const
+    std::shared_ptr<DataAsset> Catalog::ReadDataAsset(std::string_view key, const std::type_info& type,
+                                                      bool (*accepts)(const Object&), std::string& error) const
     {
         const std::string address = Resolve(key);
         if (address.empty())
@@ -314,18 +315,14 @@ namespace Engine
         std::string text;
         if (!ReadText(*entry, text, error))
             return nullptr;
-        return ReadDataAsset(*entry, text, error);
-    }
-
-    std::string Catalog::CheckDataAsset(std::string_view key, const std::type_info& type,
-                                        bool (*accepts)(const Object&)) const
-    {
-        std::string error;
-        const std::shared_ptr<DataAsset> asset = ReadDataAsset(key, error);
+        std::shared_ptr<DataAsset> asset = ReadDataAsset(*entry, text, error);
         if (asset != nullptr && !accepts(*asset))
-            error = "'" + FindEntry(Resolve(key))->File.string() + "': the asset is a " +
-                    DemangledName(typeid(*asset)) + ", not a " + DemangledName(type);
-        return error;
+        {
+            error = "'" + entry->File.string() + "': the asset is a " + DemangledName(typeid(*asset)) + ", not a " +
+                    DemangledName(type);
+            return nullptr;
+        }
+        return asset;
     }
 
     std::shared_ptr<Object> Catalog::LoadFile(const Entry& entry, std::string& error)

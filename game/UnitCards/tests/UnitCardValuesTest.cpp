@@ -1,13 +1,17 @@
 #include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitCardsRepositoryService.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "framework/Settings/SettingsTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -114,5 +118,39 @@ namespace
             level["Abilities"][0]["Chance"] = 0;
         }
         EXPECT_NE(Engine::DataAssetTypes::FromJson(knight.dump(), "Knight"), nullptr);
+    }
+
+    TEST_F(UnitCardValuesTest, ABrokenVariantStopsTheRepositoryAtTheStartNamingItsBaseCard)
+    {
+        Engine::Storage::Testing::TemporaryFolder content;
+        std::filesystem::create_directories(content.Path() / "cards");
+        Json knight = ShippedKnight();
+        knight["m_CardVariants"] = {"cards/Paladin"};
+        std::ofstream(content.Path() / "cards/Knight.asset.json") << knight.dump();
+        Json paladin = ShippedKnight();
+        paladin["m_IsVariant"] = true;
+        paladin["m_CardVariants"] = {"cards/Knight"};
+        paladin["m_CardLevelAttributes"][1]["Health"] = -1;
+        std::ofstream(content.Path() / "cards/Paladin.asset.json") << paladin.dump();
+        Engine::Catalog::Current().SetContentRoot(content.Path());
+
+        auto repository = Engine::DataAsset::Create<Scripts::Runtime::Cards::Units::UnitCardsRepositoryService>();
+        repository->SetName("UnitCards");
+        repository->m_CardRepository.emplace_back("cards/Knight");
+        try
+        {
+            repository->Initialize();
+            ADD_FAILURE() << "the broken variant was taken";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()),
+                      "The card 'cards/Paladin' (a variant of 'cards/Knight') of 'UnitCards' cannot be loaded: '" +
+                          (content.Path() / "cards/Paladin.asset.json").string() +
+                          "': the unit card 'Paladin', field m_CardLevelAttributes[1].Health: -1 is out of range (it "
+                          "must be above 0)");
+        }
+        EXPECT_FALSE(Engine::Catalog::Current().IsLoaded("cards/Knight")) << "the check loads no card";
+        EXPECT_FALSE(Engine::Catalog::Current().IsLoaded("cards/Paladin"));
     }
 } // namespace
