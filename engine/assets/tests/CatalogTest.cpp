@@ -37,8 +37,8 @@ namespace
         void CheckValues() const
         {
             if (Level < 0)
-                throw std::invalid_argument("the config '" + Name() + "', field Level: " + std::to_string(Level) +
-                                            " is below 0");
+                throw std::runtime_error("the config '" + Name() + "', field Level: " + std::to_string(Level) +
+                                         " is below 0");
         }
 
     protected:

@@ -42,8 +42,8 @@ namespace Scripts::Cards
 
             [[noreturn]] void Refuse(const std::string& field, double value, const std::string& range) const
             {
-                throw std::invalid_argument("the unit card '" + m_Card.Name() + "', field " + field + ": " +
-                                            Text(value) + " is out of range (it must be " + range + ")");
+                throw std::runtime_error("the unit card '" + m_Card.Name() + "', field " + field + ": " + Text(value) +
+                                         " is out of range (it must be " + range + ")");
             }
 
             const UnitCard& m_Card;
@@ -53,8 +53,8 @@ namespace Scripts::Cards
     void UnitCard::CheckValues() const
     {
         if (m_CardLevelAttributes.empty())
-            throw std::invalid_argument("the unit card '" + Name() +
-                                        "', field m_CardLevelAttributes: a unit card needs at least one level");
+            throw std::runtime_error("the unit card '" + Name() +
+                                     "', field m_CardLevelAttributes: a unit card needs at least one level");
         const CardValueCheck check(*this);
         for (size_t i = 0; i < m_CardLevelAttributes.size(); ++i)
         {

@@ -96,7 +96,7 @@ namespace
                 Engine::DataAssetTypes::FromJson(knight.dump(), "Knight");
                 ADD_FAILURE() << c.Field << " was accepted";
             }
-            catch (const std::invalid_argument& error)
+            catch (const std::runtime_error& error)
             {
                 EXPECT_NE(std::string(error.what()).find("the unit card 'Knight', "), std::string::npos)
                     << c.Field << ": " << error.what();

@@ -14,8 +14,8 @@
 namespace Engine
 {
     // A data-asset class that refuses values no designer means (a negative health, say):
-    // CheckValues() throws, naming the record and the field, and a file holding such a value
-    // does not load.
+    // CheckValues() throws std::runtime_error naming the record and the field, and a file
+    // holding such a value does not load.
     template <typename T>
     concept ChecksItsValues = requires(const T& asset)
     {

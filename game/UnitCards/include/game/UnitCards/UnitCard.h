@@ -73,7 +73,7 @@ namespace Scripts::Cards
         // Refuses, once the card is read from its file, a level whose numbers no creature can
         // have: health and movement not above 0, a negative attack, defense, damage, range,
         // action or defense points or ability chance, a most damage below the least; and a
-        // card without levels. std::invalid_argument names the card and the field.
+        // card without levels. std::runtime_error names the card and the field.
         void CheckValues() const;
 
         friend bool operator==(const UnitCard& a, const UnitCard& b) { return a.Id() == b.Id(); }
