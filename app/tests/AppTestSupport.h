@@ -81,6 +81,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>

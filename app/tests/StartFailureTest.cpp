@@ -10,13 +10,32 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
     Engine::Testing::TemporaryFolder scratch;
     int folders = 0;
     const auto folder = [&] { return (scratch.Path() / ("f" + std::to_string(++folders))).string(); };
-    // A copy of the shipped content with one scene file replaced.
-    const auto contentWith = [&](const std::string& scene, const std::string& text)
+    // A copy of the shipped content with one file replaced (or, without a text, removed).
+    const auto contentWithFile = [&](const std::string& file, const std::optional<std::string>& text)
     {
         const std::string copy = folder();
         std::filesystem::copy(ZELVAN_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
-        std::ofstream(copy + "/scenes/" + scene + ".scene.json", std::ios::trunc) << text;
+        if (text.has_value())
+            std::ofstream(copy + "/" + file, std::ios::trunc) << *text;
+        else
+            std::filesystem::remove(copy + "/" + file);
         return copy;
+    };
+    const auto contentWith = [&](const std::string& scene, const std::string& text)
+    { return contentWithFile("scenes/" + scene + ".scene.json", text); };
+    const std::string knightFile = "assets/cards/Knight.asset.json";
+    const std::string knight = ReadText(std::string(ZELVAN_CONTENT_DIR) + "/" + knightFile);
+    const auto knightWith = [&](const std::string& from, const std::string& to)
+    {
+        EXPECT_NE(knight.find(from), std::string::npos) << from;
+        return contentWithFile(knightFile, std::string(knight).replace(knight.find(from), from.size(), to));
+    };
+    const std::string knightSyntax = knightWith("\"m_Id\": 103,", "\"m_Id\": 103,,");
+    const std::string knightWrongType = knightWith("\"Health\": 30,", "\"Health\": \"thirty\",");
+    const std::string knightNegative = knightWith("\"Health\": 30,", "\"Health\": -30,");
+    const std::string knightMissing = contentWithFile(knightFile, std::nullopt);
+    const auto knightCannotLoad = [&](const std::string& content) {
+        return "The card 'assets/cards/Knight' of 'UnitCards' cannot be loaded: '" + content + "/" + knightFile + "': ";
     };
     const std::string startup = ReadText(std::string(ZELVAN_CONTENT_DIR) + "/scenes/Startup.scene.json");
     const std::string barField = R"("m_LoadingBar": "#/LoadingCanvas/Bar:SceneLoadingBar",)";
@@ -60,6 +79,26 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
         {"a start component without its loading bar",
          run({"--content", noLoadingBar, "--data-dir", folder()}),
          "The game context has no loading bar.",
+         {}},
+        // The cards load only when used; their files are read at the start.
+        {"a unit card with a syntax error",
+         run({"--content", knightSyntax, "--data-dir", folder()}),
+         knightCannotLoad(knightSyntax) + "parse error at line 4, column 15: syntax error",
+         {}},
+        {"a unit card field of the wrong type",
+         run({"--content", knightWrongType, "--data-dir", folder()}),
+         knightCannotLoad(knightWrongType) + "m_CardLevelAttributes[0].Health: expected a number but found a string",
+         {}},
+        {"a unit card with a negative health",
+         run({"--content", knightNegative, "--data-dir", folder()}),
+         knightCannotLoad(knightNegative) +
+             "the unit card 'Knight', field m_CardLevelAttributes[0].Health: -30 is out of range",
+         {}},
+        {"a unit card without its file",
+         run({"--content", knightMissing, "--data-dir", folder()}),
+         "The card 'assets/cards/Knight' of 'UnitCards' cannot be loaded: there is no data asset "
+         "'assets/cards/Knight' (no file '" +
+             knightMissing + "/" + knightFile + "')",
          {}},
         {"a file where the data folder should be",
          run({"--content", content, "--data-dir", plainFile}),

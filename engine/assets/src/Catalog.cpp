@@ -8,6 +8,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -265,16 +266,70 @@ namespace Engine
         return found != m_Entries.end() ? &found->second : nullptr;
     }
 
-    std::shared_ptr<Object> Catalog::LoadFile(const Entry& entry, std::string& error)
+    bool Catalog::ReadText(const Entry& entry, std::string& text, std::string& error)
     {
         std::ifstream in(entry.File, std::ios::binary);
         if (!in)
         {
             error = "the file '" + entry.File.string() + "' cannot be read";
+            return false;
+        }
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = std::move(read).str();
+        return true;
+    }
+
+    std::shared_ptr<DataAsset> Catalog::ReadDataAsset(const Entry& entry, std::string_view text, std::string& error)
+    {
+        try
+        {
+            return DataAssetTypes::FromJson(text, LastSegment(entry.Address));
+        }
+        catch (const std::exception& failure)
+        {
+            // A designer file: say which one, beside the field the reader names.
+            error = "'" + entry.File.string() + "': " + failure.what();
             return nullptr;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
+    }
+
+    std::shared_ptr<DataAsset> Catalog::ReadDataAsset(std::string_view key, const std::type_info& type,
+                                                      bool (*accepts)(const Object&), std::string& error) const
+    {
+        const std::string address = Resolve(key);
+        if (address.empty())
+        {
+            // The file a data asset at that address would be.
+            const std::filesystem::path file = m_ContentRoot / (std::string(key) + ".asset.json");
+            error = "there is no data asset '" + std::string(key) + "' (no file '" + file.string() + "')";
+            return nullptr;
+        }
+        const Entry* entry = FindEntry(address);
+        if (entry == nullptr || entry->Source != SourceKind::File || entry->Suffix != ".asset.json" ||
+            m_Loaders.contains(entry->Suffix))
+        {
+            error = "the asset at '" + address + "' is not read from a data asset file";
+            return nullptr;
+        }
+        std::string text;
+        if (!ReadText(*entry, text, error))
+            return nullptr;
+        std::shared_ptr<DataAsset> asset = ReadDataAsset(*entry, text, error);
+        if (asset != nullptr && !accepts(*asset))
+        {
+            error = "'" + entry->File.string() + "': the asset is a " + DemangledName(typeid(*asset)) + ", not a " +
+                    DemangledName(type);
+            return nullptr;
+        }
+        return asset;
+    }
+
+    std::shared_ptr<Object> Catalog::LoadFile(const Entry& entry, std::string& error)
+    {
+        std::string text;
+        if (!ReadText(entry, text, error))
+            return nullptr;
 
         try
         {
@@ -282,30 +337,21 @@ namespace Engine
                 return loader->second(entry.File, entry.Address);
             if (entry.Suffix == ".asset.json")
             {
-                std::shared_ptr<DataAsset> asset;
-                try
-                {
-                    asset = DataAssetTypes::FromJson(text.str(), LastSegment(entry.Address));
-                }
-                catch (const std::exception& failure)
-                {
-                    // A designer file: say which one, beside the field the reader names.
-                    error = "'" + entry.File.string() + "': " + failure.what();
-                    return nullptr;
-                }
-                asset->BringUp();
+                std::shared_ptr<DataAsset> asset = ReadDataAsset(entry, text, error);
+                if (asset != nullptr)
+                    asset->BringUp();
                 return asset;
             }
             if (entry.Suffix == ".controller.json")
-                return AnimatorController::FromJson(text.str(), LastSegment(entry.Address));
+                return AnimatorController::FromJson(text, LastSegment(entry.Address));
             if (entry.Suffix == ".override.json")
                 // The overridden controller stays for the run, as packaged controllers do.
                 return AnimatorOverrideController::FromJson(
-                    text.str(), LastSegment(entry.Address),
+                    text, LastSegment(entry.Address),
                     [this](const std::string& key)
                     { return std::dynamic_pointer_cast<const AnimatorController>(LoadPinned(key)); });
             if (entry.Suffix == ".json" || entry.Suffix == ".txt")
-                return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text.str());
+                return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text);
         }
         catch (const std::exception& failure)
         {

@@ -1,6 +1,6 @@
 #include "engine/assets/DataAssetTypes.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/reflect/Json.h"
 
 #include <stdexcept>
 
@@ -13,8 +13,10 @@ namespace Engine
 
     std::shared_ptr<DataAsset> DataAssetTypes::FromJson(std::string_view text, const std::string& name)
     {
-        const auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_discarded() || !json.is_object())
+        // The field reader's own parse, so a syntax error names its line and column as a
+        // settings file's does.
+        const auto json = Reflect::FieldJson::FromJson<Reflect::Json::Any>(text);
+        if (!json.is_object())
             throw std::runtime_error("the text is not a JSON object");
         const auto type = json.find("$type");
         if (type == json.end() || !type->is_string())
@@ -26,7 +28,10 @@ namespace Engine
         auto asset = found->Create();
         if (found->Read)
             found->Read(text, *asset);
+        // Named first: the checks name the record they refuse.
         asset->SetName(name);
+        if (found->Check)
+            found->Check(*asset);
         return asset;
     }
 } // namespace Engine

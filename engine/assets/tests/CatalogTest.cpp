@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ namespace
         int Level = 0;
         int Enables = 0;
         int Disables = 0;
+
+        // A level below 0 is no level.
+        void CheckValues() const
+        {
+            if (Level < 0)
+                throw std::runtime_error("the config '" + Name() + "', field Level: " + std::to_string(Level) +
+                                         " is below 0");
+        }
 
     protected:
         void OnEnable() override { ++Enables; }
@@ -194,6 +203,8 @@ TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
         // A designer file's error names the file beside the field.
         {"assets/Broken", "Broken.asset.json': Level"},
         {"assets/Nameless", "Nameless.asset.json': the asset names no \"$type\""},
+        {"assets/Unparsable", "Unparsable.asset.json': parse error at line 2, column 23: syntax error"},
+        {"assets/Negative", "Negative.asset.json': the config 'Negative', field Level: -1 is below 0"},
         {"texts/picture", "no loader reads '.png' files"},
     };
     for (const auto& c : cases)
@@ -206,6 +217,48 @@ TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
         EXPECT_EQ(catalog.UserCount(c.Key), 0) << c.Key;
     }
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), std::size(cases));
+}
+
+TEST_F(CatalogTest, CheckingADataAssetReadsItsFileAsALoadWouldAndKeepsNothing)
+{
+    struct Case
+    {
+        std::string Key;
+        // Empty for a file that reads.
+        std::string ErrorPart;
+    };
+    const Case cases[] = {
+        {"assets/Config", ""},
+        {"assets/Broken", "Broken.asset.json': Level"},
+        {"assets/Unparsable", "Unparsable.asset.json': parse error at line 2, column 23"},
+        {"assets/Negative", "field Level: -1 is below 0"},
+        {"assets/Missing", "there is no data asset 'assets/Missing' (no file '" + catalog.ContentRoot().string() +
+                               "/assets/Missing.asset.json')"},
+        {"texts/hello", "the asset at 'texts/hello' is not read from a data asset file"},
+        {"ui/Row", "the asset at 'ui/Row' is not read from a data asset file"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string error = catalog.CheckDataAsset<TestConfig>(c.Key);
+        if (c.ErrorPart.empty())
+            EXPECT_EQ(error, "") << c.Key;
+        else
+            EXPECT_NE(error.find(c.ErrorPart), std::string::npos) << c.Key << ": " << error;
+        EXPECT_FALSE(catalog.IsLoaded(c.Key)) << c.Key;
+        EXPECT_EQ(catalog.UserCount(c.Key), 0) << c.Key;
+    }
+    EXPECT_EQ(builds, 0) << "no template is built";
+    EXPECT_NE(catalog.CheckDataAsset<Engine::TextAsset>("assets/Config").find("Config.asset.json': the asset is a "),
+              std::string::npos)
+        << "a record of another class";
+
+    // A loaded asset is left as it is.
+    auto op = catalog.LoadAsync<TestConfig>("assets/Config");
+    runtime.RunFrames(1);
+    ASSERT_NE(op.Result(), nullptr);
+    EXPECT_EQ(catalog.CheckDataAsset<TestConfig>("assets/Config"), "");
+    EXPECT_EQ(catalog.UserCount("assets/Config"), 1);
+    EXPECT_EQ(op.Result()->Enables, 1);
 }
 
 TEST_F(CatalogTest, ReleasingAPendingLoadLeavesNoUser)

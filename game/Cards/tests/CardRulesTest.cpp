@@ -169,6 +169,46 @@ TEST_F(CardRulesTest, TheRepositoryFindsReferencesByIdFromTheirPayloads)
     EXPECT_EQ(repository->GetCardReference(7), &repository->m_CardRepository[0]);
 }
 
+TEST_F(CardRulesTest, ACardWhoseFileCannotBeReadStopsTheRepositoryNamingTheCardAndTheFile)
+{
+    const std::string folder = catalog.ContentRoot().string();
+    struct Case
+    {
+        const char* Card;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        {"broken/Unclosed", "'" + folder + "/broken/Unclosed.asset.json': parse error at line 3, column 1"},
+        {"broken/WrongField", "'" + folder +
+                                  "/broken/WrongField.asset.json': m_CardLevelAttributes[0].Power: expected an "
+                                  "integer but found a string"},
+        {"broken/Missing",
+         "there is no data asset 'broken/Missing' (no file '" + folder + "/broken/Missing.asset.json')"},
+        {"rarities/Common", "'" + folder + "/rarities/Common.asset.json': the asset is a "},
+    };
+    for (const Case& c : cases)
+    {
+        auto repository = Engine::DataAsset::Create<TestRepository>();
+        repository->SetName("TestCards");
+        for (const char* address : {"cards/Knight", c.Card, "cards/Archer"})
+            repository->m_CardRepository.emplace_back(address);
+        try
+        {
+            repository->Initialize();
+            ADD_FAILURE() << c.Card << " was taken";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_NE(std::string(error.what())
+                          .find("The card '" + std::string(c.Card) + "' of 'TestCards' cannot be loaded: " + c.Reason),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(catalog.IsLoaded("cards/Knight")) << "the check loads no card";
+        EXPECT_FALSE(catalog.IsLoaded(c.Card)) << c.Card;
+    }
+}
+
 TEST_F(CardRulesTest, TwoReferencesWithOneIdStopTheRepositoryNamingTheSecond)
 {
     auto repository = Engine::DataAsset::Create<TestRepository>();

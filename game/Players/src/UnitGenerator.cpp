@@ -10,8 +10,11 @@
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
+    using ::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate;
     using ::Scripts::Runtime::Units::CardUnitStack;
+    using ::Scripts::Runtime::Units::IUnitAttack;
     using ::Scripts::Runtime::Units::Unit;
+    using ::Scripts::Runtime::Units::UnitStats;
 
     void UnitGenerator::Initialize(::Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
     {
@@ -70,37 +73,54 @@ namespace External_Assets::HexCombat::Scripts::Core
             throw std::invalid_argument("A stack without a unit template cannot be spawned");
         if (!CarUnitPrefabPool)
             throw std::logic_error("The unit generator has no unit pool");
+        const auto card = std::dynamic_pointer_cast<ZelvanUnitTemplate>(unitTemplate);
+        if (card == nullptr)
+            throw std::invalid_argument("A spawned unit needs a card unit template");
+        const UnitStats& stats = card->Card().GetLevelAttributes(card->Level());
+        // Before a unit is taken from the pool, so a unit that cannot be made leaves none behind.
+        std::shared_ptr<IUnitAttack> attack = AttackOf(*card, stats);
         Unit* prefab = LoadTemplate(unitTemplate->UnitPrefab());
         Unit* unit = CarUnitPrefabPool->GetEffect(prefab, parent);
         if (unit == nullptr)
             throw std::logic_error("The unit pool gave no unit for '" + unitTemplate->UnitPrefab() + "'");
-        SetupUnit(*unit, std::move(stack), playerNumber, m_UnitId);
+        SetupUnit(*unit, *card, stats, std::move(attack), std::move(stack), playerNumber, m_UnitId);
         ++m_UnitId;
         return unit;
     }
 
-    void UnitGenerator::SetupUnit(Unit& unit, std::shared_ptr<CardUnitStack> stack, int playerNumber, int32_t uniqueId)
+    std::shared_ptr<IUnitAttack> UnitGenerator::AttackOf(const ZelvanUnitTemplate& card, const UnitStats& stats) const
     {
-        const auto card =
-            std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(stack->UnitTemplate());
-        if (card == nullptr)
-            throw std::invalid_argument("A spawned unit needs a card unit template");
-        unit.Owner()->SetName(card->Name() + " player  " + std::to_string(playerNumber));
-        unit.SetUnit(stack, uniqueId);
-        const auto& stats = card->Card().GetLevelAttributes(card->Level());
-        if (AttackFactory != nullptr)
-            unit.SetAttack(AttackFactory->GetAttack(card->Card(), stats));
+        // Every unit of the game fights: one without an attack would stand in the battle as a
+        // target only, which is broken content, not a design.
+        if (AttackFactory == nullptr)
+            throw std::invalid_argument("The unit " + card.Name() + " cannot be made: the unit generator '" +
+                                        Owner()->Name() + "' has no attack factory");
+        std::shared_ptr<IUnitAttack> attack = AttackFactory->GetAttack(card.Card(), stats);
+        if (attack == nullptr)
+            throw std::invalid_argument("The unit " + card.Name() + " cannot be made: the attack factory '" +
+                                        AttackFactory->Name() + "' has no " +
+                                        (card.Card().Ranged() ? "ranged" : "melee") + " attack for it");
+        return attack;
+    }
+
+    void UnitGenerator::SetupUnit(Unit& unit, const ZelvanUnitTemplate& card, const UnitStats& stats,
+                                  std::shared_ptr<IUnitAttack> attack, std::shared_ptr<CardUnitStack> stack,
+                                  int playerNumber, int32_t uniqueId)
+    {
+        unit.Owner()->SetName(card.Name() + " player  " + std::to_string(playerNumber));
+        unit.SetUnit(std::move(stack), uniqueId);
+        unit.SetAttack(std::move(attack));
         if (DefenseTypeFactory != nullptr)
-            unit.SetDefense(DefenseTypeFactory->GetDefense(card->Card(), stats));
+            unit.SetDefense(DefenseTypeFactory->GetDefense(card.Card(), stats));
         // A unit without a movement of its own would stand where it spawned all battle.
-        const auto* movement = card->Definition() != nullptr ? card->Definition()->Movement.Get() : nullptr;
+        const auto* movement = card.Definition() != nullptr ? card.Definition()->Movement.Get() : nullptr;
         if (movement != nullptr)
             unit.SetMovement(movement->Create());
         else
-            Log().Error("The unit definition of {} has no movement; its units cannot move", card->Name());
+            Log().Error("The unit definition of {} has no movement; its units cannot move", card.Name());
         unit.SetPlayerNumber(playerNumber);
         if (!PlaceholderUnitLook::HasLook(*unit.Owner()))
-            PlaceholderUnitLook::Give(*unit.Owner(), card->Name(), playerNumber, card->UnitSize());
+            PlaceholderUnitLook::Give(*unit.Owner(), card.Name(), playerNumber, card.UnitSize());
     }
 
     void UnitGenerator::DestroyUnit(IUnit* unit)

@@ -14,6 +14,7 @@
 #include "game/Players/UnitGenerator.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
+#include "game/Units/BasicAttack.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitMovementType.h"
@@ -96,6 +97,9 @@ namespace PlayersTests
             ranges->Ranges.push_back(
                 {1, {{static_cast<float>(width - 2), 0.0f}, {static_cast<float>(width - 1), last}}});
             Generator->PlayerRanges = ranges;
+            // Every unit is made with an attack: the fixture's cards are melee cards.
+            Generator->AttackFactory = std::make_shared<Units::UnitAttackTypeFactory>();
+            Generator->AttackFactory->Default.MelleAttack = std::make_shared<Units::BasicAttack>();
             Runtime.RunFrames(1);
         }
 

@@ -5,10 +5,12 @@
 #include "game/Players/UnitSpawnPositionSelector.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/BasicDefense.h"
+#include "game/Units/UnitType.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace PlayersTests
@@ -327,6 +329,51 @@ namespace PlayersTests
             ASSERT_NE(units[0]->Defense(), nullptr);
             EXPECT_NE(static_cast<const void*>(units[0]->Attack()), static_cast<const void*>(sword.get()));
             EXPECT_NE(static_cast<const void*>(units[0]->Defense()), static_cast<const void*>(shield.get()));
+        }
+
+        // No unit of the game is attackless by design: one that would be is refused, named.
+        TEST(UnitGeneratorBehaviours, AUnitThatWouldHaveNoAttackIsLeftOutNamingIt)
+        {
+            struct Case
+            {
+                const char* What;
+                std::function<void(GeneratorBattle& battle, Units::CardUnitStack& stack)> Break;
+                std::string Refusal;
+            };
+            const std::vector<Case> cases = {
+                {"no attack factory",
+                 [](GeneratorBattle& battle, Units::CardUnitStack&) { battle.Generator->AttackFactory = nullptr; },
+                 "The unit Knight cannot be made: the unit generator 'generator' has no attack factory"},
+                {"no melee attack",
+                 [](GeneratorBattle& battle, Units::CardUnitStack&)
+                 { battle.Generator->AttackFactory->Default.MelleAttack = {}; },
+                 "The unit Knight cannot be made: the attack factory 'Attacks' has no melee attack for it"},
+                {"no ranged attack for a ranged card",
+                 [](GeneratorBattle&, Units::CardUnitStack& stack)
+                 {
+                     auto card = std::dynamic_pointer_cast<::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+                                     stack.UnitTemplate())
+                                     ->Card()
+                                     .Asset();
+                     card->SetCardType(std::make_shared<Units::UnitType>("ranged", true, false, "Ranged", ""));
+                 },
+                 "The unit Knight cannot be made: the attack factory 'Attacks' has no ranged attack for it"},
+            };
+            for (const Case& c : cases)
+            {
+                GeneratorBattle battle;
+                battle.Generator->AttackFactory->SetName("Attacks");
+                const auto stack = battle.Stack("Knight", 2);
+                c.Break(battle, *stack);
+                Engine::Log::ScopedCapture capture;
+                EXPECT_TRUE(battle.Generator->SpawnPlayerUnits(*battle.Grid, {battle.Side(0, {stack})}).empty())
+                    << c.What;
+                EXPECT_TRUE(capture.Contains("A unit of side 0 could not be made and is left out: " + c.Refusal))
+                    << c.What;
+                EXPECT_TRUE(battle.Runtime.GetWorld().FindObjectsOfType<Units::Unit>().empty())
+                    << c.What << ": no unit is taken from the pool";
+                EXPECT_EQ(battle.Generator->NextUnitId(), 1) << c.What;
+            }
         }
 
         TEST(UnitGeneratorBehaviours, AUnitMovesWithItsOwnCopyOfItsDefinitionsMovement)

@@ -2,6 +2,7 @@
 
 #include "game/Units/UnitType.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +14,65 @@ namespace Scripts::Cards
         {
             return dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card.Type());
         }
+
+        // Checks one number of a card; written so that NaN fails as well.
+        class CardValueCheck
+        {
+        public:
+            explicit CardValueCheck(const UnitCard& card) : m_Card(card) {}
+
+            void Above(const std::string& field, double value, double bound) const
+            {
+                if (!(value > bound))
+                    Refuse(field, value, "above " + Text(bound));
+            }
+            void AtLeast(const std::string& field, double value, double bound) const
+            {
+                if (!(value >= bound))
+                    Refuse(field, value, "at least " + Text(bound));
+            }
+
+        private:
+            static std::string Text(double value)
+            {
+                std::ostringstream text;
+                text << value;
+                return text.str();
+            }
+
+            [[noreturn]] void Refuse(const std::string& field, double value, const std::string& range) const
+            {
+                throw std::runtime_error("the unit card '" + m_Card.Name() + "', field " + field + ": " + Text(value) +
+                                         " is out of range (it must be " + range + ")");
+            }
+
+            const UnitCard& m_Card;
+        };
     } // namespace
+
+    void UnitCard::CheckValues() const
+    {
+        if (m_CardLevelAttributes.empty())
+            throw std::runtime_error("the unit card '" + Name() +
+                                     "', field m_CardLevelAttributes: a unit card needs at least one level");
+        const CardValueCheck check(*this);
+        for (size_t i = 0; i < m_CardLevelAttributes.size(); ++i)
+        {
+            const Scripts::Runtime::Units::UnitStats& level = m_CardLevelAttributes[i];
+            const std::string at = "m_CardLevelAttributes[" + std::to_string(i) + "].";
+            check.Above(at + "Health", level.Health, 0);
+            check.Above(at + "Movement", level.Movement, 0);
+            check.AtLeast(at + "Attack", level.Attack, 0);
+            check.AtLeast(at + "Defense", level.Defense, 0);
+            check.AtLeast(at + "Damage.x", level.Damage.x, 0);
+            check.AtLeast(at + "Damage.y", level.Damage.y, level.Damage.x);
+            check.AtLeast(at + "AttackRange", level.AttackRange, 0);
+            check.AtLeast(at + "ActionPoints", level.ActionPoints, 0);
+            check.AtLeast(at + "DefensePoints", level.DefensePoints, 0);
+            for (size_t j = 0; j < level.Abilities.size(); ++j)
+                check.AtLeast(at + "Abilities[" + std::to_string(j) + "].Chance", level.Abilities[j].Chance, 0);
+        }
+    }
 
     int32_t UnitCardReference::Levels() const
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetOp.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Object.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -132,6 +134,24 @@ namespace Engine
             return AssetOp<T>(std::move(state));
         }
 
+        // Reads the data asset at `key` from its file as a load would (its syntax, its class,
+        // its fields and the class's checks of them) and sees that it is a T, without loading
+        // it: the asset comes back neither woken nor kept, and no user is counted. Null, with
+        // the reason (naming the file) in `error`, when it cannot be read. For designer
+        // records checked up front that are loaded only when used.
+        template <typename T = DataAsset>
+        std::shared_ptr<T> ReadDataAsset(std::string_view key, std::string& error) const
+        {
+            return std::dynamic_pointer_cast<T>(ReadDataAsset(key, typeid(T), &IsOfType<T>, error));
+        }
+        // The reason ReadDataAsset gives; empty when the asset reads.
+        template <typename T = DataAsset> std::string CheckDataAsset(std::string_view key) const
+        {
+            std::string error;
+            ReadDataAsset<T>(key, error);
+            return error;
+        }
+
         int UserCount(std::string_view key) const;
         bool IsLoaded(std::string_view key) const;
 
@@ -184,6 +204,12 @@ namespace Engine
         const Entry* FindEntry(const std::string& address) const;
         std::shared_ptr<Object> Acquire(const std::string& address, bool pinned, std::string& error);
         std::shared_ptr<Object> LoadFile(const Entry& entry, std::string& error);
+        static bool ReadText(const Entry& entry, std::string& text, std::string& error);
+        // The asset the file's text describes, neither brought up nor kept; null with the
+        // reason (naming the file) when it cannot be read.
+        static std::shared_ptr<DataAsset> ReadDataAsset(const Entry& entry, std::string_view text, std::string& error);
+        std::shared_ptr<DataAsset> ReadDataAsset(std::string_view key, const std::type_info& type,
+                                                 bool (*accepts)(const Object&), std::string& error) const;
         void Drop(const std::string& address);
 
         Runtime& m_Runtime;

@@ -13,15 +13,26 @@
 
 namespace Engine
 {
+    // A data-asset class that refuses values no designer means (a negative health, say):
+    // CheckValues() throws std::runtime_error naming the record and the field, and a file
+    // holding such a value does not load.
+    template <typename T>
+    concept ChecksItsValues = requires(const T& asset)
+    {
+        asset.CheckValues();
+    };
+
     // The data-asset classes a content file may name in "$type". A registered class is
     // created without arguments and its described fields are read from the file with the
-    // field-based JSON (keys it does not know are ignored). The classes are filed in the one
+    // field-based JSON (keys it does not know are ignored); a class that ChecksItsValues has
+    // them checked once they are read. The classes are filed in the one
     // Reflect::TypeRegistry (so a name is one class's, whatever registers it) with an
     // AssetClass facet; Reflect::TypeRegistry::Reset() forgets them (tests).
     class DataAssetTypes
     {
     public:
         using Reader = std::function<void(std::string_view text, DataAsset& asset)>;
+        using Checker = std::function<void(const DataAsset& asset)>;
         using Factory = std::function<std::shared_ptr<DataAsset>()>;
 
         // What a data-asset class has in the registry.
@@ -30,6 +41,8 @@ namespace Engine
             Factory Create;
             // Null for a class without described fields.
             Reader Read;
+            // Null for a class that takes any value it can read.
+            Checker Check;
         };
 
         // Throws std::invalid_argument for a name taken by another class, or a class
@@ -42,6 +55,8 @@ namespace Engine
             if constexpr (Reflect::Described<T>)
                 type.Read = [](std::string_view text, DataAsset& asset)
                 { Reflect::FieldJson::Populate(text, static_cast<T&>(asset)); };
+            if constexpr (ChecksItsValues<T>)
+                type.Check = [](const DataAsset& asset) { static_cast<const T&>(asset).CheckValues(); };
             Reflect::TypeRegistry::Register<T>(std::move(typeName), Reflect::TypeRegistry::WithoutFieldJson);
             Reflect::TypeRegistry::Attach<T>(std::move(type));
         }
@@ -56,9 +71,11 @@ namespace Engine
                 Register<T>(typeName);
         }
 
-        // A new asset of the class named by the text's "$type", with its fields read and its
-        // name set; Awake and OnEnable have not run yet. Throws std::runtime_error (with
-        // the reason) for text that is not an object, an unknown class or a field error.
+        // A new asset of the class named by the text's "$type", with its fields read (and
+        // checked) and its name set; Awake and OnEnable have not run yet. Throws
+        // std::runtime_error (with the reason) for text that is not an object, an unknown
+        // class, a field error or a value the class refuses; a syntax error is a
+        // Reflect::FormatError naming its line and column.
         static std::shared_ptr<DataAsset> FromJson(std::string_view text, const std::string& name);
     };
 } // namespace Engine

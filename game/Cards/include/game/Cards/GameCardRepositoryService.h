@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAsset.h"
 #include "framework/MetaCards/IGameCardRepository.h"
 #include "game/Cards/GameCardWithAttributes.h"
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -15,9 +17,11 @@ namespace Scripts::Cards
 {
     // A repository of card references (the unit cards use it): ids and display values come
     // from the card catalogue, and a card is loaded only when a caller asks for the card itself.
-    // Initialize indexes the references once by id (a repeated id stops it with an error, the
-    // references before it kept); Deinitialize forgets the index so the next Initialize builds
-    // it again. Lookups of ids without a reference give null or skip the id.
+    // Initialize, at the start, first reads the file of every referenced card and of its
+    // variants without loading them (a card that cannot be read, or is no TCard, stops it with
+    // an error naming the card and the file), then indexes the references once by id (a repeated id stops it with an
+    // error, the references before it kept); Deinitialize forgets the index so the next Initialize builds it again.
+    // Lookups of ids without a reference give null or skip the id.
     template <typename TCard, typename TCardReference, typename TPayload, typename TAttributes>
     class GameCardRepositoryService
         : public Engine::DataAsset,
@@ -36,6 +40,7 @@ namespace Scripts::Cards
                 return;
             m_Initialized = true;
             const std::vector<TCardReference>& references = GetReferences();
+            CheckCardFiles(references);
             m_ReferenceLookup.reserve(references.size());
             for (const TCardReference& reference : references)
             {
@@ -142,6 +147,33 @@ namespace Scripts::Cards
         bool m_Initialized = false;
 
     private:
+        // The cards are loaded only when used, so a broken file would otherwise stay unseen
+        // until then, its card reading as none (id -1).
+        void CheckCardFiles(const std::vector<TCardReference>& references) const
+        {
+            std::set<std::string> read;
+            for (const TCardReference& reference : references)
+                if (reference.IsSet())
+                    CheckCardFile(reference.Key(), {}, read);
+        }
+
+        // A card's promoted variants are reached only through it, so they are read with it.
+        void CheckCardFile(const std::string& key, const std::string& base, std::set<std::string>& read) const
+        {
+            if (!read.insert(key).second)
+                return;
+            std::string error;
+            const std::shared_ptr<TCard> card = Engine::Catalog::Current().ReadDataAsset<TCard>(key, error);
+            if (card == nullptr)
+                throw std::runtime_error("The card '" + key + "'" +
+                                         (base.empty() ? std::string() : " (a variant of '" + base + "')") + " of '" +
+                                         Name() + "' cannot be loaded: " + error);
+            if constexpr (requires { card->CardVariants(); })
+                for (const auto& variant : card->CardVariants())
+                    if (variant.IsSet())
+                        CheckCardFile(variant.Key(), key, read);
+        }
+
         static std::vector<std::shared_ptr<TCard>> Loaded(const std::vector<const TCardReference*>& references)
         {
             std::vector<std::shared_ptr<TCard>> cards;

@@ -8,6 +8,7 @@
 #include "game/Players/UnitGeneratorSettings.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitDefenseTypeFactory.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitPools.h"
 
@@ -32,7 +33,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         // The static spawn layouts (designer-set).
         std::shared_ptr<const UnitGeneratorSettings> UnitGenerationSettings;
         // Build a unit's attack and defense from its card at its level's statistics
-        // (designer-set); a unit is made without one when none is set.
+        // (designer-set). A unit the attack factory gives no attack (or made without one) is
+        // refused, naming it; one is made without a defense when none is set.
         std::shared_ptr<::Scripts::Runtime::Units::UnitAttackTypeFactory> AttackFactory;
         std::shared_ptr<::Scripts::Runtime::Units::UnitDefenseTypeFactory> DefenseTypeFactory;
 
@@ -52,7 +54,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::string StackTypeName() const override { return "CardUnitStack"; }
 
     private:
+        // std::invalid_argument naming the unit when it would have no attack.
+        std::shared_ptr<::Scripts::Runtime::Units::IUnitAttack> AttackOf(
+            const ::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate& card,
+            const ::Scripts::Runtime::Units::UnitStats& stats) const;
         void SetupUnit(::Scripts::Runtime::Units::Unit& unit,
+                       const ::Scripts::Runtime::Cards::Units::ZelvanUnitTemplate& card,
+                       const ::Scripts::Runtime::Units::UnitStats& stats,
+                       std::shared_ptr<::Scripts::Runtime::Units::IUnitAttack> attack,
                        std::shared_ptr<::Scripts::Runtime::Units::CardUnitStack> stack, int playerNumber,
                        int32_t uniqueId);
         ::Scripts::Runtime::Units::Unit* LoadTemplate(const std::string& address);

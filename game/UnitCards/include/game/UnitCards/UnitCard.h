@@ -70,6 +70,12 @@ namespace Scripts::Cards
         // reference, true. Otherwise this card (or none), false.
         bool TryGetVariant(int32_t variant, std::optional<UnitCardReference>& variantCard, bool acceptsNull) const;
 
+        // Refuses, once the card is read from its file, a level whose numbers no creature can
+        // have: health and movement not above 0, a negative attack, defense, damage, range,
+        // action or defense points or ability chance, a most damage below the least; and a
+        // card without levels. std::runtime_error names the card and the field.
+        void CheckValues() const;
+
         friend bool operator==(const UnitCard& a, const UnitCard& b) { return a.Id() == b.Id(); }
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
 
