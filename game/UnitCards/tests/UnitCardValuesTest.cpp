@@ -122,7 +122,7 @@ namespace
 
     TEST_F(UnitCardValuesTest, ABrokenVariantStopsTheRepositoryAtTheStartNamingItsBaseCard)
     {
-        Engine::Storage::Testing::TemporaryFolder content;
+        Engine::Testing::TemporaryFolder content;
         std::filesystem::create_directories(content.Path() / "cards");
         Json knight = ShippedKnight();
         knight["m_CardVariants"] = {"cards/Paladin"};
