@@ -7,12 +7,20 @@
 # A module folder holds include/ (public headers), src/ (sources) and tests/
 # (GoogleTest sources). Sources are globbed so adding a file needs no edit here.
 # The module's tests become <target>_tests, registered with gtest_discover_tests.
+# Modules are static libraries, or shared ones with ZELVAN_SHARED_MODULES: the test preset
+# uses those so that its 120 test programs do not each carry a sanitized copy of the game.
+if(ZELVAN_SHARED_MODULES)
+    set(ZELVAN_MODULE_LIBRARY_TYPE SHARED)
+else()
+    set(ZELVAN_MODULE_LIBRARY_TYPE STATIC)
+endif()
+
 function(zelvan_module target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
 
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
     if(_sources)
-        add_library(${target} STATIC ${_sources})
+        add_library(${target} ${ZELVAN_MODULE_LIBRARY_TYPE} ${_sources})
         target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
                                              PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
