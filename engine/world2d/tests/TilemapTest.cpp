@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 using namespace Engine;
 using namespace Engine::World2D;
@@ -180,4 +183,90 @@ TEST(TilemapTest, ABlockOfCellsShowsNoSeamAtAFractionalCameraPlaceOrZoom)
         EXPECT_EQ(unpainted, 0) << "at " << view.X << ", " << view.Y << ", size " << view.Size;
     }
     Screen::Reset();
+}
+
+TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
+{
+    struct Case
+    {
+        const char* Name;
+        Vector3 MapPlace, MapScale, CellGap;
+        float CameraX, CameraY;
+    };
+    // The map is far larger than the view, so the view's cells are looked up rather than all
+    // of them walked; the camera near the map's edge sees past its last cells.
+    const Case cases[] = {
+        {"upright at the origin", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, 0, 0},
+        {"moved and scaled", {0.3f, -0.2f, 0}, {0.5f, 2, 1}, {0, 0, 0}, 3.7f, -2.2f},
+        {"with gaps", {-0.1f, 0.45f, 0}, {1, 1, 1}, {0.1f, 0.05f, 0}, -1.3f, 2.6f},
+        {"past the map's edge", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, 12.5f, -12.3f},
+    };
+    constexpr int kHalf = 50;
+    constexpr float kCellSize = 0.25f;
+    const Render::Rgba32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    for (const Case& test : cases)
+    {
+        Testing::HeadlessRuntime runtime;
+        Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
+        pipeline.SetKeepLastFrame(true);
+        SceneObject* cameraObject = SceneObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition({test.CameraX, test.CameraY, -10});
+        auto* camera = cameraObject->AddComponent<Render::Camera>();
+        camera->SetOrthographicSize(1);
+        camera->SetBackgroundColor(Color::Black());
+        SceneObject* gridObject = SceneObject::Create("Grid");
+        auto* grid = gridObject->AddComponent<Grid>();
+        grid->SetCellSize({kCellSize, kCellSize, 0});
+        grid->SetCellGap(test.CellGap);
+        SceneObject* tilesObject = SceneObject::Create("Tiles", gridObject);
+        tilesObject->GetTransform()->SetLocalPosition(test.MapPlace);
+        tilesObject->GetTransform()->SetLocalScale(test.MapScale);
+        auto* tilemap = tilesObject->AddComponent<Tilemap>();
+        tilesObject->AddComponent<TilemapRenderer>();
+        const auto redTile = MakeTile(Color::Red()), blueTile = MakeTile(Color::Blue());
+        for (int y = -kHalf; y < kHalf; ++y)
+            for (int x = -kHalf; x < kHalf; ++x)
+                tilemap->SetTile({x, y, 0}, (x + y) % 2 == 0 ? redTile : blueTile);
+        runtime.RunFrames(1);
+
+        // The colour a pixel should have, or none when its centre is too near a cell's edge
+        // for whole-pixel rounding to be certain.
+        const auto expected = [&](int px, int py) -> std::optional<Render::Rgba32>
+        {
+            const float worldX = test.CameraX + (static_cast<float>(px) + 0.5f - 50) / 50;
+            const float worldY = test.CameraY + (static_cast<float>(py) + 0.5f - 50) / 50;
+            const float pitchX = (kCellSize + test.CellGap.x) * test.MapScale.x;
+            const float pitchY = (kCellSize + test.CellGap.y) * test.MapScale.y;
+            const float cellX = (worldX - test.MapPlace.x) / pitchX, cellY = (worldY - test.MapPlace.y) / pitchY;
+            const float inX = (cellX - std::floor(cellX)) * pitchX, inY = (cellY - std::floor(cellY)) * pitchY;
+            const float sizeX = kCellSize * test.MapScale.x, sizeY = kCellSize * test.MapScale.y;
+            const float margin = 0.03f;
+            if (inX < margin || inY < margin || std::abs(inX - sizeX) < margin || std::abs(inY - sizeY) < margin ||
+                std::abs(inX - pitchX) < margin || std::abs(inY - pitchY) < margin)
+                return std::nullopt;
+            const int x = static_cast<int>(std::floor(cellX)), y = static_cast<int>(std::floor(cellY));
+            if (inX > sizeX || inY > sizeY || x < -kHalf || x >= kHalf || y < -kHalf || y >= kHalf)
+                return black;
+            return (x + y) % 2 == 0 ? red : blue;
+        };
+        int wrong = 0, checked = 0;
+        for (int py = 0; py < 100; ++py)
+            for (int px = 0; px < 100; ++px)
+                if (const auto colour = expected(px, py))
+                {
+                    ++checked;
+                    if (pipeline.LastFrame().Pixel(px, py) != *colour)
+                        ++wrong;
+                }
+        EXPECT_GT(checked, 3000) << test.Name;
+        EXPECT_EQ(wrong, 0) << test.Name;
+
+        // A change after a first draw shows in the next one.
+        const Vector3Int centre = tilemap->WorldToCell({test.CameraX, test.CameraY, 0});
+        ASSERT_TRUE(tilemap->HasTile(centre) || std::string(test.Name) == "past the map's edge") << test.Name;
+        tilemap->SetTile(centre, MakeTile(Color::Green()));
+        runtime.RunFrames(1);
+        EXPECT_EQ(pipeline.LastFrame().Pixel(50, 50), (Render::Rgba32{0, 255, 0, 255})) << test.Name;
+        Screen::Reset();
+    }
 }

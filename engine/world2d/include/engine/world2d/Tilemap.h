@@ -7,6 +7,7 @@
 #include "engine/core/Vector3Int.h"
 #include "engine/world2d/Tile.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -57,6 +58,27 @@ namespace Engine::World2D
         {
             for (const auto& [key, cell] : m_Cells)
                 visit(Vector3Int(std::get<2>(key), std::get<1>(key), std::get<0>(key)), cell);
+        }
+
+        // The painted cells with x in [xMin, xMax] and y in [yMin, yMax], in the same order as
+        // ForEachCell; each row is found by lookup, so cells outside the box cost nothing.
+        template <typename F>
+        void ForEachCellIn(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, F&& visit) const
+        {
+            if (xMin > xMax || yMin > yMax)
+                return;
+            for (auto layer = m_Cells.begin(); layer != m_Cells.end();)
+            {
+                const int32_t z = std::get<0>(layer->first);
+                for (int64_t y = yMin; y <= yMax; ++y)
+                {
+                    const auto row = static_cast<int32_t>(y);
+                    for (auto it = m_Cells.lower_bound({z, row, xMin});
+                         it != m_Cells.end() && it->first <= Key{z, row, xMax}; ++it)
+                        visit(Vector3Int(std::get<2>(it->first), row, z), it->second);
+                }
+                layer = z == INT32_MAX ? m_Cells.end() : m_Cells.lower_bound({z + 1, INT32_MIN, INT32_MIN});
+            }
         }
 
         // The first grid among the object and its parents; null when there is none.
