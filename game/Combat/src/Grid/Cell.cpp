@@ -1,5 +1,7 @@
 #include "game/Combat/Grid/Cell.h"
 
+#include "game/Combat/Grid/CellOffsetIndex.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/text/NumberFormat.h"
 
@@ -71,6 +73,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     bool OffsetEquals(Engine::Vector2 a, Engine::Vector2 b)
     {
         return a == b;
+    }
+
+    const Cell::CellList& Cell::GetNeighboursByIndex(const CellOffsetIndex& cells, int range)
+    {
+        return GetNeighbours(cells.Cells(), range);
     }
 
     Cell* FindByOffset(const Cell::CellList& cells, Engine::Vector2 offset)
