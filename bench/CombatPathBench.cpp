@@ -14,6 +14,7 @@
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
 
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Pathfinding.h"
@@ -769,12 +770,13 @@ namespace
             From = FindByOffset(Cells, {0.0f, static_cast<float>(height - 1)});
             To = FindByOffset(Cells, {static_cast<float>(width - 1), static_cast<float>(height - 1)});
 
+            const CellOffsetIndex byOffset(Cells);
             for (Cell* cell : Cells)
             {
                 if (cell->IsTaken)
                     continue;
                 auto& inner = Edges[cell];
-                for (Cell* next : cell->GetNeighbours(Cells, 1))
+                for (Cell* next : cell->GetNeighboursByIndex(byOffset, 1))
                     if (!next->IsTaken)
                         inner.Set(next, next->MovementCost);
             }
