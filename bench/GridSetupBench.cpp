@@ -12,12 +12,13 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/Grid/Hexagon.h"
 
+#include "BenchHexGrid.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace
@@ -25,36 +26,7 @@ namespace
     using namespace External_Assets::HexCombat::Scripts::Core::Grid;
     using Clock = std::chrono::steady_clock;
 
-    class BenchHexagon final : public Engine::Behaviour<BenchHexagon, Hexagon>
-    {
-    public:
-        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
-        void MarkAsReachable() override {}
-        void MarkAsPath() override {}
-        void MarkAsHighlighted() override {}
-        void UnMark() override {}
-    };
-
-    // Laid out as the rectangular generator does: rows from the top, even_r for an even width.
-    struct Grid
-    {
-        std::vector<std::unique_ptr<BenchHexagon>> Owned;
-        Cell::CellList Cells;
-
-        Grid(int width, int height)
-        {
-            const HexGridType type = width % 2 == 0 ? HexGridType::even_r : HexGridType::odd_r;
-            for (int r = 0; r < height; ++r)
-                for (int c = 0; c < width; ++c)
-                {
-                    auto cell = std::make_unique<BenchHexagon>();
-                    cell->SetOffsetCoord({static_cast<float>(c), static_cast<float>(height - 1 - r)});
-                    cell->HexGridType = type;
-                    Cells.push_back(cell.get());
-                    Owned.push_back(std::move(cell));
-                }
-        }
-    };
+    using Grid = Bench::HexRectangle;
 
     size_t IndexedPass(const Cell::CellList& cells)
     {

@@ -1,7 +1,6 @@
 #include "GridTestSupport.h"
 
 #include "game/Combat/Grid/CellOffsetIndex.h"
-#include "game/Combat/Grid/Square.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +12,6 @@ namespace CombatTests
 {
     namespace
     {
-        class PlainSquare : public Engine::Behaviour<PlainSquare, Square>
-        {
-        public:
-            Cell* GetByOffset(const CellList&, Engine::Vector3) const override { return nullptr; }
-            Cell* GetByOffset(const CellList&, Engine::Vector2) const override { return nullptr; }
-            Engine::Vector3 GetOffset(const CellList&, const Cell*) const override { return {}; }
-            Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
-            void MarkAsReachable() override {}
-            void MarkAsPath() override {}
-            void MarkAsHighlighted() override {}
-            void UnMark() override {}
-        };
-
         // The neighbours as the cells searched for them in the whole list, one search per
         // offset: the yardstick of the index, kept here only.
         Cell::CellList SearchedNeighbours(const Cell* cell, const Cell::CellList& cells, int range)
