@@ -60,6 +60,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         CellClicked.Invoke(this);
     }
 
+    const Cell::CellList& Cell::GetNeighboursByIndex(const CellOffsetIndex& cells, int range)
+    {
+        return GetNeighbours(cells.Cells(), range);
+    }
+
     int Cell::Column() const
     {
         return Engine::MathCs::TruncToInt(_offsetCoord.x);
@@ -73,11 +78,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     bool OffsetEquals(Engine::Vector2 a, Engine::Vector2 b)
     {
         return a == b;
-    }
-
-    const Cell::CellList& Cell::GetNeighboursByIndex(const CellOffsetIndex& cells, int range)
-    {
-        return GetNeighbours(cells.Cells(), range);
     }
 
     Cell* FindByOffset(const Cell::CellList& cells, Engine::Vector2 offset)
