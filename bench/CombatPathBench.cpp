@@ -14,11 +14,13 @@
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
 
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Combat/Grid/Square.h"
 
+#include "BenchHexGrid.h"
 #include "BoostGoalVisitor.h"
 #include "SideBySideTiming.h"
 
@@ -46,15 +48,7 @@ namespace
 {
     using namespace External_Assets::HexCombat::Scripts::Core::Grid;
 
-    class BenchHexagon final : public Engine::Behaviour<BenchHexagon, Hexagon>
-    {
-    public:
-        Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
-        void MarkAsReachable() override {}
-        void MarkAsPath() override {}
-        void MarkAsHighlighted() override {}
-        void UnMark() override {}
-    };
+    using Bench::BenchHexagon;
 
     // A cell of another kind among the hexagons: the finders measure it through the cells.
     class BenchSquare final : public Engine::Behaviour<BenchSquare, Square>
@@ -734,10 +728,8 @@ namespace
 
     // One grid with its movement graph built once (neighbour lists are cached on the
     // cells, as in a battle) and the same graph for Boost.
-    struct Arena
+    struct Arena : Bench::HexRectangle
     {
-        std::vector<std::shared_ptr<BenchHexagon>> Owned;
-        Cell::CellList Cells;
         GraphEdges<Cell*> Edges;
         // Our index of the graph, built once like Boost's.
         IndexedGraph<Cell*> Indexed;
@@ -748,19 +740,8 @@ namespace
         Cell* From = nullptr;
         Cell* To = nullptr;
 
-        Arena(int width, int height)
+        Arena(int width, int height) : HexRectangle(width, height)
         {
-            const HexGridType type = width % 2 == 0 ? HexGridType::even_r : HexGridType::odd_r;
-            for (int r = 0; r < height; ++r)
-                for (int c = 0; c < width; ++c)
-                {
-                    auto cell = std::make_shared<BenchHexagon>();
-                    cell->SetOffsetCoord({static_cast<float>(c), static_cast<float>(height - 1 - r)});
-                    cell->HexGridType = type;
-                    cell->MovementCost = 1;
-                    Cells.push_back(cell.get());
-                    Owned.push_back(std::move(cell));
-                }
             // A wall down the middle column with one gap near the bottom.
             const int wall = width / 2;
             for (Cell* cell : Cells)
@@ -769,12 +750,13 @@ namespace
             From = FindByOffset(Cells, {0.0f, static_cast<float>(height - 1)});
             To = FindByOffset(Cells, {static_cast<float>(width - 1), static_cast<float>(height - 1)});
 
+            const CellOffsetIndex byOffset(Cells);
             for (Cell* cell : Cells)
             {
                 if (cell->IsTaken)
                     continue;
                 auto& inner = Edges[cell];
-                for (Cell* next : cell->GetNeighbours(Cells, 1))
+                for (Cell* next : cell->GetNeighboursByIndex(byOffset, 1))
                     if (!next->IsTaken)
                         inner.Set(next, next->MovementCost);
             }

@@ -1,3 +1,5 @@
+#include "GridTestSupport.h"
+
 #include "game/Combat/Grid/GridGenerators.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/Grid/Square.h"
@@ -22,22 +24,6 @@ namespace CombatTests
         public:
             Engine::Vector3 Dimensions{2.0f, 1.0f, std::sqrt(3.0f)};
             Engine::Vector3 GetCellDimensions() override { return Dimensions; }
-            void MarkAsReachable() override {}
-            void MarkAsPath() override {}
-            void MarkAsHighlighted() override {}
-            void UnMark() override {}
-        };
-
-        class PlainSquare final : public Engine::Behaviour<PlainSquare, Square>
-        {
-        public:
-            Cell* GetByOffset(const CellList&, Engine::Vector3) const override { return nullptr; }
-            Cell* GetByOffset(const CellList& cells, Engine::Vector2 shift) const override
-            {
-                return FindByOffset(cells, OffsetCoord() + shift);
-            }
-            Engine::Vector3 GetOffset(const CellList&, const Cell*) const override { return {}; }
-            Engine::Vector3 GetCellDimensions() override { return {3.0f, 1.0f, 2.0f}; }
             void MarkAsReachable() override {}
             void MarkAsPath() override {}
             void MarkAsHighlighted() override {}

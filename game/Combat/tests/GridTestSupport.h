@@ -2,6 +2,7 @@
 
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Grid/Square.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,23 @@ namespace CombatTests
     {
     public:
         Engine::Vector3 GetCellDimensions() override { return {1.0f, 1.0f, 0.0f}; }
+        void MarkAsReachable() override {}
+        void MarkAsPath() override {}
+        void MarkAsHighlighted() override {}
+        void UnMark() override {}
+    };
+
+    // A square cell 3 wide and 2 deep; its plain offset shift searches the list.
+    class PlainSquare : public Engine::Behaviour<PlainSquare, Square>
+    {
+    public:
+        Cell* GetByOffset(const CellList&, Engine::Vector3) const override { return nullptr; }
+        Cell* GetByOffset(const CellList& cells, Engine::Vector2 shift) const override
+        {
+            return FindByOffset(cells, OffsetCoord() + shift);
+        }
+        Engine::Vector3 GetOffset(const CellList&, const Cell*) const override { return {}; }
+        Engine::Vector3 GetCellDimensions() override { return {3.0f, 1.0f, 2.0f}; }
         void MarkAsReachable() override {}
         void MarkAsPath() override {}
         void MarkAsHighlighted() override {}

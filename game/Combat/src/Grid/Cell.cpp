@@ -1,5 +1,7 @@
 #include "game/Combat/Grid/Cell.h"
 
+#include "game/Combat/Grid/CellOffsetIndex.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/text/NumberFormat.h"
 
@@ -56,6 +58,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     void Cell::ForceClick()
     {
         CellClicked.Invoke(this);
+    }
+
+    const Cell::CellList& Cell::GetNeighboursByIndex(const CellOffsetIndex& cells, int range)
+    {
+        return GetNeighbours(cells.Cells(), range);
     }
 
     int Cell::Column() const

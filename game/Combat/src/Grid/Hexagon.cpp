@@ -1,5 +1,6 @@
 #include "game/Combat/Grid/Hexagon.h"
 
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/Grid/HexagonDistances.h"
 
 #include "engine/text/NumberFormat.h"
@@ -100,7 +101,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         return result;
     }
 
-    const Cell::CellList& Hexagon::GetNeighbours(const CellList& cells, int range)
+    template <typename FindCell> const Cell::CellList& Hexagon::Neighbours(int range, FindCell find)
     {
         auto cached = neighbours.find(range);
         if (cached != neighbours.end())
@@ -111,10 +112,20 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         for (const Engine::Vector3& offset : GetCubeCoordinatesToRange(range))
         {
             const Engine::Vector2 target = CubeToOffsetCoords({cube.x + offset.x, 0.0f, cube.z + offset.z});
-            if (Cell* cell = FindByOffset(cells, target))
+            if (Cell* cell = find(target))
                 found.push_back(cell);
         }
         return neighbours.emplace(range, std::move(found)).first->second;
+    }
+
+    const Cell::CellList& Hexagon::GetNeighbours(const CellList& cells, int range)
+    {
+        return Neighbours(range, [&cells](Engine::Vector2 target) { return FindByOffset(cells, target); });
+    }
+
+    const Cell::CellList& Hexagon::GetNeighboursByIndex(const CellOffsetIndex& cells, int range)
+    {
+        return Neighbours(range, [&cells](Engine::Vector2 target) { return cells.Find(target); });
     }
 
     Cell* Hexagon::GetByOffset(const CellList& cells, Engine::Vector3 offset) const

@@ -12,6 +12,7 @@
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
+    class CellOffsetIndex;
     class Hexagon;
 
     // Visual marking of a cell while the player chooses a move or a target.
@@ -62,6 +63,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         virtual int GetDistance(const Cell* other) const = 0;
         // The returned list may be a cache the cell keeps; callers must not change it.
         virtual const CellList& GetNeighbours(const CellList& cells, int range) = 0;
+        // The same neighbours, the cells found through the index instead of searched for, so
+        // a pass over the whole grid stays proportional to its cells. A cell that does not
+        // know its own geometry searches the index's list.
+        virtual const CellList& GetNeighboursByIndex(const CellOffsetIndex& cells, int range);
         virtual Cell* GetByOffset(const CellList& cells, Engine::Vector3 offset) const = 0;
         virtual Cell* GetByOffset(const CellList& cells, Engine::Vector2 offset) const = 0;
         virtual Engine::Vector3 GetOffset(const CellList& cells, const Cell* other) const = 0;

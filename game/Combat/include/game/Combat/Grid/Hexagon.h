@@ -49,6 +49,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // The cells within range, the cell itself included, in cube-offset order; computed
         // once per range and cached for the cell's life (the cells argument is then ignored).
         const CellList& GetNeighbours(const CellList& cells, int range) override;
+        const CellList& GetNeighboursByIndex(const CellOffsetIndex& cells, int range) override;
 
         // The cell at CubeCoord + offset (its y ignored), in this cell's layout.
         Cell* GetByOffset(const CellList& cells, Engine::Vector3 offset) const override;
@@ -65,6 +66,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         static Engine::Vector2 CubeToOffset(Grid::HexGridType type, Engine::Vector3 cube);
 
     private:
+        // The cached list for the range, filled with find(offset) over the range's cube offsets.
+        template <typename FindCell> const CellList& Neighbours(int range, FindCell find);
+
         std::map<int, CellList> neighbours;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid

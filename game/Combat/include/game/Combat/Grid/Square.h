@@ -22,10 +22,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         // The existing cells one step away, computed once; the range is not looked at.
         const CellList& GetNeighbours(const CellList& cells, int range) override;
+        const CellList& GetNeighboursByIndex(const CellOffsetIndex& cells, int range) override;
         // |dx| + |dy| of the offsets; 0 for none.
         int GetDistance(const Cell* other) const override;
 
     private:
+        // The cached list, filled with find(offset) in the directions' order.
+        template <typename FindCell> const CellList& Neighbours(FindCell find);
+
         std::optional<CellList> neighbours;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
