@@ -4,6 +4,7 @@
 #include "Placement.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Units/IUnitAnimator.h"
 
@@ -129,6 +130,9 @@ namespace Scripts::Runtime::Units
     void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc)
     {
         const CellList& cells = GridCells(battleContext);
+        // A cell's first neighbour search looks its neighbours up by offset instead of
+        // searching the whole grid for each; later searches use the cell's cached list.
+        const External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex index(cells);
         for (Cell* cell : cells)
         {
             if (cell == nullptr)
@@ -136,7 +140,7 @@ namespace Scripts::Runtime::Units
             if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
                 continue;
             onCell(cell);
-            for (Cell* neighbour : cell->GetNeighbours(cells, 1))
+            for (Cell* neighbour : cell->GetNeighboursByIndex(index, 1))
                 if (IsCellTraversable(battleContext, myself, neighbour))
                     onArc(neighbour, neighbour->MovementCost);
         }
