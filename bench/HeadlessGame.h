@@ -29,8 +29,8 @@ namespace Bench
 {
     inline const std::filesystem::path ContentFolder = ZELVAN_CONTENT_DIR;
 
-    // What every start shares: the connectivity probes answered by the development
-    // server's routes on 127.0.0.1, and quiet logs.
+    // What every start shares: the connectivity probes and the backend answered by the
+    // development server's routes on 127.0.0.1, and quiet logs.
     class GameServices
     {
     public:
@@ -43,10 +43,11 @@ namespace Bench
         GameServices(const GameServices&) = delete;
         GameServices& operator=(const GameServices&) = delete;
 
-        std::string ProbeUrl() const { return m_Probes.BaseUrl() + "/generate_204"; }
+        std::string ProbeUrl() const { return m_Server.BaseUrl() + "/generate_204"; }
+        std::string BackendUrl() const { return m_Server.BaseUrl(); }
 
     private:
-        Engine::Testing::LocalHttpServer m_Probes{[](httplib::Server& server)
+        Engine::Testing::LocalHttpServer m_Server{[](httplib::Server& server)
                                                   { DevServer::RegisterAllRoutes(server); }};
     };
 
@@ -99,8 +100,9 @@ namespace Bench
             return holder != nullptr && holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true) != nullptr;
         }
 
-        // The platform settings with the probes pointed at the local server, set before the
-        // runtime exists.
+        // The platform settings with the probes and the backend pointed at the local server,
+        // set before the runtime exists; the sign-in of the start flow would otherwise wait on
+        // the backend address of platform.json.
         struct Platform
         {
             explicit Platform(const GameServices& services)
@@ -108,6 +110,7 @@ namespace Bench
                 using Scripts::Runtime::Boothstrap::PlatformSettings;
                 PlatformSettings platform = PlatformSettings::Load(ContentFolder / "platform.json");
                 platform.ProbeAddresses = {services.ProbeUrl()};
+                platform.BackendBaseUrl = services.BackendUrl();
                 PlatformSettings::Set(platform);
             }
         };

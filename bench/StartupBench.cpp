@@ -4,10 +4,10 @@
 //
 // The start of the game, headless, from an empty process state to the first screen: the
 // runtime, the content catalogue and the scene documents, the first scene, the start-up scene
-// with the whole start flow (the connectivity probes answered by the development server's
-// routes on 127.0.0.1), the game scenes, and the battle hub on screen. Each iteration starts
-// with a fresh runtime and an empty data folder. Google Benchmark reports the wall time per
-// start; "frames" is how many frames the start took.
+// with the whole start flow (the connectivity probes and the sign-in answered by the
+// development server's routes on 127.0.0.1), the game scenes, and the battle hub on screen.
+// Each iteration starts with a fresh runtime and an empty data folder. Google Benchmark
+// reports the wall time per start; "frames" is how many frames the start took.
 #include "HeadlessGame.h"
 
 #include <benchmark/benchmark.h>

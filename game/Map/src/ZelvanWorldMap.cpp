@@ -270,8 +270,15 @@ namespace Scripts::Runtime::Map
         if (m_Deinitialized)
             return;
         m_Deinitialized = true;
+        // Saved here, while the data folder's provider is still there: the services may go
+        // before the map scene does.
+        if (*m_FogOfWar)
+            (*m_FogOfWar)->Save();
         if (auto* objects = m_Interactables.Get())
             objects->DeInitialize();
+        // The camera listens to the input service, which may go before the map scene does.
+        if (CameraControl* camera = m_CameraControl.Get())
+            camera->DeInitialize();
         if (Engine::SceneObject* player = Player.Get())
             for (auto* component : ComponentsOf<Boothstrap::IInitializableContext>(player))
                 component->DeInitialize();
@@ -288,8 +295,6 @@ namespace Scripts::Runtime::Map
         m_Destroyed = true;
         m_OnShow->Clear();
         m_OnHide->Clear();
-        if (*m_FogOfWar)
-            (*m_FogOfWar)->Save();
         DeInitialize();
     }
 } // namespace Scripts::Runtime::Map

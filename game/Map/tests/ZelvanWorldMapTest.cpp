@@ -2,11 +2,22 @@
 
 #include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
+#include "game/Map/CameraControl.h"
 #include "game/Map/DelayedCallback.h"
+#include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Map/FogOfWar/InteractableLayer.h"
+#include "game/Map/MapInstance.h"
+#include "game/Map/MapState.h"
 #include "game/Map/MapTutorialMessagePublisher.h"
+#include "game/Map/MonoMapSetup.h"
+
+#include "ScriptedInput.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 using namespace MapServiceTesting;
 using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
@@ -115,6 +126,42 @@ TEST(ZelvanWorldMapTest, ShowHideAndTearDownHappenOnce)
     EXPECT_FALSE(map.Map->Active());
     map.Map->Hide();
     EXPECT_EQ(hidden, 1) << "a hide once destroyed does nothing";
+}
+
+// The services go before the map scene, as when the game ends: after the tear-down, the
+// scene's destruction must not reach them any more.
+TEST(ZelvanWorldMapTest, TearDownLeavesNothingForTheDestructionToAskTheServices)
+{
+    Root map(0, 4, {1, 1, 0});
+    auto input = std::make_unique<MapTests::ScriptedInput>();
+    map.Context.ServiceLocator().Register(std::vector<Descriptor>{Descriptor(input.get())});
+    Engine::SceneObject* rig = Engine::SceneObject::Create("MapCameraRig");
+    rig->AddComponent<CameraControl>();
+    map.Map->Initialize(map.Context);
+    MapDefinition definition;
+    definition.Id = 4;
+    MapState state;
+    state.Definition = &definition;
+    MapInstance instance(state);
+    MonoMapSetup setup;
+    setup.Map = &instance;
+    map.Map->SetupMap(setup);
+    map.Map->OnUpdate();
+    ASSERT_FALSE(input->Begin.Empty());
+
+    map.Map->DeInitialize();
+    EXPECT_TRUE(input->Begin.Empty());
+    EXPECT_TRUE(input->Drag.Empty());
+    EXPECT_TRUE(input->Finished.Empty());
+    EXPECT_TRUE(input->Click.Empty());
+    const std::string savedFog = FogOfWar::FogOfWarMapService::FormatFilePath(map.Folder.PersistentDataPath(), 4);
+    EXPECT_TRUE(std::filesystem::exists(savedFog)) << "the fog is saved at the tear-down";
+
+    input.reset();
+    std::filesystem::remove(savedFog);
+    Engine::DestroyNow(rig);
+    Engine::DestroyNow(map.Map->Owner());
+    EXPECT_FALSE(std::filesystem::exists(savedFog)) << "the destruction does not save through the services";
 }
 
 TEST(ZelvanWorldMapTest, ADelayedCallbackAskedTwiceCallsOnceAfterTheSecond)
