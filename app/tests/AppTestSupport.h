@@ -153,27 +153,24 @@ namespace AppTests
         ReadUntil(child, std::string("\x01never\x01"), seen);
     }
 
-    // The screenshot at `path` (removed afterwards) shows the hub: its background and its arena
-    // panel, at bottom-left based points (the loading screen is gone).
-    inline void ExpectTheHub(const std::string& path, bool keep = false)
+    // A colour expected at a point of a screenshot, bottom-left based.
+    struct PixelProbe
+    {
+        const char* What;
+        int X, Y;
+        uint8_t R, G, B;
+    };
+
+    // The 540x960 screenshot at `path` (removed afterwards unless kept) has the probes' colours.
+    inline void ExpectTheScreenshot(const std::string& path, std::initializer_list<PixelProbe> probes,
+                                    bool keep = false)
     {
         const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
         if (!keep)
             std::remove(path.c_str());
         ASSERT_EQ(shot.Width(), 540);
         ASSERT_EQ(shot.Height(), 960);
-        struct Probe
-        {
-            const char* What;
-            int X, Y;
-            uint8_t R, G, B;
-        };
-        const Probe points[] = {{"hub background", 20, 870, 28, 33, 48},
-                                {"arena panel", 470, 820, 51, 61, 82},
-                                {"empty trophy bar", 80, 670, 26, 26, 31},
-                                {"fight button", 160, 460, 191, 115, 31},
-                                {"navigation bar", 20, 20, 38, 46, 64}};
-        for (const auto& p : points)
+        for (const auto& p : probes)
         {
             const auto pixel = shot.Pixel(p.X, p.Y);
             EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
@@ -182,33 +179,29 @@ namespace AppTests
         }
     }
 
+    // The screenshot shows the hub: its background and its arena panel (the loading screen is
+    // gone).
+    inline void ExpectTheHub(const std::string& path, bool keep = false)
+    {
+        ExpectTheScreenshot(path,
+                            {{"hub background", 20, 870, 28, 33, 48},
+                             {"arena panel", 470, 820, 51, 61, 82},
+                             {"empty trophy bar", 80, 670, 26, 26, 31},
+                             {"fight button", 160, 460, 191, 115, 31},
+                             {"navigation bar", 20, 20, 38, 46, 64}},
+                            keep);
+    }
+
     // A fresh profile starts on the tutorial map over the hub: fog everywhere but a disc around
     // the hero, who stands by the map's origin in the middle of the screen, the map camera
     // following him (80 pixels a cell).
     inline void ExpectTheTutorialMap(const std::string& path)
     {
-        const Engine::Render::PixelImage shot = Engine::Render::Screenshot::LoadPng(path);
-        std::remove(path.c_str());
-        ASSERT_EQ(shot.Width(), 540);
-        ASSERT_EQ(shot.Height(), 960);
-        struct Probe
-        {
-            const char* What;
-            int X, Y;
-            uint8_t R, G, B;
-        };
-        const Probe points[] = {{"fog in a corner", 20, 20, 13, 13, 20},
-                                {"fog beyond the disc", 100, 200, 13, 13, 20},
-                                {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
-                                {"grass uncovered below the hero", 240, 380, 77, 140, 56},
-                                {"the hero", 270, 480, 217, 38, 38}};
-        for (const auto& p : points)
-        {
-            const auto pixel = shot.Pixel(p.X, p.Y);
-            EXPECT_NEAR(pixel.r, p.R, 3) << p.What;
-            EXPECT_NEAR(pixel.g, p.G, 3) << p.What;
-            EXPECT_NEAR(pixel.b, p.B, 3) << p.What;
-        }
+        ExpectTheScreenshot(path, {{"fog in a corner", 20, 20, 13, 13, 20},
+                                   {"fog beyond the disc", 100, 200, 13, 13, 20},
+                                   {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
+                                   {"grass uncovered below the hero", 240, 380, 77, 140, 56},
+                                   {"the hero", 270, 480, 217, 38, 38}});
     }
 
     inline int ExitStatus(Child& child)
