@@ -45,12 +45,12 @@ namespace Engine::World2D
         // to the world affinely, so a cell corner is the origin plus the scaled axes.
         struct CellLayout
         {
-            Vector3 Pitch;
+            const Grid* LayoutGrid;
             Vector3 Origin;
             Vector3 AxisX, AxisY, AxisZ;
 
-            CellLayout(const Transform& transform, Vector3 pitch)
-                : Pitch(pitch), Origin(transform.TransformPoint({})),
+            CellLayout(const Transform& transform, const Grid* grid)
+                : LayoutGrid(grid), Origin(transform.TransformPoint({})),
                   AxisX(transform.TransformPoint({1, 0, 0}) - Origin),
                   AxisY(transform.TransformPoint({0, 1, 0}) - Origin),
                   AxisZ(transform.TransformPoint({0, 0, 1}) - Origin)
@@ -62,10 +62,11 @@ namespace Engine::World2D
                 return Origin + AxisX * local.x + AxisY * local.y + AxisZ * local.z;
             }
 
+            // As Tilemap::CellToWorld places a cell, without its per-cell look-ups.
             Vector3 CornerLocal(Vector3Int cell) const
             {
-                return {static_cast<float>(cell.x) * Pitch.x, static_cast<float>(cell.y) * Pitch.y,
-                        static_cast<float>(cell.z) * Pitch.z};
+                return LayoutGrid != nullptr ? LayoutGrid->CellToLocal(cell)
+                                             : Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
             }
 
             Vector3 Corner(Vector3Int cell) const { return ToWorld(CornerLocal(cell)); }
@@ -116,7 +117,7 @@ namespace Engine::World2D
         const Vector3 gap = grid != nullptr ? grid->CellGap() : Vector3(0, 0, 0);
         const bool gapless = gap.x == 0 && gap.y == 0;
         const Transform& transform = *Owner()->GetTransform();
-        const CellLayout layout(transform, size + gap);
+        const CellLayout layout(transform, grid);
         const auto drawCell = [&](Vector3Int cell, const Tilemap::Cell& painted)
         {
             const Vector3 cornerLocal = layout.CornerLocal(cell);
