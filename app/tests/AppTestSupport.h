@@ -91,8 +91,6 @@
 
 extern char** environ;
 
-extern char** environ;
-
 namespace AppTests
 {
     struct Child
@@ -349,15 +347,15 @@ namespace AppTests
         Engine::Storage::Prefs::Save();
     }
 
-    // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
-    // loaded by the test.
+    // The game as main() starts it, on the test clock, drawing off-screen on a screen of that
+    // size; the boot scene is loaded by the test.
     struct InProcessGame
     {
-        InProcessGame()
+        explicit InProcessGame(Engine::Render::SizeI screen = {540, 960})
         {
             Engine::MainThread::Install();
             pipeline = std::make_unique<Engine::Render::RenderPipeline>(
-                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless(screen));
             Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
