@@ -19,17 +19,6 @@ namespace
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
 
-    // The screen of the type when it is on top of an idle holder and no loading screen is left.
-    template <typename Screen> Screen* SettledTop(ZelvanScreenHolder*& holder)
-    {
-        auto* world = Engine::World::Current();
-        holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
-        if (holder == nullptr || holder->IsProcessing() ||
-            world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() != nullptr)
-            return nullptr;
-        return dynamic_cast<Screen*>(holder->GetOnStack<Screen>(true));
-    }
-
     // The game on a screen of one shape, driven from screen to screen the way a player goes.
     struct Tour
     {
@@ -198,14 +187,18 @@ namespace
                                         std::min(high.x, safe.XMax()), std::min(high.y, safe.YMax()));
     }
 
-    class LayoutCheck : public ::testing::TestWithParam<Engine::Render::SizeI>
+    // A screen shape, named as its pictures are: "540x960".
+    struct Shape
     {
+        Engine::Render::SizeI Size;
+
+        std::string Name() const { return std::to_string(Size.width) + "x" + std::to_string(Size.height); }
+        friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
     };
 
-    std::string ShapeName(const Engine::Render::SizeI& size)
+    class LayoutCheck : public ::testing::TestWithParam<Shape>
     {
-        return std::to_string(size.width) + "x" + std::to_string(size.height);
-    }
+    };
 } // namespace
 
 // Every screen with a template, shown through the holder as the game shows it on a fresh
@@ -215,19 +208,11 @@ namespace
 // on a contact sheet (layout-<shape>.png).
 TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverlapsOrCutTexts)
 {
-    const Engine::Render::SizeI size = GetParam();
-    const std::string shape = ShapeName(size);
+    const Engine::Render::SizeI size = GetParam().Size;
+    const std::string shape = GetParam().Name();
     InProcessOutside outside;
-    // An army three creatures short, so the fight asks first on the pre-fight popup.
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
-                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                      R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
-    Engine::Storage::Prefs::SetString("Player_Army",
-                                      R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
-    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
-                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
-                                      R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]}]})");
-    Engine::Storage::Prefs::Save();
+    // An army short of creatures, so that the fight asks first on the pre-fight popup.
+    SeedArmyShortOfCreatures();
     InProcessGame game(size);
     Engine::Random::InitState(20261228);
     Tour tour{game, nullptr, {}};
@@ -279,7 +264,5 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheck,
-                         ::testing::Values(Engine::Render::SizeI{540, 960}, Engine::Render::SizeI{540, 1170},
-                                           Engine::Render::SizeI{768, 1024}),
-                         [](const ::testing::TestParamInfo<Engine::Render::SizeI>& info)
-                         { return ShapeName(info.param); });
+                         ::testing::Values(Shape{{540, 960}}, Shape{{540, 1170}}, Shape{{768, 1024}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return info.param.Name(); });
