@@ -91,8 +91,6 @@
 
 extern char** environ;
 
-extern char** environ;
-
 namespace AppTests
 {
     struct Child
@@ -349,15 +347,42 @@ namespace AppTests
         Engine::Storage::Prefs::Save();
     }
 
-    // The game as main() starts it, on the test clock, drawing off-screen; the boot scene is
-    // loaded by the test.
+    // A returning player's army three creatures short (seven of ten peasants, six archers), led
+    // by the first hero: a fight from the hub asks first on the pre-fight popup.
+    inline void SeedArmyShortOfCreatures()
+    {
+        Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                          R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                          R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+        Engine::Storage::Prefs::SetString("Player_Army",
+                                          R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
+        Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                          R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
+                                          R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]}]})");
+        Engine::Storage::Prefs::Save();
+    }
+
+    // The screen of the type when it is on top of an idle holder and no loading screen is left;
+    // holder is the one found.
+    template <typename Screen> Screen* SettledTop(Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+    {
+        auto* world = Engine::World::Current();
+        holder = world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>() : nullptr;
+        if (holder == nullptr || holder->IsProcessing() ||
+            world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() != nullptr)
+            return nullptr;
+        return dynamic_cast<Screen*>(holder->GetOnStack<Screen>(true));
+    }
+
+    // The game as main() starts it, on the test clock, drawing off-screen on a screen of that
+    // size; the boot scene is loaded by the test.
     struct InProcessGame
     {
-        InProcessGame()
+        explicit InProcessGame(Engine::Render::SizeI screen = {540, 960})
         {
             Engine::MainThread::Install();
             pipeline = std::make_unique<Engine::Render::RenderPipeline>(
-                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+                runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless(screen));
             Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);

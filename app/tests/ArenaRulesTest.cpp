@@ -17,17 +17,6 @@ namespace
         return context != nullptr ? context->ServiceLocator().Get<Scripts::Runtime::Player::IPlayerDetails>() : nullptr;
     }
 
-    // The screen of the type when it is on top of an idle holder and no loading screen is left.
-    template <typename Screen> Screen* SettledTop(ZelvanScreenHolder*& holder)
-    {
-        auto* world = Engine::World::Current();
-        holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
-        if (holder == nullptr || holder->IsProcessing() ||
-            world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() != nullptr)
-            return nullptr;
-        return dynamic_cast<Screen*>(holder->GetOnStack<Screen>(true));
-    }
-
     template <typename Screen>
     Screen* WaitForTop(Engine::Testing::HeadlessRuntime& runtime, ZelvanScreenHolder*& holder,
                        std::chrono::seconds limit)

@@ -15,14 +15,7 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
-                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                      R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
-    Engine::Storage::Prefs::SetString("Player_Army",
-                                      R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6}]})");
-    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
-                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
-                                      R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]}]})");
+    SeedArmyShortOfCreatures();
     Engine::Storage::Prefs::SetString("Currency_Gold", "500");
     SeedReturningPlayer();
     // Past the fourth arena, where auto-fight opens; the session's free heals are used up.

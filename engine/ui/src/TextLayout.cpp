@@ -114,6 +114,8 @@ namespace Engine::UI
             float width = 0;
             float height = 0;
             bool wrapped = false;
+            // A word too wide for the box was cut between characters on this line.
+            bool cut = false;
         };
 
         float LineHeightOf(const Font& font, int size, float spacing)
@@ -227,6 +229,7 @@ namespace Engine::UI
                             if (lineWidth(lines.back()) + part.width > width + 0.001f && !lines.back().pieces.empty())
                                 wrapLine();
                             lines.back().pieces.push_back(part);
+                            lines.back().cut = true;
                         }
                     }
                 }
@@ -285,13 +288,14 @@ namespace Engine::UI
             return result;
         }
 
+        // Best fit's test: the lines are within the box, and no word had to be cut to get there.
         bool Fits(const std::vector<Line>& lines, float width, float height, bool wrap)
         {
             float total = 0;
             for (const auto& line : lines)
             {
                 total += line.height;
-                if (!wrap && line.width > width + 0.001f)
+                if ((!wrap && line.width > width + 0.001f) || line.cut)
                     return false;
             }
             return total <= height + 0.001f;

@@ -132,6 +132,12 @@ TEST(TextLayout, PreferredSizesTruncationAndBestFit)
     EXPECT_EQ(LayoutText("x", settings, 100, 50).fontSize, 30);
     settings.minSize = 8;
     EXPECT_EQ(LayoutText(std::string(40, 'x'), settings, 100, 50).fontSize, 8) << "never below the minimum";
+
+    // Wrapped, a size at which a word is cut between characters does not fit, even where the cut
+    // pieces' lines would (at 13, three of them fill 48 of the 50): 20 characters × 0.6 × s ≤ 60 → 5.
+    settings.horizontalOverflow = HorizontalWrapMode::Wrap;
+    settings.minSize = 2;
+    EXPECT_EQ(LayoutText(std::string(20, 'x'), settings, 60, 50).fontSize, 5);
 }
 
 TEST(TextLayout, SizeTagsMakeTallerLines)

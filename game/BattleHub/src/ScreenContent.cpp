@@ -245,8 +245,8 @@ namespace Scripts::Runtime::Screens
         Engine::SceneObject* BuildCombatFinishedPopup()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
-            // The reference screen's size, centred, so that the parts keep their places in the copy.
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
+            Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
             root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
             auto* popup = root->AddComponent<CombatFinishedPopup>();
@@ -259,9 +259,10 @@ namespace Scripts::Runtime::Screens
                 Label(panel, "HeaderWin", "Victory", 30, {0, 0.95f}, {1, 1.1f}, {1, 0.85f, 0.3f, 1})->Owner();
             popup->HeaderLose =
                 Label(panel, "HeaderLose", "Defeat", 30, {0, 0.95f}, {1, 1.1f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
-            popup->PlayerName = Label(panel, "PlayerName", "", 22, {0, 0.28f}, {0.5f, 0.34f}, Engine::Color::White());
+            // The names' row under the turns, a line of their size high.
+            popup->PlayerName = Label(panel, "PlayerName", "", 22, {0, 0.22f}, {0.5f, 0.33f}, Engine::Color::White());
             popup->OpponentName =
-                Label(panel, "OpponentName", "", 22, {0.5f, 0.28f}, {1, 0.34f}, Engine::Color::White());
+                Label(panel, "OpponentName", "", 22, {0.5f, 0.22f}, {1, 0.33f}, Engine::Color::White());
             popup->PlayerPanel = Engine::SceneObject::Create("PlayerPanel", panel)->AddComponent<HeroHeader>();
             popup->OpponentPanel = Engine::SceneObject::Create("OpponentPanel", panel)->AddComponent<HeroHeader>();
             popup->PlayerHeroLevelDetails =
@@ -271,9 +272,9 @@ namespace Scripts::Runtime::Screens
             popup->Loses = Engine::SceneObject::Create("Loses", panel)->AddComponent<ArmyPanel>();
             popup->Rewards = Engine::SceneObject::Create("Rewards", panel)->AddComponent<BattleRewardsPanel>();
             popup->ResultText = Label(panel, "Result", "", 40, {0, 0.48f}, {1, 0.72f}, Engine::Color::White());
-            popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.32f}, {1, 0.48f}, Engine::Color::White());
+            popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.33f}, {1, 0.48f}, Engine::Color::White());
             Engine::SceneObject* close = Engine::SceneObject::Create("Close", panel);
-            Stretch(close, {0.3f, 0.06f}, {0.7f, 0.28f});
+            Stretch(close, {0.3f, 0.03f}, {0.7f, 0.2f});
             close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
             close->AddComponent<Engine::UI::Button>()->onClick.Bind(popup, &CombatFinishedPopup::Close);
             Label(close, "Label", "OK", 30, {0, 0}, {1, 1}, Engine::Color::White());
@@ -305,7 +306,8 @@ namespace Scripts::Runtime::Screens
         Engine::SceneObject* BuildGenericZelvanPopup()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("GenericZelvanPopup");
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
+            Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
             root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
             auto* popup = root->AddComponent<GenericZelvanPopup>();

@@ -151,8 +151,8 @@ namespace Scripts::Screens::Popups
         SceneObject* BuildPreFightPopup()
         {
             SceneObject* root = SceneObject::CreateTemplate("PreFightPopup");
-            // The reference screen's size, centred, so that the parts keep their places in the copy.
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({540, 960});
+            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
+            Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<UI::AlphaGroup>();
             root->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.6f});
             auto* popup = root->AddComponent<PreFightPopup>();

@@ -34,6 +34,10 @@ namespace Scripts::UI::SetupScreen
         constexpr Color SideColors[2] = {{0.42f, 0.16f, 0.15f, 1}, {0.15f, 0.22f, 0.45f, 1}};
         constexpr Color FieldColor{0.25f, 0.28f, 0.36f, 1};
         constexpr Color ButtonColor{0.3f, 0.5f, 0.3f, 1};
+        // Small enough for a side's column and five entries a row on the narrowest canvas, the
+        // tall phone's (about 490 wide).
+        constexpr Vector2 StackRowSize{224, 44};
+        constexpr Vector2 UnitEntrySize{84, 76};
 
         using Scripts::Runtime::Screens::Stretch;
 
@@ -72,6 +76,10 @@ namespace Scripts::UI::SetupScreen
             dropdown->SetCaptionImage(image);
             auto* caption = Label(object, "Label", "", 18, {0, 0}, {1, 1}, UI::TextAnchor::MiddleLeft);
             Stretch(caption->Owner(), {0, 0}, {1, 1}, {38, 0}, {-4, 0});
+            // Brain names are long single words: they shrink rather than break.
+            caption->SetResizeTextForBestFit(true);
+            caption->SetResizeTextMinSize(10);
+            caption->SetResizeTextMaxSize(18);
             dropdown->SetCaptionText(caption);
             return dropdown;
         }
@@ -91,7 +99,7 @@ namespace Scripts::UI::SetupScreen
         UnitStackSlot* BuildRow()
         {
             SceneObject* row = SceneObject::CreateTemplate("UnitStack");
-            row->AddComponent<UI::LayoutRect>()->SetSizeDelta({240, 44});
+            row->AddComponent<UI::LayoutRect>()->SetSizeDelta(StackRowSize);
             Box(row, {0.18f, 0.2f, 0.26f, 1});
             auto* slot = row->AddComponent<UnitStackSlot>();
             SceneObject* icon = SceneObject::Create("Icon", row);
@@ -116,7 +124,7 @@ namespace Scripts::UI::SetupScreen
         UnitSlot* BuildEntry()
         {
             SceneObject* entry = SceneObject::CreateTemplate("Unit");
-            entry->AddComponent<UI::LayoutRect>()->SetSizeDelta({96, 84});
+            entry->AddComponent<UI::LayoutRect>()->SetSizeDelta(UnitEntrySize);
             Box(entry, FieldColor);
             entry->AddComponent<UI::Button>();
             auto* slot = entry->AddComponent<UnitSlot>();
@@ -151,7 +159,7 @@ namespace Scripts::UI::SetupScreen
             SceneObject* rows = SceneObject::Create("Stacks", object);
             Stretch(rows, {0, 0}, {1, 0.75f}, {4, 4}, {-4, -4});
             auto* grid = rows->AddComponent<UI::GridLayout>();
-            grid->SetCellSize({240, 44});
+            grid->SetCellSize(StackRowSize);
             grid->SetSpacing({0, 4});
             grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
             grid->SetConstraintCount(1);
@@ -163,10 +171,8 @@ namespace Scripts::UI::SetupScreen
         SceneObject* BuildSetupScreen()
         {
             SceneObject* root = SceneObject::CreateTemplate("SetupScreen");
-            // The reference screen's size, centred: the parts are placed against it while the
-            // template is built, and keep those places in the copy.
-            auto* rootRect = Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f});
-            rootRect->SetSizeDelta({540, 960});
+            // Over the whole canvas, whatever its shape: the parts keep to their anchors.
+            Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<UI::AlphaGroup>();
             Box(root, Background);
             auto* screen = root->AddComponent<SetupScreen>();
@@ -185,7 +191,7 @@ namespace Scripts::UI::SetupScreen
             SceneObject* content = SceneObject::Create("Content", list);
             Stretch(content, {0, 0}, {1, 1}, {4, 4}, {-4, -4});
             auto* grid = content->AddComponent<UI::GridLayout>();
-            grid->SetCellSize({96, 84});
+            grid->SetCellSize(UnitEntrySize);
             grid->SetSpacing({8, 8});
             grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
             grid->SetConstraintCount(5);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/Combat/Grid/IdBasedAssets.h"
@@ -113,16 +114,21 @@ namespace Scripts::UI::CombatScreen
             return colors;
         }
 
-        // The strip along the top: this turn's portraits, an end-of-turn marker, then the next turn's.
+        // The strip along the top: the playing unit's portrait at the left, then this turn's
+        // portraits, an end-of-turn marker and the next turn's, clipped to the strip after the
+        // playing one.
         UnitTurnOrderPanel* TurnStrip(SceneObject* root)
         {
+            // Room for the playing unit's portrait, which is drawn larger than the others.
+            constexpr float QueueStart = 80;
             SceneObject* stripObject = SceneObject::Create("TurnOrder", root);
-            Place(stripObject, {0, 1}, {540, 100}, {0, 0});
+            Stretch(stripObject, {0, 1}, {1, 1}, {0, -100}, {0, 0});
             Fill(stripObject, PanelColor);
             auto* strip = stripObject->AddComponent<UnitTurnOrderPanel>();
 
             SceneObject* slotTemplate = SceneObject::CreateTemplate("Portrait");
-            Place(slotTemplate, {0, 0.5f}, {60, 80}, {0, 0});
+            // Centred on the point it follows, as its place in the strip is.
+            Place(slotTemplate, {0, 0.5f}, {60, 80}, {0, 0})->SetPivot({0.5f, 0.5f});
             auto* slot = slotTemplate->AddComponent<UnitTurnOrderSlot>();
             SceneObject* border = SceneObject::Create("Border", slotTemplate);
             Stretch(border);
@@ -150,7 +156,7 @@ namespace Scripts::UI::CombatScreen
             strip->EndTurnPrefab = marker;
 
             SceneObject* scrollObject = SceneObject::Create("Scroll", stripObject);
-            Place(scrollObject, {0, 0.5f}, {540, 80}, {0, 0});
+            Place(scrollObject, {0, 0.5f}, {540, 80}, {QueueStart, 0});
             auto* scroll = scrollObject->AddComponent<UI::ScrollView>();
             scroll->SetMovementType(UI::ScrollView::MovementType::Unrestricted);
             SceneObject* viewport = SceneObject::Create("Viewport", scrollObject);
@@ -163,10 +169,11 @@ namespace Scripts::UI::CombatScreen
             strip->UnitsScroller = scroll;
             strip->LayoutParent = content;
             SceneObject* graphics = SceneObject::Create("Graphics", stripObject);
-            Stretch(graphics);
+            Stretch(graphics, {0, 0}, {1, 1}, {QueueStart, 0}, {0, 0});
+            graphics->AddComponent<UI::RectMask>();
             strip->GraphicsParent = graphics->GetTransform();
             SceneObject* active = SceneObject::Create("Active", stripObject);
-            Place(active, {0, 0.5f}, {60, 80}, {0, 0});
+            Place(active, {0, 0.5f}, {60, 80}, {QueueStart / 2, 0})->SetPivot({0.5f, 0.5f});
             strip->ActiveUnit = active->GetTransform();
             return strip;
         }

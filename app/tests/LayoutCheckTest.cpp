@@ -1,0 +1,268 @@
+#include "AppTestSupport.h"
+
+#include "engine/render/Screen.h"
+#include "engine/testing/ContactSheet.h"
+#include "engine/testing/LayoutCheck.h"
+#include "game/Settings/ScreenSettings.h"
+#include "game/Settings/SettingsManager.h"
+
+using namespace AppTests;
+
+namespace
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
+    using Scripts::Runtime::Screens::GenericZelvanPopup;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Screens::Popups::PreFightPopup;
+    using Scripts::UI::CombatScreen::CombatScreen;
+    using Scripts::UI::SetupScreen::SetupScreen;
+
+    // The game on a screen of one shape, driven from screen to screen the way a player goes.
+    struct Tour
+    {
+        InProcessGame& Game;
+        ZelvanScreenHolder* Holder = nullptr;
+        Engine::Input::InputInjector Input;
+
+        template <typename Screen> Screen* WaitForTop(std::chrono::seconds limit = std::chrono::seconds(30))
+        {
+            Screen* screen = nullptr;
+            Game.runtime.RunUntil([&] { return (screen = SettledTop<Screen>(Holder)) != nullptr; }, limit);
+            if (screen != nullptr)
+                Game.runtime.RunFrames(30);
+            return screen;
+        }
+        void Tap(const Engine::SceneObject* object) { Click(Game.runtime, Input, object); }
+
+        // Runs until nothing under the screen has moved or changed size for ten frames (at most
+        // ten seconds): animations and followers have come to rest.
+        void Settle(const Engine::SceneObject& screen)
+        {
+            std::vector<float> last;
+            for (int round = 0; round < 60; ++round)
+            {
+                std::vector<float> now;
+                for (auto* rect : screen.GetComponentsInChildren<Engine::UI::LayoutRect>())
+                    for (const Engine::Vector3& corner : rect->GetWorldCorners())
+                        now.insert(now.end(), {corner.x, corner.y});
+                if (now == last)
+                    return;
+                last = std::move(now);
+                Game.runtime.RunFrames(10);
+            }
+        }
+        void Back()
+        {
+            Input.PressKey(Engine::Input::Key::Escape);
+            Game.runtime.RunFrames(1);
+            Input.ReleaseKey(Engine::Input::Key::Escape);
+            Game.runtime.RunFrames(2);
+        }
+    };
+
+    // How the tour reaches a screen with a template, from where the one before it left the game:
+    // the screen's object once it is settled on top, else null.
+    struct Visit
+    {
+        const char* Screen;
+        std::function<const Engine::SceneObject*(Tour&)> Reach;
+    };
+
+    template <typename Screen> const Engine::SceneObject* OwnerOf(Screen* screen)
+    {
+        return screen != nullptr ? screen->Owner() : nullptr;
+    }
+
+    // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
+    // profile, the hub, the leave-the-game question, the set-up screen, the pre-fight popup of an
+    // army short of creatures, the battle and the result of leaving it.
+    const std::vector<Visit>& Visits()
+    {
+        static const std::vector<Visit> visits{
+            {"MapScreen",
+             [](Tour& tour)
+             {
+                 tour.Game.runtime->Scenes().LoadNow("scenes/Boot");
+                 return OwnerOf(tour.WaitForTop<MapScreen>(std::chrono::seconds(60)));
+             }},
+            {"BattleScreen",
+             [](Tour& tour)
+             {
+                 tour.Back();
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub != nullptr)
+                     tour.Game.runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10));
+                 return OwnerOf(hub);
+             }},
+            {"GenericZelvanPopup",
+             [](Tour& tour)
+             {
+                 tour.Back();
+                 return OwnerOf(tour.WaitForTop<GenericZelvanPopup>());
+             }},
+            {"SetupScreen",
+             [](Tour& tour)
+             {
+                 if (auto* leave = SettledTop<GenericZelvanPopup>(tour.Holder))
+                     tour.Tap(leave->NoButton->Owner());
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->VersusButton->Owner());
+                 return OwnerOf(tour.WaitForTop<SetupScreen>());
+             }},
+            {"PreFightPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<SetupScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(SetupScreen::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->BattleButton->Owner());
+                 return OwnerOf(tour.WaitForTop<PreFightPopup>());
+             }},
+            {"CombatScreen",
+             [](Tour& tour)
+             {
+                 if (auto* prefight = SettledTop<PreFightPopup>(tour.Holder))
+                     tour.Tap(prefight->FightAnywayButton()->Owner());
+                 CombatScreen* combat = nullptr;
+                 tour.Game.runtime.RunUntil(
+                     [&]
+                     {
+                         combat = SettledTop<CombatScreen>(tour.Holder);
+                         return combat != nullptr && combat->CombatRunning();
+                     },
+                     std::chrono::seconds(60));
+                 return OwnerOf(combat);
+             }},
+            {"CombatFinishedPopup",
+             [](Tour& tour)
+             {
+                 tour.Back();
+                 if (auto* leave = tour.WaitForTop<GenericZelvanPopup>())
+                     tour.Tap(leave->YesButton->Owner());
+                 return OwnerOf(tour.WaitForTop<CombatFinishedPopup>());
+             }},
+        };
+        return visits;
+    }
+
+    // The screen registry's classes whose template the catalogue knows, and the others.
+    struct Registry
+    {
+        std::vector<std::string> WithTemplate;
+        std::vector<std::string> WithoutTemplate;
+    };
+
+    Registry ReadRegistry()
+    {
+        using Miskana::Settings::ScreenSettings;
+        Registry registry;
+        const auto* settings =
+            dynamic_cast<const ScreenSettings*>(Scripts::Runtime::Settings::SettingsManager::ScreenSettings());
+        if (settings == nullptr)
+            return registry;
+        for (const auto& [name, field] : ScreenSettings::Rows())
+        {
+            const Engine::AssetRef& reference = settings->*field;
+            const bool known = !reference.Key().empty() && Engine::Catalog::Current().Contains(reference.Key());
+            (known ? registry.WithTemplate : registry.WithoutTemplate).emplace_back(name);
+        }
+        return registry;
+    }
+
+    // Where the screens may put their controls: the screens' canvas as it lies on the screen,
+    // within the safe area.
+    Engine::Rect Bounds(const ZelvanScreenHolder& holder)
+    {
+        const auto corners = holder.GetTransform()->GetWorldCorners();
+        const Engine::Vector2 low = Engine::UI::LayoutRect::WorldToScreenPoint(corners[0]);
+        const Engine::Vector2 high = Engine::UI::LayoutRect::WorldToScreenPoint(corners[2]);
+        const Engine::Rect safe = Engine::Screen::SafeArea();
+        return Engine::Rect::MinMaxRect(std::max(low.x, safe.XMin()), std::max(low.y, safe.YMin()),
+                                        std::min(high.x, safe.XMax()), std::min(high.y, safe.YMax()));
+    }
+
+    // A screen shape, named as its pictures are: "540x960".
+    struct Shape
+    {
+        Engine::Render::SizeI Size;
+
+        std::string Name() const { return std::to_string(Size.width) + "x" + std::to_string(Size.height); }
+        friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+    };
+
+    class LayoutCheck : public ::testing::TestWithParam<Shape>
+    {
+    };
+} // namespace
+
+// Every screen with a template, shown through the holder as the game shows it on a fresh
+// profile, laid out on the phone, the tall phone and the tablet: its controls lie on the canvas
+// and not over one another, its texts fit their boxes and nothing with content is flat. Each
+// screen is drawn (layout-<screen>-<shape>.png) and the shape's screens are put side by side
+// on a contact sheet (layout-<shape>.png).
+TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverlapsOrCutTexts)
+{
+    const Engine::Render::SizeI size = GetParam().Size;
+    const std::string shape = GetParam().Name();
+    InProcessOutside outside;
+    // An army short of creatures, so that the fight asks first on the pre-fight popup.
+    SeedArmyShortOfCreatures();
+    InProcessGame game(size);
+    Engine::Random::InitState(20261228);
+    Tour tour{game, nullptr, {}};
+
+    std::vector<Engine::Testing::ContactSheetEntry> sheet;
+    std::vector<std::string> checked;
+    Registry registry;
+    for (const Visit& visit : Visits())
+    {
+        const Engine::SceneObject* screen = visit.Reach(tour);
+        ASSERT_NE(screen, nullptr) << visit.Screen << " at " << shape << ": the tour did not reach it";
+        tour.Settle(*screen);
+        if (registry.WithTemplate.empty())
+            registry = ReadRegistry();
+        ASSERT_FALSE(registry.WithTemplate.empty()) << "the screen registry is read";
+        if (std::find(registry.WithTemplate.begin(), registry.WithTemplate.end(), visit.Screen) ==
+            registry.WithTemplate.end())
+            continue;
+        checked.emplace_back(visit.Screen);
+        const auto faults = Engine::Testing::CheckLayout(*screen, Bounds(*tour.Holder));
+        EXPECT_TRUE(faults.empty()) << visit.Screen << " at " << shape << ":\n" << Engine::Testing::Describe(faults);
+
+        const std::string picture =
+            Engine::Testing::ScreenshotPath("layout-" + std::string(visit.Screen) + "-" + shape + ".png");
+        game.pipeline->SetScreenshotPath(picture);
+        game.runtime.RunFrames(1);
+        ASSERT_TRUE(game.pipeline->WriteScreenshot()) << picture;
+        game.pipeline->SetScreenshotPath("");
+        sheet.push_back({visit.Screen, Engine::Render::Screenshot::LoadPng(picture)});
+        EXPECT_EQ(sheet.back().Picture.Width(), size.width) << picture;
+    }
+
+    // A template the tour has no way to yet must be given one, so no screen goes unchecked.
+    for (const std::string& name : registry.WithTemplate)
+        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end())
+            << name << " has a template but the layout check's tour does not reach it";
+    if (shape == "540x960")
+    {
+        std::string missing;
+        for (const std::string& name : registry.WithoutTemplate)
+            missing += (missing.empty() ? "" : ", ") + name;
+        std::cout << "Screens without a template, not checked (" << registry.WithoutTemplate.size() << "): " << missing
+                  << "\n";
+    }
+
+    const std::string sheetPath = Engine::Testing::ScreenshotPath("layout-" + shape + ".png");
+    EXPECT_TRUE(Engine::Render::Screenshot::SavePng(Engine::Testing::ContactSheet(sheet), sheetPath));
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheck,
+                         ::testing::Values(Shape{{540, 960}}, Shape{{540, 1170}}, Shape{{768, 1024}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return info.param.Name(); });

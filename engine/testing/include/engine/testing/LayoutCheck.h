@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/core/SceneObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine::Testing
+{
+    // One thing wrong with a laid-out interface: the element's path from the checked root
+    // ("Root/Panel/Button") and what is wrong with it.
+    struct LayoutFault
+    {
+        std::string Path;
+        std::string What;
+    };
+
+    // Checks the shown part of a laid-out interface tree (screen points, bottom-left origin):
+    //   - every shown control lies inside `bounds` (the canvas, or its safe area);
+    //   - no two shown controls overlap, unless one is inside the other (a badge on its button)
+    //     or the later-drawn one's branch, below the parent they share, holds a tap-catching
+    //     graphic over the overlap (a popup's backdrop over its screen);
+    //   - every shown text fits its box at the size it is drawn with (no line dropped, cut or
+    //     running out of the box);
+    //   - no shown element with content (a graphic, a non-empty text, a control) has a zero or
+    //     negative width or height.
+    // Inactive objects, disabled components, faded-out groups and elements clipped away by a
+    // mask count as not shown.
+    std::vector<LayoutFault> CheckLayout(const SceneObject& root, Rect bounds);
+
+    // The faults one to a line, "path: what".
+    std::string Describe(const std::vector<LayoutFault>& faults);
+} // namespace Engine::Testing
