@@ -15,7 +15,9 @@
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/SpellCards/IZelvanSpellCardService.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
@@ -49,6 +51,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
         m_PlayerHeroes = locator.Get<Player::IPlayerHeroes>();
         m_ZelvanConfiguration = locator.Get<Configuration::IZelvanConfiguration>();
         m_AutoHealService = locator.Get<Map::IArmyAutoHeal>();
+        m_SpellCardService = locator.Get<Spells::IZelvanSpellCardService>();
         if (m_UnitCardService == nullptr || m_BattleProgress == nullptr || m_PlayerArmy == nullptr ||
             m_PlayerHeroes == nullptr || m_ZelvanConfiguration == nullptr)
             throw std::invalid_argument("The player account needs the unit card service, the battle progress, the "
@@ -78,6 +81,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
             // Each card added reaches OnUnitCardChanged at once and becomes a stack.
             for (const auto& entry : defaults)
                 m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount());
+            GrantStartingSpells();
             if (m_PlayerHeroes->PlayerHero() == nullptr)
             {
                 LoggingConfiguration::GetLogger<PlayerAccountService>().Error(
@@ -99,6 +103,15 @@ namespace Scripts::Runtime::Players::PlayerAcount
                     break;
                 }
         }
+    }
+
+    void PlayerAccountService::GrantStartingSpells()
+    {
+        if (m_SpellCardService == nullptr)
+            return;
+        for (const auto& entry : m_ZelvanConfiguration->DefaultSpells())
+            if (entry.CardId() >= 0 && m_SpellCardService->GetZelvanCard(entry.CardId()) == nullptr)
+                m_SpellCardService->AddZelvanCard(entry.CardId(), entry.Amount());
     }
 
     bool PlayerAccountService::PastTheTutorialArena() const
