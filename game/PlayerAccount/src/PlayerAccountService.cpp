@@ -18,9 +18,11 @@
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -109,9 +111,15 @@ namespace Scripts::Runtime::Players::PlayerAcount
     {
         if (m_SpellCardService == nullptr)
             return;
+        const auto owned = m_SpellCardService->GeOwnedCards();
         for (const auto& entry : m_ZelvanConfiguration->DefaultSpells())
-            if (entry.CardId() >= 0 && m_SpellCardService->GetZelvanCard(entry.CardId()) == nullptr)
+        {
+            const bool has =
+                std::any_of(owned.begin(), owned.end(),
+                            [&entry](const auto& card) { return card != nullptr && card->Id() == entry.CardId(); });
+            if (entry.CardId() >= 0 && !has)
                 m_SpellCardService->AddZelvanCard(entry.CardId(), entry.Amount());
+        }
     }
 
     bool PlayerAccountService::PastTheTutorialArena() const
