@@ -265,6 +265,9 @@ namespace
     class GainedSpellCards final : public Scripts::Testing::OwnedSpellCardsStub
     {
     public:
+        ENGINE_DECLARE_BASES(GainedSpellCards, OwnedSpellCardsStub);
+
+        using OwnedSpellCardsStub::AddZelvanCard;
         void AddZelvanCard(int32_t card, int32_t) override { Gain(card); }
     };
 

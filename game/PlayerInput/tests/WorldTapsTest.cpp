@@ -1,4 +1,4 @@
-#include "InputFakes.h"
+#include "GridTapsFixture.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
@@ -26,40 +26,22 @@ namespace PlayerInputTests
         // The battle grid as the start-up scene has it: placeholder hexagons in the world, seen
         // by the main camera, their taps found through their colliders and relayed by the combat
         // controller.
-        class WorldTapsTest : public ::testing::Test
+        class WorldTapsTest : public GridTapsFixture
         {
         protected:
             WorldTapsTest()
-                : pipeline(battle.runtime.Get(),
-                           std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{540, 960}))
             {
                 auto* camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Render::Camera>();
                 camera->SetOrthographicSize(4);
                 camera->SetIsMain(true);
 
-                Engine::SceneObject* gridObject = Engine::SceneObject::Create("Grid");
-                auto* generator =
-                    Engine::SceneObject::Create("generator")->AddComponent<Grid::RectangularHexGridGenerator>();
-                generator->CellsParent = gridObject->GetTransform();
-                generator->HexagonPrefab = Grid::PlaceholderHexagon::CreateTemplate();
-                generator->Settings = {3, 5};
-                generator->GridOffset = {-2.0f, -0.75f};
-                generator->GenerateGrid();
-                grid = gridObject->AddComponent<Grid::CellGrid>();
-                grid->SetupCells();
-                battle.context.Grid = grid;
-                // What the set-up phase does: the controller relays every cell's tap.
-                for (Cell* each : grid->Cells())
-                    controller.RegisterCell(each);
+                Generate(Engine::SceneObject::Create("Grid"), Grid::PlaceholderHexagon::CreateTemplate(),
+                         {-2.0f, -0.75f});
                 Messages::Subscribe(CombatChannel::CLICK_CELL, [this](Cell* cell) { published.push_back(cell); });
                 battle.runtime.RunFrames(2);
             }
 
-            ~WorldTapsTest() override
-            {
-                battle.context.Units->Clear();
-                Engine::Screen::Reset();
-            }
+            ~WorldTapsTest() override { battle.context.Units->Clear(); }
 
             static Engine::Vector2 ScreenPointOf(const Engine::SceneObject* object)
             {
@@ -68,15 +50,14 @@ namespace PlayerInputTests
                 return {at.x, at.y};
             }
 
-            // A press and a release on the point, the brain ticking every frame.
-            void TapAt(Engine::Vector2 point)
-            {
-                input.PressAt(point);
-                battle.Frames(1);
-                input.ReleaseMouse();
-                battle.Frames(3);
-            }
             void TapOn(Cell* cell) { TapAt(ScreenPointOf(cell->Owner())); }
+
+            // The knight of side 0 and the orc of side 1 on the battlefield.
+            void Field(InputUnit& knight, InputUnit& orc)
+            {
+                battle.context.Units->Add(&knight, true);
+                battle.context.Units->Add(&orc, true);
+            }
 
             // An interface element that takes the pointer, over the screen point.
             void PanelOver(Engine::Vector2 point)
@@ -94,11 +75,6 @@ namespace PlayerInputTests
                 battle.runtime.RunFrames(1);
             }
 
-            InputBattle battle;
-            Engine::Render::RenderPipeline pipeline;
-            Engine::Input::InputInjector input;
-            Grid::CellGrid* grid = nullptr;
-            CombatStateMachine controller{nullptr, nullptr, nullptr, CombatTimingSettings{}};
             std::vector<Cell*> published;
         };
 
@@ -108,8 +84,7 @@ namespace PlayerInputTests
             ASSERT_NE(goal, nullptr);
             InputUnit knight("Knight", 0, grid->GetByOffset(0, 1));
             InputUnit orc("Orc", 1, grid->GetByOffset(4, 1));
-            battle.context.Units->Add(&knight, true);
-            battle.context.Units->Add(&orc, true);
+            Field(knight, orc);
             knight.Destinations = {grid->GetByOffset(1, 1), grid->GetByOffset(2, 1), goal};
             battle.Play(&knight);
             auto* look = dynamic_cast<Grid::PlaceholderHexagon*>(goal);
@@ -136,8 +111,7 @@ namespace PlayerInputTests
             Cell* covered = grid->GetByOffset(3, 1);
             InputUnit knight("Knight", 0, grid->GetByOffset(0, 1));
             InputUnit orc("Orc", 1, grid->GetByOffset(4, 1));
-            battle.context.Units->Add(&knight, true);
-            battle.context.Units->Add(&orc, true);
+            Field(knight, orc);
             knight.Destinations = {covered};
             battle.Play(&knight);
             PanelOver(ScreenPointOf(covered->Owner()));
@@ -156,8 +130,7 @@ namespace PlayerInputTests
             Cell* goal = grid->GetByOffset(2, 1);
             InputUnit knight("Knight", 0, grid->GetByOffset(0, 1));
             InputUnit orc("Orc", 1, grid->GetByOffset(4, 1));
-            battle.context.Units->Add(&knight, true);
-            battle.context.Units->Add(&orc, true);
+            Field(knight, orc);
             knight.Destinations = {goal};
 
             TapOn(goal);
