@@ -436,6 +436,53 @@ namespace AppTests
         runtime.RunFrames(2);
     }
 
+    template <typename Screen>
+    Screen* WaitForTop(Engine::Testing::HeadlessRuntime& runtime,
+                       Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, std::chrono::seconds limit)
+    {
+        Screen* screen = nullptr;
+        runtime.RunUntil([&] { return (screen = SettledTop<Screen>(holder)) != nullptr; }, limit);
+        return screen;
+    }
+
+    // The back key, pressed and let go.
+    inline void PressBack(Engine::Testing::HeadlessRuntime& runtime, Engine::Input::InputInjector& input)
+    {
+        input.PressKey(Engine::Input::Key::Escape);
+        runtime.RunFrames(1);
+        input.ReleaseKey(Engine::Input::Key::Escape);
+        runtime.RunFrames(2);
+    }
+
+    // The hub's fight, through the pre-fight popup's fight button when it asks (a new army goes
+    // straight in), to the combat screen with its battle running; null when it does not run.
+    inline Scripts::UI::CombatScreen::CombatScreen* FightFromTheHub(
+        Engine::Testing::HeadlessRuntime& runtime, Engine::Input::InputInjector& input,
+        Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, Scripts::Runtime::Screens::BattleScreen& hub)
+    {
+        using Scripts::Screens::Popups::PreFightPopup;
+        using Scripts::UI::CombatScreen::CombatScreen;
+        Click(runtime, input, hub.BattleButton->Owner());
+        CombatScreen* combat = nullptr;
+        bool fightPressed = false;
+        const bool running = runtime.RunUntil(
+            [&]
+            {
+                if (auto* prefight = SettledTop<PreFightPopup>(holder); prefight != nullptr && !fightPressed)
+                {
+                    runtime.RunFrames(30);
+                    auto* fight = prefight->FightButton()->Owner()->ActiveInHierarchy() ? prefight->FightButton()
+                                                                                        : prefight->FightAnywayButton();
+                    Click(runtime, input, fight->Owner());
+                    fightPressed = true;
+                }
+                combat = SettledTop<CombatScreen>(holder);
+                return combat != nullptr && combat->CombatRunning();
+            },
+            std::chrono::seconds(60));
+        return running ? combat : nullptr;
+    }
+
     // The result popup's close button; null when it has none.
     inline Engine::SceneObject* CloseButtonOf(const Scripts::Runtime::Screens::CombatFinishedPopup& popup)
     {

@@ -16,15 +16,6 @@ namespace
         auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
         return context != nullptr ? context->ServiceLocator().Get<Scripts::Runtime::Player::IPlayerDetails>() : nullptr;
     }
-
-    template <typename Screen>
-    Screen* WaitForTop(Engine::Testing::HeadlessRuntime& runtime, ZelvanScreenHolder*& holder,
-                       std::chrono::seconds limit)
-    {
-        Screen* screen = nullptr;
-        runtime.RunUntil([&] { return (screen = SettledTop<Screen>(holder)) != nullptr; }, limit);
-        return screen;
-    }
 } // namespace
 
 // A new player leaves the tutorial map for the hub, starts the arena fight and leaves the battle
@@ -34,8 +25,6 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
 {
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
-    using Scripts::Screens::Popups::PreFightPopup;
-    using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
     {
         InProcessGame game;
@@ -50,13 +39,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
 
         Engine::Input::InputInjector input;
         const auto click = [&](const Engine::SceneObject* object) { Click(runtime, input, object); };
-        const auto back = [&]
-        {
-            input.PressKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(1);
-            input.ReleaseKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(2);
-        };
+        const auto back = [&] { PressBack(runtime, input); };
 
         back();
         auto* hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
@@ -64,25 +47,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
         ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
         runtime.RunFrames(10);
 
-        click(hub->BattleButton->Owner());
-        // The pre-fight popup asks only once the army needs it; a new army goes straight in.
-        CombatScreen* combat = nullptr;
-        bool fightPressed = false;
-        ASSERT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                if (auto* prefight = SettledTop<PreFightPopup>(holder); prefight != nullptr && !fightPressed)
-                {
-                    runtime.RunFrames(30);
-                    auto* fight = prefight->FightButton()->Owner()->ActiveInHierarchy() ? prefight->FightButton()
-                                                                                        : prefight->FightAnywayButton();
-                    click(fight->Owner());
-                    fightPressed = true;
-                }
-                combat = SettledTop<CombatScreen>(holder);
-                return combat != nullptr && combat->CombatRunning();
-            },
-            std::chrono::seconds(60)));
+        ASSERT_NE(FightFromTheHub(runtime, input, holder, *hub), nullptr);
         runtime.RunFrames(30);
 
         back();

@@ -65,8 +65,7 @@ namespace Engine::Input
 
     bool EventSystem::IsPointerOverUI(int) const
     {
-        const RaycastResult& hit = m_Pointer.pointerCurrentRaycast;
-        return hit.IsValid() && hit.module != nullptr && hit.module->IsUserInterface();
+        return IsUserInterfaceHit(m_Pointer.pointerCurrentRaycast);
     }
 
     void EventSystem::Process()

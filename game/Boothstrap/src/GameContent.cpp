@@ -79,6 +79,7 @@
 #include "game/UI/CombatScreen/DisloveEffect.h"
 #include "game/UI/CombatScreen/GameSettingsPanel.h"
 #include "game/UI/ScreenEffect.h"
+#include "game/UI/ScreenEffectContent.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 
 #include <stdexcept>
@@ -385,6 +386,7 @@ namespace Scripts::Runtime::Boothstrap
         Screens::RegisterScreenContent();
         Scripts::Screens::Popups::RegisterPreFightPopupContent();
         Scripts::UI::CombatScreen::RegisterCombatScreenContent();
+        Scripts::UI::RegisterScreenEffectContent();
         // After the hub: it adds the hub's versus control.
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
     }

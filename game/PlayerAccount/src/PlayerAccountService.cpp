@@ -15,10 +15,14 @@
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Map/IArmyAutoHeal.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -49,6 +53,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
         m_PlayerHeroes = locator.Get<Player::IPlayerHeroes>();
         m_ZelvanConfiguration = locator.Get<Configuration::IZelvanConfiguration>();
         m_AutoHealService = locator.Get<Map::IArmyAutoHeal>();
+        m_SpellCardService = locator.Get<Spells::IZelvanSpellCardService>();
         if (m_UnitCardService == nullptr || m_BattleProgress == nullptr || m_PlayerArmy == nullptr ||
             m_PlayerHeroes == nullptr || m_ZelvanConfiguration == nullptr)
             throw std::invalid_argument("The player account needs the unit card service, the battle progress, the "
@@ -78,6 +83,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
             // Each card added reaches OnUnitCardChanged at once and becomes a stack.
             for (const auto& entry : defaults)
                 m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount());
+            GrantStartingSpells();
             if (m_PlayerHeroes->PlayerHero() == nullptr)
             {
                 LoggingConfiguration::GetLogger<PlayerAccountService>().Error(
@@ -98,6 +104,21 @@ namespace Scripts::Runtime::Players::PlayerAcount
                         m_UnitCardService->AddZelvanCard(entry.CardId(), entry.Amount() - stack->Count());
                     break;
                 }
+        }
+    }
+
+    void PlayerAccountService::GrantStartingSpells()
+    {
+        if (m_SpellCardService == nullptr)
+            return;
+        const auto owned = m_SpellCardService->GeOwnedCards();
+        for (const auto& entry : m_ZelvanConfiguration->DefaultSpells())
+        {
+            const bool has =
+                std::any_of(owned.begin(), owned.end(),
+                            [&entry](const auto& card) { return card != nullptr && card->Id() == entry.CardId(); });
+            if (entry.CardId() >= 0 && !has)
+                m_SpellCardService->AddZelvanCard(entry.CardId(), entry.Amount());
         }
     }
 

@@ -9,10 +9,12 @@
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Testing/FakeAutoHeal.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/OwnedSpellCardsStub.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
@@ -257,6 +259,41 @@ namespace
         EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2, 4}}));
         EXPECT_EQ(heroes.Slots, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}}));
         EXPECT_EQ(published, (std::vector<std::string>{"1 new", "2 new"}));
+    }
+
+    // The spell cards a player gains, in order.
+    class GainedSpellCards final : public Scripts::Testing::OwnedSpellCardsStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(GainedSpellCards, OwnedSpellCardsStub);
+
+        using OwnedSpellCardsStub::AddZelvanCard;
+        void AddZelvanCard(int32_t card, int32_t) override { Gain(card); }
+    };
+
+    TEST_F(PlayerAccountServiceTest, AFreshProfileGetsTheDefaultSpellsItDoesNotOwnYet)
+    {
+        GainedSpellCards spells;
+        spells.Gain(8);
+        for (int32_t id : {7, 8})
+        {
+            auto card = std::make_shared<Scripts::Cards::Spells::SpellCard>();
+            card->SetId(id);
+            Scripts::Runtime::Rewards::SpellCardRewardAmount entry;
+            entry.SetGameCard(card);
+            entry.SetAmount(1);
+            configuration.StartingSpells.push_back(entry);
+        }
+        account.DeInitialize();
+        context.DependencyManager().Register(Descriptor(&spells));
+        account.Initialize(context);
+        account.OnStart();
+        std::vector<int32_t> owned;
+        for (const auto& card : spells.Owned)
+            owned.push_back(card->Id());
+        EXPECT_EQ(owned, (std::vector<int32_t>{8, 7})) << "the card already owned is not given twice";
+        account.OnStart();
+        EXPECT_EQ(spells.Owned.size(), 2u) << "a player with an army gets nothing";
     }
 
     TEST_F(PlayerAccountServiceTest, AOneStackArmyIsToppedUpToItsDefaultAmount)

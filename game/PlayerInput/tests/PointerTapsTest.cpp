@@ -1,4 +1,4 @@
-#include "InputFakes.h"
+#include "GridTapsFixture.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/render/NullRenderer.h"
@@ -23,12 +23,10 @@ namespace PlayerInputTests
     {
         // The battle grid as the battle scene has it: hexagon buttons generated on a
         // screen-overlay canvas, their presses relayed by the combat controller.
-        class PointerTapsTest : public ::testing::Test
+        class PointerTapsTest : public GridTapsFixture
         {
         protected:
             PointerTapsTest()
-                : pipeline(battle.runtime.Get(),
-                           std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{540, 960}))
             {
                 Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
                 canvas->AddComponent<Engine::UI::LayoutRect>();
@@ -62,22 +60,9 @@ namespace PlayerInputTests
                 marker->AddComponent<Engine::UI::Image>();
                 cell->AttackPositionMarkerPrefab = marker;
 
-                auto* generator =
-                    Engine::SceneObject::Create("generator")->AddComponent<Grid::RectangularHexGridGenerator>();
-                generator->CellsParent = gridObject->GetTransform();
-                generator->HexagonPrefab = hexagon;
-                generator->Settings = {3, 5};
-                generator->GenerateGrid();
-                grid = gridObject->AddComponent<Grid::CellGrid>();
-                grid->SetupCells();
-                battle.context.Grid = grid;
                 // What the set-up phase does: the controller relays every cell's press.
-                for (Cell* each : grid->Cells())
-                    controller.RegisterCell(each);
-                battle.runtime.RunFrames(2);
+                Generate(gridObject, hexagon);
             }
-
-            ~PointerTapsTest() override { Engine::Screen::Reset(); }
 
             Engine::Vector2 CentreOf(Cell* cell)
             {
@@ -87,19 +72,7 @@ namespace PlayerInputTests
             }
 
             // A press and a release on the cell, the brain ticking every frame.
-            void TapOn(Cell* cell)
-            {
-                Engine::Input::InputInjector input;
-                input.PressAt(CentreOf(cell));
-                battle.Frames(1);
-                input.ReleaseMouse();
-                battle.Frames(3);
-            }
-
-            InputBattle battle;
-            Engine::Render::RenderPipeline pipeline;
-            Grid::CellGrid* grid = nullptr;
-            CombatStateMachine controller{nullptr, nullptr, nullptr, CombatTimingSettings{}};
+            void TapOn(Cell* cell) { TapAt(CentreOf(cell)); }
         };
 
         TEST_F(PointerTapsTest, TwoTapsOnAGeneratedCellMoveTheUnitThere)

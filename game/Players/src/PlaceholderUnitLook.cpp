@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/world2d/Collider2D.h"
 
 #include <algorithm>
 
@@ -51,6 +52,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         auto* renderer = body->AddComponent<Engine::Render::SpriteRenderer>();
         renderer->SetSprite(Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, 60.0f, look));
         renderer->SetSortingOrder(1);
+        // Taps on the body reach the unit (the collider's object or its parent); over the cells,
+        // whose colliders sort below the body's sprite.
+        body->AddComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, 0.6f});
         return renderer;
     }
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -122,5 +122,34 @@ namespace PlayersTests
             EXPECT_EQ(colour(), Hex::Plain);
             EXPECT_EQ(cell->GetCellDimensions(), (Engine::Vector3{1, 1, 0}));
         }
+
+        TEST(PlaceholderHexagonTest, EveryMarkHasAFillAndAnOutlineOfItsOwn)
+        {
+            Engine::Testing::HeadlessRuntime runtime;
+            using Hex = Core::Grid::PlaceholderHexagon;
+            Engine::SceneObject* made = Hex::CreateTemplate();
+            auto* cell = Engine::Instantiate(made->GetComponent<Hex>());
+            auto* sprite = cell->Owner()->GetComponent<SpriteRenderer>();
+            const std::vector<std::pair<const char*, void (Hex::*)()>> marks = {
+                {"plain", &Hex::UnMark},
+                {"reachable", &Hex::MarkAsReachable},
+                {"path", &Hex::MarkAsPath},
+                {"highlighted", &Hex::MarkAsHighlighted},
+                {"destination", &Hex::MarkAsDestination},
+                {"target", &Hex::MarkAsTarget},
+                {"target area", &Hex::MarkAsTargetArea}};
+            std::vector<std::pair<Engine::Color, Engine::Render::Rgba32>> looks;
+            for (const auto& [name, mark] : marks)
+            {
+                (cell->*mark)();
+                const Engine::Color fill = sprite->GetColor();
+                const Engine::Render::Rgba32 outline = cell->OutlineColor();
+                EXPECT_EQ(sprite->GetSprite()->Look().Shape, Engine::Render::PlaceholderShape::Hexagon) << name;
+                EXPECT_NE(Engine::Color32::From(fill), outline) << name << ": the outline stands out of the fill";
+                for (const auto& [seenFill, seenOutline] : looks)
+                    EXPECT_FALSE(seenFill == fill && seenOutline == outline) << name << " looks like another mark";
+                looks.emplace_back(fill, outline);
+            }
+        }
     } // namespace
 } // namespace PlayersTests

@@ -12,9 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/Combat/Grid/IdBasedAssets.h"
 #include "game/Effects/TextEffect.h"
+#include "game/Screens/AbilitiesPanel.h"
 #include "game/Screens/GameCardHeader.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Screens/UnitStatsPanel.h"
 #include "game/UI/AnimationUnitDead.h"
+#include "game/UI/BuffIcon.h"
+#include "game/UI/BuffIconPanel.h"
+#include "game/UI/CombatScreen/AttackInfoScript.h"
+#include "game/UI/CombatScreen/BattleInfoPanel.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
@@ -22,9 +28,13 @@
 #include "game/UI/CombatScreen/HeroSpellBookPanel.h"
 #include "game/UI/CombatScreen/SpellBookButton.h"
 #include "game/UI/CombatScreen/SpellSlot.h"
+#include "game/UI/CombatScreen/UnitDetailsPanel.h"
+#include "game/UI/CombatScreen/UnitInfoPanel.h"
+#include "game/UI/CombatScreen/UnitTargettingPanel.h"
 #include "game/UI/CombatScreen/UnitTurnOrderPanel.h"
 #include "game/UI/CombatScreen/UnitTurnOrderSlot.h"
 #include "game/UI/HeroAvatarHeader.h"
+#include "game/UI/HeroInfoPanel.h"
 
 #include <initializer_list>
 #include <memory>
@@ -178,6 +188,31 @@ namespace Scripts::UI::CombatScreen
             return strip;
         }
 
+        // The hero's statistics, folded under the avatar until it is tapped.
+        Scripts::UI::HeroInfoPanel* HeroDetails(SceneObject* header, int side)
+        {
+            SceneObject* object = SceneObject::Create("HeroInfo", header);
+            Place(object, {side == 0 ? 0.0f : 1.0f, 0}, {180, 170}, {0, -4});
+            object->GetComponent<UI::LayoutRect>()->SetPivot({side == 0 ? 0.0f : 1.0f, 1});
+            Fill(object, PanelColor);
+            auto* info = object->AddComponent<Scripts::UI::HeroInfoPanel>();
+            const auto line = [object](const char* name, int row)
+            {
+                UI::Text* text = Label(object, name, "", 20);
+                auto* rect = text->Owner()->GetComponent<UI::LayoutRect>();
+                rect->SetAnchorMin({0, 1.0f - (row + 1) / 6.0f});
+                rect->SetAnchorMax({1, 1.0f - row / 6.0f});
+                return text;
+            };
+            info->Level = line("Level", 0);
+            info->Attack = line("Attack", 1);
+            info->Defense = line("Defense", 2);
+            info->Critical = line("Critical", 3);
+            info->Morale = line("Morale", 4);
+            info->Mana = line("Mana", 5);
+            return info;
+        }
+
         Scripts::UI::HeroAvatarHeader* HeroHeader(SceneObject* root, int side)
         {
             const float anchor = side == 0 ? 0.0f : 1.0f;
@@ -190,6 +225,10 @@ namespace Scripts::UI::CombatScreen
             SceneObject* origin = SceneObject::Create("SpellOrigin", object);
             Place(origin, {0.5f, 0.5f}, {0, 0}, {0, 0});
             header->SpellOrigin = origin->GetTransform();
+            header->HeroInfo = HeroDetails(object, side);
+            // A tap on the avatar unfolds the hero's details.
+            object->GetComponent<UI::Image>()->SetRaycastTarget(true);
+            object->AddComponent<UI::Button>()->onClick.Bind(header, &Scripts::UI::HeroAvatarHeader::ShowDetail);
             return header;
         }
 
@@ -248,7 +287,8 @@ namespace Scripts::UI::CombatScreen
                 auto* slot = slotObject->AddComponent<SpellSlot>();
                 SceneObject* graphics = SceneObject::Create("Spell", slotObject);
                 Stretch(graphics);
-                Fill(graphics, {0.85f, 0.78f, 0.6f, 1});
+                // The card takes the press for the slot's button.
+                Fill(graphics, {0.85f, 0.78f, 0.6f, 1}, true);
                 auto* header = graphics->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
                 header->NameText = Label(graphics, "Name", "", 22, {0.15f, 0.1f, 0.05f, 1});
                 slot->CardDetails = header;
@@ -346,6 +386,146 @@ namespace Scripts::UI::CombatScreen
             return pool;
         }
 
+        // One icon of a unit's buffs: its picture, the turns left and a frame in the buff's colour.
+        Scripts::UI::BuffIconPanel* BuffRow(SceneObject* parent)
+        {
+            SceneObject* iconTemplate = SceneObject::CreateTemplate("BuffIcon");
+            Place(iconTemplate, {0, 0.5f}, {40, 40}, {0, 0});
+            auto* icon = iconTemplate->AddComponent<Scripts::UI::BuffIcon>();
+            SceneObject* frame = SceneObject::Create("Frame", iconTemplate);
+            Stretch(frame);
+            Fill(frame, Color::White(), true);
+            icon->ColorizedGraphjics.emplace_back(frame);
+            SceneObject* picture = SceneObject::Create("Icon", iconTemplate);
+            Place(picture, {0.5f, 0.5f}, {32, 32}, {0, 0});
+            icon->Icon = Fill(picture, {0.2f, 0.2f, 0.25f, 1});
+            icon->Duration = Label(iconTemplate, "Turns", "", 16);
+            iconTemplate->AddComponent<UI::Button>()->onClick.Bind(icon, &Scripts::UI::BuffIcon::Click);
+
+            SceneObject* rowObject = SceneObject::Create("Buffs", parent);
+            Place(rowObject, {0, 0}, {400, 44}, {10, 10});
+            Row(rowObject, 4);
+            auto* row = rowObject->AddComponent<Scripts::UI::BuffIconPanel>();
+            row->Prefab = icon;
+            row->PanelContent = rowObject;
+            return row;
+        }
+
+        // The details of a unit whose portrait in the turn order was tapped, hidden (scaled to
+        // nothing) until then.
+        UnitInfoPanel* UnitInfo(SceneObject* root)
+        {
+            SceneObject* object = SceneObject::Create("UnitInfo", root);
+            Place(object, {0.5f, 0.5f}, {420, 300}, {0, 60});
+            Fill(object, PanelColor, true);
+            auto* info = object->AddComponent<UnitInfoPanel>();
+
+            SceneObject* detailsObject = SceneObject::Create("Details", object);
+            Place(detailsObject, {0, 1}, {420, 150}, {0, 0});
+            auto* details = detailsObject->AddComponent<UnitDetailsPanel>();
+            details->NameText = Label(detailsObject, "Name", "", 26, BookColor);
+            Place(details->NameText->Owner(), {0.5f, 1}, {400, 40}, {0, -6});
+            SceneObject* statsObject = SceneObject::Create("Stats", detailsObject);
+            Place(statsObject, {0, 0}, {420, 100}, {0, 0});
+            auto* stats = statsObject->AddComponent<Scripts::Runtime::Screens::UnitStatsPanel>();
+            stats->DamageText = Label(statsObject, "Damage", "", 20);
+            Place(stats->DamageText->Owner(), {0.5f, 1}, {400, 30}, {0, 0});
+            stats->PowerText = Label(statsObject, "Power", "", 20);
+            Place(stats->PowerText->Owner(), {0.5f, 1}, {400, 30}, {0, -32});
+            details->StatsPanel = stats;
+            info->UnitDetails = details;
+
+            info->StackText = Label(object, "Stack", "", 22);
+            Place(info->StackText->Owner(), {0, 0}, {200, 30}, {10, 96});
+            info->LevelText = Label(object, "Level", "", 22);
+            Place(info->LevelText->Owner(), {1, 0}, {200, 30}, {-10, 96});
+            SceneObject* bar = SceneObject::Create("HealthBar", object);
+            Place(bar, {0.5f, 0}, {400, 26}, {0, 62});
+            Fill(bar, {0.1f, 0.1f, 0.15f, 1});
+            SceneObject* fillObject = SceneObject::Create("Fill", bar);
+            Stretch(fillObject);
+            info->HealthFill = Fill(fillObject, {0.3f, 0.75f, 0.3f, 1});
+            info->HealthFill->SetType(UI::Image::Type::Filled);
+            info->HealthFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            info->HealthText = Label(bar, "Health", "", 18);
+            info->PlayerColored.emplace_back(object->GetComponent<UI::Image>());
+            info->PlayerColors = PlayerColors();
+            info->BuffIconPanel = BuffRow(object);
+
+            SceneObject* abilityTemplate = SceneObject::CreateTemplate("Ability");
+            Place(abilityTemplate, {0, 0.5f}, {40, 40}, {0, 0});
+            auto* ability = abilityTemplate->AddComponent<Scripts::Runtime::Screens::AbilityPrefab>();
+            ability->Icon = Fill(abilityTemplate, {0.6f, 0.5f, 0.9f, 1}, true);
+            abilityTemplate->AddComponent<UI::Button>()->onClick.Bind(ability,
+                                                                      &Scripts::Runtime::Screens::AbilityPrefab::Click);
+            SceneObject* abilitiesObject = SceneObject::Create("Abilities", object);
+            Place(abilitiesObject, {1, 0}, {180, 44}, {-10, 10});
+            Row(abilitiesObject, 4);
+            auto* abilities = abilitiesObject->AddComponent<Scripts::Runtime::Screens::AbilitiesPanel>();
+            abilities->Prefab = ability;
+            abilities->PanelContent = abilitiesObject;
+            info->Abilities = abilities;
+            object->GetTransform()->SetLocalScale({0, 0, 1});
+            return info;
+        }
+
+        // The attack-preview cards, one placed over each targeted unit.
+        UnitTargettingPanel* Targeting(SceneObject* root)
+        {
+            SceneObject* object = SceneObject::Create("Targeting", root);
+            Stretch(object);
+            auto* panel = object->AddComponent<UnitTargettingPanel>();
+            SceneObject* cardTemplate = SceneObject::CreateTemplate("AttackInfo");
+            Place(cardTemplate, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            auto* card = cardTemplate->AddComponent<AttackInfoScript>();
+            SceneObject* body = SceneObject::Create("Info", cardTemplate);
+            card->InfoPanel = Place(body, {0.5f, 0.5f}, {150, 64}, {0, 56});
+            Fill(body, {0.1f, 0.08f, 0.08f, 0.9f});
+            const auto row = [body](const char* name, float y, Color color)
+            {
+                SceneObject* rowObject = SceneObject::Create(name, body);
+                Place(rowObject, {0.5f, 1}, {146, 30}, {0, y});
+                return std::pair{rowObject, Label(rowObject, "Value", "", 20, color)};
+            };
+            const auto [damageRow, damage] = row("Damage", -2, {1, 0.85f, 0.5f, 1});
+            const auto [deathRow, deaths] = row("Deaths", -32, {1, 0.5f, 0.45f, 1});
+            card->DamageRow = damageRow;
+            card->DamageStat = damage;
+            card->DeathRow = deathRow;
+            card->DeathStat = deaths;
+            cardTemplate->SetActive(false);
+            panel->TargetedInfoPrefab = card;
+            panel->InfoPoolSize = 8;
+            return panel;
+        }
+
+        // The battle log: a strip under the turn order that rolls out over the screen.
+        BattleInfoPanel* BattleLog(SceneObject* root)
+        {
+            SceneObject* object = SceneObject::Create("BattleLog", root);
+            auto* rect = object->AddComponent<UI::LayoutRect>();
+            rect->SetAnchorMin({0, 0.85f});
+            rect->SetAnchorMax({1, 0.875f});
+            rect->SetSizeDelta({0, 0});
+            Fill(object, PanelColor);
+            auto* log = object->AddComponent<BattleInfoPanel>();
+            log->m_Rect = rect;
+            log->BattleInfoText = Label(object, "Text", "", 18);
+            log->BattleInfoText->SetAlignment(UI::TextAnchor::UpperLeft);
+            auto* textRect = log->BattleInfoText->Owner()->GetComponent<UI::LayoutRect>();
+            textRect->SetOffsetMin({16, 8});
+            textRect->SetOffsetMax({-16, -8});
+            SceneObject* toggle = SceneObject::Create("Rollout", object);
+            Place(toggle, {0.5f, 0}, {90, 24}, {0, 0});
+            Fill(toggle, ButtonColor, true);
+            SceneObject* arrow = SceneObject::Create("Arrow", toggle);
+            Stretch(arrow);
+            Label(arrow, "Label", "Log", 16);
+            log->ArrowGraphic = arrow->GetTransform();
+            toggle->AddComponent<UI::Button>()->onClick.Bind(log, &BattleInfoPanel::ToggleRollout);
+            return log;
+        }
+
         SceneObject* BuildCombatScreen()
         {
             SceneObject* root = SceneObject::CreateTemplate("CombatScreen");
@@ -356,6 +536,8 @@ namespace Scripts::UI::CombatScreen
             screen->m_CanvasGroup = group;
 
             screen->UnitOrderPanel = TurnStrip(root);
+            screen->TargettingPanel = Targeting(root);
+            screen->BattleInfoPanel = BattleLog(root);
             screen->PlayersPanels.emplace_back(HeroHeader(root, 0));
             screen->PlayersPanels.emplace_back(HeroHeader(root, 1));
             screen->DebugPanel = DebugPanel(root);
@@ -375,6 +557,8 @@ namespace Scripts::UI::CombatScreen
             Label(popup, "Label", "Turn ended", 30, BookColor);
             popup->SetActive(false);
             screen->InfoPopup = popup;
+
+            screen->UnitDetailsPanel = UnitInfo(root);
 
             // Over everything else, so that an open book covers the controls.
             screen->SpellBookBookPanel = SpellBook(root);

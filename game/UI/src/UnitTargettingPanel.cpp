@@ -1,5 +1,7 @@
 #include "game/UI/CombatScreen/UnitTargettingPanel.h"
 
+#include "game/UI/CombatScreen/CombatScreen.h"
+
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -96,13 +98,11 @@ namespace Scripts::UI::CombatScreen
         }
         if (card == nullptr)
             return;
-        // The target's position in the panel's space.
+        // Where the target shows, in the panel's space (a world unit through the main camera).
         const Engine::Component* mono = target != nullptr ? target->MonoObject() : nullptr;
         if (mono != nullptr && mono->Owner() != nullptr)
-        {
-            const Engine::Vector3 world = mono->Owner()->GetTransform()->Position();
-            card->Owner()->GetTransform()->SetLocalPosition(Owner()->GetTransform()->InverseTransformPoint(world));
-        }
+            card->Owner()->GetTransform()->SetLocalPosition(
+                CombatScreen::GetEntityPosition(mono, Owner()->GetTransform()));
         card->SetAttackResult(preview);
         card->Show();
         if (!recorded)

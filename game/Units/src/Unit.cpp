@@ -20,6 +20,7 @@
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/IRaycaster.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
@@ -63,8 +64,9 @@ namespace Scripts::Runtime::Units
     Unit::Unit() : m_Log(Korvel::Framework::Logging::LoggingConfiguration::GetLogger<Unit>()) {}
 
     Unit::Unit(const Unit& other)
-        : Engine::Behaviour<Unit>(other), UnitNameBridge(other), IIdentificable(other), View{},
-          BuffsVisual(other.BuffsVisual), m_GraphicRoot(other.m_GraphicRoot), m_Log(other.m_Log)
+        : Engine::Behaviour<Unit>(other), UnitNameBridge(other),
+          IIdentificable(other), Engine::Input::IPointerDown(other), View{}, BuffsVisual(other.BuffsVisual),
+          m_GraphicRoot(other.m_GraphicRoot), m_Log(other.m_Log)
     {
         View.HasLevelText = other.View.HasLevelText;
         View.HasUnitTypeImage = other.View.HasUnitTypeImage;
@@ -178,6 +180,12 @@ namespace Scripts::Runtime::Units
     void Unit::OnPointerClick()
     {
         m_UnitClicked.Invoke(this);
+    }
+
+    void Unit::OnPointerDown(Engine::Input::PointerEvent& eventData)
+    {
+        if (!Engine::Input::IsUserInterfaceHit(eventData.pointerCurrentRaycast))
+            OnPointerClick();
     }
 
     // --- read-outs ---

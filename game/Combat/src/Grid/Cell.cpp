@@ -3,6 +3,7 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/input/IRaycaster.h"
 #include "engine/text/NumberFormat.h"
 
 #include <cstdint>
@@ -10,10 +11,15 @@
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
     Cell::Cell(const Cell& other)
-        : Engine::Component(other), Engine::Input::IPointerEnter(other), Engine::Input::IPointerExit(other),
-          IGraphNode(other), IMarkableCell(other), IsTaken(other.IsTaken), MovementCost(other.MovementCost),
-          _offsetCoord(other._offsetCoord)
+        : Engine::Component(other), Engine::Input::IPointerDown(other), Engine::Input::IPointerEnter(other),
+          Engine::Input::IPointerExit(other), IGraphNode(other), IMarkableCell(other), IsTaken(other.IsTaken),
+          MovementCost(other.MovementCost), _offsetCoord(other._offsetCoord)
     {
+    }
+
+    void Cell::OnPointerDown(Engine::Input::PointerEvent& eventData)
+    {
+        OnPointerClick(Engine::Input::IsUserInterfaceHit(eventData.pointerCurrentRaycast));
     }
 
     void Cell::OnPointerEnter(Engine::Input::PointerEvent&)

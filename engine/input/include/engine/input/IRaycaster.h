@@ -20,4 +20,10 @@ namespace Engine::Input
         // Appends its hits at the event's position, nearest first.
         virtual void Raycast(const PointerEvent& eventData, std::vector<RaycastResult>& results) = 0;
     };
+
+    // Whether the hit is an interface element (rather than something of the world).
+    inline bool IsUserInterfaceHit(const RaycastResult& hit)
+    {
+        return hit.IsValid() && hit.module != nullptr && hit.module->IsUserInterface();
+    }
 } // namespace Engine::Input

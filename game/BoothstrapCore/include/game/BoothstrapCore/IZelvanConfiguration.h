@@ -19,6 +19,7 @@ namespace Scripts::Cards
 namespace Scripts::Runtime::Rewards
 {
     class UnitCardRewardAmount;
+    class SpellCardRewardAmount;
     class IRewardChestDefinitions;
     class BattleRewardConfig;
 } // namespace Scripts::Runtime::Rewards
@@ -41,6 +42,8 @@ namespace Scripts::Runtime::Configuration
         DefaultHeroes() const = 0;
         // The unit cards a new player starts with.
         virtual const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const = 0;
+        // The spell cards a new player starts with, the spells his hero carries into battle.
+        virtual const std::vector<Rewards::SpellCardRewardAmount>& DefaultSpells() const = 0;
         virtual ArenaConfiguration* ArenaConfig() const = 0;
         // The arena configuration's card unlocks, for the card services below the arena tables;
         // none when either is missing.

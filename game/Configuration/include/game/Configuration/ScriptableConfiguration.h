@@ -10,6 +10,7 @@
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
+#include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 
 #include <memory>
@@ -38,6 +39,7 @@ namespace Scripts::Runtime::Configuration
             return m_ResolvedDefaultHeroes;
         }
         const std::vector<Rewards::UnitCardRewardAmount>& DefaultCards() const override { return m_DefaultCards; }
+        const std::vector<Rewards::SpellCardRewardAmount>& DefaultSpells() const override { return m_DefaultSpells; }
         ArenaConfiguration* ArenaConfig() const override { return m_ArenaConfig.Get(); }
         const Scripts::Cards::CardUnlocking* CardUnlocks() const override
         {
@@ -52,6 +54,7 @@ namespace Scripts::Runtime::Configuration
         Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
         std::vector<Engine::AssetLink<Hero>> m_DefaultHeroes;
         std::vector<Rewards::UnitCardRewardAmount> m_DefaultCards;
+        std::vector<Rewards::SpellCardRewardAmount> m_DefaultSpells;
         Engine::AssetLink<ArenaObjectRepository> m_ArenaRepository;
         Engine::AssetLink<HeroConfigurations> m_HeroConfig;
         Engine::AssetLink<Rewards::ChestDefinitions> m_ChestDefinitions;
@@ -70,6 +73,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
         .Field("m_ArenaConfig", &T::m_ArenaConfig)
         .Field("m_DefaultHeroes", &T::m_DefaultHeroes)
         .Field("m_DefaultCards", &T::m_DefaultCards)
+        .Field("m_DefaultSpells", &T::m_DefaultSpells)
         .Field("m_ArenaRepository", &T::m_ArenaRepository)
         .Field("m_HeroConfig", &T::m_HeroConfig)
         .Field("m_ChestDefinitions", &T::m_ChestDefinitions)

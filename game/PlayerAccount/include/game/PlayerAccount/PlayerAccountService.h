@@ -33,6 +33,10 @@ namespace Scripts::Runtime::Map
 {
     class IArmyAutoHeal;
 }
+namespace Scripts::Runtime::Spells
+{
+    class IZelvanSpellCardService;
+}
 namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
@@ -41,8 +45,8 @@ namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Players::PlayerAcount
 {
-    // Keeps the army in step with the unit cards and with battles: a new player's starting army,
-    // a one-stack army topped up, every new unit card a stack (and, past the tutorial arena, in a
+    // Keeps the army in step with the unit cards and with battles: a new player's starting army
+    // and spells, a one-stack army topped up, every new unit card a stack (and, past the tutorial arena, in a
     // free slot of the hero), healing paused while the hero's stacks fight, each result logged; a
     // test battle leaves all of it alone.
     class PlayerAccountService final : public IPlayerAccount,
@@ -53,7 +57,8 @@ namespace Scripts::Runtime::Players::PlayerAcount
         ENGINE_DECLARE_BASES(PlayerAccountService, IPlayerAccount, Boothstrap::IInitializableContext,
                              Korvel::Framework::Core::IStarteable);
 
-        // std::invalid_argument naming what is missing; the auto-heal may be missing (never active).
+        // std::invalid_argument naming what is missing; the auto-heal may be missing (never active),
+        // and so may the spell cards (a new player then starts without spells).
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
         void OnStart() override;
@@ -65,6 +70,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
     private:
         std::vector<std::shared_ptr<Units::CardUnitStack>> HeroStacks() const;
         bool PastTheTutorialArena() const;
+        void GrantStartingSpells();
 
         Cards::Units::IZelvanUnitCardService* m_UnitCardService = nullptr;
         Arena::IBattleProgressService* m_BattleProgress = nullptr;
@@ -72,6 +78,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
         Player::IPlayerHeroes* m_PlayerHeroes = nullptr;
         Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
         Map::IArmyAutoHeal* m_AutoHealService = nullptr;
+        Spells::IZelvanSpellCardService* m_SpellCardService = nullptr;
         bool m_Subscribed = false;
     };
 } // namespace Scripts::Runtime::Players::PlayerAcount

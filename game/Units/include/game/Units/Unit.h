@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/log/Logger.h"
 #include "framework/Interfaces/IIdentificable.h"
 #include "game/Units/CombatTypes.h"
@@ -38,7 +39,8 @@ namespace Scripts::Runtime::Units
     // whole and CurrentHealth is the top one's health.
     class Unit : public Engine::Behaviour<Unit>,
                  public UnitNameBridge,
-                 public Korvel::Framework::Core::Interfaces::IIdentificable
+                 public Korvel::Framework::Core::Interfaces::IIdentificable,
+                 public Engine::Input::IPointerDown
     {
     public:
         Unit();
@@ -80,6 +82,9 @@ namespace Scripts::Runtime::Units
         void Clear();
         // The player tapped the unit.
         void OnPointerClick();
+        // A press on the unit's collider (or a child's): a tap unless an interface element took
+        // the pointer.
+        void OnPointerDown(Engine::Input::PointerEvent& eventData) override;
 
         // IUnit
         int InstanceUniqueId() const override { return m_InstanceUniqueId; }

@@ -30,6 +30,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     // coordinates, which is how the path finders' maps key them; every distance and
     // neighbour set comes from the geometry of the concrete cell.
     class Cell : public Engine::Component,
+                 public Engine::Input::IPointerDown,
                  public Engine::Input::IPointerEnter,
                  public Engine::Input::IPointerExit,
                  public IGraphNode,
@@ -56,6 +57,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         Engine::Event<Cell*> CellHighlighted;
         Engine::Event<Cell*> CellDehighlighted;
 
+        // A press on the cell's collider: a tap unless an interface element took the pointer.
+        void OnPointerDown(Engine::Input::PointerEvent& eventData) override;
         // The pointer entering and leaving the cell.
         void OnPointerEnter(Engine::Input::PointerEvent& eventData) override;
         void OnPointerExit(Engine::Input::PointerEvent& eventData) override;

@@ -27,6 +27,8 @@ namespace Scripts::UI::CombatScreen
         void UnitDied(const External_Assets::HexCombat::Scripts::Core::IUnit* unit1);
         void FlushInfo();
         void InfoPanelRolloutClick(bool forceHide);
+        // The log's own button: rolls it out, or back when it is out.
+        void ToggleRollout() { InfoPanelRolloutClick(false); }
 
         bool Visible() const { return m_BattleMessagesInfoVisible; }
         const std::string& Log() const { return m_BattleInfo; }
