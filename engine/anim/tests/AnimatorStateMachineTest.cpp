@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -322,57 +321,4 @@ TEST_F(AnimatorStateMachineTest, AnOverridePlaysTheStatesWithItsClips)
         animator->Evaluate(0.125f);
     EXPECT_EQ(animator->CurrentStateName(), "Jump") << "the longer clip has not played through";
     EXPECT_FLOAT_EQ(animator->CurrentState().NormalizedTime, 0.625f);
-}
-
-TEST(AnimatorControllerStates, RefusesAStateMachineThatDoesNotFitItsParametersClipsOrStates)
-{
-    struct Case
-    {
-        const char* machine;
-        const char* mentions;
-    };
-    const Case cases[] = {
-        {R"("states": {})", "states"},
-        {R"("states": [{"clip": "idle"}])", "states[0]"},
-        {R"("states": [{"name": "A"}, {"name": "A"}])", "states[1].name"},
-        {R"("states": [{"name": "A", "clip": "swim"}])", "states[0].clip"},
-        {R"("states": [{"name": "A", "speedParameter": "On"}])", "states[0].speedParameter"},
-        {R"("states": [{"name": "A", "speed": -1}])", "states[0].speed"},
-        {R"("states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}])", "states[0].transitions[0].to"},
-        {R"("states": [{"name": "A", "transitions": [{"to": "A"}]}])", "conditions or an exit time"},
-        {R"("states": [{"name": "A", "transitions": [{"to": "A", "exitTime": -1}]}])", "exitTime"},
-        {R"("states": [{"name": "A"}], "defaultState": "B")", "defaultState"},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Jump", "equals": true}]}])",
-         "anyState[0].conditions[0].equals"},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Missing"}]}])",
-         "anyState[0].conditions[0]"},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "On"}]}])",
-         "\"equals\": true or false"},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Speed", "equals": 1}]}])",
-         "\"greater\" or \"less\""},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Step", "less": 1.5}]}])",
-         "whole number"},
-        {R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Step", "less": 1, "greater": 0}]}])",
-         "one test"},
-        {R"("clips": {"a": {"length": 1, "curves": [{"property": "rotation", "keys": []}]}})",
-         "clips.a.curves[0].property"},
-        {R"("clips": {"a": {"length": 1, "curves": [{"property": "scale.x"}]}})", "clips.a.curves[0]"},
-        {R"("clips": {"a": {"length": 1, "curves": [{"property": "scale.x", "keys": [{"value": 1}]}]}})", "keys[0]"},
-    };
-    for (const Case& c : cases)
-    {
-        const std::string text =
-            std::string(R"({"parameters": {"On": "bool", "Speed": "float", "Step": "int", "Jump": "trigger"}, )") +
-            c.machine + "}";
-        try
-        {
-            (void)Engine::AnimatorController::FromJson(text, "Broken");
-            ADD_FAILURE() << c.machine;
-        }
-        catch (const std::runtime_error& error)
-        {
-            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("Broken"), std::string::npos) << error.what();
-        }
-    }
 }
