@@ -99,7 +99,13 @@ namespace Engine
 
     void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
     {
+        ReleaseProperties();
         m_Controller = std::move(controller);
+        // The state machine starts over: the next evaluation enters the default state.
+        m_CurrentState->clear();
+        *m_StateTime = 0.0f;
+        *m_StateTimeBefore = 0.0f;
+        *m_Started = false;
         m_Bools->clear();
         m_Floats->clear();
         m_Ints->clear();
@@ -136,8 +142,13 @@ namespace Engine
         // once the parameters have been set.
         *m_ShownBools = *m_Bools;
         *m_ShownFloats = *m_Floats;
+        float step = 0.0f;
         if (std::isfinite(deltaTime) && deltaTime > 0.0f)
-            *m_EvaluatedTime += deltaTime * speed;
+        {
+            step = deltaTime * speed;
+            *m_EvaluatedTime += step;
+        }
+        RunStateMachine(std::isfinite(step) && step > 0.0f ? step : 0.0f);
     }
 
     bool Animator::ShownBool(std::string_view name) const
@@ -202,31 +213,5 @@ namespace Engine
             return 0.0f;
         const auto found = m_Floats->find(name);
         return found != m_Floats->end() ? found->second : 0.0f;
-    }
-    void Animator::AddStateBehaviour(std::string state, std::shared_ptr<StateMachineBehaviour> behaviour)
-    {
-        if (behaviour != nullptr)
-            m_StateBehaviours[std::move(state)].push_back(std::move(behaviour));
-    }
-
-    void Animator::Play(std::string_view state)
-    {
-        // Snapshots: a behaviour may attach others while it is told.
-        auto told = [this](std::string_view name) -> std::vector<std::shared_ptr<StateMachineBehaviour>>
-        {
-            const auto found = m_StateBehaviours.find(name);
-            return found != m_StateBehaviours.end() ? found->second
-                                                    : std::vector<std::shared_ptr<StateMachineBehaviour>>{};
-        };
-        if (!m_CurrentState->empty())
-        {
-            const AnimatorStateInfo leaving{*m_CurrentState};
-            for (const auto& behaviour : told(leaving.Name))
-                behaviour->OnStateExit(*this, leaving);
-        }
-        *m_CurrentState = std::string(state);
-        const AnimatorStateInfo entering{*m_CurrentState};
-        for (const auto& behaviour : told(entering.Name))
-            behaviour->OnStateEnter(*this, entering);
     }
 } // namespace Engine

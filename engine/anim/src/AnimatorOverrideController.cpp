@@ -28,6 +28,12 @@ namespace Engine
                                                   [&](const AnimationClip& clip) { return clip.Name == own->Name; });
             AddClip(replacement != overrides.end() ? *replacement : *own);
         }
+        // The states name their clips, so they play the replacements.
+        for (const AnimatorState& state : m_Base->States())
+            AddState(state);
+        SetDefaultState(m_Base->DefaultState());
+        for (const AnimatorTransition& transition : m_Base->AnyStateTransitions())
+            AddAnyStateTransition(transition);
     }
 
     std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::FromJson(std::string_view text,

@@ -43,8 +43,14 @@ TEST(AnimatorController, RefusesMalformedFilesNamingThePlace)
 {
     struct Case
     {
-        const char* text;
+        std::string text;
         const char* mentions;
+    };
+    // A state machine over these parameters.
+    const auto machine = [](const char* rest)
+    {
+        return std::string(R"({"parameters": {"On": "bool", "Speed": "float", "Step": "int", "Jump": "trigger"}, )") +
+               rest + "}";
     };
     const Case cases[] = {
         {"{", "not valid JSON"},
@@ -52,6 +58,38 @@ TEST(AnimatorController, RefusesMalformedFilesNamingThePlace)
         {R"({"clips": {"unit_move": {"loop": true}}})", "clips.unit_move"},
         {R"({"clips": {"unit_move": {"length": -1}}})", "clips.unit_move.length"},
         {R"({"clips": {"a": {"length": 1, "events": [{"time": 0.1}]}}})", "clips.a.events[0]"},
+        {machine(R"("states": {})"), "states"},
+        {machine(R"("states": [{"clip": "idle"}])"), "states[0]"},
+        {machine(R"("states": [{"name": "A"}, {"name": "A"}])"), "states[1].name"},
+        {machine(R"("states": [{"name": "A", "clip": "swim"}])"), "states[0].clip"},
+        {machine(R"("states": [{"name": "A", "speedParameter": "On"}])"), "states[0].speedParameter"},
+        {machine(R"("states": [{"name": "A", "speed": -1}])"), "states[0].speed"},
+        {machine(R"("states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}])"),
+         "states[0].transitions[0].to"},
+        {machine(R"("states": [{"name": "A", "transitions": [{"to": "A"}]}])"), "conditions or an exit time"},
+        {machine(R"("states": [{"name": "A", "transitions": [{"to": "A", "exitTime": -1}]}])"), "exitTime"},
+        {machine(R"("states": [{"name": "A"}], "defaultState": "B")"), "defaultState"},
+        {machine(
+             R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Jump", "equals": true}]}])"),
+         "anyState[0].conditions[0].equals"},
+        {machine(R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Missing"}]}])"),
+         "anyState[0].conditions[0]"},
+        {machine(R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "On"}]}])"),
+         "\"equals\": true or false"},
+        {machine(
+             R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Speed", "equals": 1}]}])"),
+         "\"greater\" or \"less\""},
+        {machine(
+             R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Step", "less": 1.5}]}])"),
+         "whole number"},
+        {machine(
+             R"("states": [{"name": "A"}], "anyState": [{"to": "A", "conditions": [{"parameter": "Step", "less": 1, "greater": 0}]}])"),
+         "one test"},
+        {machine(R"("clips": {"a": {"length": 1, "curves": [{"property": "rotation", "keys": []}]}})"),
+         "clips.a.curves[0].property"},
+        {machine(R"("clips": {"a": {"length": 1, "curves": [{"property": "scale.x"}]}})"), "clips.a.curves[0]"},
+        {machine(R"("clips": {"a": {"length": 1, "curves": [{"property": "scale.x", "keys": [{"value": 1}]}]}})"),
+         "keys[0]"},
     };
     for (const auto& c : cases)
     {

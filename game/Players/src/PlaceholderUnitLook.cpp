@@ -40,12 +40,12 @@ namespace External_Assets::HexCombat::Scripts::Core
         // A cell is 100 pixels (one world unit) across; the unit leaves the cell's rim showing.
         const int cells = std::max(size, 1);
         const float width = 60.0f + 100.0f * static_cast<float>(cells - 1);
-        Engine::SceneObject* body = &unit;
+        // On a child of its own, so the unit's animation can move it while the unit walks.
+        Engine::SceneObject* body = Engine::SceneObject::Create(FigureName, &unit);
         if (cells > 1)
         {
             // The unit stands on its front cell; its other cells are behind it, to the left for
             // side 0 and to the right for the others.
-            body = Engine::SceneObject::Create("Look", &unit);
             const float behind = 0.5f * static_cast<float>(cells - 1);
             body->GetTransform()->SetLocalPosition({playerNumber == 0 ? -behind : behind, 0.0f, 0.0f});
         }

@@ -1,7 +1,9 @@
 #include "game/Players/UnitGenerator.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
+#include "game/Players/PlaceholderUnitAnimation.h"
 #include "game/Players/PlaceholderUnitLook.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/Unit.h"
@@ -63,6 +65,10 @@ namespace External_Assets::HexCombat::Scripts::Core
             return made;
         Engine::SceneObject* object = Engine::SceneObject::CreateTemplate("PlaceholderUnit");
         m_PlaceholderTemplate = object->AddComponent<Unit>();
+        std::string error;
+        if (!PlaceholderUnitAnimation::Give(*object, error))
+            Log().Warning("The unit controller '{}' did not load ({}); placeholder units stand still",
+                          PlaceholderUnitAnimation::ControllerAddress, error);
         return m_PlaceholderTemplate.Get();
     }
 
@@ -119,6 +125,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         else
             Log().Error("The unit definition of {} has no movement; its units cannot move", card.Name());
         unit.SetPlayerNumber(playerNumber);
+        // A unit back from the pool may have fallen in its last battle.
+        if (auto* animator = unit.Owner()->GetComponent<Engine::Animator>())
+            animator->SetController(animator->Controller());
         if (!PlaceholderUnitLook::HasLook(*unit.Owner()))
             PlaceholderUnitLook::Give(*unit.Owner(), card.Name(), playerNumber, card.UnitSize());
     }

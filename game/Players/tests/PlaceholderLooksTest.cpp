@@ -1,9 +1,12 @@
 #include "GeneratorFixture.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/Catalog.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Players/PlaceholderHexagon.h"
 #include "game/Players/PlaceholderUnitLook.h"
+#include "game/Units/UnitAnimator.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +64,44 @@ namespace PlayersTests
             auto* griffinLook = units[2]->MonoObject()->Owner()->GetComponentInChildren<SpriteRenderer>();
             EXPECT_NE(griffinLook->Owner(), units[2]->MonoObject()->Owner());
             EXPECT_FLOAT_EQ(griffinLook->Owner()->GetTransform()->LocalPosition().x, 0.5f);
-            EXPECT_EQ(units[0]->MonoObject()->Owner()->GetComponent<SpriteRenderer>(),
-                      units[0]->MonoObject()->Owner()->GetComponentInChildren<SpriteRenderer>())
-                << "a one-cell unit carries its look itself";
+            // A one-cell unit's look stands on the unit's own place, on the figure its animation drives.
+            Engine::SceneObject* knightFigure = units[0]->MonoObject()->Owner()->Find(PlaceholderUnitLook::FigureName);
+            ASSERT_NE(knightFigure, nullptr);
+            EXPECT_EQ(knightFigure->GetComponent<SpriteRenderer>(),
+                      units[0]->MonoObject()->Owner()->GetComponentInChildren<SpriteRenderer>());
+            EXPECT_EQ(knightFigure->GetTransform()->LocalPosition(), Engine::Vector3{});
+            EXPECT_EQ(griffinLook->Owner()->Name(), PlaceholderUnitLook::FigureName);
+        }
+
+        TEST_F(PlaceholderLooksTest, APlaceholderUnitPlaysTheUnitControllerOverItsFigureAndStandsUpForItsNextBattle)
+        {
+            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+            auto knight = m_Battle.Stack("Knight", 3);
+            Engine::TemplateRegistry::Unregister("units/Knight");
+            auto* unit = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, knight, m_Battle.At(0, 0));
+            ASSERT_NE(unit, nullptr);
+            Engine::SceneObject* object = unit->MonoObject()->Owner();
+            auto* animator = object->GetComponent<Engine::Animator>();
+            auto* unitAnimator = object->GetComponent<Units::UnitAnimator>();
+            ASSERT_NE(animator, nullptr);
+            ASSERT_NE(unitAnimator, nullptr);
+            EXPECT_EQ(unitAnimator->Animator.Get(), animator) << "the copy drives its own animator";
+            m_Battle.Runtime.RunFrames(1);
+            EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
+            unitAnimator->SetDead(true);
+            m_Battle.Runtime.RunFrames(60);
+            EXPECT_EQ(animator->CurrentStateName(), "Death");
+            auto* figure = object->Find(PlaceholderUnitLook::FigureName)->GetComponent<SpriteRenderer>();
+            EXPECT_LT(figure->GetColor().a, 0.5f) << "the fallen figure fades";
+
+            m_Battle.Generator->DestroyUnit(unit);
+            auto* again =
+                m_Battle.Generator->SpawnUnit(*m_Battle.Grid, 0, m_Battle.Stack("Knight", 2), m_Battle.At(0, 1));
+            ASSERT_EQ(again->MonoObject()->Owner(), object) << "the pool hands the same object back";
+            m_Battle.Runtime.RunFrames(1);
+            EXPECT_EQ(animator->CurrentStateName(), "Idle");
+            EXPECT_FLOAT_EQ(figure->GetColor().a, 1.0f);
         }
 
         TEST_F(PlaceholderLooksTest, ArtIsKeptAndATemplateThatIsNoUnitIsStillAnError)

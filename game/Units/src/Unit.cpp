@@ -1,6 +1,7 @@
 #include "game/Units/Unit.h"
 
 #include "game/Units/IBuffIconPanel.h"
+#include "game/Units/IUnitAnimator.h"
 #include "game/Units/IUnitAttack.h"
 #include "game/Units/IUnitDefense.h"
 #include "game/Units/IUnitEffects.h"
@@ -11,6 +12,7 @@
 #include "game/Units/UnitsHelper.h"
 
 #include "Placement.h"
+#include "UnitVisuals.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Cell.h"
@@ -662,6 +664,8 @@ namespace Scripts::Runtime::Units
                 cell->IsTaken = false;
         if (m_BuffsCollection != nullptr)
             m_BuffsCollection->OnUnitDied();
+        if (IUnitAnimator* animator = UnitVisuals::Animator(this))
+            animator->SetDead(true);
         m_UnitDestroyed.Invoke(this, HexCore::UnitDiedEventArgs{result});
         return Engine::Task<void>::CompletedTask();
     }

@@ -115,6 +115,8 @@ namespace Scripts::Runtime::Units
     void UnitAnimator::SetDefending(bool defending, float)
     {
         SetBool(AnimationStates::Defend.Name, defending);
+        if (Engine::Animator* animator = Animator.Get(); animator != nullptr && defending)
+            animator->SetTrigger(AnimationStates::Hit.Name);
     }
 
     void UnitAnimator::SetFlipped(bool flipped, float)
@@ -125,6 +127,11 @@ namespace Scripts::Runtime::Units
     void UnitAnimator::SetReady(bool ready)
     {
         SetBool(AnimationStates::Ready.Name, ready);
+    }
+
+    void UnitAnimator::SetDead(bool dead)
+    {
+        SetBool(AnimationStates::Dead.Name, dead);
     }
 
     void UnitAnimator::SetOrienationFlip(bool flip)
@@ -157,6 +164,9 @@ namespace Scripts::Runtime::Units
         SetDefending(false, 1.0f);
         SetFlipped(false, 1.0f);
         SetMoving(false, 1.0f);
+        SetDead(false);
+        if (Engine::Animator* animator = Animator.Get())
+            animator->ResetTrigger(AnimationStates::Hit.Name);
     }
 
     float UnitAnimator::FlipUnits(bool flip, IUnit* other, Engine::Sequence& sequence)

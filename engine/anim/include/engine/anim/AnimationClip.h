@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationEvent.h"
+#include "engine/anim/AnimationPropertyCurve.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ namespace Engine
     };
 
     // A clip of an animator controller as the game reads it: its name, how long it plays,
-    // whether it loops, and its events in time order. The legacy clip player also reads its
-    // wrap mode; Legacy marks a clip set up for that player.
+    // whether it loops, its events in time order, and the curves it drives its object's
+    // properties with while a state plays it. The legacy clip player also reads its wrap
+    // mode; Legacy marks a clip set up for that player.
     struct AnimationClip
     {
         std::string Name;
@@ -28,5 +30,6 @@ namespace Engine
         std::vector<AnimationEvent> Events;
         Engine::WrapMode WrapMode = Engine::WrapMode::Default;
         bool Legacy = false;
+        std::vector<AnimationPropertyCurve> Curves{};
     };
 } // namespace Engine

@@ -10,8 +10,8 @@
 namespace Engine
 {
     // A controller that plays another one's state machine with some of its clips replaced:
-    // the parameters are the other's, and each override takes the place of the other's clip
-    // of the same name.
+    // the parameters and the states are the other's, and each override takes the place of
+    // the other's clip of the same name.
     class AnimatorOverrideController : public AnimatorController
     {
     public:

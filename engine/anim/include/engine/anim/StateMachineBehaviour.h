@@ -6,10 +6,12 @@ namespace Engine
 {
     class Animator;
 
-    // The state an animator enters or leaves.
+    // The state an animator enters, leaves or plays: its name and how far it has played
+    // (its normalised time: 1 is one pass of its clip).
     struct AnimatorStateInfo
     {
         std::string Name;
+        float NormalizedTime = 0.0f;
     };
 
     // Something attached to a state of an animator: told when the animator enters the state

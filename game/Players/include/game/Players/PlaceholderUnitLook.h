@@ -28,9 +28,12 @@ namespace External_Assets::HexCombat::Scripts::Core
         static std::string LabelOf(const std::string& name);
         // True when the object or one of its children already draws something.
         static bool HasLook(const Engine::SceneObject& unit);
-        // Adds the sprite, drawn over the cells, and a collider of its size that takes the taps;
-        // a unit of more than one cell gets them on a child that covers its cells behind the
-        // front one.
+        // The child that carries the look, and that the unit's animation drives.
+        static constexpr const char* FigureName = "Figure";
+
+        // Adds the sprite, drawn over the cells, and a collider of its size that takes the taps, on
+        // the unit's figure child; a unit of more than one cell has its figure cover its cells behind
+        // the front one.
         static Engine::Render::SpriteRenderer* Give(Engine::SceneObject& unit, const std::string& name,
                                                     int playerNumber, int size = 1);
     };

@@ -22,6 +22,10 @@ namespace Scripts::Runtime::Units
         inline constexpr AnimationState RandomOffset{"RandomOffset"};
         inline constexpr AnimationState Ready{"Ready"};
         inline constexpr AnimationState Shoot{"Shoot"};
+        // A trigger: the unit takes a hit.
+        inline constexpr AnimationState Hit{"Hit"};
+        // While the unit lies dead.
+        inline constexpr AnimationState Dead{"Dead"};
     } // namespace AnimationStates
 
     // A float parameter with the value it starts from.

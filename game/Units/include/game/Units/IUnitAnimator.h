@@ -35,5 +35,7 @@ namespace Scripts::Runtime::Units
         // `speed` is the time the movement takes per cell.
         virtual void SetMoving(bool moving, float speed) = 0;
         virtual void SetReady(bool ready) = 0;
+        // A look without a death pose ignores it.
+        virtual void SetDead(bool dead) { (void)dead; }
     };
 } // namespace Scripts::Runtime::Units

@@ -12,7 +12,8 @@
 
 namespace Scripts::Runtime::Units
 {
-    // Drives the unit's animation state machine: the poses through its parameters, and the
+    // Drives the unit's animation state machine: the poses through its parameters (a hit
+    // taken also fires the "Hit" trigger, and death holds "Dead" until the reset), and the
     // attack as one tween sequence (turn towards the target, step in to the hit, step back,
     // turn back) whose hit moment the attack waits for.
     //
@@ -46,6 +47,7 @@ namespace Scripts::Runtime::Units
         void Reset() override;
         void SetMoving(bool moving, float speed) override;
         void SetReady(bool ready) override;
+        void SetDead(bool dead) override;
 
         bool IsFlipped() const;
         void SetAttacking(bool attacking, float speed);
