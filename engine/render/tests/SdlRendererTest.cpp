@@ -387,6 +387,10 @@ TEST(SdlRendererDirectWrites, CopiesBlendByTheirTintAndStayInTheirClip)
 TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScreen)
 {
     auto texture = std::make_shared<Texture2D>(4, 4, White);
+    // Half the screen each, at their own size; one with a see-through texel at the corner.
+    auto half = std::make_shared<Texture2D>(16, 24, White);
+    auto holed = std::make_shared<Texture2D>(16, 24, White);
+    holed->SetPixel(14, 22, {0, 0, 0, 0});
     struct Case
     {
         const char* name;
@@ -422,6 +426,32 @@ TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScree
              p.FillRect({-1, -1, 40, 30}, Blue);
          },
          Blue},
+        {"opaque copies that cover the screen between them",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(half, {16, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         White},
+        {"an opaque copy over the other half",
+         [&](Painter& p) {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         Red},
+        {"copies over the screen, one see-through at the corner",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(holed, {16, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         Red},
+        {"a faded copy of an opaque texture",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(half, {16, 0, 16, 24}, {0, 0, 1, 1}, {255, 255, 255, 0});
+         },
+         Red},
     };
     for (const auto& c : cases)
     {
