@@ -1,5 +1,7 @@
 #include "TilemapChunks.h"
 
+#include "engine/render/TextureCapture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,22 +21,6 @@ namespace Engine::World2D
         uint64_t ChunkKey(int32_t x, int32_t y)
         {
             return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
-        }
-
-        // The target blends each cell over transparent pixels, which leaves its colour multiplied
-        // by its alpha; divided back, the copy to the screen blends it as a direct draw would.
-        void Unpremultiply(Render::PixelImage& image)
-        {
-            uint8_t* pixel = image.Data();
-            const size_t count = static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height());
-            for (size_t i = 0; i < count; ++i, pixel += 4)
-            {
-                const uint32_t alpha = pixel[3];
-                if (alpha == 0 || alpha == 255)
-                    continue;
-                for (int c = 0; c < 3; ++c)
-                    pixel[c] = static_cast<uint8_t>(std::min<uint32_t>(255, (pixel[c] * 255u + alpha / 2) / alpha));
-            }
         }
     } // namespace
 
@@ -126,32 +112,22 @@ namespace Engine::World2D
             return true;
         chunk.Box = {left, bottom, right - left, top - bottom};
 
-        Render::IRenderer& renderer = painter.Renderer();
-        const int width = static_cast<int>(chunk.Box.width);
-        const int height = static_cast<int>(chunk.Box.height);
-        painter.Flush();
-        const Render::TextureHandle canvas = renderer.CreateRenderTarget(width, height);
-        if (canvas == Render::NoTexture)
+        const Render::SizeI size{static_cast<int>(chunk.Box.width), static_cast<int>(chunk.Box.height)};
+        chunk.Texture =
+            Render::CaptureToTexture(painter, size,
+                                     [&](Render::Painter& into)
+                                     {
+                                         tilemap.ForEachCellIn(x, x + n - 1, y, y + n - 1,
+                                                               [&](Vector3Int cell, const Tilemap::Cell& look)
+                                                               {
+                                                                   PixelBox box = pixels.Cell(cell);
+                                                                   box.x -= chunk.Box.x;
+                                                                   box.y -= chunk.Box.y;
+                                                                   drawCell(into, look, box.Rect());
+                                                               });
+                                     });
+        if (!chunk.Texture)
             return false;
-        const Render::TextureHandle previous = renderer.Target();
-        const std::optional<Render::RectI> clip = painter.Clip();
-        painter.SetClip(std::nullopt);
-        renderer.SetTarget(canvas);
-        tilemap.ForEachCellIn(x, x + n - 1, y, y + n - 1,
-                              [&](Vector3Int cell, const Tilemap::Cell& painted)
-                              {
-                                  PixelBox box = pixels.Cell(cell);
-                                  box.x -= chunk.Box.x;
-                                  box.y -= chunk.Box.y;
-                                  drawCell(painter, painted, box.Rect());
-                              });
-        painter.Flush();
-        Render::PixelImage image = renderer.ReadPixels({0, 0, width, height});
-        renderer.SetTarget(previous);
-        renderer.DestroyTexture(canvas);
-        painter.SetClip(clip);
-        Unpremultiply(image);
-        chunk.Texture = std::make_shared<Render::Texture2D>(std::move(image));
         ++m_Builds;
         return true;
     }
