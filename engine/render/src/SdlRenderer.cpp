@@ -511,8 +511,12 @@ namespace Engine::Render
             Raster::BlendFill(screen, area, a.color);
             return;
         }
-        Raster::BlendCopy(screen, area, texture->Pixels.data(), texture->Size.width, rect.SourceX + (area.x - box.x),
-                          rect.SourceY + (area.y - box.y), a.color);
+        const int sourceX = rect.SourceX + (area.x - box.x);
+        const int sourceY = rect.SourceY + (area.y - box.y);
+        if (texture->Opaque && a.color == Rgba32{255, 255, 255, 255})
+            Raster::Copy(screen, area, texture->Pixels.data(), texture->Size.width, sourceX, sourceY);
+        else
+            Raster::BlendCopy(screen, area, texture->Pixels.data(), texture->Size.width, sourceX, sourceY, a.color);
     }
 
     PixelImage SdlRenderer::ReadPixels(const RectI& rect)

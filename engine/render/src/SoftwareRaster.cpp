@@ -191,6 +191,13 @@ namespace Engine::Render::Raster
         }
     }
 
+    void Copy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX, int sourceY)
+    {
+        for (int y = 0; y < area.h; ++y)
+            std::copy_n(source + static_cast<ptrdiff_t>(sourceY + y) * sourceStride + sourceX, area.w,
+                        Row(target, area.y + y) + area.x);
+    }
+
     void BlendCopy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX,
                    int sourceY, Rgba32 tint)
     {

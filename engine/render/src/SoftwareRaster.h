@@ -53,6 +53,11 @@ namespace Engine::Render::Raster
     // color blended over area the way SDL blends a fill in SDL_BLENDMODE_BLEND.
     void BlendFill(const Pixels& target, const Box& area, Rgba32 color);
 
+    // The pixels of source (rows of sourceStride pixels) from (sourceX, sourceY) written over
+    // area as they are: what an untinted copy of opaque pixels gives.
+    void Copy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX,
+              int sourceY);
+
     // The pixels of source (rows of sourceStride pixels) from (sourceX, sourceY) blended over
     // area, as SDL's unscaled copy of a texture in SDL_BLENDMODE_BLEND with tint as its colour
     // and alpha modulation. SDL blends an unmodulated copy (a white tint) by a different

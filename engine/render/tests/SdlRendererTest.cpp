@@ -223,8 +223,16 @@ TEST(SdlRendererDirectWrites, RectanglesGiveTheSamePixelsAsSdlItself)
     constexpr SizeI Size{64, 48};
     std::mt19937 random(20240611);
     const auto background = Noise(random, Size.width, Size.height);
+    // The last one opaque: its untinted copies are written as they are.
     const std::shared_ptr<Texture2D> textures[] = {Noise(random, 1, 1), Noise(random, 7, 3), Noise(random, 23, 17),
-                                                   Noise(random, 40, 9)};
+                                                   Noise(random, 40, 9), Noise(random, 19, 11)};
+    for (int y = 0; y < textures[4]->Height(); ++y)
+        for (int x = 0; x < textures[4]->Width(); ++x)
+        {
+            Rgba32 texel = textures[4]->GetPixel(x, y);
+            texel.a = 255;
+            textures[4]->SetPixel(x, y, texel);
+        }
     auto coordinate = [&](int from, int to)
     { return static_cast<float>(from * 64 + random() % ((to - from) * 64)) / 64; };
     auto channel = [&] { return static_cast<uint8_t>(random()); };
@@ -257,7 +265,7 @@ TEST(SdlRendererDirectWrites, RectanglesGiveTheSamePixelsAsSdlItself)
                          static_cast<int>(random() % 40), static_cast<int>(random() % 30)};
         const float x = coordinate(-12, 70);
         const float y = coordinate(-12, 54);
-        const auto& texture = textures[random() % 4];
+        const auto& texture = textures[random() % 5];
         const float w = static_cast<float>(texture->Width());
         const float h = static_cast<float>(texture->Height());
         std::function<void(Painter&)> draw;
