@@ -6,34 +6,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/PictureDifference.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 using namespace Engine;
 using namespace Engine::Render;
-
-namespace
-{
-    // The largest difference of a channel between two frames, and the pixels that differ.
-    std::pair<int, int> Compare(const PixelImage& a, const PixelImage& b)
-    {
-        int largest = 0, differing = 0;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-            {
-                const Rgba32 p = a.Pixel(x, y), q = b.Pixel(x, y);
-                const int d =
-                    std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-                largest = std::max(largest, d);
-                differing += d > 0 ? 1 : 0;
-            }
-        return {largest, differing};
-    }
-} // namespace
 
 TEST(SpriteRendererTest, AHexagonDrawnFromItsCachedTextureMatchesOneDrawnAnew)
 {
@@ -106,7 +86,7 @@ TEST(SpriteRendererTest, AHexagonDrawnFromItsCachedTextureMatchesOneDrawnAnew)
             for (int x = 0; x < drawn.Width(); ++x)
                 covered += drawn.Pixel(x, y) == drawn.Pixel(0, 0) ? 0 : 1;
         EXPECT_GT(covered, 200) << step.Name << ": the hexagon shows";
-        const auto [largest, differing] = Compare(cached, drawn);
+        const auto [largest, differing] = Testing::ComparePictures(cached, drawn);
         // A label's glyphs blend over the fill by SDL's copy rounding, which leaves their pixels
         // at alpha 253; copied from the texture they blend once more and lose up to 2 levels.
         if (renderer->GetSprite() == labelled)

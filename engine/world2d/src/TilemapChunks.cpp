@@ -12,6 +12,8 @@ namespace Engine::World2D
         // Blocks not drawn for this many draws give their texture back.
         constexpr uint64_t UnseenDraws = 120;
         constexpr int32_t MaxCellsPerChunk = 64;
+        // A view over more blocks than this (a map zoomed far out) is drawn cell by cell.
+        constexpr int64_t MaxChunksInView = 1024;
 
         int32_t FloorDiv(int32_t value, int32_t by)
         {
@@ -43,6 +45,10 @@ namespace Engine::World2D
         const int32_t n = CellsPerChunk(pixels);
         if (n == 0 || m_NoTargets)
             return false;
+        const int64_t across = static_cast<int64_t>(FloorDiv(xMax, n)) - FloorDiv(xMin, n) + 1;
+        const int64_t down = static_cast<int64_t>(FloorDiv(yMax, n)) - FloorDiv(yMin, n) + 1;
+        if (across * down > MaxChunksInView)
+            return false;
         if (!m_Scale || !m_Scale->SameScale(pixels) || n != m_CellsPerChunk)
         {
             m_Chunks.clear();
@@ -63,7 +69,7 @@ namespace Engine::World2D
                 }
                 chunk.LastDrawn = m_Draws;
                 if (chunk.Texture)
-                    painter.DrawTexture(chunk.Texture, pixels.OnScreen(chunk.Box).Rect(), {0, 0, 1, 1},
+                    painter.DrawTexture(chunk.Texture, ToRectF(pixels.OnScreen(chunk.Box)), {0, 0, 1, 1},
                                         {255, 255, 255, 255});
             }
         LetGoOfUnseen();
@@ -95,12 +101,12 @@ namespace Engine::World2D
         // The texture covers the painted cells only: a sparse block (a figure, fog with holes)
         // copies no more than it shows.
         bool painted = false;
-        int64_t left = 0, bottom = 0, right = 0, top = 0;
+        int left = 0, bottom = 0, right = 0, top = 0;
         tilemap.ForEachCellIn(x, x + n - 1, y, y + n - 1,
                               [&](Vector3Int cell, const Tilemap::Cell&)
                               {
-                                  const PixelBox box = pixels.Cell(cell);
-                                  if (box.Empty())
+                                  const Render::RectI box = pixels.Cell(cell);
+                                  if (IsEmpty(box))
                                       return;
                                   left = painted ? std::min(left, box.x) : box.x;
                                   bottom = painted ? std::min(bottom, box.y) : box.y;
@@ -112,7 +118,7 @@ namespace Engine::World2D
             return true;
         chunk.Box = {left, bottom, right - left, top - bottom};
 
-        const Render::SizeI size{static_cast<int>(chunk.Box.width), static_cast<int>(chunk.Box.height)};
+        const Render::SizeI size{chunk.Box.width, chunk.Box.height};
         chunk.Texture =
             Render::CaptureToTexture(painter, size,
                                      [&](Render::Painter& into)
@@ -120,10 +126,10 @@ namespace Engine::World2D
                                          tilemap.ForEachCellIn(x, x + n - 1, y, y + n - 1,
                                                                [&](Vector3Int cell, const Tilemap::Cell& look)
                                                                {
-                                                                   PixelBox box = pixels.Cell(cell);
+                                                                   Render::RectI box = pixels.Cell(cell);
                                                                    box.x -= chunk.Box.x;
                                                                    box.y -= chunk.Box.y;
-                                                                   drawCell(into, look, box.Rect());
+                                                                   drawCell(into, look, ToRectF(box));
                                                                });
                                      });
         if (!chunk.Texture)

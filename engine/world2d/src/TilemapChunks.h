@@ -29,9 +29,10 @@ namespace Engine::World2D
         // the smallest block would be too large (the cells are then drawn one by one).
         static int32_t CellsPerChunk(const TilemapPixels& pixels);
 
-        // Draws the blocks that hold cells x in [xMin, xMax], y in [yMin, yMax]. False (and
-        // from then on) when the renderer cannot draw into a texture, or the scale would make
-        // the blocks too large: the caller then draws the cells itself.
+        // Draws the blocks that hold cells x in [xMin, xMax], y in [yMin, yMax]. False when
+        // the scale makes the blocks too large or the view holds too many of them, and from
+        // then on when the renderer cannot draw into a texture: the caller then draws the
+        // cells itself.
         bool Draw(Render::Painter& painter, const Tilemap& tilemap, const TilemapPixels& pixels, int32_t xMin,
                   int32_t xMax, int32_t yMin, int32_t yMax, const CellPainter& drawCell);
 
@@ -44,7 +45,7 @@ namespace Engine::World2D
         {
             // Null for a block without painted cells.
             std::shared_ptr<Render::Texture2D> Texture;
-            PixelBox Box;
+            Render::RectI Box;
             // The tilemap's revision when it was drawn and when it was last found right.
             uint64_t BuiltAt = 0;
             uint64_t CheckedAt = 0;

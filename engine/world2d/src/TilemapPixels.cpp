@@ -10,16 +10,17 @@ namespace Engine::World2D
     namespace
     {
         // Half-way points go up, on both sides of zero, so a shift by whole pixels keeps them.
-        int64_t Snapped(double pixels)
+        // Far places are held a long way off the screen, where nothing shows.
+        int Snapped(double pixels)
         {
-            constexpr double Limit = 1e15;
+            constexpr double Limit = 1 << 29;
             if (!(std::abs(pixels) < Limit))
-                return pixels > 0 ? static_cast<int64_t>(Limit) : -static_cast<int64_t>(Limit);
-            return static_cast<int64_t>(std::floor(pixels + 0.5));
+                return pixels > 0 ? static_cast<int>(Limit) : -static_cast<int>(Limit);
+            return static_cast<int>(std::floor(pixels + 0.5));
         }
 
         // The pixels between two edges, whichever way the axis runs.
-        void Span(int64_t a, int64_t b, int64_t& start, int64_t& length)
+        void Span(int a, int b, int& start, int& length)
         {
             start = std::min(a, b);
             length = std::max(a, b) - start;
@@ -70,13 +71,13 @@ namespace Engine::World2D
                                  : Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
     }
 
-    PixelBox TilemapPixels::Cell(Vector3Int cell) const
+    Render::RectI TilemapPixels::Cell(Vector3Int cell) const
     {
         const Vector3 corner = CornerLocal(cell);
         // Without a gap a cell ends exactly where the next begins.
         const float farX = m_Gap.x == 0 ? CornerLocal({cell.x + 1, cell.y, cell.z}).x : corner.x + m_Size.x;
         const float farY = m_Gap.y == 0 ? CornerLocal({cell.x, cell.y + 1, cell.z}).y : corner.y + m_Size.y;
-        PixelBox box;
+        Render::RectI box;
         Span(Snapped(static_cast<double>(m_PerUnitX) * corner.x), Snapped(static_cast<double>(m_PerUnitX) * farX),
              box.x, box.width);
         Span(Snapped(static_cast<double>(m_PerUnitY) * corner.y), Snapped(static_cast<double>(m_PerUnitY) * farY),

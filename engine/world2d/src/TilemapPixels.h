@@ -12,21 +12,16 @@ namespace Engine::World2D
 {
     class Grid;
 
-    // Whole pixels, bottom-left origin.
-    struct PixelBox
+    inline bool IsEmpty(const Render::RectI& box)
     {
-        int64_t x = 0;
-        int64_t y = 0;
-        int64_t width = 0;
-        int64_t height = 0;
+        return box.width <= 0 || box.height <= 0;
+    }
 
-        bool Empty() const { return width <= 0 || height <= 0; }
-        Render::RectF Rect() const
-        {
-            return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                    static_cast<float>(height)};
-        }
-    };
+    inline Render::RectF ToRectF(const Render::RectI& box)
+    {
+        return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                static_cast<float>(box.height)};
+    }
 
     // Where an upright tilemap's cells fall on whole pixels of an upright view. A cell edge at
     // local x lies round(PerUnitX · x) pixels from the snapped pixel of the tilemap's local
@@ -42,8 +37,8 @@ namespace Engine::World2D
                                                const Render::Affine2D& worldToScreen);
 
         // The snapped pixel of the tilemap's local origin.
-        int64_t OriginX() const { return m_OriginX; }
-        int64_t OriginY() const { return m_OriginY; }
+        int OriginX() const { return m_OriginX; }
+        int OriginY() const { return m_OriginY; }
         // Pixels a local unit, signed (negative for a flipped axis).
         float PerUnitX() const { return m_PerUnitX; }
         float PerUnitY() const { return m_PerUnitY; }
@@ -52,9 +47,12 @@ namespace Engine::World2D
         float PitchPixelsY() const;
 
         // The cell's pixels relative to the snapped origin.
-        PixelBox Cell(Vector3Int cell) const;
+        Render::RectI Cell(Vector3Int cell) const;
         // Relative pixels on the screen.
-        PixelBox OnScreen(PixelBox box) const { return {box.x + m_OriginX, box.y + m_OriginY, box.width, box.height}; }
+        Render::RectI OnScreen(Render::RectI box) const
+        {
+            return {box.x + m_OriginX, box.y + m_OriginY, box.width, box.height};
+        }
 
         // What the relative pixels of cells depend on besides the cells themselves.
         bool SameScale(const TilemapPixels& other) const
@@ -70,8 +68,8 @@ namespace Engine::World2D
         const Grid* m_Grid = nullptr;
         Vector3 m_Size{1, 1, 0};
         Vector3 m_Gap{0, 0, 0};
-        int64_t m_OriginX = 0;
-        int64_t m_OriginY = 0;
+        int m_OriginX = 0;
+        int m_OriginY = 0;
         float m_PerUnitX = 1;
         float m_PerUnitY = 1;
     };

@@ -156,7 +156,7 @@ namespace Engine::World2D
             m_Chunks->Draw(painter, *tilemap, *pixels, range->XMin, range->XMax, range->YMin, range->YMax, DrawCell))
             return;
         const auto drawOnScreen = [&](Vector3Int cell, const Tilemap::Cell& painted)
-        { DrawCell(painter, painted, pixels->OnScreen(pixels->Cell(cell)).Rect()); };
+        { DrawCell(painter, painted, ToRectF(pixels->OnScreen(pixels->Cell(cell)))); };
         // A view wider than the map has nothing to skip: walking the rows would cost more.
         if (range && range->Count() < tilemap->TileCount())
             tilemap->ForEachCellIn(range->XMin, range->XMax, range->YMin, range->YMax, drawOnScreen);

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/PictureDifference.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/TilemapRenderer.h"
 
@@ -349,21 +350,6 @@ namespace
         TilemapRenderer* HazeRenderer = nullptr;
     };
 
-    // The largest difference of a channel between the two frames, and the pixels that differ.
-    std::pair<int, int> Compare(const Render::PixelImage& a, const Render::PixelImage& b)
-    {
-        int largest = 0, differing = 0;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-            {
-                const Render::Rgba32 p = a.Pixel(x, y), q = b.Pixel(x, y);
-                const int d =
-                    std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-                largest = std::max(largest, d);
-                differing += d > 0 ? 1 : 0;
-            }
-        return {largest, differing};
-    }
 } // namespace
 
 TEST(TilemapTest, CachedBlocksGiveTheSamePixelsAsDrawingEachCell)
@@ -383,14 +369,14 @@ TEST(TilemapTest, CachedBlocksGiveTheSamePixelsAsDrawingEachCell)
     for (const View view : views)
     {
         map.Look(view.X, view.Y, view.Size);
-        const auto [largest, differing] = Compare(map.Frame(true), map.Frame(false));
+        const auto [largest, differing] = Testing::ComparePictures(map.Frame(true), map.Frame(false));
         EXPECT_EQ(differing, 0) << "at " << view.X << ", " << view.Y << ", size " << view.Size;
     }
     map.HazeRenderer->SetEnabled(true);
     for (const View view : views)
     {
         map.Look(view.X, view.Y, view.Size);
-        const auto [largest, differing] = Compare(map.Frame(true), map.Frame(false));
+        const auto [largest, differing] = Testing::ComparePictures(map.Frame(true), map.Frame(false));
         EXPECT_LE(largest, 2) << "with the haze at " << view.X << ", " << view.Y << ", size " << view.Size;
     }
 }
@@ -458,7 +444,7 @@ TEST(TilemapTest, AChangedCellOrZoomRedrawsOnlyWhatItChanged)
         step.Change();
         const Render::PixelImage cached = map.Frame(true);
         EXPECT_EQ(map.Builds() - before, step.Builds) << step.Name;
-        EXPECT_EQ(Compare(cached, map.Frame(false)).second, 0) << step.Name;
+        EXPECT_EQ(Testing::ComparePictures(cached, map.Frame(false)).Pixels, 0) << step.Name;
     }
 
     // A new zoom draws the blocks in view anew, and so does the old one on the way back.
