@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "framework/Localization/TextReference.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Cards/GameCardCatalogue.h"
@@ -38,20 +39,25 @@ namespace
         return text;
     }
 
-    // A content folder with the card assets, written once per process.
+    // A content folder with the card assets in a fresh temporary folder, removed at the end.
+    struct CardContent
+    {
+        CardContent()
+        {
+            std::filesystem::create_directories(Folder.Path() / "cards");
+            for (int i = 0; i < CardCount; ++i)
+                std::ofstream(Folder.Path() / (Address(i) + ".asset.json"))
+                    << R"({ "$type": "GameCard", "m_Id": )" << i << R"(, "m_CardName": "Card )" << i << "\" }";
+        }
+
+        Engine::Testing::TemporaryFolder Folder;
+    };
+
+    // Written once per process.
     const std::filesystem::path& ContentFolder()
     {
-        static const std::filesystem::path folder = []
-        {
-            const auto path = std::filesystem::temp_directory_path() / "zelvan-card-catalogue-bench";
-            std::filesystem::remove_all(path);
-            std::filesystem::create_directories(path / "cards");
-            for (int i = 0; i < CardCount; ++i)
-                std::ofstream(path / (Address(i) + ".asset.json"))
-                    << R"({ "$type": "GameCard", "m_Id": )" << i << R"(, "m_CardName": "Card )" << i << "\" }";
-            return path;
-        }();
-        return folder;
+        static const CardContent content;
+        return content.Folder.Path();
     }
 
     void ReadCardReferences(benchmark::State& state)

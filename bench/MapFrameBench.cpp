@@ -5,13 +5,19 @@
 // through the map records, the fog, the detector and the scene root) while the hero walks
 // back and forth across the map, headless, over a real preferences store that commits once
 // per frame. Prints the microseconds per frame of the tick ("us_per_frame") and, beside it, of
-// the whole frame with the store's commit ("frame_us").
+// the whole frame with the store's commit ("frame_us"). MapFrameToBareFrame draws the map too,
+// at 540 x 960 on the software renderer, and prints the whole frame against a bare frame.
 
+#include "BareFrame.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
@@ -56,11 +62,15 @@ namespace
         float At = 0;
     };
 
-    // The tutorial map loaded and shown by the map service, as on a first run.
+    // The tutorial map loaded and shown by the map service, as on a first run; drawn, it has
+    // the game's renderer.
     struct LoadedMap
     {
-        LoadedMap()
+        explicit LoadedMap(bool drawn)
         {
+            if (drawn)
+                Pipeline = std::make_unique<Engine::Render::RenderPipeline>(
+                    Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             RegisterMapContent();
             // The game's content files the camera with its fields; the bench only needs it there.
@@ -68,8 +78,7 @@ namespace
                 "Camera", std::function<void(Engine::Render::Camera&, Engine::SceneFields&)>(
                               [](Engine::Render::Camera&, Engine::SceneFields&) {}));
             Engine::SceneDocument::RegisterScenes(Runtime->Scenes(), ZELVAN_CONTENT_DIR);
-            Folder.Path = (std::filesystem::temp_directory_path() / "zelvan_map_bench").string();
-            std::filesystem::create_directories(Folder.Path);
+            Folder.Path = DataFolderFiles.Path().string();
             Tutorial.Id = 0;
             Tutorial.SceneName = "maps/TutorialMap/map";
             Tutorial.SceneAddressableReference = ::Utils::AssetReferenceAuto("maps/TutorialMap/map");
@@ -88,10 +97,23 @@ namespace
         {
             Service.DeInitialize();
             Korvel::Framework::Addressables::AddressableManager::Reset();
-            std::filesystem::remove_all(Folder.Path);
+            Engine::Screen::Reset();
         }
 
+        // Walks the hero a step: three cells a second at 60 frames a second, across the map
+        // and back.
+        void StepHero()
+        {
+            m_X += 3.0f / 60.0f * m_Direction;
+            if (m_X > 15 || m_X < -15)
+                m_Direction = -m_Direction;
+            Service.LoadedMap()->PlayerTransform()->SetPosition({m_X, 2.5f, 0});
+            Clock.At += 1.0f / 60.0f;
+        }
+
+        Engine::Testing::TemporaryFolder DataFolderFiles;
         Engine::Testing::HeadlessRuntime Runtime;
+        std::unique_ptr<Engine::Render::RenderPipeline> Pipeline;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext Context;
         Data::MapDataManager Data{nullptr};
         DataFolder Folder;
@@ -99,24 +121,20 @@ namespace
         Scripts::Runtime::Input::VeyraInputService Input;
         MapService Service{nullptr};
         MapDefinition Tutorial;
+
+    private:
+        float m_X = -15;
+        float m_Direction = 1;
     };
 
     void MapServiceTick(benchmark::State& state)
     {
-        LoadedMap map;
-        Engine::Transform* hero = map.Service.LoadedMap()->PlayerTransform();
-        // Three cells a second at 60 frames a second, across the map and back.
-        const float step = 3.0f / 60.0f;
-        float x = -15, direction = 1;
+        LoadedMap map(false);
         double tickSeconds = 0, frameSeconds = 0;
         int64_t frames = 0;
         for (auto _ : state)
         {
-            x += step * direction;
-            if (x > 15 || x < -15)
-                direction = -direction;
-            hero->SetPosition({x, 2.5f, 0});
-            map.Clock.At += 1.0f / 60.0f;
+            map.StepHero();
             const auto start = std::chrono::steady_clock::now();
             map.Service.OnUpdate();
             const auto ticked = std::chrono::steady_clock::now();
@@ -132,4 +150,18 @@ namespace
         state.counters["frame_us"] = frames > 0 ? frameSeconds * 1e6 / static_cast<double>(frames) : 0;
     }
     BENCHMARK(MapServiceTick)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+    void MapFrameToBareFrame(benchmark::State& state)
+    {
+        LoadedMap map(true);
+        Bench::CompareWithBareFrame(state,
+                                    [&]
+                                    {
+                                        map.StepHero();
+                                        map.Service.OnUpdate();
+                                        map.Runtime.RunFrames(1);
+                                    });
+        state.counters["draw calls"] = static_cast<double>(map.Pipeline->LastDrawCalls());
+    }
+    BENCHMARK(MapFrameToBareFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->Apply(Bench::NineRuns);
 } // namespace

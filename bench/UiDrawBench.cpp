@@ -11,6 +11,7 @@
 // SDL_RenderClear and the flush our renderer presents with. The ratio benchmarks time a
 // frame of the grid, or of the game's battle hub, and a bare frame in turn in one run, and
 // report both in milliseconds and their ratio.
+#include "BareFrame.h"
 #include "HeadlessGame.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/NullRenderer.h"
@@ -27,10 +28,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -114,47 +113,6 @@ namespace
         Input::InputInjector m_Input;
     };
 
-    // A frame with nothing in it: the software renderer's clear and the flush of a present.
-    class BareFrame
-    {
-    public:
-        BareFrame() : m_Renderer(Render::SdlRenderer::CreateHeadless({540, 960})) {}
-
-        void Frame()
-        {
-            SDL_SetRenderDrawColor(m_Renderer->Native(), 0, 0, 0, 255);
-            SDL_RenderClear(m_Renderer->Native());
-            m_Renderer->Present();
-        }
-
-    private:
-        std::unique_ptr<Render::SdlRenderer> m_Renderer;
-    };
-
-    // A frame of the screen and a bare frame in turn, so that both see the same load.
-    template <typename FrameFn> void CompareWithBareFrame(benchmark::State& state, FrameFn frame)
-    {
-        using Clock = std::chrono::steady_clock;
-        BareFrame bare;
-        double frameSeconds = 0;
-        double bareSeconds = 0;
-        int64_t rounds = 0;
-        for (auto _ : state)
-        {
-            const auto start = Clock::now();
-            frame();
-            const auto middle = Clock::now();
-            bare.Frame();
-            const auto end = Clock::now();
-            frameSeconds += std::chrono::duration<double>(middle - start).count();
-            bareSeconds += std::chrono::duration<double>(end - middle).count();
-            ++rounds;
-        }
-        state.counters["frame_ms"] = frameSeconds * 1e3 / static_cast<double>(rounds);
-        state.counters["bare_ms"] = bareSeconds * 1e3 / static_cast<double>(rounds);
-        state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0.0;
-    }
-
     void UiFramesHeadless(benchmark::State& state)
     {
         GridScreen screen(Render::SdlRenderer::CreateHeadless({540, 960}));
@@ -173,7 +131,7 @@ namespace
 
     void BareFrames(benchmark::State& state)
     {
-        BareFrame bare;
+        Bench::BareFrame bare;
         for (auto _ : state)
             bare.Frame();
     }
@@ -181,7 +139,7 @@ namespace
     void UiFrameToBareFrame(benchmark::State& state)
     {
         GridScreen screen(Render::SdlRenderer::CreateHeadless({540, 960}));
-        CompareWithBareFrame(state, [&] { screen.Frame(); });
+        Bench::CompareWithBareFrame(state, [&] { screen.Frame(); });
         state.counters["draw calls"] = static_cast<double>(screen.DrawCalls());
     }
 
@@ -196,7 +154,7 @@ namespace
         }
         // Two seconds for the opening animations to finish.
         game.Runtime().RunFrames(120);
-        CompareWithBareFrame(state, [&] { game.Runtime()->Frame(); });
+        Bench::CompareWithBareFrame(state, [&] { game.Runtime()->Frame(); });
         state.counters["draw calls"] = static_cast<double>(game.Pipeline().LastDrawCalls());
     }
 } // namespace

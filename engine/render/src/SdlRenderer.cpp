@@ -32,6 +32,9 @@ namespace Engine::Render
         // triangle path mis-draws RGBA-ordered textures.
         constexpr Uint32 NativeFormat = SDL_PIXELFORMAT_ARGB8888;
 
+        // Opaque rectangles a pending clear keeps track of before it lands anyway.
+        constexpr size_t MaxCoveredBoxes = 64;
+
         bool SameVertex(const auto& a, const auto& b)
         {
             return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
@@ -152,6 +155,8 @@ namespace Engine::Render
         }
         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, NativeFormat, native, width * 4);
         SDL_UpdateTexture(entry.Texture, nullptr, native, width * 4);
+        if (m_Surface != nullptr)
+            entry.Opaque = Raster::AllOpaque(entry.Pixels.data(), entry.Pixels.size());
     }
 
     void SdlRenderer::UpdateTexture(TextureHandle texture, const void* pixels)
@@ -271,7 +276,8 @@ namespace Engine::Render
         FlushSdl();
         const Raster::Pixels screen{static_cast<uint32_t*>(m_Surface->pixels), m_Surface->w, m_Surface->h,
                                     m_Surface->pitch / 4};
-        Raster::Fill(screen, {0, 0, m_Surface->w, m_Surface->h}, value);
+        Raster::FillOutside(screen, m_Covered, value);
+        m_Covered.clear();
     }
 
     void SdlRenderer::Clear(Rgba32 color)
@@ -280,6 +286,7 @@ namespace Engine::Render
         {
             FlushSdl();
             m_PendingClear = Raster::ToArgb(color);
+            m_Covered.clear();
             return;
         }
         LandClear();
@@ -487,10 +494,16 @@ namespace Engine::Render
                 Raster::Intersect(area, {clip->x, m_Surface->h - (clip->y + clip->height), clip->width, clip->height});
         if (area.Empty())
             return;
-        const bool coversScreen = texture == nullptr && a.color.a == 255 && area.x == 0 && area.y == 0 &&
-                                  area.w == screen.Width && area.h == screen.Height;
-        if (coversScreen)
+        // What an opaque rectangle covers needs no clear under it.
+        const bool opaque = a.color.a == 255 && (texture == nullptr || texture->Opaque);
+        const bool coversScreen = area.x == 0 && area.y == 0 && area.w == screen.Width && area.h == screen.Height;
+        if (m_PendingClear && opaque && coversScreen)
+        {
             m_PendingClear.reset();
+            m_Covered.clear();
+        }
+        else if (m_PendingClear && opaque && m_Covered.size() < MaxCoveredBoxes)
+            m_Covered.push_back(area);
         else
             LandClear();
         if (texture == nullptr)
@@ -498,8 +511,12 @@ namespace Engine::Render
             Raster::BlendFill(screen, area, a.color);
             return;
         }
-        Raster::BlendCopy(screen, area, texture->Pixels.data(), texture->Size.width, rect.SourceX + (area.x - box.x),
-                          rect.SourceY + (area.y - box.y), a.color);
+        const int sourceX = rect.SourceX + (area.x - box.x);
+        const int sourceY = rect.SourceY + (area.y - box.y);
+        if (texture->Opaque && a.color == Rgba32{255, 255, 255, 255})
+            Raster::Copy(screen, area, texture->Pixels.data(), texture->Size.width, sourceX, sourceY);
+        else
+            Raster::BlendCopy(screen, area, texture->Pixels.data(), texture->Size.width, sourceX, sourceY, a.color);
     }
 
     PixelImage SdlRenderer::ReadPixels(const RectI& rect)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,6 +55,11 @@ namespace Engine::Render::Raster
                 if (_mm_movemask_epi8(clear) == 0xFFFF)
                     continue;
                 const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+                if (_mm_movemask_epi8(opaque) == 0xFFFF)
+                {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s);
+                    continue;
+                }
                 const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
                 const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                                        mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
@@ -119,6 +126,47 @@ namespace Engine::Render::Raster
             std::fill_n(Row(target, y) + area.x, area.w, value);
     }
 
+    void FillOutside(const Pixels& target, std::span<const Box> boxes, uint32_t value)
+    {
+        // Bands of rows that the same boxes cross; in each, the gaps between their spans.
+        std::vector<int> edges{0, target.Height};
+        for (const Box& box : boxes)
+        {
+            edges.push_back(std::clamp(box.y, 0, target.Height));
+            edges.push_back(std::clamp(box.y + box.h, 0, target.Height));
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        std::vector<std::pair<int, int>> spans;
+        for (size_t band = 0; band + 1 < edges.size(); ++band)
+        {
+            const int top = edges[band];
+            const int bottom = edges[band + 1];
+            spans.clear();
+            for (const Box& box : boxes)
+                if (!box.Empty() && box.y <= top && box.y + box.h >= bottom)
+                    spans.emplace_back(std::clamp(box.x, 0, target.Width), std::clamp(box.x + box.w, 0, target.Width));
+            std::sort(spans.begin(), spans.end());
+            int x = 0;
+            for (const auto& [from, to] : spans)
+            {
+                if (from > x)
+                    Fill(target, {x, top, from - x, bottom - top}, value);
+                x = std::max(x, to);
+            }
+            if (x < target.Width)
+                Fill(target, {x, top, target.Width - x, bottom - top}, value);
+        }
+    }
+
+    bool AllOpaque(const uint32_t* pixels, size_t count)
+    {
+        uint32_t alpha = 0xFF000000u;
+        for (size_t i = 0; i < count; ++i)
+            alpha &= pixels[i];
+        return alpha == 0xFF000000u;
+    }
+
     void BlendFill(const Pixels& target, const Box& area, Rgba32 color)
     {
         const uint32_t a = color.a;
@@ -141,6 +189,13 @@ namespace Engine::Render::Raster
                               g + keep * Channel(d, 8) / 255, b + keep * Channel(d, 0) / 255);
             }
         }
+    }
+
+    void Copy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX, int sourceY)
+    {
+        for (int y = 0; y < area.h; ++y)
+            std::copy_n(source + static_cast<ptrdiff_t>(sourceY + y) * sourceStride + sourceX, area.w,
+                        Row(target, area.y + y) + area.x);
     }
 
     void BlendCopy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX,

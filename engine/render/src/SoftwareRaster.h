@@ -2,7 +2,9 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 // Rectangle fills and copies written straight into the rows of a 32-bit ARGB surface, for the
 // headless renderer. They give the same pixels as SDL's software renderer (SDL 2.26) for the
@@ -42,8 +44,19 @@ namespace Engine::Render::Raster
     // Every pixel of area set to value (SDL_FillRect). area must lie inside the target.
     void Fill(const Pixels& target, const Box& area, uint32_t value);
 
+    // Every pixel of the target outside the boxes set to value.
+    void FillOutside(const Pixels& target, std::span<const Box> boxes, uint32_t value);
+
+    // Whether every pixel's alpha is 255.
+    bool AllOpaque(const uint32_t* pixels, size_t count);
+
     // color blended over area the way SDL blends a fill in SDL_BLENDMODE_BLEND.
     void BlendFill(const Pixels& target, const Box& area, Rgba32 color);
+
+    // The pixels of source (rows of sourceStride pixels) from (sourceX, sourceY) written over
+    // area as they are: what an untinted copy of opaque pixels gives.
+    void Copy(const Pixels& target, const Box& area, const uint32_t* source, int sourceStride, int sourceX,
+              int sourceY);
 
     // The pixels of source (rows of sourceStride pixels) from (sourceX, sourceY) blended over
     // area, as SDL's unscaled copy of a texture in SDL_BLENDMODE_BLEND with tint as its colour

@@ -223,8 +223,16 @@ TEST(SdlRendererDirectWrites, RectanglesGiveTheSamePixelsAsSdlItself)
     constexpr SizeI Size{64, 48};
     std::mt19937 random(20240611);
     const auto background = Noise(random, Size.width, Size.height);
+    // The last one opaque: its untinted copies are written as they are.
     const std::shared_ptr<Texture2D> textures[] = {Noise(random, 1, 1), Noise(random, 7, 3), Noise(random, 23, 17),
-                                                   Noise(random, 40, 9)};
+                                                   Noise(random, 40, 9), Noise(random, 19, 11)};
+    for (int y = 0; y < textures[4]->Height(); ++y)
+        for (int x = 0; x < textures[4]->Width(); ++x)
+        {
+            Rgba32 texel = textures[4]->GetPixel(x, y);
+            texel.a = 255;
+            textures[4]->SetPixel(x, y, texel);
+        }
     auto coordinate = [&](int from, int to)
     { return static_cast<float>(from * 64 + random() % ((to - from) * 64)) / 64; };
     auto channel = [&] { return static_cast<uint8_t>(random()); };
@@ -257,7 +265,7 @@ TEST(SdlRendererDirectWrites, RectanglesGiveTheSamePixelsAsSdlItself)
                          static_cast<int>(random() % 40), static_cast<int>(random() % 30)};
         const float x = coordinate(-12, 70);
         const float y = coordinate(-12, 54);
-        const auto& texture = textures[random() % 4];
+        const auto& texture = textures[random() % 5];
         const float w = static_cast<float>(texture->Width());
         const float h = static_cast<float>(texture->Height());
         std::function<void(Painter&)> draw;
@@ -387,6 +395,10 @@ TEST(SdlRendererDirectWrites, CopiesBlendByTheirTintAndStayInTheirClip)
 TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScreen)
 {
     auto texture = std::make_shared<Texture2D>(4, 4, White);
+    // Half the screen each, at their own size; one with a see-through texel at the corner.
+    auto half = std::make_shared<Texture2D>(16, 24, White);
+    auto holed = std::make_shared<Texture2D>(16, 24, White);
+    holed->SetPixel(14, 22, {0, 0, 0, 0});
     struct Case
     {
         const char* name;
@@ -422,6 +434,32 @@ TEST(SdlRendererDirectWrites, TheClearLandsUnderAnythingThatDoesNotCoverTheScree
              p.FillRect({-1, -1, 40, 30}, Blue);
          },
          Blue},
+        {"opaque copies that cover the screen between them",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(half, {16, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         White},
+        {"an opaque copy over the other half",
+         [&](Painter& p) {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         Red},
+        {"copies over the screen, one see-through at the corner",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(holed, {16, 0, 16, 24}, {0, 0, 1, 1}, White);
+         },
+         Red},
+        {"a faded copy of an opaque texture",
+         [&](Painter& p)
+         {
+             p.DrawTexture(half, {0, 0, 16, 24}, {0, 0, 1, 1}, White);
+             p.DrawTexture(half, {16, 0, 16, 24}, {0, 0, 1, 1}, {255, 255, 255, 0});
+         },
+         Red},
     };
     for (const auto& c : cases)
     {

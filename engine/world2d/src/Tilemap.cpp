@@ -30,11 +30,16 @@ namespace Engine::World2D
     {
         if (!tile)
         {
-            m_Cells.erase(KeyOf(cell));
+            if (m_Cells.erase(KeyOf(cell)) != 0)
+                Changed(cell);
             return;
         }
         const Color color = tile->TileColor;
-        m_Cells[KeyOf(cell)] = Cell{std::move(tile), color};
+        Cell& painted = m_Cells[KeyOf(cell)];
+        if (painted.TileAsset == tile && painted.CellColor == color)
+            return;
+        painted = Cell{std::move(tile), color};
+        Changed(cell);
     }
 
     void Tilemap::SetTiles(std::span<const Vector3Int> cells, std::span<const std::shared_ptr<Tile>> tiles)
@@ -55,13 +60,44 @@ namespace Engine::World2D
     void Tilemap::SetColor(Vector3Int cell, Color color)
     {
         const auto found = m_Cells.find(KeyOf(cell));
-        if (found != m_Cells.end())
-            found->second.CellColor = color;
+        if (found == m_Cells.end() || found->second.CellColor == color)
+            return;
+        found->second.CellColor = color;
+        Changed(cell);
     }
 
     void Tilemap::ClearAllTiles()
     {
+        if (m_Cells.empty())
+            return;
         m_Cells.clear();
+        m_RegionRevisions.clear();
+        m_ClearedAt = ++m_Revision;
+    }
+
+    int32_t Tilemap::RegionOf(int32_t cell)
+    {
+        // Rounds down for negative cells too.
+        return static_cast<int32_t>(std::floor(static_cast<double>(cell) / RegionCells));
+    }
+
+    namespace
+    {
+        uint64_t RegionKey(int32_t x, int32_t y)
+        {
+            return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+        }
+    } // namespace
+
+    uint64_t Tilemap::RegionRevision(int32_t regionX, int32_t regionY) const
+    {
+        const auto found = m_RegionRevisions.find(RegionKey(regionX, regionY));
+        return std::max(found != m_RegionRevisions.end() ? found->second : 0, m_ClearedAt);
+    }
+
+    void Tilemap::Changed(Vector3Int cell)
+    {
+        m_RegionRevisions[RegionKey(RegionOf(cell.x), RegionOf(cell.y))] = ++m_Revision;
     }
 
     BoundsInt Tilemap::CellBounds() const

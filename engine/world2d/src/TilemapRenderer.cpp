@@ -1,5 +1,7 @@
 #include "engine/world2d/TilemapRenderer.h"
 
+#include "TilemapChunks.h"
+#include "TilemapPixels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/Tilemap.h"
@@ -12,6 +14,21 @@
 
 namespace Engine::World2D
 {
+    TilemapRenderer::TilemapRenderer() : m_Chunks(std::make_unique<TilemapChunks>()) {}
+
+    TilemapRenderer::TilemapRenderer(const TilemapRenderer& other)
+        : Behaviour(other), m_SortingLayer(other.m_SortingLayer), m_SortingOrder(other.m_SortingOrder),
+          m_ChunkCaching(other.m_ChunkCaching), m_Chunks(std::make_unique<TilemapChunks>())
+    {
+    }
+
+    TilemapRenderer::~TilemapRenderer() = default;
+
+    int TilemapRenderer::ChunkBuildCount() const
+    {
+        return m_Chunks->BuildCount();
+    }
+
     void TilemapRenderer::OnEnable()
     {
         Render::SceneRenderer::Current().AddRenderer(this);
@@ -41,40 +58,14 @@ namespace Engine::World2D
 
     namespace
     {
-        // Where the cells lie in the world, worked out once per draw: the tilemap's space maps
-        // to the world affinely, so a cell corner is the origin plus the scaled axes.
-        struct CellLayout
-        {
-            const Grid* LayoutGrid;
-            Vector3 Origin;
-            Vector3 AxisX, AxisY, AxisZ;
-
-            CellLayout(const Transform& transform, const Grid* grid)
-                : LayoutGrid(grid), Origin(transform.TransformPoint({})),
-                  AxisX(transform.TransformPoint({1, 0, 0}) - Origin),
-                  AxisY(transform.TransformPoint({0, 1, 0}) - Origin),
-                  AxisZ(transform.TransformPoint({0, 0, 1}) - Origin)
-            {
-            }
-
-            Vector3 ToWorld(Vector3 local) const
-            {
-                return Origin + AxisX * local.x + AxisY * local.y + AxisZ * local.z;
-            }
-
-            // As Tilemap::CellToWorld places a cell, without its per-cell look-ups.
-            Vector3 CornerLocal(Vector3Int cell) const
-            {
-                return LayoutGrid != nullptr ? LayoutGrid->CellToLocal(cell)
-                                             : Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
-            }
-
-            Vector3 Corner(Vector3Int cell) const { return ToWorld(CornerLocal(cell)); }
-        };
-
         struct CellRange
         {
             int32_t XMin, XMax, YMin, YMax;
+
+            int64_t Count() const
+            {
+                return (static_cast<int64_t>(XMax) - XMin + 1) * (static_cast<int64_t>(YMax) - YMin + 1);
+            }
         };
 
         int32_t ClampedCell(double cell)
@@ -105,67 +96,71 @@ namespace Engine::World2D
             return CellRange{ClampedCell(std::floor(xMin) - 1), ClampedCell(std::floor(xMax) + 1),
                              ClampedCell(std::floor(yMin) - 1), ClampedCell(std::floor(yMax) + 1)};
         }
+
+        Render::Rgba32 TintOf(const Tilemap::Cell& painted)
+        {
+            // The cell took the tile's colour when painted; SetColor changes it.
+            const Color tint = painted.CellColor;
+            return Render::ToRgba32(tint.r, tint.g, tint.b, tint.a);
+        }
+
+        // A cell over its rect in the pixels of the current target.
+        void DrawCell(Render::Painter& painter, const Tilemap::Cell& painted, const Render::RectF& rect)
+        {
+            if (painted.TileAsset->TileSprite)
+                painter.DrawSprite(*painted.TileAsset->TileSprite, rect, TintOf(painted));
+            else
+                painter.FillRect(rect, TintOf(painted));
+        }
+
+        // A turned tilemap: each cell's corners through its transform, not snapped to pixels.
+        void DrawTurned(Render::Painter& painter, const Render::Affine2D& toScreen, const Tilemap& tilemap,
+                        const Transform& transform)
+        {
+            const Grid* grid = tilemap.LayoutGrid();
+            const Vector3 size = grid != nullptr ? grid->CellSize() : Vector3(1, 1, 0);
+            tilemap.ForEachCell(
+                [&](Vector3Int cell, const Tilemap::Cell& painted)
+                {
+                    const Vector3 cornerLocal =
+                        grid != nullptr ? grid->CellToLocal(cell)
+                                        : Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
+                    const Vector3 corner = transform.TransformPoint(cornerLocal);
+                    const Vector3 far = transform.TransformPoint(cornerLocal + size);
+                    const Render::RectF rect{std::min(corner.x, far.x), std::min(corner.y, far.y),
+                                             std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+                    if (painted.TileAsset->TileSprite)
+                        painter.DrawSprite(*painted.TileAsset->TileSprite, rect, TintOf(painted), toScreen);
+                    else
+                        painter.FillRect(rect, TintOf(painted), toScreen);
+                });
+        }
     } // namespace
 
-    void TilemapRenderer::Draw(Render::Painter& painter, const Render::CameraView& view, Render::RectF visible) const
+    void TilemapRenderer::Draw(Render::Painter& painter, const Render::CameraView& view, Render::RectF visible)
     {
         const Tilemap* tilemap = GetComponent<Tilemap>();
         if (tilemap == nullptr)
             return;
-        const Grid* grid = tilemap->LayoutGrid();
-        const Vector3 size = grid != nullptr ? grid->CellSize() : Vector3(1, 1, 0);
-        const Vector3 gap = grid != nullptr ? grid->CellGap() : Vector3(0, 0, 0);
-        const bool gapless = gap.x == 0 && gap.y == 0;
         const Transform& transform = *Owner()->GetTransform();
-        const CellLayout layout(transform, grid);
-        const auto drawCell = [&](Vector3Int cell, const Tilemap::Cell& painted)
+        const Grid* grid = tilemap->LayoutGrid();
+        const std::optional<TilemapPixels> pixels = TilemapPixels::Of(transform, grid, view.worldToScreen);
+        if (!pixels)
         {
-            const Vector3 cornerLocal = layout.CornerLocal(cell);
-            const Vector3 corner = layout.ToWorld(cornerLocal);
-            Vector3 far = layout.ToWorld(cornerLocal + size);
-            if (gapless)
-            {
-                // A cell ends where its neighbours begin: taken as the very same numbers,
-                // the two share their edge exactly (for an upright tilemap).
-                const Vector3 next(layout.Corner({cell.x + 1, cell.y, cell.z}).x,
-                                   layout.Corner({cell.x, cell.y + 1, cell.z}).y, far.z);
-                if (std::abs(next.x - far.x) < 1e-3f && std::abs(next.y - far.y) < 1e-3f)
-                    far = next;
-            }
-            const float left = std::min(corner.x, far.x);
-            const float bottom = std::min(corner.y, far.y);
-            const float width = std::abs(far.x - corner.x);
-            const float height = std::abs(far.y - corner.y);
-            if (left > visible.x + visible.width || left + width < visible.x || bottom > visible.y + visible.height ||
-                bottom + height < visible.y)
-                return;
-            // The cell took the tile's colour when painted; SetColor changes it.
-            const Color tint = painted.CellColor;
-            const Render::Rgba32 rgba = Render::ToRgba32(tint.r, tint.g, tint.b, tint.a);
-            const Render::RectF rect{left, bottom, width, height};
-            const Render::Affine2D& toScreen = view.worldToScreen;
-            if (painted.TileAsset->TileSprite)
-                painter.DrawSprite(*painted.TileAsset->TileSprite, rect, rgba, toScreen);
-            else if (toScreen.IsAxisAligned())
-            {
-                // A plain square on whole pixels: neighbouring cells then meet exactly, with
-                // no seam between them at a fractional camera place or zoom.
-                const Render::PointF a = toScreen.Apply({left, bottom});
-                const Render::PointF b = toScreen.Apply({left + width, bottom + height});
-                const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
-                const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
-                painter.FillRect({x0, y0, x1 - x0, y1 - y0}, rgba, {});
-            }
-            else
-                painter.FillRect(rect, rgba, toScreen);
-        };
+            DrawTurned(painter, view.worldToScreen, *tilemap, transform);
+            return;
+        }
+        const Vector3 pitch = grid != nullptr ? grid->CellSize() + grid->CellGap() : Vector3(1, 1, 0);
+        const std::optional<CellRange> range = VisibleCells(transform, pitch, visible);
+        if (range && m_ChunkCaching &&
+            m_Chunks->Draw(painter, *tilemap, *pixels, range->XMin, range->XMax, range->YMin, range->YMax, DrawCell))
+            return;
+        const auto drawOnScreen = [&](Vector3Int cell, const Tilemap::Cell& painted)
+        { DrawCell(painter, painted, ToRectF(pixels->OnScreen(pixels->Cell(cell)))); };
         // A view wider than the map has nothing to skip: walking the rows would cost more.
-        const std::optional<CellRange> range = VisibleCells(transform, size + gap, visible);
-        if (range && (static_cast<int64_t>(range->XMax) - range->XMin + 1) *
-                             (static_cast<int64_t>(range->YMax) - range->YMin + 1) <
-                         tilemap->TileCount())
-            tilemap->ForEachCellIn(range->XMin, range->XMax, range->YMin, range->YMax, drawCell);
+        if (range && range->Count() < tilemap->TileCount())
+            tilemap->ForEachCellIn(range->XMin, range->XMax, range->YMin, range->YMax, drawOnScreen);
         else
-            tilemap->ForEachCell(drawCell);
+            tilemap->ForEachCell(drawOnScreen);
     }
 } // namespace Engine::World2D

@@ -4,15 +4,20 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/PictureDifference.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/TilemapRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace Engine;
 using namespace Engine::World2D;
@@ -269,4 +274,186 @@ TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
         EXPECT_EQ(pipeline.LastFrame().Pixel(50, 50), (Render::Rgba32{0, 255, 0, 255})) << test.Name;
         Screen::Reset();
     }
+}
+
+namespace
+{
+    // A map of many blocks with a colour per cell and some holes, a translucent layer over part
+    // of it and a few sprite cells, seen by a camera over a 160 x 120 screen.
+    struct PatchworkMap
+    {
+        PatchworkMap() : Pipeline(Runtime.Get(), Render::SdlRenderer::CreateHeadless({160, 120}))
+        {
+            Pipeline.SetKeepLastFrame(true);
+            SceneObject* cameraObject = SceneObject::Create("Camera");
+            CameraTransform = cameraObject->GetTransform();
+            View = cameraObject->AddComponent<Render::Camera>();
+            View->SetBackgroundColor(Color::Black());
+            SceneObject* gridObject = SceneObject::Create("Grid");
+            gridObject->AddComponent<Grid>()->SetCellSize({0.5f, 0.5f, 0.0f});
+            SceneObject* groundObject = SceneObject::Create("Ground", gridObject);
+            Ground = groundObject->AddComponent<Tilemap>();
+            GroundRenderer = groundObject->AddComponent<TilemapRenderer>();
+            SceneObject* hazeObject = SceneObject::Create("Haze", gridObject);
+            Haze = hazeObject->AddComponent<Tilemap>();
+            HazeRenderer = hazeObject->AddComponent<TilemapRenderer>();
+            HazeRenderer->SetSortingOrder(1);
+
+            std::mt19937 random(7);
+            auto noise = std::make_shared<Render::Texture2D>(5, 3);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 5; ++x)
+                    noise->SetPixel(x, y,
+                                    {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                                     static_cast<uint8_t>(random()), 255});
+            const auto sprite = Render::Sprite::Create(noise);
+            for (int y = -30; y < 30; ++y)
+                for (int x = -40; x < 40; ++x)
+                {
+                    if (random() % 9 == 0)
+                        continue;
+                    const Color color(static_cast<float>(random() % 256) / 255,
+                                      static_cast<float>(random() % 256) / 255,
+                                      static_cast<float>(random() % 256) / 255, 1);
+                    Ground->SetTile({x, y, 0}, MakeTile(color, random() % 23 == 0 ? sprite : nullptr));
+                }
+            const auto haze = MakeTile(Color(0.9f, 0.9f, 1.0f, 0.4f));
+            for (int y = -5; y < 12; ++y)
+                for (int x = -20; x < 3; ++x)
+                    Haze->SetTile({x, y, 0}, haze);
+        }
+        ~PatchworkMap() { Screen::Reset(); }
+
+        Render::PixelImage Frame(bool cached)
+        {
+            GroundRenderer->SetChunkCaching(cached);
+            HazeRenderer->SetChunkCaching(cached);
+            Runtime.RunFrames(1);
+            return Pipeline.LastFrame();
+        }
+
+        void Look(float x, float y, float size)
+        {
+            CameraTransform->SetPosition({x, y, -10});
+            View->SetOrthographicSize(size);
+        }
+
+        int Builds() const { return GroundRenderer->ChunkBuildCount() + HazeRenderer->ChunkBuildCount(); }
+
+        Testing::HeadlessRuntime Runtime;
+        Render::RenderPipeline Pipeline;
+        Transform* CameraTransform = nullptr;
+        Render::Camera* View = nullptr;
+        Tilemap* Ground = nullptr;
+        Tilemap* Haze = nullptr;
+        TilemapRenderer* GroundRenderer = nullptr;
+        TilemapRenderer* HazeRenderer = nullptr;
+    };
+
+} // namespace
+
+TEST(TilemapTest, CachedBlocksGiveTheSamePixelsAsDrawingEachCell)
+{
+    struct View
+    {
+        float X, Y, Size;
+    };
+    // Whole and fractional pixels a unit, camera places a fraction of a pixel off, block edges
+    // in view, and the map's own edge.
+    const View views[] = {
+        {0, 0, 3}, {0.013f, -0.377f, 3}, {1.31f, 2.29f, 2.37f}, {-17.7f, 13.2f, 4.1f}, {-3.05f, 4.4f, 11.5f}};
+    PatchworkMap map;
+    // The translucent haze only: the cached copy blends by SDL's copy rounding (both terms
+    // scaled by 256) where a direct fill divides by 255, a difference of at most 2 a channel.
+    map.HazeRenderer->SetEnabled(false);
+    for (const View view : views)
+    {
+        map.Look(view.X, view.Y, view.Size);
+        const auto [largest, differing] = Testing::ComparePictures(map.Frame(true), map.Frame(false));
+        EXPECT_EQ(differing, 0) << "at " << view.X << ", " << view.Y << ", size " << view.Size;
+    }
+    map.HazeRenderer->SetEnabled(true);
+    for (const View view : views)
+    {
+        map.Look(view.X, view.Y, view.Size);
+        const auto [largest, differing] = Testing::ComparePictures(map.Frame(true), map.Frame(false));
+        EXPECT_LE(largest, 2) << "with the haze at " << view.X << ", " << view.Y << ", size " << view.Size;
+    }
+}
+
+TEST(TilemapTest, AChangedCellOrZoomRedrawsOnlyWhatItChanged)
+{
+    PatchworkMap map;
+    map.HazeRenderer->SetEnabled(false);
+    map.Look(0.2f, 0.1f, 3);
+    map.Frame(true);
+    const int first = map.Builds();
+    ASSERT_GT(first, 1) << "the view holds several blocks";
+
+    struct Step
+    {
+        const char* Name;
+        std::function<void()> Change;
+        int Builds;
+    };
+    const auto red = MakeTile(Color::Red());
+    const Step steps[] = {
+        {"nothing changed", [] {}, 0},
+        {"the camera moved by part of a pixel", [&] { map.Look(0.203f, 0.1f, 3); }, 0},
+        {"a cell in view painted",
+         [&] {
+             map.Ground->SetTile({1, 1, 0}, red);
+         },
+         1},
+        {"the same tile painted again",
+         [&] {
+             map.Ground->SetTile({1, 1, 0}, red);
+         },
+         0},
+        {"a cell in view recoloured",
+         [&] {
+             map.Ground->SetColor({1, 1, 0}, Color::Blue());
+         },
+         1},
+        {"a cell in view erased",
+         [&] {
+             map.Ground->SetTile({1, 1, 0}, nullptr);
+         },
+         1},
+        {"an empty cell erased",
+         [&] {
+             map.Ground->SetTile({1, 1, 0}, nullptr);
+         },
+         0},
+        {"a cell out of view painted",
+         [&] {
+             map.Ground->SetTile({-39, -29, 0}, red);
+         },
+         0},
+        {"two cells of one block painted",
+         [&]
+         {
+             map.Ground->SetTile({0, 0, 0}, red);
+             map.Ground->SetTile({0, 1, 0}, red);
+         },
+         1},
+    };
+    for (const Step& step : steps)
+    {
+        const int before = map.Builds();
+        step.Change();
+        const Render::PixelImage cached = map.Frame(true);
+        EXPECT_EQ(map.Builds() - before, step.Builds) << step.Name;
+        EXPECT_EQ(Testing::ComparePictures(cached, map.Frame(false)).Pixels, 0) << step.Name;
+    }
+
+    // A new zoom draws the blocks in view anew, and so does the old one on the way back.
+    int before = map.Builds();
+    map.Look(0.2f, 0.1f, 2.5f);
+    map.Frame(true);
+    EXPECT_GT(map.Builds() - before, 0) << "zoomed in";
+    before = map.Builds();
+    map.Look(0.2f, 0.1f, 3);
+    map.Frame(true);
+    EXPECT_EQ(map.Builds() - before, first) << "zoomed back";
 }

@@ -16,6 +16,11 @@ struct SDL_Texture;
 
 namespace Engine::Render
 {
+    namespace Raster
+    {
+        struct Box;
+    }
+
     // SDL2 drawing through SDL_RenderGeometry, into a window or into an off-screen
     // surface (the headless mode: a software renderer that needs no video device).
     //
@@ -73,6 +78,8 @@ namespace Engine::Render
             bool IsTarget = false;
             // Headless: the pixels in the surface's order, which direct copies read.
             std::vector<uint32_t> Pixels;
+            // Headless: every pixel has full alpha, so a copy hides what is under it.
+            bool Opaque = false;
             // Window: the modulation last set for a copy.
             Rgba32 Mod{255, 255, 255, 255};
         };
@@ -117,8 +124,10 @@ namespace Engine::Render
         int m_DirectWriteCount = 0;
         // SDL has drawing queued that must land before the surface is written directly.
         bool m_SdlPending = false;
-        // A clear of the screen not written yet: a first fill that covers the screen makes it moot.
+        // A clear of the screen not written yet, and the opaque rectangles written since, which
+        // it then leaves alone: a screen covered by opaque fills and copies is never cleared.
         std::optional<uint32_t> m_PendingClear;
+        std::vector<Raster::Box> m_Covered;
         std::vector<NativeVertex> m_Vertices;
         std::vector<int> m_Indices;
         std::vector<uint8_t> m_Scratch;

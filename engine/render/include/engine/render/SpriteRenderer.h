@@ -20,6 +20,10 @@ namespace Engine::Render
 
     // A sprite in the world: its rectangle in world units is its pixel size divided by its
     // pixels per unit, around its pivot. Sorted by sorting layer, then order, then depth.
+    //
+    // A hexagon placeholder without a material, wholly on the screen, is drawn once into a
+    // texture and copied from it while its look, tint and place on the screen (to a fraction of
+    // a pixel) stay the same: polygons are what the software renderer draws slowest.
     class SpriteRenderer : public Behaviour<SpriteRenderer>, public IWorldRenderer
     {
     public:
@@ -64,7 +68,26 @@ namespace Engine::Render
         void OnDisable() override;
 
     private:
-        void Draw(Painter& painter, const CameraView& view) const;
+        // What a cached placeholder drawing was made for.
+        struct CachedLook
+        {
+            // Held, so that a new sprite at the same address is not taken for it.
+            std::shared_ptr<const Sprite> DrawnSprite;
+            Rgba32 Tint;
+            BlendMode DrawnBlend = BlendMode::Alpha;
+            // The sprite's map to its texture's pixels, and the texture's place on the screen.
+            Affine2D ToTexture;
+            int X = 0;
+            int Y = 0;
+            std::shared_ptr<Texture2D> Texture;
+
+            bool SameAs(const CachedLook& other) const;
+        };
+
+        void Draw(Painter& painter, const CameraView& view);
+        // False when the drawing is not one to cache.
+        bool DrawCachedPlaceholder(Painter& painter, const std::shared_ptr<Sprite>& sprite, const RectF& bounds,
+                                   Rgba32 tint, const Affine2D& toScreen);
 
         std::shared_ptr<Sprite> m_Sprite;
         Color m_Color = Color::White();
@@ -78,5 +101,6 @@ namespace Engine::Render
         std::shared_ptr<Material> m_SharedMaterial;
         // The instance GetMaterial made or SetMaterial gave (the shared one while it is in use).
         std::shared_ptr<Material> m_OwnMaterial;
+        CachedLook m_Cached;
     };
 } // namespace Engine::Render

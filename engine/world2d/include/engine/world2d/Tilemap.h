@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine::World2D
@@ -81,6 +82,17 @@ namespace Engine::World2D
             }
         }
 
+        // Counts the changes to the painted cells (a cell painted, erased or recoloured); it
+        // only grows, and repeating what a cell already holds changes nothing.
+        uint64_t Revision() const { return m_Revision; }
+        // Cells are grouped in square regions of RegionCells a side (region x holds cells
+        // RegionCells·x to RegionCells·x + RegionCells − 1, over every layer): the revision of
+        // a region's last change, so a drawing of a part of the map can tell whether it is
+        // still right.
+        static constexpr int32_t RegionCells = 4;
+        static int32_t RegionOf(int32_t cell);
+        uint64_t RegionRevision(int32_t regionX, int32_t regionY) const;
+
         // The first grid among the object and its parents; null when there is none.
         Grid* LayoutGrid() const;
         Vector3 CellSize() const;
@@ -92,7 +104,12 @@ namespace Engine::World2D
     private:
         using Key = std::tuple<int32_t, int32_t, int32_t>;
         static Key KeyOf(Vector3Int cell) { return {cell.z, cell.y, cell.x}; }
+        void Changed(Vector3Int cell);
 
         std::map<Key, Cell> m_Cells;
+        uint64_t m_Revision = 0;
+        // A clear changes every region at once.
+        uint64_t m_ClearedAt = 0;
+        std::unordered_map<uint64_t, uint64_t> m_RegionRevisions;
     };
 } // namespace Engine::World2D

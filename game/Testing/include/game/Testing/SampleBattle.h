@@ -265,6 +265,15 @@ namespace Scripts::Testing
 
         ~SampleBattle()
         {
+            // A battle left while it runs is cancelled and stepped to its end first: a move or a
+            // brain still waiting on a frame would otherwise be woken by the runtime's end, after
+            // the units and the controller it holds are gone.
+            if (Screen() != nullptr && Screen()->CombatRunning())
+            {
+                m_Controller->CancelCombat();
+                for (int frame = 0; frame < 600 && Screen() != nullptr && Screen()->CombatRunning(); ++frame)
+                    Step();
+            }
             Holder->TearDown();
             m_Controller->DeInitialize();
             Engine::TemplateRegistry::Reset();
