@@ -290,8 +290,8 @@ namespace Engine
         for (const auto& [address, file] : found)
         {
             // Errors name the file, which is what the designer opens to fix them.
-            scenes.RegisterBuilder(address,
-                                   [file](Scene& scene) { SceneDocument::Load(file, file.string()).Build(scene); });
+            scenes.RegisterBuilder(address, [file = file](Scene& scene)
+                                   { SceneDocument::Load(file, file.string()).Build(scene); });
         }
         return found.size();
     }
