@@ -1,0 +1,89 @@
+// A request to the development server, byte for byte, sent over a loopback connection to the
+// server as `zelvan-devserver` sets it up (its limits and every route), then the write side is
+// closed and the answer read to its end. Whatever it is sent, the server answers or closes the
+// connection within its read time-out; a crash, a sanitizer report or a connection left hanging
+// is a finding.
+#include "tools/devserver/Routes.h"
+#include "tools/devserver/ServerLimits.h"
+
+#include "engine/testing/Fuzz.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+    class Server
+    {
+    public:
+        Server()
+        {
+            DevServer::ApplyLimits(m_Server);
+            DevServer::RegisterAllRoutes(m_Server);
+            m_Port = m_Server.bind_to_any_port(DevServer::LoopbackHost);
+            if (m_Port <= 0)
+                std::abort();
+            std::thread([this] { m_Server.listen_after_bind(); }).detach();
+            while (!m_Server.is_running())
+                std::this_thread::yield();
+        }
+
+        int Port() const { return m_Port; }
+
+    private:
+        httplib::Server m_Server;
+        int m_Port = 0;
+    };
+
+    void Exchange(int port, const uint8_t* data, size_t size)
+    {
+        const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (connection < 0 || ::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            std::abort();
+        // Longer than the server's read time-out: an answer later than this never comes.
+        timeval wait{DevServer::ReadTimeoutSeconds + 3, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        for (size_t sent = 0; sent < size;)
+        {
+            const ssize_t put = ::send(connection, data + sent, size - sent, MSG_NOSIGNAL);
+            if (put <= 0)
+                break; // the server may refuse a body before reading it all
+            sent += static_cast<size_t>(put);
+        }
+        ::shutdown(connection, SHUT_WR);
+        char buffer[4096];
+        while (true)
+        {
+            const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (got == 0 || (got < 0 && errno == ECONNRESET))
+                break;
+            if (got < 0)
+            {
+                std::fprintf(stderr, "the development server left the connection open\n");
+                std::abort();
+            }
+        }
+        ::close(connection);
+    }
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Server server;
+    Exchange(server.Port(), data, size);
+    return 0;
+}
