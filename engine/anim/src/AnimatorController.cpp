@@ -95,7 +95,8 @@ namespace Engine
         {
             json = Json::parse(text);
         }
-        catch (const Json::parse_error& error)
+        // Any of the parser's errors: a number too large for a double is an out_of_range.
+        catch (const Json::exception& error)
         {
             Fail(name, std::string("not valid JSON: ") + error.what());
         }
