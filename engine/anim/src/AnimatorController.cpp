@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/reflect/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,8 @@ namespace Engine
 
     std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name)
     {
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            Fail(name, "the file nests deeper than " + std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorOverrideController.h"
+#include "engine/reflect/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,9 @@ namespace Engine
         const auto fail = [&name](const std::string& what)
         { throw std::runtime_error("Animator override '" + name + "': " + what); };
         using Json = nlohmann::ordered_json;
+        // The clips are copied and written out again below, both by recursion.
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            fail("the file nests deeper than " + std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {

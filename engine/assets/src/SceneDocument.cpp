@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/runtime/SceneManager.h"
 
 #include <fstream>
@@ -219,6 +220,10 @@ namespace Engine
     {
         SceneDocument document;
         document.m_Source = std::move(source);
+        // Objects are built by recursion over their children.
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            throw SceneDocumentError(document.m_Source + ": the document nests deeper than " +
+                                     std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {
