@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,9 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)registered;
 
     const std::string text(Engine::Testing::Fuzz::Text(data, size));
+    bool refused = false;
     std::exception_ptr foreign;
     runtime->Scenes().RegisterBuilder("scenes/Fuzz",
-                                      [&text, &foreign](Engine::Scene& scene)
+                                      [&](Engine::Scene& scene)
                                       {
                                           try
                                           {
@@ -128,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                           }
                                           catch (const Engine::SceneDocumentError&)
                                           {
+                                              refused = true;
                                               throw;
                                           }
                                           catch (...)
@@ -138,7 +141,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       });
     // The scene manager reports a failed build as a failed load; only the document's own
     // error may have caused it.
-    runtime->Scenes().LoadNow("scenes/Fuzz");
+    try
+    {
+        runtime->Scenes().LoadNow("scenes/Fuzz");
+    }
+    catch (const std::runtime_error&)
+    {
+        if (!refused && !foreign)
+            throw;
+    }
     if (foreign)
         std::rethrow_exception(foreign);
     return 0;

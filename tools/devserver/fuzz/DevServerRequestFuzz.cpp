@@ -54,8 +54,9 @@ namespace
         address.sin_port = htons(static_cast<uint16_t>(port));
         if (connection < 0 || ::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
             std::abort();
-        // Longer than the server's read time-out: an answer later than this never comes.
-        timeval wait{DevServer::ReadTimeoutSeconds + 3, 0};
+        // Well past the server's read time-out (and just short of the fuzzer's own time-out, so
+        // that a hang is named): an answer later than this never comes, however busy the machine.
+        timeval wait{DevServer::ReadTimeoutSeconds + 7, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
         for (size_t sent = 0; sent < size;)
         {
