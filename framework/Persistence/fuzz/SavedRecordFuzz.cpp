@@ -1,11 +1,12 @@
 // A saved record, loaded as the game loads one at start: through the migrating persistence
 // manager over the preferences store. The first byte picks where the input is stored:
 //  0: the record's key, as its text;
-//  1: the record's key, encrypted under the key's name, as older builds wrote it;
+//  1: the old key, encrypted under its name, as older builds wrote the current shape;
 //  2: the old key, in the old shape, to be migrated (converted, saved under the new key and
 //     deleted from the old one).
-// Nothing may throw: a text that cannot be read is kept aside and the object starts from its
-// initial state. The loaded state is then saved again.
+// A text that cannot be read is kept aside and reported as a FormatError, after which the
+// object starts from its initial state, as the game's saved objects do; nothing else may be
+// thrown. The loaded state is then saved again.
 #include "framework/Core/Serialization/SerializableDateTime.h"
 #include "framework/Encryption/Crypto.h"
 #include "framework/Persistence/IPersistentObject.h"
@@ -15,6 +16,7 @@
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/FormatError.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Fuzz.h"
 #include "engine/testing/TestPrefs.h"
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (mode == 0)
         backend.SaveData(Key, text);
     else if (mode == 1)
-        backend.SaveData(Key, Korvel::Framework::Core::Encryption::Crypto::Encrypt(text, Key));
+        backend.SaveData(OldKey, Korvel::Framework::Core::Encryption::Crypto::Encrypt(text, OldKey));
     else
         backend.SaveData(OldKey, text);
 
@@ -118,7 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Persistence::Migration::PersitenceManagerWithMigration manager(factory);
     SavedArmy army;
     army.RegisterToManager(manager);
-    army.Load();
+    try
+    {
+        army.Load();
+    }
+    catch (const Engine::Reflect::FormatError&)
+    {
+        army.OnLoadUnSuccessful();
+    }
     army.Save();
     return 0;
 }
