@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace
@@ -53,7 +54,14 @@ namespace
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<uint16_t>(port));
         if (connection < 0 || ::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        {
+            std::fprintf(stderr, "cannot connect to the development server: %s\n", std::strerror(errno));
             std::abort();
+        }
+        // Closed with a reset: thousands of exchanges a second would otherwise leave the loopback
+        // ports waiting out their TIME_WAIT.
+        const linger reset{1, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
         // Well past the server's read time-out (and just short of the fuzzer's own time-out, so
         // that a hang is named): an answer later than this never comes, however busy the machine.
         timeval wait{DevServer::ReadTimeoutSeconds + 7, 0};
