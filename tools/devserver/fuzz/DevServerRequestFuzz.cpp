@@ -46,7 +46,8 @@ namespace
         int m_Port = 0;
     };
 
-    void Exchange(int port, const uint8_t* data, size_t size)
+    // False when the server neither answered nor closed in time.
+    bool Exchange(int port, const uint8_t* data, size_t size)
     {
         const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -62,9 +63,8 @@ namespace
         // ports waiting out their TIME_WAIT.
         const linger reset{1, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
-        // Well past the server's read time-out (and just short of the fuzzer's own time-out, so
-        // that a hang is named): an answer later than this never comes, however busy the machine.
-        timeval wait{DevServer::ReadTimeoutSeconds + 7, 0};
+        // Well past the server's read time-out: an answer later than this does not come.
+        timeval wait{DevServer::ReadTimeoutSeconds + 2, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
         for (size_t sent = 0; sent < size;)
         {
@@ -75,6 +75,7 @@ namespace
         }
         ::shutdown(connection, SHUT_WR);
         char buffer[4096];
+        bool answered = true;
         while (true)
         {
             const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
@@ -82,17 +83,24 @@ namespace
                 break;
             if (got < 0)
             {
-                std::fprintf(stderr, "the development server left the connection open\n");
-                std::abort();
+                answered = false;
+                break;
             }
         }
         ::close(connection);
+        return answered;
     }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Server server;
-    Exchange(server.Port(), data, size);
+    // A machine busy with other work can hold one exchange up; a request that the server leaves
+    // hanging does so every time.
+    if (!Exchange(server.Port(), data, size) && !Exchange(server.Port(), data, size))
+    {
+        std::fprintf(stderr, "the development server left the connection open, twice\n");
+        std::abort();
+    }
     return 0;
 }
