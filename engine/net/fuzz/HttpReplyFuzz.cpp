@@ -56,7 +56,8 @@ namespace
         {
             while (true)
             {
-                const int connection = ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
+                const int connection = Engine::Testing::Fuzz::Repeated(
+                    [this] { return ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC); });
                 if (connection < 0)
                     continue;
                 // The request itself is not looked at; it is read so that closing does not reset.
@@ -66,7 +67,8 @@ namespace
                 char buffer[4096];
                 while (request.find("\r\n\r\n") == std::string::npos)
                 {
-                    const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+                    const ssize_t got =
+                        Engine::Testing::Fuzz::Repeated([&] { return ::recv(connection, buffer, sizeof(buffer), 0); });
                     if (got <= 0)
                         break;
                     request.append(buffer, static_cast<size_t>(got));
@@ -78,7 +80,8 @@ namespace
                 }
                 for (size_t sent = 0; sent < reply.size();)
                 {
-                    const ssize_t put = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                    const ssize_t put = Engine::Testing::Fuzz::Repeated(
+                        [&] { return ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL); });
                     if (put <= 0)
                         break;
                     sent += static_cast<size_t>(put);

@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +47,21 @@ namespace
         int m_Port = 0;
     };
 
+    // A connect interrupted by the fuzzer's alarm goes on by itself; this waits for its end.
+    bool Connect(int connection, const sockaddr_in& address)
+    {
+        if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+        pollfd wait{connection, POLLOUT, 0};
+        if (Engine::Testing::Fuzz::Repeated([&] { return ::poll(&wait, 1, -1); }) != 1)
+            return false;
+        int error = 0;
+        socklen_t length = sizeof(error);
+        return ::getsockopt(connection, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+
     // False when the server neither answered nor closed in time.
     bool Exchange(int port, const uint8_t* data, size_t size)
     {
@@ -54,7 +70,7 @@ namespace
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<uint16_t>(port));
-        if (connection < 0 || ::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        if (connection < 0 || !Connect(connection, address))
         {
             std::fprintf(stderr, "cannot connect to the development server: %s\n", std::strerror(errno));
             std::abort();
@@ -63,12 +79,14 @@ namespace
         // ports waiting out their TIME_WAIT.
         const linger reset{1, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
-        // Well past the server's read time-out: an answer later than this does not come.
-        timeval wait{DevServer::ReadTimeoutSeconds + 2, 0};
+        // Well past the server's read time-out (and short of the fuzzer's own time-out, so that a
+        // hang is named): an answer later than this does not come.
+        timeval wait{DevServer::ReadTimeoutSeconds + 5, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
         for (size_t sent = 0; sent < size;)
         {
-            const ssize_t put = ::send(connection, data + sent, size - sent, MSG_NOSIGNAL);
+            const ssize_t put = Engine::Testing::Fuzz::Repeated(
+                [&] { return ::send(connection, data + sent, size - sent, MSG_NOSIGNAL); });
             if (put <= 0)
                 break; // the server may refuse a body before reading it all
             sent += static_cast<size_t>(put);
@@ -78,7 +96,8 @@ namespace
         bool answered = true;
         while (true)
         {
-            const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+            const ssize_t got =
+                Engine::Testing::Fuzz::Repeated([&] { return ::recv(connection, buffer, sizeof(buffer), 0); });
             if (got == 0 || (got < 0 && errno == ECONNRESET))
                 break;
             if (got < 0)
@@ -95,11 +114,9 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Server server;
-    // A machine busy with other work can hold one exchange up; a request that the server leaves
-    // hanging does so every time.
-    if (!Exchange(server.Port(), data, size) && !Exchange(server.Port(), data, size))
+    if (!Exchange(server.Port(), data, size))
     {
-        std::fprintf(stderr, "the development server left the connection open, twice\n");
+        std::fprintf(stderr, "the development server left the connection open\n");
         std::abort();
     }
     return 0;

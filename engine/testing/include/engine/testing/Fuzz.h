@@ -9,6 +9,7 @@
 #include "engine/log/LogLevel.h"
 #include "engine/testing/TemporaryFolder.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +50,16 @@ namespace Engine::Testing::Fuzz
         ++data;
         --size;
         return mode;
+    }
+
+    // libFuzzer's time-out alarm fires every second and interrupts blocking calls (EINTR):
+    // targets that wait on sockets repeat them.
+    template <typename Call> auto Repeated(Call call)
+    {
+        auto result = call();
+        while (result < 0 && errno == EINTR)
+            result = call();
+        return result;
     }
 
     // One folder for the process, emptied before every input: readers of files find only the
