@@ -1,7 +1,7 @@
 # The two commands that do all the set-up on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build-release build-test check-layers check-format run test bench clean
+.PHONY: deps build-release build-test check-layers check-format run test bench fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -32,6 +32,10 @@ test: check-layers check-format build-test
 
 bench: build-release
 	bash scripts/bench.sh
+
+# Every fuzz target for FUZZ_SECONDS (default 60) each; see scripts/fuzz.sh.
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

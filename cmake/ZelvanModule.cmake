@@ -2,7 +2,8 @@
 #     [DEPS <targets...>]        public link dependencies
 #     [PRIVATE_DEPS <targets...>]
 #     [TEST_DEPS <targets...>]   extra links for the module's test executable
-#     [TEST_ENV <VAR=value...>]) environment for the module's tests
+#     [TEST_ENV <VAR=value...>]  environment for the module's tests
+#     [FUZZ_DEPS <targets...>])  extra links for the module's fuzz targets (cmake/ZelvanFuzz.cmake)
 #
 # A module folder holds include/ (public headers), src/ (sources) and tests/
 # (GoogleTest sources). Sources are globbed so adding a file needs no edit here.
@@ -16,7 +17,7 @@ else()
 endif()
 
 function(zelvan_module target)
-    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV;FUZZ_DEPS" ${ARGN})
 
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
     if(_sources)
@@ -47,4 +48,6 @@ function(zelvan_module target)
                 PROPERTIES ENVIRONMENT "${ARG_TEST_ENV}" TIMEOUT 300)
         endif()
     endif()
+
+    zelvan_fuzz_targets(${target} DEPS ${ARG_FUZZ_DEPS})
 endfunction()

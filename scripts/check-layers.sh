@@ -81,7 +81,7 @@ done >"$target_layers"
                 {
                     for (i = 1; i <= NF; i++) {
                         w = $i; gsub(/[()]/, "", w)
-                        if (w ~ /^(DEPS|PRIVATE_DEPS|TEST_DEPS|TEST_ENV)$/) { kw = w; continue }
+                        if (w ~ /^(DEPS|PRIVATE_DEPS|TEST_DEPS|TEST_ENV|FUZZ_DEPS)$/) { kw = w; continue }
                         if (w in of && rank(of[w]) > rank(layer) && !(kw == "TEST_DEPS" && of[w] == "tools"))
                             printf "%s:%d: depends on %s of the higher layer %s\n", FILENAME, FNR, w, of[w]
                     }
@@ -147,7 +147,7 @@ done >"$target_layers"
                             continue
                         }
                         if (state == 4) continue
-                        if (t ~ /^(DEPS|PRIVATE_DEPS|TEST_DEPS|TEST_ENV)$/) { kw = t; continue }
+                        if (t ~ /^(DEPS|PRIVATE_DEPS|TEST_DEPS|TEST_ENV|FUZZ_DEPS)$/) { kw = t; continue }
                         if (kw == "DEPS" || kw == "PRIVATE_DEPS") {
                             nd++; dfrom[nd] = from; dname[nd] = t; dfile[nd] = FILENAME; dline[nd] = FNR
                         }

@@ -29,6 +29,10 @@ PACKAGES=(
     libtweeny-dev
     libboost-graph-dev
     libicu-dev
+    # make fuzz: clang with libFuzzer and the sanitizer runtimes, llvm-symbolizer for the reports
+    clang-14
+    libclang-rt-14-dev
+    llvm-14
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationCurveJson.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/reflect/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -316,12 +317,15 @@ namespace Engine
 
     std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name)
     {
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            Fail(name, "the file nests deeper than " + std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {
             json = Json::parse(text);
         }
-        catch (const Json::parse_error& error)
+        // Any of the parser's errors: a number too large for a double is an out_of_range.
+        catch (const Json::exception& error)
         {
             Fail(name, std::string("not valid JSON: ") + error.what());
         }

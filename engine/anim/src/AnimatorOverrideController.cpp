@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorOverrideController.h"
+#include "engine/reflect/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,12 +44,16 @@ namespace Engine
         const auto fail = [&name](const std::string& what)
         { throw std::runtime_error("Animator override '" + name + "': " + what); };
         using Json = nlohmann::ordered_json;
+        // The clips are copied and written out again below, both by recursion.
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            fail("the file nests deeper than " + std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {
             json = Json::parse(text);
         }
-        catch (const Json::parse_error& error)
+        // Any of the parser's errors: a number too large for a double is an out_of_range.
+        catch (const Json::exception& error)
         {
             fail(std::string("not valid JSON: ") + error.what());
         }

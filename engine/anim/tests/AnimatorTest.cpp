@@ -54,6 +54,7 @@ TEST(AnimatorController, RefusesMalformedFilesNamingThePlace)
     };
     const Case cases[] = {
         {"{", "not valid JSON"},
+        {R"({"clips": {"a": {"length": 1e999}}})", "not valid JSON"},
         {R"({"parameters": {"Attack": "boolean"}})", "parameters.Attack"},
         {R"({"clips": {"unit_move": {"loop": true}}})", "clips.unit_move"},
         {R"({"clips": {"unit_move": {"length": -1}}})", "clips.unit_move.length"},

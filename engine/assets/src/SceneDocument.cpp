@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/runtime/SceneManager.h"
 
 #include <fstream>
@@ -219,6 +220,10 @@ namespace Engine
     {
         SceneDocument document;
         document.m_Source = std::move(source);
+        // Objects are built by recursion over their children.
+        if (Reflect::NestedDeeperThan(text, Reflect::MaxJsonDepth))
+            throw SceneDocumentError(document.m_Source + ": the document nests deeper than " +
+                                     std::to_string(Reflect::MaxJsonDepth) + " levels");
         Json json;
         try
         {
@@ -290,8 +295,8 @@ namespace Engine
         for (const auto& [address, file] : found)
         {
             // Errors name the file, which is what the designer opens to fix them.
-            scenes.RegisterBuilder(address,
-                                   [file](Scene& scene) { SceneDocument::Load(file, file.string()).Build(scene); });
+            scenes.RegisterBuilder(address, [file = file](Scene& scene)
+                                   { SceneDocument::Load(file, file.string()).Build(scene); });
         }
         return found.size();
     }

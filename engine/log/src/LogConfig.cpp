@@ -43,7 +43,8 @@ namespace Engine
         {
             root = nlohmann::json::parse(text.begin(), text.end());
         }
-        catch (const nlohmann::json::parse_error& error)
+        // Any of the parser's errors: a number too large for a double is an out_of_range.
+        catch (const nlohmann::json::exception& error)
         {
             throw LogConfigError(std::string("logging configuration: not valid JSON: ") + error.what());
         }

@@ -66,6 +66,7 @@ TEST_F(LogConfigTest, BadFilesGiveAClearError)
     };
     const Case cases[] = {
         {"{ \"level\": ", "not valid JSON"},
+        {"{ \"level\": 1e999 }", "not valid JSON"},
         {"[]", "the top level must be an object"},
         {R"({"level": "loud"})", "\"level\" has an unknown level \"loud\""},
         {R"({"loggers": {"A": 3}})", "logger \"A\" must be a level name"},

@@ -316,8 +316,10 @@ namespace Engine::Net
             }
             for (auto& [id, transfer] : Active)
             {
+                // Named, as clang before 16 cannot capture a structured binding.
+                const auto& candidate = transfer;
                 const bool listed =
-                    std::any_of(done.begin(), done.end(), [&](const auto& entry) { return entry.first == transfer; });
+                    std::any_of(done.begin(), done.end(), [&](const auto& entry) { return entry.first == candidate; });
                 if (!listed && transfer->CompleteAtHeaders && transfer->HeadersDone)
                     done.emplace_back(transfer, CURLE_OK);
             }

@@ -1,4 +1,5 @@
 #include "engine/reflect/detail/JsonCodec.h"
+#include "engine/reflect/JsonDepth.h"
 
 #include <array>
 #include <cmath>
@@ -109,6 +110,8 @@ namespace Engine::Reflect::detail
     {
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
             return false;
+        if (NestedDeeperThan(text, MaxJsonDepth))
+            throw FormatError({}, "the text nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
         try
         {
             out = JsonValue::parse(text.begin(), text.end());

@@ -28,7 +28,12 @@ namespace Engine::Text
             int Precision = -1; // -1: none given
         };
 
-        // "F2", "n0", "X": a letter and at most nine digits.
+        // No text shows more digits than this; a larger precision would only ask for up to a
+        // billion of them.
+        constexpr int MaxPrecision = 99;
+
+        // "F2", "n0", "X": a letter and at most nine digits. A precision over MaxPrecision throws
+        // std::invalid_argument.
         bool ParseStandard(std::string_view format, StandardFormat& out)
         {
             if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0])) || format.size() > 10)
@@ -40,6 +45,9 @@ namespace Engine::Text
                     return false;
                 precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
             }
+            if (precision > MaxPrecision)
+                throw std::invalid_argument("The format precision " + std::to_string(precision) + " is over " +
+                                            std::to_string(MaxPrecision) + ".");
             out.Letter = format[0];
             out.Precision = precision;
             return true;
@@ -600,7 +608,9 @@ namespace Engine::Text
                 continue;
             }
 
-            // A placeholder: {index[,alignment][:format]}.
+            // A placeholder: {index[,alignment][:format]}. An alignment over MaxAlignment cannot
+            // be filled: a few such placeholders would make a text of gigabytes.
+            constexpr int MaxAlignment = 1000;
             const size_t close = format.find('}', i + 1);
             if (close == std::string_view::npos)
             {
@@ -637,7 +647,7 @@ namespace Engine::Text
                 const bool left = p < inner.size() && inner[p] == '-';
                 if (left)
                     ++p;
-                ok = readNumber(alignment);
+                ok = readNumber(alignment) && alignment <= MaxAlignment;
                 if (left)
                     alignment = -alignment;
                 skipSpaces();

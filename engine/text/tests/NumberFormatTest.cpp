@@ -99,6 +99,10 @@ namespace
                 << c.Value << " as " << c.Format;
         EXPECT_THROW(NumberFormat::Format(1.5, "D2", Culture::Invariant()), std::invalid_argument);
         EXPECT_THROW(NumberFormat::Format(int64_t{1}, "Q", Culture::Invariant()), std::invalid_argument);
+        // A precision past 99 would ask for up to a billion digits.
+        EXPECT_EQ(NumberFormat::Format(int64_t{1}, "D99", Culture::Invariant()).size(), 99u);
+        EXPECT_THROW(NumberFormat::Format(int64_t{1}, "X100", Culture::Invariant()), std::invalid_argument);
+        EXPECT_THROW(NumberFormat::Format(1.5, "F890343983", Culture::Invariant()), std::invalid_argument);
     }
 
     TEST(NumberFormat, FillsPlaceholdersAndLeavesTheUnfillableAsTheyStand)
@@ -111,6 +115,8 @@ namespace
         EXPECT_EQ(Format(invariant, "[{0,5}] [{0,-5}]", {42}), "[   42] [42   ]");
         EXPECT_EQ(Format(invariant, "{0} {1}", {1}), "1 {1}");
         EXPECT_EQ(Format(invariant, "{0:Q} {0}", {3}), "{0:Q} 3");
+        EXPECT_EQ(Format(invariant, "{0:F100} {0,1001} {0,-1001}", {3}), "{0:F100} {0,1001} {0,-1001}");
+        EXPECT_EQ(Format(invariant, "{0,1000}", {3}).size(), 1000u);
         EXPECT_EQ(Format(invariant, "{x} {0", {3}), "{x} {0");
         EXPECT_EQ(Format(invariant, "a}b", {}), "a}b");
         EXPECT_EQ(Format(Culture::Get("cs-CZ"), "{0:F1}s", {1.5}), "1,5s");

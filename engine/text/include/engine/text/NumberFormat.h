@@ -49,7 +49,7 @@ namespace Engine::Text
     //   the point), '%', quoted literals, '\' escapes, and up to three ';' sections.
     // Rounding is half away from zero on the exact value ("F0" of 2.5 is "3", "F2" of 1.005 is
     // "1.00"). Custom formats first round a double to 15 significant digits and a float to 7,
-    // as .NET does. An unsupported format throws std::invalid_argument.
+    // as .NET does. An unsupported format (a precision over 99 too) throws std::invalid_argument.
     class NumberFormat
     {
     public:
@@ -58,8 +58,8 @@ namespace Engine::Text
         static std::string Format(float value, std::string_view format, const Culture& culture);
 
         // Composite formatting: "{index[,alignment][:format]}" with "{{" and "}}" for braces.
-        // A placeholder that cannot be filled (a missing argument, a malformed placeholder or
-        // a format that does not suit its argument) is left in the text as it stands.
+        // A placeholder that cannot be filled (a missing argument, a malformed placeholder, an
+        // alignment over 1000, a format that does not suit its argument) is left as it stands.
         static std::string Composite(const Culture& culture, std::string_view format, std::span<const FormatArg> args);
     };
 

@@ -38,7 +38,8 @@ namespace Scripts::Runtime::Shop
         Engine::Task<bool> BuyProductAsync(const ShopProduct& shopProduct) override;
 
     private:
-        StandardPurchasingModule* m_Module;
+        // What a store build buys through; the desktop stand-in has no use for it yet.
+        [[maybe_unused]] StandardPurchasingModule* m_Module;
         std::vector<ShopProduct> m_Products;
         bool m_DebugMode = false;
     };

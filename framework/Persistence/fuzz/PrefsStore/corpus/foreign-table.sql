@@ -1,0 +1,1 @@
+CREATE TABLE prefs (key TEXT, value TEXT); INSERT INTO prefs VALUES ('Level','5');

@@ -1,0 +1,2 @@
+CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES (CAST('PlayerId' AS BLOB), 1, 'p-123'), (CAST('Level' AS BLOB), 2, 9999999999), (CAST('Volume' AS BLOB), 3, 2143289344), (CAST('Odd' AS BLOB), 7, NULL), (CAST('Text' AS BLOB), 2, 'five'), (CAST('' AS BLOB), 1, x'00ff');

@@ -1,0 +1,65 @@
+// The backend's answer to the sign-in route, read by the backend client as the game signs in.
+// The first byte picks the status the server answers with (200, 201, 204 or 503), the rest is
+// the body. An answer that cannot be read, or a failing status, goes to the retry prompt, which
+// here gives up; that is the one failure expected. Anything else is a finding.
+#include "game/Backend/BackendService.h"
+
+#include "engine/async/Task.h"
+#include "engine/testing/Fuzz.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
+
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <string>
+
+namespace
+{
+    struct GaveUp
+    {
+    };
+
+    struct Answer
+    {
+        std::mutex Mutex;
+        int Status = 200;
+        std::string Body;
+    };
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using Scripts::Runtime::Backend::BackendService;
+    Engine::Testing::Fuzz::QuietLogs();
+    static Engine::Testing::HeadlessRuntime runtime;
+    static Answer answer;
+    static Engine::Testing::LocalHttpServer server(
+        [](httplib::Server& routes)
+        {
+            routes.Post(BackendService::AuthRoute,
+                        [](const httplib::Request&, httplib::Response& response)
+                        {
+                            std::lock_guard lock(answer.Mutex);
+                            response.status = answer.Status;
+                            response.set_content(answer.Body, "application/json");
+                        });
+        });
+    static BackendService backend(server.BaseUrl(), [](const std::string&, Engine::CancellationToken)
+                                  { return Engine::Task<>::FromException(std::make_exception_ptr(GaveUp{})); });
+
+    static const int statuses[] = {200, 201, 204, 503};
+    {
+        std::lock_guard lock(answer.Mutex);
+        answer.Status = statuses[Engine::Testing::Fuzz::TakeMode(data, size, 4)];
+        answer.Body = std::string(Engine::Testing::Fuzz::Text(data, size));
+    }
+    try
+    {
+        (void)runtime.Await(backend.PostAuthAsync("token", {"device"}, {}));
+    }
+    catch (const GaveUp&)
+    {
+    }
+    return 0;
+}
