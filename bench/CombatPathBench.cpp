@@ -2,14 +2,15 @@
 
 // The battle's path searches: the single path a unit asks for (A*) and every cell it can
 // reach with its path (the all-paths Dijkstra), on the battle grid (10 rows, the grid of
-// the spawn-search example, by 12 columns) and on a 100 x 100 grid, each with a wall that
-// leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
+// the spawn-search example, by 12 columns), on a 100 x 100 and on a 300 x 300 grid, each with
+// a wall that leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
 // FromEdges forms index the edges on every call, as a caller holding only the edges does.
 // Beside each, the same search with Boost.Graph's A* on the same graph (its heuristic asks
 // the cells, Hexagon::GetDistance; ours reads the cube coordinates the index keeps, with the
 // same answers), and ratio benchmarks that time both in one run ("ratio" = ours / Boost):
 // RatioReachable answers every cell with its cost and its path as a tree of shared
-// prefixes, RatioAllPaths builds every path as a list of its own.
+// prefixes, RatioAllPaths answers the map of every cell to its path, and RatioPathFromEdges is
+// the single path given the edges, which it indexes on every call.
 //
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
@@ -787,9 +788,23 @@ namespace
         return arena;
     }
 
+    Arena& HugeGrid()
+    {
+        static Arena arena(300, 300);
+        return arena;
+    }
+
     Arena& Pick(int size)
     {
-        return size == 0 ? BattleGrid() : LargeGrid();
+        switch (size)
+        {
+        case 0:
+            return BattleGrid();
+        case 1:
+            return LargeGrid();
+        default:
+            return HugeGrid();
+        }
     }
 
     using GoalVisitor = ::GoalVisitor<BoostGraph>;
@@ -934,6 +949,17 @@ namespace
             [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
     }
 
+    void BM_RatioPathFromEdges(benchmark::State& state)
+    {
+        Arena& arena = Pick(static_cast<int>(state.range(0)));
+        CheckSameAnswers(arena);
+        const HexHeuristic heuristic(&arena, arena.To, false);
+        AStarPathfinding finder;
+        Compare(
+            state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Edges, arena.From, arena.To)); },
+            [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
+    }
+
     void BM_RatioReachable(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
@@ -955,17 +981,18 @@ namespace
     }
 } // namespace
 
-// Argument 0: the battle grid (12 x 10); 1: the 100 x 100 grid.
-BENCHMARK(BM_AStarPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AStarPathFromEdges)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BoostAStarPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReachableCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllPaths)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllPathsFromEdges)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BoostReachableCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioReachable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioAllPaths)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: the battle grid (12 x 10); 1: the 100 x 100 grid; 2: the 300 x 300 grid.
+BENCHMARK(BM_AStarPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarPathFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostAStarPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReachableCells)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllPaths)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllPathsFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostReachableCells)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioPathFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioReachable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioAllPaths)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
