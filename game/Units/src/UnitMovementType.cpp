@@ -52,15 +52,6 @@ namespace Scripts::Runtime::Units
             return cell != nullptr ? cell->ToString() : std::string{};
         }
 
-        int PathCost(const CellList& path)
-        {
-            int64_t cost = 0;
-            for (const Cell* cell : path)
-                if (cell != nullptr)
-                    cost += cell->MovementCost;
-            return static_cast<int>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX));
-        }
-
         std::string UnitNameOf(IUnit* unit)
         {
             return unit->Name();
@@ -101,6 +92,8 @@ namespace Scripts::Runtime::Units
     {
         auto copy = CloneAsset();
         copy->m_Enabled = true;
+        // The copy's unit builds a graph of its own.
+        copy->m_GraphState.Forget();
         return copy;
     }
 
@@ -158,11 +151,13 @@ namespace Scripts::Runtime::Units
 
     const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
     {
-        if (m_GraphHeld)
+        const CellList& cells = GridCells(battleContext);
+        if (m_GraphHeld || m_GraphState.Matches(battleContext, cells, myself))
             return m_Graph;
         m_Listed.Nodes.clear();
         m_Listed.FirstArc.clear();
         m_Listed.Arcs.clear();
+        m_NoNegativeStep = true;
         WalkGraph(
             battleContext, myself,
             [&](Cell* cell)
@@ -170,23 +165,30 @@ namespace Scripts::Runtime::Units
                 m_Listed.Nodes.push_back(cell);
                 m_Listed.FirstArc.push_back(m_Listed.Arcs.size());
             },
-            [&](Cell* neighbour, int cost) {
+            [&](Cell* neighbour, int cost)
+            {
                 m_Listed.Arcs.push_back({neighbour, cost});
+                m_NoNegativeStep = m_NoNegativeStep && cost >= 0;
             });
         // Equal cells on one grid would merge in the edges: those take the long way.
         if (!m_Graph.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs))
             m_Graph.Assign(GetGraphEdges(battleContext, myself));
+        m_GraphState.Take(battleContext, cells, myself);
         return m_Graph;
     }
 
-    PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself)
+    PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself, int reach)
     {
-        PathCache paths = _pathfinder.FindReachable(IndexGraph(battleContext, myself), myself->FrontCell()).AllPaths();
-        if (UnitSize(myself) < 2)
-            return paths;
-
+        const MovementGraph& graph = IndexGraph(battleContext, myself);
+        Cell* front = myself->FrontCell();
+        const bool big = UnitSize(myself) >= 2;
+        // A big unit may reach a cell it cannot stand on cheaply by a dearer way round: its
+        // search cannot stop at the reach.
+        PathCache paths(HexCore::Grid::PathMap<Cell*>(big || !m_NoNegativeStep
+                                                          ? _pathfinder.FindReachable(graph, front)
+                                                          : _pathfinder.FindReachable(graph, front, reach)));
+        const auto& reached = paths.Reached();
         const CellList& cells = GridCells(battleContext);
-        std::vector<std::pair<Cell*, CellList>> replacements;
         // Nothing changes the graph while the replacement paths are found: each search takes
         // the one just indexed.
         m_GraphHeld = true;
@@ -195,15 +197,22 @@ namespace Scripts::Runtime::Units
             bool& Held;
             ~Release() { Held = false; }
         } release{m_GraphHeld};
-        for (const auto& [destination, path] : paths)
+        for (size_t entry = 0; entry < reached.Count(); ++entry)
         {
-            if (CanMoveToCell(cells, myself, destination))
+            Cell* destination = reached.EntryAt(entry).first;
+            if (destination == nullptr || front == nullptr || front->GetDistance(destination) > reach)
                 continue;
-            if (Cell* adjusted = AdjustDestination(cells, myself, destination))
-                replacements.emplace_back(destination, FindPath(battleContext, adjusted, myself));
+            if (big && !CanMoveToCell(cells, myself, destination))
+                if (Cell* adjusted = AdjustDestination(cells, myself, destination))
+                {
+                    CellList path = FindPath(battleContext, adjusted, myself);
+                    if (PathCache::CostOf(path) <= reach)
+                        paths.Add(entry, std::move(path));
+                    continue;
+                }
+            if (PathCache::CostOf(reached.EntryAt(entry).second) <= reach)
+                paths.Add(entry);
         }
-        for (auto& [destination, path] : replacements)
-            paths.Set(destination, std::move(path));
         return paths;
     }
 
@@ -288,7 +297,7 @@ namespace Scripts::Runtime::Units
             }
         }
 
-        const int cost = PathCost(route);
+        const int cost = PathCache::CostOf(route);
         if (myself->MovementPoints() < cost)
             co_return;
 

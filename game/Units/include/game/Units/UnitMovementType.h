@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Units/IUnitMovement.h"
+#include "game/Units/MovementGraphState.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +41,9 @@ namespace Scripts::Runtime::Units
         // A* over the unit's graph from its front cell.
         CellList FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself) override;
         virtual GraphEdges GetGraphEdges(BattleContext& battleContext, IUnit* myself);
-        PathCache CachePaths(BattleContext& battleContext, IUnit* myself) override;
+        // From the unit's search tree, which stops at the reach when no step costs less than
+        // nothing; a big unit aims one column further where its footprint misses.
+        PathCache CachePaths(BattleContext& battleContext, IUnit* myself, int reach) override;
 
         // The cell one column further in the unit's facing direction, or none.
         Cell* AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const;
@@ -64,7 +67,7 @@ namespace Scripts::Runtime::Units
         template <typename OnCell, typename OnArc>
         void WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc);
         // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
-        // search to the next.
+        // search to the next and built again only when what it is made of changed.
         const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
 
         struct ListedGraph
@@ -75,6 +78,9 @@ namespace Scripts::Runtime::Units
         };
         ListedGraph m_Listed;
         MovementGraph m_Graph;
+        MovementGraphState m_GraphState;
+        // No step of the graph costs less than nothing.
+        bool m_NoNegativeStep = true;
         // Set while one search's graph serves the searches after it.
         bool m_GraphHeld = false;
     };
