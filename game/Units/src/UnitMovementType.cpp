@@ -7,6 +7,8 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Units/IUnitAnimator.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitsHelper.h"
 
 #include "engine/core/Vector3.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -57,10 +59,43 @@ namespace Scripts::Runtime::Units
             return unit->Name();
         }
 
+        // The grid's cells, found through the index of a graph walk while there is one (the
+        // footprint test is asked of every cell and each of its neighbours there).
+        struct GridLookup
+        {
+            const CellList& Cells;
+            const HexCore::Grid::CellOffsetIndex* Index = nullptr;
+
+            // The unit's GetCellsToOccupy: a battle unit's worked out through the index.
+            CellList Footprint(IUnit* unit, Cell* cell) const
+            {
+                if (Index != nullptr)
+                    if (const auto* made = dynamic_cast<const Unit*>(unit))
+                        return UnitsHelper::GetOccupiedCells(*Index, cell, made->Template().get(), made->Orientation());
+                return unit->GetCellsToOccupy(Cells, cell);
+            }
+
+            Cell* ByOffset(const Cell* from, Engine::Vector3 offset) const
+            {
+                return Index != nullptr ? UnitsHelper::GetByOffset(*Index, from, offset)
+                                        : from->GetByOffset(Cells, offset);
+            }
+        };
+
+        // UnitMovementType::CanMoveToCell.
+        bool FitsAt(const GridLookup& grid, IUnit* myself, Cell* cell)
+        {
+            if (cell == nullptr)
+                return false;
+            const CellList footprint = grid.Footprint(myself, cell);
+            return std::all_of(footprint.begin(), footprint.end(),
+                               [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+        }
+
         // Shared by the walk and the move check: where the footprint may go. `ownCells`
         // says whether the unit's own cells may take the front; `fallback` is the offset of
         // the neighbour tried when the footprint does not fit.
-        bool FootprintAllows(const CellList& cells, IUnit* myself, Cell* cell, bool ownCellsAllowed,
+        bool FootprintAllows(const GridLookup& grid, IUnit* myself, Cell* cell, bool ownCellsAllowed,
                              Engine::Vector3 fallback)
         {
             if (cell == nullptr)
@@ -68,7 +103,7 @@ namespace Scripts::Runtime::Units
             if (UnitSize(myself) < 2)
                 return !cell->IsTaken;
 
-            const CellList footprint = myself->GetCellsToOccupy(cells, cell);
+            const CellList footprint = grid.Footprint(myself, cell);
             if (std::any_of(footprint.begin(), footprint.end(), [](const Cell* c) { return c == nullptr; }))
                 return false;
             if (!ownCellsAllowed && Occupies(myself, cell))
@@ -80,9 +115,9 @@ namespace Scripts::Runtime::Units
                 return std::all_of(footprint.begin(), footprint.end(),
                                    [&](const Cell* c) { return Occupies(myself, c) || !c->IsTaken; });
 
-            if (UnitMovementType::CanMoveToCell(cells, myself, cell))
+            if (FitsAt(grid, myself, cell))
                 return true;
-            return UnitMovementType::CanMoveToCell(cells, myself, cell->GetByOffset(cells, fallback));
+            return FitsAt(grid, myself, grid.ByOffset(cell, fallback));
         }
     } // namespace
 
@@ -104,11 +139,7 @@ namespace Scripts::Runtime::Units
 
     bool UnitMovementType::CanMoveToCell(const CellList& cells, IUnit* myself, Cell* cell)
     {
-        if (cell == nullptr)
-            return false;
-        const CellList footprint = myself->GetCellsToOccupy(cells, cell);
-        return std::all_of(footprint.begin(), footprint.end(),
-                           [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+        return FitsAt({cells}, myself, cell);
     }
 
     Cell* UnitMovementType::AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const
@@ -126,6 +157,12 @@ namespace Scripts::Runtime::Units
         // A cell's first neighbour search looks its neighbours up by offset instead of
         // searching the whole grid for each; later searches use the cell's cached list.
         const External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex index(cells);
+        m_WalkIndex = &index;
+        const struct Release
+        {
+            const HexCore::Grid::CellOffsetIndex*& Index;
+            ~Release() { Index = nullptr; }
+        } release{m_WalkIndex};
         for (Cell* cell : cells)
         {
             if (cell == nullptr)
@@ -177,16 +214,56 @@ namespace Scripts::Runtime::Units
         return m_Graph;
     }
 
+    bool UnitMovementType::IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach)
+    {
+        Cell* front = myself->FrontCell();
+        if (front == nullptr || front->AsHexagon() == nullptr || reach < 0)
+            return false;
+        const CellList& cells = GridCells(battleContext);
+        const HexCore::Grid::CellOffsetIndex index(cells);
+        m_WalkIndex = &index;
+        const struct Release
+        {
+            const HexCore::Grid::CellOffsetIndex*& Index;
+            ~Release() { Index = nullptr; }
+        } release{m_WalkIndex};
+        m_Listed.Nodes.clear();
+        m_Listed.FirstArc.clear();
+        m_Listed.Arcs.clear();
+        bool stepsCost = true;
+        for (Cell* cell : front->GetNeighboursByIndex(index, reach))
+        {
+            if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
+                continue;
+            m_Listed.Nodes.push_back(cell);
+            m_Listed.FirstArc.push_back(m_Listed.Arcs.size());
+            for (Cell* neighbour : cell->GetNeighboursByIndex(index, 1))
+                if (IsCellTraversable(battleContext, myself, neighbour))
+                {
+                    m_Listed.Arcs.push_back({neighbour, neighbour->MovementCost});
+                    stepsCost = stepsCost && neighbour->MovementCost >= 1;
+                }
+        }
+        return stepsCost && m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs);
+    }
+
     PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself, int reach)
     {
-        const MovementGraph& graph = IndexGraph(battleContext, myself);
         Cell* front = myself->FrontCell();
         const bool big = UnitSize(myself) >= 2;
-        // A big unit may reach a cell it cannot stand on cheaply by a dearer way round: its
-        // search cannot stop at the reach.
-        PathCache paths(HexCore::Grid::PathMap<Cell*>(big || !m_NoNegativeStep
-                                                          ? _pathfinder.FindReachable(graph, front)
-                                                          : _pathfinder.FindReachable(graph, front, reach)));
+        // Where every step costs at least one, a search that stops at the reach never leaves
+        // the cells within that many steps: the graph of those is enough. A big unit may reach
+        // a cell it cannot stand on cheaply by a dearer way round: its search cannot stop at
+        // the reach.
+        const auto tree = [&]
+        {
+            if (!big && IndexNearGraph(battleContext, myself, reach))
+                return _pathfinder.FindReachable(m_Near, front, reach);
+            const MovementGraph& graph = IndexGraph(battleContext, myself);
+            return big || !m_NoNegativeStep ? _pathfinder.FindReachable(graph, front)
+                                            : _pathfinder.FindReachable(graph, front, reach);
+        };
+        PathCache paths{HexCore::Grid::PathMap<Cell*>(tree())};
         const auto& reached = paths.Reached();
         const CellList& cells = GridCells(battleContext);
         // Nothing changes the graph while the replacement paths are found: each search takes
@@ -247,12 +324,14 @@ namespace Scripts::Runtime::Units
     bool BasicMovement::IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
         const float o = Orientation(myself);
-        return FootprintAllows(GridCells(battleContext), myself, cell, false, Engine::Vector3(o, 1.0f, 0.0f));
+        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, false,
+                               Engine::Vector3(o, 1.0f, 0.0f));
     }
 
     bool BasicMovement::IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
-        return FootprintAllows(GridCells(battleContext), myself, cell, true, Engine::Vector3(1.0f, 1.0f, 0.0f));
+        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, true,
+                               Engine::Vector3(1.0f, 1.0f, 0.0f));
     }
 
     CellList BasicMovement::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)

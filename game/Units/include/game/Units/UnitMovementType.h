@@ -11,6 +11,11 @@
 #include <memory>
 #include <string>
 
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    class CellOffsetIndex;
+}
+
 namespace Scripts::Runtime::Units
 {
     using GraphEdges = HexCore::Grid::GraphEdges<Cell*>;
@@ -57,6 +62,8 @@ namespace Scripts::Runtime::Units
         virtual std::shared_ptr<UnitMovementType> CloneAsset() const = 0;
 
         bool m_Enabled = false;
+        // The index of the grid's cells while a graph is walked; none otherwise.
+        const HexCore::Grid::CellOffsetIndex* m_WalkIndex = nullptr;
 
         static const HexCore::Grid::DijkstraPathfinding _pathfinder;
         static const HexCore::Grid::AStarPathfinding _fallbackPathfinder;
@@ -69,6 +76,9 @@ namespace Scripts::Runtime::Units
         // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
         // search to the next and built again only when what it is made of changed.
         const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
+        // The part of that graph within `reach` steps of the front cell into m_Near, when every
+        // step there costs at least one (false otherwise).
+        bool IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach);
 
         struct ListedGraph
         {
@@ -79,6 +89,7 @@ namespace Scripts::Runtime::Units
         ListedGraph m_Listed;
         MovementGraph m_Graph;
         MovementGraphState m_GraphState;
+        MovementGraph m_Near;
         // No step of the graph costs less than nothing.
         bool m_NoNegativeStep = true;
         // Set while one search's graph serves the searches after it.
