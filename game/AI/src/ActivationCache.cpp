@@ -5,6 +5,7 @@
 #include "game/Combat/IUnit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Scripts::AI::Brains
@@ -100,8 +101,11 @@ namespace Scripts::AI::Brains
 
     ActivationCache::Scope::~Scope()
     {
+        // A play that runs another inside it holds the same cache twice: the inner one goes first.
         auto& held = Held();
-        held.erase(std::remove(held.begin(), held.end(), std::make_pair(m_Battle, m_Cache)), held.end());
+        const auto mine = std::find(held.rbegin(), held.rend(), std::make_pair(m_Battle, m_Cache));
+        if (mine != held.rend())
+            held.erase(std::next(mine).base());
         m_Cache->Clear();
     }
 } // namespace Scripts::AI::Brains

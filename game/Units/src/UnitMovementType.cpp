@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Scripts::Runtime::Units
@@ -150,20 +151,21 @@ namespace Scripts::Runtime::Units
         return destination->GetByOffset(cells, Engine::Vector3(o, -o, 0.0f));
     }
 
-    template <typename OnCell, typename OnArc>
-    void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc)
+    template <typename Walked, typename OnCell, typename OnArc>
+    void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked, OnCell&& onCell,
+                                     OnArc&& onArc)
     {
         const CellList& cells = GridCells(battleContext);
         // A cell's first neighbour search looks its neighbours up by offset instead of
         // searching the whole grid for each; later searches use the cell's cached list.
-        const External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex index(cells);
+        const HexCore::Grid::CellOffsetIndex index(cells);
         m_WalkIndex = &index;
         const struct Release
         {
             const HexCore::Grid::CellOffsetIndex*& Index;
             ~Release() { Index = nullptr; }
         } release{m_WalkIndex};
-        for (Cell* cell : cells)
+        for (Cell* cell : walked(index))
         {
             if (cell == nullptr)
                 continue;
@@ -176,27 +178,15 @@ namespace Scripts::Runtime::Units
         }
     }
 
-    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    template <typename Walked>
+    int UnitMovementType::ListGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked)
     {
-        GraphEdges edges;
-        HexCore::Grid::OrderedMap<Cell*, int>* entry = nullptr;
-        WalkGraph(
-            battleContext, myself, [&](Cell* cell) { entry = &edges[cell]; },
-            [&](Cell* neighbour, int cost) { entry->Set(neighbour, cost); });
-        return edges;
-    }
-
-    const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
-    {
-        const CellList& cells = GridCells(battleContext);
-        if (m_GraphHeld || m_GraphState.Matches(battleContext, cells, myself))
-            return m_Graph;
         m_Listed.Nodes.clear();
         m_Listed.FirstArc.clear();
         m_Listed.Arcs.clear();
-        m_NoNegativeStep = true;
+        int cheapest = std::numeric_limits<int>::max();
         WalkGraph(
-            battleContext, myself,
+            battleContext, myself, walked,
             [&](Cell* cell)
             {
                 m_Listed.Nodes.push_back(cell);
@@ -205,8 +195,30 @@ namespace Scripts::Runtime::Units
             [&](Cell* neighbour, int cost)
             {
                 m_Listed.Arcs.push_back({neighbour, cost});
-                m_NoNegativeStep = m_NoNegativeStep && cost >= 0;
+                cheapest = std::min(cheapest, cost);
             });
+        return cheapest;
+    }
+
+    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    {
+        GraphEdges edges;
+        HexCore::Grid::OrderedMap<Cell*, int>* entry = nullptr;
+        WalkGraph(
+            battleContext, myself,
+            [&](const HexCore::Grid::CellOffsetIndex&) -> const CellList& { return GridCells(battleContext); },
+            [&](Cell* cell) { entry = &edges[cell]; }, [&](Cell* neighbour, int cost) { entry->Set(neighbour, cost); });
+        return edges;
+    }
+
+    const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
+    {
+        const CellList& cells = GridCells(battleContext);
+        if (m_GraphHeld || m_GraphState.Matches(battleContext, cells, myself))
+            return m_Graph;
+        m_NoNegativeStep =
+            ListGraph(battleContext, myself,
+                      [&](const HexCore::Grid::CellOffsetIndex&) -> const CellList& { return cells; }) >= 0;
         // Equal cells on one grid would merge in the edges: those take the long way.
         if (!m_Graph.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs))
             m_Graph.Assign(GetGraphEdges(battleContext, myself));
@@ -219,32 +231,10 @@ namespace Scripts::Runtime::Units
         Cell* front = myself->FrontCell();
         if (front == nullptr || front->AsHexagon() == nullptr || reach < 0)
             return false;
-        const CellList& cells = GridCells(battleContext);
-        const HexCore::Grid::CellOffsetIndex index(cells);
-        m_WalkIndex = &index;
-        const struct Release
-        {
-            const HexCore::Grid::CellOffsetIndex*& Index;
-            ~Release() { Index = nullptr; }
-        } release{m_WalkIndex};
-        m_Listed.Nodes.clear();
-        m_Listed.FirstArc.clear();
-        m_Listed.Arcs.clear();
-        bool stepsCost = true;
-        for (Cell* cell : front->GetNeighboursByIndex(index, reach))
-        {
-            if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
-                continue;
-            m_Listed.Nodes.push_back(cell);
-            m_Listed.FirstArc.push_back(m_Listed.Arcs.size());
-            for (Cell* neighbour : cell->GetNeighboursByIndex(index, 1))
-                if (IsCellTraversable(battleContext, myself, neighbour))
-                {
-                    m_Listed.Arcs.push_back({neighbour, neighbour->MovementCost});
-                    stepsCost = stepsCost && neighbour->MovementCost >= 1;
-                }
-        }
-        return stepsCost && m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs);
+        const int cheapest = ListGraph(battleContext, myself,
+                                       [&](const HexCore::Grid::CellOffsetIndex& index) -> const CellList&
+                                       { return front->GetNeighboursByIndex(index, reach); });
+        return cheapest >= 1 && m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs);
     }
 
     PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself, int reach)

@@ -69,10 +69,13 @@ namespace Scripts::Runtime::Units
         static const HexCore::Grid::AStarPathfinding _fallbackPathfinder;
 
     private:
-        // Each cell the unit may stand on or pass through, then its neighbours it may step
-        // onto with their costs: the graph of GetGraphEdges, in its order.
-        template <typename OnCell, typename OnArc>
-        void WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc);
+        // Each cell of walked(index) the unit may stand on or pass through (the grid's cells
+        // for the whole graph), then its neighbours it may step onto with their costs: the
+        // graph of GetGraphEdges, in its order.
+        template <typename Walked, typename OnCell, typename OnArc>
+        void WalkGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked, OnCell&& onCell, OnArc&& onArc);
+        // The walk into m_Listed; the cheapest step's cost (the largest int when none).
+        template <typename Walked> int ListGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked);
         // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
         // search to the next and built again only when what it is made of changed.
         const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
