@@ -6,7 +6,6 @@
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IUnit.h"
-#include "game/Combat/IUnitTemplate.h"
 #include "game/Units/IUnitMovement.h"
 
 #include <algorithm>
@@ -21,22 +20,6 @@ namespace Scripts::AI::Brains
         std::string CellText(const BaseAiPlayerBrain::Cell* cell)
         {
             return cell != nullptr ? cell->ToString() : std::string("null");
-        }
-
-        int UnitSize(const BaseAiPlayerBrain::IUnit* unit)
-        {
-            const auto unitTemplate = unit->Template();
-            return unitTemplate != nullptr ? unitTemplate->UnitSize() : 1;
-        }
-
-        bool NoCellCostsLessThanNothing(const BaseAiPlayerBrain::BattleContext& battleContext)
-        {
-            if (battleContext.Grid == nullptr)
-                return false;
-            const auto& cells = battleContext.Grid->Cells();
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const BaseAiPlayerBrain::Cell* cell)
-                               { return cell == nullptr || cell->MovementCost >= 0; });
         }
 
         int DistanceBetween(const BaseAiPlayerBrain::Cell* a, const BaseAiPlayerBrain::Cell* b)
@@ -186,19 +169,8 @@ namespace Scripts::AI::Brains
         m_ActionInProgress = true;
         Cell* destination = nullptr;
         CellList path;
-        // A one-cell unit knows the cheapest path to each cell it can reach. Where no cell
-        // costs less than nothing, any path to a cell it could stand on within its points but
-        // cannot reach costs more than the points: no search for those.
-        const bool cheapestKnown = UnitSize(unit) < 2 && NoCellCostsLessThanNothing(battleContext);
-        CellList reachable = cheapestKnown ? ActivationCache::Destinations(battleContext, unit) : CellList{};
-        std::sort(reachable.begin(), reachable.end());
-        Cell* front = unit->FrontCell();
         for (Cell* candidate : potentialDestinations)
         {
-            if (cheapestKnown && candidate != nullptr && front != nullptr &&
-                front->GetDistance(candidate) <= unit->MovementPoints() && unit->IsCellMovableTo(candidate) &&
-                !std::binary_search(reachable.begin(), reachable.end(), candidate))
-                continue;
             CellList found = unit->FindPath(candidate);
             int cost = 0;
             for (const Cell* step : found)
