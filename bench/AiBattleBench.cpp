@@ -6,6 +6,12 @@
 // retired per battle, read from the kernel's hardware instruction counter around the
 // battles; where that counter cannot be opened (a container without perf events, a
 // restrictive perf_event_paranoid, a virtual machine without a PMU) it says so and why.
+//
+// AiBattleBySize plays battles of four stacks a side on 12 x 10, 24 x 20 and 48 x 40 grids. Each
+// round plays the same seed on the size and on 12 x 10, one after the other, so that both see
+// the same machine load: the counters give milliseconds per unit activation and per battle on
+// the size, and "activation_ratio", its cost per activation over that on 12 x 10. A brain whose
+// work follows what it looks at keeps that ratio small as the grid grows.
 
 #include "game/AI/Harness/AiBattleHarness.h"
 
@@ -19,6 +25,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -123,6 +130,59 @@ namespace
             }
         }
     }
+
+    struct Played
+    {
+        double Seconds = 0.0;
+        int64_t Activations = 0;
+    };
+
+    Played Play(int width, int height, int32_t seed)
+    {
+        Scripts::AI::Harness::AiBattleOptions options;
+        options.Seed = seed;
+        options.GridWidth = width;
+        options.GridHeight = height;
+        options.Stacks = 4;
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = Scripts::AI::Harness::RunAiBattle(options);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(result.Winner);
+        return {seconds, result.Activations};
+    }
+
+    void AiBattleBySize(benchmark::State& state)
+    {
+        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        const int width = static_cast<int>(state.range(0));
+        const int height = static_cast<int>(state.range(1));
+        Played sized;
+        Played base;
+        int64_t battles = 0;
+        int32_t seed = 1;
+        for (auto _ : state)
+        {
+            const Played one = Play(width, height, seed);
+            const Played small = Play(12, 10, seed);
+            sized.Seconds += one.Seconds;
+            sized.Activations += one.Activations;
+            base.Seconds += small.Seconds;
+            base.Activations += small.Activations;
+            ++battles;
+            ++seed;
+        }
+        const auto perActivation = [](const Played& played)
+        { return played.Activations > 0 ? played.Seconds * 1e3 / static_cast<double>(played.Activations) : 0.0; };
+        state.counters["cells"] = width * height;
+        state.counters["ms_per_activation"] = perActivation(sized);
+        state.counters["ms_per_battle"] = battles > 0 ? sized.Seconds * 1e3 / static_cast<double>(battles) : 0.0;
+        state.counters["activations_per_battle"] =
+            battles > 0 ? static_cast<double>(sized.Activations) / static_cast<double>(battles) : 0.0;
+        state.counters["ms_per_activation_12x10"] = perActivation(base);
+        state.counters["activation_ratio"] =
+            perActivation(base) > 0.0 ? perActivation(sized) / perActivation(base) : 0.0;
+    }
 } // namespace
 
 BENCHMARK(AiBattles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(AiBattleBySize)->Args({12, 10})->Args({24, 20})->Args({48, 40})->Unit(benchmark::kMillisecond)->MinTime(2.0);

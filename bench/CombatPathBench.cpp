@@ -2,14 +2,15 @@
 
 // The battle's path searches: the single path a unit asks for (A*) and every cell it can
 // reach with its path (the all-paths Dijkstra), on the battle grid (10 rows, the grid of
-// the spawn-search example, by 12 columns) and on a 100 x 100 grid, each with a wall that
-// leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
+// the spawn-search example, by 12 columns), on a 100 x 100 and on a 300 x 300 grid, each with
+// a wall that leaves one gap. Ours search the graph indexed once, as Boost's is built once; the
 // FromEdges forms index the edges on every call, as a caller holding only the edges does.
 // Beside each, the same search with Boost.Graph's A* on the same graph (its heuristic asks
 // the cells, Hexagon::GetDistance; ours reads the cube coordinates the index keeps, with the
 // same answers), and ratio benchmarks that time both in one run ("ratio" = ours / Boost):
 // RatioReachable answers every cell with its cost and its path as a tree of shared
-// prefixes, RatioAllPaths builds every path as a list of its own.
+// prefixes, RatioAllPaths answers the map of every cell to its path, and RatioPathFromEdges is
+// the single path given the edges, which it indexes on every call.
 //
 // Before any timing, the finders are checked against the finders as they were (kept here as
 // Reference) on thousands of seeded random grids; a difference ends the program with an error.
@@ -28,6 +29,7 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -376,12 +378,13 @@ namespace
         }
 
         // `where` names the search, only when something differs.
-        template <typename Answer, typename Place, typename Run>
-        std::optional<Answer> Actual(const Place& where, const std::optional<Answer>& expected, Run&& run)
+        template <typename Place, typename Expected, typename Run>
+        auto Actual(const Place& where, const std::optional<Expected>& expected, Run&& run)
+            -> std::optional<decltype(run())>
         {
             try
             {
-                Answer answer = run();
+                auto answer = run();
                 if (!expected)
                     throw Mismatch(where() + ": answered where the old finder walked a loop");
                 return answer;
@@ -412,10 +415,39 @@ namespace
             }
         }
 
+        // A tree node by node against the reference's reach, kept to the nodes `kept` holds
+        // for (by their place in the reference's order).
+        template <typename T, typename Where, typename Kept>
+        void ExpectTree(const Reference::Reached<T>& want, const PathTree<T>& got, const Where& where, Kept&& kept)
+        {
+            std::vector<size_t> wanted;
+            for (size_t i = 0; i < want.Nodes.size(); ++i)
+                if (kept(i))
+                    wanted.push_back(i);
+            if (got.Count() != wanted.size())
+                throw Mismatch(where() + ": expected " + std::to_string(wanted.size()) + " reached nodes, got " +
+                               std::to_string(got.Count()));
+            for (size_t i = 0; i < got.Count(); ++i)
+            {
+                const size_t w = wanted[i];
+                const auto which = [&] { return where() + ": reached node " + std::to_string(i); };
+                if (got.Node(i) != want.Nodes[w])
+                    throw Mismatch(which() + " should be " + Describe(want.Nodes[w]) + ", is " + Describe(got.Node(i)));
+                if (got.Cost(i) != want.Costs[w])
+                    throw Mismatch(which() + " should cost " + std::to_string(want.Costs[w]) + ", costs " +
+                                   std::to_string(got.Cost(i)));
+                const std::optional<std::vector<T>> path = Actual(which, want.Paths[w], [&] { return got.PathTo(i); });
+                if (path && *path != *want.Paths[w])
+                    throw Mismatch(which() + ": the path should be " + Describe(*want.Paths[w]) + ", is " +
+                                   Describe(*path));
+            }
+        }
+
         // The reach order, costs and paths of the all-paths search: the tree of the indexed
-        // graph node by node, and the path map given the edges and given the indexed graph.
-        template <typename T, typename Tree, typename FromEdges, typename FromIndex>
-        void Reach(const GraphEdges<T>& edges, const T& origin, Tree&& tree, FromEdges&& fromEdges,
+        // graph node by node, the same search stopped at a few cost bounds (where no cost wraps
+        // around), and the path map given the edges and given the indexed graph.
+        template <typename T, typename Tree, typename Bounded, typename FromEdges, typename FromIndex>
+        void Reach(const GraphEdges<T>& edges, const T& origin, Tree&& tree, Bounded&& bounded, FromEdges&& fromEdges,
                    FromIndex&& fromIndex)
         {
             ++Searches;
@@ -423,25 +455,26 @@ namespace
             if (!want.Map)
                 ++Loops;
             const auto where = [&] { return Where("reachable", "tree") + " from " + Describe(origin); };
-            const PathTree<T> got = tree();
-            if (got.Count() != want.Nodes.size())
-                throw Mismatch(where() + ": expected " + std::to_string(want.Nodes.size()) + " reached nodes, got " +
-                               std::to_string(got.Count()));
-            for (size_t i = 0; i < got.Count(); ++i)
+            ExpectTree(want, tree(), where, [](size_t) { return true; });
+
+            int dearest = 0;
+            for (const auto& entry : edges)
+                for (const auto& arc : entry.second)
+                    dearest = std::max(dearest, arc.second);
+            if (dearest < 1000000)
             {
-                const auto which = [&] { return where() + ": reached node " + std::to_string(i); };
-                if (got.Node(i) != want.Nodes[i])
-                    throw Mismatch(which() + " should be " + Describe(want.Nodes[i]) + ", is " + Describe(got.Node(i)));
-                if (got.Cost(i) != want.Costs[i])
-                    throw Mismatch(which() + " should cost " + std::to_string(want.Costs[i]) + ", costs " +
-                                   std::to_string(got.Cost(i)));
-                const std::optional<std::vector<T>> path = Actual(which, want.Paths[i], [&] { return got.PathTo(i); });
-                if (path && *path != *want.Paths[i])
-                    throw Mismatch(which() + ": the path should be " + Describe(*want.Paths[i]) + ", is " +
-                                   Describe(*path));
+                const int most = want.Costs.empty() ? 0 : *std::max_element(want.Costs.begin(), want.Costs.end());
+                for (const int bound : {-1, 0, 1, most / 2, most})
+                {
+                    const auto at = [&] {
+                        return Where("reachable", "bounded") + " by " + std::to_string(bound) + " from " +
+                               Describe(origin);
+                    };
+                    ExpectTree(want, bounded(bound), at, [&](size_t i) { return i == 0 || want.Costs[i] <= bound; });
+                }
             }
 
-            using Answer = OrderedMap<T, std::vector<T>>;
+            using Answer = PathMap<T>;
             const std::pair<const char*, std::function<Answer()>> forms[] = {{"edges", fromEdges},
                                                                              {"indexed", fromIndex}};
             for (const auto& [form, run] : forms)
@@ -681,6 +714,7 @@ namespace
                 if (s < 2)
                     check.Reach(
                         grid.Edges, origin, [&] { return DijkstraPathfinding{}.FindReachable(indexed, origin, space); },
+                        [&](int bound) { return DijkstraPathfinding{}.FindReachable(indexed, origin, bound, space); },
                         [&] { return DijkstraPathfinding{}.findAllPaths(grid.Edges, origin); },
                         [&] { return DijkstraPathfinding{}.findAllPaths(indexed, origin, space); });
             }
@@ -715,6 +749,8 @@ namespace
                     [&] { return DijkstraPathfinding{}.FindPath(indexedNumbers, origin, destination, space); });
                 check.Reach(
                     numbers, origin, [&] { return DijkstraPathfinding{}.FindReachable(indexedNumbers, origin, space); },
+                    [&](int bound)
+                    { return DijkstraPathfinding{}.FindReachable(indexedNumbers, origin, bound, space); },
                     [&] { return DijkstraPathfinding{}.findAllPaths(numbers, origin); },
                     [&] { return DijkstraPathfinding{}.findAllPaths(indexedNumbers, origin, space); });
             }
@@ -787,9 +823,23 @@ namespace
         return arena;
     }
 
+    Arena& HugeGrid()
+    {
+        static Arena arena(300, 300);
+        return arena;
+    }
+
     Arena& Pick(int size)
     {
-        return size == 0 ? BattleGrid() : LargeGrid();
+        switch (size)
+        {
+        case 0:
+            return BattleGrid();
+        case 1:
+            return LargeGrid();
+        default:
+            return HugeGrid();
+        }
     }
 
     using GoalVisitor = ::GoalVisitor<BoostGraph>;
@@ -934,6 +984,17 @@ namespace
             [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
     }
 
+    void BM_RatioPathFromEdges(benchmark::State& state)
+    {
+        Arena& arena = Pick(static_cast<int>(state.range(0)));
+        CheckSameAnswers(arena);
+        const HexHeuristic heuristic(&arena, arena.To, false);
+        AStarPathfinding finder;
+        Compare(
+            state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Edges, arena.From, arena.To)); },
+            [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
+    }
+
     void BM_RatioReachable(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
@@ -955,17 +1016,18 @@ namespace
     }
 } // namespace
 
-// Argument 0: the battle grid (12 x 10); 1: the 100 x 100 grid.
-BENCHMARK(BM_AStarPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AStarPathFromEdges)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BoostAStarPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReachableCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllPaths)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllPathsFromEdges)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BoostReachableCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioReachable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RatioAllPaths)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: the battle grid (12 x 10); 1: the 100 x 100 grid; 2: the 300 x 300 grid.
+BENCHMARK(BM_AStarPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarPathFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostAStarPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReachableCells)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllPaths)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllPathsFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostReachableCells)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioPath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioPathFromEdges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioReachable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioAllPaths)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

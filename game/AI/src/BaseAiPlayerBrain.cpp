@@ -1,6 +1,7 @@
 #include "game/AI/Brains/BaseAiPlayerBrain.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
@@ -128,8 +129,9 @@ namespace Scripts::AI::Brains
         {
             if (other->PlayerNumber() == m_PlayerNumber)
                 continue;
+            // The range test first: it rules most cells out without placing the unit's footprint.
             for (Cell* cell : gridCells)
-                if (unit->IsCellMovableTo(cell) && unit->CanAttackTargetFrom(other, cell))
+                if (unit->CanAttackTargetFrom(other, cell) && unit->IsCellMovableTo(cell))
                     attackCells.push_back(cell);
         }
         if (attackCells.empty())
@@ -150,7 +152,7 @@ namespace Scripts::AI::Brains
             if (DistanceBetween(cell, front) < DistanceBetween(closest, front))
                 closest = cell;
 
-        CellList farPart = unit->GetAvailableDestinations(battleContext);
+        CellList farPart = ActivationCache::Destinations(battleContext, unit);
         std::stable_sort(farPart.begin(), farPart.end(),
                          [closest](const Cell* a, const Cell* b)
                          { return DistanceBetween(a, closest) < DistanceBetween(b, closest); });

@@ -1,6 +1,7 @@
 #include "game/AI/NodeTree/BattleConditions.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/AI/Brains/ActivationCache.h"
 #include "game/AI/NodeTree/BlackboardConstants.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
@@ -49,7 +50,7 @@ namespace Scripts::AI::NodeTree
     bool HaveEnemyTypeCondition::OnCheck()
     {
         const std::string type = Read(Type);
-        for (IUnit* enemy : m_BattleContext->Enemies().ToList())
+        for (IUnit* enemy : Brains::ActivationCache::Enemies(*m_BattleContext))
             if (IsOfType(enemy, type))
                 return true;
         return false;
@@ -106,7 +107,7 @@ namespace Scripts::AI::NodeTree
         if (unit == nullptr || unit->FrontCell() == nullptr)
             return false;
         const int distance = Read(Distance);
-        for (IUnit* enemy : m_BattleContext->Enemies().ToList())
+        for (IUnit* enemy : Brains::ActivationCache::Enemies(*m_BattleContext))
             for (const auto* cell : enemy->OccupiedCells())
                 if (cell->GetDistance(unit->FrontCell()) <= distance)
                     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IUnit.h"
 #include "game/Units/UnitType.h"
@@ -21,7 +22,7 @@ namespace Scripts::AI::BattleQueries
     std::vector<IUnit*> EnemiesWhere(const External_Assets::HexCombat::Scripts::Core::BattleContext& context, Keep keep)
     {
         std::vector<IUnit*> kept;
-        for (IUnit* enemy : context.Enemies().ToList())
+        for (IUnit* enemy : Brains::ActivationCache::Enemies(context))
             if (keep(enemy))
                 kept.push_back(enemy);
         return kept;

@@ -1,6 +1,7 @@
 #include "game/AI/NodeTree/BattleTasks.h"
 
 #include "SpellAccess.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
@@ -44,7 +45,8 @@ namespace Scripts::AI::NodeTree
     Engine::Task<void> BattleBaseTask::MoveToSelected(IUnit& unit, Brains::ICellSelector& selector,
                                                       Engine::CancellationToken gone)
     {
-        Cell* destination = selector.SelectTarget(unit.GetAvailableDestinations(*m_BattleContext), *m_BattleContext);
+        Cell* destination =
+            selector.SelectTarget(Brains::ActivationCache::Destinations(*m_BattleContext, &unit), *m_BattleContext);
         if (destination == nullptr)
         {
             EndAction(false);
@@ -178,7 +180,7 @@ namespace Scripts::AI::NodeTree
         else if (dynamic_cast<Spells::IAreaSpell*>(cast) != nullptr)
         {
             std::vector<Cell*> cells;
-            for (IUnit* enemy : battle.Enemies().ToList())
+            for (IUnit* enemy : Brains::ActivationCache::Enemies(battle))
                 if (enemy->FrontCell() != nullptr)
                     cells.push_back(enemy->FrontCell());
             if (cells.empty())
@@ -267,7 +269,7 @@ namespace Scripts::AI::NodeTree
             EndAction(false);
             co_return;
         }
-        const Brains::CellList reachable = unit->GetAvailableDestinations(*m_BattleContext);
+        const Brains::CellList reachable = Brains::ActivationCache::Destinations(*m_BattleContext, unit);
         Brains::UnitList candidates;
         for (IUnit* target : m_targetSelector->GetTargets(*m_BattleContext))
             if (unit->IsUnitReachableForAttack(target, reachable, nullptr))

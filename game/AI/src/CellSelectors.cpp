@@ -1,6 +1,7 @@
 #include "game/AI/Brains/CellSelectors.h"
 
 #include "BattleQueries.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -184,7 +185,7 @@ namespace Scripts::AI::Brains
             auto* attack = enemy->Attack();
             if (attack == nullptr || unit == nullptr)
                 continue;
-            const CellList reach = enemy->GetAvailableDestinations(battleContext);
+            const CellList reach = ActivationCache::Destinations(battleContext, enemy);
             for (Cell* cell : cells)
                 if (attack->IsUnitReachableForAttack(battleContext, enemy, unit, enemy->FrontCell(), cell, reach))
                     ++threats[indexOf(cell)];

@@ -1,6 +1,7 @@
 #include "game/AI/Brains/GameActions.h"
 
 #include "SpellAccess.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "engine/async/MainThread.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -30,7 +31,7 @@ namespace Scripts::AI::Brains
     Engine::Task<void> MoveToTargetInRange::Action(BattleContext& battleContext, Engine::CancellationToken ct)
     {
         IUnit* unit = battleContext.CurrentPlayingUnit;
-        const CellList reachable = unit->GetAvailableDestinations(battleContext);
+        const CellList reachable = ActivationCache::Destinations(battleContext, unit);
         UnitList candidates;
         for (IUnit* target : m_targetSelector->GetTargets(battleContext))
             if (unit->IsUnitReachableForAttack(target, reachable, nullptr))
@@ -55,7 +56,8 @@ namespace Scripts::AI::Brains
     Engine::Task<void> MoveToCellInRange::Action(BattleContext& battleContext, Engine::CancellationToken ct)
     {
         IUnit* unit = battleContext.CurrentPlayingUnit;
-        Cell* destination = m_CellSelector->SelectTarget(unit->GetAvailableDestinations(battleContext), battleContext);
+        Cell* destination =
+            m_CellSelector->SelectTarget(ActivationCache::Destinations(battleContext, unit), battleContext);
         if (destination == nullptr)
             co_return;
         co_await unit->Move(destination, unit->FindPath(destination), ct);

@@ -1,6 +1,7 @@
 #include "game/AI/Brains/GridConditions.h"
 
 #include "BattleQueries.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "engine/core/Random.h"
 #include "game/Combat/Grid/Cell.h"
@@ -36,7 +37,7 @@ namespace Scripts::AI::Brains
 
     bool EnemyExistsGridCondition::Evaluate(BattleContext& battleContext)
     {
-        for (IUnit* enemy : battleContext.Enemies().ToList())
+        for (IUnit* enemy : ActivationCache::Enemies(battleContext))
             if (!m_UnitFilter || m_UnitFilter(enemy))
                 return true;
         return false;
@@ -88,7 +89,7 @@ namespace Scripts::AI::Brains
         IUnit* unit = battleContext.CurrentPlayingUnit;
         if (unit == nullptr)
             return false;
-        for (IUnit* enemy : battleContext.Enemies().ToList())
+        for (IUnit* enemy : ActivationCache::Enemies(battleContext))
             if (unit->CanAttackTarget(enemy) && (!targetFilter || targetFilter(enemy)))
                 return true;
         return false;
@@ -116,8 +117,8 @@ namespace Scripts::AI::Brains
         IUnit* unit = battleContext.CurrentPlayingUnit;
         if (unit == nullptr)
             return false;
-        const CellList reachable = unit->GetAvailableDestinations(battleContext);
-        for (IUnit* enemy : battleContext.Enemies().ToList())
+        const CellList reachable = ActivationCache::Destinations(battleContext, unit);
+        for (IUnit* enemy : ActivationCache::Enemies(battleContext))
             if (IsTargetInRange(battleContext, enemy, reachable) && (!targetFilter || targetFilter(enemy)))
                 return true;
         return false;
@@ -140,12 +141,12 @@ namespace Scripts::AI::Brains
         IUnit* unit = battleContext.CurrentPlayingUnit;
         if (unit == nullptr)
             return false;
-        const CellList destinations = unit->GetAvailableDestinations(battleContext);
-        for (IUnit* enemy : battleContext.Enemies().ToList())
+        const CellList destinations = ActivationCache::Destinations(battleContext, unit);
+        for (IUnit* enemy : ActivationCache::Enemies(battleContext))
         {
             if (BattleQueries::IsRanged(enemy) || enemy->Attack() == nullptr)
                 continue;
-            const CellList enemyReach = enemy->GetAvailableDestinations(battleContext);
+            const CellList enemyReach = ActivationCache::Destinations(battleContext, enemy);
             for (auto* destination : destinations)
                 if (enemy->Attack()->IsUnitReachableForAttack(battleContext, enemy, unit, enemy->FrontCell(),
                                                               destination, enemyReach))

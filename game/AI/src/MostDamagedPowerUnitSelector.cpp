@@ -1,6 +1,7 @@
 #include "game/AI/Brains/MostDamagedPowerUnitSelector.h"
 
 #include "BattleQueries.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "framework/Extensions/ListExtensions.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -60,7 +61,7 @@ namespace Scripts::AI::Brains
 
     UnitList MostDamagedPowerUnitSelector::GetTargets(BattleContext& battleContext)
     {
-        return battleContext.Enemies().ToList();
+        return ActivationCache::Enemies(battleContext);
     }
 
     IUnit* MostDamagedPowerUnitSelector::SelectTarget(const UnitList& targets, BattleContext& battleContext)

@@ -52,7 +52,7 @@ namespace Scripts::AI::Brains
 
     Engine::Task<void> ZelvanSimpleAiPlayerBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
-        PlayScope scope(*this);
+        PlayScope scope(*this, battleContext);
         Log.Debug("AI player {0} Brain playing {1}", PlayerNumber(), BrainTypeName());
         if (ShouldStop(battleContext, ct))
             co_return;
@@ -158,7 +158,7 @@ namespace Scripts::AI::Brains
 
     Engine::Task<void> ZelvanSimpleCasterAiBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
-        PlayScope scope(*this);
+        PlayScope scope(*this, battleContext);
         IZelvanPlayer* side = nullptr;
         for (const auto& player : battleContext.Players)
             if (player != nullptr && player->PlayerNumber() == PlayerNumber())
@@ -247,7 +247,7 @@ namespace Scripts::AI::Brains
 
     Engine::Task<void> NonAttackingAiBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
-        PlayScope scope(*this);
+        PlayScope scope(*this, battleContext);
         Log.Debug("AI player {0} Brain playing {1}", PlayerNumber(), "NonAttackingAiBrain");
         if (ShouldStop(battleContext, ct))
             co_return;

@@ -1,6 +1,7 @@
 #include "game/AI/Brains/TargetUnitSelectors.h"
 
 #include "BattleQueries.h"
+#include "game/AI/Brains/ActivationCache.h"
 
 #include "engine/core/Random.h"
 #include "framework/Extensions/ListExtensions.h"
@@ -27,7 +28,7 @@ namespace Scripts::AI::Brains
 
     UnitList RandomEnemyTargetUnitSelector::GetTargets(BattleContext& battleContext)
     {
-        return battleContext.Enemies().ToList();
+        return ActivationCache::Enemies(battleContext);
     }
 
     IUnit* RandomEnemyTargetUnitSelector::SelectTarget(const UnitList& targets, BattleContext&)
@@ -80,7 +81,7 @@ namespace Scripts::AI::Brains
         IUnit* unit = battleContext.CurrentPlayingUnit;
         if (unit == nullptr || battleContext.Units == nullptr)
             return {};
-        const CellList reachable = unit->GetAvailableDestinations(battleContext);
+        const CellList reachable = ActivationCache::Destinations(battleContext, unit);
         const int side = battleContext.CurrentPlayingPlayer != nullptr
                              ? battleContext.CurrentPlayingPlayer->PlayerNumber()
                              : unit->PlayerNumber();

@@ -60,8 +60,9 @@ namespace Scripts::AI::NodeTree
         m_TreeSetup->SetupBlackboard(*m_agent->GetGraphInstance(tree));
     }
 
-    Engine::Task<void> TavrelBehaviourBrain::PlayAsync(BattleContext&, Engine::CancellationToken ct)
+    Engine::Task<void> TavrelBehaviourBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
     {
+        const Brains::ActivationCache::Scope activation(m_Activation, battleContext);
         if (m_agent != nullptr)
         {
             m_agent->StopBehaviour(true);

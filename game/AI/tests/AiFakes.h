@@ -336,7 +336,7 @@ namespace AiTests
             DestinationTakenDuringSearch.push_back(destination->IsTaken);
             return Path(destination);
         }
-        Units::PathCache CachePaths(BattleContext&, IUnit*) override { return {}; }
+        Units::PathCache CachePaths(BattleContext&, IUnit*, int) override { return {}; }
         void SetEnabled(bool) override {}
     };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
@@ -148,7 +149,8 @@ namespace CombatTests
             EXPECT_EQ(tree.SlotOfNode(graph.IndexOf(cell)), static_cast<int>(slot));
             if (slot > 0)
             {
-                EXPECT_EQ(tree.Node(static_cast<size_t>(tree.Previous(slot))), path.size() > 1 ? path[1] : origin);
+                EXPECT_EQ(tree.Node(static_cast<size_t>(tree.Previous(slot))),
+                          path.size() > 1 ? *std::next(path.begin()) : origin);
             }
         }
         EXPECT_EQ(tree.SlotOfNode(graph.IndexOf(grid.At(2, 2))), -1);
@@ -269,7 +271,8 @@ namespace CombatTests
         ASSERT_EQ(paths.Count(), 3u);
         EXPECT_EQ(paths.EntryAt(0).first, aTwin);
         EXPECT_EQ(paths.EntryAt(1).first, bTwin);
-        EXPECT_EQ(paths.EntryAt(2), (std::pair<Cell*, std::vector<Cell*>>{c, viaTwin}));
+        EXPECT_EQ(paths.EntryAt(2).first, c);
+        EXPECT_EQ(paths.EntryAt(2).second, viaTwin);
     }
 
     // Costs that wrap around can drop a node below its own predecessor: a step from 1 to

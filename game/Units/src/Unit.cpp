@@ -40,16 +40,6 @@ namespace Scripts::Runtime::Units
             return none;
         }
 
-        int PathCost(const CellList& path)
-        {
-            int64_t cost = 0;
-            for (const Cell* cell : path)
-                if (cell != nullptr)
-                    cost += cell->MovementCost;
-            return static_cast<int>(
-                std::clamp<int64_t>(cost, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        }
-
         int Saturated(int64_t value)
         {
             return static_cast<int>(
@@ -167,7 +157,7 @@ namespace Scripts::Runtime::Units
 
     void Unit::Clear()
     {
-        m_CachedPaths.Clear();
+        m_CachedPaths = {};
         m_BattleContext = nullptr;
         m_Destroyed = true;
         m_Passed = false;
@@ -358,7 +348,7 @@ namespace Scripts::Runtime::Units
 
     Engine::Task<void> Unit::OnUnitFinishedPlay(bool turnEnd, Engine::CancellationToken token)
     {
-        m_CachedPaths.Clear();
+        m_CachedPaths = {};
         m_MovementPoints = 0;
         m_IsMoving = false;
         m_IsAttacking = false;
@@ -442,34 +432,32 @@ namespace Scripts::Runtime::Units
 
     CellList Unit::GetAvailableDestinations(BattleContext& context)
     {
-        m_CachedPaths.Clear();
+        m_CachedPaths = {};
         if (!Alive() || !CanMove() || m_UnitMovement == nullptr)
             return {};
 
-        const PathCache paths = m_UnitMovement->CachePaths(context, this);
+        PathCache paths = m_UnitMovement->CachePaths(context, this, m_MovementPoints);
         const CellList& grid = context.Grid != nullptr ? context.Grid->Cells() : NoCells();
         Cell* front = FrontCell();
-        for (const auto& [destination, path] : paths)
-        {
-            if (!IsCellMovableTo(destination))
-                continue;
-            if (PathCost(path) > m_MovementPoints)
-                continue;
-            const CellList footprint = GetCellsToOccupy(grid, destination);
-            const bool fits = std::all_of(footprint.begin(), footprint.end(),
-                                          [&](const Cell* cell) {
-                                              return cell != nullptr && front != nullptr &&
-                                                     front->GetDistance(cell) <= m_MovementPoints;
-                                          });
-            if (!fits)
-                continue;
-            m_CachedPaths.Set(destination, path);
-        }
+        paths.Filter(
+            [&](size_t index)
+            {
+                Cell* destination = paths.Destination(index);
+                if (!IsCellMovableTo(destination) || paths.Cost(index) > m_MovementPoints)
+                    return false;
+                const CellList footprint = GetCellsToOccupy(grid, destination);
+                return std::all_of(footprint.begin(), footprint.end(),
+                                   [&](const Cell* cell) {
+                                       return cell != nullptr && front != nullptr &&
+                                              front->GetDistance(cell) <= m_MovementPoints;
+                                   });
+            });
+        m_CachedPaths = std::move(paths);
 
         CellList destinations;
         destinations.reserve(m_CachedPaths.Count());
-        for (const auto& entry : m_CachedPaths)
-            destinations.push_back(entry.first);
+        for (size_t index = 0; index < m_CachedPaths.Count(); ++index)
+            destinations.push_back(m_CachedPaths.Destination(index));
         return destinations;
     }
 
@@ -478,8 +466,11 @@ namespace Scripts::Runtime::Units
         const auto unitTemplate = Template();
         const int size = unitTemplate != nullptr ? unitTemplate->UnitSize() : 1;
         if (size < 2)
-            if (const CellList* cached = m_CachedPaths.TryGet(destination))
-                return *cached;
+        {
+            const size_t cached = m_CachedPaths.IndexOf(destination);
+            if (cached < m_CachedPaths.Count())
+                return m_CachedPaths.Path(cached);
+        }
         if (m_UnitMovement == nullptr || m_BattleContext == nullptr)
             return {};
         CellList path = m_UnitMovement->FindPath(*m_BattleContext, destination, this);

@@ -7,12 +7,15 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Units/IUnitAnimator.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitsHelper.h"
 
 #include "engine/core/Vector3.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Scripts::Runtime::Units
@@ -52,24 +55,48 @@ namespace Scripts::Runtime::Units
             return cell != nullptr ? cell->ToString() : std::string{};
         }
 
-        int PathCost(const CellList& path)
-        {
-            int64_t cost = 0;
-            for (const Cell* cell : path)
-                if (cell != nullptr)
-                    cost += cell->MovementCost;
-            return static_cast<int>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX));
-        }
-
         std::string UnitNameOf(IUnit* unit)
         {
             return unit->Name();
         }
 
+        // The grid's cells, found through the index of a graph walk while there is one (the
+        // footprint test is asked of every cell and each of its neighbours there).
+        struct GridLookup
+        {
+            const CellList& Cells;
+            const HexCore::Grid::CellOffsetIndex* Index = nullptr;
+
+            // The unit's GetCellsToOccupy: a battle unit's worked out through the index.
+            CellList Footprint(IUnit* unit, Cell* cell) const
+            {
+                if (Index != nullptr)
+                    if (const auto* made = dynamic_cast<const Unit*>(unit))
+                        return UnitsHelper::GetOccupiedCells(*Index, cell, made->Template().get(), made->Orientation());
+                return unit->GetCellsToOccupy(Cells, cell);
+            }
+
+            Cell* ByOffset(const Cell* from, Engine::Vector3 offset) const
+            {
+                return Index != nullptr ? UnitsHelper::GetByOffset(*Index, from, offset)
+                                        : from->GetByOffset(Cells, offset);
+            }
+        };
+
+        // UnitMovementType::CanMoveToCell.
+        bool FitsAt(const GridLookup& grid, IUnit* myself, Cell* cell)
+        {
+            if (cell == nullptr)
+                return false;
+            const CellList footprint = grid.Footprint(myself, cell);
+            return std::all_of(footprint.begin(), footprint.end(),
+                               [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+        }
+
         // Shared by the walk and the move check: where the footprint may go. `ownCells`
         // says whether the unit's own cells may take the front; `fallback` is the offset of
         // the neighbour tried when the footprint does not fit.
-        bool FootprintAllows(const CellList& cells, IUnit* myself, Cell* cell, bool ownCellsAllowed,
+        bool FootprintAllows(const GridLookup& grid, IUnit* myself, Cell* cell, bool ownCellsAllowed,
                              Engine::Vector3 fallback)
         {
             if (cell == nullptr)
@@ -77,7 +104,7 @@ namespace Scripts::Runtime::Units
             if (UnitSize(myself) < 2)
                 return !cell->IsTaken;
 
-            const CellList footprint = myself->GetCellsToOccupy(cells, cell);
+            const CellList footprint = grid.Footprint(myself, cell);
             if (std::any_of(footprint.begin(), footprint.end(), [](const Cell* c) { return c == nullptr; }))
                 return false;
             if (!ownCellsAllowed && Occupies(myself, cell))
@@ -89,9 +116,9 @@ namespace Scripts::Runtime::Units
                 return std::all_of(footprint.begin(), footprint.end(),
                                    [&](const Cell* c) { return Occupies(myself, c) || !c->IsTaken; });
 
-            if (UnitMovementType::CanMoveToCell(cells, myself, cell))
+            if (FitsAt(grid, myself, cell))
                 return true;
-            return UnitMovementType::CanMoveToCell(cells, myself, cell->GetByOffset(cells, fallback));
+            return FitsAt(grid, myself, grid.ByOffset(cell, fallback));
         }
     } // namespace
 
@@ -101,6 +128,8 @@ namespace Scripts::Runtime::Units
     {
         auto copy = CloneAsset();
         copy->m_Enabled = true;
+        // The copy's unit builds a graph of its own.
+        copy->m_GraphState.Forget();
         return copy;
     }
 
@@ -111,11 +140,7 @@ namespace Scripts::Runtime::Units
 
     bool UnitMovementType::CanMoveToCell(const CellList& cells, IUnit* myself, Cell* cell)
     {
-        if (cell == nullptr)
-            return false;
-        const CellList footprint = myself->GetCellsToOccupy(cells, cell);
-        return std::all_of(footprint.begin(), footprint.end(),
-                           [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+        return FitsAt({cells}, myself, cell);
     }
 
     Cell* UnitMovementType::AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const
@@ -126,14 +151,21 @@ namespace Scripts::Runtime::Units
         return destination->GetByOffset(cells, Engine::Vector3(o, -o, 0.0f));
     }
 
-    template <typename OnCell, typename OnArc>
-    void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc)
+    template <typename Walked, typename OnCell, typename OnArc>
+    void UnitMovementType::WalkGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked, OnCell&& onCell,
+                                     OnArc&& onArc)
     {
         const CellList& cells = GridCells(battleContext);
         // A cell's first neighbour search looks its neighbours up by offset instead of
         // searching the whole grid for each; later searches use the cell's cached list.
-        const External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex index(cells);
-        for (Cell* cell : cells)
+        const HexCore::Grid::CellOffsetIndex index(cells);
+        m_WalkIndex = &index;
+        const struct Release
+        {
+            const HexCore::Grid::CellOffsetIndex*& Index;
+            ~Release() { Index = nullptr; }
+        } release{m_WalkIndex};
+        for (Cell* cell : walked(index))
         {
             if (cell == nullptr)
                 continue;
@@ -146,47 +178,84 @@ namespace Scripts::Runtime::Units
         }
     }
 
-    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    template <typename Walked>
+    int UnitMovementType::ListGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked)
     {
-        GraphEdges edges;
-        HexCore::Grid::OrderedMap<Cell*, int>* entry = nullptr;
-        WalkGraph(
-            battleContext, myself, [&](Cell* cell) { entry = &edges[cell]; },
-            [&](Cell* neighbour, int cost) { entry->Set(neighbour, cost); });
-        return edges;
-    }
-
-    const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
-    {
-        if (m_GraphHeld)
-            return m_Graph;
         m_Listed.Nodes.clear();
         m_Listed.FirstArc.clear();
         m_Listed.Arcs.clear();
+        int cheapest = std::numeric_limits<int>::max();
         WalkGraph(
-            battleContext, myself,
+            battleContext, myself, walked,
             [&](Cell* cell)
             {
                 m_Listed.Nodes.push_back(cell);
                 m_Listed.FirstArc.push_back(m_Listed.Arcs.size());
             },
-            [&](Cell* neighbour, int cost) {
+            [&](Cell* neighbour, int cost)
+            {
                 m_Listed.Arcs.push_back({neighbour, cost});
+                cheapest = std::min(cheapest, cost);
             });
+        return cheapest;
+    }
+
+    GraphEdges UnitMovementType::GetGraphEdges(BattleContext& battleContext, IUnit* myself)
+    {
+        GraphEdges edges;
+        HexCore::Grid::OrderedMap<Cell*, int>* entry = nullptr;
+        WalkGraph(
+            battleContext, myself,
+            [&](const HexCore::Grid::CellOffsetIndex&) -> const CellList& { return GridCells(battleContext); },
+            [&](Cell* cell) { entry = &edges[cell]; }, [&](Cell* neighbour, int cost) { entry->Set(neighbour, cost); });
+        return edges;
+    }
+
+    const MovementGraph& UnitMovementType::IndexGraph(BattleContext& battleContext, IUnit* myself)
+    {
+        const CellList& cells = GridCells(battleContext);
+        if (m_GraphHeld || m_GraphState.Matches(battleContext, cells, myself))
+            return m_Graph;
+        m_NoNegativeStep =
+            ListGraph(battleContext, myself,
+                      [&](const HexCore::Grid::CellOffsetIndex&) -> const CellList& { return cells; }) >= 0;
         // Equal cells on one grid would merge in the edges: those take the long way.
         if (!m_Graph.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs))
             m_Graph.Assign(GetGraphEdges(battleContext, myself));
+        m_GraphState.Take(battleContext, cells, myself);
         return m_Graph;
     }
 
-    PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself)
+    bool UnitMovementType::IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach)
     {
-        PathCache paths = _pathfinder.FindReachable(IndexGraph(battleContext, myself), myself->FrontCell()).AllPaths();
-        if (UnitSize(myself) < 2)
-            return paths;
+        Cell* front = myself->FrontCell();
+        if (front == nullptr || front->AsHexagon() == nullptr || reach < 0)
+            return false;
+        const int cheapest = ListGraph(battleContext, myself,
+                                       [&](const HexCore::Grid::CellOffsetIndex& index) -> const CellList&
+                                       { return front->GetNeighboursByIndex(index, reach); });
+        return cheapest >= 1 && m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs);
+    }
 
+    PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself, int reach)
+    {
+        Cell* front = myself->FrontCell();
+        const bool big = UnitSize(myself) >= 2;
+        // Where every step costs at least one, a search that stops at the reach never leaves
+        // the cells within that many steps: the graph of those is enough. A big unit may reach
+        // a cell it cannot stand on cheaply by a dearer way round: its search cannot stop at
+        // the reach.
+        const auto tree = [&]
+        {
+            if (!big && IndexNearGraph(battleContext, myself, reach))
+                return _pathfinder.FindReachable(m_Near, front, reach);
+            const MovementGraph& graph = IndexGraph(battleContext, myself);
+            return big || !m_NoNegativeStep ? _pathfinder.FindReachable(graph, front)
+                                            : _pathfinder.FindReachable(graph, front, reach);
+        };
+        PathCache paths{HexCore::Grid::PathMap<Cell*>(tree())};
+        const auto& reached = paths.Reached();
         const CellList& cells = GridCells(battleContext);
-        std::vector<std::pair<Cell*, CellList>> replacements;
         // Nothing changes the graph while the replacement paths are found: each search takes
         // the one just indexed.
         m_GraphHeld = true;
@@ -195,15 +264,22 @@ namespace Scripts::Runtime::Units
             bool& Held;
             ~Release() { Held = false; }
         } release{m_GraphHeld};
-        for (const auto& [destination, path] : paths)
+        for (size_t entry = 0; entry < reached.Count(); ++entry)
         {
-            if (CanMoveToCell(cells, myself, destination))
+            Cell* destination = reached.EntryAt(entry).first;
+            if (destination == nullptr || front == nullptr || front->GetDistance(destination) > reach)
                 continue;
-            if (Cell* adjusted = AdjustDestination(cells, myself, destination))
-                replacements.emplace_back(destination, FindPath(battleContext, adjusted, myself));
+            if (big && !CanMoveToCell(cells, myself, destination))
+                if (Cell* adjusted = AdjustDestination(cells, myself, destination))
+                {
+                    CellList path = FindPath(battleContext, adjusted, myself);
+                    if (PathCache::CostOf(path) <= reach)
+                        paths.Add(entry, std::move(path));
+                    continue;
+                }
+            if (PathCache::CostOf(reached.EntryAt(entry).second) <= reach)
+                paths.Add(entry);
         }
-        for (auto& [destination, path] : replacements)
-            paths.Set(destination, std::move(path));
         return paths;
     }
 
@@ -238,12 +314,14 @@ namespace Scripts::Runtime::Units
     bool BasicMovement::IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
         const float o = Orientation(myself);
-        return FootprintAllows(GridCells(battleContext), myself, cell, false, Engine::Vector3(o, 1.0f, 0.0f));
+        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, false,
+                               Engine::Vector3(o, 1.0f, 0.0f));
     }
 
     bool BasicMovement::IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
-        return FootprintAllows(GridCells(battleContext), myself, cell, true, Engine::Vector3(1.0f, 1.0f, 0.0f));
+        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, true,
+                               Engine::Vector3(1.0f, 1.0f, 0.0f));
     }
 
     CellList BasicMovement::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)
@@ -288,7 +366,7 @@ namespace Scripts::Runtime::Units
             }
         }
 
-        const int cost = PathCost(route);
+        const int cost = PathCache::CostOf(route);
         if (myself->MovementPoints() < cost)
             co_return;
 

@@ -310,38 +310,65 @@ namespace UnitsTests
 
         // The cached paths are the searches of the unit's own edges: every reachable cell's
         // path from them, and for a big unit's cells its footprint misses, the path to the
-        // cell one column further.
-        TEST_F(UnitMovementTest, CachedPathsAreTheSearchesOfTheUnitsEdges)
+        // cell one column further; a reach leaves out the cells farther away or dearer than
+        // it, and nothing else. The search stops at the reach for a small unit.
+        void ExpectCachedPathsFromTheUnitsEdges(Battle& battle, Battle::Made& made, int size)
         {
-            BasicMovement asset;
-            auto made = Place(asset, 2, 2, 8, 2);
             battle.Grid.At(4, 1)->IsTaken = true;
             battle.Grid.At(4, 3)->IsTaken = true;
             battle.Grid.At(5, 2)->IsTaken = true;
             auto* movement = dynamic_cast<UnitMovementType*>(made.Self->Movement());
             ASSERT_NE(movement, nullptr);
-
-            const PathCache cached = movement->CachePaths(battle.Context, made.Self);
             const GraphEdges edges = movement->GetGraphEdges(battle.Context, made.Self);
-            const PathCache searched = HexCore::Grid::DijkstraPathfinding{}.findAllPaths(edges, made.Self->FrontCell());
-            ASSERT_EQ(cached.Count(), searched.Count());
-            size_t moved = 0;
-            for (size_t i = 0; i < cached.Count(); ++i)
+            const auto searched = HexCore::Grid::DijkstraPathfinding{}.findAllPaths(edges, made.Self->FrontCell());
+            for (int reach : {1000, 0, 1, 2, 3})
             {
-                const auto& [destination, path] = cached.EntryAt(i);
-                ASSERT_EQ(destination, searched.EntryAt(i).first);
-                Cell* further = UnitMovementType::CanMoveToCell(battle.Grid.Cells(), made.Self, destination)
-                                    ? nullptr
-                                    : movement->AdjustDestination(battle.Grid.Cells(), made.Self, destination);
-                if (further == nullptr)
+                SCOPED_TRACE(testing::Message() << "reach " << reach);
+                const PathCache cached = movement->CachePaths(battle.Context, made.Self, reach);
+                size_t kept = 0;
+                size_t moved = 0;
+                for (const auto& [destination, treePath] : searched)
                 {
-                    EXPECT_EQ(path, searched.EntryAt(i).second) << destination->ToString();
-                    continue;
+                    Cell* further =
+                        size < 2 || UnitMovementType::CanMoveToCell(battle.Grid.Cells(), made.Self, destination)
+                            ? nullptr
+                            : movement->AdjustDestination(battle.Grid.Cells(), made.Self, destination);
+                    const CellList path = further == nullptr ? treePath.ToVector()
+                                                             : movement->FindPath(battle.Context, further, made.Self);
+                    const bool within =
+                        made.Self->FrontCell()->GetDistance(destination) <= reach && PathCache::CostOf(path) <= reach;
+                    const size_t index = cached.IndexOf(destination);
+                    ASSERT_EQ(index < cached.Count(), within) << destination->ToString();
+                    if (!within)
+                        continue;
+                    // In the search's order.
+                    EXPECT_EQ(index, kept++) << destination->ToString();
+                    EXPECT_EQ(cached.Destination(index), destination);
+                    EXPECT_EQ(cached.Path(index), path) << destination->ToString();
+                    EXPECT_EQ(cached.Cost(index), PathCache::CostOf(path));
+                    moved += further != nullptr ? 1 : 0;
                 }
-                ++moved;
-                EXPECT_EQ(path, movement->FindPath(battle.Context, further, made.Self)) << destination->ToString();
+                EXPECT_EQ(cached.Count(), kept);
+                if (reach == 1000)
+                {
+                    EXPECT_EQ(kept, searched.Count());
+                    EXPECT_EQ(moved > 0, size > 1);
+                }
             }
-            EXPECT_GT(moved, 0u);
+        }
+
+        TEST_F(UnitMovementTest, CachedPathsAreTheSearchesOfTheUnitsEdges)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 2, 2, 8, 2);
+            ExpectCachedPathsFromTheUnitsEdges(battle, made, 2);
+        }
+
+        TEST_F(UnitMovementTest, CachedPathsOfASmallUnitAreTheSearchesOfItsEdges)
+        {
+            BasicMovement asset;
+            auto made = Place(asset, 2, 2, 8);
+            ExpectCachedPathsFromTheUnitsEdges(battle, made, 1);
         }
 
         TEST_F(UnitMovementTest, NoMoveWithoutMovementPointsOrWhenSwitchedOff)

@@ -52,9 +52,6 @@ namespace Scripts::AI::Harness
         using Korvel::Framework::Core::Messages;
         using CombatChannel = Scripts::Runtime::Events::ChannelId::Combat;
 
-        constexpr int GridWidth = 12;
-        constexpr int GridHeight = 10;
-
         // A template of a given footprint.
         class SizedTemplate final : public Units::UnitTemplate
         {
@@ -121,10 +118,10 @@ namespace Scripts::AI::Harness
                 }
             }
 
-            // Three or four stacks of the kinds, counts drawn from the seeded source.
-            std::vector<std::shared_ptr<Units::UnitStack>> Army()
+            // Stacks of the kinds (three or four unless given), counts drawn from the seeded source.
+            std::vector<std::shared_ptr<Units::UnitStack>> Army(int given)
             {
-                const int stacks = Engine::Random::Range(3, 5);
+                const int stacks = given > 0 ? given : Engine::Random::Range(3, 5);
                 std::vector<std::shared_ptr<Units::UnitStack>> army;
                 for (int i = 0; i < stacks; ++i)
                 {
@@ -139,14 +136,15 @@ namespace Scripts::AI::Harness
             }
         };
 
-        std::shared_ptr<Core::UnitGeneratorSettings> StaticLayouts()
+        // The rows of the 10-row layouts, stretched over the grid's height.
+        std::shared_ptr<Core::UnitGeneratorSettings> StaticLayouts(int height)
         {
             auto settings = std::make_shared<Core::UnitGeneratorSettings>();
-            auto rows = [](std::initializer_list<int> flagged)
+            auto rows = [height](std::initializer_list<int> flagged)
             {
-                std::vector<bool> occupation(GridHeight, false);
+                std::vector<bool> occupation(static_cast<size_t>(height), false);
                 for (int row : flagged)
-                    occupation[static_cast<size_t>(row)] = true;
+                    occupation[static_cast<size_t>(row * height / 10)] = true;
                 return occupation;
             };
             settings->UnitPositionSettings.push_back({3, rows({1, 4, 7})});
@@ -197,6 +195,10 @@ namespace Scripts::AI::Harness
 
     AiBattleResult RunAiBattle(const AiBattleOptions& options)
     {
+        if (options.GridWidth < 4 || options.GridHeight < 10)
+            throw std::invalid_argument("An AI battle needs a grid of at least 4 x 10 cells");
+        const int gridWidth = options.GridWidth;
+        const int gridHeight = options.GridHeight;
         Messages::Reset();
         Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         AiBattleResult result;
@@ -211,7 +213,7 @@ namespace Scripts::AI::Harness
                 Engine::SceneObject::Create("grid builder")->AddComponent<Core::Grid::RectangularHexGridGenerator>();
             builder->CellsParent = gridObject->GetTransform();
             builder->HexagonPrefab = hexagon;
-            builder->Settings = {GridHeight, GridWidth};
+            builder->Settings = {gridHeight, gridWidth};
             builder->GenerateGrid();
             auto* grid = gridObject->AddComponent<Core::Grid::CellGrid>();
             grid->SetupCells();
@@ -219,12 +221,12 @@ namespace Scripts::AI::Harness
             auto* canvas = Engine::SceneObject::Create("canvas");
             auto* generator = Engine::SceneObject::Create("generator")->AddComponent<StackUnitGenerator>();
             generator->CanvasParent = canvas->GetTransform();
-            generator->Layouts = StaticLayouts();
+            generator->Layouts = StaticLayouts(gridHeight);
             auto ranges = std::make_shared<Core::Grid::PlayerRanges>();
-            const float lastRow = static_cast<float>(GridHeight - 1);
+            const float lastRow = static_cast<float>(gridHeight - 1);
             ranges->Ranges.push_back({0, {{0.0f, 0.0f}, {1.0f, lastRow}}});
             ranges->Ranges.push_back(
-                {1, {{static_cast<float>(GridWidth - 2), 0.0f}, {static_cast<float>(GridWidth - 1), lastRow}}});
+                {1, {{static_cast<float>(gridWidth - 2), 0.0f}, {static_cast<float>(gridWidth - 1), lastRow}}});
             generator->PlayerRanges = ranges;
             runtime.RunFrames(1);
 
@@ -250,7 +252,8 @@ namespace Scripts::AI::Harness
                 auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
                 sideSetup->SetPlayer(player);
                 sideSetup->SetMaxArmySize(5);
-                sideSetup->Units = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>(fixture.Army());
+                sideSetup->Units =
+                    std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>(fixture.Army(options.Stacks));
                 setup->PlayersSetup.push_back(sideSetup);
             }
 
@@ -261,7 +264,10 @@ namespace Scripts::AI::Harness
                 [&] { log.push_back("turn " + std::to_string(controller.BattleContext()->Turn->Number) + " starts"); };
             controller.TurnEnded() += [&] { log.push_back("turn ends"); };
             controller.UnitChanged() += [&](IUnit* unit)
-            { log.push_back("plays " + Who(unit) + " at " + Where(unit != nullptr ? unit->FrontCell() : nullptr)); };
+            {
+                ++result.Activations;
+                log.push_back("plays " + Who(unit) + " at " + Where(unit != nullptr ? unit->FrontCell() : nullptr));
+            };
             controller.UnitAttacked() += [&](const Core::AttackEventArgs& args) {
                 log.push_back("attack " + Who(args.Attacker) + " on " + Who(args.Defender) + ": " +
                               Blow(args.Damage.get()));

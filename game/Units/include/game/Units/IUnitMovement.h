@@ -1,13 +1,10 @@
 #pragma once
 
-#include "game/Combat/Grid/GraphEdges.h"
 #include "game/Units/CombatTypes.h"
+#include "game/Units/PathCache.h"
 
 namespace Scripts::Runtime::Units
 {
-    // Every destination of a unit with its path (destination first, start cell left out),
-    // in the order the path finder reached them.
-    using PathCache = HexCore::Grid::OrderedMap<Cell*, CellList>;
 
     // A unit's movement behaviour: one copy per battle unit.
     class IUnitMovement
@@ -23,7 +20,9 @@ namespace Scripts::Runtime::Units
         virtual Engine::Task<void> MoveAsync(BattleContext& battleContext, IUnit* myself, Cell* destinationCell,
                                              CellList path, Engine::CancellationToken ct) = 0;
         virtual CellList FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself) = 0;
-        virtual PathCache CachePaths(BattleContext& battleContext, IUnit* myself) = 0;
+        // The destinations within `reach` steps of the unit's front cell whose paths cost at
+        // most `reach`, with those paths.
+        virtual PathCache CachePaths(BattleContext& battleContext, IUnit* myself, int reach) = 0;
         // The debuffs that hold a unit in place switch movement off and on.
         virtual void SetEnabled(bool enabled) = 0;
     };

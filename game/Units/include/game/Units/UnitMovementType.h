@@ -5,10 +5,16 @@
 #include "engine/reflect/Describe.h"
 #include "game/Combat/Grid/Pathfinding.h"
 #include "game/Units/IUnitMovement.h"
+#include "game/Units/MovementGraphState.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    class CellOffsetIndex;
+}
 
 namespace Scripts::Runtime::Units
 {
@@ -40,7 +46,9 @@ namespace Scripts::Runtime::Units
         // A* over the unit's graph from its front cell.
         CellList FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself) override;
         virtual GraphEdges GetGraphEdges(BattleContext& battleContext, IUnit* myself);
-        PathCache CachePaths(BattleContext& battleContext, IUnit* myself) override;
+        // From the unit's search tree, which stops at the reach when no step costs less than
+        // nothing; a big unit aims one column further where its footprint misses.
+        PathCache CachePaths(BattleContext& battleContext, IUnit* myself, int reach) override;
 
         // The cell one column further in the unit's facing direction, or none.
         Cell* AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const;
@@ -54,18 +62,26 @@ namespace Scripts::Runtime::Units
         virtual std::shared_ptr<UnitMovementType> CloneAsset() const = 0;
 
         bool m_Enabled = false;
+        // The index of the grid's cells while a graph is walked; none otherwise.
+        const HexCore::Grid::CellOffsetIndex* m_WalkIndex = nullptr;
 
         static const HexCore::Grid::DijkstraPathfinding _pathfinder;
         static const HexCore::Grid::AStarPathfinding _fallbackPathfinder;
 
     private:
-        // Each cell the unit may stand on or pass through, then its neighbours it may step
-        // onto with their costs: the graph of GetGraphEdges, in its order.
-        template <typename OnCell, typename OnArc>
-        void WalkGraph(BattleContext& battleContext, IUnit* myself, OnCell&& onCell, OnArc&& onArc);
+        // Each cell of walked(index) the unit may stand on or pass through (the grid's cells
+        // for the whole graph), then its neighbours it may step onto with their costs: the
+        // graph of GetGraphEdges, in its order.
+        template <typename Walked, typename OnCell, typename OnArc>
+        void WalkGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked, OnCell&& onCell, OnArc&& onArc);
+        // The walk into m_Listed; the cheapest step's cost (the largest int when none).
+        template <typename Walked> int ListGraph(BattleContext& battleContext, IUnit* myself, Walked&& walked);
         // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
-        // search to the next.
+        // search to the next and built again only when what it is made of changed.
         const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
+        // The part of that graph within `reach` steps of the front cell into m_Near, when every
+        // step there costs at least one (false otherwise).
+        bool IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach);
 
         struct ListedGraph
         {
@@ -75,6 +91,10 @@ namespace Scripts::Runtime::Units
         };
         ListedGraph m_Listed;
         MovementGraph m_Graph;
+        MovementGraphState m_GraphState;
+        MovementGraph m_Near;
+        // No step of the graph costs less than nothing.
+        bool m_NoNegativeStep = true;
         // Set while one search's graph serves the searches after it.
         bool m_GraphHeld = false;
     };

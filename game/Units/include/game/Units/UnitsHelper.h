@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "game/Units/CombatTypes.h"
+
+namespace External_Assets::HexCombat::Scripts::Core::Grid
+{
+    class CellOffsetIndex;
+}
 
 namespace Scripts::Runtime::Units::UnitsHelper
 {
@@ -10,4 +16,9 @@ namespace Scripts::Runtime::Units::UnitsHelper
     // cell that is not on the grid is listed as none.
     CellList GetOccupiedCells(const CellList& allCells, Cell* frontCell, const IUnitTemplate* unit,
                               UnitOrientation orientation);
+    // The same, the cells found through an index of the grid's cells instead of searched for.
+    CellList GetOccupiedCells(const HexCore::Grid::CellOffsetIndex& cells, Cell* frontCell, const IUnitTemplate* unit,
+                              UnitOrientation orientation);
+    // What from->GetByOffset(cells.Cells(), offset) gives, a hexagon's cell found through the index.
+    Cell* GetByOffset(const HexCore::Grid::CellOffsetIndex& cells, const Cell* from, Engine::Vector3 offset);
 } // namespace Scripts::Runtime::Units::UnitsHelper

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/log/Logger.h"
+#include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/IPlayerBrain.h"
 
 #include <vector>
@@ -64,17 +65,22 @@ namespace Scripts::AI::Brains
 
     protected:
         // Ends the death subscriptions however a play ends (completion, failure, or a
-        // cancelled play whose coroutine is dropped).
+        // cancelled play whose coroutine is dropped), and holds up the activation's cache
+        // while it runs.
         class PlayScope
         {
         public:
-            explicit PlayScope(BaseAiPlayerBrain& brain) : m_Brain(&brain) {}
+            PlayScope(BaseAiPlayerBrain& brain, const BattleContext& battleContext)
+                : m_Brain(&brain), m_Activation(brain.m_Activation, battleContext)
+            {
+            }
             ~PlayScope() { m_Brain->ReleaseSubscriptions(); }
             PlayScope(const PlayScope&) = delete;
             PlayScope& operator=(const PlayScope&) = delete;
 
         private:
             BaseAiPlayerBrain* m_Brain;
+            ActivationCache::Scope m_Activation;
         };
 
         void ReleaseSubscriptions();
@@ -90,6 +96,7 @@ namespace Scripts::AI::Brains
 
         int m_PlayerNumber = 0;
         std::vector<IUnit*> m_Subscribed;
+        ActivationCache m_Activation;
         Engine::Logger m_Log;
     };
 } // namespace Scripts::AI::Brains

@@ -2,6 +2,7 @@
 
 #include "engine/bt/Blackboard.h"
 #include "engine/log/Logger.h"
+#include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/IPlayerBrain.h"
 
 namespace Engine
@@ -54,6 +55,8 @@ namespace Scripts::AI::NodeTree
         Engine::Bt::Blackboard* m_Blackboard = nullptr;
         Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext;
         bool m_Running = false;
+        // What the graph's tasks and conditions share within one activation.
+        Brains::ActivationCache m_Activation;
         Engine::Logger m_Log;
     };
 } // namespace Scripts::AI::NodeTree

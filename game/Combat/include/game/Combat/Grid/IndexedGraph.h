@@ -164,6 +164,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             m_Instances.reserve(nodes);
             m_FirstArc.reserve(nodes + 2);
             m_Arcs.resize(arcs);
+            if constexpr (std::is_pointer_v<T>)
+                SpanAddresses(source);
             ResetLookup(nodes);
 
             // The outer keys of edges are distinct nodes already.
@@ -291,18 +293,46 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return Spread(static_cast<uint64_t>(NodeTraits<T>::Hash(node)), m_Shift);
         }
 
+        // Objects made one after another lie near each other, and a graph's arcs mostly name
+        // nodes made near their own: slots in address order keep those lookups in a few cache
+        // lines. Where the addresses bunch up (long probes), they are spread instead.
         size_t SameSlotOf(const T& node) const
         {
-            return Spread(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)), m_Shift);
+            const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
+            if (m_InAddressOrder)
+                return static_cast<size_t>((address - m_LowestAddress) >> m_AddressShift) & (m_Same.size() - 1);
+            return Spread(address, m_Shift);
+        }
+
+        template <typename Source> void SpanAddresses(const Source& source)
+        {
+            uintptr_t lowest = UINTPTR_MAX;
+            uintptr_t highest = 0;
+            for (size_t node = 0; node < source.NodeCount(); ++node)
+            {
+                const auto address = reinterpret_cast<uintptr_t>(source.Node(node));
+                lowest = address < lowest ? address : lowest;
+                highest = address > highest ? address : highest;
+            }
+            m_LowestAddress = lowest <= highest ? lowest : 0;
+            m_AddressSpan = lowest <= highest ? highest - lowest : 0;
+            m_InAddressOrder = true;
         }
 
         void ResetLookup(size_t expected)
         {
             const size_t wanted = std::bit_ceil(expected * 2 + 2);
             m_Equal.assign(wanted, -1);
-            if constexpr (std::is_pointer_v<T>)
-                m_Same.assign(wanted, SameSlot{});
             m_Shift = 64 - std::countr_zero(wanted);
+            if constexpr (std::is_pointer_v<T>)
+            {
+                m_Same.assign(wanted, SameSlot{});
+                // The span over the table: each slot covers 2^shift bytes.
+                const int spanBits = std::bit_width(m_AddressSpan);
+                const int slotBits = std::countr_zero(wanted);
+                m_AddressShift = spanBits > slotBits ? spanBits - slotBits : 0;
+                m_SameProbes = 0;
+            }
         }
 
         void Place(int index)
@@ -317,8 +347,29 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             {
                 slot = SameSlotOf(node);
                 while (m_Same[slot].Node >= 0)
+                {
                     slot = (slot + 1) & mask;
+                    ++m_SameProbes;
+                }
                 m_Same[slot] = {node, index};
+                if (m_InAddressOrder && m_SameProbes > 4 * m_Instances.size() + 64)
+                    SpreadAddresses(static_cast<size_t>(index) + 1);
+            }
+        }
+
+        // Addresses that bunch up probe long in address order: the instances placed so far
+        // (the first `placed`) go in again, spread.
+        void SpreadAddresses(size_t placed)
+        {
+            m_InAddressOrder = false;
+            m_Same.assign(m_Same.size(), SameSlot{});
+            const size_t mask = m_Same.size() - 1;
+            for (size_t i = 0; i < placed; ++i)
+            {
+                size_t slot = SameSlotOf(m_Instances[i]);
+                while (m_Same[slot].Node >= 0)
+                    slot = (slot + 1) & mask;
+                m_Same[slot] = {m_Instances[i], static_cast<int>(i)};
             }
         }
 
@@ -370,6 +421,12 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         std::vector<int> m_Equal;
         std::vector<SameSlot> m_Same;
         int m_Shift = 64;
+        // The by-address table's slots in address order (see SameSlotOf), or spread.
+        bool m_InAddressOrder = true;
+        uintptr_t m_LowestAddress = 0;
+        uintptr_t m_AddressSpan = 0;
+        int m_AddressShift = 0;
+        size_t m_SameProbes = 0;
         HexagonDistances m_Hexagons;
         // While lists are assigned: the last node that listed each node as a target.
         std::vector<int> m_ListedBy;

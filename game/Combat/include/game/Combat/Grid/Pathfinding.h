@@ -2,6 +2,7 @@
 
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/IndexedGraph.h"
+#include "game/Combat/Grid/PathMap.h"
 #include "game/Combat/Grid/PathTree.h"
 #include "game/Combat/Grid/SearchSpace.h"
 
@@ -160,24 +161,32 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             }
 
             // Every reached node by the instance that first reached it, with its cost and the
-            // slot of the node its path comes from.
-            PathTree<T> Tree() const
+            // slot of the node its path comes from; with a bound, only the origin and the nodes
+            // that cost at most that. A node's predecessor always stays: it was followed, so it
+            // cost no more than the bound then, and costs only ever fall.
+            PathTree<T> Tree(std::optional<int> maxCost = std::nullopt) const
             {
                 const std::vector<int>& order = Space.Order();
+                std::vector<int> slotOfNode(static_cast<size_t>(m_Nodes) + 1, -1);
+                // Slots first: a predecessor may have been reached after the node it leads to.
+                size_t kept = 0;
+                for (size_t at = 0; at < order.size(); ++at)
+                    if (at == 0 || !maxCost || Space.Mark(order[at]).Cost <= *maxCost)
+                        slotOfNode[static_cast<size_t>(order[at])] = static_cast<int>(kept++);
                 std::vector<T> nodes;
                 std::vector<int> costs;
                 std::vector<int> previous;
-                std::vector<int> slotOfNode(static_cast<size_t>(m_Nodes) + 1, -1);
-                nodes.reserve(order.size());
-                costs.reserve(order.size());
-                previous.reserve(order.size());
-                for (size_t slot = 0; slot < order.size(); ++slot)
+                nodes.reserve(kept);
+                costs.reserve(kept);
+                previous.reserve(kept);
+                for (size_t at = 0; at < order.size(); ++at)
                 {
-                    const SearchSpace::NodeMark& mark = Space.Mark(order[slot]);
-                    nodes.push_back(Value(Space.First(order[slot])));
+                    if (slotOfNode[static_cast<size_t>(order[at])] < 0)
+                        continue;
+                    const SearchSpace::NodeMark& mark = Space.Mark(order[at]);
+                    nodes.push_back(Value(Space.First(order[at])));
                     costs.push_back(mark.Cost);
-                    previous.push_back(slot == 0 ? -1 : Space.Slot(NodeOf(mark.Previous)));
-                    slotOfNode[static_cast<size_t>(order[slot])] = static_cast<int>(slot);
+                    previous.push_back(at == 0 ? -1 : slotOfNode[static_cast<size_t>(NodeOf(mark.Previous))]);
                 }
                 return PathTree<T>(std::move(nodes), std::move(costs), std::move(previous), std::move(slotOfNode));
             }
@@ -281,17 +290,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         // Every reached node with its path (destination back to the node after the
         // origin), in the order the nodes were first reached; the origin maps to an
-        // empty path.
-        template <typename T> OrderedMap<T, std::vector<T>> findAllPaths(const GraphEdges<T>& edges, T originNode) const
+        // empty path. The paths are read from the search's tree in place.
+        template <typename T> PathMap<T> findAllPaths(const GraphEdges<T>& edges, T originNode) const
         {
             return findAllPaths(detail::IndexForThisThread(edges), originNode);
         }
 
         template <typename T>
-        OrderedMap<T, std::vector<T>> findAllPaths(const IndexedGraph<T>& graph, T originNode,
-                                                   SearchSpace& space = SearchSpace::ForThisThread()) const
+        PathMap<T> findAllPaths(const IndexedGraph<T>& graph, T originNode,
+                                SearchSpace& space = SearchSpace::ForThisThread()) const
         {
-            return FindReachable(graph, originNode, space).AllPaths();
+            return PathMap<T>(FindReachable(graph, originNode, space));
         }
 
         // The same search, answered as the tree of every reached node with its cost; a path
@@ -305,6 +314,26 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             while (space.Frontier.Count() > 0)
                 search.Relax(space.Frontier.Dequeue(), detail::CostOnly);
             return search.Tree();
+        }
+
+        // The same search kept to the nodes that cost at most maxCost (the origin always):
+        // with no arc costing less than nothing, FindReachable's tree without the nodes that
+        // cost more, in its order and with its paths, having followed no arc out of them.
+        template <typename T>
+        PathTree<T> FindReachable(const IndexedGraph<T>& graph, T originNode, int maxCost,
+                                  SearchSpace& space = SearchSpace::ForThisThread()) const
+        {
+            detail::GraphSearch<T> search(graph, space, originNode);
+            space.Frontier.Enqueue(search.OriginInstance, 0);
+            while (space.Frontier.Count() > 0)
+            {
+                const int current = space.Frontier.Dequeue();
+                // Whatever is left costs more: the frontier comes out cheapest first.
+                if (space.Mark(search.NodeOf(current)).Cost > maxCost)
+                    break;
+                search.Relax(current, detail::CostOnly);
+            }
+            return search.Tree(maxCost);
         }
     };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// A battle that plays itself: two AI sides of plain unit stacks on a generated 12 x 10 grid,
-// run by the real combat controller on a virtual clock. With the same seed it replays to the
-// byte.
+// A battle that plays itself: two AI sides of plain unit stacks on a generated grid (12 x 10
+// unless asked otherwise), run by the real combat controller on a virtual clock. With the same
+// seed it replays to the byte.
 namespace Scripts::AI::Brains
 {
     class AiBrainSetup;
@@ -32,6 +32,8 @@ namespace Scripts::AI::Harness
         // One line per combat event and unit move.
         std::vector<std::string> EventLog;
         int Frames = 0;
+        // Times a unit of either side was handed its turn.
+        int Activations = 0;
     };
 
     struct AiBattleOptions
@@ -39,6 +41,11 @@ namespace Scripts::AI::Harness
         int32_t Seed = 1;
         // Frames allowed before the battle counts as stuck.
         int FrameCap = 60000;
+        // The grid's columns and rows; the sides stand in the two outer columns of each end.
+        int GridWidth = 12;
+        int GridHeight = 10;
+        // Stacks a side; 0 draws three or four from the seeded source.
+        int Stacks = 0;
         // When set, side 1 is played by the brain this set-up makes (the simple brain
         // otherwise).
         std::shared_ptr<Scripts::AI::Brains::AiBrainSetup> SideOneSetup = nullptr;
