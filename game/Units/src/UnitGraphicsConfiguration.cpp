@@ -109,6 +109,11 @@ namespace Scripts::Runtime::Units
         {
             throw FormatError("", "not JSON (at byte " + std::to_string(error.byte) + ")");
         }
+        // A number too large for a double is the parser's out_of_range, not a parse error.
+        catch (const nlohmann::json::exception& error)
+        {
+            throw FormatError("", std::string("not JSON: ") + error.what());
+        }
         if (!json.is_object())
             throw FormatError("", "the unit graphics configuration is an object");
         auto configuration = std::make_shared<UnitGraphicsConfiguration>();

@@ -42,6 +42,7 @@ namespace UnitsTests
             const Case bad[] = {
                 {"[1, 2]", ""},
                 {"{ \"PlayerColors\": ", ""},
+                {"{ \"PlayerColors\": 1e999 }", ""},
                 {R"({ "PlayerColors": { "_IdColor": [ { "Id": "x", "Color": {} } ] } })",
                  "PlayerColors._IdColor[0].Id"},
                 {R"({ "PlayerColors": { "_IdColor": [ { "Id": 2 } ] } })", "PlayerColors._IdColor[0]"},
