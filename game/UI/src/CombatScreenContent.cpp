@@ -479,16 +479,17 @@ namespace Scripts::UI::CombatScreen
             Place(cardTemplate, {0.5f, 0.5f}, {0, 0}, {0, 0});
             auto* card = cardTemplate->AddComponent<AttackInfoScript>();
             SceneObject* body = SceneObject::Create("Info", cardTemplate);
-            card->InfoPanel = Place(body, {0.5f, 0.5f}, {150, 64}, {0, 56});
-            Fill(body, {0.1f, 0.08f, 0.08f, 0.9f});
+            // Small and above the unit, so the card does not hide the figure it is about.
+            card->InfoPanel = Place(body, {0.5f, 0.5f}, {96, 50}, {0, 52});
+            Fill(body, {0.1f, 0.08f, 0.08f, 0.7f});
             const auto row = [body](const char* name, float y, Color color)
             {
                 SceneObject* rowObject = SceneObject::Create(name, body);
-                Place(rowObject, {0.5f, 1}, {146, 30}, {0, y});
-                return std::pair{rowObject, Label(rowObject, "Value", "", 20, color)};
+                Place(rowObject, {0.5f, 1}, {92, 24}, {0, y});
+                return std::pair{rowObject, Label(rowObject, "Value", "", 18, color)};
             };
-            const auto [damageRow, damage] = row("Damage", -2, {1, 0.85f, 0.5f, 1});
-            const auto [deathRow, deaths] = row("Deaths", -32, {1, 0.5f, 0.45f, 1});
+            const auto [damageRow, damage] = row("Damage", -1, {1, 0.85f, 0.5f, 1});
+            const auto [deathRow, deaths] = row("Deaths", -25, {1, 0.5f, 0.45f, 1});
             card->DamageRow = damageRow;
             card->DamageStat = damage;
             card->DeathRow = deathRow;
