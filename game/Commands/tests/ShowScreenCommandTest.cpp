@@ -1,6 +1,7 @@
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Commands/ScreenCommands/ShowOneTimeRewardPopupCommand.h"
 
+#include "FakeGameStateData.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -64,28 +65,6 @@ namespace ShowScreenTesting
         {
         }
         std::string_view TypeName() const override { return "ShowCurrencyScreenCommand"; }
-    };
-
-    // The game-state store as a map of flags.
-    class FlagStore final : public Scripts::Runtime::Data::IGameStateDataService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FlagStore, IGameStateDataService);
-        std::map<std::string, bool> Flags;
-
-        void SetValue(const std::string& key, bool value) override { Flags[key] = value; }
-        void SetValue(const std::string&, int32_t) override {}
-        void SetValue(const std::string&, const std::string&) override {}
-        void SetValue(const std::string&, float) override {}
-        bool TryGetValue(const std::string& key, bool& value) const override
-        {
-            auto found = Flags.find(key);
-            value = found != Flags.end() && found->second;
-            return found != Flags.end();
-        }
-        bool TryGetValue(const std::string&, int32_t&) const override { return false; }
-        bool TryGetValue(const std::string&, std::string&) const override { return false; }
-        bool TryGetValue(const std::string&, float&) const override { return false; }
     };
 
     class FixedAmount final : public Korvel::Framework::MetaRewards::Interfaces::IRewardAmount
@@ -216,7 +195,7 @@ namespace ShowScreenTesting
         std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
         Scripts::Testing::TestScreenHolder* holder = nullptr;
         Scripts::Testing::ScreenHolderLocatorStub holderLocator;
-        FlagStore store;
+        CommandsTesting::FakeGameStateData store;
         Scripts::Testing::ChestRollsRecorder rolls;
         Scripts::Testing::FakeConfiguration configuration;
         Scripts::Testing::InMemoryBattleProgress progress;
@@ -314,7 +293,7 @@ TEST_F(ShowScreenCommandTest, AOneTimeGiftMarksItsKeyOnceTheChestPopupIsShownAnd
     ChestRewardPopup* popup = Top<ChestRewardPopup>();
     EXPECT_THAT(popup->LineTexts(), ::testing::ElementsAre("x5", "x120"));
     EXPECT_THAT(rolls.Asked, ::testing::ElementsAre(std::pair{4, 3}));
-    EXPECT_EQ(store.Flags["ChristmasReward_2026"], true) << "set while the popup is open: it granted on show";
+    EXPECT_EQ(store.Flags.at("ChristmasReward_2026"), true) << "set while the popup is open: it granted on show";
     EXPECT_FALSE(finished);
 
     popup->Owner()->GetComponentInChildren<Engine::UI::Button>(true)->Press();
