@@ -1,3 +1,5 @@
+#include "game/Commands/Conditions/AppWasUpdated.h"
+#include "game/Commands/Conditions/ConditionsExtensions.h"
 #include "game/Commands/Conditions/IsAnyOfSpecificDates.h"
 #include "game/Commands/Conditions/IsChristmasWeek.h"
 #include "game/Commands/Conditions/IsNewYearWeek.h"
@@ -8,6 +10,7 @@
 #include "FakeGameStateData.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/Tracking/VersionUpdateService.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,17 @@ namespace
     using namespace Scripts::Runtime::Commands::Conditions;
     using Engine::DateTime;
 
+    using Korvel::Framework::Conditions::ConditionCompare;
+
+    // The version record as the test sets it.
+    class FakeVersions final : public Korvel::Tracking::Versions::IApplicationUpdateService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeVersions, IApplicationUpdateService);
+        Korvel::Tracking::Versions::VersionInfoData Data;
+        const Korvel::Tracking::Versions::VersionInfoData& VersionData() const override { return Data; }
+    };
+
     class GameConditionsTest : public ::testing::Test
     {
     protected:
@@ -26,6 +40,7 @@ namespace
         {
             locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&clock));
             locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&store));
+            locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&versions));
         }
 
         // Today at 15:30 local time.
@@ -39,6 +54,7 @@ namespace
 
         Korvel::Framework::Testing::ManualClock clock;
         CommandsTesting::FakeGameStateData store;
+        FakeVersions versions;
         Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator{false};
     };
 } // namespace
@@ -171,5 +187,70 @@ TEST_F(GameConditionsTest, AConditionWithoutItsServiceFailsAtItsContextsNamingBo
         const std::string what = error.what();
         EXPECT_NE(what.find("IsChristmasWeek"), std::string::npos) << what;
         EXPECT_NE(what.find("ITimeService"), std::string::npos) << what;
+    }
+}
+
+TEST_F(GameConditionsTest, TheComparisonRuleComparesTheValueWithTheConstant)
+{
+    struct Case
+    {
+        ConditionCompare Cond;
+        bool Below, Equal, Above;
+    };
+    const Case cases[] = {
+        {ConditionCompare::GREAT, false, false, true},      {ConditionCompare::LESS, true, false, false},
+        {ConditionCompare::EQUALS, false, true, false},     {ConditionCompare::GREAT_EQUALS, false, true, true},
+        {ConditionCompare::LESS_EQUALS, true, true, false}, {static_cast<ConditionCompare>(9), false, false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.Cond));
+        EXPECT_EQ(Compare(c.Cond, 4, 5), c.Below);
+        EXPECT_EQ(Compare(c.Cond, 5, 5), c.Equal);
+        EXPECT_EQ(Compare(c.Cond, 6, 5), c.Above);
+    }
+}
+
+TEST_F(GameConditionsTest, AppWasUpdatedComparesTheVersionCameFromOrGoneTo)
+{
+    struct Case
+    {
+        const char* Name;
+        Korvel::Tracking::Versions::VersionInfoData Record;
+        bool FromAtMost251;
+        bool To300;
+        bool Any;
+    };
+    const Case cases[] = {
+        {"after 251", {251, 321, true}, true, false, true},
+        {"after 252", {252, 321, true}, false, false, true},
+        {"a fresh install", {0, 321, false}, false, false, false},
+        {"to 301", {251, 301, true}, true, false, true},
+        {"to 300", {200, 300, true}, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        versions.Data = c.Record;
+        AppWasUpdated from(251, ConditionCompare::LESS_EQUALS);
+        AppWasUpdated to(300);
+        AppWasUpdated any;
+        EXPECT_EQ(Holds(from), c.FromAtMost251);
+        EXPECT_EQ(Holds(to), c.To300);
+        EXPECT_EQ(Holds(any), c.Any);
+    }
+    struct Status
+    {
+        AppWasUpdated Condition;
+        const char* Text;
+    };
+    Status statuses[] = {{AppWasUpdated(251, ConditionCompare::LESS_EQUALS), "App Updated from 251 (LESS_EQUALS)"},
+                         {AppWasUpdated(300), "App Updated to 300"},
+                         {AppWasUpdated(), "App Updated to -1"}};
+    for (Status& s : statuses)
+    {
+        std::vector<Korvel::Framework::Conditions::ConditionInfo> status;
+        s.Condition.SetContexts(locator);
+        s.Condition.GetStatus(status);
+        EXPECT_EQ(status.at(0).Name, s.Text);
     }
 }
