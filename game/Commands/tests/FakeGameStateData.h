@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Data/IGameStateDataService.h"
+
+#include <map>
+#include <string>
+
+namespace CommandsTesting
+{
+    // The game-state store as a map of flags; other value types are not kept.
+    class FakeGameStateData final : public Scripts::Runtime::Data::IGameStateDataService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeGameStateData, IGameStateDataService);
+        std::map<std::string, bool> Flags;
+
+        void SetValue(const std::string& key, bool value) override { Flags[key] = value; }
+        void SetValue(const std::string&, int32_t) override {}
+        void SetValue(const std::string&, const std::string&) override {}
+        void SetValue(const std::string&, float) override {}
+        bool TryGetValue(const std::string& key, bool& value) const override
+        {
+            auto found = Flags.find(key);
+            value = found != Flags.end() && found->second;
+            return found != Flags.end();
+        }
+        bool TryGetValue(const std::string&, int32_t&) const override { return false; }
+        bool TryGetValue(const std::string&, std::string&) const override { return false; }
+        bool TryGetValue(const std::string&, float&) const override { return false; }
+    };
+} // namespace CommandsTesting
