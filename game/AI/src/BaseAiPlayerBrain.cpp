@@ -1,5 +1,6 @@
 #include "game/AI/Brains/BaseAiPlayerBrain.h"
 
+#include "engine/core/ObjectRef.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/BattleContext.h"
@@ -99,15 +100,23 @@ namespace Scripts::AI::Brains
         const auto found = std::find(m_Subscribed.begin(), m_Subscribed.end(), unit);
         if (found == m_Subscribed.end())
             return;
+        const bool alive = !found->IsNullOrDestroyed();
         m_Subscribed.erase(found);
-        unit->UnitDestroyed() -=
-            Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
+        if (alive)
+            unit->UnitDestroyed() -=
+                Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
     }
 
     void BaseAiPlayerBrain::ReleaseSubscriptions()
     {
         while (!m_Subscribed.empty())
-            Unsubscribe(m_Subscribed.back());
+        {
+            IUnit* unit = m_Subscribed.back().Get();
+            if (unit != nullptr)
+                Unsubscribe(unit);
+            else
+                m_Subscribed.pop_back();
+        }
     }
 
     bool BaseAiPlayerBrain::ShouldStop(const BattleContext& battleContext, const Engine::CancellationToken& ct)
@@ -189,9 +198,13 @@ namespace Scripts::AI::Brains
         }
         m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber, unit->Name(),
                     CellText(destination), CellText(unit->FrontCell()));
+        // The unit may go with its battle while it walks.
+        const Engine::ObjectRef<IUnit> mover(unit);
         co_await unit->Movement()->MoveAsync(battleContext, unit, destination, std::move(path), ct);
+        m_ActionInProgress = false;
+        if (mover.IsNullOrDestroyed())
+            co_return;
         m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
                     CellText(destination), CellText(unit->FrontCell()));
-        m_ActionInProgress = false;
     }
 } // namespace Scripts::AI::Brains

@@ -2,6 +2,7 @@
 
 #include "SpellAccess.h"
 
+#include "engine/core/ObjectRef.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -77,7 +78,10 @@ namespace Scripts::AI::Brains
         }
         Log.Debug("AI player {0} Unit  {1} potential destinations {2} found", PlayerNumber(), unit->Name(),
                   destinations.size());
+        const Engine::ObjectRef<IUnit> mover(unit);
         co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
+        if (mover.IsNullOrDestroyed())
+            co_return;
         if (ShouldStop(battleContext, ct))
         {
             OnFinishPlaying(unit);
@@ -140,7 +144,15 @@ namespace Scripts::AI::Brains
                                                          Engine::CancellationToken ct)
     {
         m_ActionInProgress = true;
+        // Either side may go with its battle during the blow.
+        const Engine::ObjectRef<IUnit> attacker(unit);
+        const Engine::ObjectRef<IUnit> defender(target);
         const auto result = co_await unit->DealDamage(target, ct);
+        if (attacker.IsNullOrDestroyed() || defender.IsNullOrDestroyed())
+        {
+            m_ActionInProgress = false;
+            co_return;
+        }
         Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", unit->Name(), unit->PlayerNumber(),
                   target->Name(), target->PlayerNumber(), result != nullptr ? result->ToString() : std::string());
         if (unit->Alive())
@@ -255,8 +267,10 @@ namespace Scripts::AI::Brains
         if (unit == nullptr)
             co_return;
         CellList destinations = GetPotentialMoveDestinations(battleContext, unit, 2);
+        const Engine::ObjectRef<IUnit> mover(unit);
         if (!destinations.empty())
             co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
-        OnFinishPlaying(unit);
+        if (!mover.IsNullOrDestroyed())
+            OnFinishPlaying(unit);
     }
 } // namespace Scripts::AI::Brains
