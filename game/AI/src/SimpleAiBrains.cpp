@@ -2,7 +2,6 @@
 
 #include "SpellAccess.h"
 
-#include "engine/core/ObjectRef.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -11,6 +10,7 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/WatchedUnit.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
 #include "game/Units/IUnitDefense.h"
@@ -20,6 +20,7 @@
 namespace Scripts::AI::Brains
 {
     using External_Assets::HexCombat::Scripts::Core::IZelvanPlayer;
+    using External_Assets::HexCombat::Scripts::Core::WatchedUnit;
     using Korvel::Framework::Logging::LoggingConfiguration;
     namespace ListExtensions = Korvel::Framework::Core::Extensions::ListExtensions;
     namespace Spells = Scripts::Runtime::Spells;
@@ -78,9 +79,9 @@ namespace Scripts::AI::Brains
         }
         Log.Debug("AI player {0} Unit  {1} potential destinations {2} found", PlayerNumber(), unit->Name(),
                   destinations.size());
-        const Engine::ObjectRef<IUnit> mover(unit);
+        const WatchedUnit mover(unit);
         co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
-        if (mover.IsNullOrDestroyed())
+        if (mover.Gone())
             co_return;
         if (ShouldStop(battleContext, ct))
         {
@@ -145,10 +146,10 @@ namespace Scripts::AI::Brains
     {
         m_ActionInProgress = true;
         // Either side may go with its battle during the blow.
-        const Engine::ObjectRef<IUnit> attacker(unit);
-        const Engine::ObjectRef<IUnit> defender(target);
+        const WatchedUnit attacker(unit);
+        const WatchedUnit defender(target);
         const auto result = co_await unit->DealDamage(target, ct);
-        if (attacker.IsNullOrDestroyed() || defender.IsNullOrDestroyed())
+        if (attacker.Gone() || defender.Gone())
         {
             m_ActionInProgress = false;
             co_return;
@@ -267,10 +268,10 @@ namespace Scripts::AI::Brains
         if (unit == nullptr)
             co_return;
         CellList destinations = GetPotentialMoveDestinations(battleContext, unit, 2);
-        const Engine::ObjectRef<IUnit> mover(unit);
+        const WatchedUnit mover(unit);
         if (!destinations.empty())
             co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
-        if (!mover.IsNullOrDestroyed())
+        if (!mover.Gone())
             OnFinishPlaying(unit);
     }
 } // namespace Scripts::AI::Brains

@@ -2,12 +2,12 @@
 
 #include "CombatDelays.h"
 #include "engine/async/OperationCanceled.h"
-#include "engine/core/ObjectRef.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/WatchedUnit.h"
 
 #include <algorithm>
 
@@ -237,9 +237,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         m_StateMachine->OnUnitPass(unit, context->Turn->UnitsAlreadyPlayed + index);
 
-        const Engine::ObjectRef<IUnit> passed(unit);
+        const WatchedUnit passed(unit);
         co_await detail::DelayScaled(TimingSettings().PassDelay);
-        if (!passed.IsNullOrDestroyed())
+        if (!passed.Gone())
             unit->OnUnitDeselected();
     }
 
@@ -249,9 +249,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (context->Action != nullptr)
             context->Action->Suppressed = true;
         m_StateMachine->OnUnitSkip(unit);
-        const Engine::ObjectRef<IUnit> skipped(unit);
+        const WatchedUnit skipped(unit);
         co_await detail::DelayScaled(TimingSettings().SkipDelay);
-        if (!skipped.IsNullOrDestroyed())
+        if (!skipped.Gone())
             co_await unit->OnUnitFinishedPlay(true, Engine::CancellationToken::None());
         if (context->Turn != nullptr)
             context->Turn->UnitsAlreadyPlayed += 1;
@@ -274,13 +274,13 @@ namespace External_Assets::HexCombat::Scripts::Core
         m_CancelToken = source;
         const auto token = source->Token();
         const Engine::CancellationToken gone = Lifetime();
-        const Engine::ObjectRef<IUnit> finished(unit);
+        const WatchedUnit finished(unit);
         co_await unit->OnUnitFinishedPlay(false, token);
-        if (gone.IsCancellationRequested() || finished.IsNullOrDestroyed())
+        if (gone.IsCancellationRequested() || finished.Gone())
             co_return;
         if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
             co_await player->OnAfterUnitPlayAsync(*context, unit, token);
-        if (gone.IsCancellationRequested() || finished.IsNullOrDestroyed())
+        if (gone.IsCancellationRequested() || finished.Gone())
             co_return;
         unit->OnUnitFinishAfter();
         Log().Debug("UNit Finished {}", unit->Identification());

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/ObjectRef.h"
 #include "engine/log/Logger.h"
 #include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/WatchedUnit.h"
 
 #include <vector>
 
@@ -97,7 +97,7 @@ namespace Scripts::AI::Brains
 
         int m_PlayerNumber = 0;
         // Weak: a unit may go with its battle without dying first.
-        std::vector<Engine::ObjectRef<IUnit>> m_Subscribed;
+        std::vector<External_Assets::HexCombat::Scripts::Core::WatchedUnit> m_Subscribed;
         ActivationCache m_Activation;
         Engine::Logger m_Log;
     };
