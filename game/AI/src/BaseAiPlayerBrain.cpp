@@ -6,6 +6,7 @@
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IUnit.h"
+#include "game/Combat/WatchedUnit.h"
 #include "game/Units/IUnitMovement.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 namespace Scripts::AI::Brains
 {
+    using External_Assets::HexCombat::Scripts::Core::WatchedUnit;
     using Korvel::Framework::Logging::LoggingConfiguration;
 
     namespace
@@ -65,11 +67,12 @@ namespace Scripts::AI::Brains
                         unit->Name(), unit->PlayerNumber());
             return nullptr;
         }
-        if (std::find(m_Subscribed.begin(), m_Subscribed.end(), unit) == m_Subscribed.end())
+        if (std::none_of(m_Subscribed.begin(), m_Subscribed.end(),
+                         [unit](const WatchedUnit& watched) { return watched.Is(unit); }))
         {
             unit->UnitDestroyed() +=
                 Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
-            m_Subscribed.push_back(unit);
+            m_Subscribed.emplace_back(unit);
         }
         m_Log.Debug("AI player {0} Unit playing {1} unit player {2}", m_PlayerNumber, unit->Name(),
                     unit->PlayerNumber());
@@ -96,18 +99,27 @@ namespace Scripts::AI::Brains
 
     void BaseAiPlayerBrain::Unsubscribe(IUnit* unit)
     {
-        const auto found = std::find(m_Subscribed.begin(), m_Subscribed.end(), unit);
+        const auto found = std::find_if(m_Subscribed.begin(), m_Subscribed.end(),
+                                        [unit](const WatchedUnit& watched) { return watched.Is(unit); });
         if (found == m_Subscribed.end())
             return;
+        const bool alive = !found->Gone();
         m_Subscribed.erase(found);
-        unit->UnitDestroyed() -=
-            Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
+        if (alive)
+            unit->UnitDestroyed() -=
+                Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
     }
 
     void BaseAiPlayerBrain::ReleaseSubscriptions()
     {
         while (!m_Subscribed.empty())
-            Unsubscribe(m_Subscribed.back());
+        {
+            IUnit* unit = m_Subscribed.back().Get();
+            if (unit != nullptr)
+                Unsubscribe(unit);
+            else
+                m_Subscribed.pop_back();
+        }
     }
 
     bool BaseAiPlayerBrain::ShouldStop(const BattleContext& battleContext, const Engine::CancellationToken& ct)
@@ -189,9 +201,13 @@ namespace Scripts::AI::Brains
         }
         m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber, unit->Name(),
                     CellText(destination), CellText(unit->FrontCell()));
+        // The unit may go with its battle while it walks.
+        const WatchedUnit mover(unit);
         co_await unit->Movement()->MoveAsync(battleContext, unit, destination, std::move(path), ct);
+        m_ActionInProgress = false;
+        if (mover.Gone())
+            co_return;
         m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
                     CellText(destination), CellText(unit->FrontCell()));
-        m_ActionInProgress = false;
     }
 } // namespace Scripts::AI::Brains

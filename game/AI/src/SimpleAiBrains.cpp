@@ -10,6 +10,7 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/WatchedUnit.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
 #include "game/Units/IUnitDefense.h"
@@ -19,6 +20,7 @@
 namespace Scripts::AI::Brains
 {
     using External_Assets::HexCombat::Scripts::Core::IZelvanPlayer;
+    using External_Assets::HexCombat::Scripts::Core::WatchedUnit;
     using Korvel::Framework::Logging::LoggingConfiguration;
     namespace ListExtensions = Korvel::Framework::Core::Extensions::ListExtensions;
     namespace Spells = Scripts::Runtime::Spells;
@@ -77,7 +79,10 @@ namespace Scripts::AI::Brains
         }
         Log.Debug("AI player {0} Unit  {1} potential destinations {2} found", PlayerNumber(), unit->Name(),
                   destinations.size());
+        const WatchedUnit mover(unit);
         co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
+        if (mover.Gone())
+            co_return;
         if (ShouldStop(battleContext, ct))
         {
             OnFinishPlaying(unit);
@@ -140,7 +145,15 @@ namespace Scripts::AI::Brains
                                                          Engine::CancellationToken ct)
     {
         m_ActionInProgress = true;
+        // Either side may go with its battle during the blow.
+        const WatchedUnit attacker(unit);
+        const WatchedUnit defender(target);
         const auto result = co_await unit->DealDamage(target, ct);
+        if (attacker.Gone() || defender.Gone())
+        {
+            m_ActionInProgress = false;
+            co_return;
+        }
         Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", unit->Name(), unit->PlayerNumber(),
                   target->Name(), target->PlayerNumber(), result != nullptr ? result->ToString() : std::string());
         if (unit->Alive())
@@ -255,8 +268,10 @@ namespace Scripts::AI::Brains
         if (unit == nullptr)
             co_return;
         CellList destinations = GetPotentialMoveDestinations(battleContext, unit, 2);
+        const WatchedUnit mover(unit);
         if (!destinations.empty())
             co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
-        OnFinishPlaying(unit);
+        if (!mover.Gone())
+            OnFinishPlaying(unit);
     }
 } // namespace Scripts::AI::Brains

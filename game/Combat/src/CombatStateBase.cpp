@@ -63,6 +63,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     Engine::Task<void> CombatStateBase::RunVisit(Engine::Task<void> work, uint64_t visit)
     {
+        const Engine::CancellationToken gone = Lifetime();
         try
         {
             co_await work;
@@ -73,12 +74,16 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         catch (const std::exception& error)
         {
-            Log().Error("{} failed: {}", Name(), error.what());
+            if (!gone.IsCancellationRequested())
+                Log().Error("{} failed: {}", Name(), error.what());
         }
         catch (...)
         {
-            Log().Error("{} failed", Name());
+            if (!gone.IsCancellationRequested())
+                Log().Error("{} failed", Name());
         }
+        if (gone.IsCancellationRequested())
+            co_return;
         if (IsCurrentVisit(visit))
             VisitFinished();
     }

@@ -7,6 +7,7 @@
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/WatchedUnit.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                                                               Engine::CancellationToken token, IZelvanPlayer* player,
                                                               uint64_t visit)
     {
+        const Engine::CancellationToken gone = Lifetime();
         bool cancelled = false;
         try
         {
@@ -86,8 +88,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         catch (const std::exception& error)
         {
             // The play ends rather than leaving the battle stuck in this phase.
-            Log().Error("{} failed: {}", Name(), error.what());
+            if (!gone.IsCancellationRequested())
+                Log().Error("{} failed: {}", Name(), error.what());
         }
+        if (gone.IsCancellationRequested())
+            co_return;
         // A play of an earlier visit (an earlier unit) must not end this one.
         if (!IsCurrentVisit(visit))
             co_return;
@@ -232,8 +237,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         }
         m_StateMachine->OnUnitPass(unit, context->Turn->UnitsAlreadyPlayed + index);
 
+        const WatchedUnit passed(unit);
         co_await detail::DelayScaled(TimingSettings().PassDelay);
-        unit->OnUnitDeselected();
+        if (!passed.Gone())
+            unit->OnUnitDeselected();
     }
 
     Engine::Task<void> SkipUnitCombatState::Work(std::shared_ptr<BattleContext> context)
@@ -242,8 +249,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (context->Action != nullptr)
             context->Action->Suppressed = true;
         m_StateMachine->OnUnitSkip(unit);
+        const WatchedUnit skipped(unit);
         co_await detail::DelayScaled(TimingSettings().SkipDelay);
-        if (unit != nullptr)
+        if (!skipped.Gone())
             co_await unit->OnUnitFinishedPlay(true, Engine::CancellationToken::None());
         if (context->Turn != nullptr)
             context->Turn->UnitsAlreadyPlayed += 1;
@@ -265,9 +273,15 @@ namespace External_Assets::HexCombat::Scripts::Core
         auto source = std::make_shared<Engine::CancellationTokenSource>();
         m_CancelToken = source;
         const auto token = source->Token();
+        const Engine::CancellationToken gone = Lifetime();
+        const WatchedUnit finished(unit);
         co_await unit->OnUnitFinishedPlay(false, token);
+        if (gone.IsCancellationRequested() || finished.Gone())
+            co_return;
         if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
             co_await player->OnAfterUnitPlayAsync(*context, unit, token);
+        if (gone.IsCancellationRequested() || finished.Gone())
+            co_return;
         unit->OnUnitFinishAfter();
         Log().Debug("UNit Finished {}", unit->Identification());
         if (context->Turn != nullptr)

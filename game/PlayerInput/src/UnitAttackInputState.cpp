@@ -6,6 +6,7 @@
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/SquashedHexagon.h"
+#include "game/Combat/WatchedUnit.h"
 #include "game/Units/IUnitAttack.h"
 
 #include <algorithm>
@@ -163,6 +164,9 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
                                                                Grid::Cell* attackPosition, CellList attackPositions,
                                                                Engine::CancellationToken token, Engine::Logger log)
     {
+        // Either side may go with its battle while the move or the blow is awaited.
+        const WatchedUnit attacker(unit);
+        const WatchedUnit defender(target);
         if (!unit->CanAttackTargetFrom(target, unit->FrontCell()) || attackPosition != nullptr)
         {
             Grid::Cell* destination = attackPosition;
@@ -177,9 +181,13 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
             CellList path = unit->FindPath(destination);
             Engine::Task<void> move = unit->Move(destination, std::move(path), token);
             co_await move;
+            if (attacker.Gone() || defender.Gone())
+                co_return;
         }
         Engine::Task<AttackResultPtr> strike = unit->DealDamage(target, token);
         const AttackResultPtr result = co_await strike;
+        if (attacker.Gone() || defender.Gone())
+            co_return;
         log.Debug("{0} attacked {1} for {2} died {3}", unit->Identification(), target->Identification(),
                   result != nullptr ? result->FullDamage : 0.0f, result != nullptr ? result->StackDead : 0);
     }

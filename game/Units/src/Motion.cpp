@@ -7,6 +7,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -19,18 +20,23 @@ namespace Scripts::Runtime::Units::Motion
     {
         const Engine::Vector3 from = Placement::WorldPosition(component);
         const Engine::Vector3 to = Placement::WorldPosition(cell);
+        // The object may go while the step is under way (the battle torn down mid-move).
+        const Engine::ObjectRef<Engine::Component> body(component);
+        const bool placed = component != nullptr;
         float elapsed = 0.0f;
         while (elapsed < seconds)
         {
             co_await Engine::NextFrame();
+            if (placed && body.IsNullOrDestroyed())
+                co_return;
             elapsed += Engine::Time::DeltaTime();
             const float t = seconds > 0.0f ? std::min(elapsed / seconds, 1.0f) : 1.0f;
             const float eased = curve ? curve(t) : t;
-            if (component != nullptr)
-                Placement::SetWorldPosition(*component, from + (to - from) * eased);
+            if (placed)
+                Placement::SetWorldPosition(*body.Get(), from + (to - from) * eased);
         }
-        if (component != nullptr)
-            Placement::SetWorldPosition(*component, to);
+        if (placed)
+            Placement::SetWorldPosition(*body.Get(), to);
     }
 
     Engine::Task<void> DelayScaled(float seconds, Engine::CancellationToken token)

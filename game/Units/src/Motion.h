@@ -22,7 +22,7 @@ namespace Scripts::Runtime::Units::Motion
 {
     // Moves the component's object to the cell over `seconds` of scaled time, eased by the
     // curve (linear when empty); ends at the update of the frame at which that much time
-    // has passed.
+    // has passed, or at the first update after the object is gone.
     Engine::Task<void> MoveTo(Engine::Component* component, const Cell* cell, float seconds,
                               std::function<float(float)> curve);
 

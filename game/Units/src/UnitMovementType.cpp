@@ -6,6 +6,7 @@
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
+#include "game/Combat/WatchedUnit.h"
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitsHelper.h"
@@ -401,6 +402,8 @@ namespace Scripts::Runtime::Units
         const auto curve = MovmentAnimationCurve;
         const auto log = m_Log;
 
+        // A unit torn down with its battle mid-move is not touched after the step it was on.
+        const HexCore::WatchedUnit unit(myself);
         myself->SetIsMoving(true);
         std::reverse(path.begin(), path.end());
         // One move clip per cell.
@@ -409,6 +412,8 @@ namespace Scripts::Runtime::Units
         for (Cell* cell : path)
         {
             co_await Motion::MoveTo(myself->MonoObject(), cell, speed, curve);
+            if (unit.Gone())
+                co_return;
             if (ct.IsCancellationRequested())
             {
                 FinishedMove(myself, path, !battleContext.GameFinished());
@@ -446,6 +451,7 @@ namespace Scripts::Runtime::Units
 
         const float speed = MovementSpeed;
         const auto curve = MovmentAnimationCurve;
+        const HexCore::WatchedUnit unit(myself);
 
         myself->SetIsMoving(true);
         std::reverse(path.begin(), path.end());
@@ -459,9 +465,13 @@ namespace Scripts::Runtime::Units
             Placement::WorldPosition(destination) - Placement::WorldPosition(myself->MonoObject());
         const float distance = offset.Magnitude();
         co_await Motion::MoveTo(myself->MonoObject(), destination, distance * speed + 0.3f, curve);
+        if (unit.Gone())
+            co_return;
         if (IUnitAnimator* animator = Motion::AnimatorOf(myself))
             animator->SetMoving(false, 1.0f);
         co_await Motion::DelayScaled(0.25f, ct);
+        if (unit.Gone())
+            co_return;
         FinishedMove(myself, path, triggerFinish && !ct.IsCancellationRequested());
     }
 

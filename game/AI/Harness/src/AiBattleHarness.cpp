@@ -36,6 +36,7 @@
 #include "game/Units/UnitTemplate.h"
 #include "game/Units/UnitType.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -88,13 +89,15 @@ namespace Scripts::AI::Harness
             std::vector<std::shared_ptr<Units::UnitType>> Types;
             std::vector<std::shared_ptr<Units::UnitTemplate>> Templates;
 
-            Fixture()
+            explicit Fixture(float walkSeconds)
             {
                 const Units::BasicAttack melee;
                 const Units::RetaliationDefense retaliation;
-                const Units::BasicMovement walking;
+                Units::BasicMovement walking;
+                walking.MovementSpeed = walkSeconds;
                 const Units::RangedAttack shooting;
-                const Units::RangedMovement shooterWalking;
+                Units::RangedMovement shooterWalking;
+                shooterWalking.MovementSpeed = walkSeconds;
                 for (const Kind& kind : Kinds)
                 {
                     auto type = std::make_shared<Units::UnitType>();
@@ -180,6 +183,36 @@ namespace Scripts::AI::Harness
                    std::to_string(result->StackDead) + (result->IsCounter ? " counter" : "") +
                    (result->IsCriticalHit ? " critical" : "") + (result->TargetKilled ? " killed" : "");
         }
+
+        bool AnyoneWalking(Core::BattleContext& battle)
+        {
+            const auto& units = battle.Units->Items();
+            return std::any_of(units.begin(), units.end(), [](const IUnit* unit) { return unit->IsMoving(); });
+        }
+
+        // The units' objects and the controller go at once; whatever still waits on a frame
+        // wakes in the frames after.
+        void TearDown(Core::BattleContext& battle, std::unique_ptr<Core::CombatStateMachine> controller,
+                      Engine::Testing::HeadlessRuntime& runtime, int frames)
+        {
+            std::vector<Engine::SceneObject*> bodies;
+            for (IUnit* unit : battle.Units->Items())
+                if (Engine::Component* body = unit->MonoObject())
+                    bodies.push_back(body->Owner());
+            controller->DeInitialize();
+            controller.reset();
+            for (Engine::SceneObject* body : bodies)
+                Engine::Destroy(body);
+            for (int frame = 0; frame < frames; ++frame)
+                runtime.RunFrames(1);
+        }
+
+        AiBattleResult Finish(AiBattleResult result)
+        {
+            Messages::Reset();
+            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
+            return result;
+        }
     } // namespace
 
     std::string JoinLog(const std::vector<std::string>& log)
@@ -231,11 +264,12 @@ namespace Scripts::AI::Harness
             runtime.RunFrames(1);
 
             HarnessGameContext context;
-            Core::CombatStateMachine controller(grid, generator, generator,
-                                                Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            auto owned = std::make_unique<Core::CombatStateMachine>(grid, generator, generator,
+                                                                    Core::CombatTimingSettings{0, 0, 0, 0, 0, 0});
+            Core::CombatStateMachine& controller = *owned;
             controller.Initialize(context);
 
-            Fixture fixture;
+            Fixture fixture(options.WalkSeconds);
             auto setup = std::make_shared<Core::CombatSetup>();
             for (int side = 0; side < 2; ++side)
             {
@@ -294,38 +328,46 @@ namespace Scripts::AI::Harness
             controller.StartCombat();
             for (; !finished && result.Frames < options.FrameCap; ++result.Frames)
             {
+                if (options.TearDownMidMove && AnyoneWalking(battle))
+                {
+                    TearDown(battle, std::move(owned), runtime, options.FramesAfterTearDown);
+                    result.TornDownMidMove = true;
+                    break;
+                }
                 controller.OnUpdate();
                 runtime.RunFrames(1);
             }
-            if (!finished)
-                throw std::runtime_error("The AI battle of seed " + std::to_string(options.Seed) +
-                                         " did not finish within " + std::to_string(options.FrameCap) +
-                                         " frames. Log so far:\n" + JoinLog(log));
+            // A battle torn down has no result to read; its runtime goes at the block's end.
+            if (!result.TornDownMidMove)
+            {
+                if (!finished)
+                    throw std::runtime_error("The AI battle of seed " + std::to_string(options.Seed) +
+                                             " did not finish within " + std::to_string(options.FrameCap) +
+                                             " frames. Log so far:\n" + JoinLog(log));
 
-            result.Turns = battle.Turn != nullptr ? battle.Turn->Number : 0;
-            for (size_t side = 0; side < battle.Result.Result.size(); ++side)
-            {
-                const auto& outcome = battle.Result.Result[side];
-                if (outcome->Win)
-                    result.Winner = static_cast<int>(side);
-                for (const auto& unit : outcome->UnitState)
-                    result.Survivors.push_back(
-                        {(unit->UnitTemplate() != nullptr ? unit->UnitTemplate()->Name() : std::string("?")) + " #" +
-                             std::to_string(unit->InstanceId) + " player " + std::to_string(side),
-                         unit->Survivors()});
+                result.Turns = battle.Turn != nullptr ? battle.Turn->Number : 0;
+                for (size_t side = 0; side < battle.Result.Result.size(); ++side)
+                {
+                    const auto& outcome = battle.Result.Result[side];
+                    if (outcome->Win)
+                        result.Winner = static_cast<int>(side);
+                    for (const auto& unit : outcome->UnitState)
+                        result.Survivors.push_back(
+                            {(unit->UnitTemplate() != nullptr ? unit->UnitTemplate()->Name() : std::string("?")) +
+                                 " #" + std::to_string(unit->InstanceId) + " player " + std::to_string(side),
+                             unit->Survivors()});
+                }
+                log.push_back("result: winner " + std::to_string(result.Winner) + " after " +
+                              std::to_string(result.Turns) + " turns");
+                // The clean-up phase gives the grid back before the runtime goes.
+                for (int i = 0; i < 10; ++i)
+                {
+                    controller.OnUpdate();
+                    runtime.RunFrames(1);
+                }
+                controller.DeInitialize();
             }
-            log.push_back("result: winner " + std::to_string(result.Winner) + " after " + std::to_string(result.Turns) +
-                          " turns");
-            // The clean-up phase gives the grid back before the runtime goes.
-            for (int i = 0; i < 10; ++i)
-            {
-                controller.OnUpdate();
-                runtime.RunFrames(1);
-            }
-            controller.DeInitialize();
         }
-        Messages::Reset();
-        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
-        return result;
+        return Finish(std::move(result));
     }
 } // namespace Scripts::AI::Harness

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Logger.h"
 #include "game/Combat/ForeignTypes.h"
 #include "game/Combat/StateMachine.h"
@@ -24,6 +25,9 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
     public:
         CombatStateBase(ICellHolder* cellHolder, CombatStateMachine* stateMachine);
+        ~CombatStateBase() override { m_Lifetime.Cancel(); }
+        CombatStateBase(const CombatStateBase&) = delete;
+        CombatStateBase& operator=(const CombatStateBase&) = delete;
 
         virtual bool Finished() const { return true; }
         void OnStateEnter() override = 0;
@@ -50,6 +54,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         void StartVisitWork();
         virtual Engine::Task<void> Work(std::shared_ptr<BattleContext> context);
         virtual void VisitFinished() {}
+        // Cancelled when the phase goes with its controller (a battle torn down while its work
+        // waits): a routine tests it after every wait before it touches the phase again.
+        Engine::CancellationToken Lifetime() const { return m_Lifetime.Token(); }
 
         ICellHolder* m_CellHolder;
         CombatStateMachine* m_StateMachine;
@@ -59,6 +66,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         uint64_t m_Visit = 0;
         mutable Engine::Logger m_Log;
+        Engine::CancellationTokenSource m_Lifetime;
     };
 
     // A phase that runs its work on every entry and is finished once that visit's work has

@@ -3,6 +3,7 @@
 #include "engine/log/Logger.h"
 #include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/WatchedUnit.h"
 
 #include <vector>
 
@@ -95,7 +96,8 @@ namespace Scripts::AI::Brains
         void Unsubscribe(IUnit* unit);
 
         int m_PlayerNumber = 0;
-        std::vector<IUnit*> m_Subscribed;
+        // Weak: a unit may go with its battle without dying first.
+        std::vector<External_Assets::HexCombat::Scripts::Core::WatchedUnit> m_Subscribed;
         ActivationCache m_Activation;
         Engine::Logger m_Log;
     };

@@ -34,6 +34,8 @@ namespace Scripts::AI::Harness
         int Frames = 0;
         // Times a unit of either side was handed its turn.
         int Activations = 0;
+        // The battle was torn down while a unit walked (see AiBattleOptions::TearDownMidMove).
+        bool TornDownMidMove = false;
     };
 
     struct AiBattleOptions
@@ -49,6 +51,13 @@ namespace Scripts::AI::Harness
         // When set, side 1 is played by the brain this set-up makes (the simple brain
         // otherwise).
         std::shared_ptr<Scripts::AI::Brains::AiBrainSetup> SideOneSetup = nullptr;
+        // Seconds a unit takes to walk one cell; 0 moves it at once.
+        float WalkSeconds = 0.0f;
+        // When set, the units and the controller go as soon as a unit is walking, without the
+        // battle being cancelled first, and the runtime then runs this many more frames (a
+        // player leaving the battle screen mid-move). No result is read then.
+        bool TearDownMidMove = false;
+        int FramesAfterTearDown = 120;
     };
 
     // Runs one battle from set-up to result. Fails with std::runtime_error carrying the log so
