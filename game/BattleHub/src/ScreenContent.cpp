@@ -245,12 +245,7 @@ namespace Scripts::Runtime::Screens
         Engine::SceneObject* BuildCombatFinishedPopup()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
-            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
-            Stretch(root, {0, 0}, {1, 1});
-            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
-            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
-            auto* popup = root->AddComponent<CombatFinishedPopup>();
-            popup->m_CanvasGroup = group;
+            auto* popup = AddPopupOverCanvas<CombatFinishedPopup>(root);
             Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
             Stretch(panel, {0.1f, 0.36f}, {0.9f, 0.64f});
             panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
@@ -306,12 +301,7 @@ namespace Scripts::Runtime::Screens
         Engine::SceneObject* BuildGenericZelvanPopup()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("GenericZelvanPopup");
-            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
-            Stretch(root, {0, 0}, {1, 1});
-            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
-            root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
-            auto* popup = root->AddComponent<GenericZelvanPopup>();
-            popup->m_CanvasGroup = group;
+            auto* popup = AddPopupOverCanvas<GenericZelvanPopup>(root);
             popup->m_IsTransparentScreen = true;
             Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
             Stretch(panel, {0.08f, 0.34f}, {0.92f, 0.66f});

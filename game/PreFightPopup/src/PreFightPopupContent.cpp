@@ -23,6 +23,7 @@ namespace Scripts::Screens::Popups
         using Engine::Vector2;
         namespace UI = Engine::UI;
         namespace Prefabs = Scripts::UI::Prefabs;
+        using Scripts::Runtime::Screens::AddPopupOverCanvas;
         using Scripts::Runtime::Screens::HeroCardPrefab;
         using Scripts::Runtime::Screens::Stretch;
         using SlotBase = Prefabs::CardSlot<Prefabs::UnitStackCardPrefab, Scripts::Runtime::Player::ArmyStackCard>;
@@ -151,12 +152,7 @@ namespace Scripts::Screens::Popups
         SceneObject* BuildPreFightPopup()
         {
             SceneObject* root = SceneObject::CreateTemplate("PreFightPopup");
-            // Over the whole canvas, so that its backdrop covers the screens under it on every shape.
-            Stretch(root, {0, 0}, {1, 1});
-            auto* group = root->AddComponent<UI::AlphaGroup>();
-            root->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.6f});
-            auto* popup = root->AddComponent<PreFightPopup>();
-            popup->m_CanvasGroup = group;
+            auto* popup = AddPopupOverCanvas<PreFightPopup>(root);
             popup->m_IsTransparentScreen = true;
 
             SceneObject* panel = Box(root, "Panel", {0.04f, 0.08f}, {0.96f, 0.92f}, PanelColor);

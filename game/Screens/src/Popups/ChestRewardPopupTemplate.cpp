@@ -29,12 +29,7 @@ namespace Scripts::Runtime::Screens::Popups
     Engine::SceneObject* BuildChestRewardPopup()
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("ChestRewardPopup");
-        // Over the whole canvas, so that its backdrop covers the screens under it.
-        Stretch(root, {0, 0}, {1, 1});
-        auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
-        root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
-        auto* popup = root->AddComponent<ChestRewardPopup>();
-        popup->m_CanvasGroup = group;
+        auto* popup = AddPopupOverCanvas<ChestRewardPopup>(root);
         popup->m_IsTransparentScreen = true;
         Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
         Stretch(panel, {0.1f, 0.3f}, {0.9f, 0.7f});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 
 namespace Scripts::Runtime::Screens
@@ -21,5 +23,17 @@ namespace Scripts::Runtime::Screens
         rect->SetSizeDelta(offsetMax - offsetMin);
         rect->SetAnchoredPosition((offsetMin + offsetMax) * 0.5f);
         return rect;
+    }
+
+    // A popup's root: over the whole canvas, so that its dimmed backdrop covers the screens under
+    // it on every shape, and faded as one group.
+    template <typename Popup> Popup* AddPopupOverCanvas(Engine::SceneObject* root)
+    {
+        Stretch(root, {0, 0}, {1, 1});
+        auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
+        root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+        auto* popup = root->AddComponent<Popup>();
+        popup->m_CanvasGroup = group;
+        return popup;
     }
 } // namespace Scripts::Runtime::Screens
