@@ -17,6 +17,7 @@ PACKAGES=(
     libsdl2-dev
     libsdl2-ttf-dev
     libsdl2-image-dev
+    libsdl2-mixer-dev
     fonts-dejavu-core
     nlohmann-json3-dev
     libsqlite3-dev

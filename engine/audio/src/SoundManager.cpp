@@ -220,6 +220,7 @@ namespace Engine::Audio
     void SoundManager::MuteSounds(bool mute)
     {
         Current().Muted = mute;
+        Current().Backend->MuteSounds(mute);
     }
     bool SoundManager::SoundsMuted()
     {
@@ -228,6 +229,7 @@ namespace Engine::Audio
     void SoundManager::MuteMusic(bool mute)
     {
         Current().MusicMuted = mute;
+        Current().Backend->MuteMusic(mute);
     }
     bool SoundManager::MusicMuted()
     {
@@ -236,7 +238,10 @@ namespace Engine::Audio
 
     void SoundManager::SetBackend(std::shared_ptr<IAudioBackend> backend)
     {
-        Current().Backend = backend != nullptr ? std::move(backend) : std::make_shared<SilentBackend>();
+        State& state = Current();
+        state.Backend = backend != nullptr ? std::move(backend) : std::make_shared<SilentBackend>();
+        state.Backend->MuteSounds(state.Muted);
+        state.Backend->MuteMusic(state.MusicMuted);
     }
 
     IAudioBackend& SoundManager::Backend()

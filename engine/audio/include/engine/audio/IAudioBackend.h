@@ -48,5 +48,9 @@ namespace Engine::Audio
         virtual ~IAudioBackend() = default;
         virtual void PlayEffect(const EffectRequest& request) = 0;
         virtual void PlayConnection(const ConnectionRequest& request) = 0;
+        // The player's switches, told whenever they change and when the backend is set: muted
+        // effects stop sounding, muted music goes quiet and comes back with the last set asked.
+        virtual void MuteSounds(bool) {}
+        virtual void MuteMusic(bool) {}
     };
 } // namespace Engine::Audio

@@ -53,7 +53,7 @@ namespace Engine::Audio
         // Switches the music to the named set of tracks (a connection), starting at the given
         // track; synchronised keeps the playing track's time. An empty name does nothing.
         static void PlayConnection(const std::string& name, bool synchronised = false, int trackIndex = 0);
-        // The music switch; nothing plays music yet, the switch is kept for when it does.
+        // The music switch; the backend keeps the asked set and plays it again when unmuted.
         static void MuteMusic(bool mute);
         static bool MusicMuted();
 
