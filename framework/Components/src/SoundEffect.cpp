@@ -5,8 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 
-#include <limits>
-
 namespace Korvel::Framework::Components
 {
     namespace
@@ -47,9 +45,9 @@ namespace Korvel::Framework::Components
     {
         if (sounds.empty())
             return;
-        // A generator of its own per pick, seeded from the engine's generator so runs replay.
-        Engine::RandomGenerator pick(
-            static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max())));
+        // A fresh generator of its own per pick: a sound never moves the engine's seeded
+        // sequence, so a seeded battle plays out the same whatever was tapped or heard.
+        Engine::RandomGenerator pick = Engine::RandomGenerator::FromEntropy();
         const std::string& chosen = sounds[static_cast<size_t>(pick.Range(0, static_cast<int32_t>(sounds.size())))];
         if (!chosen.empty())
             PlaySound(chosen);
