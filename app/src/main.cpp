@@ -5,6 +5,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
+#include "engine/audio/MixerBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
@@ -88,6 +89,19 @@ namespace
         {
             Engine::StartFailure::Report("the data folder '" + folder.string() + "' cannot be used: " + error.what());
         }
+    }
+
+    // The build's synthesized clips first, when this build made them, then the content folder's
+    // own audio files.
+    std::vector<std::filesystem::path> ClipFolders(const std::filesystem::path& content)
+    {
+        std::vector<std::filesystem::path> folders;
+        const std::filesystem::path baked = std::filesystem::path(ZELVAN_BAKED_DIR) / "audio";
+        std::error_code missing;
+        if (std::filesystem::is_directory(baked, missing))
+            folders.push_back(baked);
+        folders.push_back(content / "audio");
+        return folders;
     }
 
     void LoadFirstScene(Engine::Runtime& runtime, const std::string& contentDir)
@@ -212,6 +226,9 @@ int main(int argc, char** argv)
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
         Engine::Audio::SoundManager::LoadCatalogue(content);
+        // A window plays sound when an audio device opens; headless runs keep the silent backend.
+        if (window)
+            Engine::Audio::MixerBackend::UseDeviceOrSilence(ClipFolders(content));
         Engine::Localization::Current().Load(content);
     }
     // Before the first scene: the texts take their fonts from the catalogue.
@@ -254,6 +271,8 @@ int main(int argc, char** argv)
             .Info("Started in {} ms.",
                   std::chrono::duration_cast<std::chrono::milliseconds>(loopStart - processStart).count());
     int status = runtime.Run();
+    // The device closes while SDL is still up.
+    Engine::Audio::SoundManager::SetBackend(nullptr);
     // The handler holds the runtime, which goes at the end of main.
     Engine::StartFailure::SetHandler({});
     if (!options.Screenshot.empty() && !pipeline.WriteScreenshot())

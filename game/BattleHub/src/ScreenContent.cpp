@@ -19,6 +19,8 @@
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Screens/TemplateSounds.h"
+#include "game/UI/SoundFader.h"
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
 
@@ -57,6 +59,7 @@ namespace Scripts::Runtime::Screens
         {
             Engine::UI::Image* image = Box(parent, name, anchorMin, anchorMax, color);
             auto* button = image->Owner()->AddComponent<Engine::UI::Button>();
+            AddEventSound(image->Owner(), TemplateClips::Tap);
             if (onClick != nullptr)
                 button->onClick.Bind(hub, onClick);
             Label(image->Owner(), "Label", text, size, {0, 0}, {1, 1}, Engine::Color::White());
@@ -111,6 +114,7 @@ namespace Scripts::Runtime::Screens
             root->AddComponent<Engine::UI::Image>()->SetColor({0.11f, 0.13f, 0.19f, 1});
             auto* hub = root->AddComponent<BattleScreen>();
             hub->m_CanvasGroup = group;
+            root->AddComponent<Scripts::UI::SoundFader>()->Connection = TemplateClips::Music;
 
             // The player and the settings.
             Engine::UI::Image* top = Box(root, "TopBar", {0, 0.92f}, {1, 1}, {0.15f, 0.18f, 0.25f, 1});
@@ -272,7 +276,11 @@ namespace Scripts::Runtime::Screens
             Stretch(close, {0.3f, 0.03f}, {0.7f, 0.2f});
             close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
             close->AddComponent<Engine::UI::Button>()->onClick.Bind(popup, &CombatFinishedPopup::Close);
+            AddEventSound(close, TemplateClips::Tap);
             Label(close, "Label", "OK", 30, {0, 0}, {1, 1}, Engine::Color::White());
+            // The victory sound first, then the defeat sound.
+            for (const char* clip : {TemplateClips::Victory, TemplateClips::Defeat})
+                popup->ResultSound.emplace_back(AddEventSound(Engine::SceneObject::Create(clip, root), clip));
             return root;
         }
 
@@ -293,6 +301,7 @@ namespace Scripts::Runtime::Screens
             Stretch(object, anchorMin, anchorMax);
             object->AddComponent<Engine::UI::Image>()->SetColor(color);
             auto* button = object->AddComponent<Engine::UI::Button>();
+            AddEventSound(object, TemplateClips::Tap);
             Label(object, "Label", text, 30, {0, 0}, {1, 1}, Engine::Color::White());
             return button;
         }

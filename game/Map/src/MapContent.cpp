@@ -1,6 +1,7 @@
 #include "game/Map/MapContent.h"
 
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Grid.h"
@@ -16,6 +17,7 @@
 #include "game/Map/NavigationGraphGenerator.h"
 #include "game/Map/PinchAndZoom.h"
 #include "game/Map/PlayerMapNavigation.h"
+#include "game/Map/PlayerSounds.h"
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
@@ -142,6 +144,23 @@ namespace Scripts::Runtime::Map
             fields.Read("Player", map.Player);
             fields.Read("m_MapGrid", map.m_MapGrid);
             fields.Read("m_FogOfWarTileMap", map.m_FogOfWarTileMap);
+        }
+
+        // The groups name catalogue clips (audio/sounds.json); a name the catalogue does not know
+        // is left out.
+        void ReadPlayerSounds(PlayerSounds& sounds, SceneFields& fields)
+        {
+            const auto read =
+                [&fields](const char* name, std::vector<std::shared_ptr<const Engine::Audio::AudioClip>>& group)
+            {
+                std::vector<std::string> clips;
+                fields.Read(name, clips);
+                for (const std::string& clip : clips)
+                    if (auto found = Engine::Audio::SoundManager::LoadClip(clip))
+                        group.push_back(std::move(found));
+            };
+            read("m_SoundGroup", sounds.m_SoundGroup);
+            read("m_SoundGroupShip", sounds.m_SoundGroupShip);
         }
 
         void ReadSeeking(InteractablesSeeking& seeking, SceneFields& fields)
@@ -286,6 +305,7 @@ namespace Scripts::Runtime::Map
         Register<Engine::World2D::PathRequester>("PathRequester");
         Register<PlayerWorldMapMovement>("PlayerWorldMapMovement");
         Register<PlayerMapNavigation>("PlayerMapNavigation", &ReadNavigation);
+        Register<PlayerSounds>("PlayerSounds", &ReadPlayerSounds);
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);

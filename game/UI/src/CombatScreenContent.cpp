@@ -15,6 +15,7 @@
 #include "game/Screens/AbilitiesPanel.h"
 #include "game/Screens/GameCardHeader.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Screens/TemplateSounds.h"
 #include "game/Screens/UnitStatsPanel.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/BuffIcon.h"
@@ -101,6 +102,7 @@ namespace Scripts::UI::CombatScreen
             Place(object, anchor, size, position);
             Fill(object, ButtonColor, true);
             Label(object, "Label", text, 22);
+            Scripts::Runtime::Screens::AddEventSound(object, Scripts::Runtime::Screens::TemplateClips::Tap);
             return object->AddComponent<UI::Button>();
         }
 
@@ -305,6 +307,8 @@ namespace Scripts::UI::CombatScreen
                 cover->SetActive(false);
                 slot->UnavailablePanel = cover;
                 slot->m_SpellButton = slotObject->AddComponent<UI::Button>();
+                // A spell picked for casting sounds its shimmer.
+                Scripts::Runtime::Screens::AddEventSound(slotObject, Scripts::Runtime::Screens::TemplateClips::Spell);
                 book->m_SpellSlots.emplace_back(slot);
             }
             book->m_PreviousButton = TextButton(object, "Previous", "<", {0, 0}, {70, 50}, {10, 10});
