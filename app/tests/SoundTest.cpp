@@ -2,11 +2,13 @@
 
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/testing/DiskAudio.h"
 
 #include <iostream>
 #include <map>
+#include <set>
 #include <thread>
 
 using namespace AppTests;
@@ -114,23 +116,21 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
     SoundManager::SetBackend(overheard);
     Engine::Random::InitState(20261230);
 
-    ZelvanScreenHolder* holder = nullptr;
     bool hitAlone = false;
-    const auto popup =
-        PlayVersusBattleToItsResult(game, holder, false,
-                                    [&](Scripts::UI::CombatScreen::CombatScreen&)
-                                    {
-                                        EXPECT_TRUE(SoundManager::MusicMuted())
-                                            << "the saved music switch reached the sound manager";
-                                        // The device plays in real time: frames at that pace keep the hits apart on it.
-                                        hitAlone = runtime.RunUntil(
-                                            [&]
-                                            {
-                                                std::this_thread::sleep_for(std::chrono::milliseconds(16));
-                                                return overheard->AloneWindow("hit", disk.Size()).has_value();
-                                            },
-                                            std::chrono::seconds(60));
-                                    });
+    const auto underWay = [&](Scripts::UI::CombatScreen::CombatScreen&)
+    {
+        EXPECT_TRUE(SoundManager::MusicMuted()) << "the saved music switch reached the sound manager";
+        // The device plays in real time: frames at that pace keep the hits apart on it.
+        hitAlone = runtime.RunUntil(
+            [&]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                return overheard->AloneWindow("hit", disk.Size()).has_value();
+            },
+            std::chrono::seconds(60));
+    };
+    ZelvanScreenHolder* holder = nullptr;
+    const auto popup = PlayVersusBattleToItsResult(game, holder, false, underWay);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(hitAlone) << "a hit played apart from every other sound";
 
@@ -148,4 +148,34 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
         ASSERT_TRUE(window.has_value()) << "the clip played apart from every other sound";
         EXPECT_TRUE(disk.SoundedBetween(window->first, window->second)) << "the device played it";
     }
+}
+
+// Headless, the same taps and battle play through the silent backend, which records the clips:
+// the versus tap, the hits and deaths of the battle and the result.
+TEST(Game, HeadlessTheSilentBackendRecordsTheTapTheHitsAndTheResult)
+{
+    using Engine::Audio::SoundManager;
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    InProcessGame game;
+    struct ForgetTheClips
+    {
+        ~ForgetTheClips() { SoundManager::Reset(); }
+    } forgetTheClips;
+    ASSERT_TRUE(SoundManager::LoadCatalogue(ZELVAN_CONTENT_DIR));
+    Engine::Random::InitState(20261230);
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_NE(PlayVersusBattleToItsResult(game, holder, false), nullptr);
+    game.runtime.RunFrames(30);
+
+    ASSERT_NE(SoundManager::Silent(), nullptr);
+    std::set<std::string> played;
+    for (const auto& request : SoundManager::Silent()->Played())
+        played.insert(request.Clip->Name);
+    for (const char* clip : {"ui_click", "hit", "death"})
+        EXPECT_EQ(played.count(clip), 1u) << clip;
+    EXPECT_EQ(played.count("victory") + played.count("defeat"), 1u) << "the result sounds";
+    const auto& music = SoundManager::Silent()->Connections();
+    EXPECT_TRUE(std::any_of(music.begin(), music.end(), [](const auto& set) { return set.Name == "music_loop"; }))
+        << "the hub asks for its music";
 }
