@@ -238,9 +238,13 @@ namespace ContentTools
             return recipes;
         }
 
-        // Peaks at 80 % of full scale, so clips played together rarely clip.
-        SynthesizedClip Normalised(const Mix& mix)
+        // Peaks at 80 % of full scale, so clips played together rarely clip, and ends in a 5 ms
+        // fade, so a tail cut short never clicks.
+        SynthesizedClip Normalised(Mix mix)
         {
+            const size_t fade = std::min(mix.Samples.size(), static_cast<size_t>(0.005 * Rate));
+            for (size_t i = 0; i < fade; ++i)
+                mix.Samples[mix.Samples.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
             double peak = 0;
             for (double sample : mix.Samples)
                 peak = std::max(peak, std::abs(sample));

@@ -13,7 +13,8 @@ namespace Engine::Audio
     // looked up in the clip folders in order, the first that has it wins; a clip whose file is
     // in none plays nothing (logged once). Effects take the request's volume (pitch, position
     // and ducking are not heard); a connection names the catalogue clip played as the music
-    // loop. At most one is open at a time: it holds the device.
+    // loop (one track: its track index and synchronisation are not heard), and asking again for
+    // the loop that plays leaves it playing. At most one is open at a time: it holds the device.
     class MixerBackend final : public IAudioBackend, public std::enable_shared_from_this<MixerBackend>
     {
     public:
