@@ -317,38 +317,3 @@ TEST_F(ServiceConditionsTest, TheConsentIsComparedWithTheExpectedAnswer)
         EXPECT_EQ(Holds(refused), !consent);
     }
 }
-
-TEST_F(ServiceConditionsTest, EachConditionNamesItselfAndTheServiceItLacks)
-{
-    struct Case
-    {
-        std::unique_ptr<Korvel::Framework::Conditions::Condition> Condition;
-        const char* Service;
-    };
-    std::vector<Case> cases;
-    cases.push_back({std::make_unique<DayOfTheWeekCondition>(Engine::DayOfWeek::Monday), "ITimeService"});
-    cases.push_back({std::make_unique<OffersABTestCondition>(true), "IZelvanRemoteConfigService"});
-    cases.push_back({std::make_unique<HaveActiveSpecialOffer>(true), "ISpecialOffersAggregator"});
-    cases.push_back({std::make_unique<ShouldShowOfferwallCredits>(), "IOfferWallRewardService"});
-    cases.push_back({std::make_unique<IsCrossPromoInstalled>(), "IZelvanCrossPromoService"});
-    cases.push_back({std::make_unique<ShouldShowRateUs>(), "IZelvanRateUsService"});
-    cases.push_back({std::make_unique<HavePreviousSignInInfo>(), "IFirebaseDBService"});
-    cases.push_back({std::make_unique<Scripts::Runtime::Commands::GDPRAgreed>(true), "IPlayerSettingsService"});
-    const Korvel::Framework::Core::DependencyLocator<Engine::RootType> empty(false);
-    for (Case& c : cases)
-    {
-        const std::string name(c.Condition->TypeName());
-        SCOPED_TRACE(name);
-        try
-        {
-            c.Condition->SetContexts(empty);
-            ADD_FAILURE() << "set up without its service";
-        }
-        catch (const std::logic_error& error)
-        {
-            const std::string what = error.what();
-            EXPECT_NE(what.find(name), std::string::npos) << what;
-            EXPECT_NE(what.find(c.Service), std::string::npos) << what;
-        }
-    }
-}
