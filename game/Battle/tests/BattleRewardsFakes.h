@@ -69,6 +69,7 @@ namespace BattleTesting
         ENGINE_DECLARE_BASES(FakeSlots, Scripts::Runtime::ChestSlots::IZelvanChestSlotsService);
         bool Free = true;
         bool HaveEmptySlot() const override { return Free; }
+        bool IsSlotFilled(int32_t) const override { return !Free; }
     };
 
     class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService

@@ -13,6 +13,13 @@ namespace Scripts::Runtime::Campaing
                                                "no campaigns yet (stand-in)");
     }
 
+    const CampaignInfo* CampaignService::GetCampaign(int32_t campaignId) const
+    {
+        auto found = std::find_if(m_Campaigns.begin(), m_Campaigns.end(),
+                                  [campaignId](const CampaignInfo& each) { return each.CampaingId == campaignId; });
+        return found != m_Campaigns.end() ? &*found : nullptr;
+    }
+
     int32_t CampaignServiceExtension::FindHighestUnlockedMapRank(const ICampaignService* campaigns,
                                                                  const Map::IMapService* mapService)
     {

@@ -162,4 +162,11 @@ namespace Scripts::Runtime::Firebase
         WriteRecord(key, record);
         return Engine::Task<>::CompletedTask();
     }
+
+    std::optional<SignIn::SignInServiceProfileInfo> FirebaseService::GetPreviousProfileInfo() const
+    {
+        Boothstrap::StandIns::Say("cloud save", "the real service would hand back the profile of an earlier sign-in; "
+                                                "none is kept here (stand-in)");
+        return std::nullopt;
+    }
 } // namespace Scripts::Runtime::Firebase

@@ -1,7 +1,9 @@
 #include "game/Firebase/FirebaseService.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestPrefs.h"
 #include "framework/Persistence/IPersistentData.h"
+#include "game/BoothstrapCore/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +63,18 @@ TEST(FirebaseServiceTest, WritingAllDataFlushesOnlyOnceInitialized)
     service.WriteAllData();
     EXPECT_EQ(service.DataCounter(), 1);
     EXPECT_EQ(Engine::Storage::Prefs::Store()->PendingCount(), 0u);
+}
+
+TEST(FirebaseServiceTest, NoEarlierSignInProfileIsKeptAndTheStandInSaysSo)
+{
+    Engine::Storage::Testing::ScopedPrefs prefs;
+    Scripts::Runtime::Boothstrap::StandIns::Reset();
+    Engine::Log::ScopedCapture log;
+    FirebaseService service;
+    const Scripts::Runtime::Firebase::IFirebaseDBService& cloud = service;
+    EXPECT_EQ(cloud.GetPreviousProfileInfo(), std::nullopt);
+    EXPECT_EQ(Scripts::Runtime::Boothstrap::StandIns::InUse(), std::vector<std::string>{"cloud save"});
+    EXPECT_TRUE(log.Contains("cloud save: the real service would hand back the profile of an earlier sign-in; none "
+                             "is kept here (stand-in)"))
+        << testing::PrintToString(log.Messages());
 }

@@ -27,8 +27,8 @@
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
-
-#include "SettingsRegistryLoad.h"
+#include "game/Testing/FakeMapDataManager.h"
+#include "game/Testing/SettingsRegistryLoad.h"
 
 #include <filesystem>
 #include <functional>
@@ -113,68 +113,7 @@ namespace MapServiceTesting
         map->Player = player;
     }
 
-    // The saved records in memory, counting the saves.
-    class FakeDataManager final : public Data::IMapDataManager
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeDataManager, Data::IMapDataManager);
-        std::string Key() const override { return "Map_Data_v2"; }
-        std::string MigrationKey() const override { return "Map_Data"; }
-        void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager&) override {}
-        void Load() override {}
-        void Save() override { ++Saves; }
-        void OnLoadSuccessful(Record) override {}
-        void OnLoadUnSuccessful() override {}
-        void OnMigratedLoaded(Record) override {}
-        Record OnSave() override { return nullptr; }
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        Engine::Event<>& OnLoaded() override { return m_Loaded; }
-        int32_t PlayingMap() const override { return Playing; }
-        float ZoomAmount() const override { return Zoom; }
-        Data::MapData* LoadMap(int32_t mapId) override
-        {
-            for (auto& record : Records)
-                if (record->MapId == mapId)
-                    return record.get();
-            return nullptr;
-        }
-        void SetCurrentMap(int32_t mapId) override { Playing = mapId; }
-        void SetMapZoom(float zoom) override { Zoom = zoom; }
-        void SaveData(const Data::MapData& data) override
-        {
-            ++Saves;
-            if (Data::MapData* existing = LoadMap(data.MapId))
-            {
-                if (existing != &data)
-                    *existing = data;
-            }
-            else
-                Records.push_back(std::make_shared<Data::MapData>(data));
-        }
-        void DeleteData(int32_t mapId) override
-        {
-            std::erase_if(Records, [mapId](const auto& record) { return record->MapId == mapId; });
-            ++Saves;
-        }
-        std::vector<Data::MapData> GetLoadedMaps() const override
-        {
-            std::vector<Data::MapData> all;
-            for (const auto& record : Records)
-                all.push_back(*record);
-            return all;
-        }
-
-        std::vector<std::shared_ptr<Data::MapData>> Records;
-        int32_t Playing = 1;
-        float Zoom = 0;
-        int Saves = 0;
-
-    private:
-        Engine::Event<> m_Loaded;
-    };
+    using FakeDataManager = Scripts::Testing::FakeMapDataManager;
 
     class TempFolder final : public IDataPathProvider
     {
@@ -213,7 +152,7 @@ namespace MapServiceTesting
     }
 
     // Loads a settings registry whose maps folder holds the definitions, in order.
-    class SettingsLoad : public MapTests::SettingsRegistryLoad
+    class SettingsLoad : public Scripts::Testing::SettingsRegistryLoad
     {
     public:
         explicit SettingsLoad(const std::vector<Json>& maps) : SettingsRegistryLoad("Maps", FolderOf(maps)) {}

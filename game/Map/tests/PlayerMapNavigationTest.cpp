@@ -28,7 +28,7 @@
 #include "game/Testing/MapServiceStub.h"
 
 #include "ScriptedInput.h"
-#include "SettingsRegistryLoad.h"
+#include "game/Testing/SettingsRegistryLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +225,7 @@ namespace
     };
 
     // The movement settings as the game reads them: "MapMovementSettings" with a step cost of 2.
-    class MovementSettings : public MapTests::SettingsRegistryLoad
+    class MovementSettings : public Scripts::Testing::SettingsRegistryLoad
     {
     public:
         MovementSettings()

@@ -19,6 +19,7 @@ namespace Scripts::Runtime::Campaing
         void DeInitialize() override {}
 
         std::vector<CampaignInfo> Campaigns() const override { return m_Campaigns; }
+        const CampaignInfo* GetCampaign(int32_t campaignId) const override;
 
     private:
         std::vector<CampaignInfo> m_Campaigns;

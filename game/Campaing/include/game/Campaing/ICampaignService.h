@@ -20,6 +20,7 @@ namespace Scripts::Runtime::Campaing
     // One campaign as the start reads it: its state and the rank of its maps.
     struct CampaignInfo
     {
+        int32_t CampaingId = 0;
         CampaignState State = CampaignState::Locked;
         int32_t MapRank = 0;
     };
@@ -30,5 +31,7 @@ namespace Scripts::Runtime::Campaing
         ENGINE_DECLARE_BASES(ICampaignService, Korvel::Framework::Core::IService);
 
         virtual std::vector<CampaignInfo> Campaigns() const = 0;
+        // Null for an id without a campaign.
+        virtual const CampaignInfo* GetCampaign(int32_t campaignId) const = 0;
     };
 } // namespace Scripts::Runtime::Campaing

@@ -3,6 +3,8 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 
+#include <cstdint>
+
 namespace Scripts::Runtime::ChestSlots
 {
     // The timed chest slots as a battle's chest reward asks them.
@@ -13,5 +15,8 @@ namespace Scripts::Runtime::ChestSlots
 
         // Whether a slot is free for a chest.
         virtual bool HaveEmptySlot() const = 0;
+        // The slot holds a chest (waiting, unlocking or ready); std::invalid_argument for an index
+        // outside the slots.
+        virtual bool IsSlotFilled(int32_t slotIndex) const = 0;
     };
 } // namespace Scripts::Runtime::ChestSlots

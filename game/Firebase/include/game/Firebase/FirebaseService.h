@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/FirebaseBridge/FirebaseServices.h"
 #include "framework/Persistence/IPersistentService.h"
+#include "game/Firebase/IFirebaseDBService.h"
 
 #include <cstdint>
 #include <set>
@@ -15,10 +16,11 @@ namespace Scripts::Runtime::Firebase
     // there is no cloud database: the mirrored keys are only counted, and an upload is a log
     // line. The asynchronous forms complete at once, on the main thread.
     class FirebaseService final : public Korvel::Framework::Persistence::IPersistentService,
-                                  public Korvel::Framework::FirebaseBridge::FirebaseServices::IFirebaseService
+                                  public Korvel::Framework::FirebaseBridge::FirebaseServices::IFirebaseService,
+                                  public IFirebaseDBService
     {
     public:
-        ENGINE_DECLARE_BASES(FirebaseService, Korvel::Framework::Persistence::IPersistentService);
+        ENGINE_DECLARE_BASES(FirebaseService, Korvel::Framework::Persistence::IPersistentService, IFirebaseDBService);
 
         // The preferences key of the data id.
         static constexpr const char* DataIdKey = "FirebaseService.DataId";
@@ -45,6 +47,8 @@ namespace Scripts::Runtime::Firebase
         // touched.
         void ClearLocalData();
         const std::set<std::string>& MirroredKeys() const { return m_Mirrored; }
+        // No cloud database keeps an earlier profile here: none (the stand-in says so).
+        std::optional<SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override;
 
         using IPersistentService::GetData;
         using IPersistentService::GetDataAsync;

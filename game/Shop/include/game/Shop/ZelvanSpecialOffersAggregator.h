@@ -8,6 +8,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Shop::SpecialOffers
+{
+    class ISpecialOffer;
+}
+
 namespace Scripts::Runtime::Shop
 {
     class ISpecialOffersAggregator : public Korvel::Framework::Core::IService
@@ -18,6 +23,8 @@ namespace Scripts::Runtime::Shop
         // One more offer setting, with the time its offer was last made.
         virtual void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
                                     Engine::DateTime lastOfferAdded) = 0;
+        // The offers on sale now.
+        virtual std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const = 0;
     };
 
     // The special offers as far as the start needs them: the aggregator keeps its offer
@@ -38,6 +45,8 @@ namespace Scripts::Runtime::Shop
 
         void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
                             Engine::DateTime lastOfferAdded) override;
+        // No offer is made yet.
+        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override { return {}; }
 
         const std::vector<OfferSystem>& OfferSystems() const { return m_OfferSystems; }
 

@@ -17,6 +17,8 @@ namespace Scripts::Runtime::Tutorials
         virtual ~ITutorialDataStorage() = default;
         // The saved data of the tutorial, or null when it has none.
         virtual const TutorialData* GetTutorialData(const std::string& tutorialId) const = 0;
+        // Set while a tutorial runs, from its start to its completion; not saved.
+        virtual bool IsTutorialRunning() const = 0;
     };
 
     class ITutorialManager : public Korvel::Framework::Core::IService

@@ -24,6 +24,8 @@ namespace Scripts::Runtime::Tutorials
 
         const TutorialData* GetTutorialData(const std::string& tutorialId) const override;
         bool EntryTutorialCompleted() const override;
+        // No tutorial is started yet.
+        bool IsTutorialRunning() const override { return false; }
 
         // Records progress (the tutorial steps call it).
         void SetTutorialData(TutorialData data);

@@ -7,6 +7,7 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/ScreenId.h"
 #include "game/Commands/ScreenCommands/ScreenWait.h"
+#include "game/Commands/ShortTypeName.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
@@ -66,9 +67,7 @@ namespace Scripts::Runtime::Boothstrap::Commands
         // The class's name without its namespaces.
         template <typename T> static std::string ShortName()
         {
-            const std::string& name = Engine::TypeInfo::Of<T>().Name();
-            const size_t colon = name.rfind(':');
-            return colon == std::string::npos ? name : name.substr(colon + 1);
+            return ::Scripts::Runtime::Commands::ShortTypeName(Engine::TypeInfo::Of<T>());
         }
 
     protected:

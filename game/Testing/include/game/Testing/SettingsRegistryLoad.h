@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace MapTests
+namespace Scripts::Testing
 {
     // Loads a settings registry in which the named asset is the one given and every other is an
     // empty collection; the registry is torn down again on destruction.
@@ -60,4 +60,4 @@ namespace MapTests
     private:
         std::string m_Text;
     };
-} // namespace MapTests
+} // namespace Scripts::Testing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Analytics/RemoteSpriteStatus.h"
+#include "game/RemoteConfig/RemoteConfiguration.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Scripts::Runtime::Analytics
+{
+    // One promoted app as the player meets it: its remote entry and what the player did with it.
+    struct ZelvanCrossPromoItem
+    {
+        std::string Id;
+        // Times the item was shown.
+        int32_t Impressions = 0;
+        // The install reward was claimed.
+        bool Rewarded = false;
+        std::string TargetAppId;
+        // The item's picture; it is offered only once that is loaded.
+        RemoteSpriteStatus SpriteStatus = RemoteSpriteStatus::Idle;
+        RemoteConfig::RemotePromoItem Config;
+    };
+} // namespace Scripts::Runtime::Analytics

@@ -1,0 +1,41 @@
+#include "game/Commands/Conditions/BattleProgressConditions.h"
+
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Commands/Conditions/ConditionsExtensions.h"
+#include "game/Commands/Conditions/RequiredService.h"
+
+#include <algorithm>
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    void ArenaReached::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_BattleProgress = &RequiredService<Arena::IBattleProgressService>(locator, TypeName());
+    }
+
+    bool ArenaReached::IsTrue()
+    {
+        return Compare(m_Compare, m_BattleProgress->MaxArenaReached(), m_Arena);
+    }
+
+    void BattlesWonCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_BattleProgres = &RequiredService<Arena::IBattleProgressService>(locator, TypeName());
+    }
+
+    bool BattlesWonCondition::IsTrue()
+    {
+        const int32_t won = m_BattleProgres->Progress().BattlesWon;
+        return std::find(m_Count.begin(), m_Count.end(), won) != m_Count.end();
+    }
+
+    void MinimalBattlesWonCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_BattleProgres = &RequiredService<Arena::IBattleProgressService>(locator, TypeName());
+    }
+
+    bool MinimalBattlesWonCondition::IsTrue()
+    {
+        return m_BattleProgres->Progress().BattlesWon >= m_Count;
+    }
+} // namespace Scripts::Runtime::Commands::Conditions

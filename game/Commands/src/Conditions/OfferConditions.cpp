@@ -1,0 +1,34 @@
+#include "game/Commands/Conditions/OfferConditions.h"
+
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
+#include "game/Rewards/IOfferWallRewardService.h"
+#include "game/Shop/ZelvanSpecialOffersAggregator.h"
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    void HaveActiveSpecialOffer::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_SpecialOfferManager = &RequiredService<Shop::ISpecialOffersAggregator>(locator, TypeName());
+    }
+
+    bool HaveActiveSpecialOffer::IsTrue()
+    {
+        return !m_SpecialOfferManager->GetActive().empty() == m_ShouldHaveOffer;
+    }
+
+    bool HasRewardsToProcess::IsTrue()
+    {
+        return m_RewardProvider.HasRewardsForProcessing();
+    }
+
+    void ShouldShowOfferwallCredits::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_OfferWallRewardService = &RequiredService<Rewards::IOfferWallRewardService>(locator, TypeName());
+    }
+
+    bool ShouldShowOfferwallCredits::IsTrue()
+    {
+        return m_OfferWallRewardService->GetOfferwallCredits() > 0;
+    }
+} // namespace Scripts::Runtime::Commands::Conditions

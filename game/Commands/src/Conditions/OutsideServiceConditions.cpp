@@ -1,0 +1,76 @@
+#include "game/Commands/Conditions/OutsideServiceConditions.h"
+
+#include "game/Analytics/IZelvanCrossPromoService.h"
+#include "game/Analytics/IZelvanRateUsService.h"
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Firebase/IFirebaseDBService.h"
+#include "game/Player/IPlayerSettingsService.h"
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    void IsCrossPromoAvailable::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_CrossPromoService = &RequiredService<Analytics::IZelvanCrossPromoService>(locator, TypeName());
+    }
+
+    bool IsCrossPromoAvailable::IsTrue()
+    {
+        Analytics::ZelvanCrossPromoItem item;
+        if (!m_CrossPromoService->TryGetActivePromoItem(item))
+            return false;
+        if (item.Impressions >= item.Config.MaxImpressions)
+            return false;
+        if (item.SpriteStatus != Analytics::RemoteSpriteStatus::Loaded)
+            return false;
+        return !m_CrossPromoService->IsApplicationInstalled(item.TargetAppId);
+    }
+
+    void IsCrossPromoInstalled::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_CrossPromoService = &RequiredService<Analytics::IZelvanCrossPromoService>(locator, TypeName());
+    }
+
+    bool IsCrossPromoInstalled::IsTrue()
+    {
+        Analytics::ZelvanCrossPromoItem item;
+        if (!m_CrossPromoService->TryGetActivePromoItem(item))
+            return false;
+        if (item.Rewarded || item.Impressions < 1)
+            return false;
+        return m_CrossPromoService->IsApplicationInstalled(item.TargetAppId);
+    }
+
+    void ShouldShowRateUs::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_RateUsService = &RequiredService<Analytics::IZelvanRateUsService>(locator, TypeName());
+    }
+
+    bool ShouldShowRateUs::IsTrue()
+    {
+        return m_RateUsService->ShouldShow() && m_RateUsService->CooldownExpired();
+    }
+
+    void HavePreviousSignInInfo::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_FirebaseDBService = &RequiredService<Firebase::IFirebaseDBService>(locator, TypeName());
+    }
+
+    bool HavePreviousSignInInfo::IsTrue()
+    {
+        const auto profile = m_FirebaseDBService->GetPreviousProfileInfo();
+        return profile.has_value() && profile->HasInfo();
+    }
+} // namespace Scripts::Runtime::Commands::Conditions
+
+namespace Scripts::Runtime::Commands
+{
+    void GDPRAgreed::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_PlayerSettings = &Conditions::RequiredService<Player::IPlayerSettingsService>(locator, TypeName());
+    }
+
+    bool GDPRAgreed::IsTrue()
+    {
+        return m_PlayerSettings->Settings().GDPRAggreed == m_ShouldAgreed;
+    }
+} // namespace Scripts::Runtime::Commands

@@ -1,0 +1,44 @@
+#include "game/Commands/Conditions/RemoteConfigConditions.h"
+
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    void RemoteConfigCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_RemoteConfig = &RequiredService<RemoteConfig::IZelvanRemoteConfigService>(locator, TypeName());
+    }
+
+    const RemoteConfig::RemoteConfiguration& RemoteConfigCondition::Config() const
+    {
+        static const RemoteConfig::RemoteConfiguration defaults;
+        const RemoteConfig::RemoteConfiguration* config = m_RemoteConfig->Config();
+        return config != nullptr ? *config : defaults;
+    }
+
+    bool ChallengesEnabledRemoteConfigCondition::IsTrue()
+    {
+        return Config().Challenges.Enabled;
+    }
+
+    bool QuarnOffersABTestCondition::IsTrue()
+    {
+        return Config().QuarnOffersEnabled;
+    }
+
+    bool FirstTimeOfferVariantEnabledCondition::IsTrue()
+    {
+        return Config().FirstTimeOfferVariant == m_Variant;
+    }
+
+    bool HolidayOffersEnabledCondition::IsTrue()
+    {
+        return Config().HolidayOffersEnabled == m_ExpectedValue;
+    }
+
+    bool OffersABTestCondition::IsTrue()
+    {
+        return Config().OffersABTestEnabled == m_ExpectedValue;
+    }
+} // namespace Scripts::Runtime::Commands::Conditions

@@ -1,0 +1,40 @@
+#include "game/Commands/Conditions/WalletConditions.h"
+
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
+#include "game/Commands/Conditions/ConditionsExtensions.h"
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Currencies/ICurrencyInventory.h"
+
+#include <stdexcept>
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    HaveACurrency::HaveACurrency(int32_t mValue,
+                                 std::shared_ptr<const Korvel::Framework::Currencies::GameCurrency> mCurrency,
+                                 Korvel::Framework::Conditions::ConditionCompare mCompare)
+        : m_Value(mValue), m_Currency(std::move(mCurrency)), m_Compare(mCompare)
+    {
+        if (m_Currency == nullptr)
+            throw std::invalid_argument("HaveACurrency needs a currency");
+    }
+
+    void HaveACurrency::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_CurrencyInventory = &RequiredService<Currencies::ICurrencyInventory>(locator, TypeName());
+    }
+
+    bool HaveACurrency::IsTrue()
+    {
+        return Compare(m_Compare, (*m_CurrencyInventory)[*m_Currency], m_Value);
+    }
+
+    void HaveChestInSlot::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_SlotService = &RequiredService<ChestSlots::IZelvanChestSlotsService>(locator, TypeName());
+    }
+
+    bool HaveChestInSlot::IsTrue()
+    {
+        return m_SlotService->IsSlotFilled(0);
+    }
+} // namespace Scripts::Runtime::Commands::Conditions

@@ -1,0 +1,70 @@
+#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/Commands/Conditions/ConditionTopScreenView.h"
+#include "game/Commands/Conditions/DayOfTheWeekCondition.h"
+#include "game/Commands/Conditions/HaveUnitToUpgrade.h"
+#include "game/Commands/Conditions/MapConditions.h"
+#include "game/Commands/Conditions/OfferConditions.h"
+#include "game/Commands/Conditions/OutsideServiceConditions.h"
+#include "game/Commands/Conditions/RemoteConfigConditions.h"
+#include "game/Commands/Conditions/TutorialConditions.h"
+#include "game/Commands/Conditions/WalletConditions.h"
+
+#include "framework/Core/DependencyLocator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Scripts::Runtime::Commands::Conditions;
+using Korvel::Framework::Conditions::ConditionCompare;
+
+// Set up without the service it reads, a condition fails at once, naming itself and the service.
+TEST(ConditionContextsTest, EachConditionNamesItselfAndTheServiceItLacks)
+{
+    struct Case
+    {
+        std::unique_ptr<Korvel::Framework::Conditions::Condition> Condition;
+        const char* Service;
+    };
+    std::vector<Case> cases;
+    cases.push_back({std::make_unique<IsTutorialRunning>(false), "ITutorialDataStorage"});
+    cases.push_back({std::make_unique<EntryTutorialCompleted>(true), "ITutorialManager"});
+    cases.push_back(
+        {std::make_unique<ConditionTopScreenView>(ConditionScreenType::Limit, std::vector<const Engine::TypeInfo*>{}),
+         "IScreenHolderLocator"});
+    cases.push_back({std::make_unique<MapRankReached>(1, false), "IMapDataManager"});
+    cases.push_back({std::make_unique<IsCurrentMapCampaign>(1), "IMapService"});
+    cases.push_back({std::make_unique<CampaignUnlocked>(1), "ICampaignService"});
+    cases.push_back({std::make_unique<HaveDungeonAccessible>(1), "IDungeonService"});
+    cases.push_back({std::make_unique<ArenaReached>(ConditionCompare::GREAT, 0), "IBattleProgressService"});
+    cases.push_back({std::make_unique<HaveChestInSlot>(), "IZelvanChestSlotsService"});
+    cases.push_back({std::make_unique<HaveUnitToUpgrade>(), "IPlayerArmy"});
+    cases.push_back({std::make_unique<DayOfTheWeekCondition>(Engine::DayOfWeek::Monday), "ITimeService"});
+    cases.push_back({std::make_unique<OffersABTestCondition>(true), "IZelvanRemoteConfigService"});
+    cases.push_back({std::make_unique<HaveActiveSpecialOffer>(true), "ISpecialOffersAggregator"});
+    cases.push_back({std::make_unique<ShouldShowOfferwallCredits>(), "IOfferWallRewardService"});
+    cases.push_back({std::make_unique<IsCrossPromoInstalled>(), "IZelvanCrossPromoService"});
+    cases.push_back({std::make_unique<ShouldShowRateUs>(), "IZelvanRateUsService"});
+    cases.push_back({std::make_unique<HavePreviousSignInInfo>(), "IFirebaseDBService"});
+    cases.push_back({std::make_unique<Scripts::Runtime::Commands::GDPRAgreed>(true), "IPlayerSettingsService"});
+    const Korvel::Framework::Core::DependencyLocator<Engine::RootType> empty(false);
+    for (Case& c : cases)
+    {
+        const std::string name(c.Condition->TypeName());
+        SCOPED_TRACE(name);
+        try
+        {
+            c.Condition->SetContexts(empty);
+            ADD_FAILURE() << "set up without its service";
+        }
+        catch (const std::logic_error& error)
+        {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(name), std::string::npos) << what;
+            EXPECT_NE(what.find(c.Service), std::string::npos) << what;
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IService.h"
+
+#include <cstdint>
+
+namespace Scripts::Runtime::Rewards
+{
+    // The credits the offer wall has granted the player.
+    class IOfferWallRewardService : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(IOfferWallRewardService, Korvel::Framework::Core::IService);
+
+        // The credits waiting to be added to the player.
+        virtual int64_t GetOfferwallCredits() const = 0;
+    };
+} // namespace Scripts::Runtime::Rewards
