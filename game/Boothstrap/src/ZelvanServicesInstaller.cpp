@@ -6,6 +6,8 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "game/Adventure/NoAdventureService.h"
+#include "game/Adventure/NoPerksService.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
@@ -72,6 +74,9 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
+        // Stand-ins until the adventure mode exists: no adventure runs, no perk is rolled.
+        Adventure::NoAdventureService NoAdventure;
+        Adventure::NoPerksService NoPerks;
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -151,6 +156,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->Tooltips),
             Descriptor(&owned->PreFightPrompt),
+            Descriptor(&owned->NoAdventure),
+            Descriptor(&owned->NoPerks),
             Descriptor(&owned->Battle),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),

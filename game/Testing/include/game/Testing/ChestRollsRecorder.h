@@ -15,8 +15,6 @@ namespace Scripts::Testing
     // written down.
     class ChestRollsRecorder final : public Scripts::Runtime::Rewards::IZelvanRewardService
     {
-        using RewardList = std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>;
-
     public:
         ENGINE_DECLARE_BASES(ChestRollsRecorder, IZelvanRewardService);
 
@@ -28,5 +26,19 @@ namespace Scripts::Testing
             Asked.emplace_back(chest.Id(), rank);
             return Rolled;
         }
+        // The lined-up roll, then the additional rewards.
+        RewardList GetRewards(const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank,
+                              const RewardList& additionalRewards) override
+        {
+            RewardList rewards = GetRewards(chest, rank);
+            rewards.insert(rewards.end(), additionalRewards.begin(), additionalRewards.end());
+            return rewards;
+        }
+        // Rank entries are not rolled here.
+        RewardList GetRewards(Scripts::Runtime::Rewards::RankRewardsDefinition&, const RewardList&) override
+        {
+            return {};
+        }
+        PreviewList GetRewardTypeCount(Scripts::Runtime::Rewards::RankRewardsDefinition&) override { return {}; }
     };
 } // namespace Scripts::Testing
