@@ -1,5 +1,7 @@
 #include "game/RewardServices/RankRewardsLookup.h"
 
+#include "game/RewardServices/ForRank.h"
+
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/ChestsRewardsScalingSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
@@ -15,13 +17,8 @@ namespace Scripts::Runtime::Rewards
             Settings::SettingsManager::ChestsRewardsScalingSettings());
         const float scaling = scalings != nullptr ? scalings->GetScalingForChest(chest, rank, variant) : 1.0f;
 
-        RankRewardsDefinition* entry = &table.RankRewards.front();
-        for (RankRewardsDefinition& candidate : table.RankRewards)
-        {
-            if (candidate.Rank > rank)
-                break;
-            entry = &candidate;
-        }
+        RankRewardsDefinition* entry =
+            ForRank(table.RankRewards, rank, [](const RankRewardsDefinition& candidate) { return candidate.Rank; });
         entry->RewardScaling = scaling;
         entry->ChestDropConfiguration = chest != nullptr ? chest->ChestDropConfiguration : ChestDropConfiguration();
         return entry;
