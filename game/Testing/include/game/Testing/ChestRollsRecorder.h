@@ -2,6 +2,7 @@
 
 #include "framework/MetaRewards/Interfaces/IRewardAmount.h"
 #include "game/Rewards/IZelvanRewardService.h"
+#include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 namespace Scripts::Testing
 {
-    // Every chest rolls what the test lines up in Rolled; the chest id and rank of each roll are
-    // written down.
+    // Every chest rolls what the test lines up in Rolled, and every rank entry previews Previews;
+    // the chest id and rank of each roll are written down.
     class ChestRollsRecorder final : public Scripts::Runtime::Rewards::IZelvanRewardService
     {
     public:
@@ -20,6 +21,8 @@ namespace Scripts::Testing
 
         RewardList Rolled;
         std::vector<std::pair<int32_t, int32_t>> Asked;
+        PreviewList Previews;
+        std::vector<int32_t> PreviewedRanks;
 
         RewardList GetRewards(const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank) override
         {
@@ -39,6 +42,11 @@ namespace Scripts::Testing
         {
             return {};
         }
-        PreviewList GetRewardTypeCount(Scripts::Runtime::Rewards::RankRewardsDefinition&) override { return {}; }
+        // The lined-up previews; the rank of each previewed entry is written down.
+        PreviewList GetRewardTypeCount(Scripts::Runtime::Rewards::RankRewardsDefinition& definition) override
+        {
+            PreviewedRanks.push_back(definition.Rank);
+            return Previews;
+        }
     };
 } // namespace Scripts::Testing
