@@ -18,7 +18,7 @@ namespace Scripts::Runtime::Rewards
         }
     } // namespace
 
-    void CardRewardAmountService::Claim(const std::shared_ptr<CardRewardAmount>&)
+    void CardRewardAmountService::Claim(const CardRewardAmount&)
     {
         throw std::logic_error("This is undesired use case clam should by done in concrete service implementation");
     }

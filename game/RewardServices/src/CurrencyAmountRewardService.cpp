@@ -14,19 +14,18 @@ namespace Scripts::Runtime::Rewards
         m_Wallet = context.ServiceLocator().Get<Currencies::ICurrencyInventory>();
     }
 
-    void CurrencyAmountRewardService::Claim(const std::shared_ptr<CurrencyRewardAmount>& reward)
+    void CurrencyAmountRewardService::Claim(const CurrencyRewardAmount& reward)
     {
-        const auto* currency = reward != nullptr ? reward->Currency.Get() : nullptr;
+        const auto* currency = reward.Currency.Get();
         if (currency == nullptr)
         {
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CurrencyAmountRewardService>().Warning(
-                "A currency reward without a currency grants nothing: {0}",
-                reward != nullptr ? reward->ToString() : std::string("None"));
+                "A currency reward without a currency grants nothing: {0}", reward.ToString());
             return;
         }
         if (m_Wallet == nullptr)
             throw std::logic_error("Currency rewards need the wallet (ICurrencyInventory), which is not registered.");
-        m_Wallet->WithReason("reward", std::nullopt)->Add(*currency, reward->Amount());
+        m_Wallet->WithReason("reward", std::nullopt)->Add(*currency, reward.Amount());
     }
 
     std::shared_ptr<CurrencyRewardAmount> CurrencyAmountRewardService::GenerateIfNecessary(

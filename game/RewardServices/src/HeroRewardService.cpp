@@ -17,13 +17,11 @@ namespace Scripts::Runtime::Rewards
         m_HeroCards = locator.Get<::Scripts::Cards::IHeroCardsService>();
     }
 
-    void HeroRewardService::Claim(const std::shared_ptr<HeroRewardAmount>& reward)
+    void HeroRewardService::Claim(const HeroRewardAmount& reward)
     {
-        if (reward == nullptr)
-            return;
         if (m_Heroes == nullptr)
             throw std::logic_error("Hero rewards need the player's heroes, which are not registered.");
-        m_Heroes->AddHero(reward->CardId(), reward->Amount());
+        m_Heroes->AddHero(reward.CardId(), reward.Amount());
     }
 
     std::shared_ptr<HeroRewardAmount> HeroRewardService::GenerateIfNecessary(

@@ -15,13 +15,11 @@ namespace Scripts::Runtime::Rewards
         m_Adventure = locator.Get<Adventure::IAdventureService>();
     }
 
-    void PerkRewardAmountService::Claim(const std::shared_ptr<PerkRewardAmount>& reward)
+    void PerkRewardAmountService::Claim(const PerkRewardAmount& reward)
     {
-        if (reward == nullptr)
-            return;
         if (m_Perks == nullptr)
             throw std::logic_error("Perk rewards need the perks service, which is not registered.");
-        m_Perks->AddPerks({reward->Perk()});
+        m_Perks->AddPerks({reward.Perk()});
     }
 
     std::shared_ptr<PerkRewardAmount> PerkRewardAmountService::GenerateIfNecessary(

@@ -33,10 +33,9 @@ namespace Scripts::Runtime::Rewards
         m_Cards = context.ServiceLocator().Get<Spells::IZelvanSpellCardService>();
     }
 
-    void SpellCardAmountRewardService::Claim(const std::shared_ptr<SpellCardRewardAmount>& reward)
+    void SpellCardAmountRewardService::Claim(const SpellCardRewardAmount& reward)
     {
-        if (reward != nullptr)
-            Require(m_Cards).AddZelvanCard(reward->CardId(), reward->Amount());
+        Require(m_Cards).AddZelvanCard(reward.CardId(), reward.Amount());
     }
 
     std::shared_ptr<SpellCardRewardAmount> SpellCardAmountRewardService::GenerateIfNecessary(

@@ -19,13 +19,11 @@ namespace Scripts::Runtime::Rewards
         m_Cards = locator.Get<Cards::Units::IZelvanUnitCardService>();
     }
 
-    void UnitCardRewardAmountService::Claim(const std::shared_ptr<UnitCardRewardAmount>& reward)
+    void UnitCardRewardAmountService::Claim(const UnitCardRewardAmount& reward)
     {
-        if (reward == nullptr)
-            return;
         if (m_Cards == nullptr)
             throw std::logic_error("Unit card rewards need the unit card service, which is not registered.");
-        m_Cards->AddZelvanCard(reward->CardId(), reward->Amount());
+        m_Cards->AddZelvanCard(reward.CardId(), reward.Amount());
     }
 
     std::shared_ptr<UnitCardRewardAmount> UnitCardRewardAmountService::GenerateIfNecessary(

@@ -12,13 +12,13 @@ namespace Scripts::Runtime::Rewards
         m_Database = context.ServiceLocator().Get<Cards::Units::IUnitCardsPlayerDatabase>();
     }
 
-    void UpgradeCardRewardAmountService::Claim(const std::shared_ptr<UpgradeCardRewardAmount>& reward)
+    void UpgradeCardRewardAmountService::Claim(const UpgradeCardRewardAmount& reward)
     {
-        if (reward == nullptr || reward->UpgradeCard == nullptr)
+        if (reward.UpgradeCard == nullptr)
             return;
         if (m_Database == nullptr)
             throw std::logic_error("Card upgrades need the unit card database, which is not registered.");
-        const int32_t cardId = reward->UpgradeCard->Id();
+        const int32_t cardId = reward.UpgradeCard->Id();
         if (!m_Database->IsInDatabase(cardId))
             m_Database->AddCard(cardId, 1);
         m_Database->IncreaseCardVariant(cardId);

@@ -73,13 +73,13 @@ namespace RewardServicesTests
             EXPECT_EQ(amount->Amount(), drawn) << draw;
         }
 
-        services.Currency->Claim(amount);
+        services.Currency->Claim(*amount);
         ASSERT_EQ(services.Wallet.Log.size(), 1u);
         EXPECT_EQ(services.Wallet.Log[0], (Scripts::Testing::FakeWallet::Entry{"reward", "<none>", 1, 7}));
 
         // Without a currency nothing is granted, and the amount is logged.
         Engine::Log::ScopedCapture capture;
-        services.Currency->Claim(std::make_shared<CurrencyRewardAmount>());
+        services.Currency->Claim(CurrencyRewardAmount());
         EXPECT_EQ(services.Wallet.Log.size(), 1u);
         EXPECT_TRUE(capture.Contains("A currency reward without a currency grants nothing"));
     }
@@ -173,7 +173,7 @@ namespace RewardServicesTests
         }
 
         EXPECT_EQ(services.Cards->GenerateIfNecessary(Generic(CardRewardType::Specific, Rarity(2), 2)), nullptr);
-        EXPECT_THROW(services.Cards->Claim(Generic(CardRewardType::Unit, Rarity(2), 2)), std::logic_error);
+        EXPECT_THROW(services.Cards->Claim(*Generic(CardRewardType::Unit, Rarity(2), 2)), std::logic_error);
     }
 
     TEST(HeroRewardServiceTest, WithoutAnUnlockedHeroThereIsNoAmount)
@@ -195,8 +195,8 @@ namespace RewardServicesTests
         AmountServices services;
         auto upgrade = std::make_shared<UpgradeCardRewardAmount>();
         upgrade->UpgradeCard = Unit(12, Rarity(1));
-        services.Upgrades->Claim(upgrade);
-        services.Upgrades->Claim(upgrade);
+        services.Upgrades->Claim(*upgrade);
+        services.Upgrades->Claim(*upgrade);
         EXPECT_EQ(services.UnitDatabase.Changes, (std::vector<std::string>{"add 12 x1", "raise 12", "raise 12"}));
     }
 } // namespace RewardServicesTests

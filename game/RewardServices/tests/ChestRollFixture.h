@@ -7,6 +7,7 @@
 #include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/RewardHelper.h"
 #include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/UnitTemplateStub.h"
 
 #include <memory>
 #include <stdexcept>
@@ -27,7 +28,7 @@ namespace RewardServicesTests
         int32_t CardCap = 1000;
         int32_t NextCardId = 1000;
 
-        void Claim(const std::shared_ptr<IRewardAmount>&) override {}
+        void Claim(const IRewardAmount&) override {}
         std::shared_ptr<IRewardAmount> GenerateIfNecessary(const std::shared_ptr<IRewardAmount>& amount) override
         {
             if (auto currency = std::dynamic_pointer_cast<CurrencyRewardAmount>(amount))
@@ -71,32 +72,6 @@ namespace RewardServicesTests
         }
     };
 
-    // A creature kind of a rarity.
-    class RarityTemplate final : public External_Assets::HexCombat::Scripts::Core::IUnitTemplate
-    {
-    public:
-        explicit RarityTemplate(int rarity) : m_Rarity(rarity) {}
-
-        int Id() const override { return 1; }
-        std::string Name() const override { return "Unit"; }
-        std::string Label() const override { return "Unit"; }
-        int UnitSize() const override { return 1; }
-        int Rarity() const override { return m_Rarity; }
-        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
-        const Scripts::Runtime::Units::UnitSkin* UnitSkin() const override { return nullptr; }
-        const Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
-        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return nullptr; }
-        float UnitHeight() const override { return 1; }
-        const Scripts::Runtime::Units::UnitStats& CurrentStats() const override { return m_Stats; }
-        std::string UnitPrefab() const override { return {}; }
-        int Level() const override { return 1; }
-        bool Equals(const IUnitTemplate* other) const override { return other == this; }
-
-    private:
-        int m_Rarity;
-        Scripts::Runtime::Units::UnitStats m_Stats;
-    };
-
     // An army of stacks of (rarity, full strength).
     class FakeArmy final : public Scripts::Testing::PlayerArmyStub
     {
@@ -108,7 +83,7 @@ namespace RewardServicesTests
         void Add(int rarity, int maxCount)
         {
             auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
-            stack->SetUnitTemplate(std::make_shared<RarityTemplate>(rarity));
+            stack->SetUnitTemplate(std::make_shared<Scripts::Testing::UnitTemplateStub>(rarity));
             stack->SetMaxCount(maxCount);
             Stacks.Army().push_back(std::move(stack));
         }

@@ -91,6 +91,16 @@ namespace RewardServicesTests
             }
         };
 
+        SerializedReward RarityBasedUnit(float dollars)
+        {
+            SerializedReward unit;
+            unit.RewardType = SerializedRewardType::Unit;
+            unit.RarityBased = true;
+            unit.Rarity = Rarity(2);
+            unit.Dollars = dollars;
+            return unit;
+        }
+
         std::string Describe(const IRewardAmount& amount)
         {
             if (const auto* card = dynamic_cast<const CardRewardAmount*>(&amount))
@@ -105,11 +115,7 @@ namespace RewardServicesTests
     TEST(SerializedRewardsTest, OneSeedMakesTheSameRewards)
     {
         SerializedRewards services;
-        SerializedReward unit;
-        unit.RewardType = SerializedRewardType::Unit;
-        unit.RarityBased = true;
-        unit.Rarity = Rarity(2);
-        unit.Dollars = 2.5f;
+        SerializedReward unit = RarityBasedUnit(2.5f);
         SerializedReward resource;
         resource.RewardType = SerializedRewardType::CurrencyType;
         resource.CurrencyType = services.Resources;
@@ -161,10 +167,7 @@ namespace RewardServicesTests
     {
         SerializedRewards services;
         SeedRandom random(3);
-        SerializedReward unit;
-        unit.RewardType = SerializedRewardType::Unit;
-        unit.RarityBased = true;
-        unit.Rarity = Rarity(2);
+        const SerializedReward unit = RarityBasedUnit(0);
         RejectingFilter filter;
         const auto made = services.Factory.Create(unit, random, 0, &filter, "test");
         ASSERT_EQ(filter.Seen.size(), 16u);
@@ -174,11 +177,7 @@ namespace RewardServicesTests
     TEST(SerializedRewardsTest, ARewardNamesItsKindObjectAndPrice)
     {
         SerializedRewards services;
-        SerializedReward unit;
-        unit.RewardType = SerializedRewardType::Unit;
-        unit.RarityBased = true;
-        unit.Rarity = Rarity(2);
-        unit.Dollars = 2.5f;
+        SerializedReward unit = RarityBasedUnit(2.5f);
         EXPECT_EQ(unit.ToString(), "Unit R2 : $2.5");
 
         unit.RewardType = static_cast<SerializedRewardType>(9);

@@ -92,7 +92,7 @@ namespace RewardServicesTests
         auto* factory = m_Service->AmountFactory.Get();
         ASSERT_NE(factory, nullptr);
         for (const auto& reward : m_Rolled)
-            factory->GetService(*reward)->Claim(reward);
+            factory->GetService(*reward)->Claim(*reward);
         ASSERT_EQ(m_Player.Wallet.Log.size(), 2u);
         for (const auto& entry : m_Player.Wallet.Log)
             EXPECT_EQ(entry.Reason, "reward");

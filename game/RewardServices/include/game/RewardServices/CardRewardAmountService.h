@@ -34,7 +34,7 @@ namespace Scripts::Runtime::Rewards
         Engine::AssetLink<HeroRewardService> HeroRewardAmountService;
 
         // Always std::logic_error: a plain card amount is never granted.
-        void Claim(const std::shared_ptr<CardRewardAmount>& reward) override;
+        void Claim(const CardRewardAmount& reward) override;
         // Random: a spell one time in five when a spell of the rarity is unlocked, else (or when no
         // spell could be chosen) a unit; Unit, Spell, Hero: that kind; Specific: null.
         std::shared_ptr<CardRewardAmount> GenerateIfNecessary(const std::shared_ptr<CardRewardAmount>& amount) override;

@@ -33,8 +33,7 @@ namespace Scripts::Runtime::Rewards
         void DeInitialize() override {}
 
         // Into the wallet, for the reason "reward"; an amount without a currency grants nothing.
-        void Claim(
-            const std::shared_ptr<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>& reward) override;
+        void Claim(const Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount& reward) override;
         // Draws the amount from MinAmount to MaxAmount, both included.
         std::shared_ptr<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount> GenerateIfNecessary(
             const std::shared_ptr<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>& amount) override;

@@ -36,7 +36,7 @@ namespace Scripts::Runtime::Rewards
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        void Claim(const std::shared_ptr<HeroRewardAmount>& reward) override;
+        void Claim(const HeroRewardAmount& reward) override;
         // Picks an unlocked hero of the rarity, else any unlocked hero; null without one.
         std::shared_ptr<HeroRewardAmount> GenerateIfNecessary(const std::shared_ptr<HeroRewardAmount>& amount) override;
 

@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Rewards
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        void Claim(const std::shared_ptr<PerkRewardAmount>& reward) override;
+        void Claim(const PerkRewardAmount& reward) override;
         // Rolls one perk of the running adventure; null outside an adventure or without a perk.
         std::shared_ptr<PerkRewardAmount> GenerateIfNecessary(const std::shared_ptr<PerkRewardAmount>& amount) override;
 

@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Rewards
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        void Claim(const std::shared_ptr<SpellCardRewardAmount>& reward) override;
+        void Claim(const SpellCardRewardAmount& reward) override;
         // Picks an unlocked card that is not maxed, of the rarity (else of the highest lower
         // rarity, else any), and cuts the count to what the card can still take.
         std::shared_ptr<SpellCardRewardAmount> GenerateIfNecessary(

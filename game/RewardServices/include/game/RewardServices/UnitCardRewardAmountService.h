@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Rewards
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        void Claim(const std::shared_ptr<UnitCardRewardAmount>& reward) override;
+        void Claim(const UnitCardRewardAmount& reward) override;
         // Picks an unlocked card of the rarity (else of the highest lower rarity, else any) among
         // the listed factions; null, logged, when none is left.
         std::shared_ptr<UnitCardRewardAmount> GenerateIfNecessary(

@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Rewards
         void DeInitialize() override {}
 
         // Raises the card to its next variant, adding one copy first when it is not owned.
-        void Claim(const std::shared_ptr<UpgradeCardRewardAmount>& reward) override;
+        void Claim(const UpgradeCardRewardAmount& reward) override;
         std::shared_ptr<UpgradeCardRewardAmount> GenerateIfNecessary(
             const std::shared_ptr<UpgradeCardRewardAmount>& amount) override
         {

@@ -3,7 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 #include "framework/MetaRewards/Interfaces/IRewardAmount.h"
-#include "framework/MetaRewards/Services/IRewardAmountService.h"
+#include "game/Rewards/IRewardAmountService.h"
 
 namespace Scripts::Runtime::Rewards
 {
@@ -14,7 +14,7 @@ namespace Scripts::Runtime::Rewards
         ENGINE_DECLARE_BASES(IRewardAmountServiceFactory, Korvel::Framework::Core::IService);
 
         // Null when no service serves the amount's class: the caller logs the amount and skips it.
-        virtual Korvel::Framework::MetaRewards::Amounts::IRewardAmountService* GetService(
+        virtual IRewardAmountService* GetService(
             const Korvel::Framework::MetaRewards::Interfaces::IRewardAmount& reward) = 0;
     };
 } // namespace Scripts::Runtime::Rewards

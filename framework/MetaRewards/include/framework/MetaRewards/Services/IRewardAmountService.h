@@ -16,7 +16,7 @@ namespace Korvel::Framework::MetaRewards::Amounts
     public:
         ENGINE_DECLARE_BASES(IRewardAmountService, Core::IService);
 
-        virtual void Claim(const std::shared_ptr<Interfaces::IRewardAmount>& reward) = 0;
+        virtual void Claim(const Interfaces::IRewardAmount& reward) = 0;
         // The completed amount, or null when nothing could be chosen for it.
         virtual std::shared_ptr<Interfaces::IRewardAmount> GenerateIfNecessary(
             const std::shared_ptr<Interfaces::IRewardAmount>& amount) = 0;
@@ -28,7 +28,7 @@ namespace Korvel::Framework::MetaRewards::Amounts
     public:
         virtual ~IRewardAmountServiceOf() = default;
 
-        virtual void Claim(const std::shared_ptr<T>& reward) = 0;
+        virtual void Claim(const T& reward) = 0;
         virtual std::shared_ptr<T> GenerateIfNecessary(const std::shared_ptr<T>& amount) = 0;
     };
 } // namespace Korvel::Framework::MetaRewards::Amounts

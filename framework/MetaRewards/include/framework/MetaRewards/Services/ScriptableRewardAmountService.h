@@ -29,7 +29,13 @@ namespace Korvel::Framework::MetaRewards::Amounts
         using IRewardAmountServiceOf<T>::Claim;
         using IRewardAmountServiceOf<T>::GenerateIfNecessary;
 
-        void Claim(const std::shared_ptr<Interfaces::IRewardAmount>& reward) override { Claim(As(reward)); }
+        void Claim(const Interfaces::IRewardAmount& reward) override
+        {
+            const T* typed = dynamic_cast<const T*>(&reward);
+            if (typed == nullptr)
+                throw WrongAmount(reward);
+            Claim(*typed);
+        }
         std::shared_ptr<Interfaces::IRewardAmount> GenerateIfNecessary(
             const std::shared_ptr<Interfaces::IRewardAmount>& amount) override
         {
@@ -43,9 +49,14 @@ namespace Korvel::Framework::MetaRewards::Amounts
                 return nullptr;
             auto typed = std::dynamic_pointer_cast<T>(amount);
             if (typed == nullptr)
-                throw std::invalid_argument("The amount " + Engine::DemangledName(typeid(*amount)) + " is not a " +
-                                            Engine::DemangledName(typeid(T)) + ".");
+                throw WrongAmount(*amount);
             return typed;
+        }
+
+        static std::invalid_argument WrongAmount(const Interfaces::IRewardAmount& amount)
+        {
+            return std::invalid_argument("The amount " + Engine::DemangledName(typeid(amount)) + " is not a " +
+                                         Engine::DemangledName(typeid(T)) + ".");
         }
     };
 } // namespace Korvel::Framework::MetaRewards::Amounts
