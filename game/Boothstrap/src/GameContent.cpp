@@ -60,6 +60,7 @@
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
 #include "game/Quests/ZelvanQuestSystem.h"
+#include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Runtime/AdEventRequest.h"
@@ -356,6 +357,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
         Rewards::RegisterRewardAssetTypes();
+        Rewards::RegisterRewardServiceTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");

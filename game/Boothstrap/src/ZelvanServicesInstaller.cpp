@@ -6,6 +6,8 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "game/Adventure/NoAdventureService.h"
+#include "game/Adventure/NoPerksService.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
@@ -30,6 +32,9 @@
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
+#include "game/RewardServices/DollarConversionService.h"
+#include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
+#include "game/RewardServices/SerializedRewardFactoryService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/TooltipService.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -72,6 +77,12 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
+        // Stand-ins until the adventure mode exists: no adventure runs, no perk is rolled.
+        Adventure::NoAdventureService NoAdventure;
+        Adventure::NoPerksService NoPerks;
+        Rewards::DollarConversionService DollarConversion;
+        Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
+        Rewards::SerializedRewardFactoryService SerializedRewards;
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -132,27 +143,19 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->GameStateData),
-            Descriptor(&owned->Wallet),
-            Descriptor(&owned->Avatars),
-            Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->UnitsHealth),
-            Descriptor(&owned->Input),
-            Descriptor(&owned->DataPath),
-            Descriptor(&owned->Random),
-            Descriptor(&owned->VersionUpdate),
-            Descriptor(&owned->PlayerSettings),
-            Descriptor(&owned->GameSession),
-            Descriptor(&owned->ScreenHolderLocator),
-            Descriptor(&owned->AutoHeal),
-            Descriptor(&owned->MovementPoints),
-            Descriptor(&owned->HeroCards),
-            Descriptor(&owned->Tooltips),
-            Descriptor(&owned->PreFightPrompt),
-            Descriptor(&owned->Battle),
-            Descriptor(cloudSave),
+            Descriptor(&owned->GameStateData),  Descriptor(&owned->Wallet),
+            Descriptor(&owned->Avatars),        Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),       Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->UnitsHealth),    Descriptor(&owned->Input),
+            Descriptor(&owned->DataPath),       Descriptor(&owned->Random),
+            Descriptor(&owned->VersionUpdate),  Descriptor(&owned->PlayerSettings),
+            Descriptor(&owned->GameSession),    Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),       Descriptor(&owned->MovementPoints),
+            Descriptor(&owned->HeroCards),      Descriptor(&owned->Tooltips),
+            Descriptor(&owned->PreFightPrompt), Descriptor(&owned->NoAdventure),
+            Descriptor(&owned->NoPerks),        Descriptor(&owned->DollarConversion),
+            Descriptor(&owned->IsNewCard),      Descriptor(&owned->SerializedRewards),
+            Descriptor(&owned->Battle),         Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

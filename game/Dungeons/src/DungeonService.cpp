@@ -18,6 +18,7 @@
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
+#include "game/RewardServices/RankRewardsLookup.h"
 #include "game/Rewards/ChestRewardPreview.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
@@ -248,8 +249,21 @@ namespace Scripts::Runtime::Dungeons
         if (Rewards::UpgradeCardRewardsDefinition* upgrades = WithRewards(record))
             for (auto& preview : upgrades->Preview(1))
                 previews.push_back(std::move(preview));
-        if (std::shared_ptr<Rewards::ZelvanRewardChest> chest = record.Settings->RewardChest.Shared())
-            previews.push_back(std::make_shared<Rewards::ChestRewardPreview>(*chest));
+        std::shared_ptr<Rewards::ZelvanRewardChest> chest = record.Settings->RewardChest.Shared();
+        if (chest == nullptr)
+            return previews;
+        previews.push_back(std::make_shared<Rewards::ChestRewardPreview>(*chest));
+        // A chest that shows its content previews what it holds at the highest arena reached.
+        if (chest->ShowContent && m_RewardService != nullptr && m_BattleProgressService != nullptr)
+        {
+            const auto* config =
+                m_ZelvanRemoteConfigService != nullptr ? m_ZelvanRemoteConfigService->Config() : nullptr;
+            if (Rewards::RankRewardsDefinition* definition = Rewards::GetRankRewards(
+                    chest->GetRankRewardsDefinitions(), m_BattleProgressService->MaxArenaReached(),
+                    config != nullptr ? config->ChestRewardScalingVariant : 0))
+                for (auto& preview : m_RewardService->GetRewardTypeCount(*definition))
+                    previews.push_back(std::move(preview));
+        }
         return previews;
     }
 

@@ -16,6 +16,7 @@
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
@@ -208,8 +209,13 @@ namespace
             m_Service = std::make_unique<TestDungeonService>();
             Commands.DungeonClaims.clear();
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
-            m_Context->Start({Descriptor(&Army), Descriptor(&Screens), Descriptor(&Commands), Descriptor(&Progress),
-                              Descriptor(&Maps), Descriptor(&Wallet), Descriptor(m_Service.get())});
+            if (WithChestRolls)
+                m_Context->Start({Descriptor(&Army), Descriptor(&Screens), Descriptor(&Commands), Descriptor(&Progress),
+                                  Descriptor(&Maps), Descriptor(&Wallet), Descriptor(&Rolls),
+                                  Descriptor(m_Service.get())});
+            else
+                m_Context->Start({Descriptor(&Army), Descriptor(&Screens), Descriptor(&Commands), Descriptor(&Progress),
+                                  Descriptor(&Maps), Descriptor(&Wallet), Descriptor(m_Service.get())});
             m_Service->OnDungeonEnter().Add([this](DungeonData* record)
                                             { Events.push_back("enter " + std::to_string(record->ID)); });
             m_Service->OnDungeonExit().Add([this](DungeonData* record)
@@ -239,6 +245,9 @@ namespace
         FakeProgress Progress;
         FakeMaps Maps;
         FakeWallet Wallet;
+        // Registered by a start when set.
+        bool WithChestRolls = false;
+        Scripts::Testing::ChestRollsRecorder Rolls;
         std::vector<std::string> Events;
 
     private:
@@ -462,4 +471,27 @@ TEST_F(DungeonServiceTest, RewardsAreTheUpgradeCardsAtScalingOneAndTheChestPrevi
     // Rolling a chest needs the chest reward service, which this start has not.
     EXPECT_THROW(service.GetRewards(2), std::logic_error);
     EXPECT_THROW(service.GetRewards(99), std::invalid_argument);
+}
+
+TEST_F(DungeonServiceTest, AChestThatShowsItsContentPreviewsItsEntryAtTheHighestArenaReached)
+{
+    LoadSettings({Dungeon(1, DungeonClass::Bronze)});
+    WithChestRolls = true;
+    Progress.State.ArenaProgres.MaxArenaReached = 4;
+    DungeonService& service = Start();
+    auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
+    chest->RankRewards.RankRewards.resize(2);
+    chest->RankRewards.RankRewards[0].Rank = 0;
+    chest->RankRewards.RankRewards[1].Rank = 3;
+    service.GetSettings(1)->RewardChest = chest;
+    Rolls.Previews = {std::make_shared<Scripts::Runtime::Rewards::ChestRewardPreview>(
+        Scripts::Runtime::Rewards::ZelvanRewardChest{})};
+
+    EXPECT_EQ(service.GetRewardPreview(1).size(), 1u) << "a chest that hides its content previews itself only";
+    chest->ShowContent = true;
+    EXPECT_EQ(service.GetRewardPreview(1).size(), 2u);
+    EXPECT_EQ(Rolls.PreviewedRanks, (std::vector<int32_t>{3}));
+    // An empty rank table has nothing to preview.
+    chest->RankRewards.RankRewards.clear();
+    EXPECT_EQ(service.GetRewardPreview(1).size(), 1u);
 }

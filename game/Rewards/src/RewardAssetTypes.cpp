@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/MetaRewards/RewardType.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Rewards/ArenaRankRewardsConfig.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
@@ -12,6 +13,8 @@
 #include "game/Rewards/ConcreteCardRangeRewardGenerator.h"
 #include "game/Rewards/CurrencyRangeRewardGenerator.h"
 #include "game/Rewards/CurrencyTypeRangeRewardGenerator.h"
+#include "game/Rewards/RewardAmountClasses.h"
+#include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/ZelvanReward.h"
@@ -42,5 +45,8 @@ namespace Scripts::Runtime::Rewards
         Engine::DataAssetTypes::Register<CurrencyTypeRangeRewardGenerator>("CurrencyTypeRangeRewardGenerator");
         Engine::DataAssetTypes::Register<ConcreteCardRangeRewardGenerator>("ConcreteCardRangeRewardGenerator");
         Engine::DataAssetTypes::Register<HeroRangeRewardGenerator>("HeroRangeRewardGenerator");
+        RegisterRewardAmountClasses();
+        Engine::DataAssetTypes::Register<ScriptableRewardAmountServiceFactory>("ScriptableRewardAmountServiceFactory");
+        Boothstrap::ServiceComponents::Register<ScriptableRewardAmountServiceFactory>();
     }
 } // namespace Scripts::Runtime::Rewards

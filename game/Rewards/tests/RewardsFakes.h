@@ -6,6 +6,7 @@
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/UnitTemplateStub.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>
@@ -39,31 +40,6 @@ namespace RewardsTests
 
     using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
-    // A creature kind with its health.
-    class HealthTemplate final : public External_Assets::HexCombat::Scripts::Core::IUnitTemplate
-    {
-    public:
-        explicit HealthTemplate(float health) { m_Stats.Health = health; }
-
-        int Id() const override { return 1; }
-        std::string Name() const override { return "Unit"; }
-        std::string Label() const override { return "Unit"; }
-        int UnitSize() const override { return 1; }
-        int Rarity() const override { return 1; }
-        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
-        const Scripts::Runtime::Units::UnitSkin* UnitSkin() const override { return nullptr; }
-        const Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
-        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return nullptr; }
-        float UnitHeight() const override { return 1; }
-        const Scripts::Runtime::Units::UnitStats& CurrentStats() const override { return m_Stats; }
-        std::string UnitPrefab() const override { return {}; }
-        int Level() const override { return 1; }
-        bool Equals(const IUnitTemplate* other) const override { return other == this; }
-
-    private:
-        Scripts::Runtime::Units::UnitStats m_Stats;
-    };
-
     // A battle side's result with the given losses (count lost, one creature's health).
     inline External_Assets::HexCombat::Scripts::Core::PlayerResult Losses(
         std::initializer_list<std::pair<int, float>> losses, bool win = false)
@@ -73,7 +49,7 @@ namespace RewardsTests
         for (const auto& [count, health] : losses)
         {
             auto unit = std::make_shared<External_Assets::HexCombat::Scripts::Core::UnitCombat>();
-            unit->SetUnitTemplate(std::make_shared<HealthTemplate>(health));
+            unit->SetUnitTemplate(std::make_shared<Scripts::Testing::UnitTemplateStub>(1, health));
             unit->SetStartingCount(count + 1);
             unit->SetCount(count);
             result.UnitState.push_back(unit);

@@ -142,7 +142,9 @@ TEST_F(ShippedChestsTest, ArenaWinsFollowTheCycleAndTutorialWinsTheTutorialChest
     ASSERT_NE(tutorial, nullptr);
     const auto chest = tutorial->Asset();
     ASSERT_NE(chest, nullptr);
-    EXPECT_FALSE(definitions->IsSLotChest(chest->Chest.get())) << "a tutorial chest opens at once";
+    EXPECT_TRUE(definitions->IsSLotChest(chest->Chest.get()))
+        << "a tutorial chest waits five minutes in a slot: no arena win opens its chest at once";
+    EXPECT_EQ(chest->Chest->Type->UnlockTime.TotalSeconds(), 300);
     const auto wooden = definitions->GetZelvanChest(1)->Asset();
     ASSERT_NE(wooden, nullptr);
     EXPECT_TRUE(definitions->IsSLotChest(wooden->Chest.get())) << "an arena chest waits three hours in a slot";

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,30 @@ namespace Scripts::Runtime::Settings
         KORVEL_SETTING(RoundingSettings, Korvel::Framework::Settings::SettingObject);
 
         std::vector<RoundingTableRow> ResourceRoundingTable;
+
+        // The count rounded to the nearest multiple of the factor of its size (an exact half
+        // rounds down): a row's factor covers the counts above its Max up to the next row's Max,
+        // row 0's also those up to row 1's Max, the last row's every larger count. A factor of 0
+        // or less, or no table, leaves the count as it is. Both types round alike.
+        int32_t Round(int32_t count, RoundingType type) const
+        {
+            (void)type;
+            if (ResourceRoundingTable.empty())
+                return count;
+            size_t row = ResourceRoundingTable.size() - 1;
+            for (size_t index = 0; index < ResourceRoundingTable.size(); ++index)
+                if (ResourceRoundingTable[index].Max >= count)
+                {
+                    row = index < 2 ? 0 : index - 1;
+                    break;
+                }
+            const int32_t factor = ResourceRoundingTable[row].RoundFactor;
+            if (factor <= 0)
+                return count;
+            const int32_t quotient = count / factor;
+            const int32_t rest = count - quotient * factor;
+            return quotient * factor + (rest > factor / 2 ? factor : 0);
+        }
 
     private:
         friend struct Engine::Reflect::Access;

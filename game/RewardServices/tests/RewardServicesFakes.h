@@ -1,0 +1,276 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Random.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/Localization/TextReference.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/Combat/Players/HeroCardReference.h"
+#include "game/HeroCards/IHeroCardsService.h"
+#include "game/RewardServices/CardRewardAmountService.h"
+#include "game/RewardServices/CurrencyAmountRewardService.h"
+#include "game/RewardServices/HeroRewardService.h"
+#include "game/RewardServices/PerkRewardAmountService.h"
+#include "game/RewardServices/SpellCardAmountRewardService.h"
+#include "game/RewardServices/UnitCardRewardAmountService.h"
+#include "game/RewardServices/UpgradeCardRewardAmountService.h"
+#include "game/Rewards/RewardAmountClasses.h"
+#include "game/Spells/SpellCard.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/OwnedSpellCardsStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace RewardServicesTests
+{
+    using Korvel::Framework::MetaCards::GameCardRarity;
+    using Scripts::Cards::UnitCard;
+    using Scripts::Cards::UnitCardReference;
+    using Scripts::Cards::Spells::SpellCard;
+    using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;
+    using HeroCardReference = External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference;
+
+    inline std::shared_ptr<GameCardRarity> Rarity(int32_t value)
+    {
+        auto rarity = Engine::DataAsset::Create<GameCardRarity>();
+        rarity->SetName("R" + std::to_string(value));
+        rarity->Value = value;
+        return rarity;
+    }
+
+    inline std::shared_ptr<UnitCard> Unit(int32_t id, const std::shared_ptr<GameCardRarity>& rarity)
+    {
+        auto card = std::make_shared<UnitCard>();
+        card->SetId(id);
+        card->SetName("Unit" + std::to_string(id));
+        card->SetCardRarity(rarity);
+        return card;
+    }
+
+    // A card class that lets a test set the rarity.
+    template <typename Card> class WithRarity final : public Card
+    {
+    public:
+        WithRarity(int32_t id, const std::shared_ptr<GameCardRarity>& rarity)
+        {
+            this->SetId(id);
+            this->SetName("Card" + std::to_string(id));
+            this->m_Rarity = rarity;
+        }
+    };
+
+    inline std::shared_ptr<SpellCard> Spell(int32_t id, const std::shared_ptr<GameCardRarity>& rarity)
+    {
+        return std::make_shared<WithRarity<SpellCard>>(id, rarity);
+    }
+
+    inline std::shared_ptr<Hero> HeroCard(int32_t id, const std::shared_ptr<GameCardRarity>& rarity)
+    {
+        return std::make_shared<WithRarity<Hero>>(id, rarity);
+    }
+
+    // The unlocked unit cards a test lists; granted copies are written down.
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, UnitCardServiceStub);
+
+        std::vector<UnitCardReference> Unlocked;
+        std::vector<std::pair<int32_t, int32_t>> Added;
+
+        std::vector<UnitCardReference> GetUnlockedCards() override { return Unlocked; }
+        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return Unlocked; }
+        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
+    };
+
+    // The unlocked, owned and maxed spell cards a test lists; each owned card's top level takes
+    // `MaxCards` copies.
+    class FakeSpellCards final : public Scripts::Testing::OwnedSpellCardsStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSpellCards, OwnedSpellCardsStub);
+
+        std::vector<std::shared_ptr<SpellCard>> Unlocked;
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> Maxed;
+        std::vector<std::pair<int32_t, int32_t>> Added;
+        int32_t MaxCards = 0;
+
+        std::vector<std::shared_ptr<SpellCard>> GetUnlockedCards() override { return Unlocked; }
+        std::vector<std::shared_ptr<SpellCard>> GetUnlockedCards(int32_t) override { return Unlocked; }
+        std::vector<std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard>> GetMaxedCards() override
+        {
+            return Maxed;
+        }
+        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
+        int32_t GetCardsNeededForLevel(const Scripts::Runtime::Spells::ZelvanSpellCard&, int32_t) override
+        {
+            return MaxCards;
+        }
+
+        // An owned copy of the card: `count` copies at level 1 of 3, the next level at `next`.
+        std::shared_ptr<Scripts::Runtime::Spells::ZelvanSpellCard> Own(const std::shared_ptr<SpellCard>& card,
+                                                                       int32_t count, int32_t next)
+        {
+            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+            stats->id = card->Id();
+            stats->count = count;
+            stats->level = 1;
+            auto upgrade = std::make_shared<Korvel::Framework::MetaCards::CardUpgradeDetails>();
+            upgrade->SetCardsNeededForNextLevel(next);
+            upgrade->SetMaxLevel(3);
+            auto owned = std::make_shared<Scripts::Runtime::Spells::ZelvanSpellCard>();
+            owned->Setup(card, stats, upgrade);
+            Owned.push_back(owned);
+            return owned;
+        }
+    };
+
+    // The unlocked heroes a test lists.
+    class FakeUnlockedHeroes final : public Scripts::Cards::IHeroCardsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnlockedHeroes, IHeroCardsService);
+
+        std::vector<HeroCardReference> All;
+        std::vector<HeroCardReference> Unlocked;
+
+        const std::vector<HeroCardReference>& GetAll() const override { return All; }
+        std::vector<HeroCardReference> GetUnlockedCards() override { return Unlocked; }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(
+            Scripts::Runtime::Player::IPlayerHeroes&) override
+        {
+            return {};
+        }
+    };
+
+    // The owned unit card ids; copies added and variants raised are written down in order.
+    class FakeUnitDatabase final : public Scripts::Runtime::Cards::Units::IUnitCardsPlayerDatabase
+    {
+        using ZelvanUnitCard = Scripts::Runtime::Cards::Units::ZelvanUnitCard;
+        using UnitDynamicStats = Scripts::Runtime::Cards::Units::UnitDynamicStats;
+        using IConcreteCard = Korvel::Framework::MetaCards::IConcreteCard;
+
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitDatabase, IUnitCardsPlayerDatabase);
+
+        std::set<int32_t> Owned;
+        std::vector<std::string> Changes;
+
+        void AddCard(int32_t cardId, int32_t count) override
+        {
+            Owned.insert(cardId);
+            Changes.push_back("add " + std::to_string(cardId) + " x" + std::to_string(count));
+        }
+        bool IncreaseCardVariant(int32_t cardId) override
+        {
+            Changes.push_back("raise " + std::to_string(cardId));
+            return Owned.count(cardId) > 0;
+        }
+        bool IsInDatabase(int32_t cardId) const override { return Owned.count(cardId) > 0; }
+
+        void RemoveCard(int32_t, int32_t) override { Unused(); }
+        ZelvanUnitCard& AddCard(ZelvanUnitCard&, int32_t) override { Unused(); }
+        std::shared_ptr<ZelvanUnitCard> AddCard(const std::shared_ptr<UnitCard>&, int32_t) override { Unused(); }
+        IConcreteCard& AddCard(IConcreteCard&, int32_t) override { Unused(); }
+        bool UpgradeCard(int32_t, const Korvel::Framework::MetaCards::IGameCardUpgrade&) override { Unused(); }
+        ZelvanUnitCard& UpgradeCard(ZelvanUnitCard&) override { Unused(); }
+        IConcreteCard& UpgradeCard(IConcreteCard&) override { Unused(); }
+        std::shared_ptr<UnitDynamicStats> GetCardCurrentStats(int32_t) override { Unused(); }
+        std::shared_ptr<UnitDynamicStats> ConstructDefault(int32_t, int32_t, int32_t) override { Unused(); }
+        std::shared_ptr<ZelvanUnitCard> GetConcreteCard(const std::shared_ptr<UnitCard>&) override { Unused(); }
+        std::vector<std::shared_ptr<ZelvanUnitCard>> GetOwnedCards(
+            const std::vector<std::shared_ptr<UnitCard>>&) override
+        {
+            Unused();
+        }
+        std::vector<std::shared_ptr<Korvel::Framework::MetaCards::UnOwnedCard>> GetUnOwnedCards(
+            const std::vector<std::shared_ptr<UnitCard>>&) override
+        {
+            Unused();
+        }
+        Korvel::Framework::MetaCards::IGameCardCalculations& UpgradeCalculations() override { Unused(); }
+        std::vector<std::shared_ptr<ZelvanUnitCard>> GetOwnedCards(const std::vector<UnitCardReference>&) override
+        {
+            Unused();
+        }
+        std::vector<UnitCardReference> FilterOwnedCards(const std::vector<UnitCardReference>&) override { Unused(); }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> GetUnOwnedCards(
+            const std::vector<std::shared_ptr<UnitCard>>&, int32_t) override
+        {
+            Unused();
+        }
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards(
+            const std::vector<UnitCardReference>&) override
+        {
+            Unused();
+        }
+        void OnStart() override {}
+        int32_t Priority() const override { return 0; }
+
+    private:
+        [[noreturn]] static void Unused() { throw std::logic_error("not used by reward services"); }
+    };
+
+    // The player's services behind the amount services, and the services themselves, set up over
+    // them: the unit, spell and hero services before the card dispatcher in the factory.
+    struct AmountServices
+    {
+        Scripts::Testing::FakeGameContext Context;
+        Scripts::Testing::FakeWallet Wallet;
+        FakeUnitCards UnitCards;
+        FakeUnitDatabase UnitDatabase;
+        FakeSpellCards SpellCards;
+        FakeUnlockedHeroes HeroCards;
+        Scripts::Testing::PlayerHeroesStub Heroes;
+
+        std::shared_ptr<Scripts::Runtime::Rewards::CurrencyAmountRewardService> Currency =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::CurrencyAmountRewardService>();
+        std::shared_ptr<Scripts::Runtime::Rewards::UnitCardRewardAmountService> Units =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::UnitCardRewardAmountService>();
+        std::shared_ptr<Scripts::Runtime::Rewards::SpellCardAmountRewardService> Spells =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::SpellCardAmountRewardService>();
+        std::shared_ptr<Scripts::Runtime::Rewards::HeroRewardService> HeroService =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::HeroRewardService>();
+        std::shared_ptr<Scripts::Runtime::Rewards::UpgradeCardRewardAmountService> Upgrades =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::UpgradeCardRewardAmountService>();
+        std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmountService> Cards =
+            Engine::DataAsset::Create<Scripts::Runtime::Rewards::CardRewardAmountService>();
+
+        AmountServices()
+        {
+            Scripts::Runtime::Rewards::RegisterRewardAmountClasses();
+            auto& services = Context.DependencyManager();
+            services.Register(&Wallet);
+            services.Register(&UnitCards);
+            services.Register(&UnitDatabase);
+            services.Register(&SpellCards);
+            services.Register(&HeroCards);
+            services.Register(&Heroes);
+            Cards->SellCardAmountService = Spells;
+            Cards->UnitCardAmountService = Units;
+            Cards->HeroRewardAmountService = HeroService;
+            Currency->Initialize(Context);
+            Units->Initialize(Context);
+            Spells->Initialize(Context);
+            HeroService->Initialize(Context);
+            Upgrades->Initialize(Context);
+        }
+        ~AmountServices()
+        {
+            Engine::Random::Reset();
+            Engine::Reflect::TypeRegistry::Reset();
+        }
+    };
+} // namespace RewardServicesTests
