@@ -359,7 +359,8 @@ namespace Scripts::Runtime::Units
         // No way at all: to the front itself, or to a cell within the radius that is in
         // neither graph. Anything else may be reached round the outside.
         const bool nowhere = destination == nullptr || destination == front ||
-                             (front->GetDistance(destination) <= m_NearRadius && m_Near.IndexOf(destination) < 0);
+                             (destination->AsHexagon() != nullptr && front->GetDistance(destination) <= m_NearRadius &&
+                              m_Near.IndexOf(destination) < 0);
         return nowhere ? std::optional<CellList>(CellList{}) : std::nullopt;
     }
 
