@@ -4,17 +4,21 @@
 #include "game/AI/Brains/ActivationCache.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/WatchedUnit.h"
+#include "game/Units/IUnitAttack.h"
 #include "game/Units/IUnitMovement.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace Scripts::AI::Brains
 {
     using External_Assets::HexCombat::Scripts::Core::WatchedUnit;
+    using External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex;
     using Korvel::Framework::Logging::LoggingConfiguration;
 
     namespace
@@ -27,6 +31,30 @@ namespace Scripts::AI::Brains
         int DistanceBetween(const BaseAiPlayerBrain::Cell* a, const BaseAiPlayerBrain::Cell* b)
         {
             return a != nullptr && b != nullptr ? a->GetDistance(b) : std::numeric_limits<int>::max();
+        }
+
+        // The cells within `distance` of any of the target's cells, sorted by address for a
+        // quick look-up; none when a target cell is no hexagon (its neighbours are not
+        // found by distance then).
+        std::optional<BaseAiPlayerBrain::CellList> CellsWithin(const CellOffsetIndex& index,
+                                                               BaseAiPlayerBrain::IUnit* target, int distance)
+        {
+            BaseAiPlayerBrain::CellList near;
+            if (distance < 0)
+                return near;
+            for (BaseAiPlayerBrain::Cell* cell : target->OccupiedCells())
+            {
+                if (cell == nullptr)
+                    continue;
+                if (cell->AsHexagon() == nullptr)
+                    return std::nullopt;
+                near.push_back(cell);
+                const auto& around = cell->GetNeighboursByIndex(index, distance);
+                near.insert(near.end(), around.begin(), around.end());
+            }
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+            return near;
         }
     } // namespace
 
@@ -137,13 +165,21 @@ namespace Scripts::AI::Brains
         const std::vector<Cell*> gridCells = battleContext.Grid->Cells();
         // A snapshot: the checks below must not see the collection change under them.
         const std::vector<IUnit*> units = battleContext.Units->Items();
+        // A unit attacks through its attack: no cell beyond the attack's distance bound passes.
+        ::Scripts::Runtime::Units::IUnitAttack* attack = unit->Attack();
+        const std::optional<int> bound = attack != nullptr ? attack->AttackDistanceBound(unit) : std::nullopt;
+        std::optional<CellOffsetIndex> index;
+        if (bound.has_value())
+            index.emplace(gridCells);
         for (IUnit* other : units)
         {
             if (other->PlayerNumber() == m_PlayerNumber)
                 continue;
+            const std::optional<CellList> near = bound.has_value() ? CellsWithin(*index, other, *bound) : std::nullopt;
             // The range test first: it rules most cells out without placing the unit's footprint.
             for (Cell* cell : gridCells)
-                if (unit->CanAttackTargetFrom(other, cell) && unit->IsCellMovableTo(cell))
+                if ((!near.has_value() || std::binary_search(near->begin(), near->end(), cell)) &&
+                    unit->CanAttackTargetFrom(other, cell) && unit->IsCellMovableTo(cell))
                     attackCells.push_back(cell);
         }
         if (attackCells.empty())

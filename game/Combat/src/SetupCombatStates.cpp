@@ -44,9 +44,12 @@ namespace External_Assets::HexCombat::Scripts::Core
     Engine::Task<void> SetupCombatState::SetupCombat(std::shared_ptr<BattleContext> context,
                                                      Engine::CancellationToken token)
     {
+        const Engine::CancellationToken gone = Lifetime();
         ActivateCells(*context);
         GenerateObstacles(*context);
         co_await GenerateUnits(context, token);
+        if (gone.IsCancellationRequested())
+            co_return;
         InitPlayers(*context);
         CreateResult(*context);
         CreateCombatModificators(*context);
@@ -80,6 +83,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             Log().Error("No IUnitGenerator script attached to cell grid");
             co_return;
         }
+        const Engine::CancellationToken gone = Lifetime();
         static const std::vector<std::shared_ptr<IPlayerSetup>> noSetups;
         const auto& setups = context->Setup != nullptr ? context->Setup->PlayersSetup : noSetups;
         const std::vector<IUnit*> units = m_unitGenerator->SpawnPlayerUnits(*context->Grid, setups);
@@ -102,6 +106,9 @@ namespace External_Assets::HexCombat::Scripts::Core
             {
                 failure = std::current_exception();
             }
+            // The units and the controller go with a battle torn down meanwhile.
+            if (gone.IsCancellationRequested())
+                co_return;
             if (failure != nullptr)
                 LeaveOut(*context, unit, failure);
         }
@@ -206,6 +213,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             context->Action->Suppressed = false;
         context->Turn = std::make_unique<TurnContext>();
 
+        const Engine::CancellationToken gone = Lifetime();
         const auto token = Engine::CancellationToken::None();
         const auto players = context->Players;
         std::vector<Engine::Task<void>> starting;
@@ -214,6 +222,8 @@ namespace External_Assets::HexCombat::Scripts::Core
                 starting.push_back(player->OnStartCombat(*context, token));
         for (auto& task : starting)
             co_await task;
+        if (gone.IsCancellationRequested())
+            co_return;
 
         const std::vector<IUnit*> units = context->Units != nullptr ? context->Units->Items() : std::vector<IUnit*>{};
         std::vector<Engine::Task<void>> entering;
@@ -221,9 +231,15 @@ namespace External_Assets::HexCombat::Scripts::Core
             entering.push_back(unit->BattleStarted(*context, token));
         for (auto& task : entering)
             co_await task;
+        if (gone.IsCancellationRequested())
+            co_return;
 
         co_await ApplyModificators(context, token);
+        if (gone.IsCancellationRequested())
+            co_return;
         co_await detail::DelayScaled(TimingSettings().GameStartDelay);
+        if (gone.IsCancellationRequested())
+            co_return;
         Korvel::Framework::Core::Messages::Publish(::Scripts::Runtime::Events::ChannelId::Combat::BATTLE_STARTED,
                                                    context.get());
     }
@@ -231,6 +247,7 @@ namespace External_Assets::HexCombat::Scripts::Core
     Engine::Task<void> StartCombatState::ApplyModificators(std::shared_ptr<BattleContext> context,
                                                            Engine::CancellationToken token)
     {
+        const Engine::CancellationToken gone = Lifetime();
         const auto modifiers = context->ActiveCombatModificators;
         for (const auto& modifier : modifiers)
         {
@@ -238,8 +255,12 @@ namespace External_Assets::HexCombat::Scripts::Core
                 continue;
             const std::vector<IUnit*> units = context->Units->Items();
             for (IUnit* unit : units)
+            {
                 if (modifier->ShouldApply(*context, unit))
                     co_await modifier->ApplyAsync(*context, unit, token);
+                if (gone.IsCancellationRequested())
+                    co_return;
+            }
         }
     }
 

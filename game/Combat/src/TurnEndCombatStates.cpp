@@ -28,6 +28,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     Engine::Task<void> ExecuteModifyBattleActions::Work(std::shared_ptr<BattleContext> context)
     {
+        const Engine::CancellationToken gone = Lifetime();
         const auto action = context->Action;
         if (action == nullptr)
             co_return;
@@ -53,6 +54,8 @@ namespace External_Assets::HexCombat::Scripts::Core
             {
                 failure = "unknown error";
             }
+            if (gone.IsCancellationRequested())
+                co_return;
             if (!failure.empty())
                 Log().Error("A battle action failed and was dropped: {}", failure);
         }
@@ -76,6 +79,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         for (IUnit* unit : units)
             unit->OnTurnEnd();
 
+        const Engine::CancellationToken gone = Lifetime();
         const auto token = Engine::CancellationToken::None();
         const auto players = context->Players;
         std::vector<Engine::Task<void>> ending;
@@ -84,6 +88,8 @@ namespace External_Assets::HexCombat::Scripts::Core
                 ending.push_back(player->OnTurnEnd(*context, token));
         for (auto& task : ending)
             co_await task;
+        if (gone.IsCancellationRequested())
+            co_return;
         co_await detail::DelayScaled(TimingSettings().EndTurnDelay, token);
     }
 
@@ -114,6 +120,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                 if (result != nullptr && result->Player != nullptr && result->Player->PlayerNumber() == *sides.begin())
                     result->Win = true;
 
+        const Engine::CancellationToken gone = Lifetime();
         const auto token = Engine::CancellationToken::None();
         const auto players = context->Players;
         std::vector<Engine::Task<void>> ending;
@@ -122,9 +129,13 @@ namespace External_Assets::HexCombat::Scripts::Core
                 ending.push_back(player->OnEndCombat(*context, token));
         for (auto& task : ending)
             co_await task;
+        if (gone.IsCancellationRequested())
+            co_return;
 
         m_StateMachine->OnCombatFinished();
         co_await detail::DelayScaled(TimingSettings().GameEndDelay, token);
+        if (gone.IsCancellationRequested())
+            co_return;
 
         const auto& results = context->Result.Result;
         const bool playerWin = !results.empty() && results.front() != nullptr && results.front()->Win;

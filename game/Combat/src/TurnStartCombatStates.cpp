@@ -90,6 +90,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             unit->OnTurnStart(false);
         m_StateMachine->OnNewTurn();
 
+        const Engine::CancellationToken gone = Lifetime();
         const auto token = Engine::CancellationToken::None();
         const auto players = context->Players;
         std::vector<Engine::Task<void>> starting;
@@ -98,6 +99,8 @@ namespace External_Assets::HexCombat::Scripts::Core
                 starting.push_back(player->OnTurnStart(*context, token));
         for (auto& task : starting)
             co_await task;
+        if (gone.IsCancellationRequested())
+            co_return;
         co_await detail::DelayScaled(TimingSettings().StartTurnDelay);
     }
 
@@ -199,9 +202,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         IUnit* unit = context->CurrentPlayingUnit;
         if (unit == nullptr || !unit->Alive() || token.IsCancellationRequested())
             co_return;
+        const Engine::CancellationToken gone = Lifetime();
         if (IZelvanPlayer* player = context->CurrentPlayingPlayer)
             co_await player->OnBeforeUnitPlayAsync(*context, unit, token);
+        if (gone.IsCancellationRequested())
+            co_return;
         co_await unit->OnUnitStartedPlay(token);
+        if (gone.IsCancellationRequested())
+            co_return;
         Log().Debug("Unit starting: {}", unit->Identification());
     }
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <typeinfo>
 
 namespace CombatTests
@@ -94,6 +95,19 @@ namespace CombatTests
         private:
             int* m_Runs;
         };
+
+        class HeldAction final : public IModifyBattleAction
+        {
+        public:
+            explicit HeldAction(std::shared_ptr<Engine::TaskCompletionSource<void>> hold) : m_Hold(std::move(hold)) {}
+            Engine::Task<void> ExecuteAsync(BattleContext&, Engine::CancellationToken) override
+            {
+                return m_Hold->GetTask();
+            }
+
+        private:
+            std::shared_ptr<Engine::TaskCompletionSource<void>> m_Hold;
+        };
     } // namespace
 
     class CombatControllerTest : public ::testing::Test
@@ -122,9 +136,21 @@ namespace CombatTests
                                        &side->HoldBeforePlay, &side->HoldAfterPlay})
                         if (*hold != nullptr)
                             (*hold)->TrySetResult();
-            Tick(3);
-            m_Controller->DeInitialize();
+            if (m_Controller != nullptr)
+            {
+                Tick(3);
+                m_Controller->DeInitialize();
+            }
             Messages::Reset();
+        }
+
+        // A fresh controller for the next battle, with these phase delays.
+        void NewController(const CombatTimingSettings& timing)
+        {
+            if (m_Controller != nullptr)
+                m_Controller->DeInitialize();
+            m_Controller = std::make_unique<CombatStateMachine>(m_Grid.get(), &m_Generator, &m_Generator, timing);
+            m_Controller->Initialize(m_GameContext);
         }
 
         FakeUnit* AddUnit(std::string name, int side, float initiative, int count)
@@ -694,8 +720,10 @@ namespace CombatTests
                                          bool) override
             {
                 ++Casts;
-                return {};
+                return Hold != nullptr ? Hold->GetTask() : Engine::Task<void>{};
             }
+            // The cast goes on until this completes.
+            std::shared_ptr<Engine::TaskCompletionSource<void>> Hold;
         };
     } // namespace
 
@@ -731,5 +759,108 @@ namespace CombatTests
             m_Controller->CancelCombat();
             ASSERT_TRUE(TickUntil("CleanupCombatState"));
         }
+    }
+
+    // A battle left while a phase waits (on a hook, a unit, the arena's spell or its own
+    // delay): the phase, the controller and the units go, the wait then ends and the frames
+    // go on; nothing may wake on what is gone (the sanitizers see it if it does).
+    TEST_F(CombatControllerTest, APhaseWaitingWhenItsBattleIsTornDownTouchesNothingOfIt)
+    {
+        using Slot = std::shared_ptr<Engine::TaskCompletionSource<void>> FakePlayer::*;
+        enum class Wait
+        {
+            PlayerHook,
+            UnitSetUp,
+            ArenaSpell,
+            BattleAction,
+            Delay,
+        };
+        struct Case
+        {
+            const char* Phase;
+            Wait On;
+            Slot Hook = nullptr;
+            CombatTimingSettings Timing{0, 0, 0, 0, 0, 0};
+            // Cancelled at once, so the game over comes next.
+            bool Cancel = false;
+            // A phase passed through first (the same phase may be visited before without waiting).
+            const char* After = nullptr;
+        };
+        const Case cases[] = {
+            {"SetupCombatState", Wait::UnitSetUp},
+            {"StartCombatState", Wait::PlayerHook, &FakePlayer::HoldStartCombat},
+            {"StartCombatState", Wait::Delay, nullptr, {0.3f, 0, 0, 0, 0, 0}},
+            {"StartTurnCombatState", Wait::PlayerHook, &FakePlayer::HoldTurnStart},
+            {"StartTurnCombatState", Wait::Delay, nullptr, {0, 0.3f, 0, 0, 0, 0}},
+            {"EnvironmentCombatState", Wait::ArenaSpell},
+            {"UnitStartingTurnCombatState", Wait::PlayerHook, &FakePlayer::HoldBeforePlay},
+            {"EndTurnCombatState", Wait::PlayerHook, &FakePlayer::HoldTurnEnd},
+            {"EndTurnCombatState", Wait::Delay, nullptr, {0, 0, 0, 0, 0.3f, 0}},
+            {"ExecuteModifyBattleActions", Wait::BattleAction, nullptr, {}, false, "EndTurnCombatState"},
+            {"GameOverCombatState", Wait::PlayerHook, &FakePlayer::HoldEndCombat, {}, true},
+            {"GameOverCombatState", Wait::Delay, nullptr, {0, 0, 0, 0, 0, 0.3f}, true},
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.Phase) + (c.On == Wait::Delay ? " (delay)" : ""));
+            NewController(c.Timing);
+            m_Units.clear();
+            m_Generator.Prepared.clear();
+            AddUnit("A", 0, 6, 2);
+            AddUnit("C", 1, 5, 2);
+            Sides({Finish()}, {Finish()});
+            auto hold = std::make_shared<Engine::TaskCompletionSource<void>>();
+            std::shared_ptr<BattleEnvironmentSetup> environment;
+            auto spell = std::make_shared<CountingSpell>();
+            switch (c.On)
+            {
+            case Wait::PlayerHook:
+                (*m_Side0).*c.Hook = hold;
+                break;
+            case Wait::UnitSetUp:
+                m_Units.front()->HoldInitialize = hold;
+                break;
+            case Wait::ArenaSpell:
+                spell->Hold = hold;
+                environment = std::make_shared<BattleEnvironmentSetup>();
+                environment->EnvironmentSpellSetup = std::make_shared<BattleEnvironmentSpellSetup>();
+                environment->EnvironmentSpellSetup->Spell = spell;
+                environment->EnvironmentSpellSetup->CastChance = 1.0f;
+                environment->EnvironmentSpellSetup->HitPlayerChance = 1.0f;
+                break;
+            case Wait::BattleAction:
+                m_Side0->AtTurnEnd = [hold](BattleContext& context)
+                { context.Action->ModifyBattleActions.push_back(std::make_shared<HeldAction>(hold)); };
+                break;
+            case Wait::Delay:
+                break;
+            }
+            Prepare(environment);
+            // The set-up is left as soon as the battle starts.
+            if (c.On != Wait::UnitSetUp)
+                m_Controller->StartCombat();
+            if (c.Cancel)
+                m_Controller->CancelCombat();
+            if (c.After != nullptr)
+            {
+                ASSERT_TRUE(TickUntil(c.After));
+            }
+            ASSERT_TRUE(TickUntil(c.Phase));
+            Tick(3);
+            ASSERT_EQ(Phase(), c.Phase);
+
+            m_Controller->DeInitialize();
+            m_Controller.reset();
+            m_Units.clear();
+            m_Generator.Prepared.clear();
+            hold->TrySetResult();
+            // Past the delays, which count game time or real time.
+            const auto start = std::chrono::steady_clock::now();
+            const auto wait = c.On == Wait::Delay ? std::chrono::milliseconds(400) : std::chrono::milliseconds(0);
+            for (int frame = 0; frame < 60 || std::chrono::steady_clock::now() - start < wait; ++frame)
+                m_Runtime.RunFrames(1);
+        }
+        m_Side0 = nullptr;
+        m_Side1 = nullptr;
     }
 } // namespace CombatTests

@@ -197,7 +197,7 @@ namespace CombatTests
             Record("InitializeAsync");
             if (FailInitialize)
                 return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("Unit not set")));
-            return {};
+            return HoldInitialize != nullptr ? HoldInitialize->GetTask() : Engine::Task<void>{};
         }
         Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override
         {
@@ -225,6 +225,8 @@ namespace CombatTests
 
         bool DieWhenStartingPlay = false;
         bool FailInitialize = false;
+        // The set-up waits on this unit until the source completes.
+        std::shared_ptr<Engine::TaskCompletionSource<void>> HoldInitialize;
         // The buffs given to the unit, in order.
         std::vector<std::shared_ptr<IUnitBuff>> Buffs;
 
@@ -308,6 +310,7 @@ namespace CombatTests
         std::shared_ptr<Engine::TaskCompletionSource<void>> HoldStartCombat;
         std::shared_ptr<Engine::TaskCompletionSource<void>> HoldBeforePlay;
         std::shared_ptr<Engine::TaskCompletionSource<void>> HoldAfterPlay;
+        std::shared_ptr<Engine::TaskCompletionSource<void>> HoldEndCombat;
         std::string FailTurnStart;
         // Run at the side's turn-end hook (to queue battle actions, for instance).
         std::function<void(BattleContext&)> AtTurnEnd;
@@ -345,7 +348,7 @@ namespace CombatTests
             Record("OnEndCombat");
             if (m_Brain != nullptr)
                 m_Brain->DeInitializeBattle(context);
-            return {};
+            return Held(HoldEndCombat);
         }
         Engine::Task<void> OnTurnStart(BattleContext&, Engine::CancellationToken) override
         {

@@ -95,6 +95,13 @@ namespace Scripts::Runtime::Units
                            [&](const Cell* cell) { return cell != nullptr && fromCell->GetDistance(cell) <= range; });
     }
 
+    std::optional<int> BasicAttack::AttackDistanceBound(IUnit* myself)
+    {
+        if (myself == nullptr)
+            return std::nullopt;
+        return myself->UnitStats().AttackRange;
+    }
+
     bool BasicAttack::CanAttackTargetFrom(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* fromCell)
     {
         if (!CanAttack(battleContext, myself) || !IsInAttackRange(battleContext, myself, target, fromCell))

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace Scripts::Runtime::Units
@@ -131,6 +133,8 @@ namespace Scripts::Runtime::Units
         copy->m_Enabled = true;
         // The copy's unit builds a graph of its own.
         copy->m_GraphState.Forget();
+        copy->m_NearState.Forget();
+        copy->m_NearRadius = -1;
         return copy;
     }
 
@@ -227,39 +231,95 @@ namespace Scripts::Runtime::Units
         return m_Graph;
     }
 
-    bool UnitMovementType::IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach)
+    bool UnitMovementType::IndexNearGraph(BattleContext& battleContext, IUnit* myself, int radius)
+    {
+        Cell* front = myself->FrontCell();
+        if (front == nullptr || front->AsHexagon() == nullptr || radius < 0)
+            return false;
+        const CellList& cells = GridCells(battleContext);
+        if (m_NearRadius >= radius && m_NearState.Matches(battleContext, cells, myself))
+            return true;
+        m_NearRadius = -1;
+        const int cheapest = ListGraph(battleContext, myself,
+                                       [&](const HexCore::Grid::CellOffsetIndex& index) -> const CellList&
+                                       { return front->GetNeighboursByIndex(index, radius); });
+        if (cheapest < 1 || !m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs))
+            return false;
+        m_NearState.Take(battleContext, cells, myself);
+        m_NearRadius = radius;
+        return true;
+    }
+
+    std::optional<int> UnitMovementType::BigUnitRadius(BattleContext& battleContext, IUnit* myself, int reach) const
     {
         Cell* front = myself->FrontCell();
         if (front == nullptr || front->AsHexagon() == nullptr || reach < 0)
-            return false;
-        const int cheapest = ListGraph(battleContext, myself,
-                                       [&](const HexCore::Grid::CellOffsetIndex& index) -> const CellList&
-                                       { return front->GetNeighboursByIndex(index, reach); });
-        return cheapest >= 1 && m_Near.AssignDistinct(m_Listed.Nodes, m_Listed.FirstArc, m_Listed.Arcs);
+            return std::nullopt;
+        const CellList& cells = GridCells(battleContext);
+        const HexCore::Grid::CellOffsetIndex index(cells);
+        int64_t dearest = std::max(front->MovementCost, 1);
+        for (const Cell* cell : front->GetNeighboursByIndex(index, reach))
+            if (cell != nullptr)
+                dearest = std::max<int64_t>(dearest, cell->MovementCost);
+        const int64_t radius = int64_t{reach} + dearest + 1;
+        // Past the grid's extent the near graph would be the whole one.
+        if (radius > static_cast<int64_t>(cells.size()))
+            return std::nullopt;
+        return static_cast<int>(radius);
+    }
+
+    bool UnitMovementType::AimsBeyond(BattleContext& battleContext, IUnit* myself, int reach, const PathCache& paths)
+    {
+        Cell* front = myself->FrontCell();
+        const CellList& cells = GridCells(battleContext);
+        const auto& reached = paths.Reached();
+        for (size_t node = 0; node < m_Near.NodeCount(); ++node)
+        {
+            Cell* cell = m_Near.Node(static_cast<int>(node));
+            if (cell == nullptr || front->GetDistance(cell) > reach || reached.IndexOf(cell) < reached.Count())
+                continue;
+            if (!CanMoveToCell(cells, myself, cell) && AdjustDestination(cells, myself, cell) != nullptr)
+                return true;
+        }
+        return false;
     }
 
     PathCache UnitMovementType::CachePaths(BattleContext& battleContext, IUnit* myself, int reach)
     {
         Cell* front = myself->FrontCell();
         const bool big = UnitSize(myself) >= 2;
-        // Where every step costs at least one, a search that stops at the reach never leaves
-        // the cells within that many steps: the graph of those is enough. A big unit may reach
-        // a cell it cannot stand on cheaply by a dearer way round: its search cannot stop at
-        // the reach.
+        // Where every step costs at least one, a search that stops at a cost never leaves the
+        // cells within that many steps: the graph of those is enough, and its tree is the whole
+        // graph's without the dearer cells, in its order and with its paths. A one-cell unit
+        // keeps to its reach. A big unit aims at a cell its footprint misses through the
+        // cell next to it (and that one's neighbour in turn): a cell it aims past costs at most
+        // the reach plus its own step when the way through its neighbour is within the reach,
+        // so the search keeps to that, one step more for the neighbour's neighbour. A cell in
+        // the graph it aims past but that search does not reach may still be reached by a
+        // dearer way round: then the whole graph's search decides.
+        const auto nearRadius = [&]() -> std::optional<int>
+        { return big ? BigUnitRadius(battleContext, myself, reach) : std::optional<int>(reach); };
+        const std::optional<int> radius = nearRadius();
+        std::optional<PathCache> near;
+        if (radius.has_value() && IndexNearGraph(battleContext, myself, *radius))
+        {
+            near.emplace(HexCore::Grid::PathMap<Cell*>(_pathfinder.FindReachable(m_Near, front, *radius)));
+            if (big && AimsBeyond(battleContext, myself, reach, *near))
+                near.reset();
+        }
         const auto tree = [&]
         {
-            if (!big && IndexNearGraph(battleContext, myself, reach))
-                return _pathfinder.FindReachable(m_Near, front, reach);
             const MovementGraph& graph = IndexGraph(battleContext, myself);
             return big || !m_NoNegativeStep ? _pathfinder.FindReachable(graph, front)
                                             : _pathfinder.FindReachable(graph, front, reach);
         };
-        PathCache paths{HexCore::Grid::PathMap<Cell*>(tree())};
+        const bool nearTree = near.has_value();
+        PathCache paths = nearTree ? std::move(*near) : PathCache{HexCore::Grid::PathMap<Cell*>(tree())};
         const auto& reached = paths.Reached();
         const CellList& cells = GridCells(battleContext);
         // Nothing changes the graph while the replacement paths are found: each search takes
-        // the one just indexed.
-        m_GraphHeld = true;
+        // the one just indexed (the whole graph is indexed on demand after a near search).
+        m_GraphHeld = !nearTree;
         const struct Release
         {
             bool& Held;
@@ -284,8 +344,30 @@ namespace Scripts::Runtime::Units
         return paths;
     }
 
+    std::optional<CellList> UnitMovementType::FindNearPath(BattleContext& battleContext, Cell* destination,
+                                                           IUnit* myself)
+    {
+        Cell* front = myself->FrontCell();
+        if (m_NearRadius < 0 || front == nullptr ||
+            !m_NearState.Matches(battleContext, GridCells(battleContext), myself))
+            return std::nullopt;
+        CellList path = _fallbackPathfinder.FindPath(m_Near, front, destination);
+        // A* keeps to the cells that cost no more than the path it finds: within the radius
+        // those are the whole graph's, with all their steps, so it goes the same way there.
+        if (!path.empty())
+            return PathCache::CostOf(path) <= m_NearRadius ? std::optional<CellList>(std::move(path)) : std::nullopt;
+        // No way at all: to the front itself, or to a cell within the radius that is in
+        // neither graph. Anything else may be reached round the outside.
+        const bool nowhere = destination == nullptr || destination == front ||
+                             (destination->AsHexagon() != nullptr && front->GetDistance(destination) <= m_NearRadius &&
+                              m_Near.IndexOf(destination) < 0);
+        return nowhere ? std::optional<CellList>(CellList{}) : std::nullopt;
+    }
+
     CellList UnitMovementType::FindPath(BattleContext& battleContext, Cell* destination, IUnit* myself)
     {
+        if (std::optional<CellList> near = FindNearPath(battleContext, destination, myself))
+            return std::move(*near);
         return _fallbackPathfinder.FindPath(IndexGraph(battleContext, myself), myself->FrontCell(), destination);
     }
 

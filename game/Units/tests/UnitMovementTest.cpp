@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace UnitsTests
 {
@@ -312,7 +313,8 @@ namespace UnitsTests
         // path from them, and for a big unit's cells its footprint misses, the path to the
         // cell one column further; a reach leaves out the cells farther away or dearer than
         // it, and nothing else. The search stops at the reach for a small unit.
-        void ExpectCachedPathsFromTheUnitsEdges(Battle& battle, Battle::Made& made, int size)
+        void ExpectCachedPathsFromTheUnitsEdges(Battle& battle, Battle::Made& made, int size,
+                                                std::initializer_list<int> reaches = {1000, 0, 1, 2, 3})
         {
             battle.Grid.At(4, 1)->IsTaken = true;
             battle.Grid.At(4, 3)->IsTaken = true;
@@ -321,7 +323,7 @@ namespace UnitsTests
             ASSERT_NE(movement, nullptr);
             const GraphEdges edges = movement->GetGraphEdges(battle.Context, made.Self);
             const auto searched = HexCore::Grid::DijkstraPathfinding{}.findAllPaths(edges, made.Self->FrontCell());
-            for (int reach : {1000, 0, 1, 2, 3})
+            for (int reach : reaches)
             {
                 SCOPED_TRACE(testing::Message() << "reach " << reach);
                 const PathCache cached = movement->CachePaths(battle.Context, made.Self, reach);
@@ -369,6 +371,41 @@ namespace UnitsTests
             BasicMovement asset;
             auto made = Place(asset, 2, 2, 8);
             ExpectCachedPathsFromTheUnitsEdges(battle, made, 1);
+        }
+
+        // On a grid wider than a unit's reach, with a wall in the way that only a dearer way
+        // round passes, the searches kept to the cells around the unit answer as the whole
+        // graph's: every cell's path, and the cached paths at every reach.
+        TEST(UnitNearSearchTest, SearchesAroundTheUnitAnswerAsTheWholeGraphs)
+        {
+            for (int size : {1, 2})
+            {
+                SCOPED_TRACE(testing::Message() << "size " << size);
+                Battle battle(16, 12);
+                battle.AddUnit("Foe", MakeStats(10), 1, battle.Grid.At(15, 11), 1, 1);
+                BasicMovement asset;
+                auto made = battle.AddUnit("Walker", MakeStats(10, 4), 1, battle.Grid.At(6, 5), size);
+                made.Self->SetMovement(asset.Create());
+                for (int row = 0; row < 12; ++row)
+                    if (row != 9)
+                        battle.Grid.At(8, row)->IsTaken = true;
+                for (const auto& [column, row] : {std::pair{5, 3}, {6, 7}, {3, 5}, {7, 4}, {7, 6}})
+                    battle.Grid.At(column, row)->IsTaken = true;
+                auto* movement = dynamic_cast<UnitMovementType*>(made.Self->Movement());
+                ASSERT_NE(movement, nullptr);
+                const GraphEdges edges = movement->GetGraphEdges(battle.Context, made.Self);
+                Cell* front = made.Self->FrontCell();
+                for (int reach : {1, 2, 4})
+                {
+                    SCOPED_TRACE(testing::Message() << "reach " << reach);
+                    movement->CachePaths(battle.Context, made.Self, reach);
+                    for (Cell* cell : battle.Grid.Cells())
+                        EXPECT_EQ(movement->UnitMovementType::FindPath(battle.Context, cell, made.Self),
+                                  HexCore::Grid::AStarPathfinding{}.FindPath(edges, front, cell))
+                            << cell->ToString();
+                }
+                ExpectCachedPathsFromTheUnitsEdges(battle, made, size, {0, 1, 2, 3, 4});
+            }
         }
 
         TEST_F(UnitMovementTest, NoMoveWithoutMovementPointsOrWhenSwitchedOff)

@@ -12,9 +12,12 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
     namespace
     {
+        // fmod(|value|, 2) without the library call: halving, flooring and doubling are exact,
+        // so the difference is exactly the remainder (NaN and infinity give NaN as fmod does).
         float Parity(float value)
         {
-            return std::fmod(std::fabs(value), 2.0f);
+            const float magnitude = std::fabs(value);
+            return magnitude - 2.0f * std::floor(magnitude * 0.5f);
         }
     } // namespace
 

@@ -43,6 +43,8 @@ namespace Scripts::Runtime::Units
         bool CanAttack(BattleContext& battleContext, IUnit* myself) override;
         bool IsInAttackRange(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* fromCell) override;
         bool CanAttackTargetFrom(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* fromCell) override;
+        // The unit's attack range, which IsInAttackRange measures.
+        std::optional<int> AttackDistanceBound(IUnit* myself) override;
         using UnitAttack::IsUnitReachableForAttack;
         bool IsUnitReachableForAttack(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* attackerCell,
                                       Cell* defenderCell, const CellList& reachablePaths) override;

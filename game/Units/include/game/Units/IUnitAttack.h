@@ -3,6 +3,7 @@
 #include "game/Units/CombatTypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Scripts::Runtime::Units
@@ -37,6 +38,9 @@ namespace Scripts::Runtime::Units
                                             const CellList& reachablePaths, Cell* targetPositionOverride) = 0;
         virtual bool CanAttackTargetFrom(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                          Cell* fromCell) = 0;
+        // The farthest a cell passing CanAttackTargetFrom lies from the target's nearest cell;
+        // none when the range test does not go by that distance.
+        virtual std::optional<int> AttackDistanceBound(IUnit*) { return std::nullopt; }
         virtual AttackPreview GetAttackPreview(BattleContext& battleContext, IUnit* myself, IUnit* target) = 0;
         virtual Engine::Task<AttackResultPtr> Attack(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                      Engine::CancellationToken ct) = 0;

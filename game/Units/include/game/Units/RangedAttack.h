@@ -32,6 +32,8 @@ namespace Scripts::Runtime::Units
         DamageSource DamageType() const override { return DamageSource::Ranged; }
 
         bool IsInAttackRange(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* fromCell) override;
+        // An unblocked shooter hits from anywhere.
+        std::optional<int> AttackDistanceBound(IUnit*) override { return std::nullopt; }
         using BasicAttack::IsUnitReachableForAttack;
         bool IsUnitReachableForAttack(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* attackerCell,
                                       Cell* defenderCell, const CellList& reachablePaths) override;

@@ -14,6 +14,8 @@ namespace Scripts::Runtime::Units
 
         // Within range plus movement, with a cell next to the target the unit can move to.
         bool IsInAttackRange(BattleContext& battleContext, IUnit* myself, IUnit* target, Cell* fromCell) override;
+        // Its range is measured from the target's front cell alone.
+        std::optional<int> AttackDistanceBound(IUnit*) override { return std::nullopt; }
         Engine::Task<AttackResultPtr> CounterAttack(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                     Engine::CancellationToken ct) override;
 

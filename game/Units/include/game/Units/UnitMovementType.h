@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
@@ -79,9 +80,19 @@ namespace Scripts::Runtime::Units
         // The unit's graph as GetGraphEdges gives it, indexed into storage kept from one
         // search to the next and built again only when what it is made of changed.
         const MovementGraph& IndexGraph(BattleContext& battleContext, IUnit* myself);
-        // The part of that graph within `reach` steps of the front cell into m_Near, when every
-        // step there costs at least one (false otherwise).
-        bool IndexNearGraph(BattleContext& battleContext, IUnit* myself, int reach);
+        // The part of that graph within `radius` steps of the front cell into m_Near, when every
+        // step there costs at least one (false otherwise); kept while what it is made of stays
+        // and it reaches that far.
+        bool IndexNearGraph(BattleContext& battleContext, IUnit* myself, int radius);
+        // How far a big unit's near graph must reach for its destinations within `reach`: see
+        // CachePaths. None where that is no bound worth keeping to.
+        std::optional<int> BigUnitRadius(BattleContext& battleContext, IUnit* myself, int reach) const;
+        // A* over the near graph where it holds for the unit as it stands and gives what the
+        // whole graph gives; none where only the whole graph can tell.
+        std::optional<CellList> FindNearPath(BattleContext& battleContext, Cell* destination, IUnit* myself);
+        // Some cell within `reach` that a big unit would aim at through its neighbour is in the
+        // graph but not in the near search's tree (it may cost more than the near graph holds).
+        bool AimsBeyond(BattleContext& battleContext, IUnit* myself, int reach, const PathCache& paths);
 
         struct ListedGraph
         {
@@ -93,6 +104,9 @@ namespace Scripts::Runtime::Units
         MovementGraph m_Graph;
         MovementGraphState m_GraphState;
         MovementGraph m_Near;
+        MovementGraphState m_NearState;
+        // The steps m_Near reaches around the front cell; -1 while it holds nothing.
+        int m_NearRadius = -1;
         // No step of the graph costs less than nothing.
         bool m_NoNegativeStep = true;
         // Set while one search's graph serves the searches after it.

@@ -174,19 +174,19 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                     if (at == 0 || !maxCost || Space.Mark(order[at]).Cost <= *maxCost)
                         slotOfNode[static_cast<size_t>(order[at])] = static_cast<int>(kept++);
                 std::vector<T> nodes;
-                std::vector<int> costs;
-                std::vector<int> previous;
                 nodes.reserve(kept);
-                costs.reserve(kept);
-                previous.reserve(kept);
+                std::vector<int> costs(kept);
+                std::vector<int> previous(kept);
                 for (size_t at = 0; at < order.size(); ++at)
                 {
-                    if (slotOfNode[static_cast<size_t>(order[at])] < 0)
+                    const int slot = slotOfNode[static_cast<size_t>(order[at])];
+                    if (slot < 0)
                         continue;
                     const SearchSpace::NodeMark& mark = Space.Mark(order[at]);
+                    const auto to = static_cast<size_t>(slot);
                     nodes.push_back(Value(Space.First(order[at])));
-                    costs.push_back(mark.Cost);
-                    previous.push_back(at == 0 ? -1 : slotOfNode[static_cast<size_t>(NodeOf(mark.Previous))]);
+                    costs[to] = mark.Cost;
+                    previous[to] = at == 0 ? -1 : slotOfNode[static_cast<size_t>(NodeOf(mark.Previous))];
                 }
                 return PathTree<T>(std::move(nodes), std::move(costs), std::move(previous), std::move(slotOfNode));
             }
