@@ -2,6 +2,7 @@
 #include "Options.h"
 #include "WritableFile.h"
 
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
     OpenDataFolder();
     if (hasContent)
     {
+        Engine::BakedContent::SetRoot(options.BakedDir);
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
         Engine::Audio::SoundManager::LoadCatalogue(content);
