@@ -18,6 +18,9 @@ PACKAGES=(
     libsdl2-ttf-dev
     libsdl2-image-dev
     libsdl2-mixer-dev
+    # scripts/fetch-icons.sh: the icon set the content tool bakes into sprites
+    curl
+    ca-certificates
     fonts-dejavu-core
     nlohmann-json3-dev
     libsqlite3-dev
@@ -43,16 +46,15 @@ for pkg in "${PACKAGES[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        SUDO=()
+    else
+        SUDO=(sudo)
+    fi
+    echo "install-deps: installing ${missing[*]}"
+    "${SUDO[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-    SUDO=()
-else
-    SUDO=(sudo)
-fi
-
-echo "install-deps: installing ${missing[*]}"
-"${SUDO[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+bash "$(dirname "$0")/fetch-icons.sh"

@@ -48,6 +48,11 @@ namespace Zelvan
         }
     } // namespace
 
+    std::string DefaultBakedDir()
+    {
+        return ZELVAN_BAKED_DIR;
+    }
+
     ParseResult ParseOptions(const std::vector<std::string>& arguments)
     {
         Options options;

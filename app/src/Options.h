@@ -7,6 +7,9 @@
 
 namespace Zelvan
 {
+    // The build's baked folder.
+    std::string DefaultBakedDir();
+
     // The command line of the game.
     struct Options
     {
@@ -16,6 +19,8 @@ namespace Zelvan
         std::string Screenshot;
         std::string DataDir;
         std::string ContentDir = "content";
+        // What the build baked from the content (sprites, clips), read after the content folder.
+        std::string BakedDir = DefaultBakedDir();
         std::optional<uint64_t> Seed;
         int Width = 540;
         int Height = 960;

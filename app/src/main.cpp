@@ -2,6 +2,7 @@
 #include "Options.h"
 #include "WritableFile.h"
 
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
@@ -93,10 +94,11 @@ namespace
 
     // The build's synthesized clips first, when this build made them, then the content folder's
     // own audio files.
-    std::vector<std::filesystem::path> ClipFolders(const std::filesystem::path& content)
+    std::vector<std::filesystem::path> ClipFolders(const std::filesystem::path& content,
+                                                   const std::filesystem::path& bakedRoot)
     {
         std::vector<std::filesystem::path> folders;
-        const std::filesystem::path baked = std::filesystem::path(ZELVAN_BAKED_DIR) / "audio";
+        const std::filesystem::path baked = bakedRoot / "audio";
         std::error_code missing;
         if (std::filesystem::is_directory(baked, missing))
             folders.push_back(baked);
@@ -223,12 +225,13 @@ int main(int argc, char** argv)
     OpenDataFolder();
     if (hasContent)
     {
+        Engine::BakedContent::SetRoot(options.BakedDir);
         Engine::Catalog::Current().SetContentRoot(content);
         Engine::SceneDocument::RegisterScenes(runtime.Scenes(), content);
         Engine::Audio::SoundManager::LoadCatalogue(content);
         // A window plays sound when an audio device opens; headless runs keep the silent backend.
         if (window)
-            Engine::Audio::MixerBackend::UseDeviceOrSilence(ClipFolders(content));
+            Engine::Audio::MixerBackend::UseDeviceOrSilence(ClipFolders(content, options.BakedDir));
         Engine::Localization::Current().Load(content);
     }
     // Before the first scene: the texts take their fonts from the catalogue.

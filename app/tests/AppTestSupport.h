@@ -5,6 +5,7 @@
 
 #include "Options.h"
 
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
@@ -195,11 +196,13 @@ namespace AppTests
     // following him (80 pixels a cell).
     inline void ExpectTheTutorialMap(const std::string& path)
     {
+        // The ground and the hero are baked pictures: the grass tile's pixels there and the
+        // hero's red badge.
         ExpectTheScreenshot(path, {{"fog in a corner", 20, 20, 13, 13, 20},
                                    {"fog beyond the disc", 100, 200, 13, 13, 20},
-                                   {"grass uncovered beside the hero", 360, 570, 77, 140, 56},
-                                   {"grass uncovered below the hero", 240, 380, 77, 140, 56},
-                                   {"the hero", 270, 480, 217, 38, 38}});
+                                   {"grass uncovered beside the hero", 360, 570, 85, 148, 54},
+                                   {"grass uncovered below the hero", 240, 380, 91, 154, 58},
+                                   {"the hero's badge", 245, 500, 221, 66, 49}});
     }
 
     inline int ExitStatus(Child& child)
@@ -384,6 +387,7 @@ namespace AppTests
             pipeline = std::make_unique<Engine::Render::RenderPipeline>(
                 runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless(screen));
             Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
             Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);

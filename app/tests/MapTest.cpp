@@ -132,10 +132,6 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
     const Engine::Vector3 beside = map.GetGridPosition({start.x, start.y + 8, 0});
     ASSERT_TRUE(fogLayer->HasTile(fogLayer->WorldToCell(beside)));
     const Probe probes[] = {
-        {"the hero, in the middle of the screen", target, {217, 38, 38, 255}},
-        {"the ground he started from", map.GetGridPosition(start), Bytes(ground->GetColor(ground->WorldToCell(start)))},
-        {"the ground half way", map.GetGridPosition(start + (target - start) * 0.5f),
-         Bytes(ground->GetColor(ground->WorldToCell(start + (target - start) * 0.5f)))},
         {"the fog beside his way", beside, Bytes(fogLayer->GetColor(fogLayer->WorldToCell(beside)))},
     };
     for (const Probe& probe : probes)
@@ -146,6 +142,25 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
         EXPECT_NEAR(pixel.r, probe.Expected.r, 3) << probe.What;
         EXPECT_NEAR(pixel.g, probe.Expected.g, 3) << probe.What;
         EXPECT_NEAR(pixel.b, probe.Expected.b, 3) << probe.What;
+    }
+    // The ground and the hero are baked pictures: the grass he crossed beyond the road he started
+    // on is green, and the upper left of his figure is his red badge.
+    const auto pixelAt = [&](Engine::Vector3 world)
+    {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(world);
+        return image.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const auto badge = pixelAt(target + Engine::Vector3{-0.3f, 0.3f, 0});
+    EXPECT_TRUE(badge.r > 150 && badge.g < 110 && badge.b < 110)
+        << "the hero's badge: " << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+    for (float t : {0.5f, 0.75f})
+    {
+        const Engine::Vector3 along =
+            map.GetGridPosition(start + (target - start) * t) + Engine::Vector3{0.3f, 0.3f, 0};
+        ASSERT_EQ(ground->GetTile(ground->WorldToCell(along))->Name, "Grass") << t;
+        const auto grass = pixelAt(along);
+        EXPECT_TRUE(grass.g > grass.r + 30 && grass.g > grass.b + 40)
+            << "grass at " << t << " of his way: " << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
     }
     const Engine::Vector3 hero = camera->WorldToScreenPoint(map.PlayerPosition());
     EXPECT_NEAR(hero.x, 270, 2) << "the camera follows the hero";

@@ -3,8 +3,10 @@
 #include "BuiltInVisuals.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorOverrideController.h"
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
@@ -86,43 +88,51 @@ namespace Engine
         std::erase_if(m_Entries, [](const auto& item) { return item.second.Source == SourceKind::File; });
         m_PrimaryKeys.clear();
         m_ContentRoot = root;
-        std::error_code failure;
-        if (root.empty() || !std::filesystem::is_directory(root, failure))
+        const auto scan = [this](const std::filesystem::path& folder, bool warnTwice)
         {
-            if (!root.empty())
-                Log::Get("Engine.Catalog").Warning("The content folder '{}' does not exist.", root.string());
-            return;
-        }
+            std::error_code failure;
+            std::vector<std::filesystem::path> files;
+            for (auto it = std::filesystem::recursive_directory_iterator(folder, failure);
+                 !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure))
+                if (it->is_regular_file(failure))
+                    files.push_back(it->path());
+            std::sort(files.begin(), files.end());
 
-        std::vector<std::filesystem::path> files;
-        for (auto it = std::filesystem::recursive_directory_iterator(root, failure);
-             !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure))
-            if (it->is_regular_file(failure))
-                files.push_back(it->path());
-        std::sort(files.begin(), files.end());
-
-        for (const auto& file : files)
-        {
-            const std::string relative = std::filesystem::relative(file, root, failure).generic_string();
-            const std::string suffix = SuffixOf(file.filename().string());
-            const std::string address = relative.substr(0, relative.size() - suffix.size());
-            if (address.empty() || m_Entries.contains(address))
+            for (const auto& file : files)
             {
-                if (!address.empty())
-                    Log::Get("Engine.Catalog")
-                        .Warning("Two content files have the address '{}'; '{}' is left out.", address, relative);
-                continue;
+                const std::string relative = std::filesystem::relative(file, folder, failure).generic_string();
+                const std::string suffix = SuffixOf(file.filename().string());
+                const std::string address = relative.substr(0, relative.size() - suffix.size());
+                if (address.empty() || m_Entries.contains(address))
+                {
+                    if (!address.empty() && warnTwice)
+                        Log::Get("Engine.Catalog")
+                            .Warning("Two content files have the address '{}'; '{}' is left out.", address, relative);
+                    continue;
+                }
+                Entry entry;
+                entry.Address = address;
+                entry.Source = SourceKind::File;
+                entry.File = file;
+                entry.Suffix = suffix;
+                m_Entries.emplace(address, std::move(entry));
+                if (relative.ends_with(".json") && suffix.size() > 5)
+                    m_PrimaryKeys.emplace(relative.substr(0, relative.size() - 5), address);
             }
-            Entry entry;
-            entry.Address = address;
-            entry.Source = SourceKind::File;
-            entry.File = file;
-            entry.Suffix = suffix;
-            m_Entries.emplace(address, std::move(entry));
-            if (relative.ends_with(".json") && suffix.size() > 5)
-                m_PrimaryKeys.emplace(relative.substr(0, relative.size() - 5), address);
-        }
-        ReadLabels(root / "labels.json");
+        };
+
+        std::error_code failure;
+        const bool hasRoot = !root.empty() && std::filesystem::is_directory(root, failure);
+        if (!root.empty() && !hasRoot)
+            Log::Get("Engine.Catalog").Warning("The content folder '{}' does not exist.", root.string());
+        if (hasRoot)
+            scan(root, true);
+        // After the content folder, so that a committed file stands in for a baked one.
+        const std::filesystem::path& baked = BakedContent::Root();
+        if (!baked.empty() && std::filesystem::is_directory(baked, failure))
+            scan(baked, false);
+        if (hasRoot)
+            ReadLabels(root / "labels.json");
     }
 
     void Catalog::ReadLabels(const std::filesystem::path& file)
@@ -352,6 +362,13 @@ namespace Engine
                     { return std::dynamic_pointer_cast<const AnimatorController>(LoadPinned(key)); });
             if (entry.Suffix == ".json" || entry.Suffix == ".txt")
                 return DataAsset::Create<TextAsset>(LastSegment(entry.Address), text);
+            if (entry.Suffix == ".png")
+            {
+                auto texture = Render::Texture2D::Load(entry.File.string());
+                if (!texture)
+                    throw std::runtime_error("'" + entry.File.string() + "' is not a picture SDL2_image reads");
+                return std::make_shared<SpriteAsset>(Render::Sprite::Create(texture, LastSegment(entry.Address)));
+            }
         }
         catch (const std::exception& failure)
         {

@@ -1,9 +1,11 @@
 #include "engine/assets/Catalog.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Scene.h"
@@ -11,7 +13,9 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Screenshot.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +209,7 @@ TEST_F(CatalogTest, FailedLoadsSayWhyAndCountNoUser)
         {"assets/Nameless", "Nameless.asset.json': the asset names no \"$type\""},
         {"assets/Unparsable", "Unparsable.asset.json': parse error at line 2, column 23: syntax error"},
         {"assets/Negative", "Negative.asset.json': the config 'Negative', field Level: -1 is below 0"},
-        {"texts/picture", "no loader reads '.png' files"},
+        {"texts/picture", "picture.png' is not a picture SDL2_image reads"},
     };
     for (const auto& c : cases)
     {
@@ -445,4 +449,33 @@ TEST(CatalogOverrideTest, AnOverrideFilePlaysTheControllerItNamesWithItsOwnClips
     EXPECT_EQ(catalog.LoadPinned("animators/Stray", &error), nullptr);
     EXPECT_NE(error.find("'animators/Missing'"), std::string::npos) << error;
     std::filesystem::remove_all(root);
+}
+
+// The baked folder is read after the content folder: its pictures load as sprites by their
+// addresses, and an address the content folder has too is the content folder's file.
+TEST_F(CatalogTest, TheBakedFolderAddsItsPicturesAsSpritesBehindTheContentFolder)
+{
+    Engine::Testing::TemporaryFolder baked;
+    std::filesystem::create_directories(baked.Path() / "sprites/cards");
+    std::filesystem::create_directories(baked.Path() / "texts");
+    Engine::Render::PixelImage image(6, 4);
+    ASSERT_TRUE(Engine::Render::Screenshot::SavePng(image, (baked.Path() / "sprites/cards/knight.png").string()));
+    ASSERT_TRUE(Engine::Render::Screenshot::SavePng(image, (baked.Path() / "texts/hello.png").string()));
+    Engine::BakedContent::SetRoot(baked.Path());
+    catalog.SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
+    Engine::BakedContent::SetRoot({});
+
+    auto sprite = catalog.LoadAsync<Engine::SpriteAsset>("sprites/cards/knight");
+    runtime.RunFrames(1);
+    ASSERT_EQ(sprite.Status(), Engine::AssetStatus::Succeeded) << sprite.Error();
+    ASSERT_NE(sprite.Result()->Sprite(), nullptr);
+    EXPECT_EQ(sprite.Result()->Sprite()->Name(), "knight");
+    EXPECT_EQ(sprite.Result()->Sprite()->Rect().width, 6);
+    EXPECT_FALSE(sprite.Result()->Sprite()->IsPlaceholder());
+    // The content folder's texts/hello.txt keeps its address.
+    auto text = catalog.LoadAsync<Engine::TextAsset>("texts/hello");
+    runtime.RunFrames(1);
+    EXPECT_EQ(text.Status(), Engine::AssetStatus::Succeeded) << text.Error();
+    catalog.Release(sprite);
+    catalog.Release(text);
 }

@@ -1,5 +1,7 @@
 #include "game/BattleHub/ScreenContent.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -52,17 +54,39 @@ namespace Scripts::Runtime::Screens
             return image;
         }
 
-        // A coloured rectangle with a label that calls the hub back when clicked.
+        // The sprite at the address when the catalogue has it (the baked hub pictures).
+        std::shared_ptr<Engine::Render::Sprite> HubPicture(const char* address)
+        {
+            if (address == nullptr || !Engine::Catalog::Current().Contains(address))
+                return nullptr;
+            const auto asset =
+                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address));
+            return asset != nullptr ? asset->Sprite() : nullptr;
+        }
+
+        // A coloured rectangle with a label that calls the hub back when clicked; with a picture,
+        // the picture stands on its left and the label beside it.
         Engine::UI::Button* HubButton(Engine::SceneObject* parent, BattleScreen* hub, const char* name,
                                       const char* text, int size, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                                      Engine::Color color, void (BattleScreen::*onClick)())
+                                      Engine::Color color, void (BattleScreen::*onClick)(),
+                                      const char* picture = nullptr)
         {
             Engine::UI::Image* image = Box(parent, name, anchorMin, anchorMax, color);
             auto* button = image->Owner()->AddComponent<Engine::UI::Button>();
             AddEventSound(image->Owner(), TemplateClips::Tap);
             if (onClick != nullptr)
                 button->onClick.Bind(hub, onClick);
-            Label(image->Owner(), "Label", text, size, {0, 0}, {1, 1}, Engine::Color::White());
+            float labelStart = 0;
+            if (auto sprite = HubPicture(picture))
+            {
+                Engine::UI::Image* icon =
+                    Box(image->Owner(), "Icon", {0.03f, 0.12f}, {0.3f, 0.88f}, Engine::Color::White());
+                icon->SetSprite(std::move(sprite));
+                icon->SetPreserveAspect(true);
+                icon->SetRaycastTarget(false);
+                labelStart = 0.3f;
+            }
+            Label(image->Owner(), "Label", text, size, {labelStart, 0}, {1, 1}, Engine::Color::White());
             return button;
         }
 
@@ -128,7 +152,7 @@ namespace Scripts::Runtime::Screens
             playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->PlayerPanel = playerPanel;
             hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f},
-                                            panelColor, &BattleScreen::SettingsClick);
+                                            panelColor, &BattleScreen::SettingsClick, "sprites/hub/settings");
             auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
                                      {0.3f, 0.45f, 0.3f, 1}, nullptr);
             hub->LargeUpdateInfoPopupButton = update;
@@ -159,26 +183,26 @@ namespace Scripts::Runtime::Screens
             hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f});
             hub->SlayerChest = KillChest(root, "SlayerChest", "Slayer", {0.75f, 0.47f}, {0.97f, 0.61f});
             auto* fight = HubButton(root, hub, "FightButton", "Battle", 44, {0.28f, 0.47f}, {0.72f, 0.61f},
-                                    {0.75f, 0.45f, 0.12f, 1}, &BattleScreen::FightClick);
+                                    {0.75f, 0.45f, 0.12f, 1}, &BattleScreen::FightClick, "sprites/hub/battle");
             fight->Owner()->GetComponentInChildren<Engine::UI::Text>(true)->SetFontStyle(Engine::UI::FontStyle::Bold);
             hub->BattleButton = fight;
             hub->VersusButton = HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f},
-                                          {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick);
+                                          {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick, "sprites/hub/versus");
 
             // The entry buttons in a row; the reward and challenge ones show by their features.
             Engine::SceneObject* entries = Engine::SceneObject::Create("EntryButtons", root);
             Stretch(entries, {0.03f, 0.3f}, {0.97f, 0.375f});
             const Engine::Color entryColor{0.27f, 0.33f, 0.45f, 1};
             hub->QuestButton = HubButton(entries, hub, "Quests", "Quests", 20, {0, 0}, {0.235f, 1}, entryColor,
-                                         &BattleScreen::QuestClick);
+                                         &BattleScreen::QuestClick, "sprites/hub/quests");
             hub->DailyRewards = HubButton(entries, hub, "DailyRewards", "Daily", 20, {0.255f, 0}, {0.49f, 1},
-                                          entryColor, &BattleScreen::DailyRewardClick)
+                                          entryColor, &BattleScreen::DailyRewardClick, "sprites/hub/daily")
                                     ->Owner();
             hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
-                                         entryColor, &BattleScreen::TimeRewardClick)
+                                         entryColor, &BattleScreen::TimeRewardClick, "sprites/hub/rewards")
                                    ->Owner();
-            auto* challenges =
-                HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1}, entryColor, nullptr);
+            auto* challenges = HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1}, entryColor,
+                                         nullptr, "sprites/hub/challenges");
             auto* nested = challenges->Owner()->AddComponent<Utils::NestedButton>();
             nested->Component = challenges;
             hub->Challenges = nested;
@@ -236,7 +260,7 @@ namespace Scripts::Runtime::Screens
             auto* navigation = bar->Owner()->AddComponent<NavigationPanel>();
             bar->Owner()->GetTransform()->SetLocalScale({0, 1, 1});
             auto* battleTab = HubButton(bar->Owner(), hub, "Battle", "Battle", 24, {0.35f, 0.1f}, {0.65f, 0.9f},
-                                        {0.75f, 0.45f, 0.12f, 1}, nullptr);
+                                        {0.75f, 0.45f, 0.12f, 1}, nullptr, "sprites/hub/battle");
             auto* tab = battleTab->Owner()->AddComponent<BattleScreenNavigation>();
             tab->m_NavigationTab = UI::Navigation::GameNavigation::Battle;
             tab->m_Button = battleTab;

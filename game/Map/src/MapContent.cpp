@@ -1,13 +1,16 @@
 #include "game/Map/MapContent.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Tilemap.h"
 #include "engine/world2d/TilemapRenderer.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/DelayedCallback.h"
 #include "game/Map/HeroPathMover.h"
@@ -22,7 +25,9 @@
 #include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,14 +68,91 @@ namespace Scripts::Runtime::Map
             }
         }
 
+        // The sprite at the address; null (logged) when there is none.
+        std::shared_ptr<Engine::Render::Sprite> LoadSprite(const std::string& address)
+        {
+            std::string error;
+            const auto asset =
+                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address, &error));
+            if (!asset)
+            {
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger("Scripts.Runtime.Map.MapContent")
+                    .Warning("The sprite '{}' cannot be loaded ({}); the cells show its colour.", address, error);
+                return nullptr;
+            }
+            return asset->Sprite();
+        }
+
+        // A terrain cell next to cells of another terrain shows the tile that blends into it on
+        // those sides: "<sprite>-<other>-<sides>", the other terrain named by the last part of its
+        // sprite's address and the sides as bits (1 north, 2 east, 4 south, 8 west). Of several
+        // other terrains around a cell, the one on most sides wins (the earlier palette entry on a
+        // tie). Without such a sprite the cell keeps its terrain's tile.
+        void BlendTerrainEdges(Engine::World2D::Tilemap& tilemap, const std::vector<int>& cells, int32_t ox, int32_t oy,
+                               int32_t width, int32_t height, const std::vector<std::string>& sprites)
+        {
+            std::map<std::string, std::shared_ptr<Engine::World2D::Tile>> blended;
+            const auto at = [&](int32_t x, int32_t y)
+            { return x < 0 || y < 0 || x >= width || y >= height ? -1 : cells[static_cast<size_t>(y) * width + x]; };
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t x = 0; x < width; ++x)
+                {
+                    const int own = at(x, y);
+                    if (own < 0 || sprites[static_cast<size_t>(own)].empty())
+                        continue;
+                    // North is up: the next row.
+                    const int sides[4] = {at(x, y + 1), at(x + 1, y), at(x, y - 1), at(x - 1, y)};
+                    int other = -1;
+                    int most = 0;
+                    for (int candidate : sides)
+                    {
+                        if (candidate < 0 || candidate == own || sprites[static_cast<size_t>(candidate)].empty())
+                            continue;
+                        const int count = static_cast<int>(std::count(std::begin(sides), std::end(sides), candidate));
+                        if (count > most || (count == most && candidate < other))
+                        {
+                            most = count;
+                            other = candidate;
+                        }
+                    }
+                    if (other < 0)
+                        continue;
+                    int mask = 0;
+                    for (int side = 0; side < 4; ++side)
+                        if (sides[side] == other)
+                            mask |= 1 << side;
+                    const std::string& otherSprite = sprites[static_cast<size_t>(other)];
+                    const std::string address = sprites[static_cast<size_t>(own)] + "-" +
+                                                otherSprite.substr(otherSprite.find_last_of('/') + 1) + "-" +
+                                                std::to_string(mask);
+                    auto found = blended.find(address);
+                    if (found == blended.end())
+                    {
+                        std::shared_ptr<Engine::World2D::Tile> tile;
+                        if (Engine::Catalog::Current().Contains(address))
+                            if (auto sprite = LoadSprite(address))
+                            {
+                                const Engine::Vector3Int cell{ox + x, oy + y, 0};
+                                tile = std::make_shared<Engine::World2D::Tile>(*tilemap.GetTile(cell));
+                                tile->TileSprite = std::move(sprite);
+                            }
+                        found = blended.emplace(address, std::move(tile)).first;
+                    }
+                    if (found->second)
+                        tilemap.SetTile({ox + x, oy + y, 0}, found->second);
+                }
+        }
+
         // The cells row by row from the origin upwards, x fastest: "i*n" is n cells of palette
-        // entry i, "-" an unpainted cell ("-*n" n of them).
+        // entry i, "-" an unpainted cell ("-*n" n of them). A palette tile with a "sprite" (an
+        // address) shows it over its cells, untinted, its edges blended into other terrains.
         void ReadTilemap(Engine::World2D::Tilemap& tilemap, SceneFields& fields)
         {
             const Json& entry = fields.Entry();
             if (!entry.contains("palette") && !entry.contains("rle"))
                 return;
             std::vector<std::shared_ptr<Engine::World2D::Tile>> palette;
+            std::vector<std::string> sprites;
             const Json& tiles = entry.value("palette", Json::array());
             if (!tiles.is_array())
                 throw Engine::SceneDocumentError("a palette is a list of tiles");
@@ -82,6 +164,14 @@ namespace Scripts::Runtime::Map
                 made->Name = tile.value("name", std::string());
                 if (tile.contains("color"))
                     made->TileColor = ReadColor(tile["color"]);
+                sprites.push_back(tile.value("sprite", std::string()));
+                if (!sprites.back().empty())
+                {
+                    if ((made->TileSprite = LoadSprite(sprites.back())))
+                        made->TileColor = Engine::Color::White();
+                    else
+                        sprites.back().clear();
+                }
                 palette.push_back(std::move(made));
             }
             const auto [ox, oy] = ReadPair(entry.value("origin", Json::array({0, 0})), "an origin");
@@ -92,6 +182,7 @@ namespace Scripts::Runtime::Map
             const int64_t total = static_cast<int64_t>(width) * height;
             int64_t at = 0;
             size_t pos = 0;
+            std::vector<int> cells(static_cast<size_t>(total), -1);
             while (pos < rle.size())
             {
                 while (pos < rle.size() && rle[pos] == ' ')
@@ -122,13 +213,17 @@ namespace Scripts::Runtime::Map
                     throw Engine::SceneDocumentError("the runs hold more cells than the tilemap's size");
                 for (int64_t i = 0; i < count; ++i, ++at)
                     if (index >= 0)
+                    {
+                        cells[static_cast<size_t>(at)] = index;
                         tilemap.SetTile(
                             {ox + static_cast<int32_t>(at % width), oy + static_cast<int32_t>(at / width), 0},
                             palette[static_cast<size_t>(index)]);
+                    }
             }
             if (at != total)
                 throw Engine::SceneDocumentError("the runs hold " + std::to_string(at) + " cells, the size " +
                                                  std::to_string(total));
+            BlendTerrainEdges(tilemap, cells, ox, oy, width, height, sprites);
         }
 
         void ReadTilemapRenderer(Engine::World2D::TilemapRenderer& renderer, SceneFields& fields)
@@ -262,6 +357,10 @@ namespace Scripts::Runtime::Map
         {
             if (fields.Has("color"))
                 sprite.SetColor(ReadColor(fields.Entry()["color"]));
+            std::string address;
+            if (fields.Read("sprite", address) && !address.empty())
+                if (auto loaded = LoadSprite(address))
+                    sprite.SetSprite(std::move(loaded));
             int32_t order = 0;
             if (fields.Read("sortingOrder", order))
                 sprite.SetSortingOrder(order);

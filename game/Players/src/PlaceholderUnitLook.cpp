@@ -30,7 +30,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     }
 
     Engine::Render::SpriteRenderer* PlaceholderUnitLook::Give(Engine::SceneObject& unit, const std::string& name,
-                                                              int playerNumber, int size)
+                                                              int playerNumber, int size,
+                                                              std::shared_ptr<Engine::Render::Sprite> icon)
     {
         Engine::Render::PlaceholderLook look;
         look.Shape = Engine::Render::PlaceholderShape::Rectangle;
@@ -55,6 +56,18 @@ namespace External_Assets::HexCombat::Scripts::Core
         // Taps on the body reach the unit (the collider's object or its parent); over the cells,
         // whose colliders sort below the body's sprite.
         body->AddComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, 0.6f});
+        if (icon && icon->Rect().width > 0)
+        {
+            // On the figure, so it moves with it; smaller than the rectangle, whose side colour
+            // shows around it.
+            Engine::SceneObject* picture = Engine::SceneObject::Create("Icon", body);
+            const float across = icon->Rect().width / icon->PixelsPerUnit();
+            const float scale = 0.46f / across;
+            picture->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+            auto* drawn = picture->AddComponent<Engine::Render::SpriteRenderer>();
+            drawn->SetSprite(std::move(icon));
+            drawn->SetSortingOrder(2);
+        }
         return renderer;
     }
 } // namespace External_Assets::HexCombat::Scripts::Core

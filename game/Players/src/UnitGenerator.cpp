@@ -129,7 +129,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (auto* animator = unit.Owner()->GetComponent<Engine::Animator>())
             animator->SetController(animator->Controller());
         if (!PlaceholderUnitLook::HasLook(*unit.Owner()))
-            PlaceholderUnitLook::Give(*unit.Owner(), card.Name(), playerNumber, card.UnitSize());
+            PlaceholderUnitLook::Give(*unit.Owner(), card.Name(), playerNumber, card.UnitSize(), card.Icon());
     }
 
     void UnitGenerator::DestroyUnit(IUnit* unit)

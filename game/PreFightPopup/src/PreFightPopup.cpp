@@ -1,7 +1,9 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/async/Awaiters.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Image.h"
 #include "framework/Core/Guard.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/BaseSettingsManager.h"
@@ -362,6 +364,19 @@ namespace Scripts::Screens::Popups
                                             ? m_PlayerSetup->Player()->PlayerHero()
                                             : nullptr;
             header->SetHeroCard(hero);
+            // The portrait is the hero's avatar; without one it keeps its plain colour.
+            auto* portrait = HeroIcon.Get();
+            if (auto* image = portrait != nullptr ? portrait->GetComponent<Engine::UI::Image>() : nullptr)
+            {
+                const Core::Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
+                const Engine::SpriteAsset* avatar = definition != nullptr ? definition->Avatar.Get() : nullptr;
+                if (avatar != nullptr && avatar->Sprite() != nullptr)
+                {
+                    image->SetSprite(avatar->Sprite());
+                    image->SetColor(Engine::Color::White());
+                    image->SetPreserveAspect(true);
+                }
+            }
         }
     }
 

@@ -74,9 +74,15 @@ namespace Scripts::Screens::Popups
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
             root->AddComponent<UI::Button>()->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card),
                                                            &Prefabs::ConcreteCardPrefab::Click);
-            card->NameText = Label(root, "Name", "", 15, {0, 0.62f}, {1, 0.95f});
-            card->CountText = Label(root, "Count", "", 20, {0, 0.36f}, {1, 0.62f}, Gold);
-            card->PowerText = Label(root, "Power", "", 15, {0, 0.05f}, {1, 0.34f}, {0.75f, 0.85f, 1, 1});
+            card->NameText = Label(root, "Name", "", 15, {0, 0.76f}, {1, 0.98f});
+            SceneObject* icon = Box(root, "Icon", {0.22f, 0.44f}, {0.78f, 0.76f}, {1, 1, 1, 1});
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            icon->SetActive(false);
+            card->IconImage = iconImage;
+            card->CountText = Label(root, "Count", "", 16, {0, 0.21f}, {1, 0.44f}, Gold);
+            card->PowerText = Label(root, "Power", "", 14, {0, 0.02f}, {1, 0.22f}, {0.75f, 0.85f, 1, 1});
             card->HealingText = Label(root, "Healing", "", 14, {0, -0.3f}, {1, 0.02f}, {0.6f, 1, 0.6f, 1});
             SceneObject* disabled = Box(root, "Disabled", {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
             disabled->SetActive(false);

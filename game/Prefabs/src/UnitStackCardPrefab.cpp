@@ -21,6 +21,14 @@ namespace Scripts::UI::Prefabs
             name->SetText(m_StackCard.Card != nullptr && m_StackCard.Card->Card() != nullptr
                               ? m_StackCard.Card->Card()->DisplayName()
                               : std::string());
+        if (auto* icon = IconImage.Get())
+        {
+            auto sprite = m_StackCard.Card != nullptr && m_StackCard.Card->Card() != nullptr
+                              ? m_StackCard.Card->Card()->Icon()
+                              : nullptr;
+            icon->Owner()->SetActive(sprite != nullptr);
+            icon->SetSprite(std::move(sprite));
+        }
         if (auto* text = PowerText.Get())
             text->SetText(std::to_string(static_cast<int64_t>(std::lround(power))));
         if (auto* count = CountText.Get())

@@ -221,9 +221,17 @@ namespace Scripts::UI::CombatScreen
             SceneObject* object = SceneObject::Create(side == 0 ? "Header0" : "Header1", root);
             Place(object, {anchor, 1}, {84, 84}, {side == 0 ? 12.0f : -12.0f, -112});
             Fill(object, SideColors[side]);
+            // The hero's picture inside the side's colour, above the caption.
+            SceneObject* avatarObject = SceneObject::Create("Avatar", object);
+            Place(avatarObject, {0.5f, 0.5f}, {56, 56}, {0, 10});
+            UI::Image* avatar = Fill(avatarObject, Color::White());
+            avatar->SetPreserveAspect(true);
+            avatarObject->SetActive(false);
             UI::Text* caption = Label(object, "Side", side == 0 ? "You" : "Foe", 20);
+            caption->SetAlignment(UI::TextAnchor::LowerCenter);
             auto* header = object->AddComponent<Scripts::UI::HeroAvatarHeader>();
             header->Caption = caption;
+            header->Avatar = avatar;
             SceneObject* origin = SceneObject::Create("SpellOrigin", object);
             Place(origin, {0.5f, 0.5f}, {0, 0}, {0, 0});
             header->SpellOrigin = origin->GetTransform();

@@ -1,7 +1,9 @@
 #include "game/UI/HeroAvatarHeader.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/Combat/IZelvanPlayer.h"
+#include "game/Combat/Players/Hero.h"
 
 namespace Scripts::UI
 {
@@ -10,6 +12,13 @@ namespace Scripts::UI
         const auto player = playerSetup != nullptr ? playerSetup->Player() : nullptr;
         m_Hero = player != nullptr ? player->PlayerHero() : nullptr;
         m_PlayerNumber = playerSetup != nullptr ? playerSetup->PlayerNumber() : -1;
+        if (Engine::UI::Image* avatar = Avatar.Get())
+        {
+            const auto* hero = m_Hero != nullptr ? m_Hero->Hero() : nullptr;
+            const Engine::SpriteAsset* picture = hero != nullptr ? hero->Avatar.Get() : nullptr;
+            avatar->SetSprite(picture != nullptr ? picture->Sprite() : nullptr);
+            avatar->Owner()->SetActive(picture != nullptr && picture->Sprite() != nullptr);
+        }
         HideDetail(FoldTime);
     }
 

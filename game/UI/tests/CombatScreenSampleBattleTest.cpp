@@ -1,5 +1,7 @@
 #include "game/Testing/SampleBattle.h"
 
+#include "engine/assets/BakedContent.h"
+
 #include "engine/async/MainThread.h"
 #include "engine/input/InputInjector.h"
 #include "engine/log/Log.h"
@@ -43,6 +45,12 @@ namespace SampleBattleTesting
     using Scripts::UI::CombatScreen::CombatScreen;
 
     const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
+    // The battle's picture shows the sprites the build baked.
+    [[maybe_unused]] const bool BakedRootSet = []
+    {
+        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
+        return true;
+    }();
 
     std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
     {
@@ -220,8 +228,9 @@ TEST(CombatScreenSampleBattleTest, TheSampleBattleIsDrawnAndTheBookOpensWithTheH
         EXPECT_GE(cellsDrawn, SampleBattle::GridWidth * SampleBattle::GridHeight - 12);
         for (auto* unit : units)
         {
+            // Above the card's icon, on the rim of the side's colour around it.
             const Render::Rgba32 seen =
-                pixelAt(unit->Owner()->GetTransform()->Position() + Engine::Vector3{0, 0.22f, 0});
+                pixelAt(unit->Owner()->GetTransform()->Position() + Engine::Vector3{0, 0.265f, 0});
             EXPECT_TRUE(Near(seen, Core::PlaceholderUnitLook::FillOf(unit->PlayerNumber())))
                 << unit->Owner()->Name() << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
         }

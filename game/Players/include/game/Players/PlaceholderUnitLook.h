@@ -33,8 +33,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         // Adds the sprite, drawn over the cells, and a collider of its size that takes the taps, on
         // the unit's figure child; a unit of more than one cell has its figure cover its cells behind
-        // the front one.
+        // the front one. The card's icon, when it has one, is drawn over the rectangle.
         static Engine::Render::SpriteRenderer* Give(Engine::SceneObject& unit, const std::string& name,
-                                                    int playerNumber, int size = 1);
+                                                    int playerNumber, int size = 1,
+                                                    std::shared_ptr<Engine::Render::Sprite> icon = nullptr);
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

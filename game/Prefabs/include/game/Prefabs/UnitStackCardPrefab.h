@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
@@ -31,6 +32,8 @@ namespace Scripts::UI::Prefabs
 
         // Each optional.
         Engine::ObjectRef<Engine::UI::Text> NameText;
+        // The unit card's icon; hidden for a card without one.
+        Engine::ObjectRef<Engine::UI::Image> IconImage;
         Engine::ObjectRef<Engine::UI::Text> PowerText;
         Engine::ObjectRef<Engine::UI::Text> CountText;
         Engine::ObjectRef<Engine::UI::Text> HealingText;

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Transient.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IPlayerSetup.h"
@@ -26,6 +27,8 @@ namespace Scripts::UI
         Engine::ObjectRef<HeroInfoPanel> HeroInfo;
         // What the side is called over its hero, "You" or "Foe" as designed.
         Engine::ObjectRef<Engine::UI::Text> Caption;
+        // The hero's avatar picture; hidden for a hero without one.
+        Engine::ObjectRef<Engine::UI::Image> Avatar;
 
         // The hero of the set-up's side; the details fold away.
         void SetHero(const External_Assets::HexCombat::Scripts::Core::IPlayerSetup* playerSetup);
