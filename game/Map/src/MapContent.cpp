@@ -2,8 +2,8 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
-#include "engine/audio/SoundManager.h"
 #include "engine/assets/SpriteAsset.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Grid.h"
