@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/AlphaGroup.h"
+#include "framework/Screens/ScreenView.h"
+
+namespace Scripts::Runtime::Rewards
+{
+    class ZelvanRewardChest;
+}
+
+namespace Scripts::Runtime::Screens::Popups
+{
+    // The holiday picture before the gift chest opens, closed by its back button.
+    class ChristmasRewardPopup
+        : public Korvel::Framework::Screens::ScreenView<ChristmasRewardPopup, const Rewards::ZelvanRewardChest*>
+    {
+    protected:
+        Engine::Task<> OnSetupBeforeShow(const Rewards::ZelvanRewardChest*) override { co_return; }
+    };
+} // namespace Scripts::Runtime::Screens::Popups
