@@ -9,12 +9,12 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
 
+#include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Commands/Conditions/ConditionOperation.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
-#include "game/Analytics/IZelvanCrossPromoService.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
@@ -26,7 +26,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,29 +72,6 @@ namespace PopupCommandsTesting
         {
             return Saved;
         }
-    };
-
-    class FakeCrossPromo final : public Scripts::Runtime::Analytics::IZelvanCrossPromoService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCrossPromo, Scripts::Runtime::Analytics::IZelvanCrossPromoService);
-        std::optional<Scripts::Runtime::Analytics::ZelvanCrossPromoItem> Active;
-        std::vector<std::string> Calls;
-
-        bool TryGetActivePromoItem(Scripts::Runtime::Analytics::ZelvanCrossPromoItem& item) override
-        {
-            if (Active)
-                item = *Active;
-            return Active.has_value();
-        }
-        void RecordImpression(const std::string& id,
-                              Scripts::Runtime::Analytics::CrossPromoPlacement placement) override
-        {
-            Calls.push_back("impression " + id + " " + Engine::Reflect::EnumToString(placement));
-        }
-        void RecordImpressionClick(const std::string& id) override { Calls.push_back("click " + id); }
-        void RecordImpressionClose(const std::string& id) override { Calls.push_back("close " + id); }
-        void RecordInstallationClaimed(const std::string& id) override { Calls.push_back("claimed " + id); }
     };
 
     class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
@@ -159,7 +135,7 @@ namespace PopupCommandsTesting
         }
 
         FakeCompetitions competitions;
-        FakeCrossPromo crossPromo;
+        CommandsTesting::FakeCrossPromo crossPromo;
         Korvel::Framework::Commands::CommandProcessor processor;
     };
 } // namespace PopupCommandsTesting
@@ -237,7 +213,7 @@ TEST_F(PopupCommandsTest, TheCompetitionAndCampaignPopupsWaitForTheNextEntryToTh
 
     Popups::CampaingFinishedPopup* finishedCampaign = WaitForTop<Popups::CampaingFinishedPopup>();
     ASSERT_NE(finishedCampaign, nullptr);
-    EXPECT_EQ(finishedCampaign->Campaign(), &campaign);
+    EXPECT_EQ(finishedCampaign->Data(), &campaign);
     runtime.RunFrames(5);
     EXPECT_FALSE(Idle()) << "held until it closes";
     Close<Popups::CampaingFinishedPopup>();
@@ -279,7 +255,7 @@ TEST_F(PopupCommandsTest, EachPayloadPopupShowsItsPayloadAndHoldsUntilClosedButT
          [this]
          {
              auto* popup = Top<Popups::NewArenaPopup>();
-             return popup != nullptr && popup->Move().MovedTo == 4 && popup->Move().IsNewArena;
+             return popup != nullptr && popup->Data().MovedTo == 4 && popup->Data().IsNewArena;
          },
          [this] { Close<Popups::NewArenaPopup>(); }, true},
         {"rate us",
@@ -292,7 +268,7 @@ TEST_F(PopupCommandsTest, EachPayloadPopupShowsItsPayloadAndHoldsUntilClosedButT
          [this, &timedEvent]
          {
              auto* popup = Top<Popups::TimedEventPopup>();
-             return popup != nullptr && popup->Event() == &timedEvent;
+             return popup != nullptr && popup->Data() == &timedEvent;
          },
          [this] { Close<Popups::TimedEventPopup>(); }, false},
     };

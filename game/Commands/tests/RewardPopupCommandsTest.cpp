@@ -2,6 +2,7 @@
 #include "game/Commands/ScreenCommands/ShowCrossPromoRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
 
+#include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -13,7 +14,6 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
-#include "game/Analytics/IZelvanCrossPromoService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Rewards/IRewardAmountService.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
@@ -85,30 +85,6 @@ namespace RewardPopupTesting
         bool IsSLotChest(const RewardChest*) const override { return false; }
     };
 
-    class FakeCrossPromo final : public Scripts::Runtime::Analytics::IZelvanCrossPromoService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCrossPromo, Scripts::Runtime::Analytics::IZelvanCrossPromoService);
-        std::optional<Scripts::Runtime::Analytics::ZelvanCrossPromoItem> Active;
-        std::vector<std::string> Calls;
-
-        bool TryGetActivePromoItem(Scripts::Runtime::Analytics::ZelvanCrossPromoItem& item) override
-        {
-            if (!Active)
-                return false;
-            item = *Active;
-            return true;
-        }
-        void RecordImpression(const std::string& id,
-                              Scripts::Runtime::Analytics::CrossPromoPlacement placement) override
-        {
-            Calls.push_back("impression " + id + " " + Engine::Reflect::EnumToString(placement));
-        }
-        void RecordImpressionClick(const std::string& id) override { Calls.push_back("click " + id); }
-        void RecordImpressionClose(const std::string& id) override { Calls.push_back("close " + id); }
-        void RecordInstallationClaimed(const std::string& id) override { Calls.push_back("claimed " + id); }
-    };
-
     // The cross-promotion command with the gems of a test instead of the settings'.
     class TestCrossPromoReward final : public ShowCrossPromoRewardPopupCommand
     {
@@ -176,7 +152,7 @@ namespace RewardPopupTesting
         std::shared_ptr<RewardChestType> plain = Engine::DataAsset::Create<RewardChestType>();
         FakeChests chests;
         RecordingGrants grants;
-        FakeCrossPromo crossPromo;
+        CommandsTesting::FakeCrossPromo crossPromo;
     };
 } // namespace RewardPopupTesting
 

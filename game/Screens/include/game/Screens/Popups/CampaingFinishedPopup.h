@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/AlphaGroup.h"
-#include "framework/Screens/ScreenView.h"
+#include "game/Screens/Popups/DataPopup.h"
 
 namespace Scripts::Runtime::Settings
 {
@@ -12,20 +11,7 @@ namespace Scripts::Runtime::Screens::Popups
 {
     // The finished campaign's picture and text.
     class CampaingFinishedPopup
-        : public Korvel::Framework::Screens::ScreenView<CampaingFinishedPopup,
-                                                        const Settings::CampaignMapSettingsCollection*>
+        : public DataPopup<CampaingFinishedPopup, const Settings::CampaignMapSettingsCollection*>
     {
-    public:
-        const Settings::CampaignMapSettingsCollection* Campaign() const { return m_Campaign; }
-
-    protected:
-        Engine::Task<> OnSetupBeforeShow(const Settings::CampaignMapSettingsCollection* campaign) override
-        {
-            m_Campaign = campaign;
-            co_return;
-        }
-
-    private:
-        const Settings::CampaignMapSettingsCollection* m_Campaign = nullptr;
     };
 } // namespace Scripts::Runtime::Screens::Popups

@@ -1,29 +1,13 @@
 #pragma once
 
-#include "engine/ui/AlphaGroup.h"
-#include "framework/Screens/ScreenView.h"
 #include "game/Competitions/CompetitionFinishedScreenData.h"
-
-#include <utility>
+#include "game/Screens/Popups/DataPopup.h"
 
 namespace Scripts::Runtime::Screens::Popups
 {
     // The player's rank in the finished competition and what it earned.
     class CompetitionFinishedPopup
-        : public Korvel::Framework::Screens::ScreenView<CompetitionFinishedPopup,
-                                                        Competitions::CompetitionFinishedScreenData>
+        : public DataPopup<CompetitionFinishedPopup, Competitions::CompetitionFinishedScreenData>
     {
-    public:
-        const Competitions::CompetitionFinishedScreenData& Data() const { return m_Data; }
-
-    protected:
-        Engine::Task<> OnSetupBeforeShow(Competitions::CompetitionFinishedScreenData data) override
-        {
-            m_Data = std::move(data);
-            co_return;
-        }
-
-    private:
-        Competitions::CompetitionFinishedScreenData m_Data;
     };
 } // namespace Scripts::Runtime::Screens::Popups

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/AlphaGroup.h"
-#include "framework/Screens/ScreenView.h"
+#include "game/Screens/Popups/DataPopup.h"
 
 namespace Scripts::Runtime::Rewards
 {
@@ -11,10 +10,7 @@ namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens::Popups
 {
     // The holiday picture before the gift chest opens, closed by its back button.
-    class NewYearRewardPopup
-        : public Korvel::Framework::Screens::ScreenView<NewYearRewardPopup, const Rewards::ZelvanRewardChest*>
+    class NewYearRewardPopup : public DataPopup<NewYearRewardPopup, const Rewards::ZelvanRewardChest*>
     {
-    protected:
-        Engine::Task<> OnSetupBeforeShow(const Rewards::ZelvanRewardChest*) override { co_return; }
     };
 } // namespace Scripts::Runtime::Screens::Popups

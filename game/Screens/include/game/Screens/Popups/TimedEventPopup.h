@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/AlphaGroup.h"
-#include "framework/Screens/ScreenView.h"
+#include "game/Screens/Popups/DataPopup.h"
 
 namespace Scripts::Runtime::TimedEvents
 {
@@ -11,19 +10,7 @@ namespace Scripts::Runtime::TimedEvents
 namespace Scripts::Runtime::Screens::Popups
 {
     // Shows a timed event.
-    class TimedEventPopup : public Korvel::Framework::Screens::ScreenView<TimedEventPopup, TimedEvents::ITimedEvent*>
+    class TimedEventPopup : public DataPopup<TimedEventPopup, TimedEvents::ITimedEvent*>
     {
-    public:
-        TimedEvents::ITimedEvent* Event() const { return m_Event; }
-
-    protected:
-        Engine::Task<> OnSetupBeforeShow(TimedEvents::ITimedEvent* timedEvent) override
-        {
-            m_Event = timedEvent;
-            co_return;
-        }
-
-    private:
-        TimedEvents::ITimedEvent* m_Event = nullptr;
     };
 } // namespace Scripts::Runtime::Screens::Popups
