@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
+#include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -15,6 +17,7 @@ namespace
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
@@ -77,7 +80,7 @@ namespace
 
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
     // profile, the hub, the leave-the-game question, the set-up screen, the pre-fight popup of an
-    // army short of creatures, the battle and the result of leaving it.
+    // army short of creatures, the battle, the result of leaving it and the rewards it announces.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -146,6 +149,23 @@ namespace
                  if (auto* leave = tour.WaitForTop<GenericZelvanPopup>())
                      tour.Tap(leave->YesButton->Owner());
                  return OwnerOf(tour.WaitForTop<CombatFinishedPopup>());
+             }},
+            {"ChestRewardPopup",
+             [](Tour& tour)
+             {
+                 // What a reward announcement opens: the rewards are granted first, so the
+                 // popup only shows them.
+                 Scripts::Runtime::Screens::Popups::ChestRewardScreenData data;
+                 for (int32_t amount : {25, 1200})
+                 {
+                     auto reward = std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
+                     reward->SetAmount(amount);
+                     data.Rewards.push_back(std::move(reward));
+                 }
+                 data.LocalisedMessage = "Chest opened";
+                 data.Claimed = true;
+                 tour.Holder->Show(ChestRewardPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<ChestRewardPopup>());
              }},
         };
         return visits;

@@ -97,6 +97,10 @@ namespace BattleTesting
             const_cast<FakeCompetitions*>(this)->ChestSources.push_back(source);
             return ChestPoints;
         }
+        Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
+        {
+            return {};
+        }
     };
 
     // A side's result: each stack with its starting count and its losses.

@@ -20,6 +20,8 @@
 #include "game/Map/MapScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Screens/Popups/ChestRewardPopupTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/UI/SoundFader.h"
@@ -365,5 +367,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
         Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
         Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
+        Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
+                                           true);
     }
 } // namespace Scripts::Runtime::Screens

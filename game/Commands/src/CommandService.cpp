@@ -268,7 +268,7 @@ namespace Scripts::Runtime::Commands
         ProcessCommands(CommandCategories::EventGameFinished);
     }
 
-    void CommandService::HandleCampaignCompleted(Campaing::CampaignMapSettingsCollection*)
+    void CommandService::HandleCampaignCompleted(Settings::CampaignMapSettingsCollection*)
     {
         // Only registers the campaign-finished popup, which runs at a later EnterMainScreen.
     }

@@ -3,6 +3,7 @@
 #include "game/Commands/Conditions/OutsideServiceConditions.h"
 #include "game/Commands/Conditions/RemoteConfigConditions.h"
 
+#include "FakeCrossPromo.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Analytics/IZelvanCrossPromoService.h"
@@ -50,27 +51,6 @@ namespace
         ENGINE_DECLARE_BASES(FakeOfferWall, IOfferWallRewardService);
         int64_t Credits = 0;
         int64_t GetOfferwallCredits() const override { return Credits; }
-    };
-
-    // The active item the test sets, and the apps it counts as installed.
-    class FakeCrossPromo final : public Scripts::Runtime::Analytics::IZelvanCrossPromoService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCrossPromo, IZelvanCrossPromoService);
-        std::optional<ZelvanCrossPromoItem> Active;
-        std::set<std::string> Installed;
-
-        bool TryGetActivePromoItem(ZelvanCrossPromoItem& item) override
-        {
-            if (Active.has_value())
-                item = *Active;
-            return Active.has_value();
-        }
-        bool IsApplicationInstalled(const std::string& appId) override { return Installed.contains(appId); }
-        void RecordImpression(const std::string&, Scripts::Runtime::Analytics::CrossPromoPlacement) override {}
-        void RecordImpressionClick(const std::string&) override {}
-        void RecordImpressionClose(const std::string&) override {}
-        void RecordInstallationClaimed(const std::string&) override {}
     };
 
     class FakeRateUs final : public Scripts::Runtime::Analytics::IZelvanRateUsService
@@ -141,7 +121,7 @@ namespace
         Scripts::Testing::FakeRemoteConfig remote;
         FakeOffers offers;
         FakeOfferWall offerWall;
-        FakeCrossPromo crossPromo;
+        CommandsTesting::FakeCrossPromo crossPromo;
         FakeRateUs rateUs;
         FakeCloudProfile cloud;
         Scripts::Testing::FakePlayerSettings settings;

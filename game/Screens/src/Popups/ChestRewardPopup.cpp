@@ -1,13 +1,11 @@
 #include "game/Screens/Popups/ChestRewardPopup.h"
 
-#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Rewards/RewardGrant.h"
 #include "game/Screens/TemplateLayout.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
-
-using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Screens::Popups
 {
@@ -71,10 +69,7 @@ namespace Scripts::Runtime::Screens::Popups
 
     void ChestRewardPopup::Grant()
     {
-        // No grant service exists yet: each amount is named and skipped.
-        auto log = LoggingConfiguration::GetLogger<ChestRewardPopup>();
-        for (const auto& reward : m_Data.Rewards)
-            if (reward != nullptr)
-                log.Info("No reward service grants {}; skipped", LineText(*reward));
+        // The popup is handed no grant service yet, so each amount is named and skipped.
+        Rewards::RewardGrant::ClaimAll(nullptr, m_Data.Rewards);
     }
 } // namespace Scripts::Runtime::Screens::Popups

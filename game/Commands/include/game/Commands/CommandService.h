@@ -74,7 +74,7 @@ namespace Scripts::Runtime::Commands
         void HandleLeaderBoardFinished(Leaderboard::LeaderboardFinishedArgs* result);
         void HandleRewardsAcquired(Scripts::Events::RewardsAcquiredArgs* rewards);
         void HandleEventFinished(TimedEvents::ITimedEvent* timedEvent);
-        void HandleCampaignCompleted(Campaing::CampaignMapSettingsCollection* campaign);
+        void HandleCampaignCompleted(Settings::CampaignMapSettingsCollection* campaign);
         void HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency* currency);
         void HandleMapTriggerEntered(Map::Interaction::IInteractable* interactable);
         void HandleMapInteractableExhausted(int32_t mapId);

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/Competitions/CompetitionFinishedScreenData.h"
 #include "game/Competitions/CompetitionType.h"
 
 #include <cstdint>
@@ -49,5 +50,7 @@ namespace Scripts::Runtime::Competitions
         virtual std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
             const Korvel::Framework::MetaRewards::RewardChest::RewardChest* chest,
             Events::ChestSource source) const = 0;
+        // The saved result of the last competition; rank -1 and no rewards when none is saved.
+        virtual CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const = 0;
     };
 } // namespace Scripts::Runtime::Competitions

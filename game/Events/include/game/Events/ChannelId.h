@@ -246,7 +246,7 @@ namespace Scripts::Runtime::Events
         class Campaigns
         {
         public:
-            static inline const Channel<::Scripts::Runtime::Campaing::CampaignMapSettingsCollection*>
+            static inline const Channel<::Scripts::Runtime::Settings::CampaignMapSettingsCollection*>
                 CAMPAIGN_COMPLETED{"CAMPAIGN_COMPLETED"};
         };
     };

@@ -149,7 +149,8 @@ namespace Scripts::Runtime::Adventure
     class AdventureHeroPurchasedEventArgs;
 } // namespace Scripts::Runtime::Adventure
 
-namespace Scripts::Runtime::Campaing
+// The campaign settings collections live with the settings.
+namespace Scripts::Runtime::Settings
 {
     class CampaignMapSettingsCollection;
 }

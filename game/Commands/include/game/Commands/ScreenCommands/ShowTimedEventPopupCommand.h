@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Commands/ScreenCommands/ShowScreenCommand.h"
+#include "game/Screens/Popups/TimedEventPopup.h"
+
+#include <utility>
+
+namespace Scripts::Runtime::Boothstrap::Commands
+{
+    // Shows a timed event and finishes as soon as it is shown.
+    class ShowTimedEventPopupCommand
+        : public ShowScreenCommand<Screens::Popups::TimedEventPopup, TimedEvents::ITimedEvent*>
+    {
+    public:
+        ShowTimedEventPopupCommand(int32_t priority, const Categories& categories, ConditionPtr condition,
+                                   TimedEvents::ITimedEvent* timedEvent, bool repeatable, bool blocking, bool important)
+            : ShowScreenCommand(Screens::Popups::TimedEventPopup::ID, timedEvent, ScreenWait::Show, priority,
+                                categories, std::move(condition), repeatable, blocking, important)
+        {
+        }
+
+        std::string_view TypeName() const override { return "ShowTimedEventPopupCommand"; }
+    };
+} // namespace Scripts::Runtime::Boothstrap::Commands
