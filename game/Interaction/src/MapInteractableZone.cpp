@@ -1,0 +1,51 @@
+#include "game/Interaction/MapInteractableZone.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/world2d/Collider2D.h"
+#include "framework/Logging/LoggingConfiguration.h"
+
+namespace Scripts::Runtime::Interaction
+{
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
+    void MapInteractableZone::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        InteractableMonoBase::Initialize();
+        InitializeSteps(context);
+    }
+
+    void MapInteractableZone::DeInitialize()
+    {
+        DeInitializeSteps();
+        m_OnDestroyed->Clear();
+        Entered.ClearBound();
+        Entered.RemoveAllListeners();
+        Left.ClearBound();
+        Left.RemoveAllListeners();
+    }
+
+    void MapInteractableZone::SetInteractionPoint(Engine::Vector3 position)
+    {
+        if (Owner() != nullptr)
+            Owner()->GetTransform()->SetPosition(position);
+    }
+
+    void MapInteractableZone::OnTriggerEnter2D(Engine::World2D::Collider2D& other)
+    {
+        LoggingConfiguration::GetLogger<MapInteractableZone>().Info("{} entered trigger {}", other.Name(), Name());
+        Entered.Invoke();
+    }
+
+    void MapInteractableZone::OnTriggerExit2D(Engine::World2D::Collider2D& other)
+    {
+        LoggingConfiguration::GetLogger<MapInteractableZone>().Info("{} exited trigger {}", other.Name(), Name());
+        Left.Invoke();
+    }
+
+    void MapInteractableZone::OnDestroy()
+    {
+        m_OnDestroyed->Invoke(this);
+        DeInitialize();
+    }
+} // namespace Scripts::Runtime::Interaction
