@@ -147,8 +147,8 @@ namespace Scripts::Runtime::Interaction
         co_return collection;
     }
 
-    Engine::Task<std::vector<std::shared_ptr<IInteractionResult>>>
-    InteractableMonoBase::ProcessInteraction(std::vector<Engine::ObjectRef<IInteractionBehaviour>> behaviours)
+    Engine::Task<std::vector<std::shared_ptr<IInteractionResult>>> InteractableMonoBase::ProcessInteraction(
+        std::vector<Engine::ObjectRef<IInteractionBehaviour>> behaviours)
     {
         std::vector<std::shared_ptr<IInteractionResult>> results;
         for (const auto& entry : behaviours)

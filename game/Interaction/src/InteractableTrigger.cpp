@@ -7,7 +7,7 @@ namespace Scripts::Runtime::Interaction
     void InteractableTrigger::OnTriggerEnter2D(Engine::World2D::Collider2D& other)
     {
         Korvel::Framework::Logging::LoggingConfiguration::GetLogger<InteractableTrigger>().Info("{} trigger entered",
-                                                                                              Name());
+                                                                                                Name());
         if (CollisionEnterApplicable(other))
             Interact();
     }

@@ -58,6 +58,7 @@ namespace
     class FakeMap final : public IInteractionMap
     {
     public:
+        ENGINE_DECLARE_BASES(FakeMap, IInteractionMap);
         const Scripts::Runtime::Map::MapDefinition* CurrentMapDefinition() const override { return Definition.get(); }
         bool IsWorldMapLoaded() const override { return WorldMap; }
         bool RevealArea(Engine::Vector3 center, Engine::Vector2 size) override
@@ -75,6 +76,7 @@ namespace
     class Tutorials final : public Scripts::Runtime::Tutorials::ITutorialManager
     {
     public:
+        ENGINE_DECLARE_BASES(Tutorials, Scripts::Runtime::Tutorials::ITutorialManager);
         const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
         {
             return id == Data.Id ? &Data : nullptr;

@@ -127,8 +127,8 @@ TEST_F(MapObjectsTest, EachKindGivesItsPointReachAndProgressFlags)
     zoneObject->AddComponent<ProgressStep>()->Counted = true;
 
     const std::vector<Row> rows = {
-        {chest, {2, 3, 0}, 1.5f, true, true},      {uncounted, {4, 0, 0}, 1.0f, false, true},
-        {plain, {5, 0, 0}, 1.0f, false, false},    {trigger, {6, 2, 0}, 0.0f, false, true},
+        {chest, {2, 3, 0}, 1.5f, true, true},   {uncounted, {4, 0, 0}, 1.0f, false, true},
+        {plain, {5, 0, 0}, 1.0f, false, false}, {trigger, {6, 2, 0}, 0.0f, false, true},
         {zone, {7, 2, 0}, 0.0f, false, false},
     };
     for (const Row& row : rows)

@@ -6,8 +6,8 @@
 
 namespace Scripts::Runtime::Interaction::Behaviours
 {
-    Engine::Task<> ConditionalAfterBehaviour::OnInteractionFinished(const InteractionResultsCollection& resultsCollection,
-                                                                    IInteractable* interactable)
+    Engine::Task<> ConditionalAfterBehaviour::OnInteractionFinished(
+        const InteractionResultsCollection& resultsCollection, IInteractable* interactable)
     {
         if (!ShouldTrigger(resultsCollection))
             co_return;

@@ -16,7 +16,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
             Remove(&target, ExhaustSource::Load);
     }
 
-    Engine::Task<> DestroyObjectAfterBehaviour::Trigger(const InteractionResultsCollection&, IInteractable* interactable)
+    Engine::Task<> DestroyObjectAfterBehaviour::Trigger(const InteractionResultsCollection&,
+                                                        IInteractable* interactable)
     {
         Remove(interactable, ExhaustSource::Interaction);
         co_return;

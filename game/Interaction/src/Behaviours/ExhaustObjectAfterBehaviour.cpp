@@ -12,7 +12,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
             m_Exhausted = true;
     }
 
-    Engine::Task<> ExhaustObjectAfterBehaviour::Trigger(const InteractionResultsCollection&, IInteractable* interactable)
+    Engine::Task<> ExhaustObjectAfterBehaviour::Trigger(const InteractionResultsCollection&,
+                                                        IInteractable* interactable)
     {
         if (auto* exhaustable = dynamic_cast<IExhaustable*>(interactable))
             exhaustable->Exhaust();

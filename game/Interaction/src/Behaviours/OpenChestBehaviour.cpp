@@ -81,11 +81,13 @@ namespace Scripts::Runtime::Interaction::Behaviours
         {
         case RankRewardSource::ArenaRank:
             if (m_BattleProgress == nullptr)
-                throw std::logic_error("IBattleProgressService is not registered: the chest cannot read the arena rank.");
+                throw std::logic_error(
+                    "IBattleProgressService is not registered: the chest cannot read the arena rank.");
             return m_BattleProgress->MaxArenaReached();
         case RankRewardSource::AdventureRank:
             if (m_AdventureService == nullptr)
-                throw std::logic_error("IAdventureService is not registered: the chest cannot read the adventure rank.");
+                throw std::logic_error(
+                    "IAdventureService is not registered: the chest cannot read the adventure rank.");
             return m_AdventureService->GetAdventureRank();
         case RankRewardSource::MapRank:
         default:
@@ -112,7 +114,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         case Map::MapType::Adventure:
             return ChestSource::Adventure;
         }
-        throw std::invalid_argument("The value of argument 'mapType' (" + std::to_string(static_cast<int32_t>(mapType)) +
+        throw std::invalid_argument("The value of argument 'mapType' (" +
+                                    std::to_string(static_cast<int32_t>(mapType)) +
                                     ") is invalid for Enum type 'MapType'.");
     }
 
@@ -133,7 +136,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         Engine::Task<> opening = Utils::TaskHelper::DelayUnScaled(OpenSeconds);
         co_await opening;
         const ChestSource source = GetChestSource();
-        const Rewards::ZelvanRewardChest::RewardChest* chest = PickupChest != nullptr ? PickupChest->Chest.get() : nullptr;
+        const Rewards::ZelvanRewardChest::RewardChest* chest =
+            PickupChest != nullptr ? PickupChest->Chest.get() : nullptr;
         if (m_CompetitionsService != nullptr)
             if (auto points = m_CompetitionsService->GetRewardForChestOpened(chest, source))
                 rewards.push_back(std::move(points));

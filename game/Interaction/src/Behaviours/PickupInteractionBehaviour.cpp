@@ -39,7 +39,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         co_return true;
     }
 
-    Engine::Task<std::shared_ptr<IInteractionResult>> PickupInteractionBehaviour::OnInteraction(IInteractable* interactable)
+    Engine::Task<std::shared_ptr<IInteractionResult>> PickupInteractionBehaviour::OnInteraction(
+        IInteractable* interactable)
     {
         Engine::Task<bool> picking = OnPickup(interactable, Items);
         const bool picked = co_await picking;

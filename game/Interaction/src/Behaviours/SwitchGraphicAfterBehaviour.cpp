@@ -1,7 +1,7 @@
 #include "game/Interaction/Behaviours/SwitchGraphicAfterBehaviour.h"
 
-#include "game/Interaction/IInteractableProgressData.h"
 #include "game/Interaction/IInteractable.h"
+#include "game/Interaction/IInteractableProgressData.h"
 #include "game/Interaction/IOverridableGraphic.h"
 
 namespace Scripts::Runtime::Interaction::Behaviours
@@ -12,7 +12,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
             Change(&target);
     }
 
-    Engine::Task<> SwitchGraphicAfterBehaviour::Trigger(const InteractionResultsCollection&, IInteractable* interactable)
+    Engine::Task<> SwitchGraphicAfterBehaviour::Trigger(const InteractionResultsCollection&,
+                                                        IInteractable* interactable)
     {
         Change(interactable);
         co_return;

@@ -60,8 +60,8 @@ namespace Scripts::Runtime::Interaction
         }
 
     private:
-        Engine::Task<std::vector<std::shared_ptr<IInteractionResult>>>
-        ProcessInteraction(std::vector<Engine::ObjectRef<IInteractionBehaviour>> behaviours);
+        Engine::Task<std::vector<std::shared_ptr<IInteractionResult>>> ProcessInteraction(
+            std::vector<Engine::ObjectRef<IInteractionBehaviour>> behaviours);
         Engine::Task<> InteractionFinished(std::vector<Engine::ObjectRef<IInteractionFinishedBehaviour>> afterSteps,
                                            std::shared_ptr<InteractionResultsCollection> collection);
 

@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "game/Interaction/IInteractable.h"
 #include "game/Interaction/IInteractionFinishedBehaviour.h"
-#include "game/Interaction/InteractionResultsCollection.h"
 #include "game/Interaction/InteractionCondition.h"
+#include "game/Interaction/InteractionResultsCollection.h"
 
 #include <cstdint>
 
@@ -12,8 +12,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
 {
     // An after-step that acts only under its condition: always, after a pick-up, or after a
     // battle the player won.
-    class ConditionalAfterBehaviour : public Engine::Component,
-                                      public IInteractionFinishedBehaviour
+    class ConditionalAfterBehaviour : public Engine::Component, public IInteractionFinishedBehaviour
     {
     public:
         int32_t Priority() const override { return m_Priority; }

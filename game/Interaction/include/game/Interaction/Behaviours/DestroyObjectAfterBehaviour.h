@@ -15,9 +15,10 @@ namespace Scripts::Runtime::Interaction::Behaviours
     // Removes what is left of a used object: the listed scene objects, or what its visual names,
     // or, with neither, the whole map object. A map loaded with the object used up removes them
     // again, unless told not to.
-    class DestroyObjectAfterBehaviour : public Engine::Behaviour<DestroyObjectAfterBehaviour, ConditionalAfterBehaviour>,
-                                        public Boothstrap::IInitializableContext,
-                                        public IInteractableProgressTarget
+    class DestroyObjectAfterBehaviour
+        : public Engine::Behaviour<DestroyObjectAfterBehaviour, ConditionalAfterBehaviour>,
+          public Boothstrap::IInitializableContext,
+          public IInteractableProgressTarget
     {
     public:
         static constexpr int32_t LoadPriority = 999;

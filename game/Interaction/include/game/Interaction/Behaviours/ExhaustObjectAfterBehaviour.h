@@ -8,8 +8,9 @@ namespace Scripts::Runtime::Interaction::Behaviours
 {
     // Marks the object used up: the object reports it to the map, which saves it. On a map
     // loaded with the object used up it only remembers so, silently.
-    class ExhaustObjectAfterBehaviour : public Engine::Behaviour<ExhaustObjectAfterBehaviour, ConditionalAfterBehaviour>,
-                                        public IInteractableProgressTarget
+    class ExhaustObjectAfterBehaviour
+        : public Engine::Behaviour<ExhaustObjectAfterBehaviour, ConditionalAfterBehaviour>,
+          public IInteractableProgressTarget
     {
     public:
         static constexpr int32_t LoadPriority = 3;

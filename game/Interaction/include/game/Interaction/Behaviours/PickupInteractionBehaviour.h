@@ -12,9 +12,10 @@ namespace Scripts::Runtime::Interaction::Behaviours
 {
     // Gives the hero what lies on the object. It picks even while guarded: only the hero's
     // target finder keeps him away from a guarded one.
-    class PickupInteractionBehaviour : public Engine::Behaviour<PickupInteractionBehaviour, GuardableBaseInteractionBehaviour>,
-                                       public IInteractionBehaviour,
-                                       public ISettingsTarget<PickupSettings>
+    class PickupInteractionBehaviour
+        : public Engine::Behaviour<PickupInteractionBehaviour, GuardableBaseInteractionBehaviour>,
+          public IInteractionBehaviour,
+          public ISettingsTarget<PickupSettings>
     {
     public:
         void LoadFrom(const PickupSettings& settings) override;

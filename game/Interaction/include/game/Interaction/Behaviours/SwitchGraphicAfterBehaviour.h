@@ -13,8 +13,9 @@ namespace Engine::Render
 namespace Scripts::Runtime::Interaction::Behaviours
 {
     // Gives the object another picture once used, and again on a map loaded with it used up.
-    class SwitchGraphicAfterBehaviour : public Engine::Behaviour<SwitchGraphicAfterBehaviour, ConditionalAfterBehaviour>,
-                                        public IInteractableProgressTarget
+    class SwitchGraphicAfterBehaviour
+        : public Engine::Behaviour<SwitchGraphicAfterBehaviour, ConditionalAfterBehaviour>,
+          public IInteractableProgressTarget
     {
     public:
         int32_t ProcessPriority() const override { return 1; }
