@@ -1,7 +1,6 @@
 #include "game/Interaction/InteractableClickObject.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/Interaction/AddressableSpriteRenderer.h"
 
 namespace Scripts::Runtime::Interaction
 {
@@ -54,8 +53,8 @@ namespace Scripts::Runtime::Interaction
         ReleaseAddressableGraphic();
         MapInteractableObjectVisual* visual = m_MapInteractableObjectVisual.Get();
         Engine::Render::SpriteRenderer* renderer = visual != nullptr ? visual->Graphic.Get() : m_Graphic.Get();
-        m_AddressableGraphic = std::make_unique<AddressableSpriteRenderer>(renderer);
-        (*m_AddressableGraphic)->Load(sprite);
+        m_AddressableGraphic = std::make_unique<Screens::AddressableSprite<Engine::Render::SpriteRenderer>>(renderer);
+        (*m_AddressableGraphic)->Set(sprite);
     }
 
     void InteractableClickObject::SetFocus(bool focused)

@@ -9,16 +9,9 @@ namespace Scripts::Runtime::Interaction
 {
     using Korvel::Framework::Logging::LoggingConfiguration;
 
-    void MapInteractableZone::Initialize(Boothstrap::IZelvanGameContext& context)
-    {
-        InteractableMonoBase::Initialize();
-        InitializeSteps(context);
-    }
-
     void MapInteractableZone::DeInitialize()
     {
-        DeInitializeSteps();
-        m_OnDestroyed->Clear();
+        MapInteractableOf::DeInitialize();
         Entered.ClearBound();
         Entered.RemoveAllListeners();
         Left.ClearBound();
@@ -41,11 +34,5 @@ namespace Scripts::Runtime::Interaction
     {
         LoggingConfiguration::GetLogger<MapInteractableZone>().Info("{} exited trigger {}", other.Name(), Name());
         Left.Invoke();
-    }
-
-    void MapInteractableZone::OnDestroy()
-    {
-        m_OnDestroyed->Invoke(this);
-        DeInitialize();
     }
 } // namespace Scripts::Runtime::Interaction

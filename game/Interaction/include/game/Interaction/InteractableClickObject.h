@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Transient.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Interaction/AddressableSpriteRenderer.h"
 #include "game/Interaction/IFocusable.h"
 #include "game/Interaction/IOverridableGraphic.h"
 #include "game/Interaction/InteractableMonoBase.h"
 #include "game/Interaction/MapInteractableObjectVisual.h"
+#include "game/Screens/AddressableSprite.h"
 
 #include <memory>
 
@@ -43,6 +43,7 @@ namespace Scripts::Runtime::Interaction
         void ReleaseAddressableGraphic();
 
         Engine::Transient<Engine::ObjectRef<IFocusable>> m_Focus;
-        Engine::Transient<std::unique_ptr<AddressableSpriteRenderer>> m_AddressableGraphic;
+        Engine::Transient<std::unique_ptr<Screens::AddressableSprite<Engine::Render::SpriteRenderer>>>
+            m_AddressableGraphic;
     };
 } // namespace Scripts::Runtime::Interaction
