@@ -155,7 +155,7 @@ TEST(Game, TheFirstScreenFollowsTheSavedBattleProgressAndTheCardServicesStartCle
     Engine::Storage::Prefs::Open(fresh.Path());
     const std::string maps = Engine::Storage::Prefs::GetString("Map_Data_v2");
     Engine::Storage::Prefs::Close();
-    EXPECT_NE(maps.find("\"MapId\":0"), std::string::npos) << maps;
+    EXPECT_NE(maps.find("\"MapId\":1"), std::string::npos) << maps;
     EXPECT_NE(maps.find("\"IsValid\":true"), std::string::npos) << maps;
 }
 

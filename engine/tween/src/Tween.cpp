@@ -78,42 +78,28 @@ namespace Engine
     namespace
     {
         // The steps are drawn when the shake starts, so a seeded run shakes the same way.
-        class ShakeTweenCore final : public detail::TweenCore
+        // A vector moved along offsets from the value it starts from, linear between them,
+        // ending back on the start; the subclass lays the offsets out when the tween starts.
+        class OffsetPathTweenCore : public detail::TweenCore
         {
         public:
-            ShakeTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
-                           int vibrato, float randomness, bool fadeOut)
-                : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_Strength(strength),
-                  m_Steps(std::max(1, vibrato)), m_Randomness(std::isfinite(randomness) ? randomness : 0.0f),
-                  m_FadeOut(fadeOut)
+            OffsetPathTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter)
+                : m_Getter(std::move(getter)), m_Setter(std::move(setter))
             {
                 EaseType = Engine::Ease::Linear;
             }
 
         protected:
+            // The offsets between the leading and the closing zero.
+            virtual void LayOut(std::vector<Vector3>& points) = 0;
+
             void Startup() override
             {
                 if (m_Getter)
                     m_Start = m_Getter();
                 m_Points.clear();
-                m_Points.reserve(static_cast<size_t>(m_Steps) + 2);
                 m_Points.push_back(Vector3{});
-                constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
-                for (int i = 0; i < m_Steps; ++i)
-                {
-                    const float decay =
-                        m_FadeOut ? static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps) : 1.0f;
-                    const float side = i % 2 == 0 ? 1.0f : -1.0f;
-                    auto axis = [&](float strength)
-                    {
-                        const float turn = Random::Range(-m_Randomness, m_Randomness) * DegToRad;
-                        return strength * decay * side * std::cos(turn);
-                    };
-                    const float x = axis(m_Strength.x);
-                    const float y = axis(m_Strength.y);
-                    const float z = axis(m_Strength.z);
-                    m_Points.push_back(Vector3{x, y, z});
-                }
+                LayOut(m_Points);
                 m_Points.push_back(Vector3{});
             }
 
@@ -142,12 +128,74 @@ namespace Engine
         private:
             std::function<Vector3()> m_Getter;
             std::function<void(Vector3)> m_Setter;
+            Vector3 m_Start{};
+            std::vector<Vector3> m_Points;
+        };
+
+        class ShakeTweenCore final : public OffsetPathTweenCore
+        {
+        public:
+            ShakeTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
+                           int vibrato, float randomness, bool fadeOut)
+                : OffsetPathTweenCore(std::move(getter), std::move(setter)), m_Strength(strength),
+                  m_Steps(std::max(1, vibrato)), m_Randomness(std::isfinite(randomness) ? randomness : 0.0f),
+                  m_FadeOut(fadeOut)
+            {
+            }
+
+        protected:
+            void LayOut(std::vector<Vector3>& points) override
+            {
+                constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
+                for (int i = 0; i < m_Steps; ++i)
+                {
+                    const float decay =
+                        m_FadeOut ? static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps) : 1.0f;
+                    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+                    auto axis = [&](float strength)
+                    {
+                        const float turn = Random::Range(-m_Randomness, m_Randomness) * DegToRad;
+                        return strength * decay * side * std::cos(turn);
+                    };
+                    const float x = axis(m_Strength.x);
+                    const float y = axis(m_Strength.y);
+                    const float z = axis(m_Strength.z);
+                    points.push_back(Vector3{x, y, z});
+                }
+            }
+
+        private:
             Vector3 m_Strength;
             int m_Steps;
             float m_Randomness;
             bool m_FadeOut;
-            Vector3 m_Start{};
-            std::vector<Vector3> m_Points;
+        };
+
+        class PunchTweenCore final : public OffsetPathTweenCore
+        {
+        public:
+            PunchTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                           int vibrato, float elasticity)
+                : OffsetPathTweenCore(std::move(getter), std::move(setter)), m_Punch(punch),
+                  m_Steps(std::max(1, vibrato)), m_Elasticity(std::clamp(elasticity, 0.0f, 1.0f))
+            {
+            }
+
+        protected:
+            void LayOut(std::vector<Vector3>& points) override
+            {
+                for (int i = 0; i < m_Steps; ++i)
+                {
+                    const float decay = static_cast<float>(m_Steps - i) / static_cast<float>(m_Steps);
+                    const float side = i % 2 == 0 ? 1.0f : -m_Elasticity;
+                    points.push_back(m_Punch * (decay * side));
+                }
+            }
+
+        private:
+            Vector3 m_Punch;
+            int m_Steps;
+            float m_Elasticity;
         };
     } // namespace
 
@@ -156,6 +204,15 @@ namespace Engine
     {
         auto core = std::make_shared<ShakeTweenCore>(std::move(getter), std::move(setter), strength, vibrato,
                                                      randomness, fadeOut);
+        core->DurationTime = Seconds(duration);
+        detail::RegisterCore(core);
+        return Tween(core);
+    }
+
+    Tween Tween::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                       float duration, int vibrato, float elasticity)
+    {
+        auto core = std::make_shared<PunchTweenCore>(std::move(getter), std::move(setter), punch, vibrato, elasticity);
         core->DurationTime = Seconds(duration);
         detail::RegisterCore(core);
         return Tween(core);

@@ -224,3 +224,22 @@ TEST_F(SequenceTest, TimeScaleSpeedsTheWholeSequenceUp)
     EXPECT_EQ(values["c"], 0.0f);
     EXPECT_TRUE(held.IsActive());
 }
+
+TEST_F(SequenceTest, APunchInASequenceSwingsPastTheStartAndSettlesOnIt)
+{
+    Engine::Vector3 angles{0, 0, 40};
+    auto get = [&angles] { return angles; };
+    auto set = [&angles](Engine::Vector3 v) { angles = v; };
+    // Back to zero at once, then a blow of 15 degrees about z with two swings: 15, then -15 x 1/2.
+    Sequence::Create()
+        .Append(Tween::To(get, set, Engine::Vector3{}, 0.0f))
+        .Append(Tween::Punch(get, set, {0, 0, 15}, 0.5f, 2, 1.0f));
+    std::vector<float> seen;
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        runtime.RunFrames(1);
+        seen.push_back(angles.z);
+        EXPECT_EQ(angles.x, 0.0f);
+    }
+    ExpectValues(seen, {9.0f, 10.5f, -3.0f, -4.5f, 0.0f, 0.0f});
+}

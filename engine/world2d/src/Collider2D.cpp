@@ -52,6 +52,17 @@ namespace Engine::World2D
         return Vector2::Distance(WorldCenter(), center) <= radius;
     }
 
+    bool Collider2D::OverlapBox(Vector2 center, Vector2 halfExtents) const
+    {
+        const Vector2 d = WorldCenter() - center;
+        return std::abs(d.x) <= halfExtents.x && std::abs(d.y) <= halfExtents.y;
+    }
+
+    bool Collider2D::OverlapCollider(const Collider2D& other) const
+    {
+        return other.OverlapPoint(WorldCenter());
+    }
+
     Vector2 BoxCollider2D::HalfExtents() const
     {
         return Vector2::Scale(Size(), WorldScale()) * 0.5f;
@@ -73,6 +84,18 @@ namespace Engine::World2D
         return (center - nearest).SqrMagnitude() <= radius * radius;
     }
 
+    bool BoxCollider2D::OverlapBox(Vector2 center, Vector2 halfExtents) const
+    {
+        const Vector2 d = WorldCenter() - center;
+        const Vector2 half = HalfExtents();
+        return std::abs(d.x) <= half.x + halfExtents.x && std::abs(d.y) <= half.y + halfExtents.y;
+    }
+
+    bool BoxCollider2D::OverlapCollider(const Collider2D& other) const
+    {
+        return other.OverlapBox(WorldCenter(), HalfExtents());
+    }
+
     float CircleCollider2D::WorldRadius() const
     {
         const Vector2 scale = WorldScale();
@@ -89,5 +112,19 @@ namespace Engine::World2D
     {
         const float r = WorldRadius() + radius;
         return (center - WorldCenter()).SqrMagnitude() <= r * r;
+    }
+
+    bool CircleCollider2D::OverlapBox(Vector2 center, Vector2 halfExtents) const
+    {
+        const Vector2 circle = WorldCenter();
+        const Vector2 nearest(std::clamp(circle.x, center.x - halfExtents.x, center.x + halfExtents.x),
+                              std::clamp(circle.y, center.y - halfExtents.y, center.y + halfExtents.y));
+        const float r = WorldRadius();
+        return (circle - nearest).SqrMagnitude() <= r * r;
+    }
+
+    bool CircleCollider2D::OverlapCollider(const Collider2D& other) const
+    {
+        return other.OverlapCircle(WorldCenter(), WorldRadius());
     }
 } // namespace Engine::World2D

@@ -278,7 +278,7 @@ namespace Scripts::Runtime::Commands
         ProcessCommands(CommandCategories::CurrencyRequested);
     }
 
-    void CommandService::HandleMapTriggerEntered(Map::Interaction::IInteractable*)
+    void CommandService::HandleMapTriggerEntered(Interaction::IInteractable*)
     {
         ProcessCommands(CommandCategories::MapTriggerEntered);
     }

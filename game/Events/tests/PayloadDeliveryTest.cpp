@@ -194,7 +194,8 @@ namespace
         EXPECT_NO_THROW(Messages::Publish(ChannelId::APPLICATION_EXIT));
         EXPECT_NO_THROW(Messages::Publish(ChannelId::ASS_ARENA_INFO, 3, std::string("offer_7")));
         EXPECT_NO_THROW(Messages::Publish(ChannelId::Map::MAP_OBJECT_EXHAUSTED, 4, 9,
-                                          static_cast<Scripts::Runtime::Map::MapInetractableType>(4), std::nullopt));
+                                          static_cast<Scripts::Runtime::Map::Interactables::MapInetractableType>(4),
+                                          std::nullopt));
     }
 
     TEST_F(PayloadDeliveryTest, ARenameRequestCarriesItsAnswer)

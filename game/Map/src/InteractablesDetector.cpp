@@ -4,11 +4,11 @@
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Physics2D.h"
 #include "framework/Core/ITimeService.h"
+#include "game/Interaction/Behaviours/GuardableBaseInteractionBehaviour.h"
+#include "game/Interaction/InteractableMonoBase.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/IWorldMapMovement.h"
-#include "game/Map/Interaction/GuardableBaseInteractionBehaviour.h"
-#include "game/Map/Interaction/InteractableMonoBase.h"
 #include "game/Map/MapInstance.h"
 
 #include <algorithm>
@@ -42,7 +42,8 @@ namespace Scripts::Runtime::Map
     {
         if (interactableObject == nullptr)
             return false;
-        const auto* guarded = interactableObject->GetComponent<Interaction::GuardableBaseInteractionBehaviour>();
+        const auto* guarded =
+            interactableObject->GetComponent<Interaction::Behaviours::GuardableBaseInteractionBehaviour>();
         return guarded == nullptr || guarded->Guardsleft() < 1;
     }
 

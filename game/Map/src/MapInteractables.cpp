@@ -1,8 +1,8 @@
 #include "game/Map/Interactables/MapInteractables.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/Interaction/Behaviours/ChangeMapBehaviour.h"
 #include "game/Map/Interactables/InteractablesHelper.h"
-#include "game/Map/Interaction/ChangeMapBehaviour.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -103,8 +103,12 @@ namespace Scripts::Runtime::Map::Interactables
                 continue;
             m_Interactables[i]->OnDestroyed().Remove(
                 Engine::Event<IMapInteractable*>::Handler(this, &MapInteractables::ObjectDestroyed));
-            for (auto* initializable : component->Owner()->GetComponents<Boothstrap::IInitializableContext>())
-                initializable->DeInitialize();
+            // An object that takes the context de-initializes its own steps.
+            if (auto* self = dynamic_cast<Boothstrap::IInitializableContext*>(m_Interactables[i]))
+                self->DeInitialize();
+            else
+                for (auto* initializable : component->Owner()->GetComponents<Boothstrap::IInitializableContext>())
+                    initializable->DeInitialize();
         }
     }
 
@@ -145,7 +149,7 @@ namespace Scripts::Runtime::Map::Interactables
             if (component == nullptr || m_Interactables[i]->Id() != objectId)
                 continue;
             if (component->Owner() != nullptr &&
-                component->Owner()->GetComponent<Interaction::ChangeMapBehaviour>() != nullptr)
+                component->Owner()->GetComponent<Interaction::Behaviours::ChangeMapBehaviour>() != nullptr)
                 return MapInetractableType::Portal;
             break;
         }

@@ -17,15 +17,17 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
+#include "game/Interaction/IInteractableProgressTarget.h"
+#include "game/Interaction/IPickupItem.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/InteractableProgressData.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Map/IMerchantService.h"
 #include "game/Map/IWorldMap.h"
-#include "game/Map/Interaction/IInteractableProgressTarget.h"
-#include "game/Map/Interaction/IPickupItem.h"
 #include "game/Map/MonoMapSetup.h"
+#include "game/Map/ZelvanWorldMap.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -114,6 +116,26 @@ namespace Scripts::Runtime::Map
         if (m_CurrentMonoMap == nullptr || Engine::IsNullOrDestroyed(m_CurrentMonoMapObject.Get()))
             return nullptr;
         return m_CurrentMonoMap;
+    }
+
+    const MapDefinition* MapService::CurrentMapDefinition() const
+    {
+        return m_CurrentMapInstance != nullptr ? m_CurrentMapInstance->Definition() : nullptr;
+    }
+
+    bool MapService::IsWorldMapLoaded() const
+    {
+        return dynamic_cast<ZelvanWorldMap*>(LoadedMap()) != nullptr;
+    }
+
+    bool MapService::RevealArea(Engine::Vector3 center, Engine::Vector2 size)
+    {
+        auto* world = dynamic_cast<ZelvanWorldMap*>(LoadedMap());
+        FogOfWar::IFogOfWarMapService* fog = world != nullptr ? world->FogOfWarMapService() : nullptr;
+        if (fog == nullptr)
+            return false;
+        fog->Reveal(center, size);
+        return true;
     }
 
     const MapData* MapService::CurrentRecord() const
@@ -455,10 +477,23 @@ namespace Scripts::Runtime::Map
         if (record == nullptr)
             return;
         auto& active = record->ActiveInteractables;
-        if (const auto found = std::find(active.begin(), active.end(), objectId); found != active.end())
+        const auto found = std::find(active.begin(), active.end(), objectId);
+        const bool usedUpNow = found != active.end();
+        if (usedUpNow)
             active.erase(found);
         m_MapDataManager->SaveData(*record);
         Messages::Publish(MapChannel::MAP_PROGRESS_CHANGED, m_LoadedMapId);
+        // The challenges count used-up objects by kind: told once, after the record is saved.
+        if (!usedUpNow)
+            return;
+        IWorldMap* root = LoadedMap();
+        const Interactables::IMapInteractables* objects = root != nullptr ? root->Interactables() : nullptr;
+        using Interactables::MapInetractableType;
+        const MapInetractableType type =
+            objects != nullptr ? objects->GetObjectType(objectId) : MapInetractableType::Other;
+        const std::optional<Interactables::InteractableBuildingType> building =
+            objects != nullptr ? objects->GetBuildingType(objectId) : std::nullopt;
+        Messages::Publish(MapChannel::MAP_OBJECT_EXHAUSTED, m_LoadedMapId, objectId, type, building);
     }
 
     void MapService::OnApplicationExit()

@@ -18,15 +18,15 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
+#include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
+#include "game/Interaction/IFocusable.h"
+#include "game/Interaction/IInteractable.h"
+#include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/IWorldMapMovement.h"
-#include "game/Map/Interaction/IFocusable.h"
-#include "game/Map/Interaction/IInteractable.h"
-#include "game/Map/Interaction/MapInteractableObject.h"
-#include "game/Map/Interaction/TriggerPickupEventPickupBehaviour.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/MapMovementPointsSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -531,7 +531,8 @@ namespace Scripts::Runtime::Map
     bool PlayerMapNavigation::IsEventPickup(IInteractable* interactable)
     {
         auto* object = dynamic_cast<Interaction::MapInteractableObject*>(interactable);
-        return object != nullptr && object->GetComponent<Interaction::TriggerPickupEventPickupBehaviour>() != nullptr;
+        return object != nullptr &&
+               object->GetComponent<Interaction::Behaviours::TriggerPickupEventPickupBehaviour>() != nullptr;
     }
 
     void PlayerMapNavigation::ClearPath()

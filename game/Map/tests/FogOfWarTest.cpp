@@ -414,7 +414,7 @@ namespace
         }
     };
 
-    class Pickup final : public Engine::Behaviour<Pickup>, public Scripts::Runtime::Map::Interaction::IMapInteractable
+    class Pickup final : public Engine::Behaviour<Pickup>, public Scripts::Runtime::Interaction::IMapInteractable
     {
     public:
         const std::string& Name() const override { return Engine::Component::Name(); }
@@ -422,6 +422,13 @@ namespace
         Engine::Vector3 WorldPosition() const override { return {}; }
         float InteractionRadius() const override { return 1; }
         void Interact() override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::InteractionResultsCollection>> InteractAsync()
+            override
+        {
+            return {};
+        }
+        void SetName(std::string name) override { Engine::Component::SetName(std::move(name)); }
+        void SetInteractionPoint(Engine::Vector3) override {}
         int32_t Id() const override { return 1; }
         void SetId(int32_t) override {}
         Engine::Event<IMapInteractable*>& OnDestroyed() override { return m_Destroyed; }
@@ -437,11 +444,8 @@ namespace
     class Objects final : public Scripts::Runtime::Map::Interactables::IMapInteractables
     {
     public:
-        Engine::Event<Scripts::Runtime::Map::Interaction::IMapInteractable*>& OnDestroyed() override
-        {
-            return m_Destroyed;
-        }
-        const std::vector<Scripts::Runtime::Map::Interaction::IMapInteractable*>& Interactables() const override
+        Engine::Event<Scripts::Runtime::Interaction::IMapInteractable*>& OnDestroyed() override { return m_Destroyed; }
+        const std::vector<Scripts::Runtime::Interaction::IMapInteractable*>& Interactables() const override
         {
             return List;
         }
@@ -454,10 +458,10 @@ namespace
         {
             return std::nullopt;
         }
-        std::vector<Scripts::Runtime::Map::Interaction::IMapInteractable*> List;
+        std::vector<Scripts::Runtime::Interaction::IMapInteractable*> List;
 
     private:
-        Engine::Event<Scripts::Runtime::Map::Interaction::IMapInteractable*> m_Destroyed;
+        Engine::Event<Scripts::Runtime::Interaction::IMapInteractable*> m_Destroyed;
     };
 } // namespace
 

@@ -12,8 +12,8 @@
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
-#include "game/Map/Interaction/InteractionResult.h"
-#include "game/Map/Interaction/MapBasicAnimationBehaviour.h"
+#include "game/Interaction/Behaviours/MapBasicAnimationBehaviour.h"
+#include "game/Interaction/InteractionResult.h"
 #include "game/Map/PlayerAnimatorAnimation.h"
 #include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/PlayerSounds.h"
@@ -284,7 +284,7 @@ TEST_F(HeroVisualsTest, TheDangerZoneRaisesItsEventsWhileInitialised)
 
 TEST_F(HeroVisualsTest, TheAnimationStepEndsWithItsAnimation)
 {
-    using Scripts::Runtime::Map::Interaction::MapBasicAnimationBehaviour;
+    using Scripts::Runtime::Interaction::Behaviours::MapBasicAnimationBehaviour;
     Engine::SceneObject* statue = Engine::SceneObject::Create("Statue");
     auto* animation = statue->AddComponent<Korvel::Framework::Animation::AnimationBasic>();
     auto clip = std::make_shared<Engine::AnimationClip>();
@@ -294,12 +294,13 @@ TEST_F(HeroVisualsTest, TheAnimationStepEndsWithItsAnimation)
     auto* step = statue->AddComponent<MapBasicAnimationBehaviour>();
     step->Animation = animation;
 
-    Engine::Task<Scripts::Runtime::Map::Interaction::IInteractionResult*> used = step->OnInteraction(nullptr);
+    Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::IInteractionResult>> used =
+        step->OnInteraction(nullptr);
     Runtime.RunFrames(2);
     EXPECT_FALSE(used.IsCompleted()) << "the clip of 0.1 s still plays";
     Runtime.RunFrames(10);
     ASSERT_TRUE(used.IsCompleted());
-    EXPECT_EQ(used.Result(), Scripts::Runtime::Map::Interaction::InteractionResult::Empty(false));
+    EXPECT_EQ(used.Result(), Scripts::Runtime::Interaction::InteractionResult::Empty(false));
     EXPECT_FALSE(used.Result()->WasCancelled());
     EXPECT_EQ(animation->SIGNAL_ANIMATION_COMPLETED.Count(), 0u) << "the step's handler is gone";
 

@@ -7,10 +7,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Collider2D.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/Interaction/Behaviours/GuardableBaseInteractionBehaviour.h"
+#include "game/Interaction/InteractableMonoBase.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Map/IWorldMap.h"
-#include "game/Map/Interaction/GuardableBaseInteractionBehaviour.h"
-#include "game/Map/Interaction/InteractableMonoBase.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MouseClickMove.h"
 
@@ -19,14 +19,14 @@
 #include <map>
 #include <vector>
 
+using Scripts::Runtime::Interaction::IMapInteractable;
 using Scripts::Runtime::Map::InteractablesDetector;
 using Scripts::Runtime::Map::Interactables::MapInetractableType;
-using Scripts::Runtime::Map::Interaction::IMapInteractable;
 
 namespace
 {
     // A map object: a small circle collider at its position, standing point at an offset.
-    class Spot final : public Engine::Behaviour<Spot, Scripts::Runtime::Map::Interaction::InteractableMonoBase>,
+    class Spot final : public Engine::Behaviour<Spot, Scripts::Runtime::Interaction::InteractableMonoBase>,
                        public IMapInteractable
     {
     public:
@@ -39,6 +39,8 @@ namespace
         Engine::Vector3 WorldPosition() const override { return Owner()->GetTransform()->Position(); }
         float InteractionRadius() const override { return 1; }
         void Interact() override {}
+        void SetName(std::string name) override { Engine::Component::SetName(std::move(name)); }
+        void SetInteractionPoint(Engine::Vector3) override {}
         int32_t Id() const override { return m_Id; }
         void SetId(int32_t id) override { m_Id = id; }
         Engine::Event<IMapInteractable*>& OnDestroyed() override { return m_Destroyed; }
@@ -170,7 +172,7 @@ TEST(InteractablesDetectorTest, LeavesOutGuardedAndExhaustedObjectsButKeepsPorta
     scene.Add(1, 1, 0);
     Spot* guarded = scene.Add(2, 2, 0);
     auto* guards =
-        guarded->Owner()->AddComponent<Scripts::Runtime::Map::Interaction::GuardableBaseInteractionBehaviour>();
+        guarded->Owner()->AddComponent<Scripts::Runtime::Interaction::Behaviours::GuardableBaseInteractionBehaviour>();
     guards->m_Guards.push_back(Engine::SceneObject::Create("Guard"));
     scene.Add(3, 3, 0, false);
     scene.Add(4, 4, 0, false);
@@ -178,7 +180,7 @@ TEST(InteractablesDetectorTest, LeavesOutGuardedAndExhaustedObjectsButKeepsPorta
     Spot* freed = scene.Add(5, 4.5f, 0);
     Engine::SceneObject* fallen = Engine::SceneObject::Create("Fallen guard");
     freed->Owner()
-        ->AddComponent<Scripts::Runtime::Map::Interaction::GuardableBaseInteractionBehaviour>()
+        ->AddComponent<Scripts::Runtime::Interaction::Behaviours::GuardableBaseInteractionBehaviour>()
         ->m_Guards.push_back(fallen);
     Engine::DestroyNow(fallen);
     scene.Add(6, 9, 0);
@@ -215,7 +217,7 @@ TEST(InteractablesDetectorTest, ASeekThatFindsNothingKeepsTheOldList)
     scene.Add(1, 1, 0);
     Spot* guarded = scene.Add(2, 20, 0);
     guarded->Owner()
-        ->AddComponent<Scripts::Runtime::Map::Interaction::GuardableBaseInteractionBehaviour>()
+        ->AddComponent<Scripts::Runtime::Interaction::Behaviours::GuardableBaseInteractionBehaviour>()
         ->m_Guards.push_back(Engine::SceneObject::Create("Guard"));
     ASSERT_TRUE(scene.Seek());
 

@@ -1,7 +1,7 @@
 #include "game/Map/Interactables/MapInteractables.h"
+#include "game/Interaction/Behaviours/ChangeMapBehaviour.h"
+#include "game/Interaction/ISettingsTarget.h"
 #include "game/Map/Interactables/DynamicMapInteractableSettings.h"
-#include "game/Map/Interaction/ChangeMapBehaviour.h"
-#include "game/Map/Interaction/ISettingsTarget.h"
 
 #include "engine/core/MathCs.h"
 
@@ -16,8 +16,8 @@
 #include <vector>
 
 using namespace Scripts::Runtime::Map::Interactables;
-using Scripts::Runtime::Map::Interaction::IMapInteractable;
-using Scripts::Runtime::Map::Interaction::ISettingsTarget;
+using Scripts::Runtime::Interaction::IMapInteractable;
+using Scripts::Runtime::Interaction::ISettingsTarget;
 
 namespace
 {
@@ -194,6 +194,13 @@ namespace
         Engine::Vector3 WorldPosition() const override { return {}; }
         float InteractionRadius() const override { return 1; }
         void Interact() override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::InteractionResultsCollection>> InteractAsync()
+            override
+        {
+            return {};
+        }
+        void SetName(std::string name) override { Engine::Component::SetName(std::move(name)); }
+        void SetInteractionPoint(Engine::Vector3) override {}
         int32_t Id() const override { return m_Id; }
         void SetId(int32_t id) override { m_Id = id; }
         Engine::Event<IMapInteractable*>& OnDestroyed() override { return m_Destroyed; }
@@ -294,8 +301,8 @@ TEST(MapInteractablesTest, PortalsAreToldByTheirBehaviourAndBuildingsComeFirst)
 {
     MapScene scene;
     scene.Add(1);
-    scene.Add(2)->Owner()->AddComponent<Scripts::Runtime::Map::Interaction::ChangeMapBehaviour>();
-    scene.Add(3)->Owner()->AddComponent<Scripts::Runtime::Map::Interaction::ChangeMapBehaviour>();
+    scene.Add(2)->Owner()->AddComponent<Scripts::Runtime::Interaction::Behaviours::ChangeMapBehaviour>();
+    scene.Add(3)->Owner()->AddComponent<Scripts::Runtime::Interaction::Behaviours::ChangeMapBehaviour>();
     MapInteractablesSettings settings;
     settings.Battles = {Battle(3)};
     settings.Buildings = {Building<ShrineInteractableSettings>(3)};

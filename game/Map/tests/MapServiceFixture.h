@@ -16,13 +16,13 @@
 #include "framework/Settings/GuidExtensions.h"
 #include "framework/Settings/SettingsAssets.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/Interaction/IInteractableProgressData.h"
+#include "game/Interaction/IInteractableProgressTarget.h"
+#include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Map/IMerchantService.h"
 #include "game/Map/Interactables/MapInteractables.h"
-#include "game/Map/Interaction/IInteractableProgressData.h"
-#include "game/Map/Interaction/IInteractableProgressTarget.h"
-#include "game/Map/Interaction/IMapInteractable.h"
 #include "game/Map/MapService.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -40,6 +40,7 @@
 namespace MapServiceTesting
 {
     using namespace Scripts::Runtime::Map;
+    namespace Interaction = Scripts::Runtime::Interaction;
     using Json = Engine::Reflect::Json::Any;
 
     // A map object with an id, counted toward progress or not.
@@ -53,6 +54,13 @@ namespace MapServiceTesting
         Engine::Vector3 WorldPosition() const override { return Owner()->GetTransform()->Position(); }
         float InteractionRadius() const override { return 1; }
         void Interact() override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::InteractionResultsCollection>> InteractAsync()
+            override
+        {
+            return {};
+        }
+        void SetName(std::string name) override { Engine::Component::SetName(std::move(name)); }
+        void SetInteractionPoint(Engine::Vector3) override {}
         int32_t Id() const override { return m_Id; }
         void SetId(int32_t id) override { m_Id = id; }
         Engine::Event<IMapInteractable*>& OnDestroyed() override { return *m_OnDestroyed; }
@@ -61,6 +69,7 @@ namespace MapServiceTesting
         void Initialize() override {}
         Engine::Component* MonoObject() const override { return const_cast<FakeObject*>(this); }
         int32_t ProcessPriority() const override { return 0; }
+        bool IsPartOfTotalProgress() const override { return Counts; }
         void LoadProgress(Interaction::IInteractableProgressData& progress, Interaction::IInteractable&) override
         {
             Restored = progress.Active() ? 1 : 0;

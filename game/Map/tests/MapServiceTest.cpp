@@ -10,8 +10,9 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
+#include "game/Interaction/IPickupItem.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
-#include "game/Map/Interaction/IPickupItem.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeWallet.h"
@@ -366,12 +367,12 @@ TEST_F(MapServiceTest, APickupPaysOnlyItsCurrencyItems)
     Load(1);
     auto gold = std::make_shared<GameCurrency>();
     gold->SetName("Gold");
-    Interaction::CurrencyPickableItemType goldType;
-    goldType.PickupId = 1;
-    goldType.Currency = gold;
-    Interaction::PickableItemType cardType;
-    cardType.PickupId = 2;
-    const Item card(&cardType, 1), coins(&goldType, 25);
+    const auto goldType = std::make_shared<Interaction::CurrencyPickableItemType>();
+    goldType->m_PickupId = 1;
+    goldType->Currency = gold;
+    const auto cardType = std::make_shared<Interaction::PickableItemType>();
+    cardType->m_PickupId = 2;
+    const Item card(cardType.get(), 1), coins(goldType.get(), 25);
     Scripts::Events::ObjectPickupArgs pickup;
     pickup.WorldPosition = {2, 2, 0};
     pickup.PickedItems = {&card, &coins};
@@ -406,6 +407,31 @@ TEST_F(MapServiceTest, ExhaustedObjectsLeaveTheRecordAndMovesAreSaved)
     EXPECT_EQ(Data.LoadMap(1)->LastPlayerPosition, Engine::Vector3(3.001f, 4, 0));
     Service.OnUpdate();
     EXPECT_EQ(Data.Saves, saves + 1);
+}
+
+TEST_F(MapServiceTest, AnObjectUsedUpIsAnnouncedOnceWithItsKindAfterTheSave)
+{
+    Interactables::ChestInteractableSettings chest;
+    chest.SetId(12);
+    ASettings()->InteractableSettings.Chests = {chest};
+    Load(1);
+    std::vector<std::string> told;
+    Messages::Subscribe(MapChannel::MAP_OBJECT_EXHAUSTED,
+                        [this, &told](int32_t map, int32_t object, Interactables::MapInetractableType type,
+                                      std::optional<Interactables::InteractableBuildingType> building)
+                        {
+                            told.push_back(std::to_string(map) + " " + std::to_string(object) + " " +
+                                           std::to_string(static_cast<int>(type)) + (building ? " building" : "") +
+                                           " saved " + std::to_string(Data.Saves));
+                        });
+    const int saves = Data.Saves;
+    Messages::Publish(MapChannel::EXHAUST_INTERACTABLE, 12);
+    Messages::Publish(MapChannel::EXHAUST_INTERACTABLE, 12);
+    EXPECT_EQ(told, std::vector<std::string>{"1 12 4 saved " + std::to_string(saves + 1)});
+
+    Messages::Publish(MapChannel::EXHAUST_INTERACTABLE, 11);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].rfind("1 11 0", 0), 0u) << "an object without a record is of no kind";
 }
 
 TEST_F(MapServiceTest, VipGates)

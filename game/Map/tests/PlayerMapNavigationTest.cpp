@@ -15,11 +15,11 @@
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Input/IInputService.h"
+#include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
+#include "game/Interaction/IFocusable.h"
+#include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
 #include "game/Map/IWorldMapMovement.h"
-#include "game/Map/Interaction/IFocusable.h"
-#include "game/Map/Interaction/MapInteractableObject.h"
-#include "game/Map/Interaction/TriggerPickupEventPickupBehaviour.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
@@ -42,6 +42,7 @@
 
 using namespace Engine;
 using namespace Scripts::Runtime::Map;
+namespace Interaction = Scripts::Runtime::Interaction;
 using Korvel::Framework::Core::IService;
 using Korvel::Framework::Core::Messages;
 using Scripts::Runtime::Input::PointerData;
@@ -203,8 +204,7 @@ namespace
     };
 
     // A map object that counts its uses and its highlight.
-    class CountingObject final : public Behaviour<CountingObject, Interaction::MapInteractableObject>,
-                                 public Interaction::IFocusable
+    class CountingObject final : public Behaviour<CountingObject, Interaction::MapInteractableObject>
     {
     public:
         void Interact() override { ++Uses; }
@@ -214,8 +214,7 @@ namespace
     };
 
     // A map object whose uses and highlight are counted outside it, to be read once it is gone.
-    class ReportingObject final : public Behaviour<ReportingObject, Interaction::MapInteractableObject>,
-                                  public Interaction::IFocusable
+    class ReportingObject final : public Behaviour<ReportingObject, Interaction::MapInteractableObject>
     {
     public:
         void Interact() override { ++*Uses; }
@@ -333,7 +332,7 @@ namespace
             auto* interactable = object->AddComponent<Interactable>();
             interactable->m_InteractionRadius = radius;
             if (eventPickup)
-                object->AddComponent<Interaction::TriggerPickupEventPickupBehaviour>();
+                object->AddComponent<Interaction::Behaviours::TriggerPickupEventPickupBehaviour>();
             return interactable;
         }
 

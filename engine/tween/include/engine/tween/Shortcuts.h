@@ -234,6 +234,34 @@ namespace Engine::Tweening
             [](T& t, Vector3 v) { t.SetLocalEulerAngles(v); }, duration, strength, vibrato, randomness, fadeOut);
     }
 
+    // A punch of a transform's local rotation (Euler angles, degrees); see Tween::Punch.
+    template <typename T>
+    requires requires(T& t)
+    {
+        {
+            t.LocalEulerAngles()
+            } -> std::convertible_to<Vector3>;
+        t.SetLocalEulerAngles(Vector3{});
+    }
+    Tween PunchRotation(T* target, Vector3 punch, float duration, int vibrato, float elasticity)
+    {
+        ObjectRef<T> ref(target);
+        Tween tween = Tween::Punch(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? Vector3(at->LocalEulerAngles()) : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalEulerAngles(value);
+            },
+            punch, duration, vibrato, elasticity);
+        tween.Target(target);
+        return tween;
+    }
+
     template <typename T>
     requires requires(T& t)
     {

@@ -71,6 +71,11 @@ namespace Engine
         // `strength`); with `fadeOut` the steps shrink evenly to nothing. Linear between steps.
         static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                            Vector3 strength, int vibrato, float randomness, bool fadeOut);
+        // A blow that moves a vector by `punch` from where it starts and springs back: `vibrato`
+        // swings (at least one) over `duration`, shrinking evenly, each swing back reaching
+        // `elasticity` (0 to 1) of the way past the start; it ends on the start. Linear between swings.
+        static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                           float duration, int vibrato, float elasticity);
 
         bool IsValid() const { return m_Core != nullptr; }
 

@@ -22,6 +22,10 @@ namespace Engine::World2D
         Vector2 WorldCenter() const;
         virtual bool OverlapPoint(Vector2 point) const;
         virtual bool OverlapCircle(Vector2 center, float radius) const;
+        // An axis-aligned box given by its centre and half extents, in world units.
+        virtual bool OverlapBox(Vector2 center, Vector2 halfExtents) const;
+        // Whether the two shapes touch (what trigger contacts are made of).
+        virtual bool OverlapCollider(const Collider2D& other) const;
 
     protected:
         void OnEnable() override;
@@ -41,6 +45,8 @@ namespace Engine::World2D
 
         bool OverlapPoint(Vector2 point) const override;
         bool OverlapCircle(Vector2 center, float radius) const override;
+        bool OverlapBox(Vector2 center, Vector2 halfExtents) const override;
+        bool OverlapCollider(const Collider2D& other) const override;
 
     private:
         // Half extents in world units.
@@ -57,6 +63,8 @@ namespace Engine::World2D
 
         bool OverlapPoint(Vector2 point) const override;
         bool OverlapCircle(Vector2 center, float radius) const override;
+        bool OverlapBox(Vector2 center, Vector2 halfExtents) const override;
+        bool OverlapCollider(const Collider2D& other) const override;
 
     private:
         float WorldRadius() const;

@@ -4,6 +4,7 @@
 #include "framework/Core/IService.h"
 #include "game/Heroes/Fraction.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,5 +21,7 @@ namespace Scripts::Runtime::Adventure
         virtual std::vector<std::shared_ptr<Heroes::Fraction>> GetRestrictedFractions() = 0;
         // Whether the mode is open to the player.
         virtual bool IsUnlocked() = 0;
+        // The rank that sizes the adventure's rewards.
+        virtual int32_t GetAdventureRank() const = 0;
     };
 } // namespace Scripts::Runtime::Adventure

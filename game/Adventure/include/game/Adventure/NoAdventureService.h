@@ -13,5 +13,6 @@ namespace Scripts::Runtime::Adventure
         bool IsAdventureInProgress() override;
         std::vector<std::shared_ptr<Heroes::Fraction>> GetRestrictedFractions() override { return {}; }
         bool IsUnlocked() override { return false; }
+        int32_t GetAdventureRank() const override { return 0; }
     };
 } // namespace Scripts::Runtime::Adventure

@@ -76,7 +76,7 @@ namespace Scripts::Runtime::Commands
         void HandleEventFinished(TimedEvents::ITimedEvent* timedEvent);
         void HandleCampaignCompleted(Settings::CampaignMapSettingsCollection* campaign);
         void HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency* currency);
-        void HandleMapTriggerEntered(Map::Interaction::IInteractable* interactable);
+        void HandleMapTriggerEntered(Interaction::IInteractable* interactable);
         void HandleMapInteractableExhausted(int32_t mapId);
         void HandleDungeonDiscovered(int32_t dungeonId);
         void HandleNoMovementPoints();

@@ -101,8 +101,8 @@ namespace Scripts::Runtime::Events
 
         class Map
         {
-            using MapInetractableType = ::Scripts::Runtime::Map::MapInetractableType;
-            using InteractableBuildingType = ::Scripts::Runtime::Map::InteractableBuildingType;
+            using MapInetractableType = ::Scripts::Runtime::Map::Interactables::MapInetractableType;
+            using InteractableBuildingType = ::Scripts::Runtime::Map::Interactables::InteractableBuildingType;
 
         public:
             static inline const Channel<int32_t> ACTIVATE_GATE{"ACTIVATE_GATE"};
@@ -119,7 +119,7 @@ namespace Scripts::Runtime::Events
             static inline const Channel<::Scripts::Events::ObjectPickupArgs*> PICKUP_OBJECT{"PICKUP_OBJECT"};
             // The object id.
             static inline const Channel<int32_t> EXHAUST_INTERACTABLE{"EXHAUST_INTERACTABLE"};
-            static inline const Channel<::Scripts::Runtime::Map::Interaction::IInteractable*> TIRGGER_ENTERED{
+            static inline const Channel<::Scripts::Runtime::Interaction::IInteractable*> TIRGGER_ENTERED{
                 "TIRGGER_ENTERED"};
             static inline const Channel<InteractionEventArgs*> OBJECT_INTERACTED{"OBJECT_INTERACTED"};
             // The map id.

@@ -115,20 +115,24 @@ namespace Scripts::Runtime::Map
 {
     class MapDefinition;
     class MapInstance;
+} // namespace Scripts::Runtime::Map
+
+namespace Scripts::Runtime::Map::Interactables
+{
     enum class MapInetractableType : int32_t;
     enum class InteractableBuildingType : int32_t;
-} // namespace Scripts::Runtime::Map
+} // namespace Scripts::Runtime::Map::Interactables
 
 namespace Scripts::Runtime::Map::Setup
 {
     class MerchantItemSettings;
 }
 
-namespace Scripts::Runtime::Map::Interaction
+namespace Scripts::Runtime::Interaction
 {
     class IInteractable;
     class IInteractionBehaviour;
-} // namespace Scripts::Runtime::Map::Interaction
+} // namespace Scripts::Runtime::Interaction
 
 namespace Scripts::Runtime::Map
 {

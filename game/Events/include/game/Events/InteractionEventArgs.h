@@ -8,7 +8,7 @@ namespace Scripts::Runtime::Events
     class InteractionEventArgs
     {
     public:
-        Scripts::Runtime::Map::Interaction::IInteractionBehaviour* InteractionBehaviour = nullptr;
+        Scripts::Runtime::Interaction::IInteractionBehaviour* InteractionBehaviour = nullptr;
         Scripts::Runtime::Map::MapDefinition* MapDefinition = nullptr;
     };
 } // namespace Scripts::Runtime::Events

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Scripts::Runtime::Map::Interaction
+namespace Scripts::Runtime::Interaction
 {
     class IPickupItem;
 }
@@ -17,6 +17,6 @@ namespace Scripts::Events
     {
     public:
         Engine::Vector3 WorldPosition;
-        std::vector<const Scripts::Runtime::Map::Interaction::IPickupItem*> PickedItems;
+        std::vector<const Scripts::Runtime::Interaction::IPickupItem*> PickedItems;
     };
 } // namespace Scripts::Events

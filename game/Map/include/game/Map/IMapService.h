@@ -7,6 +7,7 @@
 #include "framework/Core/IService.h"
 #include "framework/Core/IUpdateable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Interaction/IInteractionMap.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Map/MapState.h"
@@ -27,12 +28,13 @@ namespace Scripts::Runtime::Map
     class IWorldMap;
 
     // The service through which the rest of the game works with world maps.
-    class IMapService : public Korvel::Framework::Core::IService,
+    // It is also the loaded map as its objects' behaviours see it (Interaction::IInteractionMap).
+    class IMapService : public Interaction::IInteractionMap,
                         public Boothstrap::IInitializableContext,
                         public Korvel::Framework::Core::IUpdateable
     {
     public:
-        ENGINE_DECLARE_BASES(IMapService, Korvel::Framework::Core::IService, Boothstrap::IInitializableContext,
+        ENGINE_DECLARE_BASES(IMapService, Interaction::IInteractionMap, Boothstrap::IInitializableContext,
                              Korvel::Framework::Core::IUpdateable);
 
         // -1 when no map is loaded.

@@ -16,7 +16,7 @@ namespace Korvel::Framework::Core
 {
     class ITimeService;
 }
-namespace Scripts::Runtime::Map::Interaction
+namespace Scripts::Runtime::Interaction
 {
     class InteractableMonoBase;
 }

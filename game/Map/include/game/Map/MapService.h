@@ -56,6 +56,9 @@ namespace Scripts::Runtime::Map
         void OnUpdate() override;
 
         int32_t LoadedMapId() const override { return m_LoadedMapId; }
+        const MapDefinition* CurrentMapDefinition() const override;
+        bool IsWorldMapLoaded() const override;
+        bool RevealArea(Engine::Vector3 center, Engine::Vector2 size) override;
         MapInstance* CurrentMap() const override { return m_CurrentMapInstance.get(); }
         IWorldMap* LoadedMap() const override;
         // MapLoadingException when the scene cannot be loaded or has no root; OperationCanceled

@@ -19,7 +19,7 @@
 #include "framework/Core/INeed.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Input/PointerData.h"
-#include "game/Map/Interaction/IInteractable.h"
+#include "game/Interaction/IInteractable.h"
 
 #include <array>
 #include <cstdint>

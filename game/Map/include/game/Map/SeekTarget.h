@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/MapInetractableType.h"
-#include "game/Map/Interaction/IMapInteractable.h"
 
 #include <string>
 

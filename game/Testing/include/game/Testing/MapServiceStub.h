@@ -59,6 +59,9 @@ namespace Scripts::Testing
         bool IsMovementRestricted() const override { return Restricted; }
         bool IsVipGate(int32_t) const override { return false; }
         Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
+        const Scripts::Runtime::Map::MapDefinition* CurrentMapDefinition() const override { return nullptr; }
+        bool IsWorldMapLoaded() const override { return false; }
+        bool RevealArea(Engine::Vector3, Engine::Vector2) override { return false; }
 
         int32_t Loaded = -1;
         Scripts::Runtime::Map::IWorldMap* World = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Map/Interaction/IInteractableProgressData.h"
+#include "game/Interaction/IInteractableProgressData.h"
 
 namespace Scripts::Runtime::Map::Data
 {

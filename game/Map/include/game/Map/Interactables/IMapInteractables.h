@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/MapInetractableType.h"
-#include "game/Map/Interaction/IMapInteractable.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector3Int.h"
-#include "game/Map/Interaction/IMapInteractable.h"
-#include "game/Map/Interaction/ISettingsTarget.h"
+#include "game/Interaction/IMapInteractable.h"
+#include "game/Interaction/ISettingsTarget.h"
 
 #include <vector>
 
