@@ -9,7 +9,8 @@ namespace Scripts::Runtime::Screens::Rewards
         for (const auto& image : Raritycoloured)
             if (Engine::UI::Image* target = image.Get())
             {
-                if (auto* material = target->Owner()->GetComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>())
+                if (auto* material =
+                        target->Owner()->GetComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>())
                     material->SetColor(colour);
                 else
                     target->SetColor(colour);
