@@ -26,6 +26,7 @@
 #include "game/Rewards/Details/RewardDetailEffects.h"
 #include "game/Rewards/RewardAmountClasses.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Rewards/Views/RewardPrefabService.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Testing/FakeGameContext.h"
@@ -33,6 +34,8 @@
 #include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
+
+#include "OwnedUnitCard.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +50,6 @@ using Scripts::Runtime::Rewards::Views::RewardPrefab;
 namespace
 {
     using Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount;
-
-    class OwnedUnit final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(OwnedUnit, Scripts::Testing::UnitCardServiceStub);
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> Owned;
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override
-        {
-            return Owned;
-        }
-    };
 
     // What the chest reward popup does around the controller: detail panels by reward class, the
     // summary, the reveal's start, its frames and the collect button.
@@ -163,13 +155,7 @@ namespace
             gold->SetId(1);
             wallet.Balances[1] = 500;
             unitCard = std::make_shared<Scripts::Cards::UnitCard>();
-            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-            stats->count = 8;
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->SetCardsNeededForNextLevel(10);
-            upgrade->SetMaxLevel(5);
-            units.Owned = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
-            units.Owned->Setup(unitCard, stats, upgrade);
+            units.Owned = RewardRevealTesting::OwnedUnitCard(unitCard, 8, 10);
             context.DependencyManager().Register(&wallet);
             context.DependencyManager().Register(&units);
             BuildPopup();
@@ -310,7 +296,7 @@ namespace
             runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
         Scripts::Testing::FakeGameContext context;
         Scripts::Testing::FakeWallet wallet;
-        OwnedUnit units;
+        RewardRevealTesting::OneUnitCard units;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> gold;
         std::shared_ptr<Scripts::Cards::UnitCard> unitCard;
         std::shared_ptr<Scripts::Runtime::Rewards::Views::RewardPrefabService> prefabs;

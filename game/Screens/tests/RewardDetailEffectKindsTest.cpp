@@ -19,6 +19,8 @@
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
+#include "OwnedUnitCard.h"
+
 #include <gtest/gtest.h>
 
 using namespace Scripts::Runtime::Screens::Rewards;
@@ -26,17 +28,6 @@ using Scripts::Runtime::Rewards::Details::ScrollingNumberValueEffect;
 
 namespace
 {
-    class OneUnitCard final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(OneUnitCard, Scripts::Testing::UnitCardServiceStub);
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> Owned;
-        std::shared_ptr<Scripts::Runtime::Cards::Units::ZelvanUnitCard> GetZelvanCard(int32_t) override
-        {
-            return Owned;
-        }
-    };
-
     class OneHero final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
@@ -58,13 +49,7 @@ namespace
         RewardDetailEffectKindsTest()
         {
             unitCard = std::make_shared<Scripts::Cards::UnitCard>();
-            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-            stats->count = 8;
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->SetCardsNeededForNextLevel(10);
-            upgrade->SetMaxLevel(5);
-            units.Owned = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
-            units.Owned->Setup(unitCard, stats, upgrade);
+            units.Owned = RewardRevealTesting::OwnedUnitCard(unitCard, 8, 10);
 
             heroCard = std::make_shared<External_Assets::HexCombat::Scripts::Core::Players::Hero>();
             heroCard->MaxRank = 5;
@@ -120,7 +105,7 @@ namespace
 
         Engine::Testing::HeadlessRuntime runtime{0.05};
         Scripts::Testing::FakeGameContext context;
-        OneUnitCard units;
+        RewardRevealTesting::OneUnitCard units;
         OneHero heroes;
         std::shared_ptr<Scripts::Cards::UnitCard> unitCard;
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero> heroCard;
