@@ -2,11 +2,13 @@
 #include "game/Rewards/Details/ChangeTextValueEffect.h"
 #include "game/Rewards/Details/FillBarEffect.h"
 #include "game/Rewards/Details/ScrollingNumberValueEffect.h"
+#include "game/Rewards/Details/TweenAwaiter.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/LayoutRect.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +182,23 @@ TEST_F(RewardDetailEffectsTest, TheFloatingChangeDriftsFadesInAndComesBack)
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(effect->text(), "15");
     EXPECT_NEAR(addition->Owner()->GetTransform()->LocalPosition().y, 0.0f, 0.01f);
+}
+
+TEST_F(RewardDetailEffectsTest, AnAwaitedTweenGoesOnWhenTheTweenIsKilled)
+{
+    float value = 0;
+    Engine::Tween tween = Engine::Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 10.0f);
+    bool resumed = false;
+    auto wait = [](TweenAwaiter awaiter, bool& done) -> Engine::Task<>
+    {
+        co_await awaiter;
+        done = true;
+    };
+    const Engine::Task<> task = wait(TweenAwaiter(tween), resumed);
+    runtime.RunFrames(2);
+    EXPECT_FALSE(resumed);
+    tween.Kill();
+    EXPECT_TRUE(TweenAwaiter(tween).IsCompleted());
+    runtime.RunFrames(1);
+    EXPECT_TRUE(resumed);
 }
