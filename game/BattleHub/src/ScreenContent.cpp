@@ -22,6 +22,7 @@
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
+#include "game/Screens/Rewards/Views/RewardViewTemplates.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/UI/SoundFader.h"
@@ -369,5 +370,6 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
         Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
                                            true);
+        Rewards::RewardViewTemplates::Register();
     }
 } // namespace Scripts::Runtime::Screens

@@ -17,6 +17,8 @@
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Rewards/Views/RewardPrefabService.h"
+#include "game/Rewards/Views/RewardPreviewPrefabs.h"
 #include "game/Rewards/ZelvanReward.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestCatalogue.h"
@@ -48,5 +50,7 @@ namespace Scripts::Runtime::Rewards
         RegisterRewardAmountClasses();
         Engine::DataAssetTypes::Register<ScriptableRewardAmountServiceFactory>("ScriptableRewardAmountServiceFactory");
         Boothstrap::ServiceComponents::Register<ScriptableRewardAmountServiceFactory>();
+        Engine::DataAssetTypes::Register<Views::RewardPrefabService>("RewardPrefabService");
+        Engine::DataAssetTypes::Register<Views::RewardPreviewPrefabs>("RewardPreviewPrefabs");
     }
 } // namespace Scripts::Runtime::Rewards

@@ -24,4 +24,10 @@ namespace Scripts::Runtime::Screens
         else
             text->SetText(Engine::Text::Format("{0:0} > {1:0}", {power, nextLevelPower}));
     }
+
+    void UnitStatsPanel::UpgradeEffect(const Scripts::Runtime::Units::UnitStats& stats, float power)
+    {
+        SetStats(stats, nullptr, false);
+        SetPower(power, -1);
+    }
 } // namespace Scripts::Runtime::Screens

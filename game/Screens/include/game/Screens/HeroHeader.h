@@ -8,6 +8,10 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     class IPlayerHero;
 }
+namespace External_Assets::HexCombat::Scripts::Core::Players
+{
+    class Hero;
+}
 
 namespace Scripts::Runtime::Screens
 {
@@ -16,8 +20,11 @@ namespace Scripts::Runtime::Screens
     {
     public:
         Engine::ObjectRef<Engine::UI::Text> LevelText;
+        Engine::ObjectRef<Engine::UI::Text> NameText;
 
         void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
+        // A hero card not played by anyone (a reward): its name.
+        void SetHero(const External_Assets::HexCombat::Scripts::Core::Players::Hero& card);
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* Hero() const { return m_Hero; }
         int PlayerNumber() const { return m_PlayerNumber; }
 

@@ -22,6 +22,8 @@ namespace Scripts::Runtime::Screens
                       const Scripts::Runtime::Units::UnitStats* comparationStats, bool showOnlyDelta);
         // A next-level power below 0 means none.
         void SetPower(float power, float nextLevelPower);
+        // The unit became the one with these figures (a promotion): they are shown alone.
+        void UpgradeEffect(const Scripts::Runtime::Units::UnitStats& stats, float power);
 
         const std::optional<Scripts::Runtime::Units::UnitStats>& Stats() const { return m_Stats; }
 
