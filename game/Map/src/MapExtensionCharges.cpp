@@ -6,7 +6,8 @@
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
-    int32_t ChargesPickedUp(const ::Scripts::Events::ObjectPickupArgs* pickup, const Interaction::PickableItemType* counter)
+    int32_t ChargesPickedUp(const ::Scripts::Events::ObjectPickupArgs* pickup,
+                            const Interaction::PickableItemType* counter)
     {
         if (pickup == nullptr || counter == nullptr)
             return 0;

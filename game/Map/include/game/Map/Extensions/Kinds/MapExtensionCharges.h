@@ -56,5 +56,6 @@ namespace Scripts::Runtime::Map::MapExtensions
     };
 
     // The charges a pick-up brings for the counter kind: the sum of its items of that kind.
-    int32_t ChargesPickedUp(const ::Scripts::Events::ObjectPickupArgs* pickup, const Interaction::PickableItemType* counter);
+    int32_t ChargesPickedUp(const ::Scripts::Events::ObjectPickupArgs* pickup,
+                            const Interaction::PickableItemType* counter);
 } // namespace Scripts::Runtime::Map::MapExtensions
