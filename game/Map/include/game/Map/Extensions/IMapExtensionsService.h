@@ -6,19 +6,12 @@
 
 namespace Scripts::Runtime::Map
 {
-    // The extensions of the loaded map, called around every battle a map object starts.
-    class IMapExtensionsService : public virtual Korvel::Framework::Core::IService
+    // The extensions of the loaded map, called around every battle a map object starts: each
+    // active one that takes part in battles, in activation order, the result (null for a battle
+    // called off) passed on as it is.
+    class IMapExtensionsService : public virtual Korvel::Framework::Core::IService, public IPreBattleMapExtension
     {
     public:
-        ENGINE_DECLARE_BASES(IMapExtensionsService, Korvel::Framework::Core::IService);
-
-        // Each active extension that takes part in battles, in activation order.
-        virtual void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
-                               External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) = 0;
-        // result (null for a battle called off) is passed on as it is.
-        virtual void PostBattle(const AI::Opponents::BattleSetup& battleSetup,
-                                const AI::Opponents::HeroSetup& heroSetup,
-                                External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
-                                const External_Assets::HexCombat::Scripts::Core::BattleResult* result) = 0;
+        ENGINE_DECLARE_BASES(IMapExtensionsService, Korvel::Framework::Core::IService, IPreBattleMapExtension);
     };
 } // namespace Scripts::Runtime::Map
