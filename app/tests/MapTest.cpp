@@ -69,7 +69,7 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
         EXPECT_EQ(other->SeesLayer(mapLayer), other == camera) << other->Owner()->Name();
 
     auto* fog = map.FogOfWarMapService();
-    Engine::World2D::Tilemap* fogLayer = MapLayer(map, "FogOfWar");
+    Engine::World2D::Tilemap* fogLayer = MapLayer(map, "FogOfWar_Tilemap");
     Engine::World2D::Tilemap* ground = MapLayer(map, "Ground");
     ASSERT_TRUE(fog != nullptr && fogLayer != nullptr && ground != nullptr);
     const Engine::Vector3 start = map.PlayerPosition();

@@ -6,6 +6,7 @@
 #include "game/Campaing/CampaignService.h"
 #include "game/Dungeons/DungeonService.h"
 #include "game/Map/Data/MapDataManager.h"
+#include "game/Map/Extensions/MapExtensionsService.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
@@ -51,6 +52,8 @@ namespace Scripts::Runtime::Boothstrap
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Map::MapService MapService{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
+        Map::MapExtensionsService MapExtensionsService{
+            dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Dungeons::DungeonService DungeonService;
         Campaing::CampaignService CampaignService;
     };
@@ -61,6 +64,7 @@ namespace Scripts::Runtime::Boothstrap
         *m_Owned = owned;
         context.DependencyManager().Register(
             std::vector<Descriptor>{Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
-                                    Descriptor(&owned->DungeonService), Descriptor(&owned->CampaignService)});
+                                    Descriptor(&owned->MapExtensionsService), Descriptor(&owned->DungeonService),
+                                    Descriptor(&owned->CampaignService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -14,6 +14,7 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
 #include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/Extensions/IMapExtensionsService.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Utils/VeyraRandom.h"
@@ -121,22 +122,22 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     std::vector<std::string> registered;
     for (const auto& entry : Context()->ServiceLocator().GetAllDescriptors<IService>())
         registered.push_back(LastName(entry.Type()->Name()));
-    EXPECT_THAT(registered,
-                ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                            "PrioritizedRecordingService", "RecordingService", "CountingService",
-                            "GameStateDataService", "CurrenciesProcessingService", "ProfileAvatarInventoryService",
-                            "TutorialService", "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
-                            "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
-                            "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
-                            "HeroCardsService", "TooltipService", "PreFightPopupPrompt", "NoAdventureService",
-                            "NoPerksService", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
-                            "SerializedRewardFactoryService", "BattleService", "FirebaseService", "BackendService",
-                            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
-                            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-                            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "DungeonService",
-                            "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-                            "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
+    EXPECT_THAT(
+        registered,
+        ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
+                    "PrioritizedRecordingService", "RecordingService", "CountingService", "GameStateDataService",
+                    "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService", "CommandService",
+                    "BattleProgressService", "UnitsHealthTimersSystem", "VeyraInputService",
+                    "VeyraPersistentDataPathProvider", "VeyraRandomService", "VersionUpdateService",
+                    "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator", "ArmyAutoHealService",
+                    "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService", "PreFightPopupPrompt",
+                    "NoAdventureService", "NoPerksService", "DollarConversionService",
+                    "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService",
+                    "FirebaseService", "BackendService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
+                    "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
+                    "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService",
+                    "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+                    "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -145,6 +146,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Utils::IRandomService>(), nullptr);
     EXPECT_NE(Context()->GeneralLocator()->Get<Korvel::Framework::Core::Randomization::IRandom>(), nullptr);
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Input::IInputService>(), nullptr);
+    EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Map::IMapExtensionsService>(), nullptr);
     // Installed although the battle scene's services are not there yet: the start goes on.
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Battle::IBattleService>(), nullptr);
     // The map progress is loaded in the start pass: a fresh install plays map 1.

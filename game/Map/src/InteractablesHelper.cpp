@@ -25,4 +25,16 @@ namespace Scripts::Runtime::Map::Interactables
             }
         return cells;
     }
+
+    std::vector<Engine::Vector3Int> InteractablesHelper::GetCellsInCircle(const Engine::World2D::Tilemap& grid,
+                                                                          Engine::Vector3 position, int radius)
+    {
+        std::vector<Engine::Vector3Int> cells;
+        const Engine::Vector3Int centre = grid.WorldToCell(position);
+        for (int i = -radius; i <= radius; ++i)
+            for (int j = -radius; j <= radius; ++j)
+                if (i * i + j * j <= radius * radius)
+                    cells.emplace_back(centre.x + i, centre.y + j, centre.z);
+        return cells;
+    }
 } // namespace Scripts::Runtime::Map::Interactables

@@ -4,6 +4,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/reflect/VectorJson.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Grid.h"
@@ -12,6 +13,8 @@
 #include "engine/world2d/TilemapRenderer.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Map/CameraControl.h"
+#include "game/Map/Culling/InteractableObjectsMapCuller.h"
+#include "game/Map/Culling/MapCulling.h"
 #include "game/Map/DelayedCallback.h"
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/InteractablesSeeking.h"
@@ -308,6 +311,19 @@ namespace Scripts::Runtime::Map
             fields.Read("m_ZoomSpeedModifierMax", control.m_ZoomSpeedModifierMax);
         }
 
+        void ReadCuller(InteractableObjectsMapCuller& culler, SceneFields& fields)
+        {
+            fields.Read("m_ViewCamera", culler.m_ViewCamera);
+            fields.Read("m_CullingCameraMargin", culler.m_CullingCameraMargin);
+            fields.Read("m_WorldMap", culler.m_WorldMap);
+        }
+
+        void ReadMapCulling(MapCulling& culling, SceneFields& fields)
+        {
+            fields.Read("m_OccupiedSpace", culling.m_OccupiedSpace);
+            fields.Read("m_MapInteractableObjectVisual", culling.m_MapInteractableObjectVisual);
+        }
+
         void ReadPinchAndZoom(PinchAndZoom& zoom, SceneFields& fields)
         {
             fields.Read("MouseZoomSpeed", zoom.MouseZoomSpeed);
@@ -416,5 +432,7 @@ namespace Scripts::Runtime::Map
         Register<VelocityDrag>("VelocityDrag");
         Register<DelayedCallback>("DelayedCallback", &ReadDelayedCallback);
         Register<MapTutorialMessagePublisher>("MapTutorialMessagePublisher", &ReadTutorialMessage);
+        Register<InteractableObjectsMapCuller>("InteractableObjectsMapCuller", &ReadCuller);
+        Register<MapCulling>("MapCulling", &ReadMapCulling);
     }
 } // namespace Scripts::Runtime::Map

@@ -17,7 +17,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Player/IPlayerDetails.h"
-#include "game/Player/TilemapDataTransfer.h"
+#include "game/Player/MapAlterations.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -249,7 +249,7 @@ namespace Scripts::Runtime::Player
     {
         Messages::Publish(ChannelId::User::CLEAR_USER_DATA);
         Messages::Publish(ChannelId::BEFORE_RESTART_GAME);
-        Map::TilemapDataTransfer::DeleteMapAlterations();
+        Map::MapAlterations::DeleteMapAlterations();
         auto* bootstrap = Firebase::FirebaseBoothstrap::Instance();
         if (bootstrap == nullptr)
             throw std::logic_error("There is no cloud SDK bootstrap: the saved keys cannot be cleared.");

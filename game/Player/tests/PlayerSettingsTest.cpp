@@ -17,7 +17,7 @@
 #include "game/BoothstrapCore/GameRestart.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
-#include "game/Player/TilemapDataTransfer.h"
+#include "game/Player/MapAlterations.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Testing/TestPersistenceContext.h"
 
@@ -216,10 +216,7 @@ namespace
             Korvel::Framework::Settings::SettingsAssets::Reset();
         }
 
-        bool MapsSaved() const
-        {
-            return std::filesystem::exists(Scripts::Runtime::Map::TilemapDataTransfer::SavesPath());
-        }
+        bool MapsSaved() const { return std::filesystem::exists(Scripts::Runtime::Map::MapAlterations::SavesPath()); }
         void BeforeRestart()
         {
             loads.push_back(std::string("before restart, maps saved: ") + (MapsSaved() ? "yes" : "no"));
@@ -248,8 +245,8 @@ TEST_F(RestartTest, ARestartLoadsTheCleanupSceneAloneThenAFreshStartupScene)
 TEST_F(RestartTest, ClearingTheProfileDeletesTheSavedMapsAndEveryKeyButTheIdentityThenRestarts)
 {
     const auto data = Engine::Storage::DataPaths::Persistent();
-    std::filesystem::create_directories(Scripts::Runtime::Map::TilemapDataTransfer::SavesPath() / "Map_1");
-    std::ofstream(Scripts::Runtime::Map::TilemapDataTransfer::SavesPath() / "Map_1" / "_MapData.json") << "{}";
+    std::filesystem::create_directories(Scripts::Runtime::Map::MapAlterations::SavesPath() / "Map_1");
+    std::ofstream(Scripts::Runtime::Map::MapAlterations::SavesPath() / "Map_1" / "_MapData.json") << "{}";
     std::ofstream(data / "prefs.dat") << "identity file";
     Engine::SceneObject* sdk = Engine::SceneObject::Create("Firebase");
     auto* bootstrap = sdk->AddComponent<Scripts::Runtime::Firebase::FirebaseBoothstrap>();

@@ -23,5 +23,7 @@ namespace Scripts::Runtime::Adventure
         virtual PerkList RollPerks(const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions,
                                    int32_t count) = 0;
         virtual void AddPerks(const PerkList& perks) = 0;
+        // The perks the player holds in the current adventure, merged.
+        virtual PerkList GetMergedPerks() = 0;
     };
 } // namespace Scripts::Runtime::Adventure

@@ -13,5 +13,7 @@ namespace Scripts::Runtime::Adventure
         PerkList RollPerks(const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions,
                            int32_t count) override;
         void AddPerks(const PerkList& perks) override;
+        // None: no adventure runs.
+        PerkList GetMergedPerks() override { return {}; }
     };
 } // namespace Scripts::Runtime::Adventure

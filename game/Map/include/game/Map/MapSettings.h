@@ -14,6 +14,8 @@
 namespace Scripts::Runtime::Map
 {
     class MapDefinition;
+    class IMapExtension;
+    class MapExtensionsRepository;
 
     // A reward chest unlocked once the map's progress reaches Portion (0 to 1).
     struct ProgressReward
@@ -37,13 +39,20 @@ namespace Scripts::Runtime::Map
         std::vector<int32_t> DungeonsOnMap;
     };
 
-    // Something that changes the battles fought on a map while it is loaded; its kinds come
-    // with the map extensions.
+    // The settings of a rule a map brings with it; each kind creates its live extension.
     class MapExtension
     {
     public:
         ENGINE_DECLARE_BASES(MapExtension);
         virtual ~MapExtension() = default;
+
+        // A new extension bound to the repository and the loaded map; none for a bare entry.
+        virtual std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map)
+        {
+            (void)repository;
+            (void)map;
+            return nullptr;
+        }
     };
 
     // What a running map needs beyond its scene (a designer asset, "$type" "MapSettings").

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "game/Map/AreaPlacement.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace Scripts::Runtime::Map
 {
     // Marks where the world generation placed a portal or teleport area in a map scene.
-    class ZelvanInteractableAreaPlacement : public Engine::Behaviour<ZelvanInteractableAreaPlacement>
+    class ZelvanInteractableAreaPlacement : public Engine::Behaviour<ZelvanInteractableAreaPlacement, AreaPlacement>
     {
     };
 

@@ -1,22 +1,17 @@
 #pragma once
 
 #include "framework/Core/Randomization/IRandom.h"
+#include "game/OpponentGeneration/IWeightedPool.h"
+#include "game/OpponentGeneration/WeightedItem.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace Scripts::Runtime::Map
 {
-    template <typename T> struct WeightedItem
-    {
-        T Item{};
-        int32_t Weight = 0;
-    };
-
     // Draws items in proportion to their weights; a drawn item stays in the pool.
-    template <typename T> class WeightedPoolWithReplacement
+    template <typename T> class WeightedPoolWithReplacement : public IWeightedPool<T>
     {
     public:
         // The source must outlive the pool. Items of weight 0 or less are never drawn.
@@ -31,12 +26,12 @@ namespace Scripts::Runtime::Map
 
         int32_t TotalWeight() const { return m_TotalWeight; }
 
-        // The first item at which the running weight passes a draw in [0, total weight);
-        // std::logic_error for a pool without weight or without a source.
-        const T& Get() const
+        // The first item at which the running weight passes a draw in [0, total weight); the
+        // default of T for a pool without weight or without a source.
+        T Get() override
         {
             if (m_TotalWeight <= 0 || m_Random == nullptr)
-                throw std::logic_error("A weighted pool needs a random source and an item of positive weight.");
+                return T{};
             const int32_t drawn = m_Random->Range(0, m_TotalWeight);
             int32_t running = 0;
             for (const auto& item : m_Items)
@@ -47,7 +42,7 @@ namespace Scripts::Runtime::Map
                 if (running > drawn)
                     return item.Item;
             }
-            return m_Items.back().Item;
+            return T{};
         }
 
     private:

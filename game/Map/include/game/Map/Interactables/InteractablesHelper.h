@@ -36,5 +36,9 @@ namespace Scripts::Runtime::Map::Interactables
         // per cell step, each once, in the order they were met.
         static std::vector<Engine::Vector3Int> GetCellsInBox(const Engine::World2D::Tilemap& grid,
                                                              Engine::Vector3 position, Engine::Vector2 boundsBox);
+        // The cells whose offset (i, j) from the cell holding the position has i² + j² at most
+        // radius², each once, row by row.
+        static std::vector<Engine::Vector3Int> GetCellsInCircle(const Engine::World2D::Tilemap& grid,
+                                                                Engine::Vector3 position, int radius);
     };
 } // namespace Scripts::Runtime::Map::Interactables

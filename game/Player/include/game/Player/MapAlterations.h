@@ -6,7 +6,7 @@ namespace Scripts::Runtime::Map
 {
     // The saved tilemap changes of the maps, kept per scene under "SavesMaps" in the data
     // folder.
-    class TilemapDataTransfer
+    class MapAlterations
     {
     public:
         static constexpr const char* SavesFolder = "SavesMaps";

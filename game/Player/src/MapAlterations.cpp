@@ -1,4 +1,4 @@
-#include "game/Player/TilemapDataTransfer.h"
+#include "game/Player/MapAlterations.h"
 
 #include "engine/storage/DataPaths.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -7,18 +7,18 @@ using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Map
 {
-    std::filesystem::path TilemapDataTransfer::SavesPath()
+    std::filesystem::path MapAlterations::SavesPath()
     {
         return Engine::Storage::DataPaths::Persistent() / SavesFolder;
     }
 
-    void TilemapDataTransfer::DeleteMapAlterations()
+    void MapAlterations::DeleteMapAlterations()
     {
         const std::filesystem::path saves = SavesPath();
         if (!std::filesystem::exists(saves))
             return;
         const auto removed = std::filesystem::remove_all(saves);
-        LoggingConfiguration::GetLogger<TilemapDataTransfer>().Debug(
+        LoggingConfiguration::GetLogger<MapAlterations>().Debug(
             "deleted the map alterations ({} files and folders) in {}", removed, saves.string());
     }
 } // namespace Scripts::Runtime::Map

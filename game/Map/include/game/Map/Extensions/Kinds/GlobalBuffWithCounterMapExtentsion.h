@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Map/Extensions/IMapExtension.h"
+#include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/Kinds/CounterData.h"
+#include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
+#include "game/Map/MapSettings.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class UnitBuffCombatModificator;
+    class CounterUnitBuffCombatModificator;
+} // namespace External_Assets::HexCombat::Scripts::Core
+
+namespace Scripts::Runtime::Map::MapExtensions
+{
+    // Every battle on the map carries the buffs, unless the player holds a charge: then the
+    // battle shows them countered and uses the charge.
+    class GlobalBuffWithCounterMapExtentsionSettings final : public MapExtension
+    {
+    public:
+        std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
+
+        std::string DataKey;
+        std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>> Buffs;
+        // Picked up, it gives charges.
+        std::shared_ptr<Interaction::PickableItemType> CounterInteractable;
+    };
+
+    class GlobalBuffWithCounterMapExtentsion final : public IMapExtension, public IPreBattleMapExtension
+    {
+    public:
+        ENGINE_DECLARE_BASES(GlobalBuffWithCounterMapExtentsion, IMapExtension, IPreBattleMapExtension);
+
+        GlobalBuffWithCounterMapExtentsion(const GlobalBuffWithCounterMapExtentsionSettings& settings,
+                                           MapExtensionsRepository& repository, MapDefinition& map);
+
+        void Activate() override;
+        void Deactivate() override;
+        void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+                       External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) override;
+        void PostBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+                        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
+                        const External_Assets::HexCombat::Scripts::Core::BattleResult* result) override;
+
+        int32_t Charges() const { return m_Data.Count(); }
+
+    private:
+        void OnPickup(::Scripts::Events::ObjectPickupArgs* pickup);
+
+        const GlobalBuffWithCounterMapExtentsionSettings& m_Settings;
+        MapDefinition& m_Map;
+        std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CounterUnitBuffCombatModificator>>
+            m_CounterBuff;
+        MapExtensionCharges<GlobalBuffWithCounterData> m_Data;
+    };
+} // namespace Scripts::Runtime::Map::MapExtensions

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Map/Extensions/IMapExtension.h"
+#include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/Kinds/CounterData.h"
+#include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
+#include "game/Map/MapSettings.h"
+
+#include <memory>
+#include <string>
+
+namespace Scripts::Runtime::Spells
+{
+    class HeroSpell;
+}
+namespace Scripts::Runtime
+{
+    class IAdEventRequest;
+}
+
+namespace Scripts::Runtime::Map::MapExtensions
+{
+    // Every battle on the map gets an environment spell cast on random units, unless the player
+    // holds a charge (from pick-ups or a rewarded video before the fight).
+    class GlobalSpellWithCounterMapExtentsionSettings final : public MapExtension
+    {
+    public:
+        std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
+
+        std::string DataKey;
+        std::shared_ptr<Spells::HeroSpell> Spell;
+        std::shared_ptr<Interaction::PickableItemType> CounterInteractable;
+        float HitPlayerChance = 0;
+        // Minimum and maximum.
+        Engine::Vector2 StackDamagePercentage;
+        float CastChance = 0;
+    };
+
+    class GlobalSpellWithCounterMapExtentsion final
+        : public IMapExtension,
+          public IPreBattleMapExtension,
+          public Boothstrap::IInitializableContext,
+          public std::enable_shared_from_this<GlobalSpellWithCounterMapExtentsion>
+    {
+    public:
+        ENGINE_DECLARE_BASES(GlobalSpellWithCounterMapExtentsion, IMapExtension, IPreBattleMapExtension,
+                             Boothstrap::IInitializableContext);
+
+        static constexpr Engine::Vector3 SPELL_ORIGIN_OFFSET{0, 320, 0};
+        static constexpr const char* VideoSource = "prefight_pantheon_apple";
+
+        GlobalSpellWithCounterMapExtentsion(const GlobalSpellWithCounterMapExtentsionSettings& settings,
+                                            MapExtensionsRepository& repository, MapDefinition& map);
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
+        void Activate() override;
+        void Deactivate() override;
+        void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+                       External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) override;
+        void PostBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+                        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
+                        const External_Assets::HexCombat::Scripts::Core::BattleResult* result) override;
+        // The pre-fight overlay's button: a watched rewarded video gives a charge and takes the
+        // spell off the battle being prepared.
+        void OnAppleClick();
+
+        int32_t Charges() const { return m_Data.Count(); }
+
+    private:
+        void OnPickup(::Scripts::Events::ObjectPickupArgs* pickup);
+        void VideoWatched();
+
+        const GlobalSpellWithCounterMapExtentsionSettings& m_Settings;
+        MapDefinition& m_Map;
+        MapExtensionCharges<GlobalSpellWithCounterData> m_Data;
+        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* m_EnvironmentSetup = nullptr;
+        Runtime::IAdEventRequest* m_AdRequestorService = nullptr;
+    };
+} // namespace Scripts::Runtime::Map::MapExtensions
