@@ -28,7 +28,7 @@ namespace Scripts::Runtime::ChestSlots
             return;
         Engine::SceneObject* prefab = SlotPrefab.Get();
         Engine::SceneObject* parent = SlotsParent.Get() != nullptr ? SlotsParent.Get() : Owner();
-        const int32_t count = *m_Service != nullptr ? (*m_Service)->Size() : 0;
+        const int32_t count = *m_Service != nullptr ? (*m_Service)->SlotsCount() : 0;
         if (prefab == nullptr)
             return;
         for (int32_t slot = 0; slot < count; ++slot)
