@@ -112,7 +112,7 @@ namespace ChestSlotsTesting
         void RegisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
         void UnregisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
 
-        // A copy of each item as it was queued: the next show of the class reuses the item.
+        // Each item as it was queued; no item is found again, so every show makes its own.
         std::vector<std::shared_ptr<IScreenItem>> Shown;
 
     protected:
