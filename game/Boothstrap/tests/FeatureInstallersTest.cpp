@@ -275,6 +275,7 @@ TEST_F(ChestSlotsTest, TheServiceReadsItsRecordWhenItStartsSoASaveAllWritesOne)
 {
     m_Backend.SaveData("Chest_Slots", R"({"SlotData":[{"ChestId":7,"State":4}]})");
     auto* installer = NewComponent<ChestSlotServiceInstaller>();
+    installer->SlotsSize = 4;
     installer->RegisterServices(m_Context);
     // The timers start first; the unlocking slot has no saved timer, so it is ready to open.
     m_Timers.Initialize();
