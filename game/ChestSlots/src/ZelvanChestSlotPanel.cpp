@@ -144,11 +144,7 @@ namespace Scripts::Runtime::ChestSlots
     {
         ChestSlotPanel::CollectChest(chest, slot);
         const RewardChest* held = chest.Chest();
-        Rewards::IRewardChestDefinitions* chests =
-            *m_Configuration != nullptr ? (*m_Configuration)->ChestDefinitions() : nullptr;
-        const Rewards::ZelvanRewardChestReference* reference =
-            chests != nullptr && held != nullptr ? chests->GetZelvanChest(held->Id) : nullptr;
-        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = reference != nullptr ? reference->Asset() : nullptr;
+        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = held != nullptr ? LoadChest(held->Id) : nullptr;
         if (asset == nullptr || *m_RewardService == nullptr)
         {
             LoggingConfiguration::GetLogger<ZelvanChestSlotPanel>().Error(
@@ -159,18 +155,23 @@ namespace Scripts::Runtime::ChestSlots
         const int32_t rank = *m_BattleProgress != nullptr ? (*m_BattleProgress)->MaxArenaReached() : 0;
         auto acquired = ::Scripts::Events::RewardsAcquiredArgs::Create((*m_RewardService)->GetRewards(*asset, rank, {}),
                                                                        ::Scripts::Events::RewardSource::Chest,
-                                                                       reference->Id(), "Chest_Slot", "");
+                                                                       asset->Id(), "Chest_Slot", "");
         Messages::Publish(Events::ChannelId::REWARDS_ACQUIRED, &acquired);
         Messages::Publish(Events::ChannelId::CHEST_OPENED, asset->Chest.get(), ::Scripts::Events::ChestSource::None);
     }
 
-    ZelvanChestSlotPanel::RewardList ZelvanChestSlotPanel::GetChestRewards(const RewardChest& chest)
+    std::shared_ptr<Rewards::ZelvanRewardChest> ZelvanChestSlotPanel::LoadChest(int32_t chestId) const
     {
         Rewards::IRewardChestDefinitions* chests =
             *m_Configuration != nullptr ? (*m_Configuration)->ChestDefinitions() : nullptr;
         const Rewards::ZelvanRewardChestReference* reference =
-            chests != nullptr ? chests->GetZelvanChest(chest.Id) : nullptr;
-        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = reference != nullptr ? reference->Asset() : nullptr;
+            chests != nullptr ? chests->GetZelvanChest(chestId) : nullptr;
+        return reference != nullptr ? reference->Asset() : nullptr;
+    }
+
+    ZelvanChestSlotPanel::RewardList ZelvanChestSlotPanel::GetChestRewards(const RewardChest& chest)
+    {
+        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = LoadChest(chest.Id);
         if (asset == nullptr || *m_RewardService == nullptr)
             return {};
         const int32_t rank = *m_BattleProgress != nullptr ? (*m_BattleProgress)->ArenaRank() : 0;
@@ -179,11 +180,7 @@ namespace Scripts::Runtime::ChestSlots
 
     const ZelvanChestSlotPanel::RewardChest* ZelvanChestSlotPanel::GetChestFromId(int32_t chestId)
     {
-        Rewards::IRewardChestDefinitions* chests =
-            *m_Configuration != nullptr ? (*m_Configuration)->ChestDefinitions() : nullptr;
-        const Rewards::ZelvanRewardChestReference* reference =
-            chests != nullptr ? chests->GetZelvanChest(chestId) : nullptr;
-        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = reference != nullptr ? reference->Asset() : nullptr;
+        const std::shared_ptr<Rewards::ZelvanRewardChest> asset = LoadChest(chestId);
         return asset != nullptr ? asset->Chest.get() : nullptr;
     }
 

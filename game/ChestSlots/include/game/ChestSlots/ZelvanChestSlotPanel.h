@@ -27,6 +27,7 @@ namespace Scripts::Runtime::Rewards
 {
     class ChestMigrationSetup;
     class IZelvanRewardService;
+    class ZelvanRewardChest;
 } // namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens
 {
@@ -101,6 +102,8 @@ namespace Scripts::Runtime::ChestSlots
     private:
         void OnRewardChestAccuired(RewardChest* chest);
         void RegisterReminder(ZelvanChestSlot& slot);
+        // The catalogue's chest of the id, loaded; none when the catalogue has no such chest.
+        std::shared_ptr<Rewards::ZelvanRewardChest> LoadChest(int32_t chestId) const;
 
         Engine::Transient<Korvel::Framework::Persistence::IPersistenceManager*> m_Manager;
         Engine::Transient<Screens::IScreenHolderLocator*> m_ScreenHolderLocator;
