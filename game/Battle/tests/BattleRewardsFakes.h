@@ -9,6 +9,7 @@
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
+#include "game/Testing/ChestSlotsServiceStub.h"
 
 #include <map>
 #include <memory>
@@ -63,10 +64,10 @@ namespace BattleTesting
         }
     };
 
-    class FakeSlots final : public Scripts::Runtime::ChestSlots::IZelvanChestSlotsService
+    class FakeSlots final : public Scripts::Testing::ChestSlotsServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeSlots, Scripts::Runtime::ChestSlots::IZelvanChestSlotsService);
+        ENGINE_DECLARE_BASES(FakeSlots, Scripts::Testing::ChestSlotsServiceStub);
         bool Free = true;
         bool HaveEmptySlot() const override { return Free; }
         bool IsSlotFilled(int32_t) const override { return !Free; }

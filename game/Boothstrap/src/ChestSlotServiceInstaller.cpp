@@ -38,7 +38,12 @@ namespace Scripts::Runtime::Boothstrap
         if (old == nullptr)
             return old;
         for (ChestSlots::ChestSlotData& slot : old->SlotData)
+        {
             slot.State = static_cast<int32_t>(Converted(slot.State));
+            // The old record marks an empty slot with chest 0, the slot system with -1.
+            if (slot.State == static_cast<int32_t>(SlotState::Empty))
+                slot.ChestId = -1;
+        }
         return old;
     }
 

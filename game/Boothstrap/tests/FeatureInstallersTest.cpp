@@ -240,7 +240,7 @@ namespace
             installer->SlotsSize = 4;
             installer->RegisterServices(m_Context);
             auto* service = m_Context.RegisteredAt<ChestSlots::ZelvanChestSlotsService>(0);
-            EXPECT_EQ(service->Size(), 4);
+            EXPECT_EQ(service->SlotsCount(), 4);
             EXPECT_EQ(service->ConcurrentProcessSize(), 1);
             EXPECT_EQ(service->TimersManager(), &m_Timers);
             std::shared_ptr<ChestSlots::ChestSlots> slots;
@@ -273,16 +273,20 @@ TEST_F(ChestSlotsTest, AnOldRecordLoadsInTheSlotSystemsNumberingAndItsKeyIsDelet
 
 TEST_F(ChestSlotsTest, TheServiceReadsItsRecordWhenItStartsSoASaveAllWritesOne)
 {
-    m_Backend.SaveData("Chest_Slots", R"({"SlotData":[{"State":4}]})");
+    m_Backend.SaveData("Chest_Slots", R"({"SlotData":[{"ChestId":7,"State":4}]})");
     auto* installer = NewComponent<ChestSlotServiceInstaller>();
+    installer->SlotsSize = 4;
     installer->RegisterServices(m_Context);
+    // The timers start first; the unlocking slot has no saved timer, so it is ready to open.
+    m_Timers.Initialize();
+    m_Timers.OnStart();
     m_Context.RegisteredAt<ChestSlots::ZelvanChestSlotsService>(0)->OnStart();
     EXPECT_FALSE(m_Backend.HasKey("Chest_Slots"));
 
     Engine::Log::ScopedCapture log;
     m_Manager.SaveAll();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << ::testing::PrintToString(log.Messages());
-    EXPECT_NE(m_Backend.GetData("Chest_Slots_System").find("\"State\":2"), std::string::npos)
+    EXPECT_NE(m_Backend.GetData("Chest_Slots_System").find("\"ChestId\":7,\"State\":3"), std::string::npos)
         << m_Backend.GetData("Chest_Slots_System");
 }
 

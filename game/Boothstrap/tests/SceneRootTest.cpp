@@ -51,6 +51,7 @@ namespace
         ENGINE_DECLARE_BASES(FakeNotifications, Scripts::Runtime::Notifications::ILocalNotificationService);
         void CancelAll() override { Calls().push_back("cancel"); }
         void SetNotifications() override { Calls().push_back("schedule"); }
+        void RegisterNotification(int32_t, std::shared_ptr<Scripts::Runtime::Timers::ITimer>) override {}
     };
 
     class SceneRootTest : public ::testing::Test

@@ -516,6 +516,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                             "#### ROI360: False", "POST /public/auth/token",
                             "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
                             "tutorials, "
-                            "cloud save, campaigns, chest slots."));
+                            "cloud save, campaigns."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -1,45 +1,45 @@
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 
-#include "framework/Core/IStarteable.h"
-#include "game/BoothstrapCore/StandIns.h"
-#include "game/ChestSlots/ZelvanChestSlotsService.h"
-
-#include <string>
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
 
 namespace Scripts::Runtime::ChestSlots
 {
     void ChestSlotPrefabPanel::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        // The service is filed only under its interfaces; it is told apart by its class.
-        *m_Service = nullptr;
-        auto starteables = context.ServiceLocator().GetAll<Korvel::Framework::Core::IStarteable>(true);
-        if (starteables)
-            for (auto* each : *starteables)
-                if (auto* service = dynamic_cast<ZelvanChestSlotsService*>(each))
-                {
-                    *m_Service = service;
-                    break;
-                }
+        auto& locator = context.ServiceLocator();
+        *m_Service = locator.Get<IZelvanChestSlotsService>();
+        *m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
+        if (*m_Service == nullptr)
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ChestSlotPrefabPanel>().Error(
+                "The chest bar shows no slots: IZelvanChestSlotsService is not registered");
     }
 
     void ChestSlotPrefabPanel::OnStart()
     {
-        if (!m_Slots->empty())
+        if (*m_Service == nullptr || Prefab.Get() == nullptr)
             return;
-        Engine::SceneObject* prefab = SlotPrefab.Get();
-        Engine::SceneObject* parent = SlotsParent.Get() != nullptr ? SlotsParent.Get() : Owner();
-        const int32_t count = *m_Service != nullptr ? (*m_Service)->Size() : 0;
-        if (prefab == nullptr)
-            return;
-        for (int32_t slot = 0; slot < count; ++slot)
-        {
-            Engine::SceneObject* view = Engine::Instantiate(prefab, parent, false);
-            view->SetName("Slot" + std::to_string(slot));
-            view->SetActive(true);
-            m_Slots->emplace_back(view);
-        }
-        Boothstrap::StandIns::Say("chest slots", "the real panel would show each slot's chest and unlock timer; " +
-                                                     std::to_string(count) + " empty slots shown");
+        Create((*m_Service)->SlotsCount());
+    }
+
+    ChestSlotPrefab* ChestSlotPrefabPanel::InstantiatePrefab()
+    {
+        ChestSlotPrefab* view = RecyclablePrefabPanel::InstantiatePrefab();
+        view->OnSlotClick().Add({this, &ChestSlotPrefabPanel::HandleSlotClicked});
+        return view;
+    }
+
+    void ChestSlotPrefabPanel::SetupPrefab(ChestSlotPrefab* prefab, int index)
+    {
+        prefab->Owner()->SetName("Slot" + std::to_string(index));
+        prefab->Setup(index, *m_Service, *m_BattleProgress);
+    }
+
+    void ChestSlotPrefabPanel::HandleSlotClicked(int32_t slotIndex)
+    {
+        if (*m_Service != nullptr)
+            (*m_Service)->OnSlotClicked(slotIndex);
     }
 
     void ChestSlotPrefabPanel::OnUpdate()
@@ -50,10 +50,25 @@ namespace Scripts::Runtime::ChestSlots
     void ChestSlotPrefabPanel::Refresh()
     {
         ++*m_Refreshes;
+        if (*m_Service == nullptr)
+            return;
+        for (ChestSlotPrefab* view : *m_Instances)
+            view->RefreshSlot();
+    }
+
+    ChestSlotPrefab* ChestSlotPrefabPanel::GetSlot(int32_t index)
+    {
+        if (index < 0 || static_cast<size_t>(index) >= m_Instances->size())
+            return nullptr;
+        return (*m_Instances)[static_cast<size_t>(index)];
     }
 
     void ChestSlotPrefabPanel::DeInitialize()
     {
+        for (ChestSlotPrefab* view : *m_Instances)
+            view->OnSlotClick().Remove({this, &ChestSlotPrefabPanel::HandleSlotClicked});
+        for (ChestSlotPrefab* view : *m_InstancesRecyclabe)
+            view->OnSlotClick().Remove({this, &ChestSlotPrefabPanel::HandleSlotClicked});
         *m_Service = nullptr;
     }
 } // namespace Scripts::Runtime::ChestSlots

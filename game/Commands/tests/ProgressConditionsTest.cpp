@@ -12,6 +12,7 @@
 #include "game/Dungeons/IDungeonService.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Testing/ChestSlotsServiceStub.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeSpellBook.h"
 #include "game/Testing/FakeWallet.h"
@@ -128,10 +129,10 @@ namespace
     };
 
     // The slots that hold a chest, and which slots were asked about.
-    class FakeSlots final : public Scripts::Runtime::ChestSlots::IZelvanChestSlotsService
+    class FakeSlots final : public Scripts::Testing::ChestSlotsServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeSlots, IZelvanChestSlotsService);
+        ENGINE_DECLARE_BASES(FakeSlots, ChestSlotsServiceStub);
         std::set<int32_t> Filled;
         mutable std::vector<int32_t> Asked;
 

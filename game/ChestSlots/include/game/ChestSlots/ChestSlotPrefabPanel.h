@@ -1,40 +1,46 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectRef.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
+#include "framework/Components/Panels/RecyclablePrefabPanel.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/ChestSlots/ChestSlotPrefab.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Scripts::Runtime::ChestSlots
 {
-    class ZelvanChestSlotsService;
+    class IZelvanChestSlotsService;
 
-    // The row of chest slots on the battle hub: one view per slot of the chest-slot service.
-    // So far every view shows an empty slot; the chests and their timers come with the slots.
-    class ChestSlotPrefabPanel : public Engine::Behaviour<ChestSlotPrefabPanel>
+    // The hub's chest bar: one view per slot of the chest-slot service, each re-read every frame.
+    // A tap on a slot goes to the service.
+    class ChestSlotPrefabPanel
+        : public Engine::Behaviour<ChestSlotPrefabPanel,
+                                   Korvel::Framework::Components::Panels::RecyclablePrefabPanel<ChestSlotPrefab>>
     {
     public:
-        // Designer fields: the view copied once per slot (kept inactive) and where the copies go.
-        Engine::ObjectRef<Engine::SceneObject> SlotPrefab;
-        Engine::ObjectRef<Engine::SceneObject> SlotsParent;
-
         void Initialize(Boothstrap::IZelvanGameContext& context);
-        // Creates the slot views, once.
+        // Creates the views, one per slot.
         void OnStart();
         void OnUpdate();
         void Refresh();
         void DeInitialize();
 
-        const std::vector<Engine::ObjectRef<Engine::SceneObject>>& Slots() const { return *m_Slots; }
+        // None outside the views.
+        ChestSlotPrefab* GetSlot(int32_t index);
+        const std::vector<ChestSlotPrefab*>& Slots() const { return *m_Instances; }
         int32_t Refreshes() const { return *m_Refreshes; }
 
+    protected:
+        ChestSlotPrefab* InstantiatePrefab() override;
+        void SetupPrefab(ChestSlotPrefab* prefab, int index) override;
+
     private:
-        Engine::Transient<ZelvanChestSlotsService*> m_Service;
-        Engine::Transient<std::vector<Engine::ObjectRef<Engine::SceneObject>>> m_Slots;
+        void HandleSlotClicked(int32_t slotIndex);
+
+        Engine::Transient<IZelvanChestSlotsService*> m_Service;
+        Engine::Transient<Arena::IBattleProgressService*> m_BattleProgress;
         Engine::Transient<int32_t> m_Refreshes;
     };
 } // namespace Scripts::Runtime::ChestSlots

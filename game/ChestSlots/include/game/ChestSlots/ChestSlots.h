@@ -27,10 +27,14 @@ namespace Scripts::Runtime::ChestSlots
         Processed = 3,
     };
 
-    // One slot; its state is kept as a number so both numberings read into it.
+    // One slot; its state is kept as a number so both numberings read into it. ChestId is -1
+    // (the slot system) or 0 (the older bar) for an empty slot.
     struct ChestSlotData
     {
+        int32_t SlotIndex = 0;
+        int32_t ChestId = 0;
         int32_t State = 0;
+        int32_t SkipsUsed = 0;
     };
 
     // The saved chest slots, in slot order.
@@ -43,7 +47,11 @@ namespace Scripts::Runtime::ChestSlots
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::ChestSlots::ChestSlotData>()
 {
     using T = Scripts::Runtime::ChestSlots::ChestSlotData;
-    return Record<T>("ChestSlotData").Field("State", &T::State);
+    return Record<T>("ChestSlotData")
+        .Field("SlotIndex", &T::SlotIndex)
+        .Field("ChestId", &T::ChestId)
+        .Field("State", &T::State)
+        .Field("SkipsUsed", &T::SkipsUsed);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::ChestSlots::ChestSlots>()

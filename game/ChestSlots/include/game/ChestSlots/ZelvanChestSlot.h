@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ChestSlots/MonoChestSlot.h"
+#include "game/ChestSlots/ZelvanChest.h"
+
+namespace Scripts::Runtime::ChestSlots
+{
+    // A slot of the older chest bar as the game draws it: the countdown, the price to finish
+    // early and the button's text of each state.
+    class ZelvanChestSlot : public Engine::Behaviour<ZelvanChestSlot, MonoChestSlot<ZelvanChest>>
+    {
+    public:
+        // Designer fields; each may be absent.
+        Engine::ObjectRef<Engine::SceneObject> EmptyInfo;
+        Engine::ObjectRef<Engine::UI::Text> Remainig;
+        Engine::ObjectRef<Engine::UI::Text> UnlockPriceTime;
+        Engine::ObjectRef<Engine::SceneObject> Button;
+        Engine::ObjectRef<Engine::UI::Text> ButtonText;
+        Engine::ObjectRef<Engine::UI::Image> SpeedUpCurrency;
+        // Seconds of the state animations; the panel sets 0 while it restores slots.
+        float ChangeStateAnimationsDuration = 0.25f;
+
+        void Fill(const RewardChest& chest, Engine::TimeSpan openTime) override;
+        void Refresh(bool chestCanBeUnlocked) override;
+
+    protected:
+        void UpdateCost(int32_t cost) override;
+        void UpdateRemainingTime(Timers::ITimer& timer, Engine::TimeSpan remaining) override;
+        void ChestClick(ZelvanChest& chest) override;
+        void ChestCollected(ZelvanChest& chest) override;
+        void OnChangeState(ChestSlotState from, ChestSlotState to) override;
+
+    private:
+        void ShowStateTexts();
+        static void Show(Engine::SceneObject* object, bool shown);
+    };
+} // namespace Scripts::Runtime::ChestSlots

@@ -1,0 +1,10 @@
+#include "game/ChestSlots/ChestView.h"
+
+namespace Scripts::Runtime::ChestSlots
+{
+    void ChestView::SetChest(const Korvel::Framework::MetaRewards::RewardChest::RewardChest& chest)
+    {
+        if (Engine::UI::Image* image = ChestImage.Get())
+            image->SetSprite(chest.Graphic());
+    }
+} // namespace Scripts::Runtime::ChestSlots
