@@ -6,11 +6,13 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Tilemap.h"
 #include "engine/world2d/TilemapRenderer.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/Interaction/InteractionContent.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/DelayedCallback.h"
 #include "game/Map/HeroPathMover.h"
@@ -366,6 +368,30 @@ namespace Scripts::Runtime::Map
                 sprite.SetSortingOrder(order);
         }
 
+        // A map object's tap area: "size": [w, h] (1 x 1 when not given), "offset": [x, y] from the
+        // object, "isTrigger".
+        void ReadBoxCollider(Engine::World2D::BoxCollider2D& box, SceneFields& fields)
+        {
+            const auto pair = [&fields](const char* name, Engine::Vector2& value)
+            {
+                if (!fields.Has(name))
+                    return false;
+                const Json& json = fields.Entry()[name];
+                if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
+                    throw Engine::SceneDocumentError(std::string(name) + " is [x, y]");
+                value = {json[0].get<float>(), json[1].get<float>()};
+                return true;
+            };
+            Engine::Vector2 value;
+            if (pair("size", value))
+                box.SetSize(value);
+            if (pair("offset", value))
+                box.SetOffset(value);
+            bool trigger = false;
+            if (fields.Read("isTrigger", trigger))
+                box.SetIsTrigger(trigger);
+        }
+
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
         {
             fields.Read("m_Delay", callback.m_Delay);
@@ -393,6 +419,7 @@ namespace Scripts::Runtime::Map
     void RegisterMapContent()
     {
         MapSettings::RegisterTypes();
+        Interaction::RegisterInteractionContent();
         Register<Engine::World2D::Grid>("Grid", &ReadGrid);
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
@@ -407,6 +434,7 @@ namespace Scripts::Runtime::Map
         Register<PlayerSounds>("PlayerSounds", &ReadPlayerSounds);
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
+        Register<Engine::World2D::BoxCollider2D>("BoxCollider2D", &ReadBoxCollider);
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
         // The map camera rig.
         Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);
