@@ -1,6 +1,7 @@
 #include "game/Commands/CommandService.h"
 
 #include "engine/async/Awaiters.h"
+#include "framework/Commands/Conditions/ConditionOperation.h"
 #include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
@@ -8,9 +9,23 @@
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/ProcessUpdateVersionCommand.h"
+#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/Commands/Conditions/ConditionTopScreenView.h"
+#include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Commands/ICommandServiceHost.h"
+#include "game/Commands/ScreenCommands/ShowCampaignFinishedCommand.h"
+#include "game/Commands/ScreenCommands/ShowCompetitionFinishedPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowCurrencyScreenCommand.h"
+#include "game/Commands/ScreenCommands/ShowLeagueEndedPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowNewArenaReachedPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
+#include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
 #include "game/Events/ChannelId.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/MapScreen.h"
+#include "game/Screens/CombatFinishedPopup.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,6 +62,7 @@ namespace Scripts::Runtime::Commands
     void CommandService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_Context = &context;
+        m_CurrentRewardProvider = std::make_unique<Boothstrap::Commands::RewardsAcquiredProvider>();
         m_Dependencies = SetupCommandLocator();
         InitializeCommands();
         SetListening(true);
@@ -197,10 +213,36 @@ namespace Scripts::Runtime::Commands
         service->ProcessCommands(category);
     }
 
+    void CommandService::RegisterMessageCommand(std::shared_ptr<Command> command)
+    {
+        m_CommandProcessor->RegisterCommand(command, true);
+    }
+
     // --- messages ---
 
     namespace
     {
+        using Conditions::ConditionScreenType;
+        using Conditions::ConditionTopScreenView;
+        using ConditionPtr = std::shared_ptr<Korvel::Framework::Conditions::Condition>;
+        using Categories = std::vector<TutorialCommands::CommandCategories>;
+
+        template <typename TScreen> ConditionPtr TopScreen(ConditionScreenType kind)
+        {
+            return std::make_shared<ConditionTopScreenView>(
+                kind, std::vector<const Engine::TypeInfo*>{&Engine::TypeInfo::Of<TScreen>()});
+        }
+
+        ConditionPtr TopIsHub()
+        {
+            return TopScreen<Screens::BattleScreen>(ConditionScreenType::Prerequisite);
+        }
+
+        ConditionPtr All(Korvel::Framework::Conditions::ConditionOperation::Operands operands)
+        {
+            return std::make_shared<Korvel::Framework::Conditions::ANDCondition>(std::move(operands));
+        }
+
         template <typename Service, typename... Ts>
         void Listen(bool listen, Service* service, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
                     void (Service::*handler)(Ts...))
@@ -223,6 +265,7 @@ namespace Scripts::Runtime::Commands
         Listen(listen, this, ChannelId::REWARDS_ACQUIRED, &CommandService::HandleRewardsAcquired);
         Listen(listen, this, ChannelId::TimedEvents::EVENT_FINISHED, &CommandService::HandleEventFinished);
         Listen(listen, this, ChannelId::Campaigns::CAMPAIGN_COMPLETED, &CommandService::HandleCampaignCompleted);
+        Listen(listen, this, ChannelId::APP_VERSION_UPDATED, &CommandService::HandleNewVersion);
         Listen(listen, this, ChannelId::Shop::CURRENCY_REQUESTED, &CommandService::HandleCurrencyRequested);
         Listen(listen, this, ChannelId::Map::TIRGGER_ENTERED, &CommandService::HandleMapTriggerEntered);
         Listen(listen, this, ChannelId::Map::MAP_PROGRESS_CHANGED, &CommandService::HandleMapInteractableExhausted);
@@ -234,9 +277,8 @@ namespace Scripts::Runtime::Commands
         Listen(listen, this, ChannelId::Competitions::COMPETITION_FINISHED, &CommandService::HandleCompetitionFinished);
     }
 
-    // The handlers that will register popup commands (arena, league, rewards, timed event, campaign,
-    // currency, competition) register nothing until those commands exist; each still processes its
-    // category.
+    // A message that comes without its payload registers no popup; its category is processed all
+    // the same.
 
     void CommandService::HandleBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext*)
     {
@@ -248,33 +290,70 @@ namespace Scripts::Runtime::Commands
         ProcessCommands(CommandCategories::BattleFinished);
     }
 
-    void CommandService::HandleArenaChange(Scripts::Events::PlayerMovedArenaArgs*)
+    void CommandService::HandleArenaChange(Scripts::Events::PlayerMovedArenaArgs* move)
     {
+        if (move != nullptr && move->IsNewArena)
+            RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowNewArenaReachedPopupCommand>(
+                50, Categories{CommandCategories::ArenaChanged, CommandCategories::EnterMainScreen}, TopIsHub(),
+                *move));
         ProcessCommands(CommandCategories::ArenaChanged);
     }
 
-    void CommandService::HandleLeaderBoardFinished(Leaderboard::LeaderboardFinishedArgs*)
+    void CommandService::HandleLeaderBoardFinished(Leaderboard::LeaderboardFinishedArgs* result)
     {
+        if (result != nullptr)
+            RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowLeagueEndedPopupCommand>(
+                5, Categories{CommandCategories::LeagueFinished, CommandCategories::EnterMainScreen}, TopIsHub(),
+                *result));
         ProcessCommands(CommandCategories::LeagueFinished);
     }
 
-    void CommandService::HandleRewardsAcquired(Scripts::Events::RewardsAcquiredArgs*)
+    void CommandService::HandleRewardsAcquired(Scripts::Events::RewardsAcquiredArgs* rewards)
     {
+        if (rewards != nullptr)
+        {
+            m_CurrentRewardProvider->Rewards = *rewards;
+            // Not over the battle result, which shows a battle's rewards itself.
+            RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowRewardsGainCommand>(
+                1100,
+                Categories{CommandCategories::RewardAcquired, CommandCategories::EnterMainScreen,
+                           CommandCategories::EnterMapScreen, CommandCategories::EnterCardScreen},
+                All({TopScreen<Screens::CombatFinishedPopup>(ConditionScreenType::Limit)}), *rewards));
+        }
         ProcessCommands(CommandCategories::RewardAcquired);
     }
 
-    void CommandService::HandleEventFinished(TimedEvents::ITimedEvent*)
+    void CommandService::HandleEventFinished(TimedEvents::ITimedEvent* timedEvent)
     {
+        if (timedEvent != nullptr)
+            RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowTimedEventPopupCommand>(
+                25, Categories{CommandCategories::EnterMainScreen, CommandCategories::EventGameFinished}, TopIsHub(),
+                timedEvent, false, false, true));
         ProcessCommands(CommandCategories::EventGameFinished);
     }
 
-    void CommandService::HandleCampaignCompleted(Settings::CampaignMapSettingsCollection*)
+    void CommandService::HandleCampaignCompleted(Settings::CampaignMapSettingsCollection* campaign)
     {
-        // Only registers the campaign-finished popup, which runs at a later EnterMainScreen.
+        // Shown at a later visit of the hub.
+        if (campaign != nullptr)
+            RegisterMessageCommand(std::make_shared<ScreenCommands::ShowCampaignFinishedCommand>(
+                99, Categories{CommandCategories::EnterMainScreen}, TopIsHub(), campaign, false, false, true));
     }
 
-    void CommandService::HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency*)
+    void CommandService::HandleNewVersion(Korvel::Tracking::Versions::AppUpdate update)
     {
+        // Told once the game has started.
+        RegisterMessageCommand(std::make_shared<Boothstrap::ProcessUpdateVersionCommand>(
+            1000, Categories{CommandCategories::ApplicationStarted}, update, false, false, true));
+    }
+
+    void CommandService::HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency* currency)
+    {
+        // Without a currency the shop opens at its start.
+        RegisterMessageCommand(std::make_shared<ScreenCommands::ShowCurrencyScreenCommand>(
+            1000, Categories{CommandCategories::CurrencyRequested},
+            std::make_shared<Conditions::ArenaReached>(Korvel::Framework::Conditions::ConditionCompare::GREAT, 0),
+            currency, false, false, true));
         ProcessCommands(CommandCategories::CurrencyRequested);
     }
 
@@ -315,6 +394,13 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::HandleCompetitionFinished(Competitions::CompetitionFinishedData*)
     {
+        // The popup reads the saved result, not the message's.
+        RegisterMessageCommand(std::make_shared<ScreenCommands::ShowCompetitionFinishedPopupCommand>(
+            1000,
+            Categories{CommandCategories::EnterMainScreen, CommandCategories::CompetitionRewarded,
+                       CommandCategories::ApplicationStarted},
+            All({std::make_shared<Conditions::HasRewardCondition>("CompetitionReward"), TopIsHub()}), false, false,
+            true));
         ProcessCommands(CommandCategories::CompetitionRewarded);
     }
 } // namespace Scripts::Runtime::Commands

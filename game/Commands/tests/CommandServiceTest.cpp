@@ -1,11 +1,17 @@
 #include "game/Commands/CommandService.h"
+
+#include "FakeCommandServiceHost.h"
+#include "FakeGameStateData.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Commands/Conditions/ConditionOperation.h"
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
+#include "framework/Currencies/GameCurrency.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -13,9 +19,20 @@
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/ICommandServiceHost.h"
+#include "game/Commands/ShortTypeName.h"
+#include "game/Competitions/LeaderboardFinishedArgs.h"
 #include "game/Events/ChannelId.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/MapScreen.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/TimedEvents/TimedEventsSystem.h"
+#include "game/Tracking/AppUpdate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,41 +98,7 @@ namespace
         ENGINE_DECLARE_BASES(WeatherService, IService, IWeather);
     };
 
-    class FakeContext final : public IZelvanGameContext, public ICommandServiceHost
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeContext, IZelvanGameContext, ICommandServiceHost);
-        using Container = Korvel::Framework::Services::PrioritizedDependencyManager<IService, IZelvanGameContext>;
-
-        Korvel::Framework::Core::ILocator<IService>& ServiceLocator() const override { return m_Container; }
-        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return nullptr; }
-        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return nullptr; }
-        Korvel::Framework::Services::IDependencyManager<IService>& DependencyManager() const override
-        {
-            return m_Container;
-        }
-
-        Commands::NoInternetCommand& GetNoInternetCommand() override
-        {
-            if (!NoInternet)
-                NoInternet = std::make_shared<Commands::NoInternetCommand>(
-                    9300,
-                    std::vector<CommandCategories>{
-                        CommandCategories::NoInternetPopup, CommandCategories::EnterMainScreen,
-                        CommandCategories::EnterMapScreen, CommandCategories::EnterCardScreen},
-                    Commands::NoInternetTexts{}, nullptr, nullptr, Engine::CancellationToken());
-            return *NoInternet;
-        }
-        Korvel::Framework::Core::DependencyDescriptor<Engine::RootType> CommandLocatorEntry() override
-        {
-            return Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(this);
-        }
-
-        std::shared_ptr<Commands::NoInternetCommand> NoInternet;
-
-    private:
-        mutable Container m_Container{*const_cast<FakeContext*>(this), false, true};
-    };
+    using FakeContext = CommandsTesting::FakeCommandServiceHost;
 
     // A command of the test's categories whose run lasts until the test releases it, or ends at once.
     class HeldCommand final : public Command
@@ -154,8 +137,8 @@ namespace
         CommandServiceTest()
         {
             Messages::Reset();
-            m_Context.DependencyManager().Register(
-                std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&m_Weather}, {&m_Service}});
+            m_Context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
+                {&m_Weather}, {&m_Service}, {&m_Screens}, {&m_Store}, {&m_Progress}});
             m_Service.SetEventJournal(&m_Journal);
         }
         ~CommandServiceTest() override
@@ -175,6 +158,10 @@ namespace
         Engine::Testing::HeadlessRuntime m_Runtime;
         FakeContext m_Context;
         WeatherService m_Weather;
+        // No screen holder: no popup's top-screen condition holds, so registered popups stay.
+        Scripts::Testing::ScreenHolderLocatorStub m_Screens;
+        CommandsTesting::FakeGameStateData m_Store;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
         CommandService m_Service;
         CategoryJournal m_Journal;
     };
@@ -183,6 +170,40 @@ namespace
     {
         return &Engine::TypeInfo::Of<T>();
     }
+
+    // A condition tree as "AND(top is not X, ...)"; leaves the tree does not know by their status name.
+    std::string Describe(Korvel::Framework::Conditions::Condition* condition)
+    {
+        namespace C = Scripts::Runtime::Commands::Conditions;
+        if (condition == nullptr)
+            return "none";
+        if (auto* operation = dynamic_cast<Korvel::Framework::Conditions::ConditionOperation*>(condition))
+        {
+            std::string text = std::string(operation->TypeName()) + "(";
+            for (size_t i = 0; i < operation->GetOperands().size(); ++i)
+                text += (i > 0 ? ", " : "") + Describe(operation->GetOperands()[i].get());
+            return text + ")";
+        }
+        if (auto* top = dynamic_cast<C::ConditionTopScreenView*>(condition))
+        {
+            std::string text = top->ScreenType() == C::ConditionScreenType::Prerequisite ? "top is" : "top is not";
+            for (const Engine::TypeInfo* screen : top->Screens())
+                text += " " + ShortTypeName(*screen);
+            return text;
+        }
+        if (auto* arena = dynamic_cast<C::ArenaReached*>(condition))
+            return "arena " + std::string(*Engine::Reflect::EnumName(arena->Comparison())) + " " +
+                   std::to_string(arena->Arena());
+        std::vector<Korvel::Framework::Conditions::ConditionInfo> status;
+        condition->GetStatus(status);
+        return status.front().Name;
+    }
+
+    class NoEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
+    {
+    public:
+        int32_t Id() const override { return 12; }
+    };
 } // namespace
 
 TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
@@ -385,4 +406,93 @@ TEST_F(CommandServiceTest, AUnitPromotionClaimIsOnlyAnnouncedUntilItsCommandExis
             standIns.push_back(entry.Message);
     EXPECT_THAT(standIns, ::testing::Each(said));
     Scripts::Runtime::Boothstrap::StandIns::Reset();
+}
+
+TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTheirCategories)
+{
+    m_Service.Initialize(m_Context);
+    Scripts::Events::PlayerMovedArenaArgs newArena;
+    newArena.IsNewArena = true;
+    Scripts::Events::PlayerMovedArenaArgs sameArena;
+    Scripts::Runtime::Leaderboard::LeaderboardFinishedArgs league;
+    auto rewards =
+        Scripts::Events::RewardsAcquiredArgs::Create({}, Scripts::Events::RewardSource::Chest, 44, "chest", "");
+    NoEvent timedEvent;
+    auto campaign = Engine::DataAsset::Create<Scripts::Runtime::Settings::CampaignMapSettingsCollection>();
+    auto gems = Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
+
+    struct Case
+    {
+        std::function<void()> Cause;
+        // The command's text form and its condition; empty when nothing is registered.
+        std::string Command;
+        std::string Condition;
+        std::vector<std::string> Processed;
+    };
+    const Case cases[] = {
+        {[&] { Messages::Publish(ChannelId::ARENA_MOVED, &newArena); },
+         "ShowNewArenaReachedPopupCommand - NewArenaPopup_P50_CArenaChanged,EnterMainScreen_RFalse_BFalse",
+         "top is BattleScreen",
+         {"ArenaChanged"}},
+        {[&] { Messages::Publish(ChannelId::ARENA_MOVED, &sameArena); }, "", "", {"ArenaChanged"}},
+        {[&] { Messages::Publish(ChannelId::Leaderboard::LEADERBOARD_FINISHED, &league); },
+         "ShowLeagueEndedPopupCommand - LeaderboardLeagueEndedPopup_P5_CLeagueFinished,EnterMainScreen_RFalse_BFalse",
+         "top is BattleScreen",
+         {"LeagueFinished"}},
+        {[&] { Messages::Publish(ChannelId::REWARDS_ACQUIRED, &rewards); },
+         "ShowRewardsGainCommand - ChestRewardPopup_P1100_CRewardAcquired,EnterMainScreen,EnterMapScreen,"
+         "EnterCardScreen_RFalse_BFalse",
+         "ANDCondition(top is not CombatFinishedPopup)",
+         {"RewardAcquired"}},
+        {[&] { Messages::Publish(ChannelId::TimedEvents::EVENT_FINISHED, &timedEvent); },
+         "ShowTimedEventPopupCommand - TimedEventPopup_P25_CEnterMainScreen,EventGameFinished_RFalse_BFalse",
+         "top is BattleScreen",
+         {"EventGameFinished"}},
+        {[&] { Messages::Publish(ChannelId::Campaigns::CAMPAIGN_COMPLETED, campaign.get()); },
+         "ShowCampaignFinishedCommand - CampaingFinishedPopup_P99_CEnterMainScreen_RFalse_BFalse",
+         "top is BattleScreen",
+         {}},
+        {[&] {
+             Messages::Publish(ChannelId::APP_VERSION_UPDATED, {321, 251});
+         },
+         "ProcessUpdateVersionCommand_P1000_CApplicationStarted_RFalse_BFalse",
+         "none",
+         {}},
+        {[&] { Messages::Publish(ChannelId::Shop::CURRENCY_REQUESTED, gems.get()); },
+         "ShowCurrencyScreenCommand - ShopScreen_P1000_CCurrencyRequested_RFalse_BFalse",
+         "arena GREAT 0",
+         {"CurrencyRequested"}},
+        {[&] { Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr); },
+         "ShowCompetitionFinishedPopupCommand - CompetitionFinishedPopup_P1000_CEnterMainScreen,CompetitionRewarded,"
+         "ApplicationStarted_RFalse_BFalse",
+         "ANDCondition(Has Reward CompetitionReward, top is BattleScreen)",
+         {"CompetitionRewarded"}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto before = m_Service.Processor()->AllCommands();
+        m_Journal.Calls.clear();
+        cases[i].Cause();
+        EXPECT_EQ(m_Journal.Calls, cases[i].Processed) << "case " << i;
+        const auto& after = m_Service.Processor()->AllCommands();
+        if (cases[i].Command.empty())
+        {
+            EXPECT_EQ(after.size(), before.size()) << "case " << i;
+            continue;
+        }
+        ASSERT_EQ(after.size(), before.size() + 1) << "case " << i;
+        Command& added = *after.back();
+        EXPECT_EQ(added.ToString(), cases[i].Command) << "case " << i;
+        EXPECT_EQ(Describe(added.GetCondition().get()), cases[i].Condition) << "case " << i;
+    }
+    ASSERT_TRUE(m_Service.CurrentRewards()->HasRewardsForProcessing());
+    EXPECT_EQ(m_Service.CurrentRewards()->Rewards->SourceId, 44);
+
+    // A second message of a kind registers a second command; the contexts were set at once.
+    const size_t count = m_Service.Processor()->AllCommands().size();
+    Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
+    Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
+    EXPECT_EQ(m_Service.Processor()->AllCommands().size(), count + 2);
+    m_Store.Flags["CompetitionReward"] = true;
+    EXPECT_FALSE(m_Service.Processor()->AllCommands().back()->CanExecute()) << "no hub on top";
 }

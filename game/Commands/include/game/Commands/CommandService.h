@@ -5,8 +5,10 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Events/ChannelTypes.h"
+#include "game/Tracking/AppUpdate.h"
 
 #include <deque>
 #include <memory>
@@ -55,6 +57,11 @@ namespace Scripts::Runtime::Commands
         // The processor, for registering further commands; null before Initialize.
         Korvel::Framework::Commands::CommandProcessor* Processor() const { return m_CommandProcessor.get(); }
         const std::deque<CommandCategories>& PendingCategories() const { return m_PendingCategories; }
+        // The rewards last announced; null before Initialize.
+        const Boothstrap::Commands::RewardsAcquiredProvider* CurrentRewards() const
+        {
+            return m_CurrentRewardProvider.get();
+        }
 
     private:
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> SetupCommandLocator();
@@ -64,6 +71,8 @@ namespace Scripts::Runtime::Commands
         // Subscribes to or unsubscribes from every message the service handles.
         void SetListening(bool listen);
         void DrainPendingCategories();
+        // Registers a command one message called for, its contexts set at once.
+        void RegisterMessageCommand(std::shared_ptr<Korvel::Framework::Commands::Command> command);
         void Process(CommandCategories category);
         static Engine::Task<> ProcessDelayedCommandCategory(std::weak_ptr<const bool> alive, CommandService* service,
                                                             CommandCategories category);
@@ -75,6 +84,7 @@ namespace Scripts::Runtime::Commands
         void HandleRewardsAcquired(Scripts::Events::RewardsAcquiredArgs* rewards);
         void HandleEventFinished(TimedEvents::ITimedEvent* timedEvent);
         void HandleCampaignCompleted(Settings::CampaignMapSettingsCollection* campaign);
+        void HandleNewVersion(Korvel::Tracking::Versions::AppUpdate update);
         void HandleCurrencyRequested(Korvel::Framework::Currencies::GameCurrency* currency);
         void HandleMapTriggerEntered(Interaction::IInteractable* interactable);
         void HandleMapInteractableExhausted(int32_t mapId);
@@ -88,6 +98,7 @@ namespace Scripts::Runtime::Commands
         Boothstrap::IZelvanGameContext* m_Context = nullptr;
         std::unique_ptr<Korvel::Framework::Commands::CommandProcessor> m_CommandProcessor;
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> m_Dependencies;
+        std::unique_ptr<Boothstrap::Commands::RewardsAcquiredProvider> m_CurrentRewardProvider;
         Korvel::Framework::Commands::ICommandEventJournal* m_CommandEventsJournal = nullptr;
         std::deque<CommandCategories> m_PendingCategories;
         bool m_MessagesRegistered = false;

@@ -22,6 +22,7 @@ namespace Scripts::Runtime::Commands::Conditions
         {
         }
 
+        Korvel::Framework::Conditions::ConditionCompare Comparison() const { return m_Compare; }
         int32_t Arena() const { return m_Arena; }
 
         void SetContexts(const Korvel::Framework::Commands::CommandLocator& locator) override;

@@ -32,6 +32,9 @@ namespace Scripts::Runtime::Commands::Conditions
         {
         }
 
+        ConditionScreenType ScreenType() const { return m_ConditionScreenType; }
+        const std::vector<const Engine::TypeInfo*>& Screens() const { return m_Screens; }
+
         void SetContexts(const Korvel::Framework::Commands::CommandLocator& locator) override;
         bool IsTrue() override;
         // "ConditionTopScreenView[<screen>, <screen>]" with the screens' short names.
