@@ -160,6 +160,20 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
         EXPECT_EQ(announced[0].SourceName, "Map_Chest");
         EXPECT_EQ(chestPicture->GetSprite(), opened);
 
+        // The player goes on from the popup to the map: the opened chest beside the hero.
+        auto* popup = SettledTop<ChestRewardPopup>(holder);
+        ASSERT_NE(popup, nullptr);
+        Engine::SceneObject* next = nullptr;
+        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
+            if (button->Owner()->Name() == "Continue")
+                next = button->Owner();
+        ASSERT_NE(next, nullptr);
+        InjectedPointer{game.runtime, {}}.Click(CentreOf(next));
+        EXPECT_TRUE(game.runtime.RunUntil([&] { return holder->GetOnStack<ChestRewardPopup>(true) == nullptr; },
+                                          std::chrono::seconds(10)))
+            << "the popup closes";
+        game.runtime.RunFrames(30);
+
         const std::string shot = Engine::Testing::ScreenshotPath("map-pickup.png");
         game.pipeline->SetScreenshotPath(shot);
         game.runtime.RunFrames(1);
