@@ -369,27 +369,31 @@ namespace Scripts::Runtime::Map
         }
 
         // A map object's tap area: "size": [w, h] (1 x 1 when not given), "offset": [x, y] from the
-        // object, "isTrigger".
+        // object, "isTrigger". Read after the references, so that a bad shape names the entry.
         void ReadBoxCollider(Engine::World2D::BoxCollider2D& box, SceneFields& fields)
         {
-            const auto pair = [&fields](const char* name, Engine::Vector2& value)
-            {
-                if (!fields.Has(name))
-                    return false;
-                const Json& json = fields.Entry()[name];
-                if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
-                    throw Engine::SceneDocumentError(std::string(name) + " is [x, y]");
-                value = {json[0].get<float>(), json[1].get<float>()};
-                return true;
-            };
-            Engine::Vector2 value;
-            if (pair("size", value))
-                box.SetSize(value);
-            if (pair("offset", value))
-                box.SetOffset(value);
             bool trigger = false;
             if (fields.Read("isTrigger", trigger))
                 box.SetIsTrigger(trigger);
+            fields.AfterReferences(
+                [&box, entry = fields.Entry()]
+                {
+                    const auto pair = [&entry](const char* name, Engine::Vector2& value)
+                    {
+                        if (!entry.contains(name))
+                            return false;
+                        const Json& json = entry[name];
+                        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
+                            throw std::invalid_argument(std::string(name) + " is [x, y]");
+                        value = {json[0].get<float>(), json[1].get<float>()};
+                        return true;
+                    };
+                    Engine::Vector2 value;
+                    if (pair("size", value))
+                        box.SetSize(value);
+                    if (pair("offset", value))
+                        box.SetOffset(value);
+                });
         }
 
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)

@@ -10,8 +10,11 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/Collider2D.h"
+#include "engine/world2d/Layers.h"
 #include "engine/world2d/PathGraphs.h"
 #include "engine/world2d/PathRequester.h"
+#include "engine/world2d/Physics2D.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/PinchAndZoom.h"
@@ -162,6 +165,25 @@ TEST_F(MapContentTest, TheCameraRigFollowsTheHeroThroughTheVirtualCameraTheDocum
     EXPECT_FLOAT_EQ(control->MapCamera()->OrthographicSize(), 7);
 }
 
+// A map object placed by its document takes taps in its box, wherever its parent stands.
+TEST_F(MapContentTest, AMapObjectsBoxColliderIsItsTapAreaWhereTheDocumentPlacesIt)
+{
+    Load(R"(
+        { "name": "Objects", "position": [1, 0], "layer": 7, "children": [
+          { "name": "Pile", "position": [2, 3], "layer": 7, "components": [
+            { "$type": "BoxCollider2D", "size": [1, 0.5], "offset": [0, 0.25] } ] },
+          { "name": "Zone", "position": [-4, 0], "layer": 7, "components": [
+            { "$type": "BoxCollider2D", "isTrigger": true } ] } ] })");
+    auto* pile = Engine::World2D::Physics2D::OverlapPoint({3.2f, 3.4f}, Engine::World2D::Layers::AllLayers);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->Owner()->Name(), "Pile");
+    EXPECT_EQ(Engine::World2D::Physics2D::OverlapPoint({3.2f, 2.9f}, Engine::World2D::Layers::AllLayers), nullptr)
+        << "below the offset box";
+    auto* zone = Engine::World2D::Physics2D::OverlapPoint({-3, 0}, Engine::World2D::Layers::AllLayers);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->IsTrigger());
+}
+
 TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
 {
     struct Case
@@ -177,6 +199,8 @@ TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
         {"a zoom whose bounds are the wrong way round",
          R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 8, "ZoomMaxBound": 4 } ] })",
          "0 < ZoomMinBound <= ZoomMaxBound"},
+        {"a tap area of one number",
+         R"({ "name": "Pile", "components": [ { "$type": "BoxCollider2D", "size": [2] } ] })", "size is [x, y]"},
         {"a zoom that may shrink to nothing",
          R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 0 } ] })",
          "0 < ZoomMinBound <= ZoomMaxBound"},
