@@ -109,8 +109,15 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
         std::string SourceName;
     };
     std::vector<Announced> announced;
-    const auto listen = [&announced]
+    // The used-up objects the map tells of, "id kind".
+    std::vector<std::string> usedUp;
+    const auto listen = [&announced, &usedUp]
     {
+        Korvel::Framework::Core::Messages::Subscribe(
+            Channels::ChannelId::Map::MAP_OBJECT_EXHAUSTED,
+            [&usedUp](int32_t, int32_t object, Map::Interactables::MapInetractableType type,
+                      std::optional<Map::Interactables::InteractableBuildingType>)
+            { usedUp.push_back(std::to_string(object) + " " + std::to_string(static_cast<int>(type))); });
         Korvel::Framework::Core::Messages::Subscribe(
             Channels::ChannelId::REWARDS_ACQUIRED,
             [&announced](RewardsAcquiredArgs* args)
@@ -159,6 +166,8 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
         EXPECT_EQ(announced[0].SourceId, 101) << "the id of the chest it holds";
         EXPECT_EQ(announced[0].SourceName, "Map_Chest");
         EXPECT_EQ(chestPicture->GetSprite(), opened);
+        // Told by their kinds in the map's records: a resource, then a chest.
+        EXPECT_EQ(usedUp, (std::vector<std::string>{"100050 2", "100051 4"}));
 
         // The player goes on from the popup to the map: the opened chest beside the hero.
         auto* popup = SettledTop<ChestRewardPopup>(holder);
@@ -194,6 +203,7 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
     Korvel::Framework::Core::Messages::Reset();
     outside.prefs.Reopen();
     announced.clear();
+    usedUp.clear();
     InProcessGame game;
     listen();
     const ShownMap shown = Show(game);
@@ -217,5 +227,6 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
                });
     game.runtime.RunFrames(120);
     EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(usedUp.empty()) << "restored silently";
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
