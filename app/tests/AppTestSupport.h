@@ -29,6 +29,7 @@
 #include "engine/testing/TestPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/world2d/Layers.h"
 #include "engine/world2d/Tilemap.h"
 #include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
@@ -322,6 +323,8 @@ namespace AppTests
             using Scripts::Runtime::Boothstrap::PlatformSettings;
             Engine::Net::Reachability::Force(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
             PlatformSettings platform = PlatformSettings::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
+            // As main() does: the map's taps find its objects by their layers' names.
+            Engine::World2D::Layers::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
             platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
             platform.BackendBaseUrl = probes.BaseUrl();
             PlatformSettings::Set(platform);
@@ -332,6 +335,7 @@ namespace AppTests
             Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
             Korvel::Framework::Core::Messages::Reset();
             Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Engine::World2D::Layers::Reset();
             Engine::Screen::Reset();
             Engine::Net::Reachability::Reset();
         }
@@ -415,6 +419,33 @@ namespace AppTests
                     return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr &&
                            !holder->IsProcessing() &&
                            world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+                },
+                std::chrono::seconds(60));
+        }
+
+        // Loads the boot scene and runs until the map screen is on an idle holder, the loading
+        // screen gone and the loaded map shown by its camera rig (a fresh profile's start).
+        bool ReachTheShownMap(Scripts::Runtime::Map::IMapService*& maps, Scripts::Runtime::Map::CameraControl*& rig)
+        {
+            using Scripts::Runtime::Screens::MapScreen;
+            using Scripts::Runtime::Screens::ZelvanScreenHolder;
+            runtime->Scenes().LoadNow("scenes/Boot");
+            maps = nullptr;
+            rig = nullptr;
+            return runtime.RunUntil(
+                [&]
+                {
+                    auto* world = Engine::World::Current();
+                    auto* holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                    auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+                    if (holder == nullptr || context == nullptr || holder->GetOnStack<MapScreen>(true) == nullptr ||
+                        holder->IsProcessing() ||
+                        world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>())
+                        return false;
+                    maps = context->ServiceLocator().Get<Scripts::Runtime::Map::IMapService>();
+                    rig = world->FindObjectOfType<Scripts::Runtime::Map::CameraControl>();
+                    return maps != nullptr && maps->LoadedMap() != nullptr && maps->LoadedMap()->Active() &&
+                           rig != nullptr && rig->MapVisible();
                 },
                 std::chrono::seconds(60));
         }

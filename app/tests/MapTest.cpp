@@ -27,31 +27,14 @@ namespace
 // stands. The map draws as the world under the interface. The picture is map-walk.png.
 TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlongHisWay)
 {
-    using Scripts::Runtime::Screens::MapScreen;
-    using Scripts::Runtime::Screens::ZelvanScreenHolder;
     namespace Map = Scripts::Runtime::Map;
     InProcessOutside outside;
     InProcessGame game;
     auto& runtime = game.runtime;
     auto& pipeline = *game.pipeline;
-    runtime->Scenes().LoadNow("scenes/Boot");
     Map::IMapService* maps = nullptr;
     Map::CameraControl* rig = nullptr;
-    ASSERT_TRUE(runtime.RunUntil(
-        [&]
-        {
-            auto* world = Engine::World::Current();
-            auto* holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
-            auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
-            if (holder == nullptr || context == nullptr || holder->GetOnStack<MapScreen>(true) == nullptr ||
-                holder->IsProcessing() || world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>())
-                return false;
-            maps = context->ServiceLocator().Get<Map::IMapService>();
-            rig = world->FindObjectOfType<Map::CameraControl>();
-            return maps != nullptr && maps->LoadedMap() != nullptr && maps->LoadedMap()->Active() && rig != nullptr &&
-                   rig->MapVisible();
-        },
-        std::chrono::seconds(60)));
+    ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
     runtime.RunFrames(10);
     Map::IWorldMap& map = *maps->LoadedMap();
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/JsonDepth.h"
 #include "engine/runtime/SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -74,6 +75,15 @@ namespace Engine
                     if (!found->is_string())
                         m_Build.Fail(at, "\"tag\" is a text");
                     object->SetTag(found->get<std::string>());
+                }
+                if (auto found = entry.find("position"); found != entry.end())
+                {
+                    const Json& position = *found;
+                    if (!position.is_array() || position.size() < 2 || position.size() > 3 ||
+                        !std::all_of(position.begin(), position.end(), [](const Json& n) { return n.is_number(); }))
+                        m_Build.Fail(at, "\"position\" is [x, y] or [x, y, z]");
+                    object->GetTransform()->SetLocalPosition({position[0].get<float>(), position[1].get<float>(),
+                                                              position.size() == 3 ? position[2].get<float>() : 0.0f});
                 }
                 if (auto found = entry.find("components"); found != entry.end())
                 {

@@ -146,8 +146,9 @@ TEST_F(SceneDocumentTest, BuildsObjectsComponentsFieldsAndReferencesBeforeAnyHoo
             "Record": { "Label": "one", "Asset": "assets/One", "Counts": [1, 2] },
             "Records": [ { "Label": "a" }, { "Label": "b", "Counts": [3] } ],
             "Asset": "assets/Two", "Number": 2.5, "Unknown": true } ] },
-        { "name": "Second", "active": false, "children": [
-            { "name": "Inner", "components": [ { "$type": "Target", "Value": 4, "enabled": false } ] } ] },
+        { "name": "Second", "active": false, "position": [1.5, -2], "children": [
+            { "name": "Inner", "position": [1, 1, 0.5],
+              "components": [ { "$type": "Target", "Value": 4, "enabled": false } ] } ] },
         { "name": "Copy", "template": "ui/Widget" } ] })");
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->RootCount(), 3u);
@@ -172,6 +173,10 @@ TEST_F(SceneDocumentTest, BuildsObjectsComponentsFieldsAndReferencesBeforeAnyHoo
     EXPECT_EQ(inner->Value, 4);
     EXPECT_FALSE(inner->Enabled());
     EXPECT_FALSE(second->ActiveSelf());
+    const Engine::Vector3 at = inner->Owner()->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(at.x, 2.5f) << "a position is under the parent";
+    EXPECT_FLOAT_EQ(at.y, -1.0f);
+    EXPECT_FLOAT_EQ(at.z, 0.5f);
 
     EXPECT_EQ(copy->Name(), "Copy");
     auto* part = copy->Find("Part")->GetComponent<Target>();
@@ -227,6 +232,8 @@ TEST_F(SceneDocumentTest, ErrorsNameTheDocumentAndThePlace)
          "does not fit the field"},
         {R"({ "objects": [ { "name": "A", "template": "ui/None" } ] })", "no template is registered under 'ui/None'"},
         {R"({ "objects": [ { "name": 3 } ] })", "\"name\" is a text"},
+        {R"({ "objects": [ { "name": "A", "position": [1] } ] })",
+         "scenes/Bad: objects[0] 'A': \"position\" is [x, y] or [x, y, z]"},
         {R"({ "objects": { } })", "\"objects\" is an array"},
         {R"({ "objects": [ )", "not valid JSON"},
     };

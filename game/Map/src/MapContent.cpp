@@ -7,11 +7,13 @@
 #include "engine/reflect/VectorJson.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Tilemap.h"
 #include "engine/world2d/TilemapRenderer.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/Interaction/InteractionContent.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/Culling/InteractableObjectsMapCuller.h"
 #include "game/Map/Culling/MapCulling.h"
@@ -382,6 +384,34 @@ namespace Scripts::Runtime::Map
                 sprite.SetSortingOrder(order);
         }
 
+        // A map object's tap area: "size": [w, h] (1 x 1 when not given), "offset": [x, y] from the
+        // object, "isTrigger". Read after the references, so that a bad shape names the entry.
+        void ReadBoxCollider(Engine::World2D::BoxCollider2D& box, SceneFields& fields)
+        {
+            bool trigger = false;
+            if (fields.Read("isTrigger", trigger))
+                box.SetIsTrigger(trigger);
+            fields.AfterReferences(
+                [&box, entry = fields.Entry()]
+                {
+                    const auto pair = [&entry](const char* name, Engine::Vector2& value)
+                    {
+                        if (!entry.contains(name))
+                            return false;
+                        const Json& json = entry[name];
+                        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
+                            throw std::invalid_argument(std::string(name) + " is [x, y]");
+                        value = {json[0].get<float>(), json[1].get<float>()};
+                        return true;
+                    };
+                    Engine::Vector2 value;
+                    if (pair("size", value))
+                        box.SetSize(value);
+                    if (pair("offset", value))
+                        box.SetOffset(value);
+                });
+        }
+
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
         {
             fields.Read("m_Delay", callback.m_Delay);
@@ -409,6 +439,7 @@ namespace Scripts::Runtime::Map
     void RegisterMapContent()
     {
         MapSettings::RegisterTypes();
+        Interaction::RegisterInteractionContent();
         Register<Engine::World2D::Grid>("Grid", &ReadGrid);
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
@@ -423,6 +454,7 @@ namespace Scripts::Runtime::Map
         Register<PlayerSounds>("PlayerSounds", &ReadPlayerSounds);
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
+        Register<Engine::World2D::BoxCollider2D>("BoxCollider2D", &ReadBoxCollider);
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
         // The map camera rig.
         Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);

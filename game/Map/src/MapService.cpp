@@ -460,12 +460,12 @@ namespace Scripts::Runtime::Map
         {
             const auto* currency =
                 item != nullptr ? dynamic_cast<const Interaction::CurrencyPickableItemType*>(item->Type()) : nullptr;
-            if (currency == nullptr || currency->Currency == nullptr)
+            if (currency == nullptr || currency->Currency.Get() == nullptr)
                 continue;
             m_CurrencyInventory->WithReason(std::string("map_pickup"), std::nullopt)
-                ->Add(*currency->Currency, item->Count());
+                ->Add(*currency->Currency.Get(), item->Count());
             Korvel::Framework::Currencies::CurrencyChange change;
-            change.Currency = Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(currency->Currency);
+            change.Currency = currency->Currency;
             change.Value = item->Count();
             Messages::Publish(Events::ChannelId::CURRENCY_CHANGE_UI, &change, pickup->WorldPosition);
         }

@@ -1,7 +1,8 @@
-// Map scene documents as the map scenes author them: the hero's navigation grid, his mover and
-// the map camera rig.
+// Map scene documents as the map scenes author them: the hero's navigation grid, his mover, the
+// map camera rig and the map objects.
 #include "game/Map/MapContent.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -10,12 +11,22 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/Collider2D.h"
+#include "engine/world2d/Layers.h"
 #include "engine/world2d/PathGraphs.h"
 #include "engine/world2d/PathRequester.h"
+#include "engine/world2d/Physics2D.h"
+#include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/OpenChestBehaviour.h"
+#include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
+#include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/PinchAndZoom.h"
 #include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,9 +34,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 using namespace Scripts::Runtime::Map;
+using namespace Scripts::Runtime::Interaction;
+using namespace Scripts::Runtime::Interaction::Behaviours;
 using ::testing::HasSubstr;
 
 namespace
@@ -53,6 +68,19 @@ namespace
         }
 
         template <typename T> T* Find() { return Engine::World::Current()->FindObjectOfType<T>(); }
+
+        // A gold item type and a chest in the catalogue, as the pick-ups and chests name them.
+        static std::pair<std::shared_ptr<Scripts::Runtime::Interaction::CurrencyPickableItemType>,
+                         std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>>
+        AddPickupAssets()
+        {
+            auto gold = std::make_shared<Scripts::Runtime::Interaction::CurrencyPickableItemType>();
+            gold->m_PickupId = 2;
+            Engine::Catalog::Current().Add("assets/pickups/Gold", gold);
+            auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
+            Engine::Catalog::Current().Add("assets/chests/Map", chest);
+            return {gold, chest};
+        }
 
         Engine::Testing::HeadlessRuntime m_Runtime;
     };
@@ -162,6 +190,25 @@ TEST_F(MapContentTest, TheCameraRigFollowsTheHeroThroughTheVirtualCameraTheDocum
     EXPECT_FLOAT_EQ(control->MapCamera()->OrthographicSize(), 7);
 }
 
+// A map object placed by its document takes taps in its box, wherever its parent stands.
+TEST_F(MapContentTest, AMapObjectsBoxColliderIsItsTapAreaWhereTheDocumentPlacesIt)
+{
+    Load(R"(
+        { "name": "Objects", "position": [1, 0], "layer": 7, "children": [
+          { "name": "Pile", "position": [2, 3], "layer": 7, "components": [
+            { "$type": "BoxCollider2D", "size": [1, 0.5], "offset": [0, 0.25] } ] },
+          { "name": "Zone", "position": [-4, 0], "layer": 7, "components": [
+            { "$type": "BoxCollider2D", "isTrigger": true } ] } ] })");
+    auto* pile = Engine::World2D::Physics2D::OverlapPoint({3.2f, 3.4f}, Engine::World2D::Layers::AllLayers);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->Owner()->Name(), "Pile");
+    EXPECT_EQ(Engine::World2D::Physics2D::OverlapPoint({3.2f, 2.9f}, Engine::World2D::Layers::AllLayers), nullptr)
+        << "below the offset box";
+    auto* zone = Engine::World2D::Physics2D::OverlapPoint({-3, 0}, Engine::World2D::Layers::AllLayers);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->IsTrigger());
+}
+
 TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
 {
     struct Case
@@ -177,6 +224,8 @@ TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
         {"a zoom whose bounds are the wrong way round",
          R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 8, "ZoomMaxBound": 4 } ] })",
          "0 < ZoomMinBound <= ZoomMaxBound"},
+        {"a tap area of one number",
+         R"({ "name": "Pile", "components": [ { "$type": "BoxCollider2D", "size": [2] } ] })", "size is [x, y]"},
         {"a zoom that may shrink to nothing",
          R"({ "name": "Rig", "components": [ { "$type": "PinchAndZoom", "ZoomMinBound": 0 } ] })",
          "0 < ZoomMinBound <= ZoomMaxBound"},
@@ -198,4 +247,70 @@ TEST_F(MapContentTest, AMapDocumentTheMapCannotUseFailsToBuildNamingWhy)
         m_Runtime->Scenes().Unload(scene);
     }
     EXPECT_TRUE(Engine::World2D::PathGraphs::Current().Graphs().empty());
+}
+
+// Map objects as the documents author them: the object, its pick-up items and its chest by
+// address, its after-steps and their conditions.
+TEST_F(MapContentTest, APileAndAChestTakeTheirItemsTheirChestAndTheirAfterStepsFromTheDocument)
+{
+    const auto [gold, mapChest] = AddPickupAssets();
+    Engine::Scene* scene = Load(R"(
+        { "name": "Pile", "components": [
+            { "$type": "MapInteractableObject", "m_Id": 100050, "m_Graphic": "#/Pile:SpriteRenderer",
+              "m_InteractionRadius": 1.5 },
+            { "$type": "SpriteRenderer" },
+            { "$type": "TriggerPickupEventPickupBehaviour", "Items": [ { "Type": "assets/pickups/Gold", "Count": 25 } ] },
+            { "$type": "ExhaustObjectAfterBehaviour", "TriggerCondition": 1 },
+            { "$type": "DestroyObjectAfterBehaviour", "TriggerCondition": 1, "m_Priority": 4 } ] },
+        { "name": "Chest", "components": [
+            { "$type": "MapInteractableObject", "m_Id": 100051 },
+            { "$type": "OpenChestBehaviour", "PickupChest": "assets/chests/Map", "m_RewardRankSource": 1 } ] })");
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneObject* pile = scene->GetRootObjects()[0];
+    auto* object = pile->GetComponent<MapInteractableObject>();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Id(), 100050);
+    EXPECT_EQ(object->m_Graphic.Get(), pile->GetComponent<Engine::Render::SpriteRenderer>());
+    EXPECT_FLOAT_EQ(object->InteractionRadius(), 1.5f);
+    auto* pickup = pile->GetComponent<TriggerPickupEventPickupBehaviour>();
+    ASSERT_EQ(pickup->Items.size(), 1u);
+    EXPECT_EQ(pickup->Items[0].Type(), gold.get()) << "the catalogue's asset itself";
+    EXPECT_EQ(pickup->Items[0].Count(), 25);
+    EXPECT_EQ(pile->GetComponent<ExhaustObjectAfterBehaviour>()->TriggerCondition, InteractionCondition::WasPicked);
+    EXPECT_EQ(pile->GetComponent<DestroyObjectAfterBehaviour>()->Priority(), 4);
+
+    auto* chest = scene->GetRootObjects()[1]->GetComponent<OpenChestBehaviour>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->PickupChest, mapChest);
+    EXPECT_EQ(chest->m_RewardRankSource, RankRewardSource::ArenaRank);
+    EXPECT_TRUE(chest->m_OverrideGraphic) << "left out, the default";
+}
+
+TEST_F(MapContentTest, AnItemOrChestThatIsNoneOrOfAnotherClassFailsNamingTheFileEntryAndField)
+{
+    AddPickupAssets();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "$type": "TriggerPickupEventPickupBehaviour", "Items": [ { "Type": "assets/pickups/None", "Count": 1 } ] })",
+         "maps/Test/map: objects[0] 'A': components[0] TriggerPickupEventPickupBehaviour: Items[0].Type: "
+         "'assets/pickups/None' cannot be loaded"},
+        {R"({ "$type": "TriggerPickupEventPickupBehaviour", "Items": [ { "Type": "assets/chests/Map", "Count": 1 } ] })",
+         "Items[0].Type: 'assets/chests/Map' is no pick-up item type"},
+        {R"({ "$type": "TriggerPickupEventPickupBehaviour", "Items": [ { "Type": "assets/pickups/Gold" } ] })",
+         "Items[0] is { \"Type\": address, \"Count\": n }"},
+        {R"({ "$type": "OpenChestBehaviour", "PickupChest": "assets/pickups/Gold" })",
+         "OpenChestBehaviour: PickupChest: 'assets/pickups/Gold' is no chest"},
+    };
+    for (const auto& [component, expected] : cases)
+    {
+        std::string error;
+        try
+        {
+            Load(std::string(R"({ "name": "A", "components": [ )") + component + " ] }");
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+        }
+        EXPECT_THAT(error, HasSubstr(expected)) << component;
+    }
 }

@@ -32,9 +32,10 @@
 //           "children": [ { "name": "Core", "components": [ { "$type": "ZelvanServicesInstaller" } ] } ] },
 //         { "name": "LoadingCanvas", "template": "ui/LoadingCanvas" } ] }
 //
-// - An object has a "name" and optionally "active", "layer", "tag", "components" and
-//   "children". "template" copies the template registered under that address in its place
-//   (with the object's name); its "components" and "children" are added to the copy.
+// - An object has a "name" and optionally "active", "layer", "tag", "position" ([x, y] or
+//   [x, y, z], under its parent), "components" and "children". "template" copies the
+//   template registered under that address in its place (with the object's name); its
+//   "components" and "children" are added to the copy.
 // - A component entry names its class in "$type" (a class registered here) and may say
 //   "enabled": false. Its other keys are its designer fields:
 //   - "#/A/B" is the object B under the root object A of the same scene, "#/A/B:Type" the

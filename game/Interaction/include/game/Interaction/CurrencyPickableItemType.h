@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Interaction/PickableItemType.h"
-
-#include <memory>
 
 namespace Scripts::Runtime::Interaction
 {
@@ -11,9 +10,10 @@ namespace Scripts::Runtime::Interaction
     class CurrencyPickableItemType : public Engine::DataAssetOf<CurrencyPickableItemType, PickableItemType>
     {
     public:
-        int32_t PickupId() const override { return Currency != nullptr ? Currency->Id() : m_PickupId; }
+        int32_t PickupId() const override { return Currency.Get() != nullptr ? Currency->Id() : m_PickupId; }
 
-        std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> Currency;
+        // In designer files the currency's address.
+        Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> Currency;
     };
 } // namespace Scripts::Runtime::Interaction
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Transient.h"
+#include "engine/core/TypeInfo.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Events/ChannelId.h"
@@ -20,6 +21,8 @@ namespace Scripts::Runtime::Interaction
                               public Boothstrap::IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(Self, Boothstrap::IInitializableContext);
+
         Engine::Event<IMapInteractable*>& OnDestroyed() override { return *m_OnDestroyed; }
         int32_t Id() const override { return m_Id; }
         void SetId(int32_t id) override { m_Id = id; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/Behaviours/ConditionalAfterBehaviour.h"
 #include "game/Interaction/ExhaustSource.h"
@@ -21,6 +22,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
           public IInteractableProgressTarget
     {
     public:
+        ENGINE_DECLARE_BASES(DestroyObjectAfterBehaviour, Boothstrap::IInitializableContext);
+
         static constexpr int32_t LoadPriority = 999;
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/Behaviours/GuardableBaseInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/RankRewardSource.h"
@@ -52,6 +53,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
                                public IInteractableProgressTarget
     {
     public:
+        ENGINE_DECLARE_BASES(OpenChestBehaviour, Boothstrap::IInitializableContext);
+
         static constexpr float OpenSeconds = 0.25f;
         static constexpr const char* SourceName = "Map_Chest";
 

@@ -1,0 +1,134 @@
+#include "game/Interaction/InteractionContent.h"
+
+#include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
+#include "engine/assets/SceneDocument.h"
+#include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/DisableInteractionAfterBehaviour.h"
+#include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/OpenChestBehaviour.h"
+#include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
+#include "game/Interaction/MapInteractableObject.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Scripts::Runtime::Interaction
+{
+    namespace
+    {
+        using Engine::SceneFields;
+        using Json = Engine::Reflect::Json::Any;
+
+        // The asset of the class at the address. Thrown from the work after the references, a
+        // missing asset or one of another class fails the document naming its file, the entry
+        // and the field.
+        template <typename T>
+        std::shared_ptr<T> LoadAsset(const std::string& key, const std::string& field, const char* kind)
+        {
+            std::string error;
+            std::shared_ptr<Engine::Object> loaded = Engine::Catalog::Current().LoadPinned(key, &error);
+            if (loaded == nullptr)
+                throw std::invalid_argument(field + ": '" + key + "' cannot be loaded (" + error + ")");
+            auto typed = std::dynamic_pointer_cast<T>(loaded);
+            if (typed == nullptr)
+                throw std::invalid_argument(field + ": '" + key + "' is no " + kind);
+            return typed;
+        }
+
+        void ReadMapObject(MapInteractableObject& object, SceneFields& fields)
+        {
+            fields.Read("m_Id", object.m_Id);
+            fields.Read("m_Graphic", object.m_Graphic);
+            fields.Read("m_InteractionRadius", object.m_InteractionRadius);
+            fields.Read("m_InteractionPoint", object.m_InteractionPoint);
+        }
+
+        // "Items": [ { "Type": address of a pick-up item type, "Count": n } ].
+        void ReadPickup(Behaviours::PickupInteractionBehaviour& pickup, SceneFields& fields)
+        {
+            fields.Read("m_OverridesGraphic", pickup.m_OverridesGraphic);
+            if (!fields.Has("Items"))
+                return;
+            fields.AfterReferences(
+                [&pickup, items = fields.Entry()["Items"]]
+                {
+                    if (!items.is_array())
+                        throw std::invalid_argument("Items is a list of { \"Type\": address, \"Count\": n }");
+                    pickup.Items.clear();
+                    for (size_t i = 0; i < items.size(); ++i)
+                    {
+                        const std::string where = "Items[" + std::to_string(i) + "]";
+                        const Json& item = items[i];
+                        if (!item.is_object() || !item.value("Type", Json()).is_string() ||
+                            !item.value("Count", Json()).is_number_integer())
+                            throw std::invalid_argument(where + " is { \"Type\": address, \"Count\": n }");
+                        pickup.Items.emplace_back(LoadAsset<PickableItemType>(item["Type"].get<std::string>(),
+                                                                              where + ".Type", "pick-up item type"),
+                                                  item["Count"].get<int32_t>());
+                    }
+                });
+        }
+
+        void ReadChest(Behaviours::OpenChestBehaviour& chest, SceneFields& fields)
+        {
+            fields.Read("m_IsPartOfTotalProgress", chest.m_IsPartOfTotalProgress);
+            fields.Read("m_OverrideGraphic", chest.m_OverrideGraphic);
+            fields.Read("m_RewardRankSource", chest.m_RewardRankSource);
+            std::string address;
+            if (fields.Read("PickupChest", address) && !address.empty())
+                fields.AfterReferences(
+                    [&chest, address]
+                    { chest.PickupChest = LoadAsset<Rewards::ZelvanRewardChest>(address, "PickupChest", "chest"); });
+        }
+
+        void ReadCondition(Behaviours::ConditionalAfterBehaviour& step, SceneFields& fields)
+        {
+            fields.Read("m_Priority", step.m_Priority);
+            fields.Read("TriggerCondition", step.TriggerCondition);
+        }
+
+        void ReadExhaust(Behaviours::ExhaustObjectAfterBehaviour& step, SceneFields& fields)
+        {
+            ReadCondition(step, fields);
+            fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
+        }
+
+        void ReadDestroy(Behaviours::DestroyObjectAfterBehaviour& step, SceneFields& fields)
+        {
+            ReadCondition(step, fields);
+            fields.Read("m_Objects", step.m_Objects);
+            fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
+            fields.Read("m_DontLoadFromProgress", step.m_DontLoadFromProgress);
+        }
+
+        void ReadDisable(Behaviours::DisableInteractionAfterBehaviour& step, SceneFields& fields)
+        {
+            ReadCondition(step, fields);
+            fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
+        }
+
+        template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
+        {
+            Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
+        }
+    } // namespace
+
+    void RegisterInteractionContent()
+    {
+        Engine::DataAssetTypes::RegisterOnce<PickableItemType>("PickableItemType");
+        Engine::DataAssetTypes::RegisterOnce<CurrencyPickableItemType>("CurrencyPickableItemType");
+        Register<MapInteractableObject>("MapInteractableObject", &ReadMapObject);
+        Register<Behaviours::TriggerPickupEventPickupBehaviour>(
+            "TriggerPickupEventPickupBehaviour", +[](Behaviours::TriggerPickupEventPickupBehaviour& pickup,
+                                                     SceneFields& fields) { ReadPickup(pickup, fields); });
+        Register<Behaviours::OpenChestBehaviour>("OpenChestBehaviour", &ReadChest);
+        Register<Behaviours::ExhaustObjectAfterBehaviour>("ExhaustObjectAfterBehaviour", &ReadExhaust);
+        Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
+        Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);
+    }
+} // namespace Scripts::Runtime::Interaction
