@@ -9,8 +9,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Rewards/IRewardAmountServiceFactory.h"
-#include "game/Rewards/RewardGrant.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -105,13 +104,27 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         ASSERT_TRUE(announced.Rewards.has_value()) << "the opened chest's rewards are announced";
         EXPECT_EQ(announced.Rewards->SourceName, "Chest_Slot");
         EXPECT_EQ(announced.Rewards->SourceId, 1);
-        // The command service does not yet register the show-rewards command for an announcement;
-        // it grants them as that command does.
-        Scripts::Runtime::Rewards::RewardGrant::ClaimAll(
-            services.Get<Scripts::Runtime::Rewards::IRewardAmountServiceFactory>(), announced.Rewards->Rewards);
+        // The show-rewards command grants them and shows them until the player goes on.
+        Scripts::Runtime::Screens::Popups::ChestRewardPopup* popup = nullptr;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            { return (popup = SettledTop<Scripts::Runtime::Screens::Popups::ChestRewardPopup>(holder)) != nullptr; },
+            std::chrono::seconds(10)))
+            << "the opened chest's rewards are shown";
         const int32_t gold = (*wallet)[*currencies->Gold.Get()];
         EXPECT_GE(gold - goldBefore, 20) << "a wooden chest at the first arena holds 20 to 40 gold";
         EXPECT_LE(gold - goldBefore, 40);
+        Engine::SceneObject* next = nullptr;
+        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
+            if (button->Owner()->Name() == "Continue")
+                next = button->Owner();
+        ASSERT_NE(next, nullptr);
+        Click(runtime, input, next);
+        ASSERT_TRUE(runtime.RunUntil(
+            [&] { return holder->GetOnStack<Scripts::Runtime::Screens::Popups::ChestRewardPopup>(true) == nullptr; },
+            std::chrono::seconds(10)))
+            << "the popup closes";
+        EXPECT_EQ((*wallet)[*currencies->Gold.Get()], gold) << "granted once";
 
         ChestSlotPrefab* second = hub->ChestSlots->GetSlot(1);
         Engine::Log::ScopedCapture log;
