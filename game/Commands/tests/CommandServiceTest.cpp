@@ -1,7 +1,7 @@
 #include "game/Commands/CommandService.h"
 
 #include "FakeCommandServiceHost.h"
-#include "FakeGameStateData.h"
+#include "ListServices.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Enum.h"
@@ -33,6 +33,7 @@
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Tracking/AppUpdate.h"
+#include "game/Tutorials/TutorialCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -137,8 +138,11 @@ namespace
         CommandServiceTest()
         {
             Messages::Reset();
-            m_Context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
-                {&m_Weather}, {&m_Service}, {&m_Screens}, {&m_Store}, {&m_Progress}});
+            m_Context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&m_Weather}, {&m_Service}});
+            m_Lists.RegisterIn(m_Context.DependencyManager());
+            // Past the map intro, so that starting the game plays nothing.
+            m_Lists.Tutorials.Records["MapIntro"] = {"MapIntro", true};
             m_Service.SetEventJournal(&m_Journal);
         }
         ~CommandServiceTest() override
@@ -159,9 +163,7 @@ namespace
         FakeContext m_Context;
         WeatherService m_Weather;
         // No screen holder: no popup's top-screen condition holds, so registered popups stay.
-        Scripts::Testing::ScreenHolderLocatorStub m_Screens;
-        CommandsTesting::FakeGameStateData m_Store;
-        Scripts::Testing::InMemoryBattleProgress m_Progress;
+        CommandsTesting::ListServices m_Lists;
         CommandService m_Service;
         CategoryJournal m_Journal;
     };
@@ -362,8 +364,14 @@ TEST_F(CommandServiceTest, AJournalSetBeforeInitializeIsHandedOverAndOneSetAfter
 TEST_F(CommandServiceTest, CommandsFindTheServicesAndTheContextInTheLocatorAndTheNoInternetCommandComesFirst)
 {
     m_Service.Initialize(m_Context);
-    ASSERT_EQ(m_Service.Processor()->AllCommands().size(), 1u);
-    EXPECT_EQ(m_Service.Processor()->AllCommands().front(), m_Context.NoInternet);
+    // The tutorials first, then the start-up list, led by the no-internet command.
+    const auto& all = m_Service.Processor()->AllCommands();
+    const auto noInternet = std::find(all.begin(), all.end(), m_Context.NoInternet);
+    ASSERT_NE(noInternet, all.end());
+    EXPECT_GT(noInternet - all.begin(), 0);
+    for (auto command = all.begin(); command != noInternet; ++command)
+        EXPECT_NE(dynamic_cast<Scripts::Runtime::Tutorials::TutorialCommand*>(command->get()), nullptr)
+            << (*command)->CmdName();
     auto command = Add("Reader", {CommandCategories::MapLoaded}, false, false);
     EXPECT_EQ(command->Weather, &m_Weather);
     EXPECT_EQ(command->Context, &m_Context);
@@ -493,6 +501,6 @@ TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTh
     Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
     Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
     EXPECT_EQ(m_Service.Processor()->AllCommands().size(), count + 2);
-    m_Store.Flags["CompetitionReward"] = true;
+    m_Lists.Store.Flags["CompetitionReward"] = true;
     EXPECT_FALSE(m_Service.Processor()->AllCommands().back()->CanExecute()) << "no hub on top";
 }

@@ -14,6 +14,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Core
+{
+    class ITimeService;
+}
+
 namespace Scripts::Runtime::Commands
 {
     // The game's one owner of a command processor. It builds the command locator from every
@@ -98,6 +103,7 @@ namespace Scripts::Runtime::Commands
         Boothstrap::IZelvanGameContext* m_Context = nullptr;
         std::unique_ptr<Korvel::Framework::Commands::CommandProcessor> m_CommandProcessor;
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> m_Dependencies;
+        Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
         std::unique_ptr<Boothstrap::Commands::RewardsAcquiredProvider> m_CurrentRewardProvider;
         Korvel::Framework::Commands::ICommandEventJournal* m_CommandEventsJournal = nullptr;
         std::deque<CommandCategories> m_PendingCategories;
