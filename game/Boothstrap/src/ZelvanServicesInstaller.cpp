@@ -58,7 +58,7 @@ namespace Scripts::Runtime::Boothstrap
         Currencies::CurrenciesProcessingService Wallet;
         Player::ProfileAvatarInventoryService Avatars;
         Tutorials::TutorialService Tutorials;
-        Commands::CommandService Commands;
+        Runtime::Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
         Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
@@ -97,7 +97,7 @@ namespace Scripts::Runtime::Boothstrap
         // The backend's block-and-retry prompt: the error popup with a retry entry, until the
         // player retries.
         Engine::Task<> PromptRetry(Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup, const void* instigator,
-                                   Commands::Commands::NoInternetTexts texts, Engine::CancellationToken token)
+                                   Runtime::Commands::Commands::NoInternetTexts texts, Engine::CancellationToken token)
         {
             ZelvanStandAloneErrorPopup* shown = popup.Get();
             if (shown == nullptr)
@@ -129,8 +129,8 @@ namespace Scripts::Runtime::Boothstrap
         auto* game = dynamic_cast<ZelvanGameContext*>(&context);
         Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup =
             game != nullptr ? game->m_ErrorPopup : Engine::ObjectRef<ZelvanStandAloneErrorPopup>();
-        Commands::Commands::NoInternetTexts texts =
-            game != nullptr ? game->m_NoInternetTexts : Commands::Commands::NoInternetTexts();
+        Runtime::Commands::Commands::NoInternetTexts texts =
+            game != nullptr ? game->m_NoInternetTexts : Runtime::Commands::Commands::NoInternetTexts();
         const Owned* instigator = owned.get();
         owned->Backend = std::make_unique<Backend::BackendService>(
             PlatformSettings::Current().BackendBaseUrl,

@@ -9,10 +9,11 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/Commands/ProcessUpdateVersionCommand.h"
+#include "game/Commands/Commands/ShowDungeonBossFinish.h"
+#include "game/Commands/Commands/UnitPromotionCommand.h"
 #include "game/Commands/Conditions/BattleProgressConditions.h"
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
@@ -46,6 +47,8 @@ namespace Scripts::Runtime::Commands
 
     namespace
     {
+        using Categories = std::vector<TutorialCommands::CommandCategories>;
+
         ICommandServiceHost& HostOf(Boothstrap::IZelvanGameContext& context)
         {
             auto* host = dynamic_cast<ICommandServiceHost*>(&context);
@@ -153,19 +156,22 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::ClaimDungeonReward(int32_t dungeonId, bool processNow)
     {
-        // The dungeon-finish popup command is registered here once it exists.
-        (void)dungeonId;
+        RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowDungeonBossFinish>(
+            999,
+            Categories{CommandCategories::EnterMainScreen, CommandCategories::ApplicationStarted,
+                       CommandCategories::DungeonBossFinished},
+            nullptr, dungeonId));
         if (processNow)
             ProcessCommands(CommandCategories::DungeonBossFinished);
     }
 
     void CommandService::ClaimUnitPromotionReward(int32_t mapPromotionId, bool processNow)
     {
-        // The unit-promotion command (the claim screen and the reward popup) comes with the
-        // popups; until then the claim is only announced.
-        Boothstrap::StandIns::Say("CommandService", "would queue the one-time unit-promotion command (priority 999) "
-                                                    "for map promotion " +
-                                                        std::to_string(mapPromotionId));
+        RegisterMessageCommand(std::make_shared<Boothstrap::Commands::UnitPromotionCommand>(
+            999,
+            Categories{CommandCategories::EnterMainScreen, CommandCategories::ApplicationStarted,
+                       CommandCategories::PlatinumDungeonFinished},
+            nullptr, mapPromotionId));
         if (processNow)
             ProcessCommands(CommandCategories::PlatinumDungeonFinished);
     }
@@ -228,7 +234,6 @@ namespace Scripts::Runtime::Commands
     namespace
     {
         using namespace ConditionBuilders;
-        using Categories = std::vector<TutorialCommands::CommandCategories>;
 
         template <typename Service, typename... Ts>
         void Listen(bool listen, Service* service, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,

@@ -215,6 +215,8 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
     {
         std::function<void()> Cause;
         const char* Processed;
+        // The command the call registered and that runs at once.
+        const char* Runs = nullptr;
     };
     const Case cases[] = {
         {[] { Messages::Publish(ChannelId::Combat::BATTLE_STARTED, nullptr); }, "BattleStarted"},
@@ -235,9 +237,11 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         {[] { Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr); }, "CompetitionRewarded"},
         {[this] { m_Service.BeforeGameStarted(); }, "PreApplicationStart"},
         {[this] { m_Service.GameStarted(); }, "ApplicationStarted"},
-        {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished"},
+        {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished",
+         "run ShowDungeonBossFinish for DungeonBossFinished"},
         {[this] { m_Service.ClaimDungeonReward(7, false); }, nullptr},
-        {[this] { m_Service.ClaimUnitPromotionReward(8, true); }, "PlatinumDungeonFinished"},
+        {[this] { m_Service.ClaimUnitPromotionReward(8, true); }, "PlatinumDungeonFinished",
+         "run UnitPromotionCommand for PlatinumDungeonFinished"},
         {[this] { m_Service.ClaimUnitPromotionReward(8, false); }, nullptr},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -246,8 +250,10 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         cases[i].Cause();
         if (cases[i].Processed == nullptr)
             EXPECT_THAT(m_Journal.Calls, IsEmpty()) << "case " << i;
-        else
+        else if (cases[i].Runs == nullptr)
             EXPECT_THAT(m_Journal.Calls, ElementsAre(cases[i].Processed)) << "case " << i;
+        else
+            EXPECT_THAT(m_Journal.Calls, ElementsAre(cases[i].Processed, cases[i].Runs)) << "case " << i;
     }
 
     m_Service.DeInitialize();
@@ -399,21 +405,21 @@ TEST_F(CommandServiceTest, ItNeedsAHostingContextWithRegisteredServices)
     EXPECT_THROW(other.GameStarted(), std::logic_error);
 }
 
-TEST_F(CommandServiceTest, AUnitPromotionClaimIsOnlyAnnouncedUntilItsCommandExists)
+TEST_F(CommandServiceTest, AClaimRegistersItsCommandAtOnceWithoutACondition)
 {
-    Scripts::Runtime::Boothstrap::StandIns::Reset();
     m_Service.Initialize(m_Context);
-    Engine::Log::ScopedCapture log;
+    m_Service.ClaimDungeonReward(7, false);
     m_Service.ClaimUnitPromotionReward(8, false);
-    EXPECT_THAT(Scripts::Runtime::Boothstrap::StandIns::InUse(), ElementsAre("CommandService"));
-    const std::string said = "CommandService: would queue the one-time unit-promotion command (priority 999) for map "
-                             "promotion 8";
-    std::vector<std::string> standIns;
-    for (const auto& entry : log.Entries())
-        if (entry.Logger == "Scripts.Runtime.Boothstrap.StandIns")
-            standIns.push_back(entry.Message);
-    EXPECT_THAT(standIns, ::testing::Each(said));
-    Scripts::Runtime::Boothstrap::StandIns::Reset();
+    const auto& all = m_Service.Processor()->AllCommands();
+    ASSERT_GE(all.size(), 2u);
+    const Command& dungeon = *all[all.size() - 2];
+    const Command& promotion = *all.back();
+    EXPECT_EQ(dungeon.ToString(),
+              "ShowDungeonBossFinish_P999_CEnterMainScreen,ApplicationStarted,DungeonBossFinished_RFalse_BFalse");
+    EXPECT_EQ(promotion.ToString(),
+              "UnitPromotionCommand_P999_CEnterMainScreen,ApplicationStarted,PlatinumDungeonFinished_RFalse_BFalse");
+    EXPECT_EQ(dungeon.GetCondition(), nullptr);
+    EXPECT_EQ(promotion.GetCondition(), nullptr);
 }
 
 TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTheirCategories)

@@ -6,6 +6,7 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Map/MapInstance.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -62,13 +63,17 @@ namespace CommandsTesting
         }
     };
 
-    // Dungeon records by id; nothing else is answered.
+    // Dungeon records, rewards and chests by id; the claims recorded are listed.
     class FakeDungeons final : public Scripts::Runtime::Dungeons::IDungeonService
     {
     public:
         ENGINE_DECLARE_BASES(FakeDungeons, IDungeonService);
         using DungeonData = Scripts::Runtime::Dungeons::DungeonData;
         std::map<int32_t, DungeonData> Records;
+        std::map<int32_t, std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>>
+            Rewards;
+        std::map<int32_t, std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>> Chests;
+        std::vector<int32_t> Claimed;
 
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
@@ -95,15 +100,18 @@ namespace CommandsTesting
             return {};
         }
         std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
-            int32_t) override
+            int32_t id) override
         {
-            return {};
+            return Rewards[id];
         }
         bool IsActive() override { return false; }
-        void RewardWasClaimed(int32_t) override {}
-        bool TryGetRewardChest(int32_t, std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>&) override
+        void RewardWasClaimed(int32_t id) override { Claimed.push_back(id); }
+        bool TryGetRewardChest(int32_t id,
+                               std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>& chest) override
         {
-            return false;
+            auto found = Chests.find(id);
+            chest = found != Chests.end() ? found->second : nullptr;
+            return chest != nullptr;
         }
         Miskana::Settings::DungeonSettings* GetSettings(int32_t) override { return nullptr; }
         bool IsFinished(int32_t) override { return false; }
