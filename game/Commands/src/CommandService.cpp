@@ -6,6 +6,7 @@
 #include "framework/Commands/Conditions/ConditionOperation.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -110,9 +111,28 @@ namespace Scripts::Runtime::Commands
         m_CommandProcessor->OnRunningCommandSlotFreed.Add({this, &CommandService::DrainPendingCategories});
         if (m_CommandEventsJournal != nullptr)
             m_CommandProcessor->RegisterEventJournal(m_CommandEventsJournal);
-        m_CommandProcessor->RegisterCommands(GetTutorialCommands(), false);
-        m_CommandProcessor->RegisterCommands(GetBasicCommands(), false);
+        RegisterListCommands(GetTutorialCommands());
+        RegisterListCommands(GetBasicCommands());
         m_CommandProcessor->Initialize();
+    }
+
+    void CommandService::RegisterListCommands(const std::vector<std::shared_ptr<Command>>& commands)
+    {
+        for (const auto& command : commands)
+        {
+            try
+            {
+                command->SetContexts(*m_Dependencies);
+            }
+            catch (const std::logic_error& error)
+            {
+                // A service the command reads is not in this game: the rest of the list still works.
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>().Error(
+                    "{0} is left out: {1}", command->CmdName(), std::string(error.what()));
+                continue;
+            }
+            m_CommandProcessor->RegisterCommand(command, false);
+        }
     }
 
     std::vector<std::shared_ptr<Command>> CommandService::GetTutorialCommands()

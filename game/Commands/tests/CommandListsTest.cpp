@@ -127,3 +127,21 @@ TEST_F(CommandListsTest, TheHolidayGiftsCheckTheKeyOfTheYearTheListWasBuiltIn)
     EXPECT_EQ(newYear[0]->RewardKey(),
               Scripts::Runtime::Commands::ScreenCommands::ShowNewYearRewardPopupCommand::NewYearRewardKey(2025));
 }
+
+TEST_F(CommandListsTest, ACommandReadingAServiceTheGameLacksIsLeftOutWithAnErrorAndTheRestStays)
+{
+    CommandsTesting::FakeCommandServiceHost partial;
+    CommandsTesting::ListServices others;
+    others.RegisterIn(partial.DependencyManager(), &others.Competitions);
+    Scripts::Runtime::Commands::CommandService lacking;
+    Engine::Log::ScopedCapture log;
+    lacking.Initialize(partial);
+    std::vector<std::string> names;
+    for (const auto& command : lacking.Processor()->AllCommands())
+        names.push_back(command->CmdName());
+    EXPECT_THAT(names, ::testing::Not(::testing::Contains("CompetitionsTutorialCommand")));
+    EXPECT_THAT(names, ::testing::Contains("MapIntroTutorialCommand"));
+    EXPECT_THAT(names, ::testing::Contains("AdventureShopTutorialCommand"));
+    EXPECT_TRUE(log.Contains("CompetitionsTutorialCommand is left out: CompetitionsActiveCondition needs"));
+    lacking.DeInitialize();
+}

@@ -46,13 +46,17 @@ namespace CommandsTesting
         FakeGameStateData Store;
         Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime(2025, 6, 1, 12, 0, 0)};
 
-        void RegisterIn(Korvel::Framework::Services::IDependencyManager<Korvel::Framework::Core::IService>& services)
+        // All but the one left out.
+        void RegisterIn(Korvel::Framework::Services::IDependencyManager<Korvel::Framework::Core::IService>& services,
+                        const Korvel::Framework::Core::IService* leftOut = nullptr)
         {
-            services.Register(
-                std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
-                    {&Tutorials}, {&Screens}, {&MapData},    {&Maps},      {&Campaigns}, {&Dungeons},  {&Progress},
-                    {&Slots},     {&Army},    {&Heroes},     {&SpellBook}, {&Wallet},    {&Adventure}, {&Competitions},
-                    {&Versions},  {&RateUs},  {&CrossPromo}, {&OfferWall}, {&Offers},    {&Store},     {&Clock}});
+            const std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>> all{
+                {&Tutorials}, {&Screens}, {&MapData},    {&Maps},      {&Campaigns}, {&Dungeons},  {&Progress},
+                {&Slots},     {&Army},    {&Heroes},     {&SpellBook}, {&Wallet},    {&Adventure}, {&Competitions},
+                {&Versions},  {&RateUs},  {&CrossPromo}, {&OfferWall}, {&Offers},    {&Store},     {&Clock}};
+            for (const auto& service : all)
+                if (service.Instance != leftOut)
+                    services.Register(service);
         }
     };
 } // namespace CommandsTesting
