@@ -17,7 +17,7 @@ namespace Scripts::Runtime::Tutorials
 
     void TutorialCommand::OnExecute()
     {
-        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TutorialCommand>().Info(
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TutorialCommand>().Debug(
             "would play the tutorial {0} ({1}) and finishes", m_TutorialId, CmdName());
     }
 } // namespace Scripts::Runtime::Tutorials
