@@ -127,7 +127,7 @@ namespace Scripts::Runtime::Commands
             catch (const std::logic_error& error)
             {
                 // A service the command reads is not in this game: the rest of the list still works.
-                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>().Error(
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>().Warning(
                     "{0} is left out: {1}", command->CmdName(), std::string(error.what()));
                 continue;
             }

@@ -71,7 +71,7 @@ namespace Scripts::Runtime::Commands
     private:
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> SetupCommandLocator();
         void InitializeCommands();
-        // Registers the commands in order, leaving out, with an error logged, each one that reads a
+        // Registers the commands in order, leaving out, with a warning logged, each one that reads a
         // service the game does not have.
         void RegisterListCommands(const std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>>& commands);
         std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>> GetTutorialCommands();
