@@ -19,6 +19,7 @@
 #include "game/ChestSlots/FillerChest.h"
 #include "game/Map/MapScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
@@ -418,5 +419,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
                                            true);
         Rewards::RewardViewTemplates::Register();
+        Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
+                                           true);
     }
 } // namespace Scripts::Runtime::Screens

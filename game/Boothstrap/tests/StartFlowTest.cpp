@@ -17,6 +17,7 @@
 #include "game/Map/Extensions/IMapExtensionsService.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/Tutorials/TutorialCommand.h"
 #include "game/Utils/VeyraRandom.h"
 
 #include <gmock/gmock.h>
@@ -326,8 +327,14 @@ TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUn
         Context()->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>());
     ASSERT_NE(service, nullptr);
     auto& noInternet = Context()->GetNoInternetCommand();
-    ASSERT_FALSE(service->Processor()->AllCommands().empty());
-    EXPECT_EQ(service->Processor()->AllCommands().front().get(), &noInternet) << "first of the start-up list";
+    // The tutorials come first, then the start-up list, led by the no-internet command.
+    const auto& all = service->Processor()->AllCommands();
+    const auto first =
+        std::find_if(all.begin(), all.end(),
+                     [](const auto& command)
+                     { return dynamic_cast<Scripts::Runtime::Tutorials::TutorialCommand*>(command.get()) == nullptr; });
+    ASSERT_NE(first, all.end());
+    EXPECT_EQ(first->get(), &noInternet) << "first of the start-up list";
 
     const int backend = 0;
     Scripts::Runtime::Commands::Commands::NoInternetPrompt prompt;

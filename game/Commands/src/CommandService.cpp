@@ -1,15 +1,20 @@
 #include "game/Commands/CommandService.h"
 
+#include "ConditionBuilders.h"
+
 #include "engine/async/Awaiters.h"
 #include "framework/Commands/Conditions/ConditionOperation.h"
+#include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/BoothstrapCore/StandIns.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/Commands/ProcessUpdateVersionCommand.h"
+#include "game/Commands/Commands/ShowDungeonBossFinish.h"
+#include "game/Commands/Commands/UnitPromotionCommand.h"
 #include "game/Commands/Conditions/BattleProgressConditions.h"
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
@@ -21,6 +26,8 @@
 #include "game/Commands/ScreenCommands/ShowNewArenaReachedPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
 #include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
+#include "game/Commands/TutorialCommands/StartupCommandList.h"
+#include "game/Commands/TutorialCommands/TutorialCommandList.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
@@ -41,6 +48,8 @@ namespace Scripts::Runtime::Commands
 
     namespace
     {
+        using Categories = std::vector<TutorialCommands::CommandCategories>;
+
         ICommandServiceHost& HostOf(Boothstrap::IZelvanGameContext& context)
         {
             auto* host = dynamic_cast<ICommandServiceHost*>(&context);
@@ -62,6 +71,7 @@ namespace Scripts::Runtime::Commands
     void CommandService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_Context = &context;
+        m_TimeService = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
         m_CurrentRewardProvider = std::make_unique<Boothstrap::Commands::RewardsAcquiredProvider>();
         m_Dependencies = SetupCommandLocator();
         InitializeCommands();
@@ -101,22 +111,40 @@ namespace Scripts::Runtime::Commands
         m_CommandProcessor->OnRunningCommandSlotFreed.Add({this, &CommandService::DrainPendingCategories});
         if (m_CommandEventsJournal != nullptr)
             m_CommandProcessor->RegisterEventJournal(m_CommandEventsJournal);
-        m_CommandProcessor->RegisterCommands(GetTutorialCommands(), false);
-        m_CommandProcessor->RegisterCommands(GetBasicCommands(), false);
+        RegisterListCommands(GetTutorialCommands());
+        RegisterListCommands(GetBasicCommands());
         m_CommandProcessor->Initialize();
+    }
+
+    void CommandService::RegisterListCommands(const std::vector<std::shared_ptr<Command>>& commands)
+    {
+        for (const auto& command : commands)
+        {
+            try
+            {
+                command->SetContexts(*m_Dependencies);
+            }
+            catch (const std::logic_error& error)
+            {
+                // A service the command reads is not in this game: the rest of the list still works.
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>().Warning(
+                    "{0} is left out: {1}", command->CmdName(), std::string(error.what()));
+                continue;
+            }
+            m_CommandProcessor->RegisterCommand(command, false);
+        }
     }
 
     std::vector<std::shared_ptr<Command>> CommandService::GetTutorialCommands()
     {
-        // The tutorial commands come with the tutorial list.
-        return {};
+        return TutorialCommands::BuildTutorialCommands();
     }
 
     std::vector<std::shared_ptr<Command>> CommandService::GetBasicCommands()
     {
-        // The rest of the start-up list comes with its commands; the no-internet command is first.
-        Commands::NoInternetCommand& noInternet = HostOf(*m_Context).GetNoInternetCommand();
-        return {noInternet.shared_from_this()};
+        // The game's clock when one is registered, else the machine's.
+        const Engine::DateTime now = m_TimeService != nullptr ? m_TimeService->Now() : Engine::DateTime::Now();
+        return TutorialCommands::BuildStartupCommands(HostOf(*m_Context).GetNoInternetCommand(), now.Year());
     }
 
     void CommandService::BeforeGameStarted()
@@ -148,19 +176,22 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::ClaimDungeonReward(int32_t dungeonId, bool processNow)
     {
-        // The dungeon-finish popup command is registered here once it exists.
-        (void)dungeonId;
+        RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowDungeonBossFinish>(
+            999,
+            Categories{CommandCategories::EnterMainScreen, CommandCategories::ApplicationStarted,
+                       CommandCategories::DungeonBossFinished},
+            nullptr, dungeonId));
         if (processNow)
             ProcessCommands(CommandCategories::DungeonBossFinished);
     }
 
     void CommandService::ClaimUnitPromotionReward(int32_t mapPromotionId, bool processNow)
     {
-        // The unit-promotion command (the claim screen and the reward popup) comes with the
-        // popups; until then the claim is only announced.
-        Boothstrap::StandIns::Say("CommandService", "would queue the one-time unit-promotion command (priority 999) "
-                                                    "for map promotion " +
-                                                        std::to_string(mapPromotionId));
+        RegisterMessageCommand(std::make_shared<Boothstrap::Commands::UnitPromotionCommand>(
+            999,
+            Categories{CommandCategories::EnterMainScreen, CommandCategories::ApplicationStarted,
+                       CommandCategories::PlatinumDungeonFinished},
+            nullptr, mapPromotionId));
         if (processNow)
             ProcessCommands(CommandCategories::PlatinumDungeonFinished);
     }
@@ -222,26 +253,7 @@ namespace Scripts::Runtime::Commands
 
     namespace
     {
-        using Conditions::ConditionScreenType;
-        using Conditions::ConditionTopScreenView;
-        using ConditionPtr = std::shared_ptr<Korvel::Framework::Conditions::Condition>;
-        using Categories = std::vector<TutorialCommands::CommandCategories>;
-
-        template <typename TScreen> ConditionPtr TopScreen(ConditionScreenType kind)
-        {
-            return std::make_shared<ConditionTopScreenView>(
-                kind, std::vector<const Engine::TypeInfo*>{&Engine::TypeInfo::Of<TScreen>()});
-        }
-
-        ConditionPtr TopIsHub()
-        {
-            return TopScreen<Screens::BattleScreen>(ConditionScreenType::Prerequisite);
-        }
-
-        ConditionPtr All(Korvel::Framework::Conditions::ConditionOperation::Operands operands)
-        {
-            return std::make_shared<Korvel::Framework::Conditions::ANDCondition>(std::move(operands));
-        }
+        using namespace ConditionBuilders;
 
         template <typename Service, typename... Ts>
         void Listen(bool listen, Service* service, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
@@ -294,8 +306,8 @@ namespace Scripts::Runtime::Commands
     {
         if (move != nullptr && move->IsNewArena)
             RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowNewArenaReachedPopupCommand>(
-                50, Categories{CommandCategories::ArenaChanged, CommandCategories::EnterMainScreen}, TopIsHub(),
-                *move));
+                50, Categories{CommandCategories::ArenaChanged, CommandCategories::EnterMainScreen},
+                Top<Screens::BattleScreen>(), *move));
         ProcessCommands(CommandCategories::ArenaChanged);
     }
 
@@ -303,8 +315,8 @@ namespace Scripts::Runtime::Commands
     {
         if (result != nullptr)
             RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowLeagueEndedPopupCommand>(
-                5, Categories{CommandCategories::LeagueFinished, CommandCategories::EnterMainScreen}, TopIsHub(),
-                *result));
+                5, Categories{CommandCategories::LeagueFinished, CommandCategories::EnterMainScreen},
+                Top<Screens::BattleScreen>(), *result));
         ProcessCommands(CommandCategories::LeagueFinished);
     }
 
@@ -318,7 +330,7 @@ namespace Scripts::Runtime::Commands
                 1100,
                 Categories{CommandCategories::RewardAcquired, CommandCategories::EnterMainScreen,
                            CommandCategories::EnterMapScreen, CommandCategories::EnterCardScreen},
-                All({TopScreen<Screens::CombatFinishedPopup>(ConditionScreenType::Limit)}), *rewards));
+                All({TopNot<Screens::CombatFinishedPopup>()}), *rewards));
         }
         ProcessCommands(CommandCategories::RewardAcquired);
     }
@@ -327,8 +339,8 @@ namespace Scripts::Runtime::Commands
     {
         if (timedEvent != nullptr)
             RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShowTimedEventPopupCommand>(
-                25, Categories{CommandCategories::EnterMainScreen, CommandCategories::EventGameFinished}, TopIsHub(),
-                timedEvent, false, false, true));
+                25, Categories{CommandCategories::EnterMainScreen, CommandCategories::EventGameFinished},
+                Top<Screens::BattleScreen>(), timedEvent, false, false, true));
         ProcessCommands(CommandCategories::EventGameFinished);
     }
 
@@ -337,7 +349,8 @@ namespace Scripts::Runtime::Commands
         // Shown at a later visit of the hub.
         if (campaign != nullptr)
             RegisterMessageCommand(std::make_shared<ScreenCommands::ShowCampaignFinishedCommand>(
-                99, Categories{CommandCategories::EnterMainScreen}, TopIsHub(), campaign, false, false, true));
+                99, Categories{CommandCategories::EnterMainScreen}, Top<Screens::BattleScreen>(), campaign, false,
+                false, true));
     }
 
     void CommandService::HandleNewVersion(Korvel::Tracking::Versions::AppUpdate update)
@@ -399,8 +412,8 @@ namespace Scripts::Runtime::Commands
             1000,
             Categories{CommandCategories::EnterMainScreen, CommandCategories::CompetitionRewarded,
                        CommandCategories::ApplicationStarted},
-            All({std::make_shared<Conditions::HasRewardCondition>("CompetitionReward"), TopIsHub()}), false, false,
-            true));
+            All({std::make_shared<Conditions::HasRewardCondition>("CompetitionReward"), Top<Screens::BattleScreen>()}),
+            false, false, true));
         ProcessCommands(CommandCategories::CompetitionRewarded);
     }
 } // namespace Scripts::Runtime::Commands

@@ -1,7 +1,7 @@
 #include "game/Commands/CommandService.h"
 
 #include "FakeCommandServiceHost.h"
-#include "FakeGameStateData.h"
+#include "ListServices.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Enum.h"
@@ -33,6 +33,7 @@
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Tracking/AppUpdate.h"
+#include "game/Tutorials/TutorialCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -137,8 +138,11 @@ namespace
         CommandServiceTest()
         {
             Messages::Reset();
-            m_Context.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
-                {&m_Weather}, {&m_Service}, {&m_Screens}, {&m_Store}, {&m_Progress}});
+            m_Context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&m_Weather}, {&m_Service}});
+            m_Lists.RegisterIn(m_Context.DependencyManager());
+            // Past the map intro, so that starting the game plays nothing.
+            m_Lists.Tutorials.Records["MapIntro"] = {"MapIntro", true};
             m_Service.SetEventJournal(&m_Journal);
         }
         ~CommandServiceTest() override
@@ -159,9 +163,7 @@ namespace
         FakeContext m_Context;
         WeatherService m_Weather;
         // No screen holder: no popup's top-screen condition holds, so registered popups stay.
-        Scripts::Testing::ScreenHolderLocatorStub m_Screens;
-        CommandsTesting::FakeGameStateData m_Store;
-        Scripts::Testing::InMemoryBattleProgress m_Progress;
+        CommandsTesting::ListServices m_Lists;
         CommandService m_Service;
         CategoryJournal m_Journal;
     };
@@ -213,6 +215,8 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
     {
         std::function<void()> Cause;
         const char* Processed;
+        // The command the call registered and that runs at once.
+        const char* Runs = nullptr;
     };
     const Case cases[] = {
         {[] { Messages::Publish(ChannelId::Combat::BATTLE_STARTED, nullptr); }, "BattleStarted"},
@@ -233,9 +237,11 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         {[] { Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr); }, "CompetitionRewarded"},
         {[this] { m_Service.BeforeGameStarted(); }, "PreApplicationStart"},
         {[this] { m_Service.GameStarted(); }, "ApplicationStarted"},
-        {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished"},
+        {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished",
+         "run ShowDungeonBossFinish for DungeonBossFinished"},
         {[this] { m_Service.ClaimDungeonReward(7, false); }, nullptr},
-        {[this] { m_Service.ClaimUnitPromotionReward(8, true); }, "PlatinumDungeonFinished"},
+        {[this] { m_Service.ClaimUnitPromotionReward(8, true); }, "PlatinumDungeonFinished",
+         "run UnitPromotionCommand for PlatinumDungeonFinished"},
         {[this] { m_Service.ClaimUnitPromotionReward(8, false); }, nullptr},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -244,8 +250,10 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         cases[i].Cause();
         if (cases[i].Processed == nullptr)
             EXPECT_THAT(m_Journal.Calls, IsEmpty()) << "case " << i;
-        else
+        else if (cases[i].Runs == nullptr)
             EXPECT_THAT(m_Journal.Calls, ElementsAre(cases[i].Processed)) << "case " << i;
+        else
+            EXPECT_THAT(m_Journal.Calls, ElementsAre(cases[i].Processed, cases[i].Runs)) << "case " << i;
     }
 
     m_Service.DeInitialize();
@@ -362,8 +370,14 @@ TEST_F(CommandServiceTest, AJournalSetBeforeInitializeIsHandedOverAndOneSetAfter
 TEST_F(CommandServiceTest, CommandsFindTheServicesAndTheContextInTheLocatorAndTheNoInternetCommandComesFirst)
 {
     m_Service.Initialize(m_Context);
-    ASSERT_EQ(m_Service.Processor()->AllCommands().size(), 1u);
-    EXPECT_EQ(m_Service.Processor()->AllCommands().front(), m_Context.NoInternet);
+    // The tutorials first, then the start-up list, led by the no-internet command.
+    const auto& all = m_Service.Processor()->AllCommands();
+    const auto noInternet = std::find(all.begin(), all.end(), m_Context.NoInternet);
+    ASSERT_NE(noInternet, all.end());
+    EXPECT_GT(noInternet - all.begin(), 0);
+    for (auto command = all.begin(); command != noInternet; ++command)
+        EXPECT_NE(dynamic_cast<Scripts::Runtime::Tutorials::TutorialCommand*>(command->get()), nullptr)
+            << (*command)->CmdName();
     auto command = Add("Reader", {CommandCategories::MapLoaded}, false, false);
     EXPECT_EQ(command->Weather, &m_Weather);
     EXPECT_EQ(command->Context, &m_Context);
@@ -391,21 +405,21 @@ TEST_F(CommandServiceTest, ItNeedsAHostingContextWithRegisteredServices)
     EXPECT_THROW(other.GameStarted(), std::logic_error);
 }
 
-TEST_F(CommandServiceTest, AUnitPromotionClaimIsOnlyAnnouncedUntilItsCommandExists)
+TEST_F(CommandServiceTest, AClaimRegistersItsCommandAtOnceWithoutACondition)
 {
-    Scripts::Runtime::Boothstrap::StandIns::Reset();
     m_Service.Initialize(m_Context);
-    Engine::Log::ScopedCapture log;
+    m_Service.ClaimDungeonReward(7, false);
     m_Service.ClaimUnitPromotionReward(8, false);
-    EXPECT_THAT(Scripts::Runtime::Boothstrap::StandIns::InUse(), ElementsAre("CommandService"));
-    const std::string said = "CommandService: would queue the one-time unit-promotion command (priority 999) for map "
-                             "promotion 8";
-    std::vector<std::string> standIns;
-    for (const auto& entry : log.Entries())
-        if (entry.Logger == "Scripts.Runtime.Boothstrap.StandIns")
-            standIns.push_back(entry.Message);
-    EXPECT_THAT(standIns, ::testing::Each(said));
-    Scripts::Runtime::Boothstrap::StandIns::Reset();
+    const auto& all = m_Service.Processor()->AllCommands();
+    ASSERT_GE(all.size(), 2u);
+    const Command& dungeon = *all[all.size() - 2];
+    const Command& promotion = *all.back();
+    EXPECT_EQ(dungeon.ToString(),
+              "ShowDungeonBossFinish_P999_CEnterMainScreen,ApplicationStarted,DungeonBossFinished_RFalse_BFalse");
+    EXPECT_EQ(promotion.ToString(),
+              "UnitPromotionCommand_P999_CEnterMainScreen,ApplicationStarted,PlatinumDungeonFinished_RFalse_BFalse");
+    EXPECT_EQ(dungeon.GetCondition(), nullptr);
+    EXPECT_EQ(promotion.GetCondition(), nullptr);
 }
 
 TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTheirCategories)
@@ -493,6 +507,6 @@ TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTh
     Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
     Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr);
     EXPECT_EQ(m_Service.Processor()->AllCommands().size(), count + 2);
-    m_Store.Flags["CompetitionReward"] = true;
+    m_Lists.Store.Flags["CompetitionReward"] = true;
     EXPECT_FALSE(m_Service.Processor()->AllCommands().back()->CanExecute()) << "no hub on top";
 }

@@ -1,6 +1,7 @@
 #include "game/Commands/Conditions/BattleProgressConditions.h"
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/Conditions/DayOfTheWeekCondition.h"
+#include "game/Commands/Conditions/GameModeConditions.h"
 #include "game/Commands/Conditions/HaveUnitToUpgrade.h"
 #include "game/Commands/Conditions/MapConditions.h"
 #include "game/Commands/Conditions/OfferConditions.h"
@@ -50,6 +51,10 @@ TEST(ConditionContextsTest, EachConditionNamesItselfAndTheServiceItLacks)
     cases.push_back({std::make_unique<ShouldShowRateUs>(), "IZelvanRateUsService"});
     cases.push_back({std::make_unique<HavePreviousSignInInfo>(), "IFirebaseDBService"});
     cases.push_back({std::make_unique<Scripts::Runtime::Commands::GDPRAgreed>(true), "IPlayerSettingsService"});
+    cases.push_back({std::make_unique<AdventureInProgressCondition>(false), "IAdventureService"});
+    cases.push_back({std::make_unique<AdventureUnlockedCondition>(), "IAdventureService"});
+    cases.push_back({std::make_unique<AdventureMapOpenedCondition>(), "IMapService"});
+    cases.push_back({std::make_unique<CompetitionsActiveCondition>(), "ICompetitionsService"});
     const Korvel::Framework::Core::DependencyLocator<Engine::RootType> empty(false);
     for (Case& c : cases)
     {

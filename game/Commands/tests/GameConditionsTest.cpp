@@ -8,6 +8,7 @@
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 
 #include "FakeGameStateData.h"
+#include "FakeVersions.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -19,19 +20,11 @@
 
 namespace
 {
+    using namespace CommandsTesting;
     using namespace Scripts::Runtime::Commands::Conditions;
     using Engine::DateTime;
 
     using Korvel::Framework::Conditions::ConditionCompare;
-
-    // The version record as the test sets it.
-    class FakeVersions final : public Korvel::Tracking::Versions::IApplicationUpdateService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeVersions, IApplicationUpdateService);
-        Korvel::Tracking::Versions::VersionInfoData Data;
-        const Korvel::Tracking::Versions::VersionInfoData& VersionData() const override { return Data; }
-    };
 
     class GameConditionsTest : public ::testing::Test
     {

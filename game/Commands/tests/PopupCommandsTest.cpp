@@ -9,6 +9,7 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
 
+#include "FakeCompetitions.h"
 #include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
@@ -31,6 +32,7 @@
 
 namespace PopupCommandsTesting
 {
+    using CommandsTesting::FakeCompetitions;
     namespace Popups = Scripts::Runtime::Screens::Popups;
     using Scripts::Runtime::Commands::TutorialCommands::CategoryKey;
     using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;
@@ -50,28 +52,6 @@ namespace PopupCommandsTesting
 
     private:
         Scripts::Testing::TestScreenHolder*& m_Holder;
-    };
-
-    class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
-        Scripts::Runtime::Competitions::CompetitionFinishedScreenData Saved;
-
-        bool IsCompetitionActiveAndAllowed() const override { return true; }
-        Scripts::Runtime::Competitions::CompetitionType CurrentCompetitionType() const override { return {}; }
-        bool IsAdventureBattle(const BattleSourceData*) const override { return false; }
-        int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool) const override { return 0; }
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
-            const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
-            Scripts::Events::ChestSource) const override
-        {
-            return nullptr;
-        }
-        Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
-        {
-            return Saved;
-        }
     };
 
     class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent

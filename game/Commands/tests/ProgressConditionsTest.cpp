@@ -5,6 +5,7 @@
 #include "game/Commands/Conditions/TutorialConditions.h"
 #include "game/Commands/Conditions/WalletConditions.h"
 
+#include "ProgressFakes.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
@@ -12,7 +13,6 @@
 #include "game/Dungeons/IDungeonService.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Settings/MapsSettingsFolder.h"
-#include "game/Testing/ChestSlotsServiceStub.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeSpellBook.h"
 #include "game/Testing/FakeWallet.h"
@@ -36,6 +36,7 @@
 
 namespace
 {
+    using namespace CommandsTesting;
     using namespace Scripts::Runtime::Commands::Conditions;
     using Korvel::Framework::Conditions::ConditionCompare;
     using Korvel::Framework::Conditions::ConditionInfo;
@@ -43,135 +44,6 @@ namespace
     using Scripts::Runtime::Campaing::CampaignState;
     using Scripts::Runtime::Map::DungeonState;
     using Scripts::Runtime::Units::CardUnitStack;
-
-    class FakeTutorials final : public Scripts::Runtime::Tutorials::ITutorialManager,
-                                public Scripts::Runtime::Tutorials::ITutorialDataStorage
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeTutorials, ITutorialManager, ITutorialDataStorage);
-        std::map<std::string, Scripts::Runtime::Tutorials::TutorialData> Records;
-        bool Running = false;
-
-        const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
-        {
-            auto found = Records.find(id);
-            return found != Records.end() ? &found->second : nullptr;
-        }
-        bool EntryTutorialCompleted() const override
-        {
-            const auto* data = GetTutorialData(Scripts::Runtime::Tutorials::RepairCastle);
-            return data != nullptr && data->Completed;
-        }
-        bool IsTutorialRunning() const override { return Running; }
-    };
-
-    class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCampaigns, ICampaignService);
-        std::vector<Scripts::Runtime::Campaing::CampaignInfo> All;
-
-        std::vector<Scripts::Runtime::Campaing::CampaignInfo> Campaigns() const override { return All; }
-        const Scripts::Runtime::Campaing::CampaignInfo* GetCampaign(int32_t id) const override
-        {
-            for (const auto& campaign : All)
-                if (campaign.CampaingId == id)
-                    return &campaign;
-            return nullptr;
-        }
-    };
-
-    // Dungeon records by id; nothing else is answered.
-    class FakeDungeons final : public Scripts::Runtime::Dungeons::IDungeonService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeDungeons, IDungeonService);
-        using DungeonData = Scripts::Runtime::Dungeons::DungeonData;
-        std::map<int32_t, DungeonData> Records;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnUpdate() override {}
-        void OnStart() override {}
-        int32_t CurrentDungeon() const override { return -1; }
-        std::optional<std::vector<DungeonData*>> GetDungeons(Scripts::Runtime::Map::DungeonClass) override
-        {
-            return std::nullopt;
-        }
-        DungeonData* GetDungeon(int32_t id) override
-        {
-            auto found = Records.find(id);
-            return found != Records.end() ? &found->second : nullptr;
-        }
-        Engine::Task<> EnterDungeon(int32_t) override { co_return; }
-        bool UnlockDungeon(int32_t) override { return false; }
-        void SetDungeonAccessible(int32_t) override {}
-        void DungeonFinished(int32_t) override {}
-        void CelebrationDone(int32_t) override {}
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> GetRewardPreview(
-            int32_t) override
-        {
-            return {};
-        }
-        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
-            int32_t) override
-        {
-            return {};
-        }
-        bool IsActive() override { return false; }
-        void RewardWasClaimed(int32_t) override {}
-        bool TryGetRewardChest(int32_t, std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>&) override
-        {
-            return false;
-        }
-        Miskana::Settings::DungeonSettings* GetSettings(int32_t) override { return nullptr; }
-        bool IsFinished(int32_t) override { return false; }
-    };
-
-    // The slots that hold a chest, and which slots were asked about.
-    class FakeSlots final : public Scripts::Testing::ChestSlotsServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeSlots, ChestSlotsServiceStub);
-        std::set<int32_t> Filled;
-        mutable std::vector<int32_t> Asked;
-
-        bool HaveEmptySlot() const override { return Filled.size() < 4; }
-        bool IsSlotFilled(int32_t index) const override
-        {
-            Asked.push_back(index);
-            return Filled.contains(index);
-        }
-    };
-
-    class MapServiceWithCurrent final : public Scripts::Testing::MapServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(MapServiceWithCurrent, MapServiceStub);
-        std::unique_ptr<Scripts::Runtime::Map::MapInstance> Current;
-        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return Current.get(); }
-    };
-
-    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeHeroes, PlayerHeroesStub);
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
-    };
-
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeArmy, PlayerArmyStub);
-        Scripts::Runtime::Units::UnitCardArmy Pool;
-        Scripts::Testing::PlayerArmyHealingStub HealingPart;
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> Cards;
-
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return Cards; }
-    };
 
     // A card upgrade that is not the game's own kind.
     class OtherUpgrade final : public Korvel::Framework::MetaCards::IGameCardUpgrade

@@ -1,6 +1,7 @@
 #include "game/Commands/CommandService.h"
 
 #include "FakeCommandServiceHost.h"
+#include "ListServices.h"
 #include "ScreenStackFixture.h"
 #include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
@@ -71,6 +72,8 @@ namespace RewardAnnouncementTesting
                                  {"UnitCardRewardAmount", Engine::DataAsset::Create<UnitCardRewardAmountService>()}};
             host.DependencyManager().Register(std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{
                 {&holderLocator}, {&configuration}, {&wallet}, {&units}, {factory.get()}});
+            // The rest of what the command lists read, behind the services above.
+            lists.RegisterIn(host.DependencyManager());
             factory->Initialize(host);
             service.Initialize(host);
         }
@@ -103,6 +106,7 @@ namespace RewardAnnouncementTesting
 
         using IService = Korvel::Framework::Core::IService;
         CommandsTesting::FakeCommandServiceHost host;
+        CommandsTesting::ListServices lists;
         Scripts::Testing::FakeWallet wallet;
         OneUnitCard units;
         std::shared_ptr<ScriptableRewardAmountServiceFactory> factory =

@@ -9,23 +9,6 @@
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    namespace
-    {
-        Engine::UI::Text* Label(Engine::SceneObject* parent, const char* name, const char* text, int size,
-                                Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            Stretch(object, anchorMin, anchorMax);
-            auto* label = object->AddComponent<Engine::UI::Text>();
-            label->SetText(text);
-            label->SetFontSize(size);
-            label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-            label->SetColor(Engine::Color::White());
-            label->SetRaycastTarget(false);
-            return label;
-        }
-    } // namespace
-
     Engine::SceneObject* BuildChestRewardPopup()
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("ChestRewardPopup");
@@ -34,8 +17,8 @@ namespace Scripts::Runtime::Screens::Popups
         Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
         Stretch(panel, {0.1f, 0.3f}, {0.9f, 0.7f});
         panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
-        Label(panel, "Caption", "Rewards", 34, {0, 0.85f}, {1, 0.98f})->SetColor({1, 0.85f, 0.3f, 1});
-        popup->Message = Label(panel, "Message", "", 22, {0.05f, 0.74f}, {0.95f, 0.85f});
+        TemplateLabel(panel, "Caption", "Rewards", 34, {0, 0.85f}, {1, 0.98f})->SetColor({1, 0.85f, 0.3f, 1});
+        popup->Message = TemplateLabel(panel, "Message", "", 22, {0.05f, 0.74f}, {0.95f, 0.85f});
         Engine::SceneObject* lines = Engine::SceneObject::Create("RewardLines", panel);
         Stretch(lines, {0.05f, 0.24f}, {0.95f, 0.74f});
         popup->RewardLines = lines;
@@ -43,7 +26,7 @@ namespace Scripts::Runtime::Screens::Popups
         Stretch(close, {0.3f, 0.04f}, {0.7f, 0.2f});
         close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
         close->AddComponent<Engine::UI::Button>()->onClick.Bind(popup, &ChestRewardPopup::Continue);
-        Label(close, "Label", "Continue", 28, {0, 0}, {1, 1});
+        TemplateLabel(close, "Label", "Continue", 28, {0, 0}, {1, 1});
         return root;
     }
 } // namespace Scripts::Runtime::Screens::Popups

@@ -14,6 +14,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Core
+{
+    class ITimeService;
+}
+
 namespace Scripts::Runtime::Commands
 {
     // The game's one owner of a command processor. It builds the command locator from every
@@ -66,6 +71,9 @@ namespace Scripts::Runtime::Commands
     private:
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> SetupCommandLocator();
         void InitializeCommands();
+        // Registers the commands in order, leaving out, with a warning logged, each one that reads a
+        // service the game does not have.
+        void RegisterListCommands(const std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>>& commands);
         std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>> GetTutorialCommands();
         std::vector<std::shared_ptr<Korvel::Framework::Commands::Command>> GetBasicCommands();
         // Subscribes to or unsubscribes from every message the service handles.
@@ -98,6 +106,7 @@ namespace Scripts::Runtime::Commands
         Boothstrap::IZelvanGameContext* m_Context = nullptr;
         std::unique_ptr<Korvel::Framework::Commands::CommandProcessor> m_CommandProcessor;
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> m_Dependencies;
+        Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
         std::unique_ptr<Boothstrap::Commands::RewardsAcquiredProvider> m_CurrentRewardProvider;
         Korvel::Framework::Commands::ICommandEventJournal* m_CommandEventsJournal = nullptr;
         std::deque<CommandCategories> m_PendingCategories;

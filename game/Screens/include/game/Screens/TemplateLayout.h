@@ -4,6 +4,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 
 namespace Scripts::Runtime::Screens
 {
@@ -23,6 +24,21 @@ namespace Scripts::Runtime::Screens
         rect->SetSizeDelta(offsetMax - offsetMin);
         rect->SetAnchoredPosition((offsetMin + offsetMax) * 0.5f);
         return rect;
+    }
+
+    // A white, centred text between the anchors that lets touches through to what is under it.
+    inline Engine::UI::Text* TemplateLabel(Engine::SceneObject* parent, const char* name, const char* text, int size,
+                                           Engine::Vector2 anchorMin = {0, 0}, Engine::Vector2 anchorMax = {1, 1})
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        Stretch(object, anchorMin, anchorMax);
+        auto* label = object->AddComponent<Engine::UI::Text>();
+        label->SetText(text);
+        label->SetFontSize(size);
+        label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        label->SetColor(Engine::Color::White());
+        label->SetRaycastTarget(false);
+        return label;
     }
 
     // A popup's root: over the whole canvas, so that its dimmed backdrop covers the screens under

@@ -1,0 +1,53 @@
+#include "game/Commands/Conditions/GameModeConditions.h"
+
+#include "game/Adventure/IAdventureService.h"
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Competitions/ICompetitionsService.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapInstance.h"
+#include "game/Settings/MapDefinition.h"
+
+namespace Scripts::Runtime::Commands::Conditions
+{
+    void AdventureInProgressCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_Adventure = &RequiredService<Adventure::IAdventureService>(locator, TypeName());
+    }
+
+    bool AdventureInProgressCondition::IsTrue()
+    {
+        return m_Adventure->IsAdventureInProgress() == m_ShouldBeRunning;
+    }
+
+    void AdventureUnlockedCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_Adventure = &RequiredService<Adventure::IAdventureService>(locator, TypeName());
+    }
+
+    bool AdventureUnlockedCondition::IsTrue()
+    {
+        return m_Adventure->IsUnlocked();
+    }
+
+    void AdventureMapOpenedCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_MapService = &RequiredService<Map::IMapService>(locator, TypeName());
+    }
+
+    bool AdventureMapOpenedCondition::IsTrue()
+    {
+        const Map::MapInstance* current = m_MapService->CurrentMap();
+        return current != nullptr && current->Definition() != nullptr &&
+               current->Definition()->MapType == Map::MapType::Adventure;
+    }
+
+    void CompetitionsActiveCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_Competitions = &RequiredService<Competitions::ICompetitionsService>(locator, TypeName());
+    }
+
+    bool CompetitionsActiveCondition::IsTrue()
+    {
+        return m_Competitions->IsCompetitionActiveAndAllowed();
+    }
+} // namespace Scripts::Runtime::Commands::Conditions

@@ -1,0 +1,81 @@
+#include "game/Commands/TutorialCommands/StartupCommandList.h"
+
+#include "ConditionBuilders.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/Commands/Conditions/IsChristmasWeek.h"
+#include "game/Commands/Conditions/IsNewYearWeek.h"
+#include "game/Commands/Conditions/OfferConditions.h"
+#include "game/Commands/Conditions/OutsideServiceConditions.h"
+#include "game/Commands/Conditions/RewardKeyConditions.h"
+#include "game/Commands/Conditions/TutorialConditions.h"
+#include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowCrossPromoOfferCommand.h"
+#include "game/Commands/ScreenCommands/ShowCrossPromoRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowOfferWallRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
+#include "game/Map/MapScreen.h"
+
+#include <string>
+
+namespace Scripts::Runtime::Commands::TutorialCommands
+{
+    using Korvel::Framework::Commands::Command;
+    using namespace ConditionBuilders;
+    using namespace Conditions;
+    using namespace Boothstrap::Commands;
+    using namespace ScreenCommands;
+    using C = CommandCategories;
+    using Categories = std::vector<CommandCategories>;
+    using Hub = Screens::BattleScreen;
+    using Map = Screens::MapScreen;
+
+    namespace
+    {
+        ConditionPtr EntryDone()
+        {
+            return std::make_shared<EntryTutorialCompleted>(true);
+        }
+
+        template <typename TGift, typename TWeek> std::shared_ptr<Command> HolidayGift(std::string key)
+        {
+            auto condition =
+                All({EntryDone(), std::make_shared<TWeek>(), std::make_shared<RewardNotClaimed>(key), Top<Hub>()});
+            return std::make_shared<TGift>(std::move(key), 5, Categories{C::EnterMainScreen}, std::move(condition),
+                                           false, false, true);
+        }
+    } // namespace
+
+    std::vector<std::shared_ptr<Command>> BuildStartupCommands(Commands::NoInternetCommand& noInternet, int32_t year)
+    {
+        std::vector<std::shared_ptr<Command>> list;
+        list.push_back(noInternet.shared_from_this());
+
+        list.push_back(std::make_shared<ShowRateUsPopupCommand>(
+            20, Categories{C::EnterMainScreen, C::EnterMapScreen},
+            All({std::make_shared<ShouldShowRateUs>(),
+                 std::make_shared<BattlesWonCondition>(std::vector<int32_t>{15, 25, 50, 100, 150, 200, 300, 400, 500}),
+                 Top<Hub, Map>()}),
+            true, false, true));
+        auto crossPromo = std::make_shared<ShowCrossPromoOfferCommand>(
+            92, Categories{C::EnterMainScreen, C::ApplicationStarted},
+            All({EntryDone(), Top<Hub, Map>(), std::make_shared<IsCrossPromoAvailable>()}), true, false, true);
+        crossPromo->WithIsRepeatable(false);
+        list.push_back(crossPromo);
+        list.push_back(std::make_shared<ShowCrossPromoRewardPopupCommand>(
+            94, Categories{C::EnterMainScreen, C::ApplicationStarted, C::RewardAcquired},
+            All({EntryDone(), Top<Hub, Map>(), std::make_shared<IsCrossPromoInstalled>()})));
+        auto offerWall = std::make_shared<ShowOfferWallRewardPopupCommand>(
+            20, Categories{C::EnterMainScreen},
+            All({EntryDone(), std::make_shared<ShouldShowOfferwallCredits>(), Top<Hub>()}), false, false, true);
+        offerWall->WithIsRepeatable(true);
+        list.push_back(offerWall);
+        list.push_back(HolidayGift<ShowChristmasRewardPopupCommand, IsChristmasWeek>(
+            ShowChristmasRewardPopupCommand::ChristmasRewardKey(year)));
+        list.push_back(HolidayGift<ShowNewYearRewardPopupCommand, IsNewYearWeek>(
+            ShowNewYearRewardPopupCommand::NewYearRewardKey(year)));
+        return list;
+    }
+} // namespace Scripts::Runtime::Commands::TutorialCommands

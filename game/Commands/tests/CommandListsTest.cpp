@@ -1,0 +1,147 @@
+#include "game/Commands/CommandService.h"
+
+#include "FakeCommandServiceHost.h"
+#include "ListServices.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Commands/ICommandEventJournal.h"
+#include "framework/Core/Messages.h"
+#include "game/Commands/Conditions/RewardKeyConditions.h"
+#include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
+#include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Tutorials/TutorialCommands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace CommandListsTesting
+{
+    using Korvel::HashString;
+    using Korvel::Framework::Commands::Command;
+    using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;
+
+    // What the processor planned, ran and took out, in order.
+    class StepJournal final : public Korvel::Framework::Commands::ICommandEventJournal
+    {
+    public:
+        int32_t GetUniqueEventId() override { return ++m_Next; }
+        void Record_CommandProcessing(int32_t, Command&) override {}
+        void Record_CommandDisposed(int32_t, Command& command) override { Steps.push_back("dispose " + Name(command)); }
+        void Record_CommandNotPlaned(int32_t, Command&) override {}
+        void Record_CommandPlaned(int32_t, Command& command) override { Steps.push_back("plan " + Name(command)); }
+        void Record_CommandExecute(int32_t, Command& command, const HashString&) override
+        {
+            Steps.push_back("run " + Name(command));
+        }
+        void Record_CommandException(int32_t, Command& command, const HashString&, std::exception_ptr) override
+        {
+            Steps.push_back("fail " + Name(command));
+        }
+        void Record_CommandCloseException(int32_t, Command&, std::exception_ptr) override {}
+        void Record_CategoryProcessing(int32_t, const HashString&) override {}
+        void Record_CategoryFinished(int32_t, const HashString&) override {}
+        void Record_CommandExecutionFinished(int32_t, Command&, const HashString&) override {}
+
+        std::vector<std::string> Steps;
+
+    private:
+        static std::string Name(Command& command)
+        {
+            return command.CmdName() + "_P" + std::to_string(command.Priority());
+        }
+        int32_t m_Next = 0;
+    };
+
+    class CommandListsTest : public ::testing::Test
+    {
+    protected:
+        CommandListsTest()
+        {
+            Korvel::Framework::Core::Messages::Reset();
+            services.RegisterIn(host.DependencyManager());
+            service.SetEventJournal(&journal);
+        }
+        ~CommandListsTest() override
+        {
+            service.DeInitialize();
+            Korvel::Framework::Core::Messages::Reset();
+        }
+
+        template <typename T> std::vector<T*> Registered() const
+        {
+            std::vector<T*> found;
+            for (const auto& command : service.Processor()->AllCommands())
+                if (auto* typed = dynamic_cast<T*>(command.get()))
+                    found.push_back(typed);
+            return found;
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        CommandsTesting::FakeCommandServiceHost host;
+        CommandsTesting::ListServices services;
+        Scripts::Runtime::Commands::CommandService service;
+        StepJournal journal;
+    };
+} // namespace CommandListsTesting
+
+using namespace CommandListsTesting;
+
+TEST_F(CommandListsTest, AFreshStartPlaysTheMapIntroFirstAndADoneIntroIsTakenOutUnplayed)
+{
+    // Also due at the start: the entry tutorial is done, so the cross-promotion popups may come.
+    services.Tutorials.Records["RepairCastle"] = {"RepairCastle", true};
+    service.Initialize(host);
+    Engine::Log::ScopedCapture log;
+    service.GameStarted();
+    ASSERT_FALSE(journal.Steps.empty());
+    EXPECT_EQ(journal.Steps.front(), "plan MapIntroTutorialCommand_P1099");
+    EXPECT_THAT(journal.Steps, ::testing::Contains("run MapIntroTutorialCommand_P1099"));
+    EXPECT_TRUE(log.Contains("would play the tutorial MapIntro (MapIntroTutorialCommand) and finishes"));
+    EXPECT_TRUE(Registered<Scripts::Runtime::Tutorials::MapIntroTutorialCommand>().empty()) << "played once";
+
+    Scripts::Runtime::Commands::CommandService again;
+    StepJournal second;
+    again.SetEventJournal(&second);
+    services.Tutorials.Records["MapIntro"] = {"MapIntro", true};
+    again.Initialize(host);
+    again.GameStarted();
+    EXPECT_THAT(second.Steps, ::testing::Contains("dispose MapIntroTutorialCommand_P1099"));
+    EXPECT_THAT(second.Steps, ::testing::Not(::testing::Contains("run MapIntroTutorialCommand_P1099")));
+    again.DeInitialize();
+}
+
+TEST_F(CommandListsTest, TheHolidayGiftsCheckTheKeyOfTheYearTheListWasBuiltIn)
+{
+    services.Clock.Utc = Engine::DateTime(2025, 12, 30, 10, 0, 0);
+    service.Initialize(host);
+    services.Clock.Utc = Engine::DateTime(2026, 1, 2, 10, 0, 0);
+    const auto christmas = Registered<Scripts::Runtime::Commands::ScreenCommands::ShowChristmasRewardPopupCommand>();
+    const auto newYear = Registered<Scripts::Runtime::Commands::ScreenCommands::ShowNewYearRewardPopupCommand>();
+    ASSERT_EQ(christmas.size(), 1u);
+    ASSERT_EQ(newYear.size(), 1u);
+    EXPECT_EQ(christmas[0]->RewardKey(), "ChristmasReward_2025");
+    EXPECT_EQ(newYear[0]->RewardKey(),
+              Scripts::Runtime::Commands::ScreenCommands::ShowNewYearRewardPopupCommand::NewYearRewardKey(2025));
+}
+
+TEST_F(CommandListsTest, ACommandReadingAServiceTheGameLacksIsLeftOutWithAnErrorAndTheRestStays)
+{
+    CommandsTesting::FakeCommandServiceHost partial;
+    CommandsTesting::ListServices others;
+    others.RegisterIn(partial.DependencyManager(), &others.Competitions);
+    Scripts::Runtime::Commands::CommandService lacking;
+    Engine::Log::ScopedCapture log;
+    lacking.Initialize(partial);
+    std::vector<std::string> names;
+    for (const auto& command : lacking.Processor()->AllCommands())
+        names.push_back(command->CmdName());
+    EXPECT_THAT(names, ::testing::Not(::testing::Contains("CompetitionsTutorialCommand")));
+    EXPECT_THAT(names, ::testing::Contains("MapIntroTutorialCommand"));
+    EXPECT_THAT(names, ::testing::Contains("AdventureShopTutorialCommand"));
+    EXPECT_TRUE(log.Contains("CompetitionsTutorialCommand is left out: CompetitionsActiveCondition needs"));
+    lacking.DeInitialize();
+}

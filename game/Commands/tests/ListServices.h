@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FakeCompetitions.h"
+#include "FakeCrossPromo.h"
+#include "FakeGameStateData.h"
+#include "FakeVersions.h"
+#include "OutsideServiceFakes.h"
+#include "ProgressFakes.h"
+#include "framework/Core/IService.h"
+#include "framework/Core/Services/IDependencyManager.h"
+#include "framework/Testing/ManualClock.h"
+#include "game/Adventure/NoAdventureService.h"
+#include "game/Testing/FakeMapDataManager.h"
+#include "game/Testing/FakeSpellBook.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
+
+#include <vector>
+
+namespace CommandsTesting
+{
+    // Every service the tutorial and start-up lists read, faked, on a fresh profile: no tutorial
+    // done, no map played, no screen holder. A test changes what it looks at.
+    struct ListServices
+    {
+        FakeTutorials Tutorials;
+        Scripts::Testing::ScreenHolderLocatorStub Screens;
+        Scripts::Testing::FakeMapDataManager MapData;
+        MapServiceWithCurrent Maps;
+        FakeCampaigns Campaigns;
+        FakeDungeons Dungeons;
+        Scripts::Testing::InMemoryBattleProgress Progress;
+        FakeSlots Slots;
+        FakeArmy Army;
+        FakeHeroes Heroes;
+        Scripts::Testing::FakeSpellBook SpellBook;
+        Scripts::Testing::FakeWallet Wallet;
+        Scripts::Runtime::Adventure::NoAdventureService Adventure;
+        FakeCompetitions Competitions;
+        FakeVersions Versions;
+        FakeRateUs RateUs;
+        FakeCrossPromo CrossPromo;
+        FakeOfferWall OfferWall;
+        FakeOffers Offers;
+        FakeGameStateData Store;
+        Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime(2025, 6, 1, 12, 0, 0)};
+
+        // All but the one left out.
+        void RegisterIn(Korvel::Framework::Services::IDependencyManager<Korvel::Framework::Core::IService>& services,
+                        const Korvel::Framework::Core::IService* leftOut = nullptr)
+        {
+            const std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>> all{
+                {&Tutorials}, {&Screens}, {&MapData},    {&Maps},      {&Campaigns}, {&Dungeons},  {&Progress},
+                {&Slots},     {&Army},    {&Heroes},     {&SpellBook}, {&Wallet},    {&Adventure}, {&Competitions},
+                {&Versions},  {&RateUs},  {&CrossPromo}, {&OfferWall}, {&Offers},    {&Store},     {&Clock}};
+            for (const auto& service : all)
+                if (service.Instance != leftOut)
+                    services.Register(service);
+        }
+    };
+} // namespace CommandsTesting

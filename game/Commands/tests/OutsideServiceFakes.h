@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/Analytics/IZelvanRateUsService.h"
+#include "game/Firebase/IFirebaseDBService.h"
+#include "game/Rewards/IOfferWallRewardService.h"
+#include "game/Shop/ZelvanSpecialOffersAggregator.h"
+#include <optional>
+#include <vector>
+
+// The offers, the offer wall, the rate-us prompt and the cloud profile as a test sets them.
+namespace CommandsTesting
+{
+    class FakeOffers final : public Scripts::Runtime::Shop::ISpecialOffersAggregator
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeOffers, ISpecialOffersAggregator);
+        // The condition only counts the offers on sale.
+        size_t OnSale = 0;
+
+        void AddOfferSystem(std::shared_ptr<Scripts::Runtime::Shop::SpecialOfferScheduler>, Engine::DateTime) override
+        {
+        }
+        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override
+        {
+            return std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*>(OnSale, nullptr);
+        }
+    };
+
+    class FakeOfferWall final : public Scripts::Runtime::Rewards::IOfferWallRewardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeOfferWall, IOfferWallRewardService);
+        int64_t Credits = 0;
+        int64_t GetOfferwallCredits() const override { return Credits; }
+    };
+
+    class FakeRateUs final : public Scripts::Runtime::Analytics::IZelvanRateUsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeRateUs, IZelvanRateUsService);
+        bool Show = false;
+        bool Cooldown = false;
+        mutable int CooldownAsked = 0;
+        bool ShouldShow() const override { return Show; }
+        bool CooldownExpired() const override
+        {
+            ++CooldownAsked;
+            return Cooldown;
+        }
+    };
+
+    class FakeCloudProfile final : public Scripts::Runtime::Firebase::IFirebaseDBService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeCloudProfile, IFirebaseDBService);
+        std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> Previous;
+        std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override
+        {
+            return Previous;
+        }
+    };
+} // namespace CommandsTesting

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "game/Campaing/ICampaignService.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
+#include "game/Dungeons/IDungeonService.h"
+#include "game/HeroCards/CardsPlayerHero.h"
+#include "game/Map/MapInstance.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Testing/ChestSlotsServiceStub.h"
+#include "game/Testing/MapServiceStub.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Tutorials/ITutorialManager.h"
+#include "game/Tutorials/TutorialData.h"
+#include "game/Units/UnitArmy.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The player's progress as the conditions read it, set by a test.
+namespace CommandsTesting
+{
+    using Scripts::Cards::CardsPlayerHero;
+
+    class FakeTutorials final : public Scripts::Runtime::Tutorials::ITutorialManager,
+                                public Scripts::Runtime::Tutorials::ITutorialDataStorage
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeTutorials, ITutorialManager, ITutorialDataStorage);
+        std::map<std::string, Scripts::Runtime::Tutorials::TutorialData> Records;
+        bool Running = false;
+
+        const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
+        {
+            auto found = Records.find(id);
+            return found != Records.end() ? &found->second : nullptr;
+        }
+        bool EntryTutorialCompleted() const override
+        {
+            const auto* data = GetTutorialData(Scripts::Runtime::Tutorials::RepairCastle);
+            return data != nullptr && data->Completed;
+        }
+        bool IsTutorialRunning() const override { return Running; }
+    };
+
+    class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeCampaigns, ICampaignService);
+        std::vector<Scripts::Runtime::Campaing::CampaignInfo> All;
+
+        std::vector<Scripts::Runtime::Campaing::CampaignInfo> Campaigns() const override { return All; }
+        const Scripts::Runtime::Campaing::CampaignInfo* GetCampaign(int32_t id) const override
+        {
+            for (const auto& campaign : All)
+                if (campaign.CampaingId == id)
+                    return &campaign;
+            return nullptr;
+        }
+    };
+
+    // Dungeon records, rewards and chests by id; the claims recorded are listed.
+    class FakeDungeons final : public Scripts::Runtime::Dungeons::IDungeonService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeDungeons, IDungeonService);
+        using DungeonData = Scripts::Runtime::Dungeons::DungeonData;
+        std::map<int32_t, DungeonData> Records;
+        std::map<int32_t, std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>>
+            Rewards;
+        std::map<int32_t, std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>> Chests;
+        std::vector<int32_t> Claimed;
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnUpdate() override {}
+        void OnStart() override {}
+        int32_t CurrentDungeon() const override { return -1; }
+        std::optional<std::vector<DungeonData*>> GetDungeons(Scripts::Runtime::Map::DungeonClass) override
+        {
+            return std::nullopt;
+        }
+        DungeonData* GetDungeon(int32_t id) override
+        {
+            auto found = Records.find(id);
+            return found != Records.end() ? &found->second : nullptr;
+        }
+        Engine::Task<> EnterDungeon(int32_t) override { co_return; }
+        bool UnlockDungeon(int32_t) override { return false; }
+        void SetDungeonAccessible(int32_t) override {}
+        void DungeonFinished(int32_t) override {}
+        void CelebrationDone(int32_t) override {}
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> GetRewardPreview(
+            int32_t) override
+        {
+            return {};
+        }
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
+            int32_t id) override
+        {
+            return Rewards[id];
+        }
+        bool IsActive() override { return false; }
+        void RewardWasClaimed(int32_t id) override { Claimed.push_back(id); }
+        bool TryGetRewardChest(int32_t id,
+                               std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>& chest) override
+        {
+            auto found = Chests.find(id);
+            chest = found != Chests.end() ? found->second : nullptr;
+            return chest != nullptr;
+        }
+        Miskana::Settings::DungeonSettings* GetSettings(int32_t) override { return nullptr; }
+        bool IsFinished(int32_t) override { return false; }
+    };
+
+    // The slots that hold a chest, and which slots were asked about.
+    class FakeSlots final : public Scripts::Testing::ChestSlotsServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeSlots, ChestSlotsServiceStub);
+        std::set<int32_t> Filled;
+        mutable std::vector<int32_t> Asked;
+
+        bool HaveEmptySlot() const override { return Filled.size() < 4; }
+        bool IsSlotFilled(int32_t index) const override
+        {
+            Asked.push_back(index);
+            return Filled.contains(index);
+        }
+    };
+
+    class MapServiceWithCurrent final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(MapServiceWithCurrent, MapServiceStub);
+        std::unique_ptr<Scripts::Runtime::Map::MapInstance> Current;
+        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return Current.get(); }
+    };
+
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, PlayerHeroesStub);
+        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
+        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
+    };
+
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, PlayerArmyStub);
+        Scripts::Runtime::Units::UnitCardArmy Pool;
+        Scripts::Testing::PlayerArmyHealingStub HealingPart;
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> Cards;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return Cards; }
+    };
+} // namespace CommandsTesting
