@@ -57,7 +57,7 @@ namespace GoalTests
                 [this](const void* sender, GoalValue<Goal>& goal)
                 { m_Events.push_back((sender == m_Current ? "claimed " : "? ") + std::to_string(goal.Id())); });
             system->OnGoalsReset().Add([this](const void*) { m_Events.push_back("reset"); });
-            m_Current = system.get();
+            m_Current = TestGoalSystem::Identity(*system);
             system->OnStart();
             return system;
         }

@@ -59,7 +59,7 @@
 #include "game/PlayerSetup/PlayerSetupTypes.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
-#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"

@@ -2,7 +2,7 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/IDependencyManager.h"
-#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
 namespace Scripts::Runtime::Boothstrap

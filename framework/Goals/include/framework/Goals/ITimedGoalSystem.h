@@ -33,5 +33,8 @@ namespace Korvel::Framework::Goals
         virtual Engine::Event<const void*>& OnGoalsReset() = 0;
         // False for a goal not finished or already claimed.
         virtual bool ClaimGoal(GoalValue<G>& goal) = 0;
+
+        // The sender the system's events carry.
+        static const void* Identity(const ITimedGoalSystem& system) { return &system; }
     };
 } // namespace Korvel::Framework::Goals

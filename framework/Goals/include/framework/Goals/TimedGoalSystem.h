@@ -91,7 +91,7 @@ namespace Korvel::Framework::Goals
                 return false;
             goal.Value.IsClaimed = true;
             Save();
-            m_OnGoalClaimed.Invoke(this, goal);
+            m_OnGoalClaimed.Invoke(this->Identity(*this), goal);
             return true;
         }
 
@@ -132,7 +132,7 @@ namespace Korvel::Framework::Goals
             goal.OnFinished.Add(typename GoalValue<G>::Handler::Handler(this, &TimedGoalSystem::GoalFinished));
         }
 
-        void GoalFinished(const void*, GoalValue<G>& goal) { m_OnGoalFinished.Invoke(this, goal); }
+        void GoalFinished(const void*, GoalValue<G>& goal) { m_OnGoalFinished.Invoke(this->Identity(*this), goal); }
 
         void StartSetup()
         {
@@ -160,7 +160,7 @@ namespace Korvel::Framework::Goals
             if (!m_Active && TimeToRefresh() < Engine::TimeSpan())
             {
                 ResetGoals();
-                m_OnGoalsReset.Invoke(this);
+                m_OnGoalsReset.Invoke(this->Identity(*this));
             }
         }
 
