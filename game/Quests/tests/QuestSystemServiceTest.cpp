@@ -6,6 +6,7 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/QuestFinishedArgs.h"
+#include "game/Quests/GoalConditions/ProgressGoalConditions.h"
 #include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/Testing/FakeRemoteConfig.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -137,5 +138,24 @@ namespace QuestTests
         EXPECT_EQ(Ids(service->DailyQuests()), (std::vector<int32_t>{1, 2}));
         EXPECT_FALSE(service->DailyQuests().ActiveGoals()[1]->Value.IsFinished) << "its progress was not kept";
         EXPECT_TRUE(service->DailyQuests().ActiveGoals()[0]->Value.IsFinished);
+    }
+
+    TEST_F(QuestSystemServiceTest, TheClaimedDailyQuestsCountFallsToZeroAtTheReset)
+    {
+        auto service = Start();
+        auto claimed = Engine::DataAsset::Create<Scripts::Game::GoalConditions::DailyGoalsFinishedCondition>();
+        claimed->Initialize(*m_Context);
+        m_Wins->Counter = 9;
+        service->OnUpdate();
+        auto& daily = service->DailyQuests();
+        EXPECT_EQ(claimed->GetGoalConditionValue(), 0) << "finished is not claimed";
+        daily.ClaimGoal(*daily.ActiveGoals()[0]);
+        daily.ClaimGoal(*daily.ActiveGoals()[1]);
+        EXPECT_EQ(claimed->GetGoalConditionValue(), 2);
+
+        m_Clock.Advance(Engine::TimeSpan::FromDays(1.5));
+        m_Clock.Frame = 10;
+        service->OnUpdate();
+        EXPECT_EQ(claimed->GetGoalConditionValue(), 0);
     }
 } // namespace QuestTests
