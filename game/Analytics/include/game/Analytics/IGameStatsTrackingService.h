@@ -26,6 +26,8 @@ namespace Scripts::Runtime::Analytics
     public:
         ENGINE_DECLARE_BASES(EmptyGameStatsTrackingService, IGameStatsTrackingService);
 
+        EmptyGameStatsTrackingService();
+
         const TrackingStatistics& GameStats() const override { return m_Stats; }
         const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const override { return m_Stats.UnitsUsed; }
         const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const override { return m_Stats.HerosUsed; }

@@ -24,6 +24,8 @@ namespace Scripts::Game::GoalConditions
     class UseHeroCondition : public Engine::DataAssetOf<UseHeroCondition, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UseHeroCondition, GameStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
 
         Engine::AssetLink<External_Assets::HexCombat::Scripts::Core::Players::Hero> Hero;
@@ -33,6 +35,8 @@ namespace Scripts::Game::GoalConditions
     class UseUnitsCondition : public Engine::DataAssetOf<UseUnitsCondition, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UseUnitsCondition, GameStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
 
         Engine::AssetLink<Scripts::Cards::UnitCard> Unit;
@@ -62,6 +66,8 @@ namespace Scripts::Game::GoalConditions
     class UnitUsedDynamicCondition : public Engine::DataAssetOf<UnitUsedDynamicCondition, UnitCategoryCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UnitUsedDynamicCondition, UnitCategoryCondition);
+
         int32_t GetGoalConditionValue() override;
     };
 
@@ -69,6 +75,8 @@ namespace Scripts::Game::GoalConditions
     class UnitsKilledDynamicCondition : public Engine::DataAssetOf<UnitsKilledDynamicCondition, UnitCategoryCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UnitsKilledDynamicCondition, UnitCategoryCondition);
+
         int32_t GetGoalConditionValue() override;
     };
 
@@ -77,6 +85,8 @@ namespace Scripts::Game::GoalConditions
         : public Engine::DataAssetOf<UseDifferentFractionsInSession, GameCardStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UseDifferentFractionsInSession, GameCardStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
     };
 
@@ -85,6 +95,8 @@ namespace Scripts::Game::GoalConditions
         : public Engine::DataAssetOf<UseDifferentFractionsHeroesInSession, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(UseDifferentFractionsHeroesInSession, GameStatsGoalCondition);
+
         void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
         int32_t GetGoalConditionValue() override;
 

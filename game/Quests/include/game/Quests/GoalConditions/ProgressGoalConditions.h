@@ -72,6 +72,8 @@ namespace Scripts::Game::GoalConditions
     class Name : public Engine::DataAssetOf<Name, QuestsClaimedCondition>                                              \
     {                                                                                                                  \
     public:                                                                                                            \
+        ENGINE_DECLARE_BASES(Name, QuestsClaimedCondition);                                                            \
+                                                                                                                       \
         Name() : Engine::DataAssetOf<Name, QuestsClaimedCondition>(period) {}                                          \
                                                                                                                        \
     private:                                                                                                           \

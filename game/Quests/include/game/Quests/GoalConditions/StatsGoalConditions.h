@@ -20,6 +20,8 @@ namespace Scripts::Game::GoalConditions
     class Name : public Engine::DataAssetOf<Name, GameStatsGoalCondition>                                              \
     {                                                                                                                  \
     public:                                                                                                            \
+        ENGINE_DECLARE_BASES(Name, GameStatsGoalCondition);                                                            \
+                                                                                                                       \
         int32_t GetGoalConditionValue() override                                                                       \
         {                                                                                                              \
             const TrackingStatistics& stats = Stats();                                                                 \
@@ -54,6 +56,8 @@ namespace Scripts::Game::GoalConditions
     class ChestOpenedCondition : public Engine::DataAssetOf<ChestOpenedCondition, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(ChestOpenedCondition, GameStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
 
         std::vector<Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>> ChestTypes;
@@ -63,6 +67,8 @@ namespace Scripts::Game::GoalConditions
     class ClaimedGoalCondition : public Engine::DataAssetOf<ClaimedGoalCondition, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(ClaimedGoalCondition, GameStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
 
         Engine::AssetLink<Korvel::Framework::Goals::Goal> Goal;
@@ -72,6 +78,8 @@ namespace Scripts::Game::GoalConditions
     class CurrencySpentGoalCondition : public Engine::DataAssetOf<CurrencySpentGoalCondition, GameStatsGoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(CurrencySpentGoalCondition, GameStatsGoalCondition);
+
         int32_t GetGoalConditionValue() override;
 
         Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> Currency;
@@ -82,6 +90,8 @@ namespace Scripts::Game::GoalConditions
         : public Engine::DataAssetOf<LevelsCompletedGoalCondition, Korvel::Framework::Goals::GoalCondition>
     {
     public:
+        ENGINE_DECLARE_BASES(LevelsCompletedGoalCondition);
+
         int32_t GetGoalConditionValue() override { return 0; }
 
     private:
