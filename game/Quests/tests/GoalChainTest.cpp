@@ -7,6 +7,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Quests/GoalViews.h"
 #include "game/Quests/ZelvanGoalSystem.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/ChestRollsRecorder.h"
@@ -189,5 +190,20 @@ namespace QuestTests
         ClaimActive(*chain);
         EXPECT_EQ(chain->ActiveGoal, 3);
         EXPECT_NE(ZelvanGoalSystem::GetActiveGoal(), nullptr);
+    }
+
+    TEST_F(GoalChainTest, TheChainsBarShowsTheActiveGoalAndHidesOnceTheChainHasEnded)
+    {
+        auto* chain = Chain({Quest(1)});
+        auto* bar = Engine::SceneObject::Create("Bar")->AddComponent<Scripts::Runtime::Quests::ZelvanGoalFillBar>();
+        bar->Label = Engine::SceneObject::Create("Label", bar->Owner())->AddComponent<Engine::UI::Text>();
+        bar->UpdateGoal();
+        EXPECT_TRUE(bar->Owner()->ActiveSelf());
+        EXPECT_EQ(bar->Label->GetText(), "Quest 1");
+        EXPECT_EQ(bar->activeGoal, 1);
+
+        ClaimActive(*chain);
+        bar->UpdateGoal();
+        EXPECT_FALSE(bar->Owner()->ActiveSelf());
     }
 } // namespace QuestTests

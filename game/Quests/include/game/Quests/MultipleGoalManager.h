@@ -1,22 +1,10 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Random.h"
-#include "framework/Core/Guard.h"
-#include "framework/Core/IContext.h"
-#include "framework/Core/IInitializable.h"
-#include "framework/Core/IService.h"
-#include "framework/Core/IStarteable.h"
-#include "framework/Core/IUpdateable.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Goals/GoalRecords.h"
-#include "framework/Goals/GoalValue.h"
-#include "framework/Persistence/IPersistenceManager.h"
-#include "framework/Persistence/IPersistentObject.h"
-#include "game/Timers/ITimer.h"
-#include "game/Timers/ITimersManager.h"
+#include "game/Quests/GoalsComponent.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,20 +16,13 @@ namespace Scripts::Runtime::Quests
     // A board of a few goals drawn from a pool: a claimed goal stays until the refresh timer runs
     // out, then another goal of the pool not on the board takes its place. A subclass names the
     // save key.
-    template <typename T>
-    class MultipleGoalManager : public Engine::Component,
-                                public Korvel::Framework::Core::IService,
-                                public Korvel::Framework::Core::IInitializable<Korvel::Framework::Core::IGameContext>,
-                                public Korvel::Framework::Core::IStarteable,
-                                public Korvel::Framework::Core::IUpdateable,
-                                public virtual Korvel::Framework::Persistence::IPersistentDataObject<
-                                    std::shared_ptr<Korvel::Framework::Goals::GoalSystem>>
+    template <typename T> class MultipleGoalManager : public GoalsComponent<T, Korvel::Framework::Goals::GoalSystem>
     {
+        using Base = GoalsComponent<T, Korvel::Framework::Goals::GoalSystem>;
+
     public:
-        using Record = std::shared_ptr<Korvel::Framework::Goals::GoalSystem>;
-        using Goal = Korvel::Framework::Goals::GoalValue<T>;
-        using GoalEvent = typename Goal::Handler;
-        using TimerEvent = Engine::Event<Timers::ITimer&, Engine::TimeSpan>;
+        using typename Base::Goal;
+        using typename Base::Record;
 
         bool Active = true;
         int32_t ActiveGoalsNumber = 3;
@@ -49,51 +30,23 @@ namespace Scripts::Runtime::Quests
         // The pool; goals drawn onto the board leave it for the rest of the run.
         std::vector<Engine::AssetLink<T>> Goals;
 
-        GoalEvent OnGoalClaimed, OnGoalDropped, OnGoalAdded, OnGoalFinished, OnGoalReset;
-
-        const std::vector<std::shared_ptr<Goal>>& ActiveGoals() const { return m_ActiveGoals; }
-        Timers::ITimer* GetTimer() const { return myTimer.get(); }
         std::shared_ptr<Goal> GetActive(size_t index) const
         {
             return index < m_ActiveGoals.size() ? m_ActiveGoals[index] : nullptr;
         }
 
-        void Initialize(Korvel::Framework::Core::IGameContext& context) override
-        {
-            auto& locator = context.ServiceLocator();
-            m_PersistenceManager = locator.template Get<Korvel::Framework::Persistence::IPersistenceManager>();
-            m_TimersManager = locator.template Get<Timers::ITimersManager>();
-            Korvel::Framework::Core::Guard::ThrowIfNull(m_PersistenceManager, "Initialize", __FILE__, __LINE__);
-            RegisterToManager(*m_PersistenceManager);
-        }
-        void DeInitialize() override { Save(); }
-
-        // The refresh timer is asked for here, once the timers manager has loaded its saved timers.
         void OnStart() override
         {
-            Load();
+            this->Load();
             Active = Active && !m_ActiveGoals.empty();
             if (static_cast<int32_t>(m_ActiveGoals.size()) < ActiveGoalsNumber)
                 for (auto& goal : Take(ActiveGoalsNumber - static_cast<int32_t>(m_ActiveGoals.size())))
                     m_ActiveGoals.push_back(std::move(goal));
-            for (const auto& goal : m_ActiveGoals)
-                goal->OnFinished.Add(typename GoalEvent::Handler(this, &MultipleGoalManager::GoalFinished));
-            myTimer = m_TimersManager->CreateTimer("MultipleGoalSystem" + this->Key(), RefreshQuestTimer.TimeSpan());
-            myTimer->OnTimerExpired().Add(typename TimerEvent::Handler(this, &MultipleGoalManager::TimerExpired));
+            this->ReportFinishedGoals();
+            this->CreateTimer("MultipleGoalSystem" + this->Key(), RefreshQuestTimer.TimeSpan());
             if (std::any_of(m_ActiveGoals.begin(), m_ActiveGoals.end(),
                             [](const auto& goal) { return goal->Value.IsClaimed; }))
                 myTimer->Start();
-        }
-
-        void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager) override
-        {
-            manager.template Register<Record>(*this);
-        }
-        void Save() override { m_PersistenceManager->template Save<Record>(*this); }
-        void Load() override
-        {
-            if (!m_PersistenceManager->template IsLoaded<Record>(*this))
-                m_PersistenceManager->template Load<Record>(*this);
         }
 
         void OnUpdate() override
@@ -111,11 +64,10 @@ namespace Scripts::Runtime::Quests
             goal.Value.IsClaimed = true;
             if (!myTimer->Running())
                 myTimer->Restart(RefreshQuestTimer.TimeSpan());
-            Save();
-            OnGoalClaimed.Invoke(this, goal);
+            this->Save();
+            this->OnGoalClaimed.Invoke(this, goal);
             return true;
         }
-        virtual bool IsClaimed(const Goal& goal) const { return goal.Value.IsClaimed; }
 
         // Each board goal back to fresh; saved at the next save.
         virtual void Reset()
@@ -123,12 +75,12 @@ namespace Scripts::Runtime::Quests
             for (const auto& goal : m_ActiveGoals)
             {
                 goal->Reset();
-                OnGoalReset.Invoke(this, *goal);
+                this->OnGoalReset.Invoke(this, *goal);
             }
         }
 
         // One claimed goal replaced per refresh period that has passed.
-        virtual void TimerExpired(Timers::ITimer&, Engine::TimeSpan timeFromExpired)
+        void OnTimerExpired(Timers::ITimer&, Engine::TimeSpan timeFromExpired) override
         {
             auto claimed = Claimed();
             if (claimed.empty())
@@ -162,15 +114,15 @@ namespace Scripts::Runtime::Quests
             if (candidates.empty())
             {
                 (*at)->Reset();
-                OnGoalReset.Invoke(this, **at);
+                this->OnGoalReset.Invoke(this, **at);
                 return;
             }
-            OnGoalDropped.Invoke(this, goal);
+            this->OnGoalDropped.Invoke(this, goal);
             const auto& picked =
                 candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
             *at = std::make_shared<Goal>(picked, Korvel::Framework::Goals::GoalDynamicValue::Fresh(picked->Id()));
             (*at)->Update();
-            OnGoalAdded.Invoke(this, **at);
+            this->OnGoalAdded.Invoke(this, **at);
         }
 
         virtual std::string GetCaption(const T& goal) const { return goal.GoalName(); }
@@ -216,7 +168,8 @@ namespace Scripts::Runtime::Quests
         const std::vector<Engine::AssetLink<T>>& Pool() const { return m_Pool; }
 
     private:
-        void GoalFinished(const void*, Goal& goal) { OnGoalFinished.Invoke(this, goal); }
+        using Base::m_ActiveGoals;
+        using Base::myTimer;
 
         std::vector<std::shared_ptr<Goal>> Claimed() const
         {
@@ -243,10 +196,6 @@ namespace Scripts::Runtime::Quests
             return taken;
         }
 
-        std::vector<std::shared_ptr<Goal>> m_ActiveGoals;
         std::vector<Engine::AssetLink<T>> m_Pool;
-        std::shared_ptr<Timers::ITimer> myTimer;
-        Korvel::Framework::Persistence::IPersistenceManager* m_PersistenceManager = nullptr;
-        Timers::ITimersManager* m_TimersManager = nullptr;
     };
 } // namespace Scripts::Runtime::Quests
