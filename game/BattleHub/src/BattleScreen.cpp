@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Shortcuts.h"
@@ -25,7 +26,6 @@
 #include "game/BattleHub/SettingsPopup.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
-#include "game/BoothstrapCore/StandIns.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/Challenges/IChallengesService.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
@@ -36,6 +36,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Player/IPlayerDetails.h"
 #include "game/Player/IPlayerSettingsService.h"
+#include "game/Quests/ZelvanGoalSystem.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
@@ -554,10 +555,14 @@ namespace Scripts::Runtime::Screens
             holder->Show(Popups::LargeUpdatePopup::ID, true);
     }
 
+    // The goal chain starts over: its saved record goes, and its goals are fresh again.
     void BattleScreen::ClearClick()
     {
-        Boothstrap::StandIns::Say("goals", "the real hub would delete the goal manager's saved goals and reset "
-                                           "them; there is no goal manager yet");
+        auto* chain = Quests::ZelvanGoalSystem::Chain::Instance();
+        if (chain == nullptr)
+            return;
+        Engine::Storage::Prefs::DeleteKey(chain->Key());
+        chain->Reset();
     }
 
     void BattleScreen::ShowLeaveGamePopup()

@@ -3,6 +3,10 @@
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Testing/FakePlayerSettings.h"
 
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestPrefs.h"
+#include "game/Quests/ZelvanGoalSystem.h"
+
 using namespace HolderTesting;
 
 namespace
@@ -646,4 +650,26 @@ TEST_F(BattleScreenTest, AButtonWhoseScreenHasNoTemplateIsNotShownAndTheOthersSt
     EXPECT_TRUE(hub->ArenaInfoButton->Owner()->ActiveSelf()) << "the arena panel still shows the arena";
     EXPECT_FALSE(hub->ArenaInfoButton->Enabled()) << "but it opens nothing";
     EXPECT_TRUE(hub->BattleButton->Owner()->ActiveSelf());
+}
+
+TEST_F(HubTest, TheClearButtonStartsTheGoalChainOver)
+{
+    Engine::Storage::Testing::ScopedPrefs prefs;
+    auto* chain = Engine::SceneObject::Create("Goals")->AddComponent<Scripts::Runtime::Quests::ZelvanGoalSystem>();
+    chain->PersistentDataKey = "Goal_Chain";
+    for (int32_t id : {1, 2})
+    {
+        auto goal = Engine::DataAsset::Create<Scripts::Runtime::Quests::ZelvanGoal>();
+        goal->SetId(id);
+        chain->Goals.emplace_back(goal);
+    }
+    chain->Init();
+    chain->ActiveGoal = -1;
+    chain->ActiveGoals[0].IsFinished = true;
+    Engine::Storage::Prefs::SetString("Goal_Chain", "{}");
+
+    Press("ClearGoals");
+    EXPECT_FALSE(Engine::Storage::Prefs::HasKey("Goal_Chain"));
+    EXPECT_EQ(chain->ActiveGoal, 1);
+    EXPECT_FALSE(chain->ActiveGoals[0].IsFinished);
 }

@@ -59,7 +59,7 @@
 #include "game/PlayerSetup/PlayerSetupTypes.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
-#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Quests/QuestTypes.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"
@@ -369,7 +369,7 @@ namespace Scripts::Runtime::Boothstrap
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
         Engine::DataAssetTypes::Register<TimedEvents::MultipleTimedEventSetting>("MultipleTimedEventSetting");
-        Engine::DataAssetTypes::Register<Quests::ZelvanGoalSettings>("ZelvanGoalSettings");
+        Quests::RegisterQuestTypes();
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();
         Scripts::Runtime::Units::RegisterUnitBattleTypes();

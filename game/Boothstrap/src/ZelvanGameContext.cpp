@@ -21,6 +21,7 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Analytics/GoogleConsentService.h"
+#include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/BattleHub/BattleScreen.h"
@@ -110,6 +111,7 @@ namespace Scripts::Runtime::Boothstrap
         std::shared_ptr<Commands::Commands::NoInternetCommand> NoInternetCommand;
         std::unique_ptr<RemoteConfig::ZelvanRemoteConfigService> RemoteConfig;
         std::unique_ptr<Analytics::AnalyticsService> Analytics;
+        std::unique_ptr<Analytics::EmptyGameStatsTrackingService> GameStats;
         std::shared_ptr<Analytics::AppsFlyerSettings> AppsFlyerSettings;
         std::vector<Engine::ObjectRef<IServiceInstaller<IZelvanGameContext>>> IndependentServicesInstaller;
         std::vector<Engine::ObjectRef<Korvel::Framework::Core::IUpdateable>> Updates;
@@ -472,6 +474,8 @@ namespace Scripts::Runtime::Boothstrap
         running.Analytics = std::make_unique<Analytics::AnalyticsService>(running.AppsFlyerSettings.get());
         running.Analytics->EnsureBackendsCreated();
         container.Register(Descriptor(running.Analytics.get()));
+        running.GameStats = std::make_unique<Analytics::EmptyGameStatsTrackingService>();
+        container.Register(Descriptor(running.GameStats.get()));
         {
             Analytics::AnalyticsEvent appStart = running.Analytics->Event("app_start");
             appStart.AddParam("build", BUILD)

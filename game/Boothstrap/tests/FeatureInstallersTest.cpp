@@ -28,7 +28,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Players/UnitGenerator.h"
-#include "game/Quests/ZelvanQuestSystem.h"
+#include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
@@ -706,10 +706,12 @@ TEST_F(FeatureInstallersTest, TheQuestServicesTakeTheirGoalsInPeriodOrder)
     ASSERT_TRUE(m_Context.IsAt<Quests::BattlePassQuestSystemService>(1));
     auto* quests = m_Context.RegisteredAt<Quests::ZelvanQuestSystemService>(0);
     auto* pass = m_Context.RegisteredAt<Quests::BattlePassQuestSystemService>(1);
-    EXPECT_EQ(quests->Daily().Settings(), goals[0].get());
-    EXPECT_EQ(quests->Weekly().Settings(), goals[1].get());
-    EXPECT_EQ(quests->Monthly().Settings(), goals[2].get());
-    EXPECT_EQ(pass->Daily().Settings(), goals[3].get());
-    EXPECT_EQ(pass->Weekly().Settings(), goals[4].get());
-    EXPECT_EQ(pass->Season().Settings(), goals[5].get());
+    auto settingsOf = [](const Quests::IZelvanQuestSystem& system)
+    { return dynamic_cast<const Quests::ZelvanQuestSystem&>(system).GoalSettings(); };
+    EXPECT_EQ(settingsOf(quests->DailyQuests()), goals[0].get());
+    EXPECT_EQ(settingsOf(quests->WeeklyQuests()), goals[1].get());
+    EXPECT_EQ(settingsOf(quests->MonthlyQuest()), goals[2].get());
+    EXPECT_EQ(settingsOf(pass->Daily()), goals[3].get());
+    EXPECT_EQ(settingsOf(pass->Weekly()), goals[4].get());
+    EXPECT_EQ(settingsOf(pass->Season()), goals[5].get());
 }

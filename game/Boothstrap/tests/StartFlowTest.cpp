@@ -125,20 +125,20 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
         registered.push_back(LastName(entry.Type()->Name()));
     EXPECT_THAT(
         registered,
-        ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                    "PrioritizedRecordingService", "RecordingService", "CountingService", "GameStateDataService",
-                    "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService", "CommandService",
-                    "BattleProgressService", "UnitsHealthTimersSystem", "VeyraInputService",
-                    "VeyraPersistentDataPathProvider", "VeyraRandomService", "VersionUpdateService",
-                    "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator", "ArmyAutoHealService",
-                    "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService", "PreFightPopupPrompt",
-                    "NoAdventureService", "NoPerksService", "DollarConversionService",
-                    "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService",
-                    "FirebaseService", "BackendService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-                    "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-                    "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService",
-                    "DungeonService", "CampaignService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-                    "CountingService", "AnalyticsService", "ZelvanScreenHolder", "RecordingSceneService"));
+        ElementsAre(
+            "ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService", "PrioritizedRecordingService",
+            "RecordingService", "CountingService", "GameStateDataService", "CurrenciesProcessingService",
+            "ProfileAvatarInventoryService", "TutorialService", "CommandService", "BattleProgressService",
+            "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
+            "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
+            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
+            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
+            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "FirebaseService",
+            "BackendService", "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "CampaignService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -521,7 +521,8 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     EXPECT_THAT(info,
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                             "#### ROI360: False", "POST /public/auth/token",
-                            "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
+                            "Local stand-ins in use: consent, cloud SDK, shop card offers, game statistics, analytics, "
+                            "asset delivery, "
                             "tutorials, "
                             "cloud save, campaigns."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";

@@ -1,6 +1,7 @@
 #include "game/Quests/ZelvanQuestSystem.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 
-#include "game/BoothstrapCore/StandIns.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 
 #include <stdexcept>
 
@@ -8,35 +9,52 @@ namespace Scripts::Runtime::Quests
 {
     namespace
     {
-        std::shared_ptr<ZelvanQuestSystem> Required(std::shared_ptr<ZelvanQuestSystem> system)
+        std::shared_ptr<ZelvanGoalSettings> Required(std::shared_ptr<ZelvanGoalSettings> settings)
         {
-            if (system == nullptr)
-                throw std::invalid_argument("A quest service needs each of its three quest systems.");
-            return system;
+            if (settings == nullptr)
+                throw std::invalid_argument("A quest system needs its goal settings.");
+            return settings;
         }
     } // namespace
 
-    ZelvanQuestSystem::ZelvanQuestSystem(std::shared_ptr<ZelvanGoalSettings> settings) : m_Settings(std::move(settings))
+    ZelvanQuestSystem::ZelvanQuestSystem(std::shared_ptr<ZelvanGoalSettings> settings)
+        : TimedGoalSystem(Required(settings)), m_GoalSettings(settings), m_Key(settings->PersistenceKey)
     {
     }
 
-    ZelvanQuestSystemService::ZelvanQuestSystemService(std::shared_ptr<ZelvanQuestSystem> dailyQuests,
-                                                       std::shared_ptr<ZelvanQuestSystem> weeklyQuests,
-                                                       std::shared_ptr<ZelvanQuestSystem> monthlyQuest)
-        : m_Daily(Required(std::move(dailyQuests))), m_Weekly(Required(std::move(weeklyQuests))),
-          m_Monthly(Required(std::move(monthlyQuest)))
+    void ZelvanQuestSystem::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        Boothstrap::StandIns::Say("quests", "the real service would track and reward the daily, weekly and monthly "
-                                            "quest goals");
+        TimedGoalSystem::Initialize(context);
+        m_RemoteConfig = context.ServiceLocator().Get<RemoteConfig::IZelvanRemoteConfigService>();
+        for (const auto& goal : m_GoalSettings->Goals)
+            if (goal)
+                goal->Initialize(context);
     }
 
-    BattlePassQuestSystemService::BattlePassQuestSystemService(std::shared_ptr<ZelvanQuestSystem> dailyQuests,
-                                                               std::shared_ptr<ZelvanQuestSystem> weeklyQuests,
-                                                               std::shared_ptr<ZelvanQuestSystem> monthlyQuest)
-        : m_Daily(Required(std::move(dailyQuests))), m_Weekly(Required(std::move(weeklyQuests))),
-          m_Season(Required(std::move(monthlyQuest)))
+    void ZelvanQuestSystem::DeInitialize()
     {
-        Boothstrap::StandIns::Say("battle pass quests", "the real service would track and reward the battle pass's "
-                                                        "daily, weekly and season quest goals");
+        TimedGoalSystem::DeInitialize();
+        for (const auto& goal : m_GoalSettings->Goals)
+            if (goal)
+                goal->DeInitialize();
+    }
+
+    void ZelvanQuestSystem::CreateGoals(const Korvel::Framework::Goals::TimedGoalData* loadedData)
+    {
+        TimedGoalSystem::CreateGoals(loadedData);
+        if (!Applies(loadedData))
+            return;
+        const RemoteConfig::RemoteConfiguration* config =
+            m_RemoteConfig != nullptr ? m_RemoteConfig->Config() : nullptr;
+        const bool adventures = config != nullptr && config->AdventureEnabled;
+        m_ActiveGoals.clear();
+        for (const auto& link : m_GoalSettings->Goals)
+        {
+            std::shared_ptr<ZelvanGoal> goal = link.Shared();
+            if (goal == nullptr || (goal->IsAdventureOnly && !adventures))
+                continue;
+            m_ActiveGoals.push_back(std::make_shared<Korvel::Framework::Goals::GoalValue<ZelvanGoal>>(
+                goal, SavedOrFresh(*loadedData, goal->Id())));
+        }
     }
 } // namespace Scripts::Runtime::Quests

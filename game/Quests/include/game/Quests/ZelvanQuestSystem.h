@@ -1,69 +1,45 @@
 #pragma once
 
-#include "engine/assets/DataAsset.h"
-#include "engine/core/TypeInfo.h"
-#include "framework/Core/IService.h"
+#include "framework/Goals/TimedGoalSystem.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Quests/ZelvanGoalSettings.h"
 
 #include <memory>
 #include <string>
 
+namespace Scripts::Runtime::RemoteConfig
+{
+    class IZelvanRemoteConfigService;
+}
+
 namespace Scripts::Runtime::Quests
 {
-    // Designer asset: the goals of one quest period. The goals come with the quests.
-    class ZelvanGoalSettings : public Engine::DataAssetOf<ZelvanGoalSettings>
+    class IZelvanQuestSystem
+        : public virtual Korvel::Framework::Goals::ITimedGoalSystem<Boothstrap::IZelvanGameContext, ZelvanGoal>
     {
     };
 
-    // The quests of one period (a day, a week...), as far as the start needs them.
+    // The quests of one period (a day, a week...). Adventure-only quests drop out of a set
+    // rebuilt from saved data while adventures are off.
     class ZelvanQuestSystem final
+        : public Korvel::Framework::Goals::TimedGoalSystem<Boothstrap::IZelvanGameContext, ZelvanGoal>,
+          public IZelvanQuestSystem
     {
     public:
         explicit ZelvanQuestSystem(std::shared_ptr<ZelvanGoalSettings> settings);
 
-        const ZelvanGoalSettings* Settings() const { return m_Settings.get(); }
+        std::string Key() const override { return m_Key; }
+        const ZelvanGoalSettings* GoalSettings() const { return m_GoalSettings.get(); }
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+    protected:
+        void CreateGoals(const Korvel::Framework::Goals::TimedGoalData* loadedData) override;
 
     private:
-        std::shared_ptr<ZelvanGoalSettings> m_Settings;
-    };
-
-    // The daily, weekly and monthly quests as far as the start needs them: the service exists
-    // over its three quest systems. Tracking and rewarding the goals comes with the quests.
-    class ZelvanQuestSystemService final : public Korvel::Framework::Core::IService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ZelvanQuestSystemService, Korvel::Framework::Core::IService);
-
-        ZelvanQuestSystemService(std::shared_ptr<ZelvanQuestSystem> dailyQuests,
-                                 std::shared_ptr<ZelvanQuestSystem> weeklyQuests,
-                                 std::shared_ptr<ZelvanQuestSystem> monthlyQuest);
-
-        const ZelvanQuestSystem& Daily() const { return *m_Daily; }
-        const ZelvanQuestSystem& Weekly() const { return *m_Weekly; }
-        const ZelvanQuestSystem& Monthly() const { return *m_Monthly; }
-
-    private:
-        std::shared_ptr<ZelvanQuestSystem> m_Daily;
-        std::shared_ptr<ZelvanQuestSystem> m_Weekly;
-        std::shared_ptr<ZelvanQuestSystem> m_Monthly;
-    };
-
-    // The battle pass's daily, weekly and season quests as far as the start needs them.
-    class BattlePassQuestSystemService final : public Korvel::Framework::Core::IService
-    {
-    public:
-        ENGINE_DECLARE_BASES(BattlePassQuestSystemService, Korvel::Framework::Core::IService);
-
-        BattlePassQuestSystemService(std::shared_ptr<ZelvanQuestSystem> dailyQuests,
-                                     std::shared_ptr<ZelvanQuestSystem> weeklyQuests,
-                                     std::shared_ptr<ZelvanQuestSystem> monthlyQuest);
-
-        const ZelvanQuestSystem& Daily() const { return *m_Daily; }
-        const ZelvanQuestSystem& Weekly() const { return *m_Weekly; }
-        const ZelvanQuestSystem& Season() const { return *m_Season; }
-
-    private:
-        std::shared_ptr<ZelvanQuestSystem> m_Daily;
-        std::shared_ptr<ZelvanQuestSystem> m_Weekly;
-        std::shared_ptr<ZelvanQuestSystem> m_Season;
+        std::shared_ptr<ZelvanGoalSettings> m_GoalSettings;
+        std::string m_Key;
+        RemoteConfig::IZelvanRemoteConfigService* m_RemoteConfig = nullptr;
     };
 } // namespace Scripts::Runtime::Quests

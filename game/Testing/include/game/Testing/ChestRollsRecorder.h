@@ -23,6 +23,7 @@ namespace Scripts::Testing
         std::vector<std::pair<int32_t, int32_t>> Asked;
         PreviewList Previews;
         std::vector<int32_t> PreviewedRanks;
+        std::vector<int32_t> RolledRanks;
 
         RewardList GetRewards(const Scripts::Runtime::Rewards::ZelvanRewardChest& chest, int32_t rank) override
         {
@@ -37,9 +38,10 @@ namespace Scripts::Testing
             rewards.insert(rewards.end(), additionalRewards.begin(), additionalRewards.end());
             return rewards;
         }
-        // Rank entries are not rolled here.
-        RewardList GetRewards(Scripts::Runtime::Rewards::RankRewardsDefinition&, const RewardList&) override
+        // Rank entries roll nothing here; the rank of each rolled entry is written down.
+        RewardList GetRewards(Scripts::Runtime::Rewards::RankRewardsDefinition& definition, const RewardList&) override
         {
+            RolledRanks.push_back(definition.Rank);
             return {};
         }
         // The lined-up previews; the rank of each previewed entry is written down.

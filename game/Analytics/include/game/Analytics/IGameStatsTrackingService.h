@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+#include "framework/Core/IService.h"
+#include "game/Analytics/TrackingStatistics.h"
+
+#include <vector>
+
+namespace Scripts::Runtime::Analytics
+{
+    // The player's game statistics: the lifetime record and what was used since the
+    // application started.
+    class IGameStatsTrackingService : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(IGameStatsTrackingService, Korvel::Framework::Core::IService);
+
+        virtual const TrackingStatistics& GameStats() const = 0;
+        virtual const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const = 0;
+        virtual const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const = 0;
+    };
+
+    // Until the statistics are tracked: an empty record, so nothing measured on it advances.
+    class EmptyGameStatsTrackingService final : public IGameStatsTrackingService
+    {
+    public:
+        ENGINE_DECLARE_BASES(EmptyGameStatsTrackingService, IGameStatsTrackingService);
+
+        EmptyGameStatsTrackingService();
+
+        const TrackingStatistics& GameStats() const override { return m_Stats; }
+        const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const override { return m_Stats.UnitsUsed; }
+        const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const override { return m_Stats.HerosUsed; }
+
+    private:
+        TrackingStatistics m_Stats;
+    };
+} // namespace Scripts::Runtime::Analytics
