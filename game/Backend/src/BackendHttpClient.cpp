@@ -56,6 +56,7 @@ namespace Scripts::Runtime::Backend
             Engine::Net::HttpRequest request;
             request.Method = call.Method;
             request.Url = call.Route;
+            Log().Info("{} {}", call.Method, call.Route);
             AddHeaders(request, state->ClientInfo);
             AddHeaders(request, call.HeaderList);
             if (call.Body.has_value())

@@ -152,9 +152,13 @@ TEST_F(BackendHttpClientTest, ANotFoundIsLoggedOnceThenGivesTheDefaultOrTheVeryE
                      .Await(silent.GetAsync<PlayerProfile>("/public/players/p", PlayerIdentity{},
                                                            BackendHttpErrorPolicy::Silent, {}))
                      .has_value());
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{"BackendHttpClient.GetAsync<PlayerProfile> failed, "
-                                                       "route=/public/players/p, message=404 Not Found\n"
-                                                       "BackendHttpException\n---"});
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries())
+        if (entry.Level == Engine::LogLevel::Error)
+            errors.push_back(entry.Message);
+    EXPECT_EQ(errors, std::vector<std::string>{"BackendHttpClient.GetAsync<PlayerProfile> failed, "
+                                               "route=/public/players/p, message=404 Not Found\n"
+                                               "BackendHttpException\n---"});
 
     const BackendHttpException* caught = nullptr;
     try

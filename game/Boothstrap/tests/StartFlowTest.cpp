@@ -511,7 +511,7 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     }
     EXPECT_THAT(info,
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                            "#### ROI360: False",
+                            "#### ROI360: False", "POST /public/auth/token",
                             "Local stand-ins in use: consent, cloud SDK, shop card offers, analytics, asset delivery, "
                             "tutorials, "
                             "cloud save, campaigns, chest slots."));
