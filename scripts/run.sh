@@ -3,12 +3,13 @@
 #
 # The development server (tools/devserver) runs on 127.0.0.1 for as long as the game does, and
 # the game's connectivity probes and its backend point at it, so the game starts connected and
-# signs in without internet.
+# signs in without internet. The server keeps its players in its own data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 game=build/release/app/zelvan
 devserver=build/release/tools/devserver/zelvan-devserver
+devserver_data="${XDG_DATA_HOME:-$HOME/.local/share}/zelvan-devserver"
 
 server_pid=""
 stop_server() {
@@ -21,7 +22,7 @@ trap stop_server EXIT
 
 if [[ -x "$devserver" ]]; then
     server_log=$(mktemp)
-    "$devserver" --port 0 >"$server_log" 2>&1 &
+    "$devserver" --port 0 --data-dir "$devserver_data" >"$server_log" 2>&1 &
     server_pid=$!
     # The server prints "zelvan-devserver: listening on http://127.0.0.1:PORT" once it listens.
     port=""

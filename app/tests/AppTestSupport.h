@@ -26,6 +26,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/ScreenshotPath.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/testing/TestPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
@@ -340,7 +341,12 @@ namespace AppTests
             Engine::Net::Reachability::Reset();
         }
 
-        Engine::Testing::LocalHttpServer probes{[](httplib::Server& server) { DevServer::RegisterAllRoutes(server); }};
+        // The server's store, in a folder of its own.
+        Engine::Testing::TemporaryFolder devData;
+        std::shared_ptr<DevServer::Backend> backend =
+            std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(devData.Path()));
+        Engine::Testing::LocalHttpServer probes{[this](httplib::Server& server)
+                                                { DevServer::RegisterAllRoutes(server, backend); }};
         Engine::Storage::Testing::ScopedPrefs prefs;
     };
 

@@ -114,9 +114,9 @@ TEST(Game, EachStartSignsInOnceAndTheNextStartSendsTheStoredToken)
     std::lock_guard lock(mutex);
     ASSERT_EQ(auths.size(), 2u);
     EXPECT_EQ(auths[0].Authorization, "") << "the first run has no token";
-    const size_t at = auths[0].Answer.find("\"IdentityToken\":\"");
+    const size_t at = auths[0].Answer.find("\"token\":\"");
     ASSERT_NE(at, std::string::npos) << auths[0].Answer;
-    const size_t begin = at + 17;
+    const size_t begin = at + 9;
     const std::string token = auths[0].Answer.substr(begin, auths[0].Answer.find('"', begin) - begin);
     EXPECT_EQ(auths[1].Authorization, "Bearer " + token) << "the token written back is sent by the next start";
     EXPECT_EQ(first.find(token), std::string::npos) << "the token is never logged";

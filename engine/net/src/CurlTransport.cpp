@@ -242,6 +242,9 @@ namespace Engine::Net
                 headers = curl_slist_append(headers, (header.Name + ": " + header.Value).c_str());
             if (!request.ContentType.empty())
                 headers = curl_slist_append(headers, ("Content-Type: " + request.ContentType).c_str());
+            else if (request.Method != "GET" && request.Method != "HEAD")
+                // libcurl would name a form type for a body it sends; a request without one has none.
+                headers = curl_slist_append(headers, "Content-Type:");
             // No "Expect: 100-continue" round trip for larger bodies.
             headers = curl_slist_append(headers, "Expect:");
             transfer.HeaderList = headers;

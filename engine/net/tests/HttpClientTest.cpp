@@ -5,7 +5,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 
-#include "RawHttpServer.h"
+#include "engine/testing/RawHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ using Engine::Net::HttpRequest;
 using Engine::Net::HttpResponse;
 using Engine::Testing::HeadlessRuntime;
 using Engine::Testing::LocalHttpServer;
+using Engine::Testing::RawHttpServer;
 
 namespace
 {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <random>
 
+#include <sys/utsname.h>
+
 namespace Engine::Platform
 {
     namespace
@@ -40,5 +42,23 @@ namespace Engine::Platform
             return NewUuid();
         }();
         return id;
+    }
+
+    const std::string& Device::OperatingSystem()
+    {
+        static const std::string text = []
+        {
+            utsname names{};
+            if (uname(&names) != 0)
+                return std::string("Unknown");
+            return std::string(names.sysname) + " " + names.release;
+        }();
+        return text;
+    }
+
+    const std::string& Device::Model()
+    {
+        static const std::string model = "Desktop";
+        return model;
     }
 } // namespace Engine::Platform

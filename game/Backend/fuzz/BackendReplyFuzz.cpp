@@ -1,25 +1,21 @@
 // The backend's answer to the sign-in route, read by the backend client as the game signs in.
 // The first byte picks the status the server answers with (200, 201, 204 or 503), the rest is
-// the body. An answer that cannot be read, or a failing status, goes to the retry prompt, which
-// here gives up; that is the one failure expected. Anything else is a finding.
+// the body. Without a prompt a blocked route gives no record for an answer that cannot be read
+// or a failing status; any error reaching the caller is a finding.
 #include "game/Backend/BackendService.h"
 
 #include "engine/async/Task.h"
 #include "engine/testing/Fuzz.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <string>
 
 namespace
 {
-    struct GaveUp
-    {
-    };
-
     struct Answer
     {
         std::mutex Mutex;
@@ -45,8 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             response.set_content(answer.Body, "application/json");
                         });
         });
-    static BackendService backend(server.BaseUrl(), [](const std::string&, Engine::CancellationToken)
-                                  { return Engine::Task<>::FromException(std::make_exception_ptr(GaveUp{})); });
+    // Made once, initialised without a prompt.
+    struct Backend
+    {
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
+        BackendService Service{{server.BaseUrl(), "00000000-0000-0000-0000-000000000000"}, {}};
+        Backend() { Service.Initialize(Context); }
+    };
+    static Backend backend;
 
     static const int statuses[] = {200, 201, 204, 503};
     {
@@ -54,12 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         answer.Status = statuses[Engine::Testing::Fuzz::TakeMode(data, size, 4)];
         answer.Body = std::string(Engine::Testing::Fuzz::Text(data, size));
     }
-    try
-    {
-        (void)runtime.Await(backend.PostAuthAsync("token", {"device"}, {}));
-    }
-    catch (const GaveUp&)
-    {
-    }
+    (void)runtime.Await(backend.Service.PostAuthAsync("token", {"device"}, {}));
     return 0;
 }

@@ -1,79 +1,139 @@
 #include "game/Backend/BackendService.h"
 
-#include "engine/net/HttpClient.h"
-#include "engine/reflect/FieldJson.h"
-#include "engine/reflect/FormatError.h"
-#include "framework/Logging/LoggingConfiguration.h"
+#include "game/BoothstrapCore/INoInternetPrompter.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <cstdio>
 
 namespace Scripts::Runtime::Backend
 {
-    BackendService::BackendService(std::string baseUrl, RetryPrompt retryPrompt)
-        : m_BaseUrl(std::move(baseUrl)), m_RetryPrompt(std::move(retryPrompt)),
-          m_Client(std::make_unique<Engine::Net::HttpClient>(std::string(), TimeoutSeconds))
+    using Policy = BackendHttpErrorPolicy;
+
+    namespace
     {
-        while (!m_BaseUrl.empty() && m_BaseUrl.back() == '/')
-            m_BaseUrl.pop_back();
+        bool IsUnreserved(unsigned char c)
+        {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                   c == '_' || c == '~';
+        }
+    } // namespace
+
+    BackendService::BackendService(BackendAddress address, BackendHttpErrorResolver::BackendTexts texts)
+        : m_Address(std::move(address)), m_Texts(std::move(texts)),
+          m_Client(std::make_unique<BackendHttpClient>(m_Address.BaseUrl, m_Address.ProjectId, TimeoutSeconds, nullptr))
+    {
+        m_Client->Dispose();
     }
 
-    BackendService::~BackendService() = default;
-
-    bool BackendService::IsHeaderValue(const std::string& text)
+    BackendService::~BackendService()
     {
-        for (const char c : text)
-            if (c < 0x21 || c > 0x7E)
-                return false;
-        return true;
+        DeInitialize();
     }
 
-    Engine::Task<PostAuthResponseData> BackendService::PostAuthAsync(const std::string& identityToken,
-                                                                     const PostAuthInputData& payload,
-                                                                     Engine::CancellationToken token)
+    void BackendService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        const Engine::Logger logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BackendService>();
-        if (m_BaseUrl.empty())
-            throw std::logic_error("The backend has no base address (\"backend\" in platform.json).");
-        Engine::Net::HttpRequest request;
-        request.Method = "POST";
-        request.Url = m_BaseUrl + AuthRoute;
-        request.ContentType = "application/json";
-        request.Body = Engine::Reflect::FieldJson::ToJson(payload);
-        if (!identityToken.empty())
+        DeInitialize();
+        // The game's own context has a command to prompt with; others may have none.
+        Boothstrap::INoInternetPrompter* prompter = nullptr;
+        if (auto* source = dynamic_cast<Boothstrap::INoInternetPrompterSource*>(&context))
+            prompter = source->NoInternetPrompter();
+        m_Resolver = std::make_unique<BackendHttpErrorResolver>(prompter, m_Texts);
+        m_Client = std::make_unique<BackendHttpClient>(m_Address.BaseUrl, m_Address.ProjectId, m_TimeoutSeconds,
+                                                       m_Resolver.get());
+    }
+
+    void BackendService::DeInitialize()
+    {
+        if (m_Client)
+            m_Client->Dispose();
+        if (m_Resolver)
+            m_Resolver->Dispose();
+        m_Resolver.reset();
+    }
+
+    BackendHttpClient& BackendService::Client()
+    {
+        return *m_Client;
+    }
+
+    std::string BackendService::PlayerProfilePath(const std::string& playerId)
+    {
+        std::string path = PlayerProfileRoute;
+        for (const unsigned char c : playerId)
         {
-            // The value is the player's secret: checked, never logged.
-            if (IsHeaderValue(identityToken))
-                request.Headers.push_back({"Authorization", "Bearer " + identityToken});
-            else
-                logger.Error("the stored identity token cannot be sent as a header; signing in without it");
+            if (IsUnreserved(c))
+            {
+                path += static_cast<char>(c);
+                continue;
+            }
+            char escaped[4];
+            std::snprintf(escaped, sizeof(escaped), "%%%02X", c);
+            path += escaped;
         }
-        while (true)
-        {
-            logger.Info("POST {}", AuthRoute);
-            std::string failure;
-            try
-            {
-                Engine::Net::HttpResponse response;
-                response = co_await m_Client->Send(request, token);
-                if (response.IsSuccessStatusCode())
-                    co_return Engine::Reflect::FieldJson::FromJson<PostAuthResponseData>(response.Body);
-                failure = "the backend answered " + std::to_string(response.StatusCode);
-            }
-            catch (const Engine::Net::HttpTimeout&)
-            {
-                failure = "the backend did not answer in time";
-            }
-            catch (const Engine::Net::HttpError& error)
-            {
-                failure = std::string("the backend cannot be reached: ") + error.what();
-            }
-            catch (const Engine::Reflect::FormatError& error)
-            {
-                failure = std::string("the backend's answer cannot be read: ") + error.what();
-            }
-            token.ThrowIfCancellationRequested();
-            logger.Error("POST {} failed: {}; waiting for a retry", AuthRoute, failure);
-            if (!m_RetryPrompt)
-                throw std::runtime_error("POST " + std::string(AuthRoute) + " failed: " + failure);
-            co_await m_RetryPrompt(failure, token);
-        }
+        return path;
+    }
+
+    Engine::Task<std::optional<PostNotificationsResponseData>> BackendService::PostNotificationsAsync(
+        const PlayerIdentity& identity, Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync<PostNotificationsResponseData>(NotificationsRoute, identity, Policy::Silent,
+                                                                 std::move(cancellationToken));
+    }
+
+    Engine::Task<> BackendService::PostNotificationsAcknowledgeAsync(
+        const PlayerIdentity& identity, const PostNotificationsAcknowledgeRequestData& payload,
+        Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync(NotificationsAcknowledgeRoute, identity, payload, Policy::Silent,
+                                  std::move(cancellationToken));
+    }
+
+    Engine::Task<> BackendService::PostEventsAsync(const PlayerIdentity& identity, const PostEventsRequestData& payload,
+                                                   Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync(EventsRoute, identity, payload, Policy::Silent, std::move(cancellationToken));
+    }
+
+    Engine::Task<> BackendService::PostLogsAsync(const PlayerIdentity& identity, const PostLogsRequestData& payload,
+                                                 Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync(LogsRoute, identity, payload, Policy::Silent, std::move(cancellationToken));
+    }
+
+    Engine::Task<std::optional<PostCompetitionsStatusResponseData>> BackendService::PostCompetitionStatusAsync(
+        const PlayerIdentity& identity, Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync<PostCompetitionsStatusResponseData>(CompetitionStatusRoute, identity, Policy::Silent,
+                                                                      std::move(cancellationToken));
+    }
+
+    Engine::Task<std::optional<GetCompetitionsListResponseData>> BackendService::GetCompetitionListAsync(
+        const PlayerIdentity& identity, Engine::CancellationToken cancellationToken)
+    {
+        return Client().GetAsync<GetCompetitionsListResponseData>(CompetitionListRoute, identity, Policy::Silent,
+                                                                  std::move(cancellationToken));
+    }
+
+    Engine::Task<std::optional<PostAuthResponseData>> BackendService::PostAuthAsync(
+        const std::string& identityToken, const PostAuthInputData& payload, Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync<PostAuthResponseData>(AuthRoute, payload,
+                                                        BackendHttpClient::GetAuthHeaders(identityToken),
+                                                        Policy::BlockAndRetry, std::move(cancellationToken));
+    }
+
+    Engine::Task<std::optional<SessionStartResponseData>> BackendService::PostSessionStartAsync(
+        const PlayerIdentity& identity, const PostSessionStartData& payload,
+        Engine::CancellationToken cancellationToken)
+    {
+        return Client().PostAsync<SessionStartResponseData>(SessionStartRoute, identity, payload, Policy::BlockAndRetry,
+                                                            std::move(cancellationToken));
+    }
+
+    Engine::Task<std::optional<PlayerProfile>> BackendService::GetPlayerProfileAsync(
+        const PlayerIdentity& identity, const std::string& playerId, Engine::CancellationToken cancellationToken)
+    {
+        return Client().GetAsync<PlayerProfile>(PlayerProfilePath(playerId), identity, Policy::BlockAndRetry,
+                                                std::move(cancellationToken));
     }
 } // namespace Scripts::Runtime::Backend

@@ -107,6 +107,8 @@ namespace Scripts::Runtime::Boothstrap
         {
             if (const Json* url = Member(*backend, "baseUrl", "backend"))
                 settings.BackendBaseUrl = Text(*url, "backend.baseUrl");
+            if (const Json* project = Member(*backend, "projectId", "backend"))
+                settings.BackendProjectId = Text(*project, "backend.projectId");
         }
         if (const Json* delivery = Member(json, "assetDelivery", "the file"))
         {

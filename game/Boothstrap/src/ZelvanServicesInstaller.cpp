@@ -1,8 +1,6 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 
 #include "engine/assets/Catalog.h"
-#include "engine/async/Awaiters.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
@@ -15,7 +13,6 @@
 #include "game/Battle/BattleService.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
-#include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
@@ -92,50 +89,14 @@ namespace Scripts::Runtime::Boothstrap
         ShopCardOfferManagerInstaller CardOfferManager;
     };
 
-    namespace
-    {
-        // The backend's block-and-retry prompt: the error popup with a retry entry, until the
-        // player retries.
-        Engine::Task<> PromptRetry(Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup, const void* instigator,
-                                   Runtime::Commands::Commands::NoInternetTexts texts, Engine::CancellationToken token)
-        {
-            ZelvanStandAloneErrorPopup* shown = popup.Get();
-            if (shown == nullptr)
-            {
-                // Nothing to ask with: try again a little later.
-                co_await Engine::Delay(2.0, token);
-                co_return;
-            }
-            Engine::TaskCompletionSource<> retried;
-            shown->Push(instigator, 1, texts.Caption, texts.GenericError,
-                        [retried]() mutable { retried.TrySetResult(); });
-            struct PopOnExit
-            {
-                Engine::ObjectRef<ZelvanStandAloneErrorPopup> Popup;
-                const void* Instigator;
-                ~PopOnExit()
-                {
-                    if (auto* open = Popup.Get())
-                        open->Pop(Instigator);
-                }
-            } pop{popup, instigator};
-            co_await retried.GetTask().WithCancellation(token);
-        }
-    } // namespace
-
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
     {
         auto owned = std::make_shared<Owned>();
-        auto* game = dynamic_cast<ZelvanGameContext*>(&context);
-        Engine::ObjectRef<ZelvanStandAloneErrorPopup> popup =
-            game != nullptr ? game->m_ErrorPopup : Engine::ObjectRef<ZelvanStandAloneErrorPopup>();
-        Runtime::Commands::Commands::NoInternetTexts texts =
-            game != nullptr ? game->m_NoInternetTexts : Runtime::Commands::Commands::NoInternetTexts();
-        const Owned* instigator = owned.get();
+        // The first of the backend services; its blocked routes prompt through the context's
+        // no-internet command.
+        const PlatformSettings& platform = PlatformSettings::Current();
         owned->Backend = std::make_unique<Backend::BackendService>(
-            PlatformSettings::Current().BackendBaseUrl,
-            [popup, texts, instigator](const std::string&, Engine::CancellationToken token)
-            { return PromptRetry(popup, instigator, texts, token); });
+            Backend::BackendAddress{platform.BackendBaseUrl, platform.BackendProjectId}, m_BackendTexts);
         Firebase::FirebaseBoothstrap* bootstrap = Firebase::FirebaseBoothstrap::Instance();
         Firebase::FirebaseService* cloudSave = bootstrap != nullptr ? bootstrap->FirebasePersistentService() : nullptr;
         if (cloudSave == nullptr)

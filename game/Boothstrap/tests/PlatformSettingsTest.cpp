@@ -73,8 +73,10 @@ TEST(PlatformSettingsTest, TheEnvironmentPointsTheProbesElsewhereForOneRun)
 
 TEST(PlatformSettingsTest, TheBackendAddressComesFromTheFileOrTheEnvironment)
 {
-    PlatformSettings settings = PlatformSettings::Parse(R"({ "backend": { "baseUrl": "http://127.0.0.1:9/" } })");
+    PlatformSettings settings = PlatformSettings::Parse(
+        R"({ "backend": { "baseUrl": "http://127.0.0.1:9/", "projectId": "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a" } })");
     EXPECT_EQ(settings.BackendBaseUrl, "http://127.0.0.1:9/");
+    EXPECT_EQ(settings.BackendProjectId, "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a");
     EXPECT_THROW(PlatformSettings::Parse(R"({ "backend": { "baseUrl": 3 } })"), std::runtime_error);
     ::setenv("ZELVAN_BACKEND_URL", "http://127.0.0.1:8/", 1);
     settings.ApplyEnvironment();

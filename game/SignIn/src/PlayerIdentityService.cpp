@@ -209,10 +209,15 @@ namespace Scripts::Runtime::SignIn
                 throw std::logic_error("The backend service is not registered.");
             const std::string deviceId = m_Identity.DeviceId;
             const Backend::PostAuthInputData payload{deviceId};
-            Backend::PostAuthResponseData response;
-            response = co_await m_BackendService->PostAuthAsync(m_Identity.Token, payload, cancellationToken);
+            std::optional<Backend::PostAuthResponseData> answer;
+            answer = co_await m_BackendService->PostAuthAsync(m_Identity.Token, payload, cancellationToken);
             if (gone.IsCancellationRequested())
                 co_return;
+            // No answer: the retry prompt could not be shown, or the wait was cancelled.
+            cancellationToken.ThrowIfCancellationRequested();
+            if (!answer.has_value())
+                throw std::runtime_error("The sign-in got no answer from the backend.");
+            const Backend::PostAuthResponseData& response = *answer;
             if (std::optional<Engine::DateTime> expires = ParseUtc(response.ExpiresAt))
                 m_TokenExpiration = *expires;
             m_Identity = PlayerIdentity{deviceId, response.PlayerId, response.IdentityToken};

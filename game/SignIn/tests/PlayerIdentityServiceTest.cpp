@@ -7,6 +7,8 @@
 #include "framework/Storage/LocalPrefs.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Backend/BackendService.h"
+#include "game/BoothstrapCore/INoInternetPrompter.h"
+#include "game/BoothstrapCore/PromptingGameContext.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "tools/devserver/Routes.h"
 
@@ -26,6 +28,19 @@ namespace
 {
     using FakeContext = Scripts::Runtime::Boothstrap::ServiceContainerGameContext;
 
+    // Retries at once, as a player pressing Retry would.
+    struct RetryingPrompter final : Scripts::Runtime::Boothstrap::INoInternetPrompter
+    {
+        void Push(const void*, const Scripts::Runtime::Boothstrap::NoInternetPrompt& prompt) override
+        {
+            ++Prompts;
+            prompt.RetryCallback();
+        }
+        void Pop(const void*) override {}
+
+        int Prompts = 0;
+    };
+
     // What the authentication route was sent.
     struct Seen
     {
@@ -43,8 +58,13 @@ namespace
             LocalPrefs::ResetDefault();
             m_Context.DependencyManager().Register(Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Clock));
             m_Context.DependencyManager().Register(Korvel::Framework::Core::DependencyDescriptor<IService>(&m_Backend));
+            m_Backend.Initialize(m_Prompting);
         }
-        ~PlayerIdentityTest() override { LocalPrefs::ResetDefault(); }
+        ~PlayerIdentityTest() override
+        {
+            m_Backend.DeInitialize();
+            LocalPrefs::ResetDefault();
+        }
 
         PlayerIdentity Await(PlayerIdentityService& service)
         {
@@ -77,20 +97,16 @@ namespace
                                     return;
                                 }
                                 const size_t n = Requests();
-                                res.set_content("{\"IdentityToken\":\"token-" + std::to_string(n) +
-                                                    "\",\"ExpiresAt\":\"" + m_Seen.ExpiresAt +
-                                                    "\",\"PlayerId\":\"player-1\"}",
+                                res.set_content("{\"token\":\"token-" + std::to_string(n) + "\",\"expiresAt\":\"" +
+                                                    m_Seen.ExpiresAt + "\",\"playerId\":\"player-1\"}",
                                                 "application/json");
                             });
             }};
-        int m_Prompts = 0;
-        BackendService m_Backend{m_Server.BaseUrl(), [this](const std::string&, Engine::CancellationToken)
-                                 {
-                                     ++m_Prompts;
-                                     return Engine::Task<>::CompletedTask();
-                                 }};
+        RetryingPrompter m_Prompter;
+        BackendService m_Backend{{m_Server.BaseUrl(), "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a"}, {}};
         Korvel::Framework::Testing::ManualClock m_Clock{DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
         FakeContext m_Context;
+        Scripts::Runtime::Boothstrap::PromptingGameContext m_Prompting{m_Context, m_Prompter};
     };
 } // namespace
 
@@ -185,9 +201,10 @@ TEST_F(PlayerIdentityTest, AFailedRequestIsRetriedWhenThePlayerRetries)
     service.Initialize(m_Context);
     Engine::Log::ScopedCapture log;
     EXPECT_EQ(Await(service).Token, "token-3");
-    EXPECT_EQ(m_Prompts, 2);
+    EXPECT_EQ(m_Prompter.Prompts, 2);
     EXPECT_EQ(Requests(), 3u);
-    EXPECT_TRUE(log.Contains("POST /public/auth/token failed: the backend answered 503; waiting for a retry"));
+    EXPECT_TRUE(log.Contains("BackendHttpClient.PostAsync<PostAuthResponseData> failed, route=/public/auth/token, "
+                             "message=503 Service Unavailable"));
 }
 
 TEST_F(PlayerIdentityTest, ATokenThatIsNoHeaderValueIsNotSentNorLogged)
@@ -199,7 +216,7 @@ TEST_F(PlayerIdentityTest, ATokenThatIsNoHeaderValueIsNotSentNorLogged)
     Await(service);
     EXPECT_EQ(m_Seen.Authorizations, std::vector<std::string>{""});
     EXPECT_FALSE(log.Contains("secret"));
-    EXPECT_TRUE(log.Contains("the stored identity token cannot be sent as a header"));
+    EXPECT_TRUE(log.Contains("the header \"Authorization\" holds a line break or NUL and is not sent"));
 }
 
 TEST(PlayerIdentityParse, DateTimeTexts)

@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <random>
+#include <functional>
+#include <optional>
 
 namespace DevServer
 {
@@ -35,31 +34,6 @@ namespace DevServer
 
     namespace
     {
-        std::string Hex(uint64_t value)
-        {
-            char text[17];
-            std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(value));
-            return text;
-        }
-
-        // FNV-1a: the same device id gives the same player id on every run of the server.
-        uint64_t StableHash(const std::string& text)
-        {
-            uint64_t hash = 1469598103934665603ull;
-            for (const unsigned char c : text)
-            {
-                hash ^= c;
-                hash *= 1099511628211ull;
-            }
-            return hash;
-        }
-
-        std::string NewToken()
-        {
-            static std::mt19937_64 random{std::random_device{}()};
-            return Hex(random()) + Hex(random());
-        }
-
         std::string IsoUtc(std::time_t seconds)
         {
             std::tm utc{};
@@ -69,36 +43,136 @@ namespace DevServer
                           utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
             return text;
         }
+
+        void AnswerJson(httplib::Response& res, int status, const std::string& body)
+        {
+            res.status = status;
+            res.set_content(body, "application/json");
+        }
+
+        void AnswerError(httplib::Response& res, int status, const std::string& reason)
+        {
+            AnswerJson(res, status, nlohmann::json{{"error", reason}}.dump());
+        }
+
+        // A handler of an authorised route: the player the token belongs to comes with it.
+        using PlayerHandler = std::function<void(const httplib::Request&, httplib::Response&, const std::string&)>;
+
+        // The failure switch first, then the token check.
+        httplib::Server::Handler Guarded(const std::shared_ptr<Backend>& backend, std::string route,
+                                         PlayerHandler handler)
+        {
+            return [backend, route = std::move(route), handler = std::move(handler)](const httplib::Request& req,
+                                                                                     httplib::Response& res)
+            {
+                if (const std::optional<int> failure = backend->Failures.Take(route))
+                {
+                    AnswerError(res, *failure, "failing on request");
+                    return;
+                }
+                const std::string authorization = req.get_header_value("Authorization");
+                const std::string prefix = "Bearer ";
+                const std::optional<std::string> player =
+                    authorization.rfind(prefix, 0) == 0
+                        ? backend->Store->PlayerOfToken(authorization.substr(prefix.size()), std::time(nullptr))
+                        : std::nullopt;
+                if (!player)
+                {
+                    AnswerError(res, 401, "a valid bearer token is required");
+                    return;
+                }
+                handler(req, res, *player);
+            };
+        }
+
+        std::optional<std::string> TextMember(const nlohmann::json& body, const char* key)
+        {
+            if (!body.is_object() || !body.contains(key) || !body[key].is_string())
+                return std::nullopt;
+            return body[key].get<std::string>();
+        }
     } // namespace
 
-    void RegisterAuthRoutes(httplib::Server& server)
+    void RegisterBackendRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
     {
         server.Post("/public/auth/token",
-                    [](const httplib::Request& req, httplib::Response& res)
+                    [backend](const httplib::Request& req, httplib::Response& res)
                     {
-                        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-                        if (!body.is_object() || !body.contains("DeviceId") || !body["DeviceId"].is_string() ||
-                            body["DeviceId"].get<std::string>().empty())
+                        if (const std::optional<int> failure = backend->Failures.Take("/public/auth/token"))
                         {
-                            res.status = 400;
-                            res.set_content("{\"error\":\"DeviceId is required\"}", "application/json");
+                            AnswerError(res, *failure, "failing on request");
                             return;
                         }
-                        const std::string deviceId = body["DeviceId"].get<std::string>();
-                        const nlohmann::json answer = {
-                            {"IdentityToken", NewToken()},
-                            {"ExpiresAt", IsoUtc(std::time(nullptr) + 24 * 60 * 60)},
-                            {"PlayerId", "dev-" + Hex(StableHash(deviceId))},
+                        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                        const std::optional<std::string> deviceId = TextMember(body, "deviceId");
+                        if (!deviceId || deviceId->empty())
+                        {
+                            AnswerError(res, 400, "deviceId is required");
+                            return;
+                        }
+                        const DevStore::Identity identity = backend->Store->SignIn(*deviceId, std::time(nullptr));
+                        const nlohmann::ordered_json answer = {
+                            {"token", identity.Token},
+                            {"expiresAt", IsoUtc(identity.ExpiresAt)},
+                            {"playerId", identity.PlayerId},
                         };
-                        res.status = 200;
-                        res.set_content(answer.dump(), "application/json");
+                        AnswerJson(res, 200, answer.dump());
                     });
+        server.Post("/public/auth/session",
+                    Guarded(backend, "/public/auth/session",
+                            [backend](const httplib::Request& req, httplib::Response& res, const std::string& player)
+                            {
+                                const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                                if (!body.is_object())
+                                {
+                                    AnswerError(res, 400, "the session fields are a JSON object");
+                                    return;
+                                }
+                                nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+                                for (const char* key : {"appVersion", "advertisingId", "dataId", "korvId"})
+                                    fields[key] = body.contains(key) ? body[key] : nlohmann::json();
+                                backend->Store->RecordSession(player, fields.dump(), std::time(nullptr));
+                                AnswerJson(res, 200, "{}");
+                            }));
+        server.Get(R"(/public/players/(.+))",
+                   Guarded(backend, "/public/players",
+                           [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
+                           {
+                               const std::optional<std::string> profile = backend->Store->Profile(req.matches[1]);
+                               if (!profile)
+                               {
+                                   AnswerError(res, 404, "no such player");
+                                   return;
+                               }
+                               AnswerJson(res, 200, *profile);
+                           }));
+        server.Post("/dev/fail",
+                    [backend](const httplib::Request& req, httplib::Response& res)
+                    {
+                        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                        const std::optional<std::string> route = TextMember(body, "route");
+                        if (!route || !body.contains("status") || !body["status"].is_number_integer() ||
+                            body["status"].get<int>() < 100 || body["status"].get<int>() > 599)
+                        {
+                            AnswerError(res, 400, "route and a status from 100 to 599 are required");
+                            return;
+                        }
+                        const int count =
+                            body.contains("count") && body["count"].is_number_integer() ? body["count"].get<int>() : 1;
+                        backend->Failures.Arm(*route, body["status"].get<int>(), count);
+                        res.status = 204;
+                    });
+    }
+
+    void RegisterAllRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
+    {
+        AddDateHeader(server);
+        RegisterProbeRoutes(server);
+        RegisterBackendRoutes(server, std::move(backend));
     }
 
     void RegisterAllRoutes(httplib::Server& server)
     {
-        AddDateHeader(server);
-        RegisterProbeRoutes(server);
-        RegisterAuthRoutes(server);
+        RegisterAllRoutes(server, std::make_shared<Backend>(DevStore::InMemory()));
     }
 } // namespace DevServer

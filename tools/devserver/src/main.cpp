@@ -1,8 +1,10 @@
 // zelvan-devserver: the local stand-in for the probe addresses and the backend.
 //
-//     zelvan-devserver [--port N] [--help]
+//     zelvan-devserver [--port N] [--data-dir DIR] [--help]
 //
-// Binds 127.0.0.1 only; stops on SIGINT or SIGTERM.
+// Binds 127.0.0.1 only; stops on SIGINT or SIGTERM. The backend's data is kept in
+// DIR/devserver.sqlite3 (DIR defaults to $XDG_DATA_HOME/zelvan-devserver, else
+// ~/.local/share/zelvan-devserver).
 #include "tools/devserver/Routes.h"
 #include "tools/devserver/ServerLimits.h"
 
@@ -11,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -35,7 +40,21 @@ namespace
 
     void PrintUsage(std::FILE* to)
     {
-        std::fprintf(to, "usage: zelvan-devserver [--port N]   (N from 0 to 65535; 0 picks a free port)\n");
+        std::fprintf(to,
+                     "usage: zelvan-devserver [--port N] [--data-dir DIR]\n"
+                     "  --port N        N from 0 to 65535; 0 picks a free port (default %d)\n"
+                     "  --data-dir DIR  where devserver.sqlite3 is kept (default $XDG_DATA_HOME/zelvan-devserver,\n"
+                     "                  else ~/.local/share/zelvan-devserver)\n",
+                     DevServer::DefaultPort);
+    }
+
+    std::filesystem::path DefaultDataDir()
+    {
+        if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] != '\0')
+            return std::filesystem::path(data) / "zelvan-devserver";
+        const char* home = std::getenv("HOME");
+        return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / "share" /
+               "zelvan-devserver";
     }
 
     int Usage()
@@ -48,6 +67,7 @@ namespace
 int main(int argc, char** argv)
 {
     int port = DevServer::DefaultPort;
+    std::filesystem::path dataDir;
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
@@ -60,15 +80,32 @@ int main(int argc, char** argv)
             if (!ParsePort(argv[++i], port))
                 return Usage();
         }
+        else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc && argv[i + 1][0] != '\0')
+        {
+            dataDir = argv[++i];
+        }
         else
         {
             return Usage();
         }
     }
+    if (dataDir.empty())
+        dataDir = DefaultDataDir();
+
+    std::shared_ptr<DevServer::Backend> backend;
+    try
+    {
+        backend = std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(dataDir));
+    }
+    catch (const std::runtime_error& error)
+    {
+        std::fprintf(stderr, "zelvan-devserver: %s\n", error.what());
+        return 1;
+    }
 
     httplib::Server server;
     DevServer::ApplyLimits(server);
-    DevServer::RegisterAllRoutes(server);
+    DevServer::RegisterAllRoutes(server, backend);
 
     const int bound = port == 0 ? server.bind_to_any_port(DevServer::LoopbackHost)
                                 : (server.bind_to_port(DevServer::LoopbackHost, port) ? port : -1);

@@ -1,89 +1,86 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/reflect/Describe.h"
-#include "framework/Core/IService.h"
+#include "game/Backend/BackendHttpClient.h"
+#include "game/Backend/BackendHttpErrorResolver.h"
+#include "game/Backend/IBackendService.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
-namespace Engine::Net
-{
-    class HttpClient;
-}
-
 namespace Scripts::Runtime::Backend
 {
-    struct PostAuthInputData
+    // Where the backend is: its base address and the project id sent with every request.
+    struct BackendAddress
     {
-        std::string DeviceId;
+        std::string BaseUrl;
+        // 36-character GUID text.
+        std::string ProjectId;
     };
 
-    struct PostAuthResponseData
-    {
-        std::string IdentityToken;
-        // A date-time text.
-        std::string ExpiresAt;
-        std::string PlayerId;
-    };
-
-    class IBackendService : public Korvel::Framework::Core::IService
+    // The backend's routes, each a fixed method, path and error policy over the HTTP client.
+    // Usable between Initialize and DeInitialize; blocked routes prompt only under the game's
+    // own context, which has a no-internet command.
+    class BackendService final : public IBackendService, public Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(IBackendService, Korvel::Framework::Core::IService);
+        ENGINE_DECLARE_BASES(BackendService, IBackendService, Boothstrap::IInitializableContext);
 
-        // POST "/public/auth/token"; the identity token (may be empty) makes the authorization header.
-        // The arguments are copied before the first wait.
-        virtual Engine::Task<PostAuthResponseData> PostAuthAsync(const std::string& identityToken,
-                                                                 const PostAuthInputData& payload,
-                                                                 Engine::CancellationToken token) = 0;
-    };
+        static constexpr double TimeoutSeconds = 30;
 
-    // The backend client over HTTP. Its base address is its own setting. A failing request
-    // blocks: the retry prompt is shown with the reason, and the request repeats once the
-    // player retries.
-    class BackendService final : public IBackendService
-    {
-    public:
-        ENGINE_DECLARE_BASES(BackendService, IBackendService);
-
+        static constexpr const char* NotificationsRoute = "/public/notifications";
+        static constexpr const char* NotificationsAcknowledgeRoute = "/public/notifications/ack";
+        static constexpr const char* EventsRoute = "/public/events";
+        static constexpr const char* LogsRoute = "/public/logs";
+        static constexpr const char* CompetitionStatusRoute = "/public/competitions/status";
+        static constexpr const char* CompetitionListRoute = "/public/competitions";
         static constexpr const char* AuthRoute = "/public/auth/token";
-        static constexpr double TimeoutSeconds = 15;
+        static constexpr const char* SessionStartRoute = "/public/auth/session";
+        static constexpr const char* PlayerProfileRoute = "/public/players/";
 
-        // Completes when the player asks for another try.
-        using RetryPrompt = std::function<Engine::Task<>(const std::string& reason, Engine::CancellationToken token)>;
-
-        BackendService(std::string baseUrl, RetryPrompt retryPrompt);
+        BackendService(BackendAddress address, BackendHttpErrorResolver::BackendTexts texts);
         ~BackendService() override;
 
-        Engine::Task<PostAuthResponseData> PostAuthAsync(const std::string& identityToken,
-                                                         const PostAuthInputData& payload,
-                                                         Engine::CancellationToken token) override;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
 
-        // Whether the text can be sent as a header value as it is (visible ASCII, no line breaks).
-        static bool IsHeaderValue(const std::string& text);
+        // The profile route of a player: the id as one percent-encoded path segment.
+        static std::string PlayerProfilePath(const std::string& playerId);
+        // A time-out other than the routes' own, for tests that cannot wait for it.
+        void SetTimeoutSecondsForTests(double seconds) { m_TimeoutSeconds = seconds; }
+
+        Engine::Task<std::optional<PostNotificationsResponseData>> PostNotificationsAsync(
+            const PlayerIdentity& identity, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<> PostNotificationsAcknowledgeAsync(const PlayerIdentity& identity,
+                                                         const PostNotificationsAcknowledgeRequestData& payload,
+                                                         Engine::CancellationToken cancellationToken) override;
+        Engine::Task<> PostEventsAsync(const PlayerIdentity& identity, const PostEventsRequestData& payload,
+                                       Engine::CancellationToken cancellationToken) override;
+        Engine::Task<> PostLogsAsync(const PlayerIdentity& identity, const PostLogsRequestData& payload,
+                                     Engine::CancellationToken cancellationToken) override;
+        Engine::Task<std::optional<PostCompetitionsStatusResponseData>> PostCompetitionStatusAsync(
+            const PlayerIdentity& identity, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<std::optional<GetCompetitionsListResponseData>> GetCompetitionListAsync(
+            const PlayerIdentity& identity, Engine::CancellationToken cancellationToken) override;
+        Engine::Task<std::optional<PostAuthResponseData>> PostAuthAsync(
+            const std::string& identityToken, const PostAuthInputData& payload,
+            Engine::CancellationToken cancellationToken) override;
+        Engine::Task<std::optional<SessionStartResponseData>> PostSessionStartAsync(
+            const PlayerIdentity& identity, const PostSessionStartData& payload,
+            Engine::CancellationToken cancellationToken) override;
+        Engine::Task<std::optional<PlayerProfile>> GetPlayerProfileAsync(
+            const PlayerIdentity& identity, const std::string& playerId,
+            Engine::CancellationToken cancellationToken) override;
 
     private:
-        std::string m_BaseUrl;
-        RetryPrompt m_RetryPrompt;
-        std::unique_ptr<Engine::Net::HttpClient> m_Client;
+        // The client; a disposed one before Initialize and after DeInitialize.
+        BackendHttpClient& Client();
+
+        BackendAddress m_Address;
+        BackendHttpErrorResolver::BackendTexts m_Texts;
+        double m_TimeoutSeconds = TimeoutSeconds;
+        std::unique_ptr<BackendHttpErrorResolver> m_Resolver;
+        std::unique_ptr<BackendHttpClient> m_Client;
     };
 } // namespace Scripts::Runtime::Backend
-
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Backend::PostAuthInputData>()
-{
-    using T = Scripts::Runtime::Backend::PostAuthInputData;
-    return Record<T>("PostAuthInputData").Field("DeviceId", &T::DeviceId);
-}
-
-template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Backend::PostAuthResponseData>()
-{
-    using T = Scripts::Runtime::Backend::PostAuthResponseData;
-    return Record<T>("PostAuthResponseData")
-        .Field("IdentityToken", &T::IdentityToken)
-        .Field("ExpiresAt", &T::ExpiresAt)
-        .Field("PlayerId", &T::PlayerId);
-}

@@ -14,7 +14,8 @@ namespace Scripts::Runtime::Boothstrap
     //
     //     { "window": { "title": "Zelvan", "width": 540, "height": 960 },
     //       "connectivity": { "probes": [ "http://127.0.0.1:8787/generate_204" ] },
-    //       "backend": { "baseUrl": "http://127.0.0.1:8787" },
+    //       "backend": { "baseUrl": "http://127.0.0.1:8787",
+    //                    "projectId": "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a" },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
     //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
@@ -30,6 +31,8 @@ namespace Scripts::Runtime::Boothstrap
         std::vector<std::string> ProbeAddresses;
         // The game backend's base address (never taken from the remote configuration).
         std::string BackendBaseUrl;
+        // Sent with every backend request: 36-character GUID text.
+        std::string BackendProjectId;
         AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
         std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
 

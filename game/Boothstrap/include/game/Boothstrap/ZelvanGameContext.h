@@ -13,6 +13,7 @@
 #include "game/Boothstrap/ConnectivityStatusIcon.h"
 #include "game/Boothstrap/SceneLoader.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
+#include "game/BoothstrapCore/INoInternetPrompter.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
@@ -42,10 +43,12 @@ namespace Scripts::Runtime::Boothstrap
     // APPLICATION_EXIT message. Its installers are components on its descendants.
     class ZelvanGameContext final : public Engine::Behaviour<ZelvanGameContext>,
                                     public IZelvanGameContext,
-                                    public Commands::ICommandServiceHost
+                                    public Commands::ICommandServiceHost,
+                                    public INoInternetPrompterSource
     {
     public:
-        ENGINE_DECLARE_BASES(ZelvanGameContext, IZelvanGameContext, Commands::ICommandServiceHost);
+        ENGINE_DECLARE_BASES(ZelvanGameContext, IZelvanGameContext, Commands::ICommandServiceHost,
+                             INoInternetPrompterSource);
 
         using Container = Korvel::Framework::Services::PrioritizedDependencyManager<Korvel::Framework::Core::IService,
                                                                                     IZelvanGameContext>;
@@ -67,6 +70,8 @@ namespace Scripts::Runtime::Boothstrap
 
         // The context's one no-internet command, made on first use.
         Commands::Commands::NoInternetCommand& GetNoInternetCommand() override;
+        // The same command, as the backend's retry prompt sees it.
+        INoInternetPrompter* NoInternetPrompter() override { return &GetNoInternetCommand(); }
         // The context under the bases and interfaces of its class, for the command locator.
         Korvel::Framework::Core::DependencyDescriptor<Engine::RootType> CommandLocatorEntry() override;
 

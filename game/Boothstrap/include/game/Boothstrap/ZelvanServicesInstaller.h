@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "game/Backend/BackendHttpErrorResolver.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
@@ -29,6 +30,8 @@ namespace Scripts::Runtime::Boothstrap
         // Designer field: the opponent generator, which also answers the power scores; the start
         // goes on without one.
         Engine::AssetRef m_OpponentsChooserFactory;
+        // Designer field: the texts of the backend's retry prompt.
+        Backend::BackendHttpErrorResolver::BackendTexts m_BackendTexts;
 
     private:
         struct Owned;
@@ -42,5 +45,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
     return Record<T>("ZelvanServicesInstaller")
         .Field("m_ScriptableServices", &T::m_ScriptableServices)
         .Field("m_PlayerSetupFactory", &T::m_PlayerSetupFactory)
-        .Field("m_OpponentsChooserFactory", &T::m_OpponentsChooserFactory);
+        .Field("m_OpponentsChooserFactory", &T::m_OpponentsChooserFactory)
+        .Field("m_BackendTexts", &T::m_BackendTexts);
 }

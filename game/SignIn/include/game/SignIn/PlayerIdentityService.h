@@ -7,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/text/DateTime.h"
 #include "framework/Core/IService.h"
+#include "game/Backend/PlayerIdentity.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 
 #include <optional>
@@ -24,12 +25,7 @@ namespace Scripts::Runtime::Backend
 
 namespace Scripts::Runtime::SignIn
 {
-    struct PlayerIdentity
-    {
-        std::string DeviceId;
-        std::string PlayerId;
-        std::string Token;
-    };
+    using PlayerIdentity = Backend::PlayerIdentity;
 
     class IPlayerIdentityService : public Korvel::Framework::Core::IService
     {

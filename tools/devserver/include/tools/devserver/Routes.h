@@ -1,7 +1,11 @@
 #pragma once
 
+#include "tools/devserver/DevStore.h"
+#include "tools/devserver/FailureSwitch.h"
+
 #include <httplib.h>
 
+#include <memory>
 #include <string>
 
 namespace DevServer
@@ -11,6 +15,15 @@ namespace DevServer
     inline constexpr const char* LoopbackHost = "127.0.0.1";
     inline constexpr int DefaultPort = 8787;
 
+    // What the backend routes share: the store and the failure switch.
+    struct Backend
+    {
+        explicit Backend(std::unique_ptr<DevStore> store) : Store(std::move(store)) {}
+
+        std::unique_ptr<DevStore> Store;
+        FailureSwitch Failures;
+    };
+
     // Adds a Date header to every answer; the game takes its server time from it.
     void AddDateHeader(httplib::Server& server);
 
@@ -18,10 +31,18 @@ namespace DevServer
     // 200. HEAD is answered by the same routes.
     void RegisterProbeRoutes(httplib::Server& server);
 
-    // The backend's authentication route, "POST /public/auth/token" with {"DeviceId"}: a local
-    // identity, the same player id for the same device id, a new token and an expiry a day ahead.
-    void RegisterAuthRoutes(httplib::Server& server);
+    // The backend routes over the store:
+    //   POST /public/auth/token {"deviceId"}: the device's player and a new token a day long,
+    //       {"token","expiresAt","playerId"}; 400 without a device id;
+    //   POST /public/auth/session: records the session's fields, answers {};
+    //   GET /public/players/<id>: the stored profile, 404 for an unknown player;
+    //   POST /dev/fail {"route","status","count"}: the route's next `count` (1 unless given)
+    //       requests answer `status` (204); the profile route is named "/public/players".
+    // Every route but the token route needs "Authorization: Bearer <valid token>", else 401.
+    void RegisterBackendRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
 
-    // Everything the development server answers.
+    // Everything the development server answers, over the given backend.
+    void RegisterAllRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
+    // The same over a store in memory, for servers whose data may go with them.
     void RegisterAllRoutes(httplib::Server& server);
 } // namespace DevServer

@@ -5,6 +5,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ObjectRef.h"
 #include "framework/Commands/Command.h"
+#include "game/BoothstrapCore/INoInternetPrompter.h"
 #include "game/Commands/Commands/NoInternetPrompt.h"
 #include "game/Commands/Commands/NoInternetTexts.h"
 #include "game/Commands/Conditions/ConditionIsInternetReady.h"
@@ -46,9 +47,11 @@ namespace Scripts::Runtime::Commands::Commands
     // pipeline, the command holds it (nothing else starts) until every instigator has popped.
     // Apart from the pipeline, WaitForConnectionAsync holds the start flow until the connectivity
     // service reports a connection. The application-quit token ends every wait normally.
-    class NoInternetCommand final : public Korvel::Framework::Commands::Command
+    class NoInternetCommand final : public Korvel::Framework::Commands::Command, public Boothstrap::INoInternetPrompter
     {
     public:
+        ENGINE_DECLARE_BASES(NoInternetCommand, Boothstrap::INoInternetPrompter);
+
         using AnalyticsResolver = std::function<Analytics::IAnalyticsEventProvider*()>;
 
         // Repeatable, not blocking, gated by its own ConditionIsInternetReady (off at first).
@@ -61,9 +64,9 @@ namespace Scripts::Runtime::Commands::Commands
         // Registers a problem: the instigator is kept once, the prompt is tracked and shown, and the
         // condition turns on; the first instigator's arrival publishes NO_INTERNET_AVAILABLE unless
         // the player is on the map or in a battle.
-        void Push(const void* instigator, const NoInternetPrompt& prompt);
+        void Push(const void* instigator, const NoInternetPrompt& prompt) override;
         // Withdraws the instigator's problem.
-        void Pop(const void* instigator);
+        void Pop(const void* instigator) override;
 
         // Completes at once without a service or when connected; otherwise shows the network-error
         // prompt (priority 0, no retry) until the service reports a connection or the application

@@ -1,28 +1,9 @@
 #pragma once
 
-#include "framework/Localization/TextReference.h"
-
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
+#include "game/BoothstrapCore/NoInternetPrompt.h"
 
 namespace Scripts::Runtime::Commands::Commands
 {
-    // What a part of the game that ran into a connection problem shows and reports.
-    struct NoInternetPrompt
-    {
-        // The entry's priority in the stand-alone error popup, higher shows first.
-        int32_t Priority = 0;
-        Korvel::Framework::Core::Localization::TextReference Caption;
-        Korvel::Framework::Core::Localization::TextReference Message;
-        // Called on the popup's retry button; without one the button is hidden.
-        std::function<void()> RetryCallback;
-        // Shown after the message and sent to analytics.
-        std::optional<std::string> ErrorCode;
-        // Sent to analytics; without one the message's text is sent.
-        std::optional<std::string> ErrorMessage;
-        // Send "connectivity_error" for this prompt.
-        bool Track = false;
-    };
+    // Declared below the command pipeline, so the backend can raise one.
+    using NoInternetPrompt = Boothstrap::NoInternetPrompt;
 } // namespace Scripts::Runtime::Commands::Commands

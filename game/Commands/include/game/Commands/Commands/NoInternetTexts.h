@@ -10,7 +10,7 @@ namespace Scripts::Runtime::Commands::Commands
     {
         Korvel::Framework::Core::Localization::TextReference Caption;
         Korvel::Framework::Core::Localization::TextReference NetworkError;
-        // Carried with the set; the backend's retry prompt shows it.
+        // Carried with the set.
         Korvel::Framework::Core::Localization::TextReference GenericError;
     };
 } // namespace Scripts::Runtime::Commands::Commands

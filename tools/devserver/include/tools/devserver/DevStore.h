@@ -1,0 +1,60 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace DevServer
+{
+    // The development server's backend data in one SQLite file: a player per device id, the
+    // players' tokens with their expiry, their profiles and the sessions they started. The
+    // routes' handlers run on worker threads, so the one connection sits behind a mutex.
+    // Failures are std::runtime_error naming the file and SQLite's reason.
+    class DevStore
+    {
+    public:
+        static constexpr const char* FileName = "devserver.sqlite3";
+        static constexpr std::time_t TokenLifetimeSeconds = 24 * 60 * 60;
+
+        // Opens (or creates) FileName in the folder, creating the folder too.
+        explicit DevStore(const std::filesystem::path& dataDir);
+        // A store that lives as long as the object, for servers that keep nothing.
+        static std::unique_ptr<DevStore> InMemory();
+        ~DevStore();
+        DevStore(const DevStore&) = delete;
+        DevStore& operator=(const DevStore&) = delete;
+
+        struct Identity
+        {
+            std::string PlayerId;
+            std::string Token;
+            std::time_t ExpiresAt = 0;
+        };
+
+        // The device's player (a new one on its first sign-in) with a new token.
+        Identity SignIn(const std::string& deviceId, std::time_t now);
+        // The player of a token that has not expired.
+        std::optional<std::string> PlayerOfToken(const std::string& token, std::time_t now);
+
+        // The session request's fields as they came (JSON text).
+        void RecordSession(const std::string& playerId, const std::string& fields, std::time_t now);
+        std::vector<std::string> Sessions(const std::string& playerId);
+
+        // The stored profile as JSON text; none for an unknown player.
+        std::optional<std::string> Profile(const std::string& playerId);
+
+    private:
+        explicit DevStore(const std::string& location, bool inMemory);
+        void Execute(const char* sql);
+
+        std::string m_Location;
+        sqlite3* m_Db = nullptr;
+        std::mutex m_Mutex;
+    };
+} // namespace DevServer

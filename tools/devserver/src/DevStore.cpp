@@ -1,0 +1,229 @@
+#include "tools/devserver/DevStore.h"
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace DevServer
+{
+    namespace
+    {
+        std::string RandomHex(size_t bytes)
+        {
+            static std::mutex mutex;
+            static std::mt19937_64 random{std::random_device{}()};
+            std::lock_guard lock(mutex);
+            std::string text;
+            char pair[3];
+            for (size_t i = 0; i < bytes; ++i)
+            {
+                std::snprintf(pair, sizeof(pair), "%02x", static_cast<unsigned>(random() & 0xFF));
+                text += pair;
+            }
+            return text;
+        }
+
+        // A random version-4 GUID in lower-case 36-character text.
+        std::string NewGuid()
+        {
+            std::string hex = RandomHex(16);
+            hex[12] = '4';
+            hex[16] = "89ab"[hex[16] % 4];
+            return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+                   hex.substr(20);
+        }
+
+        // One prepared statement, finalised when it goes.
+        class Statement
+        {
+        public:
+            Statement(sqlite3* db, const char* sql, const std::string& location) : m_Db(db), m_Location(location)
+            {
+                if (sqlite3_prepare_v2(db, sql, -1, &m_Statement, nullptr) != SQLITE_OK)
+                    Fail("cannot prepare a statement");
+            }
+            ~Statement() { sqlite3_finalize(m_Statement); }
+            Statement(const Statement&) = delete;
+            Statement& operator=(const Statement&) = delete;
+
+            Statement& Bind(int index, const std::string& text)
+            {
+                if (sqlite3_bind_text(m_Statement, index, text.c_str(), static_cast<int>(text.size()),
+                                      SQLITE_TRANSIENT) != SQLITE_OK)
+                    Fail("cannot bind a value");
+                return *this;
+            }
+            Statement& Bind(int index, int64_t number)
+            {
+                if (sqlite3_bind_int64(m_Statement, index, number) != SQLITE_OK)
+                    Fail("cannot bind a value");
+                return *this;
+            }
+
+            // True while a row is there.
+            bool Step()
+            {
+                const int result = sqlite3_step(m_Statement);
+                if (result == SQLITE_ROW)
+                    return true;
+                if (result != SQLITE_DONE)
+                    Fail("a statement failed");
+                return false;
+            }
+
+            std::string Text(int column) const
+            {
+                const unsigned char* text = sqlite3_column_text(m_Statement, column);
+                return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
+            }
+
+        private:
+            [[noreturn]] void Fail(const char* what) const
+            {
+                throw std::runtime_error("devserver store " + m_Location + ": " + what + ": " + sqlite3_errmsg(m_Db));
+            }
+
+            sqlite3* m_Db;
+            const std::string& m_Location;
+            sqlite3_stmt* m_Statement = nullptr;
+        };
+    } // namespace
+
+    DevStore::DevStore(const std::filesystem::path& dataDir)
+        : DevStore(
+              [&dataDir]
+              {
+                  std::error_code error;
+                  std::filesystem::create_directories(dataDir, error);
+                  if (error)
+                      throw std::runtime_error("devserver store: cannot create the folder " + dataDir.string() + ": " +
+                                               error.message());
+                  return (dataDir / FileName).string();
+              }(),
+              false)
+    {
+    }
+
+    std::unique_ptr<DevStore> DevStore::InMemory()
+    {
+        return std::unique_ptr<DevStore>(new DevStore(":memory:", true));
+    }
+
+    DevStore::DevStore(const std::string& location, bool inMemory) : m_Location(location)
+    {
+        const int flags =
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | (inMemory ? SQLITE_OPEN_MEMORY : 0);
+        if (sqlite3_open_v2(location.c_str(), &m_Db, flags, nullptr) != SQLITE_OK)
+        {
+            const std::string reason = m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
+            sqlite3_close(m_Db);
+            m_Db = nullptr;
+            throw std::runtime_error("devserver store " + location + ": cannot open: " + reason);
+        }
+        sqlite3_busy_timeout(m_Db, 2000);
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("CREATE TABLE IF NOT EXISTS players ("
+                " id TEXT PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
+        Execute(
+            "CREATE TABLE IF NOT EXISTS tokens ("
+            " token TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), expires_at INTEGER NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS sessions ("
+                " player_id TEXT NOT NULL REFERENCES players(id), started_at INTEGER NOT NULL, fields TEXT NOT NULL)");
+    }
+
+    DevStore::~DevStore()
+    {
+        sqlite3_close(m_Db);
+    }
+
+    void DevStore::Execute(const char* sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            const std::string reason = message != nullptr ? message : "unknown error";
+            sqlite3_free(message);
+            throw std::runtime_error("devserver store " + m_Location + ": " + reason);
+        }
+    }
+
+    DevStore::Identity DevStore::SignIn(const std::string& deviceId, std::time_t now)
+    {
+        std::lock_guard lock(m_Mutex);
+        Identity identity;
+        {
+            Statement find(m_Db, "SELECT id FROM players WHERE device_id = ?", m_Location);
+            find.Bind(1, deviceId);
+            if (find.Step())
+                identity.PlayerId = find.Text(0);
+        }
+        if (identity.PlayerId.empty())
+        {
+            identity.PlayerId = NewGuid();
+            // A new player: no name, metrics, army or resources yet.
+            const nlohmann::ordered_json profile = {
+                {"id", identity.PlayerId},
+                {"name", ""},
+                {"iconId", ""},
+                {"metrics", nlohmann::ordered_json::array()},
+                {"resources", nlohmann::ordered_json::array()},
+                {"army", nlohmann::ordered_json::array()},
+                {"hero", nullptr},
+            };
+            Statement add(m_Db, "INSERT INTO players (id, device_id, profile) VALUES (?, ?, ?)", m_Location);
+            add.Bind(1, identity.PlayerId).Bind(2, deviceId).Bind(3, profile.dump());
+            add.Step();
+        }
+        identity.Token = RandomHex(16);
+        identity.ExpiresAt = now + TokenLifetimeSeconds;
+        Statement token(m_Db, "INSERT INTO tokens (token, player_id, expires_at) VALUES (?, ?, ?)", m_Location);
+        token.Bind(1, identity.Token).Bind(2, identity.PlayerId).Bind(3, static_cast<int64_t>(identity.ExpiresAt));
+        token.Step();
+        return identity;
+    }
+
+    std::optional<std::string> DevStore::PlayerOfToken(const std::string& token, std::time_t now)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT player_id FROM tokens WHERE token = ? AND expires_at > ?", m_Location);
+        find.Bind(1, token).Bind(2, static_cast<int64_t>(now));
+        if (!find.Step())
+            return std::nullopt;
+        return find.Text(0);
+    }
+
+    void DevStore::RecordSession(const std::string& playerId, const std::string& fields, std::time_t now)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement add(m_Db, "INSERT INTO sessions (player_id, started_at, fields) VALUES (?, ?, ?)", m_Location);
+        add.Bind(1, playerId).Bind(2, static_cast<int64_t>(now)).Bind(3, fields);
+        add.Step();
+    }
+
+    std::vector<std::string> DevStore::Sessions(const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT fields FROM sessions WHERE player_id = ? ORDER BY rowid", m_Location);
+        find.Bind(1, playerId);
+        std::vector<std::string> sessions;
+        while (find.Step())
+            sessions.push_back(find.Text(0));
+        return sessions;
+    }
+
+    std::optional<std::string> DevStore::Profile(const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT profile FROM players WHERE id = ?", m_Location);
+        find.Bind(1, playerId);
+        if (!find.Step())
+            return std::nullopt;
+        return find.Text(0);
+    }
+} // namespace DevServer
