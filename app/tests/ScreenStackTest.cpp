@@ -3,13 +3,12 @@
 #include "engine/log/Log.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/Popups/LargeUpdatePopup.h"
-#include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/SettingsPopup.h"
 
 using namespace AppTests;
 
-// The shipped content has no template yet for the settings, the quests, the large-update notice
-// and the arena information: the hub shows none of their buttons (the arena panel stays, opening
+// The shipped content has no template yet for the settings, the large-update notice and the arena
+// information: the hub shows none of their buttons (the arena panel stays, opening
 // nothing), and a show of one of them changes nothing: the back key still asks whether to leave,
 // and quitting reports no screen left half made.
 TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKeyWorking)
@@ -35,7 +34,6 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
         };
         const Dead dead[] = {
             {"settings", hub->SettingsButton.Get(), holder->HasTemplate(SettingsPopup::ID)},
-            {"quests", hub->QuestButton.Get(), holder->HasTemplate(Popups::QuestsPopup::ID)},
             {"large update", hub->LargeUpdateInfoPopupButton.Get(), holder->HasTemplate(Popups::LargeUpdatePopup::ID)},
         };
         for (const Dead& button : dead)

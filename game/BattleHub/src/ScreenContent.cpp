@@ -15,6 +15,8 @@
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
+#include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/ChestSlots/FillerChest.h"
 #include "game/Map/MapScreen.h"
@@ -51,11 +53,7 @@ namespace Scripts::Runtime::Screens
         Engine::UI::Image* Box(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
                                Engine::Vector2 anchorMax, Engine::Color color)
         {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            Stretch(object, anchorMin, anchorMax);
-            auto* image = object->AddComponent<Engine::UI::Image>();
-            image->SetColor(color);
-            return image;
+            return TemplateBox(parent, name, anchorMin, anchorMax, color);
         }
 
         // The sprite at the address when the catalogue has it (the baked hub pictures).
@@ -419,6 +417,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
                                            true);
         Rewards::RewardViewTemplates::Register();
+        Engine::TemplateRegistry::Register(Popups::QuestsPopup::TemplateAddress, &Popups::BuildQuestsPopup, true);
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakeCompetitions.h"
 #include "FakeCrossPromo.h"
 #include "FakeGameStateData.h"
 #include "FakeVersions.h"
@@ -10,6 +9,7 @@
 #include "framework/Core/Services/IDependencyManager.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Adventure/NoAdventureService.h"
+#include "game/Testing/FakeCompetitions.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeSpellBook.h"
 #include "game/Testing/FakeWallet.h"
@@ -37,7 +37,7 @@ namespace CommandsTesting
         Scripts::Testing::FakeSpellBook SpellBook;
         Scripts::Testing::FakeWallet Wallet;
         Scripts::Runtime::Adventure::NoAdventureService Adventure;
-        FakeCompetitions Competitions;
+        Scripts::Testing::FakeCompetitions Competitions;
         FakeVersions Versions;
         FakeRateUs RateUs;
         FakeCrossPromo CrossPromo;

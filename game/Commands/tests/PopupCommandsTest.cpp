@@ -9,7 +9,6 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
 
-#include "FakeCompetitions.h"
 #include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
@@ -20,6 +19,7 @@
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Testing/FakeCompetitions.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +32,7 @@
 
 namespace PopupCommandsTesting
 {
-    using CommandsTesting::FakeCompetitions;
+    using Scripts::Testing::FakeCompetitions;
     namespace Popups = Scripts::Runtime::Screens::Popups;
     using Scripts::Runtime::Commands::TutorialCommands::CategoryKey;
     using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;

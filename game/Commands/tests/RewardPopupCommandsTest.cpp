@@ -4,11 +4,6 @@
 
 #include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/testing/ScreenshotPath.h"
-#include "engine/ui/Canvas.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -338,13 +333,7 @@ TEST_F(RewardPopupCommandsTest, ThreeAnnouncementsGiveThreePopupsEachGrantingOnl
 // ends once the player has closed it (reward-popup.png).
 TEST_F(RewardPopupCommandsTest, AnAnnouncedChestRewardIsDrawnInThePopupUntilThePlayerClosesIt)
 {
-    auto pipeline = std::make_unique<Engine::Render::RenderPipeline>(
-        runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
-    pipeline->SetKeepLastFrame(true);
-    canvas->AddComponent<Engine::UI::Canvas>();
-    auto* camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Render::Camera>();
-    camera->SetIsMain(true);
-    camera->SetBackgroundColor(Engine::Color(0.1f, 0.1f, 0.12f, 1));
+    stack.Draw(runtime);
 
     Korvel::Framework::Commands::CommandProcessor processor;
     processor.RegisterDependencyLocator(&locator);
@@ -357,11 +346,8 @@ TEST_F(RewardPopupCommandsTest, AnAnnouncedChestRewardIsDrawnInThePopupUntilTheP
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->LineTexts(), Lines({40, 3}));
     EXPECT_EQ(popup->Data().RewardGraphic, doublable.get());
-    const std::string path = Engine::Testing::ScreenshotPath("reward-popup.png");
-    pipeline->SetScreenshotPath(path);
-    runtime.RunFrames(1);
-    ASSERT_TRUE(pipeline->WriteScreenshot());
-    pipeline->SetScreenshotPath("");
+    const std::string path = stack.Shoot(runtime, "reward-popup.png");
+    ASSERT_FALSE(path.empty());
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_NE(processor.RunningCommand(), nullptr) << "held while the popup is open";
 

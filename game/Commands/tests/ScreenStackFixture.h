@@ -1,28 +1,20 @@
 #pragma once
 
 #include "FakeGameStateData.h"
-#include "engine/assets/AssetRef.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutRect.h"
 #include "framework/Core/DependencyLocator.h"
-#include "framework/MetaRewards/Interfaces/IRewardAmount.h"
-#include "framework/Screens/ScreenLoaderAsset.h"
-#include "framework/Screens/ScreenView.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
 #include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FixedRewardAmount.h"
 #include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/NoInputBlocker.h"
-#include "game/Testing/ReportingExceptionsHandler.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenHolder.h"
-#include "game/Testing/TestScreenTemplates.h"
+#include "game/Testing/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 
@@ -32,21 +24,8 @@
 
 namespace CommandsTesting
 {
-    class Hub : public Korvel::Framework::Screens::ScreenView<Hub>
-    {
-    };
-
-    class FixedAmount final : public Korvel::Framework::MetaRewards::Interfaces::IRewardAmount
-    {
-    public:
-        explicit FixedAmount(int32_t amount) : m_Amount(amount) {}
-        int32_t Amount() const override { return m_Amount; }
-        void SetAmount(int32_t amount) override { m_Amount = amount; }
-        bool IsIncreasable() const override { return true; }
-
-    private:
-        int32_t m_Amount;
-    };
+    using Hub = Scripts::Testing::StackBottomScreen;
+    using FixedAmount = Scripts::Testing::FixedRewardAmount;
 
     // A real screen stack over a hub with the plain chest-reward popup, and the command locator a
     // command service would hand out. A test files the services it fakes with Provide and the
@@ -58,23 +37,9 @@ namespace CommandsTesting
 
         ScreenStackFixture()
         {
-            Register<Hub>("Hub");
-            Engine::TemplateRegistry::Register("test/ChestRewardPopup",
-                                               &Scripts::Runtime::Screens::Popups::BuildChestRewardPopup, true);
-            templates.References[&Engine::TypeInfo::Of<ChestRewardPopup>()] = Engine::AssetRef("test/ChestRewardPopup");
-
-            canvas = Engine::SceneObject::Create("Canvas");
-            auto* canvasRect = canvas->AddComponent<Engine::UI::LayoutRect>();
-            auto* screens = Engine::SceneObject::Create("Screens", canvas)->AddComponent<Engine::UI::LayoutRect>();
-            screens->SetAnchorMin({0, 0});
-            screens->SetAnchorMax({1, 1});
-            screens->SetSizeDelta({0, 0});
-            holder = Engine::SceneObject::Create("Holder")->AddComponent<Scripts::Testing::TestScreenHolder>();
-            holder->m_ScreenRootTransform = screens;
-            holder->m_InputBlockerRootTransform = canvasRect;
-            loader = std::make_unique<Korvel::Framework::Screens::ScreenLoaderAsset>(templates);
-            holder->Start(context, *loader, blocker, handler);
-            runtime.Await(holder->Show(Hub::ID, true)->WaitForShow());
+            stack.RegisterTemplate<ChestRewardPopup>("test/ChestRewardPopup",
+                                                     &Scripts::Runtime::Screens::Popups::BuildChestRewardPopup);
+            stack.Start(context, runtime);
 
             holderLocator.Holder = holder;
             Provide(holderLocator);
@@ -85,11 +50,7 @@ namespace CommandsTesting
             progress.State.ArenaProgres.ArenaRank = 3;
         }
 
-        ~ScreenStackFixture() override
-        {
-            holder->TearDown();
-            Engine::TemplateRegistry::Reset();
-        }
+        ~ScreenStackFixture() override { stack.Stop(); }
 
         template <typename T> void Provide(T& service)
         {
@@ -97,23 +58,7 @@ namespace CommandsTesting
         }
 
         // A plain full-screen template for the screen class.
-        template <typename TScreen> void Register(const char* name)
-        {
-            const std::string address = std::string("test/") + name;
-            Engine::TemplateRegistry::Register(
-                address,
-                [name]
-                {
-                    Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
-                    auto* rect = root->AddComponent<Engine::UI::LayoutRect>();
-                    rect->SetAnchorMin({0, 0});
-                    rect->SetAnchorMax({1, 1});
-                    root->AddComponent<TScreen>()->m_IsTransparentScreen = true;
-                    return root;
-                },
-                true);
-            templates.References[&Engine::TypeInfo::Of<TScreen>()] = Engine::AssetRef(address);
-        }
+        template <typename TScreen> void Register(const char* name) { stack.RegisterPlain<TScreen>(name); }
 
         // Starts a run; `finished` and `failure` tell how it ended.
         void Run(Korvel::Framework::Commands::Command& command)
@@ -145,12 +90,10 @@ namespace CommandsTesting
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Log::ScopedCapture log;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
-        Scripts::Testing::TestScreenTemplates templates;
-        Scripts::Testing::NoInputBlocker blocker;
-        Scripts::Testing::ReportingExceptionsHandler handler;
-        std::unique_ptr<Korvel::Framework::Screens::ScreenLoaderAsset> loader;
-        Engine::SceneObject* canvas = nullptr;
-        Scripts::Testing::TestScreenHolder* holder = nullptr;
+        Scripts::Testing::TestScreenStack stack;
+        Scripts::Testing::TestScreenTemplates& templates = stack.templates;
+        Engine::SceneObject* canvas = stack.canvas;
+        Scripts::Testing::TestScreenHolder* holder = stack.holder;
         Scripts::Testing::ScreenHolderLocatorStub holderLocator;
         FakeGameStateData store;
         Scripts::Testing::ChestRollsRecorder rolls;

@@ -78,7 +78,7 @@ TEST_F(TopScreenConditionTest, AnEmptyStackOrNoHolderMeetsNoForm)
     bare->m_ScreenRootTransform =
         Engine::SceneObject::Create("BareScreens", canvas)->AddComponent<Engine::UI::LayoutRect>();
     bare->m_InputBlockerRootTransform = canvas->GetComponent<Engine::UI::LayoutRect>();
-    bare->Start(context, *loader, blocker, handler);
+    bare->Start(context, *stack.loader, stack.blocker, stack.handler);
     holderLocator.Holder = bare;
     Korvel::Framework::Screens::IScreenView* top = nullptr;
     ASSERT_FALSE(bare->TryGetTopOnStack(top));

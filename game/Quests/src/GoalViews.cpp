@@ -81,6 +81,12 @@ namespace Scripts::Runtime::Quests
     void DailyGoalPrefab::SetClaimLable(QuestValue& shown)
     {
         const bool claimed = shown.Value.IsClaimed;
+        if (auto* panel = panelImage.Get(); panel != nullptr && PanelGraphics != nullptr)
+        {
+            using State = Korvel::Framework::ScriptableAssets::ItemProgressState;
+            const State state = claimed ? State::Completed : shown.Value.IsFinished ? State::Unlocked : State::Locked;
+            panel->SetSprite(PanelGraphics->GetGraphic(state));
+        }
         if (claimed)
             if (auto* button = ClaimButton.Get())
                 button->Owner()->SetActive(false);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Goals/GoalCondition.h"
 #include "game/Quests/ZelvanGoal.h"
 #include "game/Quests/ZelvanGoalSettings.h"
+#include "game/Testing/FakeQuestSystems.h"
 
 #include <memory>
 #include <string>
@@ -12,13 +12,7 @@ namespace QuestTests
     using Scripts::Runtime::Quests::ZelvanGoal;
     using Scripts::Runtime::Quests::ZelvanGoalSettings;
 
-    // A counter the test sets by hand.
-    class CounterCondition : public Engine::DataAssetOf<CounterCondition, Korvel::Framework::Goals::GoalCondition>
-    {
-    public:
-        int32_t GetGoalConditionValue() override { return Counter; }
-        int32_t Counter = 0;
-    };
+    using Scripts::Testing::CounterCondition;
 
     inline std::shared_ptr<ZelvanGoal> MakeQuest(int32_t id, int32_t target,
                                                  std::shared_ptr<Korvel::Framework::Goals::GoalCondition> condition,

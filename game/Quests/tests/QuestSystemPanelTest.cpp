@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/MetaRewards/RangeRewardPreview.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
@@ -11,6 +12,7 @@
 #include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeQuestSystems.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
@@ -41,37 +43,6 @@ namespace QuestTests
         std::map<const RankRewardsDefinition*, PreviewList> Previews;
     };
 
-    // A quest set the test fills and claims from directly.
-    class SampleQuestSet final : public Scripts::Runtime::Quests::IZelvanQuestSystem
-    {
-    public:
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        bool Active() const override { return IsActive; }
-        const GoalList& ActiveGoals() const override { return Goals; }
-        Engine::TimeSpan TimeToRefresh() const override { return Refresh; }
-        GoalEvent& OnGoalClaimed() override { return m_Claimed; }
-        GoalEvent& OnGoalFinished() override { return m_Finished; }
-        Engine::Event<const void*>& OnGoalsReset() override { return m_Reset; }
-        bool ClaimGoal(QuestValue& goal) override
-        {
-            if (!goal.Value.IsFinished || goal.Value.IsClaimed)
-                return false;
-            goal.Value.IsClaimed = true;
-            return true;
-        }
-
-        GoalList Goals;
-        bool IsActive = true;
-        Engine::TimeSpan Refresh;
-
-    private:
-        GoalEvent m_Claimed, m_Finished;
-        Engine::Event<const void*> m_Reset;
-    };
-
     class QuestSystemPanelTest : public ::testing::Test
     {
     protected:
@@ -94,6 +65,7 @@ namespace QuestTests
             row->RewardCountText = Engine::SceneObject::Create("Amount", object)->AddComponent<Engine::UI::Text>();
             row->ClaimButton = Engine::SceneObject::Create("Claim", object)->AddComponent<Engine::UI::Button>();
             row->ClaimLabel = Engine::SceneObject::Create("ClaimLabel", object)->AddComponent<Engine::UI::Text>();
+            row->panelImage = object->AddComponent<Engine::UI::Image>();
             return row;
         }
 
@@ -143,7 +115,7 @@ namespace QuestTests
         Scripts::Testing::FakeGameContext m_Context;
         PreviewsByChest m_Rewards;
         Scripts::Testing::InMemoryBattleProgress m_Progress;
-        SampleQuestSet m_Set;
+        Scripts::Testing::FakeQuestSet m_Set;
         std::shared_ptr<CounterCondition> m_Counter = Engine::DataAsset::Create<CounterCondition>();
         std::vector<std::shared_ptr<ZelvanRewardChest>> m_Chests;
         DailyGoalPrefab* m_Template = nullptr;
@@ -213,5 +185,29 @@ namespace QuestTests
         m_Set.IsActive = true;
         panel->Refresh();
         EXPECT_FALSE(panel->Timer->ActiveSelf());
+    }
+
+    TEST_F(QuestSystemPanelTest, ARowsPanelPictureFollowsItsQuestFromLockedToUnlockedToCompleted)
+    {
+        auto pictures = Engine::DataAsset::Create<Korvel::Framework::ScriptableAssets::ProgressStateBasedGraphic>();
+        pictures->m_Locked = Engine::Render::Sprite::CreatePlaceholder("Locked", 8, 8);
+        pictures->m_Unlocked = Engine::Render::Sprite::CreatePlaceholder("Unlocked", 8, 8);
+        pictures->m_Completed = Engine::Render::Sprite::CreatePlaceholder("Completed", 8, 8);
+        m_Template->PanelGraphics = pictures;
+        m_Counter->Counter = 0;
+        m_Set.Goals = {Quest(1, false, Engine::Vector2Int{1, 1})};
+        auto* panel = Panel();
+        panel->OnStart();
+        DailyGoalPrefab* row = panel->Goals.at(0).Get();
+        EXPECT_EQ(row->panelImage->GetSprite(), pictures->m_Locked);
+
+        m_Counter->Counter = 5;
+        panel->Refresh();
+        ASSERT_TRUE(m_Set.Goals[0]->Value.IsFinished);
+        EXPECT_EQ(row->panelImage->GetSprite(), pictures->m_Unlocked);
+
+        row->ClaimClick();
+        EXPECT_EQ(row->panelImage->GetSprite(), pictures->m_Completed);
+        EXPECT_FALSE(row->ClaimButton->Owner()->ActiveSelf());
     }
 } // namespace QuestTests

@@ -49,7 +49,7 @@ namespace Scripts::Runtime::Competitions
         // The competition points for opening the chest; null when it scores nothing.
         virtual std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
             const Korvel::Framework::MetaRewards::RewardChest::RewardChest* chest,
-            Events::ChestSource source) const = 0;
+            ::Scripts::Events::ChestSource source) const = 0;
         // The saved result of the last competition; rank -1 and no rewards when none is saved.
         virtual CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const = 0;
     };

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Goals/GoalFillBar.h"
 #include "framework/MetaRewards/Interfaces/IRewardPreview.h"
+#include "framework/ScriptableAssets/GraphicLookups.h"
 #include "game/Quests/ZelvanGoal.h"
 
 #include <memory>
@@ -23,6 +24,10 @@ namespace Scripts::Runtime::Quests
     public:
         Engine::ObjectRef<Engine::UI::Image> RewardIcon;
         Engine::ObjectRef<Engine::UI::Text> RewardCountText;
+        // The row's panel shows the quest's state: locked while unfinished, unlocked once
+        // finished, completed once claimed. Either may be absent.
+        Engine::ObjectRef<Engine::UI::Image> panelImage;
+        std::shared_ptr<Korvel::Framework::ScriptableAssets::ProgressStateBasedGraphic> PanelGraphics;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> ActivateOnClaimed;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> DeactivateOnClaimed;
         // (row, goal).

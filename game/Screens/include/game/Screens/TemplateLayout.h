@@ -41,6 +41,17 @@ namespace Scripts::Runtime::Screens
         return label;
     }
 
+    // A coloured rectangle between the anchors.
+    inline Engine::UI::Image* TemplateBox(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                          Engine::Vector2 anchorMax, Engine::Color color)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        Stretch(object, anchorMin, anchorMax);
+        auto* image = object->AddComponent<Engine::UI::Image>();
+        image->SetColor(color);
+        return image;
+    }
+
     // A popup's root: over the whole canvas, so that its dimmed backdrop covers the screens under
     // it on every shape, and faded as one group.
     template <typename Popup> Popup* AddPopupOverCanvas(Engine::SceneObject* root)

@@ -4,31 +4,36 @@
 #include "game/Competitions/ICompetitionsService.h"
 
 #include <memory>
+#include <vector>
 
-namespace CommandsTesting
+namespace Scripts::Testing
 {
-    // A competition that is on, with the saved result a test sets.
+    // A competition that is on, with the saved result a test sets; an opened chest scores
+    // ChestScore (none unless set) and its source is listed.
     class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
     {
     public:
         ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
-        Scripts::Runtime::Competitions::CompetitionFinishedScreenData Saved;
+        using RewardAmount = std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>;
 
+        Scripts::Runtime::Competitions::CompetitionFinishedScreenData Saved;
         bool Active = true;
+        RewardAmount ChestScore;
+        mutable std::vector<Scripts::Events::ChestSource> ChestSources;
 
         bool IsCompetitionActiveAndAllowed() const override { return Active; }
         Scripts::Runtime::Competitions::CompetitionType CurrentCompetitionType() const override { return {}; }
         bool IsAdventureBattle(const BattleSourceData*) const override { return false; }
         int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool) const override { return 0; }
-        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
-            const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
-            Scripts::Events::ChestSource) const override
+        RewardAmount GetRewardForChestOpened(const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
+                                             Scripts::Events::ChestSource source) const override
         {
-            return nullptr;
+            ChestSources.push_back(source);
+            return ChestScore;
         }
         Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
         {
             return Saved;
         }
     };
-} // namespace CommandsTesting
+} // namespace Scripts::Testing
