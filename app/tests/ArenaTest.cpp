@@ -18,6 +18,8 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     SeedArmyShortOfCreatures();
     Engine::Storage::Prefs::SetString("Currency_Gold", "500");
     SeedReturningPlayer();
+    // Trophies above zero, so that a lost battle changes them as a won one does.
+    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":50})");
     // Past the fourth arena, where auto-fight opens; the session's free heals are used up.
     Engine::Storage::Prefs::SetString(
         "Battle_Progress", R"({"BattlesWon":9,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":4}})");

@@ -160,5 +160,11 @@ namespace
         board->RemoveRandomExcesiveBots(list);
         ASSERT_EQ(list.size(), 3u);
         EXPECT_NE(std::find(list.begin(), list.end(), board->Player), list.end());
+
+        // A board of no places would ask for every row, the player's too: the player stays.
+        board->NumberOfPlayers = 0;
+        board->RemoveRandomExcesiveBots(list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0], board->Player);
     }
 } // namespace
