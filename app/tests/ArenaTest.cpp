@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include <algorithm>
+
 using namespace AppTests;
 
 // A returning player whose peasants are three creatures short presses fight on the hub: the
@@ -110,6 +112,12 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     EXPECT_EQ(result->ResultText->GetText(), outcome);
     picture("result.png");
     std::cerr << "Arena battle: " << outcome << " after " << result->Statistics().Turns << " turns\n";
+    // The opponent is named from the league bots' names.
+    std::string names = "," + ReadText(std::string(ZELVAN_CONTENT_DIR) + "/assets/leaderboard/Usernames.txt") + ",";
+    std::replace(names.begin(), names.end(), '\n', ',');
+    const std::string opponent = result->OpponentName->GetText();
+    EXPECT_FALSE(opponent.empty());
+    EXPECT_NE(names.find("," + opponent + ","), std::string::npos) << opponent;
 
     Engine::SceneObject* close = CloseButtonOf(*result);
     ASSERT_NE(close, nullptr);

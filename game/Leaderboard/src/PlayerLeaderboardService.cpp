@@ -219,16 +219,28 @@ namespace Scripts::Runtime::Leaderboard
         Messages::Publish(ChannelId::Leaderboard::LEADERBOARD_FINISHED, &finished);
     }
 
+    std::string PlayerLeaderboardService::NameFromPool()
+    {
+        // Content without names leaves opponents unnamed rather than stopping the battle.
+        if (LeaderboardHelper::USERNAMES().empty())
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerLeaderboardService>().Warning(
+                "The league has no bot names: the opponent goes unnamed.");
+            return {};
+        }
+        return LeaderboardHelper::GetUsername();
+    }
+
     std::string PlayerLeaderboardService::GetRandomOpponentName()
     {
         if (m_Leaderboard == nullptr)
-            return LeaderboardHelper::GetUsername();
+            return NameFromPool();
         std::vector<const PlayerLeaderboardScore*> bots;
         for (const PlayerLeaderboardScorePtr& row : m_Leaderboard->Players)
             if (row->Id != m_Leaderboard->Player->Id)
                 bots.push_back(row.get());
         if (bots.empty())
-            return LeaderboardHelper::GetUsername();
+            return NameFromPool();
         return bots[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(bots.size())))]->Username;
     }
 } // namespace Scripts::Runtime::Leaderboard

@@ -170,6 +170,10 @@ namespace
         const std::string name = league.GetRandomOpponentName();
         EXPECT_NE(LeaderboardHelper::USERNAMES().find(name), std::string::npos);
         EXPECT_EQ(std::count(LeaderboardHelper::Pool().begin(), LeaderboardHelper::Pool().end(), name), 0);
+
+        // Content without names leaves the opponent unnamed instead of failing the battle's set-up.
+        LeaderboardHelper::SetUSERNAMES("");
+        EXPECT_EQ(league.GetRandomOpponentName(), "");
     }
 
     TEST_F(PlayerLeaderboardServiceTest, ANewBoardAroundThePlayerRunsUntilTheTimerEndsIt)
@@ -230,6 +234,16 @@ namespace
         EXPECT_EQ(later.LeaderBoard(), nullptr);
         EXPECT_EQ(later.LeaderBoardTimer(), nullptr);
         EXPECT_EQ(finished.size(), 1u);
+    }
+
+    TEST_F(PlayerLeaderboardServiceTest, ACorruptSavedBoardGivesWayToANewOne)
+    {
+        Prefs::SetString(PlayerLeaderboardService::PersistenceKey, "{\"Players\": [{\"Score\": \"many\"");
+        auto& league = Run(Settings(10, 5), true);
+        ASSERT_NE(league.LeaderBoard(), nullptr);
+        EXPECT_EQ(league.LeaderBoard()->Players.size(), 10u);
+        EXPECT_TRUE(finished.empty()) << "no saved league to end";
+        EXPECT_NE(league.LeaderBoardTimer(), nullptr);
     }
 
     TEST_F(PlayerLeaderboardServiceTest, SmallGainsReSortAndTheThresholdRefreshesAndSaves)

@@ -90,6 +90,7 @@ namespace Scripts::Runtime::Leaderboard
         void OnArenaMoved(Scripts::Events::PlayerMovedArenaArgs* moved);
         void OnLeaderboardTimerExpired(Timers::ITimer& timer, Engine::TimeSpan late);
         int32_t ArenaRank() const;
+        std::string NameFromPool();
 
         std::shared_ptr<const Settings::PlayerLeaderboardSettings> m_LeaderboardSettings;
         std::shared_ptr<PlayerLeaderboard> m_Leaderboard;
