@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include <algorithm>
+
 using namespace AppTests;
 
 // A returning player whose peasants are three creatures short presses fight on the hub: the
@@ -18,6 +20,8 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     SeedArmyShortOfCreatures();
     Engine::Storage::Prefs::SetString("Currency_Gold", "500");
     SeedReturningPlayer();
+    // Trophies above zero, so that a lost battle changes them as a won one does.
+    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":50})");
     // Past the fourth arena, where auto-fight opens; the session's free heals are used up.
     Engine::Storage::Prefs::SetString(
         "Battle_Progress", R"({"BattlesWon":9,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":4}})");
@@ -108,6 +112,12 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     EXPECT_EQ(result->ResultText->GetText(), outcome);
     picture("result.png");
     std::cerr << "Arena battle: " << outcome << " after " << result->Statistics().Turns << " turns\n";
+    // The opponent is named from the league bots' names.
+    std::string names = "," + ReadText(std::string(ZELVAN_CONTENT_DIR) + "/assets/leaderboard/Usernames.txt") + ",";
+    std::replace(names.begin(), names.end(), '\n', ',');
+    const std::string opponent = result->OpponentName->GetText();
+    EXPECT_FALSE(opponent.empty());
+    EXPECT_NE(names.find("," + opponent + ","), std::string::npos) << opponent;
 
     Engine::SceneObject* close = CloseButtonOf(*result);
     ASSERT_NE(close, nullptr);

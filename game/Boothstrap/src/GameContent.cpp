@@ -52,6 +52,7 @@
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroEffects/HeroEffectTypes.h"
+#include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Map/MapContent.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
@@ -359,6 +360,7 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::RegisterRewardAssetTypes();
         Rewards::RegisterRewardServiceTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
+        Engine::DataAssetTypes::Register<Leaderboard::ArenaLeadearboardRewardsConfig>("ArenaLeadearboardRewardsConfig");
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
         Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");

@@ -1,6 +1,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
@@ -15,12 +16,14 @@
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Commands/CommandService.h"
+#include "game/Competitions/LeaderboardHelper.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Data/GameStateDataService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/HeroCards/HeroCardsService.h"
 #include "game/Input/VeyraInputService.h"
+#include "game/Leaderboard/PlayerLeaderboardService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
@@ -34,6 +37,7 @@
 #include "game/RewardServices/SerializedRewardFactoryService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/TooltipService.h"
+#include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -86,6 +90,7 @@ namespace Scripts::Runtime::Boothstrap
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
+        std::unique_ptr<Leaderboard::PlayerLeaderboardService> Leaderboard;
         ShopCardOfferManagerInstaller CardOfferManager;
     };
 
@@ -148,6 +153,22 @@ namespace Scripts::Runtime::Boothstrap
         else
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
                 "No opponent generator: '{}' is not set or cannot be loaded.", m_OpponentsChooserFactory.Key());
+        // The league's bots draw their names from the content's list.
+        if (auto names =
+                Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Engine::TextAsset>(&m_LeaderboardUsernames))
+            Leaderboard::LeaderboardHelper::SetUSERNAMES(names->Text());
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No league bot names: '{}' is not set or cannot be loaded.", m_LeaderboardUsernames.Key());
+        if (auto settings = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Settings::PlayerLeaderboardSettings>(
+                &m_PlayerLeaderboardSettings))
+        {
+            owned->Leaderboard = std::make_unique<Leaderboard::PlayerLeaderboardService>(std::move(settings));
+            services.push_back(Descriptor(owned->Leaderboard.get()));
+        }
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No league: '{}' is not set or cannot be loaded.", m_PlayerLeaderboardSettings.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
         owned->CardOfferManager.RegisterServices(context);

@@ -64,6 +64,8 @@ namespace PlayerSetupTests
             return Next;
         }
         Scripts::Runtime::Timers::ITimer* LeaderBoardTimer() const override { return nullptr; }
+        Scripts::Runtime::Leaderboard::PlayerLeaderboard* LeaderBoard() const override { return nullptr; }
+        void RegenerateLeaderBoard() override {}
     };
 
     // Hands out the brains it made, in order.

@@ -32,6 +32,10 @@ namespace Scripts::Runtime::Boothstrap
         Engine::AssetRef m_OpponentsChooserFactory;
         // Designer field: the texts of the backend's retry prompt.
         Backend::BackendHttpErrorResolver::BackendTexts m_BackendTexts;
+        // Designer field: the local league's settings; without them there is no league service.
+        Engine::AssetRef m_PlayerLeaderboardSettings;
+        // Designer field: the league bots' names, one text of comma-separated names.
+        Engine::AssetRef m_LeaderboardUsernames;
 
     private:
         struct Owned;
@@ -46,5 +50,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
         .Field("m_ScriptableServices", &T::m_ScriptableServices)
         .Field("m_PlayerSetupFactory", &T::m_PlayerSetupFactory)
         .Field("m_OpponentsChooserFactory", &T::m_OpponentsChooserFactory)
-        .Field("m_BackendTexts", &T::m_BackendTexts);
+        .Field("m_BackendTexts", &T::m_BackendTexts)
+        .Field("m_PlayerLeaderboardSettings", &T::m_PlayerLeaderboardSettings)
+        .Field("m_LeaderboardUsernames", &T::m_LeaderboardUsernames);
 }

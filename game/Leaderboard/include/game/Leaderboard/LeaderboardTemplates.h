@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "framework/ScriptableAssets/GraphicLookups.h"
+#include "game/Leaderboard/PlayerLeaderboardRowScript.h"
+#include "game/Leaderboard/RangeRewardRow.h"
+
+#include <memory>
+
+namespace Scripts::Runtime::Leaderboard
+{
+    // The league widgets as the trophy screen and the league-ended popup place them: each built
+    // under the parent, filling it.
+
+    // Place, climb arrow, name and score on one line; the background picture tells the
+    // player's own row.
+    PlayerLeaderboardRowScript* BuildPlayerLeaderboardRow(
+        Engine::SceneObject* parent,
+        std::shared_ptr<const Korvel::Framework::ScriptableAssets::BoolBasedGraphic> background);
+
+    // The range text on the left, its rewards in a row on the right.
+    RangeRewardRow* BuildRangeRewardRow(Engine::SceneObject* parent);
+} // namespace Scripts::Runtime::Leaderboard
