@@ -3,7 +3,9 @@
 #include "engine/assets/DataAsset.h"
 #include "framework/SpecialOffers/ISpecialOffersDefinition.h"
 #include "game/Runtime/IPayloadProvider.h"
+#include "game/SpecialOffers/ISpecialOffersDefinitionCollection.h"
 #include "game/SpecialOffers/SpecialOfferPayload.h"
+#include "game/SpecialOffers/SpecialOffersUtility.h"
 
 #include <algorithm>
 #include <map>
@@ -64,12 +66,13 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     // A settings asset that lists its offers in definitions (TDefinition, an ISpecialOffersDefinition).
     template <typename TDefinition, typename TPayload>
-    class SchedulableSpecialOfferSettingWithDefinitions : public SchedulableSpecialOfferSettingWithPayload<TPayload>
+    class SchedulableSpecialOfferSettingWithDefinitions : public SchedulableSpecialOfferSettingWithPayload<TPayload>,
+                                                          public ISpecialOffersDefinitionCollection
     {
     public:
         const std::vector<TDefinition>& Definitions() const { return m_OffersDefinitions; }
-        int32_t Count() const { return static_cast<int32_t>(m_OffersDefinitions.size()); }
-        const ISpecialOffersDefinition& Item(int32_t index) const
+        int32_t Count() const override { return static_cast<int32_t>(m_OffersDefinitions.size()); }
+        const ISpecialOffersDefinition& Item(int32_t index) const override
         {
             return m_OffersDefinitions.at(static_cast<size_t>(index));
         }
@@ -84,14 +87,7 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         // Definitions in order, each definition's offers in its own order.
         void OnCollectOffers(SpecialOfferList& result) const override
         {
-            if (m_OffersDefinitions.empty())
-                return;
-            result.reserve(std::max(result.capacity(), m_OffersDefinitions.size() * 4));
-            for (const TDefinition& definition : m_OffersDefinitions)
-            {
-                SpecialOfferList offers = definition.SpecialOffers();
-                result.insert(result.end(), offers.begin(), offers.end());
-            }
+            SpecialOffersUtility::CollectOffers(this, result);
         }
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers

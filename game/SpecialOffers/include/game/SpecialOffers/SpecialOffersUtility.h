@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SpecialOffers/ISpecialOffer.h"
+#include "game/SpecialOffers/ISpecialOffersDefinitionCollection.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,20 @@ namespace Scripts::Runtime::Shop::SpecialOffers
                 if (offer != nullptr && std::find(offerIds->begin(), offerIds->end(), offer->Id()) != offerIds->end())
                     found.push_back(offer);
             return found;
+        }
+
+        // Each definition's offers, definitions in order; nothing for an absent or empty collection.
+        static void CollectOffers(const ISpecialOffersDefinitionCollection* definitions, SpecialOfferList& offers)
+        {
+            if (definitions == nullptr || definitions->Count() == 0)
+                return;
+            const size_t count = static_cast<size_t>(definitions->Count());
+            offers.reserve(std::max(offers.capacity(), count * 4));
+            for (int32_t index = 0; index < definitions->Count(); ++index)
+            {
+                SpecialOfferList own = definitions->Item(index).SpecialOffers();
+                offers.insert(offers.end(), own.begin(), own.end());
+            }
         }
 
         static std::vector<std::string> CollectOfferIds(const SpecialOfferList& offers)
