@@ -2,7 +2,9 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/DependencyDescriptor.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/SpecialOffers/SchedulableSpecialOfferSetting.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -70,12 +72,15 @@ namespace SpecialOffersTesting
         return ids;
     }
 
-    // A runtime with its asset catalogue, an offers catalogue and a context with a persistence
-    // manager over a scratch preferences store.
+    // A runtime with its asset catalogue, an offers catalogue and a context with a clock and a
+    // persistence manager over a scratch preferences store.
     class SchedulerTest : public ::testing::Test
     {
     protected:
-        SchedulerTest() { Context.Start({}); }
+        SchedulerTest()
+        {
+            Context.Start({Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&Clock)});
+        }
         ~SchedulerTest() override { SpecialOffersCatalogue::ResetInstance(); }
 
         // A settings asset with the definitions, in the asset catalogue under the GUID, with the
@@ -95,6 +100,7 @@ namespace SpecialOffersTesting
 
         Engine::Testing::HeadlessRuntime Runtime;
         std::shared_ptr<SpecialOffersCatalogue> Catalogue = Engine::DataAsset::Create<SpecialOffersCatalogue>();
+        Korvel::Framework::Testing::ManualClock Clock;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext Context;
     };
 } // namespace SpecialOffersTesting

@@ -1,6 +1,7 @@
 #include "SchedulerFixtures.h"
 
 #include "engine/log/Log.h"
+#include "framework/SpecialOffers/SpecialOffersAggregator.h"
 #include "game/SpecialOffers/SpecialOffersScheduler.h"
 
 using namespace SpecialOffersTesting;
@@ -34,6 +35,14 @@ namespace
             if (setting == nullptr)
                 ++FailedLoads;
         }
+    };
+
+    class TestAggregator final : public Korvel::Framework::Shop::SpecialOffers::SpecialOffersAggregator<
+                                     Scripts::Runtime::Boothstrap::IZelvanGameContext>
+    {
+    public:
+        using SpecialOffersAggregator::SpecialOffersAggregator;
+        std::string Key() const override { return "Test_Special_Offers"; }
     };
 
     struct Conditions final : Korvel::Framework::Shop::SpecialOffers::ISpecialOfferConditions
@@ -170,4 +179,24 @@ TEST_F(SpecialOffersSchedulerTest, StartingNoOfferDoesNothing)
     scheduler->StartOffer(offer.get(), Now);
     EXPECT_EQ(offer->StartedAt, Now);
     EXPECT_EQ(scheduler->Loads, 0);
+}
+
+TEST_F(SpecialOffersSchedulerTest, TheAggregatorHasTheAssetLoadedOnlyOnceAnOfferIsDue)
+{
+    AddSetting("G1", {TestDefinition({Offer("a")}, 0)});
+    auto scheduler = Make("G1");
+    TestAggregator aggregator({scheduler});
+    aggregator.Initialize(Context);
+    aggregator.OnStart();
+
+    aggregator.OnUpdate();
+    EXPECT_EQ(scheduler->Loads, 0);
+    EXPECT_TRUE(aggregator.GetActive().empty());
+
+    scheduler->Due = true;
+    aggregator.OnUpdate();
+    ASSERT_EQ(aggregator.GetActive().size(), 1u);
+    EXPECT_EQ(aggregator.GetActive()[0]->Id(), "a");
+    EXPECT_EQ(dynamic_cast<IdOffer&>(*aggregator.GetActive()[0]).StartedAt, Clock.Now());
+    EXPECT_EQ(scheduler->Loads, 1);
 }
