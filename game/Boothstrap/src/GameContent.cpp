@@ -71,7 +71,7 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Shop/ShopProduct.h"
-#include "game/Shop/SpecialOfferScheduler.h"
+#include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/UI/BattleGroundService.h"
@@ -365,8 +365,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
         Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
         Engine::DataAssetTypes::Register<Shop::BuyAction>("BuyAction");
-        Engine::DataAssetTypes::Register<Shop::SpecialOfferScheduler>("SpecialOfferScheduler");
-        Engine::DataAssetTypes::Register<Shop::TimedEventSpecialOfferScheduler>("TimedEventSpecialOfferScheduler");
+        Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");

@@ -79,7 +79,8 @@ namespace Scripts::Runtime::Boothstrap
     }
 
     void TimedEventsInstaller::AttachSpecialOffer(
-        const std::shared_ptr<Shop::TimedEventSpecialOfferScheduler>& scheduler, const TimedEventSetting& setting)
+        const std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& scheduler,
+        const TimedEventSetting& setting)
     {
         if (scheduler == nullptr || !scheduler->HasSettingReference())
             return;

@@ -169,11 +169,11 @@ namespace
         return definition;
     }
 
-    std::shared_ptr<Shop::TimedEventSpecialOfferScheduler> EventOffer(bool withSetting)
+    std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler> EventOffer(bool withSetting)
     {
-        auto scheduler = std::make_shared<Shop::TimedEventSpecialOfferScheduler>();
+        auto scheduler = std::make_shared<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>();
         if (withSetting)
-            scheduler->m_Setting = Engine::AssetRef("offers/EventOffer");
+            scheduler->m_SettingReference = Engine::AssetRef("offers/EventOffer");
         return scheduler;
     }
 
@@ -485,7 +485,8 @@ TEST_F(FeatureInstallersTest, TheSpecialOffersKeepTheFixedFieldOrderWithListsEle
         if (const auto* single = std::get_if<Single>(&order[i]))
         {
             // Every third single is left unset.
-            auto scheduler = i % 3 == 1 ? nullptr : std::make_shared<Shop::SpecialOfferScheduler>();
+            auto scheduler =
+                i % 3 == 1 ? nullptr : std::make_shared<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>();
             installer->*(single->Field) = Installer::Scheduler(scheduler);
             expected.push_back(scheduler);
         }
@@ -494,7 +495,7 @@ TEST_F(FeatureInstallersTest, TheSpecialOffersKeepTheFixedFieldOrderWithListsEle
             auto& list = installer->*(std::get<List>(order[i]).Field);
             for (int element = 0; element < 2; ++element)
             {
-                auto scheduler = std::make_shared<Shop::SpecialOfferScheduler>();
+                auto scheduler = std::make_shared<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>();
                 list.emplace_back(scheduler);
                 expected.push_back(scheduler);
             }
@@ -540,8 +541,8 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
     single->ShopSettings = {{Definition("SpringOffers")}, {nullptr}, {Definition("")}};
     auto multiple = std::make_shared<TimedEvents::MultipleTimedEventSetting>();
     multiple->Id = 8;
-    multiple->SpecialOffers = {EventOffer(true), Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler>(),
-                               EventOffer(false)};
+    multiple->SpecialOffers = {
+        EventOffer(true), Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>(), EventOffer(false)};
     m_Collection->Events = {single, multiple};
 
     m_Installer->RegisterServices(m_Context);
@@ -564,8 +565,8 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
 
 TEST_F(TimedEventsTest, ADesignerFileNamesTheEventsAndTheirOffersByAddress)
 {
-    auto offer = AddAsset<Shop::TimedEventSpecialOfferScheduler>("test/SpringOffer");
-    offer->m_Setting = Engine::AssetRef("offers/Spring");
+    auto offer = AddAsset<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>("test/SpringOffer");
+    offer->m_SettingReference = Engine::AssetRef("offers/Spring");
     Engine::Reflect::FieldJson::Populate(R"({ "Id": 7, "SpecialOffer": "test/SpringOffer" })",
                                          *AddAsset<TimedEvents::SingleTimedEventSetting>("test/Spring"));
     Engine::Reflect::FieldJson::Populate(R"({ "Events": [ "test/Spring" ] })", *m_Collection);

@@ -17,7 +17,8 @@ namespace CommandsTesting
         // The condition only counts the offers on sale.
         size_t OnSale = 0;
 
-        void AddOfferSystem(std::shared_ptr<Scripts::Runtime::Shop::SpecialOfferScheduler>, Engine::DateTime) override
+        void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
+                            Engine::DateTime) override
         {
         }
         std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override

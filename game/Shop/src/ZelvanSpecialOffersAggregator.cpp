@@ -7,7 +7,7 @@
 namespace Scripts::Runtime::Shop
 {
     ZelvanSpecialOffersAggregator::ZelvanSpecialOffersAggregator(
-        std::vector<std::shared_ptr<SpecialOfferScheduler>> mOfferSystems)
+        std::vector<std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>> mOfferSystems)
     {
         m_OfferSystems.reserve(mOfferSystems.size());
         for (auto& settings : mOfferSystems)
@@ -16,8 +16,9 @@ namespace Scripts::Runtime::Shop
                                                         std::to_string(m_OfferSystems.size()) + " offer settings");
     }
 
-    void ZelvanSpecialOffersAggregator::AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
-                                                       Engine::DateTime lastOfferAdded)
+    void ZelvanSpecialOffersAggregator::AddOfferSystem(
+        std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
+        Engine::DateTime lastOfferAdded)
     {
         m_OfferSystems.push_back({std::move(settingsToAdd), lastOfferAdded});
     }

@@ -4,9 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/SpecialOffers/ISpecialOffersSetting.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Shop/SpecialOfferScheduler.h"
+#include "game/SpecialOffers/SpecialOfferScheduler.h"
 
 #include <memory>
 #include <vector>
@@ -23,9 +24,10 @@ namespace Scripts::Runtime::Boothstrap
                                    public IServiceInstaller<IZelvanGameContext>
     {
     public:
-        using Scheduler = Engine::AssetLink<Shop::SpecialOfferScheduler>;
+        using Scheduler = Engine::AssetLink<Shop::SpecialOffers::SpecialOfferScheduler>;
         using Schedulers = std::vector<Scheduler>;
-        using OfferSettingsList = std::vector<std::shared_ptr<Shop::SpecialOfferScheduler>>;
+        using OfferSettingsList =
+            std::vector<std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>>;
 
         SpecialOffersInstaller();
         ~SpecialOffersInstaller() override;
@@ -36,7 +38,7 @@ namespace Scripts::Runtime::Boothstrap
         // list element by element.
         OfferSettingsList OfferSettings() const;
 
-        // Designer fields: links to SpecialOfferScheduler assets (the kinds of schedule come with the
+        // Designer fields: links to offer scheduler assets (the kinds of schedule come with the
         // special offers).
         Scheduler m_ArenaSpecialOffers;
         Scheduler m_MultipleSpecialOffers;

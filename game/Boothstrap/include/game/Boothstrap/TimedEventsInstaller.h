@@ -27,8 +27,12 @@ namespace Scripts::Runtime::TimedEvents
 namespace Scripts::Runtime::Shop
 {
     class IShopCardOffersService;
-    class TimedEventSpecialOfferScheduler;
 } // namespace Scripts::Runtime::Shop
+
+namespace Scripts::Runtime::Shop::SpecialOffers
+{
+    class TimedEventSpecialOfferScheduler;
+}
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -57,7 +61,7 @@ namespace Scripts::Runtime::Boothstrap
         TimedEvents::TimedEventsSystem* EventSystem() const { return m_EventSystem->get(); }
 
     private:
-        void AttachSpecialOffer(const std::shared_ptr<Shop::TimedEventSpecialOfferScheduler>& scheduler,
+        void AttachSpecialOffer(const std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& scheduler,
                                 const TimedEvents::TimedEventSetting& setting);
         void CheckCardOffers(const TimedEvents::TimedEventSetting* setting);
         void OnEventStart(TimedEvents::ITimedEvent* timedEvent);

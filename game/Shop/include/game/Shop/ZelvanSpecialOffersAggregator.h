@@ -3,15 +3,10 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/text/DateTime.h"
 #include "framework/Core/IService.h"
-#include "game/Shop/SpecialOfferScheduler.h"
+#include "framework/SpecialOffers/ISpecialOffersSetting.h"
 
 #include <memory>
 #include <vector>
-
-namespace Korvel::Framework::Shop::SpecialOffers
-{
-    class ISpecialOffer;
-}
 
 namespace Scripts::Runtime::Shop
 {
@@ -21,8 +16,9 @@ namespace Scripts::Runtime::Shop
         ENGINE_DECLARE_BASES(ISpecialOffersAggregator, Korvel::Framework::Core::IService);
 
         // One more offer setting, with the time its offer was last made.
-        virtual void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
-                                    Engine::DateTime lastOfferAdded) = 0;
+        virtual void AddOfferSystem(
+            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
+            Engine::DateTime lastOfferAdded) = 0;
         // The offers on sale now.
         virtual std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const = 0;
     };
@@ -36,15 +32,17 @@ namespace Scripts::Runtime::Shop
 
         struct OfferSystem
         {
-            std::shared_ptr<SpecialOfferScheduler> Settings;
+            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> Settings;
             Engine::DateTime LastOfferAdded;
         };
 
         // Unset entries are kept as they are.
-        explicit ZelvanSpecialOffersAggregator(std::vector<std::shared_ptr<SpecialOfferScheduler>> mOfferSystems);
+        explicit ZelvanSpecialOffersAggregator(
+            std::vector<std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>> mOfferSystems);
 
-        void AddOfferSystem(std::shared_ptr<SpecialOfferScheduler> settingsToAdd,
-                            Engine::DateTime lastOfferAdded) override;
+        void AddOfferSystem(
+            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
+            Engine::DateTime lastOfferAdded) override;
         // No offer is made yet.
         std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override { return {}; }
 

@@ -4,7 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/Shop/SpecialOfferScheduler.h"
+#include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
 
 #include <cstdint>
@@ -36,15 +36,15 @@ namespace Scripts::Runtime::TimedEvents
     class SingleTimedEventSetting : public Engine::DataAssetOf<SingleTimedEventSetting, TimedEventSetting>
     {
     public:
-        Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler> SpecialOffer;
-        Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler> AlternateSpecialOffer;
+        Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler> SpecialOffer;
+        Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler> AlternateSpecialOffer;
     };
 
     // An event with several special offers.
     class MultipleTimedEventSetting : public Engine::DataAssetOf<MultipleTimedEventSetting, TimedEventSetting>
     {
     public:
-        std::vector<Engine::AssetLink<Shop::TimedEventSpecialOfferScheduler>> SpecialOffers;
+        std::vector<Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>> SpecialOffers;
     };
 
     // Designer asset: every timed event of the game, in order.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/SpecialOffers/ISpecialOffer.h"
+#include "game/SpecialOffers/ISpecialOffersDefinitionCollection.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Scripts::Runtime::Shop::SpecialOffers
+{
+    class SpecialOffersUtility
+    {
+    public:
+        using SpecialOfferList = Korvel::Framework::Shop::SpecialOffers::SpecialOfferList;
+
+        // The offers whose id is listed, in offer order; every offer when no list is given.
+        static SpecialOfferList FilterOffers(const SpecialOfferList& offers, const std::vector<std::string>* offerIds)
+        {
+            if (offers.empty())
+                return {};
+            if (offerIds == nullptr)
+                return offers;
+            SpecialOfferList found;
+            for (const auto& offer : offers)
+                if (offer != nullptr && std::find(offerIds->begin(), offerIds->end(), offer->Id()) != offerIds->end())
+                    found.push_back(offer);
+            return found;
+        }
+
+        // Each definition's offers, definitions in order; nothing for an absent or empty collection.
+        static void CollectOffers(const ISpecialOffersDefinitionCollection* definitions, SpecialOfferList& offers)
+        {
+            if (definitions == nullptr || definitions->Count() == 0)
+                return;
+            const size_t count = static_cast<size_t>(definitions->Count());
+            offers.reserve(std::max(offers.capacity(), count * 4));
+            for (int32_t index = 0; index < definitions->Count(); ++index)
+            {
+                SpecialOfferList own = definitions->Item(index).SpecialOffers();
+                offers.insert(offers.end(), own.begin(), own.end());
+            }
+        }
+
+        static std::vector<std::string> CollectOfferIds(const SpecialOfferList& offers)
+        {
+            std::vector<std::string> ids;
+            ids.reserve(offers.size());
+            for (const auto& offer : offers)
+                ids.push_back(offer->Id());
+            return ids;
+        }
+    };
+} // namespace Scripts::Runtime::Shop::SpecialOffers
