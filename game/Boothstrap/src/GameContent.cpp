@@ -53,6 +53,7 @@
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/Map/MapContent.h"
+#include "game/MapPromotions/MapPromotionService.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
@@ -359,6 +360,9 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::RegisterRewardAssetTypes();
         Rewards::RegisterRewardServiceTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
+        // No installer registers the promotions; the start-up scene lists their asset.
+        Engine::DataAssetTypes::Register<Scripts::Cards::MapPromotionService>("MapPromotionService");
+        ServiceComponents::Register<Scripts::Cards::MapPromotionService>();
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
         Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
