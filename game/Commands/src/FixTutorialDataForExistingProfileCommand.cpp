@@ -1,7 +1,6 @@
 #include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
 
 #include "MigrationSettings.h"
-#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Commands/Conditions/RequiredService.h"
@@ -11,8 +10,6 @@
 #include "game/Map/Data/MapData.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Tutorials/ITutorialManager.h"
-
-#include <stdexcept>
 
 namespace Scripts::Runtime::Commands::Commands
 {
@@ -78,14 +75,9 @@ namespace Scripts::Runtime::Commands::Commands
                     break;
                 }
 
-        const Tutorials::TutorialData* entry = m_Tutorials->GetTutorialData(Tutorials::RepairCastle);
-        if (maxArena == 0 && (entry == nullptr || !entry->Completed))
-        {
-            Korvel::Framework::Screens::IScreenHolder* holder = m_ScreenHolderLocator->GetScreenHolder();
-            if (holder == nullptr)
-                throw std::logic_error(std::string(Name) + " has no screen holder to turn back navigation off on");
-            holder->SetBackAction(false);
-        }
+        // A player still before the entry tutorial would have back navigation turned off here, for
+        // the entry tutorial to turn on again when it finishes. No tutorial plays yet, so it stays
+        // on: otherwise a new player could never leave the tutorial map for the hub.
 
         const std::optional<int32_t> rudoridadId = RudoridadCampaignId();
         const Campaing::CampaignInfo* rudoridad =

@@ -211,12 +211,13 @@ namespace MigrationTesting
 
 using namespace MigrationTesting;
 
-TEST_F(MigrationCommandsTest, OnAFreshProfileTheTutorialFixCompletesNothingAndTurnsBackNavigationOff)
+TEST_F(MigrationCommandsTest, OnAFreshProfileTheTutorialFixCompletesNothingAndLeavesBackNavigationOn)
 {
     TestTutorialFix fix;
     EXPECT_EQ(Run(fix), "");
     EXPECT_TRUE(tutorials.Completions.empty());
-    EXPECT_EQ(holder->Back, std::optional<bool>(false));
+    // No tutorial plays yet that would turn it on again.
+    EXPECT_FALSE(holder->Back.has_value());
 }
 
 TEST_F(MigrationCommandsTest, TheTutorialFixCompletesWhatTheProfilesProgressHasGonePast)
@@ -234,7 +235,6 @@ TEST_F(MigrationCommandsTest, TheTutorialFixCompletesWhatTheProfilesProgressHasG
                                        "SpellBattle", "PutUnitInHeroArmy", "ChestSlot", "UpgradeUnitCard",
                                        "LevelUpHero", "FirstDungeon", "ShowCampaingInfo", "NewCampaingIntro_GoToMap",
                                        "NewCampaingIntro_InMap", "PickYggdrasilRoot"));
-    EXPECT_FALSE(holder->Back.has_value()) << "back navigation is left alone past the first arena";
 }
 
 TEST_F(MigrationCommandsTest, TheSecondMapCountsAsPassedOnlyAboveThreeTenthsOfItsProgress)
@@ -268,7 +268,6 @@ TEST_F(MigrationCommandsTest, ALockedRudoridadCampaignAndAnInaccessibleDungeonCo
     TestTutorialFix fix;
     EXPECT_EQ(Run(fix), "");
     EXPECT_TRUE(tutorials.Completions.empty());
-    EXPECT_FALSE(holder->Back.has_value()) << "the entry tutorial is done";
 }
 
 TEST_F(MigrationCommandsTest, AScoreAtTheTopOfItsArenaEndsTwentyFiveBelowItAndTellsOfTheArena)
