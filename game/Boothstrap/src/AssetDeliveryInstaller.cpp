@@ -3,6 +3,7 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Campaing/CampaignMapService.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Dungeons/DungeonService.h"
 #include "game/Map/Data/MapDataManager.h"
@@ -56,6 +57,8 @@ namespace Scripts::Runtime::Boothstrap
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Dungeons::DungeonService DungeonService;
         Campaing::CampaignService CampaignService;
+        Campaing::CampaignMapService CampaignMapService{
+            std::make_unique<Campaing::CampaignMapService::Storage>(Campaing::CampaignMapService::PersistenceKey)};
     };
 
     void MapServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -65,6 +68,6 @@ namespace Scripts::Runtime::Boothstrap
         context.DependencyManager().Register(
             std::vector<Descriptor>{Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
                                     Descriptor(&owned->MapExtensionsService), Descriptor(&owned->DungeonService),
-                                    Descriptor(&owned->CampaignService)});
+                                    Descriptor(&owned->CampaignService), Descriptor(&owned->CampaignMapService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -54,6 +54,7 @@
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Map/MapContent.h"
+#include "game/MapPromotions/MapPromotionService.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
@@ -361,6 +362,9 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::RegisterRewardServiceTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Leaderboard::ArenaLeadearboardRewardsConfig>("ArenaLeadearboardRewardsConfig");
+        // No installer registers the promotions; the start-up scene lists their asset.
+        Engine::DataAssetTypes::Register<Scripts::Cards::MapPromotionService>("MapPromotionService");
+        ServiceComponents::Register<Scripts::Cards::MapPromotionService>();
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
         Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");

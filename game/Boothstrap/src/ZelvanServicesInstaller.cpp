@@ -35,6 +35,7 @@
 #include "game/RewardServices/DollarConversionService.h"
 #include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
 #include "game/RewardServices/SerializedRewardFactoryService.h"
+#include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/TooltipService.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
@@ -84,6 +85,9 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
+        Rewards::TimedRewards::GameplayRewardService GameplayRewards{
+            std::make_unique<Rewards::TimedRewards::GameplayRewardService::Storage>(
+                Rewards::TimedRewards::GameplayRewardService::PersistenceKey)};
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -122,7 +126,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->NoPerks),        Descriptor(&owned->DollarConversion),
             Descriptor(&owned->IsNewCard),      Descriptor(&owned->SerializedRewards),
             Descriptor(&owned->Battle),         Descriptor(cloudSave),
-            Descriptor(owned->Backend.get()),
+            Descriptor(owned->Backend.get()),   Descriptor(&owned->GameplayRewards),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

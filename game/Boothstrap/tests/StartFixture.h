@@ -170,6 +170,12 @@ namespace StartTesting
             return RepairCastle && id == Scripts::Runtime::Tutorials::RepairCastle ? &*RepairCastle : nullptr;
         }
         bool EntryTutorialCompleted() const override { return RepairCastle && RepairCastle->Completed; }
+        void CompleteTutorial(const std::string& id) override
+        {
+            if (id == Scripts::Runtime::Tutorials::RepairCastle)
+                RepairCastle = Scripts::Runtime::Tutorials::TutorialData{id, true};
+        }
+        void ResetTutorials() override { RepairCastle.reset(); }
         std::optional<Scripts::Runtime::Tutorials::TutorialData> RepairCastle;
     };
 

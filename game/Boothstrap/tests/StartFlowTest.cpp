@@ -123,22 +123,23 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     std::vector<std::string> registered;
     for (const auto& entry : Context()->ServiceLocator().GetAllDescriptors<IService>())
         registered.push_back(LastName(entry.Type()->Name()));
-    EXPECT_THAT(
-        registered,
-        ElementsAre(
-            "ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService", "PrioritizedRecordingService",
-            "RecordingService", "CountingService", "GameStateDataService", "CurrenciesProcessingService",
-            "ProfileAvatarInventoryService", "TutorialService", "CommandService", "BattleProgressService",
-            "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
-            "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
-            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
-            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
-            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "FirebaseService",
-            "BackendService", "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
-            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
-            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "CampaignService",
-            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
+    EXPECT_THAT(registered,
+                ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
+                            "PrioritizedRecordingService", "RecordingService", "CountingService",
+                            "GameStateDataService", "CurrenciesProcessingService", "ProfileAvatarInventoryService",
+                            "TutorialService", "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
+                            "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
+                            "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
+                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
+                            "HeroCardsService", "TooltipService", "PreFightPopupPrompt", "NoAdventureService",
+                            "NoPerksService", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
+                            "SerializedRewardFactoryService", "BattleService", "FirebaseService", "BackendService",
+                            "GameplayRewardService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
+                            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
+                            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService",
+                            "DungeonService", "CampaignService", "CampaignMapService", "PrioritizedRecordingService",
+                            "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+                            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

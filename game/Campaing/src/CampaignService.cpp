@@ -20,6 +20,13 @@ namespace Scripts::Runtime::Campaing
         return found != m_Campaigns.end() ? &*found : nullptr;
     }
 
+    void CampaignService::UnlockCampaign(int32_t campaignId)
+    {
+        for (CampaignInfo& campaign : m_Campaigns)
+            if (campaign.CampaingId == campaignId)
+                campaign.State = CampaignState::Unlocked;
+    }
+
     int32_t CampaignServiceExtension::FindHighestUnlockedMapRank(const ICampaignService* campaigns,
                                                                  const Map::IMapService* mapService)
     {

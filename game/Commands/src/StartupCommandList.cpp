@@ -2,7 +2,15 @@
 
 #include "ConditionBuilders.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
+#include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
+#include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
+#include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
+#include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
+#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
+#include "game/Commands/Conditions/AppWasUpdated.h"
 #include "game/Commands/Conditions/BattleProgressConditions.h"
 #include "game/Commands/Conditions/IsChristmasWeek.h"
 #include "game/Commands/Conditions/IsNewYearWeek.h"
@@ -31,9 +39,37 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     using Categories = std::vector<CommandCategories>;
     using Hub = Screens::BattleScreen;
     using Map = Screens::MapScreen;
+    using Korvel::Framework::Conditions::ConditionCompare;
 
     namespace
     {
+        ConditionPtr UpdatedFrom(int32_t version, ConditionCompare compare)
+        {
+            return std::make_shared<AppWasUpdated>(version, compare);
+        }
+
+        // The repairs of saved data, before the first screen: the tutorial fix at every start,
+        // then the migrations the version updated from calls for.
+        void AddMigrations(std::vector<std::shared_ptr<Command>>& list)
+        {
+            using namespace Commands;
+            const Categories pre{C::PreApplicationStart};
+            list.push_back(std::make_shared<FixTutorialDataForExistingProfileCommand>(2005, pre));
+            list.push_back(
+                std::make_shared<MigrationNewArenasUpdateCommand>(1501, pre, std::make_shared<AppWasUpdated>(241)));
+            list.push_back(std::make_shared<MigrationCampaignPowerOffsetCommand>(
+                1501, pre, UpdatedFrom(251, ConditionCompare::LESS_EQUALS)));
+            list.push_back(std::make_shared<MigrationRudoridadCampaignUnlockCommand>(
+                1501, pre, UpdatedFrom(251, ConditionCompare::LESS_EQUALS)));
+            list.push_back(
+                std::make_shared<MigrationDailyRewardsCommand>(1501, pre, UpdatedFrom(300, ConditionCompare::LESS)));
+            list.push_back(std::make_shared<MigrationTutorialRevertCommand>(
+                1501, pre,
+                Any({UpdatedFrom(321, ConditionCompare::EQUALS), UpdatedFrom(320, ConditionCompare::EQUALS)})));
+            list.push_back(std::make_shared<ReworkedMapProgressResetMigrationCommand>(
+                1501, pre, UpdatedFrom(410, ConditionCompare::LESS), std::vector<int32_t>{7, 11, 12, 13, 14}));
+        }
+
         ConditionPtr EntryDone()
         {
             return std::make_shared<EntryTutorialCompleted>(true);
@@ -52,6 +88,7 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     {
         std::vector<std::shared_ptr<Command>> list;
         list.push_back(noInternet.shared_from_this());
+        AddMigrations(list);
 
         list.push_back(std::make_shared<ShowRateUsPopupCommand>(
             20, Categories{C::EnterMainScreen, C::EnterMapScreen},

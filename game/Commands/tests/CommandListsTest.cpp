@@ -6,16 +6,22 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
+#include "game/Campaing/CampaignMapService.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Rewards/TimedRewards/GameplayRewardService.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/PlayerDetailsStub.h"
 #include "game/Tutorials/TutorialCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace CommandListsTesting
@@ -144,4 +150,99 @@ TEST_F(CommandListsTest, ACommandReadingAServiceTheGameLacksIsLeftOutWithAnError
     EXPECT_THAT(names, ::testing::Contains("AdventureShopTutorialCommand"));
     EXPECT_TRUE(log.Contains("CompetitionsTutorialCommand is left out: CompetitionsActiveCondition needs"));
     lacking.DeInitialize();
+}
+
+TEST_F(CommandListsTest, TheMigrationsOfAnUpdateFollowTheVersionItCameFromAndRunAfterTheTutorialFix)
+{
+    Scripts::Testing::PlayerDetailsStub player;
+    Scripts::Testing::FakeConfiguration configuration;
+    host.DependencyManager().Register(&player);
+    host.DependencyManager().Register(&configuration);
+    // Without a persistence manager: its migration runs and fails.
+    using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardService;
+    GameplayRewardService rewards(std::make_unique<GameplayRewardService::Storage>("GameplayRewardService"));
+    host.DependencyManager().Register(&rewards);
+    using Scripts::Runtime::Campaing::CampaignMapService;
+    CampaignMapService campaignMaps(std::make_unique<CampaignMapService::Storage>("CampaignsPowerMapBasedMigration"));
+    host.DependencyManager().Register(&campaignMaps);
+    struct Row
+    {
+        int32_t From;
+        int32_t To;
+        std::vector<std::string> Migrations;
+    };
+    const std::string unlock = "run MigrationRudoridadCampaignUnlockCommand_P1501";
+    const std::string revert = "run MigrationTutorialRevertCommand_P1501";
+    const std::string reworked = "run ReworkedMapProgressResetMigrationCommand_P1501";
+    const std::string arenas = "run MigrationNewArenasUpdateCommand_P1501";
+    const std::string daily = "run MigrationDailyRewardsCommand_P1501";
+    const std::string power = "run MigrationCampaignPowerOffsetCommand_P1501";
+    const std::vector<Row> rows{
+        {251, 500, {power, unlock, daily, reworked}},
+        {252, 500, {daily, reworked}},
+        {299, 500, {daily, reworked}},
+        {300, 500, {reworked}},
+        {319, 500, {reworked}},
+        {320, 500, {revert, reworked}},
+        {321, 500, {revert, reworked}},
+        {322, 500, {reworked}},
+        {409, 500, {reworked}},
+        {410, 500, {}},
+        {240, 241, {arenas, power, unlock, daily, reworked}},
+    };
+    for (const Row& row : rows)
+    {
+        services.Versions.Data = {row.From, row.To, true};
+        Scripts::Runtime::Commands::CommandService updated;
+        StepJournal steps;
+        updated.SetEventJournal(&steps);
+        updated.Initialize(host);
+        updated.BeforeGameStarted();
+        std::vector<std::string> runs;
+        for (const auto& step : steps.Steps)
+            if (step.rfind("run ", 0) == 0)
+                runs.push_back(step);
+        ASSERT_FALSE(runs.empty()) << row.From;
+        EXPECT_EQ(runs.front(), "run FixTutorialDataForExistingProfileCommand_P2005") << row.From;
+        runs.erase(runs.begin());
+        EXPECT_THAT(runs, ::testing::UnorderedElementsAreArray(row.Migrations)) << "from " << row.From;
+        updated.DeInitialize();
+    }
+
+    services.Versions.Data = {500, 500, false};
+    Scripts::Runtime::Commands::CommandService installed;
+    StepJournal steps;
+    installed.SetEventJournal(&steps);
+    installed.Initialize(host);
+    installed.BeforeGameStarted();
+    std::vector<std::string> runs;
+    for (const auto& step : steps.Steps)
+        if (step.rfind("run ", 0) == 0)
+            runs.push_back(step);
+    EXPECT_THAT(runs, ::testing::ElementsAre("run FixTutorialDataForExistingProfileCommand_P2005"))
+        << "a first install only has its tutorials fixed";
+    installed.DeInitialize();
+}
+
+TEST_F(CommandListsTest, TheRateUsPopupIsDueOnlyAtTheListedCountsOfBattlesWonAndStaysRegistered)
+{
+    using Scripts::Runtime::Boothstrap::Commands::ShowRateUsPopupCommand;
+    service.Initialize(host);
+    const auto rateUs = Registered<ShowRateUsPopupCommand>();
+    ASSERT_EQ(rateUs.size(), 1u);
+    EXPECT_TRUE(rateUs[0]->Repeatable());
+    std::vector<int32_t> due;
+    for (int32_t won = 0; won <= 600; ++won)
+    {
+        services.Progress.State.BattlesWon = won;
+        const auto status = rateUs[0]->DEBUG_GetConditionInfo();
+        const auto* tree = std::get_if<std::vector<Korvel::Framework::Conditions::ConditionInfo>>(&status);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->size(), 1u);
+        ASSERT_TRUE(tree->front().Childs.has_value());
+        for (const auto& operand : *tree->front().Childs)
+            if (operand.Name == "BattlesWonCondition" && operand.Status)
+                due.push_back(won);
+    }
+    EXPECT_THAT(due, ::testing::ElementsAre(15, 25, 50, 100, 150, 200, 300, 400, 500));
 }

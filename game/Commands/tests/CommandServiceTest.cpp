@@ -235,7 +235,9 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         {[] { Messages::Publish(ChannelId::BUNDLE_DOWNLOADED); }, "BundleDownloaded"},
         {[] { Messages::Publish(ChannelId::NO_INTERNET_AVAILABLE); }, "NoInternetPopup"},
         {[] { Messages::Publish(ChannelId::Competitions::COMPETITION_FINISHED, nullptr); }, "CompetitionRewarded"},
-        {[this] { m_Service.BeforeGameStarted(); }, "PreApplicationStart"},
+        // The tutorial fix runs at every start.
+        {[this] { m_Service.BeforeGameStarted(); }, "PreApplicationStart",
+         "run FixTutorialDataForExistingProfileCommand for PreApplicationStart"},
         {[this] { m_Service.GameStarted(); }, "ApplicationStarted"},
         {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished",
          "run ShowDungeonBossFinish for DungeonBossFinished"},

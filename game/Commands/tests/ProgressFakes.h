@@ -46,6 +46,19 @@ namespace CommandsTesting
             return data != nullptr && data->Completed;
         }
         bool IsTutorialRunning() const override { return Running; }
+        void CompleteTutorial(const std::string& id) override
+        {
+            Records[id] = Scripts::Runtime::Tutorials::TutorialData{id, true};
+            Completions.push_back(id);
+        }
+        void ResetTutorials() override
+        {
+            Records.clear();
+            ++Resets;
+        }
+        // Every completion asked for, in order.
+        std::vector<std::string> Completions;
+        int Resets = 0;
     };
 
     class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
@@ -62,6 +75,14 @@ namespace CommandsTesting
                     return &campaign;
             return nullptr;
         }
+        void UnlockCampaign(int32_t id) override
+        {
+            for (auto& campaign : All)
+                if (campaign.CampaingId == id)
+                    campaign.State = Scripts::Runtime::Campaing::CampaignState::Unlocked;
+            Unlocked.push_back(id);
+        }
+        std::vector<int32_t> Unlocked;
     };
 
     // Dungeon records, rewards and chests by id; the claims recorded are listed.
@@ -81,10 +102,18 @@ namespace CommandsTesting
         void OnUpdate() override {}
         void OnStart() override {}
         int32_t CurrentDungeon() const override { return -1; }
-        std::optional<std::vector<DungeonData*>> GetDungeons(Scripts::Runtime::Map::DungeonClass) override
+        // The records of one class, by id; none for a class without an entry.
+        std::optional<std::vector<DungeonData*>> GetDungeons(Scripts::Runtime::Map::DungeonClass kind) override
         {
-            return std::nullopt;
+            auto ids = ByClass.find(kind);
+            if (ids == ByClass.end())
+                return std::nullopt;
+            std::vector<DungeonData*> found;
+            for (int32_t id : ids->second)
+                found.push_back(GetDungeon(id));
+            return found;
         }
+        std::map<Scripts::Runtime::Map::DungeonClass, std::vector<int32_t>> ByClass;
         DungeonData* GetDungeon(int32_t id) override
         {
             auto found = Records.find(id);
@@ -161,5 +190,7 @@ namespace CommandsTesting
         Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
         Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
         std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return Cards; }
+        int64_t Score = 0;
+        int64_t GetArmyScore() const override { return Score; }
     };
 } // namespace CommandsTesting

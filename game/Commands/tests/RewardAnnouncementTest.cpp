@@ -17,6 +17,7 @@
 #include "game/Rewards/RewardHelper.h"
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
@@ -75,6 +76,8 @@ namespace RewardAnnouncementTesting
             // The rest of what the command lists read, behind the services above.
             lists.RegisterIn(host.DependencyManager());
             factory->Initialize(host);
+            // The screens' context holds the same factory, as the game's one container does.
+            context.DependencyManager().Register(factory.get());
             service.Initialize(host);
         }
         ~RewardAnnouncementTest() override
@@ -147,5 +150,27 @@ TEST_F(RewardAnnouncementTest, AnAnnouncedChestReachesTheWalletAndTheCardsOnceWh
         service.ProcessCommands(category);
     runtime.RunFrames(5);
     EXPECT_EQ(wallet.Log.size(), 1u);
+    EXPECT_EQ(units.Added.size(), 1u);
+}
+
+TEST_F(RewardAnnouncementTest, AFinishedDungeonsClaimGrantsItsLootIntoTheWalletAndTheCardsOnce)
+{
+    Register<Scripts::Runtime::Screens::DungeonFinishClaimScreen>("DungeonFinishClaimScreen");
+    Engine::Random::InitState(3);
+    lists.Dungeons.Rewards[4] = RollChest();
+    const int32_t rolledGold = lists.Dungeons.Rewards[4][0]->Amount();
+    service.ClaimDungeonReward(4, true);
+    runtime.RunUntil([this] { return Top<Scripts::Runtime::Screens::DungeonFinishClaimScreen>() != nullptr; });
+    EXPECT_TRUE(wallet.Log.empty()) << "nothing before the claim";
+    Top<Scripts::Runtime::Screens::DungeonFinishClaimScreen>()->Claim();
+    runtime.RunUntil([this] { return Top<ChestRewardPopup>() != nullptr; });
+    runtime.RunFrames(2);
+    EXPECT_EQ(wallet.Log, (std::vector<Scripts::Testing::FakeWallet::Entry>{{"reward", "<none>", 1, rolledGold}}));
+    EXPECT_THAT(units.Added, ::testing::ElementsAre(std::pair{31, 2}));
+    EXPECT_THAT(lists.Dungeons.Claimed, ::testing::ElementsAre(4));
+
+    Continue();
+    runtime.RunUntil([this] { return service.Processor()->RunningCommand() == nullptr; });
+    EXPECT_EQ(wallet.Log.size(), 1u) << "granted once";
     EXPECT_EQ(units.Added.size(), 1u);
 }

@@ -82,6 +82,8 @@ namespace
             return id == Data.Id ? &Data : nullptr;
         }
         bool EntryTutorialCompleted() const override { return false; }
+        void CompleteTutorial(const std::string&) override {}
+        void ResetTutorials() override {}
         Scripts::Runtime::Tutorials::TutorialData Data;
     };
 

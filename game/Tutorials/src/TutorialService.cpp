@@ -23,6 +23,11 @@ namespace Scripts::Runtime::Tutorials
         return data != nullptr && data->Completed;
     }
 
+    void TutorialService::CompleteTutorial(const std::string& tutorialId)
+    {
+        SetTutorialData(TutorialData{tutorialId, true});
+    }
+
     void TutorialService::SetTutorialData(TutorialData data)
     {
         std::string id = data.Id;

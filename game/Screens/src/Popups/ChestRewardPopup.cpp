@@ -1,5 +1,7 @@
 #include "game/Screens/Popups/ChestRewardPopup.h"
 
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/RewardGrant.h"
 #include "game/Screens/TemplateLayout.h"
 
@@ -21,6 +23,16 @@ namespace Scripts::Runtime::Screens::Popups
             if (line.Get() != nullptr)
                 texts.push_back(line->GetText());
         return texts;
+    }
+
+    void ChestRewardPopup::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_RewardServiceFactory = context.ServiceLocator().Get<Rewards::IRewardAmountServiceFactory>();
+    }
+
+    void ChestRewardPopup::DeInitialize()
+    {
+        m_RewardServiceFactory = nullptr;
     }
 
     void ChestRewardPopup::Continue()
@@ -69,7 +81,6 @@ namespace Scripts::Runtime::Screens::Popups
 
     void ChestRewardPopup::Grant()
     {
-        // The popup is handed no grant service yet, so each amount is named and skipped.
-        Rewards::RewardGrant::ClaimAll(nullptr, m_Data.Rewards);
+        Rewards::RewardGrant::ClaimAll(m_RewardServiceFactory, m_Data.Rewards);
     }
 } // namespace Scripts::Runtime::Screens::Popups

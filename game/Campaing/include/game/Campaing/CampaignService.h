@@ -20,6 +20,7 @@ namespace Scripts::Runtime::Campaing
 
         std::vector<CampaignInfo> Campaigns() const override { return m_Campaigns; }
         const CampaignInfo* GetCampaign(int32_t campaignId) const override;
+        void UnlockCampaign(int32_t campaignId) override;
 
     private:
         std::vector<CampaignInfo> m_Campaigns;

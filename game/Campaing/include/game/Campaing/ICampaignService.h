@@ -33,5 +33,7 @@ namespace Scripts::Runtime::Campaing
         virtual std::vector<CampaignInfo> Campaigns() const = 0;
         // Null for an id without a campaign.
         virtual const CampaignInfo* GetCampaign(int32_t campaignId) const = 0;
+        // The campaign becomes playable (its state Unlocked); an id without a campaign changes nothing.
+        virtual void UnlockCampaign(int32_t campaignId) = 0;
     };
 } // namespace Scripts::Runtime::Campaing

@@ -29,5 +29,9 @@ namespace Scripts::Runtime::Tutorials
         virtual const TutorialData* GetTutorialData(const std::string& tutorialId) const = 0;
         // The data of "RepairCastle" exists and is completed.
         virtual bool EntryTutorialCompleted() const = 0;
+        // Records the tutorial as started and completed, as if the player had played it.
+        virtual void CompleteTutorial(const std::string& tutorialId) = 0;
+        // Forgets every tutorial's progress: the profile starts the tutorials over.
+        virtual void ResetTutorials() = 0;
     };
 } // namespace Scripts::Runtime::Tutorials

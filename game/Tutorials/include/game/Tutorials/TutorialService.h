@@ -24,6 +24,8 @@ namespace Scripts::Runtime::Tutorials
 
         const TutorialData* GetTutorialData(const std::string& tutorialId) const override;
         bool EntryTutorialCompleted() const override;
+        void CompleteTutorial(const std::string& tutorialId) override;
+        void ResetTutorials() override { m_Data.clear(); }
         // No tutorial is started yet.
         bool IsTutorialRunning() const override { return false; }
 

@@ -1,0 +1,96 @@
+#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
+
+#include "MigrationSettings.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Campaing/ICampaignService.h"
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Dungeons/DungeonData.h"
+#include "game/Dungeons/IDungeonService.h"
+#include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/Data/MapData.h"
+#include "game/Screens/IScreenHolderLocator.h"
+#include "game/Tutorials/ITutorialManager.h"
+
+namespace Scripts::Runtime::Commands::Commands
+{
+    using Conditions::RequiredService;
+
+    namespace
+    {
+        constexpr const char* Name = "FixTutorialDataForExistingProfileCommand";
+    }
+
+    FixTutorialDataForExistingProfileCommand::FixTutorialDataForExistingProfileCommand(
+        int32_t priority, const std::vector<TutorialCommands::CommandCategories>& categories)
+        : FixTutorialDataForExistingProfileCommand(priority, TutorialCommands::CategoryKeys(categories))
+    {
+    }
+
+    FixTutorialDataForExistingProfileCommand::FixTutorialDataForExistingProfileCommand(
+        int32_t priority, std::vector<Korvel::HashString> categories)
+        : Command(priority, std::move(categories))
+    {
+    }
+
+    void FixTutorialDataForExistingProfileCommand::OnSetContexts(
+        const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_BattleProgress = &RequiredService<Arena::IBattleProgressService>(locator, Name);
+        m_MapData = &RequiredService<Map::Data::IMapDataManager>(locator, Name);
+        m_Dungeons = &RequiredService<Dungeons::IDungeonService>(locator, Name);
+        m_Tutorials = &RequiredService<Tutorials::ITutorialManager>(locator, Name);
+        m_ScreenHolderLocator = &RequiredService<Screens::IScreenHolderLocator>(locator, Name);
+        m_Campaigns = &RequiredService<Campaing::ICampaignService>(locator, Name);
+    }
+
+    void FixTutorialDataForExistingProfileCommand::OnExecute()
+    {
+        const int32_t maxArena = m_BattleProgress->MaxArenaReached();
+        if (maxArena > 0)
+            for (const char* id :
+                 {"MapIntro", "FirstBattle", "ForceTotOpenFirstChest", "ForceTotOpenSecondtChest", "RangedBattle",
+                  "ReclaimCastle", "RepairCastle", "NavigateToPortal", "SpellBattle", "PutUnitInHeroArmy"})
+                m_Tutorials->CompleteTutorial(id);
+        if (maxArena > 1)
+            m_Tutorials->CompleteTutorial("ChestSlot");
+
+        const int32_t playing = m_MapData->PlayingMap();
+        bool pastSecondMap = playing > 2;
+        if (!pastSecondMap && playing == 2)
+        {
+            const Map::Data::MapData* second = m_MapData->LoadMap(2);
+            pastSecondMap = second != nullptr && second->Progress() > 0.3f;
+        }
+        if (pastSecondMap)
+        {
+            m_Tutorials->CompleteTutorial("UpgradeUnitCard");
+            m_Tutorials->CompleteTutorial("LevelUpHero");
+        }
+
+        if (const auto bronze = m_Dungeons->GetDungeons(Map::DungeonClass::Bronze))
+            for (const Dungeons::DungeonData* dungeon : *bronze)
+                if (dungeon != nullptr && dungeon->State != Map::DungeonState::Inaccessible)
+                {
+                    m_Tutorials->CompleteTutorial("FirstDungeon");
+                    break;
+                }
+
+        // A player still before the entry tutorial would have back navigation turned off here, for
+        // the entry tutorial to turn on again when it finishes. No tutorial plays yet, so it stays
+        // on: otherwise a new player could never leave the tutorial map for the hub.
+
+        const std::optional<int32_t> rudoridadId = RudoridadCampaignId();
+        const Campaing::CampaignInfo* rudoridad =
+            rudoridadId.has_value() ? m_Campaigns->GetCampaign(*rudoridadId) : nullptr;
+        if (rudoridad != nullptr &&
+            static_cast<int32_t>(rudoridad->State) >= static_cast<int32_t>(Campaing::CampaignState::Unlocked))
+            for (const char* id :
+                 {"ShowCampaingInfo", "NewCampaingIntro_GoToMap", "NewCampaingIntro_InMap", "PickYggdrasilRoot"})
+                m_Tutorials->CompleteTutorial(id);
+    }
+
+    std::optional<int32_t> FixTutorialDataForExistingProfileCommand::RudoridadCampaignId() const
+    {
+        return MigrationSettings::RudoridadCampaignId(Name);
+    }
+} // namespace Scripts::Runtime::Commands::Commands

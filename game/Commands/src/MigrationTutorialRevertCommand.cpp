@@ -1,0 +1,32 @@
+#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
+
+#include "game/Commands/Conditions/RequiredService.h"
+#include "game/Map/Data/IMapDataManager.h"
+#include "game/Tutorials/ITutorialManager.h"
+
+namespace Scripts::Runtime::Commands::Commands
+{
+    void MigrationTutorialRevertCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
+    {
+        m_MapData = &Conditions::RequiredService<Map::Data::IMapDataManager>(locator, "MigrationTutorialRevertCommand");
+        m_Tutorials =
+            &Conditions::RequiredService<Tutorials::ITutorialManager>(locator, "MigrationTutorialRevertCommand");
+    }
+
+    void MigrationTutorialRevertCommand::OnExecute()
+    {
+        if (m_MapData->PlayingMap() != 1)
+        {
+            Report("the player has left map 1; nothing reverted");
+            return;
+        }
+        m_MapData->DeleteData(1);
+        if (m_MapData->LoadMap(2) != nullptr)
+        {
+            Report("map 1 starts over");
+            return;
+        }
+        m_Tutorials->ResetTutorials();
+        Report("map 1 and the tutorials start over");
+    }
+} // namespace Scripts::Runtime::Commands::Commands

@@ -1,0 +1,455 @@
+#include "ProgressFakes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Messages.h"
+#include "framework/Screens/ScreenHolder.h"
+#include "game/Arena/ArenaRankConfiguration.h"
+#include "game/Campaing/CampaignMapService.h"
+#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
+#include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
+#include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
+#include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
+#include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
+#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
+#include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/Rewards/TimedRewards/GameplayRewardService.h"
+#include "game/Settings/CampaignPowerCalculations.h"
+#include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeMapDataManager.h"
+#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerDetailsStub.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/Testing/TestPersistenceContext.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MigrationTesting
+{
+    using namespace Scripts::Runtime::Commands::Commands;
+    using Korvel::Framework::Commands::Command;
+    using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;
+    using Scripts::Runtime::Map::Data::MapData;
+
+    const std::vector<CommandCategories> Pre{CommandCategories::PreApplicationStart};
+
+    // A screen stack that only remembers what back navigation was last set to.
+    class BackRecordingHolder final
+        : public Engine::Behaviour<BackRecordingHolder, Korvel::Framework::Screens::ScreenHolder<
+                                                            Scripts::Runtime::Boothstrap::IZelvanGameContext>>
+    {
+    public:
+        void SetBackAction(bool enabled) override { Back = enabled; }
+        std::optional<bool> Back;
+
+    protected:
+        void OnCloseLastScreen() override {}
+        void OnTopScreenChanged(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
+        void OnScreenClosed(const Engine::TypeInfo*, const Engine::TypeInfo*) override {}
+    };
+
+    // The fix with a Rudoridad campaign of the test's choosing instead of the maps settings'.
+    class TestTutorialFix final : public FixTutorialDataForExistingProfileCommand
+    {
+    public:
+        TestTutorialFix() : FixTutorialDataForExistingProfileCommand(2005, Pre) {}
+        std::optional<int32_t> Rudoridad = 2;
+
+    protected:
+        std::optional<int32_t> RudoridadCampaignId() const override { return Rudoridad; }
+    };
+
+    class TestCampaignUnlock final : public MigrationRudoridadCampaignUnlockCommand
+    {
+    public:
+        TestCampaignUnlock() : MigrationRudoridadCampaignUnlockCommand(1501, Pre, nullptr) {}
+
+    protected:
+        int32_t SecondCampaignId() const override { return 2; }
+    };
+
+    // The score as the migration changes it, its arena from the score.
+    class ScoredPlayer final : public Scripts::Testing::PlayerDetailsStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(ScoredPlayer, PlayerDetailsStub);
+        void AddScore(int32_t score) override { PlayerScore += score; }
+    };
+
+    // A map service whose maps have the saved progress a test gives; clearing is recorded.
+    class ProgressMaps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(ProgressMaps, MapServiceStub);
+        std::vector<int32_t> Cleared;
+        int32_t FailingClear = -1;
+        Engine::Task<void> ClearMapAsync(int32_t id, Engine::CancellationToken) override
+        {
+            if (id == FailingClear)
+                throw std::runtime_error("map " + std::to_string(id) + " cannot be cleared");
+            Cleared.push_back(id);
+            co_return;
+        }
+        // Progress p of 100 counted objects.
+        void Saved(int32_t id, int32_t remaining)
+        {
+            MapData data;
+            data.MapId = id;
+            data.ProgresInteractablesCount = 100;
+            data.ActiveInteractables.assign(static_cast<size_t>(remaining), 0);
+            Data[id] = data;
+        }
+    };
+
+    class HighestMapReached final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(HighestMapReached, MapServiceStub);
+        Scripts::Runtime::Map::MapDefinition* Highest = nullptr;
+        Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return Highest; }
+    };
+
+    // A daily-rewards service that is not the game's own.
+    class OtherGameplayRewards final : public Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(OtherGameplayRewards, IGameplayRewardService);
+        bool AllGameplayRewardsClaimed() const override { return true; }
+    };
+
+    class MigrationCommandsTest : public ::testing::Test
+    {
+    protected:
+        MigrationCommandsTest()
+        {
+            Korvel::Framework::Core::Messages::Reset();
+            holder = Engine::SceneObject::Create("Holder")->AddComponent<BackRecordingHolder>();
+            screens.Holder = holder;
+            Provide(tutorials);
+            Provide(mapData);
+            Provide(maps);
+            Provide(dungeons);
+            Provide(progress);
+            Provide(screens);
+            Provide(campaigns);
+            Provide(player);
+            Provide(configuration);
+
+            ranks = Engine::DataAsset::Create<Scripts::Runtime::Arena::ArenaRankConfiguration>();
+            for (int32_t rank = 1; rank <= 3; ++rank)
+            {
+                Scripts::Runtime::Opponents::RankProgressDefinition definition;
+                definition.Rank = rank;
+                definition.TrophiesFrom = (rank - 1) * 100;
+                definition.TrophiesTo = rank * 100;
+                ranks->RanksDefinition.push_back(definition);
+            }
+            arena = Engine::DataAsset::Create<Scripts::Runtime::Configuration::ArenaConfiguration>();
+            arena->_rankConfiguration = ranks;
+            configuration.Arena = arena.get();
+        }
+        ~MigrationCommandsTest() override { Korvel::Framework::Core::Messages::Reset(); }
+
+        template <typename T> void Provide(T& service)
+        {
+            locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&service));
+        }
+
+        // Runs the command to its end; the failure's text, if any.
+        std::string Run(Command& command) { return Run(command, locator); }
+        std::string Run(Command& command, const Korvel::Framework::Core::DependencyLocator<Engine::RootType>& services)
+        {
+            command.SetContexts(services);
+            bool finished = false;
+            std::string failure;
+            command.Execute(
+                Korvel::HashString("PreApplicationStart"), [&](const Korvel::HashString&) { finished = true; },
+                [&](const Korvel::HashString&, std::exception_ptr error)
+                {
+                    try
+                    {
+                        std::rethrow_exception(error);
+                    }
+                    catch (const std::exception& e)
+                    {
+                        failure = e.what();
+                    }
+                });
+            runtime.RunUntil([&] { return finished || !failure.empty(); });
+            return failure;
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Log::ScopedCapture log;
+        Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator{false};
+        CommandsTesting::FakeTutorials tutorials;
+        Scripts::Testing::FakeMapDataManager mapData;
+        ProgressMaps maps;
+        CommandsTesting::FakeDungeons dungeons;
+        Scripts::Testing::InMemoryBattleProgress progress;
+        Scripts::Testing::ScreenHolderLocatorStub screens;
+        CommandsTesting::FakeCampaigns campaigns;
+        ScoredPlayer player;
+        Scripts::Testing::FakeConfiguration configuration;
+        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> ranks;
+        std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> arena;
+        BackRecordingHolder* holder = nullptr;
+    };
+} // namespace MigrationTesting
+
+using namespace MigrationTesting;
+
+TEST_F(MigrationCommandsTest, OnAFreshProfileTheTutorialFixCompletesNothingAndLeavesBackNavigationOn)
+{
+    TestTutorialFix fix;
+    EXPECT_EQ(Run(fix), "");
+    EXPECT_TRUE(tutorials.Completions.empty());
+    // No tutorial plays yet that would turn it on again.
+    EXPECT_FALSE(holder->Back.has_value());
+}
+
+TEST_F(MigrationCommandsTest, TheTutorialFixCompletesWhatTheProfilesProgressHasGonePast)
+{
+    progress.State.ArenaProgres.MaxArenaReached = 2;
+    dungeons.Records[5].State = Scripts::Runtime::Map::DungeonState::Locked;
+    dungeons.ByClass[Scripts::Runtime::Map::DungeonClass::Bronze] = {5};
+    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaignState::Completed, 17}};
+    mapData.Playing = 3;
+    TestTutorialFix fix;
+    EXPECT_EQ(Run(fix), "");
+    EXPECT_THAT(tutorials.Completions,
+                ::testing::ElementsAre("MapIntro", "FirstBattle", "ForceTotOpenFirstChest", "ForceTotOpenSecondtChest",
+                                       "RangedBattle", "ReclaimCastle", "RepairCastle", "NavigateToPortal",
+                                       "SpellBattle", "PutUnitInHeroArmy", "ChestSlot", "UpgradeUnitCard",
+                                       "LevelUpHero", "FirstDungeon", "ShowCampaingInfo", "NewCampaingIntro_GoToMap",
+                                       "NewCampaingIntro_InMap", "PickYggdrasilRoot"));
+}
+
+TEST_F(MigrationCommandsTest, TheSecondMapCountsAsPassedOnlyAboveThreeTenthsOfItsProgress)
+{
+    progress.State.ArenaProgres.MaxArenaReached = 1;
+    mapData.Playing = 2;
+    for (const auto& [remaining, passed] : std::vector<std::pair<int32_t, bool>>{{70, false}, {69, true}})
+    {
+        tutorials.Completions.clear();
+        auto second = std::make_shared<MapData>();
+        second->MapId = 2;
+        second->ProgresInteractablesCount = 100;
+        second->ActiveInteractables.assign(static_cast<size_t>(remaining), 0);
+        mapData.Records = {second};
+        ASSERT_EQ(second->Progress() > 0.3f, passed) << remaining;
+        TestTutorialFix fix;
+        EXPECT_EQ(Run(fix), "");
+        EXPECT_EQ(::testing::Matches(::testing::Contains("UpgradeUnitCard"))(tutorials.Completions), passed)
+            << "progress " << second->Progress();
+        EXPECT_THAT(tutorials.Completions, ::testing::Not(::testing::Contains("ChestSlot")));
+    }
+}
+
+TEST_F(MigrationCommandsTest, ALockedRudoridadCampaignAndAnInaccessibleDungeonCompleteNothingMore)
+{
+    progress.State.ArenaProgres.MaxArenaReached = 0;
+    tutorials.Records["RepairCastle"] = {"RepairCastle", true};
+    dungeons.Records[5].State = Scripts::Runtime::Map::DungeonState::Inaccessible;
+    dungeons.ByClass[Scripts::Runtime::Map::DungeonClass::Bronze] = {5};
+    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaignState::Locked, 17}};
+    TestTutorialFix fix;
+    EXPECT_EQ(Run(fix), "");
+    EXPECT_TRUE(tutorials.Completions.empty());
+}
+
+TEST_F(MigrationCommandsTest, AScoreAtTheTopOfItsArenaEndsTwentyFiveBelowItAndTellsOfTheArena)
+{
+    std::vector<Scripts::Events::PlayerMovedArenaArgs> moves;
+    Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::ARENA_MOVED,
+                                                 [&moves](Scripts::Events::PlayerMovedArenaArgs* args)
+                                                 { moves.push_back(*args); });
+    player.ArenaRank = 2;
+    player.PlayerScore = 200;
+    MigrationNewArenasUpdateCommand migration(1501, Pre, nullptr);
+    EXPECT_EQ(Run(migration), "");
+    EXPECT_EQ(player.PlayerScore, 175);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].Current, 2);
+    EXPECT_EQ(moves[0].MovedTo, 2);
+    EXPECT_EQ(moves[0].MaxReached, 2);
+    EXPECT_FALSE(moves[0].IsNewArena);
+    EXPECT_FALSE(moves[0].Finished);
+    EXPECT_TRUE(log.Contains("MigrationNewArenasUpdateCommand: the score of 200 becomes 175"));
+
+    player.PlayerScore = 199;
+    MigrationNewArenasUpdateCommand again(1501, Pre, nullptr);
+    EXPECT_EQ(Run(again), "");
+    EXPECT_EQ(player.PlayerScore, 199);
+    EXPECT_EQ(moves.size(), 1u) << "a lower score is not published";
+}
+
+TEST_F(MigrationCommandsTest, TheSecondCampaignUnlocksOnlyForAPlayerWhoReachedTheLastMapOfTheFirst)
+{
+    HighestMapReached reached;
+    Korvel::Framework::Core::DependencyLocator<Engine::RootType> own{false};
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&reached));
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&campaigns));
+    Scripts::Runtime::Map::MapDefinition fifteen;
+    fifteen.MapRank = 15;
+    Scripts::Runtime::Map::MapDefinition sixteen;
+    sixteen.MapRank = 16;
+    for (auto* highest : {static_cast<Scripts::Runtime::Map::MapDefinition*>(nullptr), &fifteen, &sixteen})
+    {
+        reached.Highest = highest;
+        TestCampaignUnlock unlock;
+        EXPECT_EQ(Run(unlock, own), "");
+    }
+    EXPECT_THAT(campaigns.Unlocked, ::testing::ElementsAre(2));
+}
+
+TEST_F(MigrationCommandsTest, TheTutorialRevertRestartsMapOneAndTheTutorialsOnlyForAPlayerStillOnIt)
+{
+    const auto record = [](int32_t id)
+    {
+        auto data = std::make_shared<MapData>();
+        data->MapId = id;
+        return data;
+    };
+    mapData.Playing = 1;
+    mapData.Records = {record(1), record(2)};
+    MigrationTutorialRevertCommand kept(1501, Pre, nullptr);
+    EXPECT_EQ(Run(kept), "");
+    EXPECT_EQ(mapData.LoadMap(1), nullptr);
+    EXPECT_EQ(tutorials.Resets, 0) << "map 2 was reached";
+
+    mapData.Records = {record(1)};
+    MigrationTutorialRevertCommand reset(1501, Pre, nullptr);
+    EXPECT_EQ(Run(reset), "");
+    EXPECT_EQ(tutorials.Resets, 1);
+
+    mapData.Playing = 2;
+    mapData.Records = {record(1)};
+    MigrationTutorialRevertCommand left(1501, Pre, nullptr);
+    EXPECT_EQ(Run(left), "");
+    EXPECT_NE(mapData.LoadMap(1), nullptr);
+    EXPECT_EQ(tutorials.Resets, 1);
+}
+
+TEST_F(MigrationCommandsTest, ReworkedMapsLoseUnfinishedProgressAndTheFirstFailedClearStopsTheRest)
+{
+    maps.Saved(7, 0);   // finished
+    maps.Saved(11, 3);  // 0.97
+    maps.Saved(13, 50); // half
+    ReworkedMapProgressResetMigrationCommand migration(1501, Pre, nullptr, {7, 11, 12, 13, 14});
+    EXPECT_EQ(Run(migration), "");
+    EXPECT_THAT(maps.Cleared, ::testing::ElementsAre(11, 13)) << "12 and 14 were never entered";
+
+    maps.Cleared.clear();
+    maps.FailingClear = 11;
+    ReworkedMapProgressResetMigrationCommand failing(1501, Pre, nullptr, {7, 11, 12, 13, 14});
+    EXPECT_EQ(Run(failing), "map 11 cannot be cleared");
+    EXPECT_TRUE(maps.Cleared.empty());
+}
+
+TEST(ReworkedMapProgress, ApproximatelyOneIsWithinASinglePrecisionStep)
+{
+    using R = ReworkedMapProgressResetMigrationCommand;
+    EXPECT_TRUE(R::IsApproximatelyOne(1.0f));
+    EXPECT_TRUE(R::IsApproximatelyOne(0.9999995f));
+    EXPECT_FALSE(R::IsApproximatelyOne(0.97f));
+    EXPECT_FALSE(R::IsApproximatelyOne(0.999f));
+}
+
+TEST_F(MigrationCommandsTest, TheDaysPlayedAreCappedAtNinetyOneAndSaved)
+{
+    using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardService;
+    for (const auto& [played, kept] : std::vector<std::pair<int32_t, int32_t>>{{100, 91}, {40, 40}})
+    {
+        Scripts::Runtime::Firebase::Testing::TestPersistenceContext persisted;
+        GameplayRewardService rewards(
+            std::make_unique<GameplayRewardService::Storage>(GameplayRewardService::PersistenceKey));
+        persisted.Start({&rewards});
+        rewards.Data().TotalDaysPlayed = played;
+        rewards.Save();
+        Provide(rewards);
+        MigrationDailyRewardsCommand migration(1501, Pre, nullptr);
+        EXPECT_EQ(Run(migration), "");
+        EXPECT_EQ(rewards.Data().TotalDaysPlayed, kept);
+        const std::string saved = Engine::Storage::Prefs::GetString("GameplayRewardService");
+        EXPECT_NE(saved.find("\"TotalDaysPlayed\":" + std::to_string(kept)), std::string::npos) << saved;
+        locator = Korvel::Framework::Core::DependencyLocator<Engine::RootType>{false};
+    }
+}
+
+TEST_F(MigrationCommandsTest, ADailyRewardsServiceOfAnotherClassFailsTheRunWithABadCast)
+{
+    OtherGameplayRewards other;
+    Provide(other);
+    MigrationDailyRewardsCommand migration(1501, Pre, nullptr);
+    EXPECT_NE(Run(migration), "");
+}
+
+namespace MigrationTesting
+{
+    class TestPowerOffset final : public MigrationCampaignPowerOffsetCommand
+    {
+    public:
+        TestPowerOffset() : MigrationCampaignPowerOffsetCommand(1501, Pre, nullptr) {}
+        Scripts::Runtime::Settings::CampaignPowerCalculations Calculations;
+
+    protected:
+        const Scripts::Runtime::Settings::CampaignPowerCalculations* PowerCalculations() const override
+        {
+            return &Calculations;
+        }
+        std::optional<int32_t> RudoridadCampaignId() const override { return 2; }
+    };
+
+} // namespace MigrationTesting
+
+TEST_F(MigrationCommandsTest, AnArmyAboveTheFirstPowerIntervalOpensTheSecondCampaignAtItsScore)
+{
+    using Scripts::Runtime::Campaing::CampaignMapService;
+    struct Case
+    {
+        int64_t Army;
+        std::vector<int64_t> Intervals;
+        std::optional<int64_t> Opening;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1500, {1000, 2000}, 1500}, {1000, {1000, 2000}, std::nullopt}, {1500, {}, std::nullopt}})
+    {
+        Scripts::Runtime::Firebase::Testing::TestPersistenceContext persisted;
+        CampaignMapService campaignMaps(
+            std::make_unique<CampaignMapService::Storage>(CampaignMapService::PersistenceKey));
+        persisted.Start({&campaignMaps});
+        CommandsTesting::FakeArmy army;
+        army.Score = c.Army;
+        Korvel::Framework::Core::DependencyLocator<Engine::RootType> own{false};
+        own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&campaignMaps));
+        own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&army));
+        TestPowerOffset migration;
+        for (int64_t power : c.Intervals)
+            migration.Calculations.PowerCoefIntervals.push_back({power, 0.5f, 1.5f});
+        EXPECT_EQ(Run(migration, own), "");
+        const auto& openings = campaignMaps.Data().OpeningPowers;
+        if (!c.Opening.has_value())
+        {
+            EXPECT_TRUE(openings.empty()) << c.Army;
+            continue;
+        }
+        ASSERT_EQ(openings.size(), 1u);
+        EXPECT_EQ(openings[0].OpeningPower, *c.Opening);
+        EXPECT_EQ(openings[0].CampaignId, 2);
+        EXPECT_EQ(openings[0].MapIndex, 0);
+        EXPECT_NE(Engine::Storage::Prefs::GetString("CampaignsPowerMapBasedMigration").find("1500"), std::string::npos);
+    }
+}
