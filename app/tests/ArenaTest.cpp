@@ -111,14 +111,14 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     const std::string outcome = CombatFinishedPopup::ResultOf(result->Statistics());
     EXPECT_EQ(result->ResultText->GetText(), outcome);
     picture("result.png");
-    // The rewards block lists the trophies (in the large-number form) and the experience.
+    // The rewards block lists the trophies and the hero's experience.
     std::vector<std::string> rewarded;
     for (const auto* row : result->Rewards->CurrencyRewards->Rows())
         if (row->Owner()->ActiveInHierarchy() && row->Reward().Currency.Get() != nullptr)
             rewarded.push_back(row->Reward().Currency->Name());
     EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), "Score"), rewarded.end())
         << ::testing::PrintToString(rewarded);
-    EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), "Experience"), rewarded.end())
+    EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), "HeroExperience"), rewarded.end())
         << ::testing::PrintToString(rewarded);
     const int kills = result->Statistics().PlayerTwoResult->GetUnitsKilled();
     std::cerr << "Arena battle: " << outcome << " after " << result->Statistics().Turns << " turns\n";
