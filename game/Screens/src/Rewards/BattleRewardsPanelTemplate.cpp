@@ -23,7 +23,8 @@ namespace Scripts::Runtime::Screens::Rewards
         RewardScript* CurrencyRowTemplate(Engine::SceneObject* parent)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create("CurrencyRow", parent);
-            Stretch(object);
+            // The row's layout places and sizes it.
+            object->AddComponent<Engine::UI::LayoutRect>();
             auto* row = object->AddComponent<RewardScript>();
             Engine::SceneObject* icon = Engine::SceneObject::Create("Icon", object);
             Stretch(icon, {0, 0.1f}, {0.4f, 0.9f});
