@@ -136,6 +136,10 @@ TEST_F(RewardBoxPanelTest, TheBoxBurstsOncePerRewardThenSlidesAwayAndLaysTheRewa
     boxObject->GetTransform()->SetLocalPosition({120, 5, 0});
     box->_BoxAnimator = boxObject->AddComponent<Engine::Animator>();
     box->_OpenButon = Engine::SceneObject::Create("Open", root)->AddComponent<Engine::UI::Button>();
+    auto* layout =
+        Engine::SceneObject::Create("Layout", root)->AddComponent<Scripts::Runtime::Screens::Rewards::RewardLayout>();
+    layout->_Content = Engine::SceneObject::Create("Content", layout->Owner())->AddComponent<Engine::UI::LayoutRect>();
+    box->_RewardLayout = layout;
     root->SetActive(true);
     runtime.RunFrames(2);
     EXPECT_FLOAT_EQ(boxObject->GetTransform()->LocalPosition().x, 0.0f) << "the box lands in the middle";
@@ -157,4 +161,11 @@ TEST_F(RewardBoxPanelTest, TheBoxBurstsOncePerRewardThenSlidesAwayAndLaysTheRewa
     EXPECT_FLOAT_EQ(boxObject->GetTransform()->LocalPosition().x, 0.0f) << "still there just before 1 s";
     runtime.RunFrames(9);
     EXPECT_FLOAT_EQ(boxObject->GetTransform()->LocalPosition().x, -400.0f) << "slid away in 0.2 s";
+
+    // The layout starts over from its first place at 1.5 s.
+    layout->_Content->SetAnchoredPosition({50, 0});
+    runtime.RunFrames(5);
+    EXPECT_FLOAT_EQ(layout->_Content->AnchoredPosition().x, 50.0f);
+    runtime.RunFrames(3);
+    EXPECT_FLOAT_EQ(layout->_Content->AnchoredPosition().x, 0.0f);
 }
