@@ -1,5 +1,9 @@
 #include "AppTestSupport.h"
 
+#include "game/BattleHub/FillerChest.h"
+#include "game/ChestSlots/ChestFillBar.h"
+#include "game/Combat/GameResult.h"
+
 #include <algorithm>
 
 using namespace AppTests;
@@ -111,6 +115,16 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     const std::string outcome = CombatFinishedPopup::ResultOf(result->Statistics());
     EXPECT_EQ(result->ResultText->GetText(), outcome);
     picture("result.png");
+    // The rewards block lists the trophies and the hero's experience.
+    std::vector<std::string> rewarded;
+    for (const auto* row : result->Rewards->CurrencyRewards->Rows())
+        if (row->Owner()->ActiveInHierarchy() && row->Reward().Currency.Get() != nullptr)
+            rewarded.push_back(row->Reward().Currency->Name());
+    EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), "Score"), rewarded.end())
+        << ::testing::PrintToString(rewarded);
+    EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), "HeroExperience"), rewarded.end())
+        << ::testing::PrintToString(rewarded);
+    const int kills = result->Statistics().PlayerTwoResult->GetUnitsKilled();
     std::cerr << "Arena battle: " << outcome << " after " << result->Statistics().Turns << " turns\n";
     // The opponent is named from the league bots' names.
     std::string names = "," + ReadText(std::string(ZELVAN_CONTENT_DIR) + "/assets/leaderboard/Usernames.txt") + ",";
@@ -127,5 +141,10 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     runtime.RunFrames(30);
     EXPECT_EQ(holder->StackCount(), 1) << "back on the hub alone";
     EXPECT_NE(hub->ArenaRemainingScore->GetText(), trophiesBefore);
+    // Past the first arena the killer chest is on, and it counted the opponent's stacks killed.
+    ASSERT_TRUE(hub->KillerChest->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(hub->KillerChest->Value(), kills);
+    EXPECT_EQ(hub->KillerChest->FillBar->Value, std::min(kills, hub->KillerChest->FillBar->ValueToFill))
+        << "the kills flew into the bar";
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

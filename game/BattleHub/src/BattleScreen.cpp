@@ -19,6 +19,7 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Battle/IBattleService.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
+#include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/BattleHub/Popups/LargeUpdatePopup.h"
@@ -29,7 +30,6 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/Challenges/IChallengesService.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
-#include "game/ChestSlots/FillerChest.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/ArenaObject.h"
 #include "game/Configuration/ArenaObjectRepository.h"
@@ -84,7 +84,7 @@ namespace Scripts::Runtime::Screens
         *m_Configuration = Service<Configuration::IZelvanConfiguration>(context);
         *m_PlayerSettingsService = Service<Player::IPlayerSettingsService>(context);
         *m_BattleService = Service<Battle::IBattleService>(context);
-        *m_GameplayRewardService = Service<Rewards::TimedRewards::IGameplayRewardService>(context);
+        *m_GameplayRewardService = Service<Runtime::Rewards::TimedRewards::IGameplayRewardService>(context);
         *m_ChallengesService = Service<Challenges::IChallengesService>(context);
         *m_RemoteConfigService = Service<RemoteConfig::IZelvanRemoteConfigService>(context);
 
@@ -229,14 +229,14 @@ namespace Scripts::Runtime::Screens
         if (Engine::SceneObject* time = TimeRewards.Get())
         {
             // Without the reward service there is nothing to claim.
-            Rewards::TimedRewards::IGameplayRewardService* rewards = *m_GameplayRewardService;
+            Runtime::Rewards::TimedRewards::IGameplayRewardService* rewards = *m_GameplayRewardService;
             time->SetActive(config != nullptr && config->GameplayTimeRewardsEnabled && rewards != nullptr &&
                             !rewards->AllGameplayRewardsClaimed() &&
-                            CanShow(Engine::TypeInfo::Of<Rewards::TimedRewards::GameplayRewardPopup>()));
+                            CanShow(Engine::TypeInfo::Of<Runtime::Rewards::TimedRewards::GameplayRewardPopup>()));
         }
         if (Engine::SceneObject* daily = DailyRewards.Get())
             daily->SetActive(config != nullptr && config->LoginRewardsEnabled &&
-                             CanShow(Engine::TypeInfo::Of<Rewards::TimedRewards::DailyRewardPopup>()));
+                             CanShow(Engine::TypeInfo::Of<Runtime::Rewards::TimedRewards::DailyRewardPopup>()));
         if (Utils::NestedButton* challenges = Challenges.Get())
         {
             challenges->Root()->SetActive(*m_ChallengesService != nullptr && (*m_ChallengesService)->Active() &&
@@ -514,7 +514,7 @@ namespace Scripts::Runtime::Screens
         if (*m_DisableInput)
             return;
         if (auto* holder = GetScreenHolder())
-            holder->Show(Rewards::TimedRewards::DailyRewardPopup::ID, true);
+            holder->Show(Runtime::Rewards::TimedRewards::DailyRewardPopup::ID, true);
     }
 
     void BattleScreen::TimeRewardClick()
@@ -522,7 +522,7 @@ namespace Scripts::Runtime::Screens
         if (*m_DisableInput)
             return;
         if (auto* holder = GetScreenHolder())
-            holder->Show(Rewards::TimedRewards::GameplayRewardPopup::ID, true);
+            holder->Show(Runtime::Rewards::TimedRewards::GameplayRewardPopup::ID, true);
     }
 
     void BattleScreen::ChallengesClick()

@@ -8,23 +8,29 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/Components/TextAditionAnimationScript.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
+#include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
-#include "game/ChestSlots/FillerChest.h"
 #include "game/Map/MapScreen.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
+#include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
+#include "game/Screens/Rewards/RewardHelper.h"
+#include "game/Screens/Rewards/RewardInfoPanel.h"
 #include "game/Screens/Rewards/Views/RewardViewTemplates.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
@@ -158,17 +164,111 @@ namespace Scripts::Runtime::Screens
             return view;
         }
 
+        // The content summary a kill chest shows when tapped before it is full: the currency
+        // and resource rows, the number of cards and their rarities.
+        Rewards::RewardInfoPanel* KillChestInfo(Engine::SceneObject* parent)
+        {
+            using Rewards::RewardTypeCountRow;
+            using Link = Engine::AssetLink<Korvel::Framework::MetaRewards::RewardType>;
+            Engine::UI::Image* body = Box(parent, "RewardInfo", {0, 0}, {1, 1}, {0.12f, 0.14f, 0.2f, 0.95f});
+            body->SetRaycastTarget(false);
+            auto* info = body->Owner()->AddComponent<Rewards::RewardInfoPanel>();
+            const auto row = [&](const char* name, Engine::Vector2 min, Engine::Vector2 max)
+            {
+                Engine::SceneObject* object = Engine::SceneObject::Create(name, body->Owner());
+                Stretch(object, min, max);
+                auto* view = object->AddComponent<RewardTypeCountRow>();
+                Engine::UI::Image* icon = Box(object, "Icon", {0, 0.05f}, {0.3f, 0.95f}, Engine::Color::White());
+                icon->SetPreserveAspect(true);
+                icon->SetRaycastTarget(false);
+                view->TypeIcon = icon;
+                view->Label = Label(object, "Label", "", 20, {0.3f, 0}, {1, 1}, Engine::Color::White());
+                return view;
+            };
+            info->CurrencyRewardRow = row("CurrencyRow", {0.05f, 0.68f}, {0.95f, 0.95f});
+            info->ResourceRewardRow = row("ResourceRow", {0.05f, 0.4f}, {0.95f, 0.67f});
+            info->CardsLabel =
+                Label(body->Owner(), "Cards", "", 20, {0.05f, 0.2f}, {0.4f, 0.4f}, Engine::Color::White());
+            const auto icons = [&](const char* name, Engine::Vector2 min, Engine::Vector2 max)
+            {
+                Engine::SceneObject* object = Engine::SceneObject::Create(name, body->Owner());
+                Stretch(object, min, max);
+                auto* layout = object->AddComponent<Engine::UI::HorizontalLayout>();
+                layout->SetSpacing(4);
+                layout->SetChildControlWidth(true);
+                layout->SetChildControlHeight(true);
+                layout->SetChildForceExpandWidth(false);
+                layout->SetChildForceExpandHeight(true);
+                return object->GetTransform();
+            };
+            info->SureCardTypesPanel = icons("SureCardTypes", {0.4f, 0.2f}, {0.95f, 0.4f});
+            info->PossibleCardTypesPanel = icons("PossibleCardTypes", {0.4f, 0.02f}, {0.95f, 0.2f});
+            Engine::UI::Image* rarity = Box(body->Owner(), "CardType", {0, 0}, {0.1f, 0.1f}, Engine::Color::White());
+            rarity->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(24);
+            rarity->SetRaycastTarget(false);
+            rarity->Owner()->SetActive(false);
+            info->CarTypePrefab = rarity;
+            info->CurrencyRewards = {Link("assets/rewards/types/GoldReward"), Link("assets/rewards/types/GemsReward")};
+            info->ResourceRewards = {Link("assets/rewards/types/ResourceRewardType")};
+            info->CardRewards = {Link("assets/rewards/types/UnitCardReward"),
+                                 Link("assets/rewards/types/SpellCardReward"), Link("assets/rewards/types/HeroReward"),
+                                 Link("assets/rewards/types/CardRewardType")};
+            body->Owner()->SetActive(false);
+            return info;
+        }
+
+        // A kill chest: its picture and name, the bar with the count (or the lock's countdown) and
+        // the kill icon at its end, and the claim button over it once full. A tap on the chest
+        // claims it when full and shows what it holds otherwise.
         ChestSlots::FillerChest* KillChest(Engine::SceneObject* parent, const char* name, const char* text,
-                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, const char* chestType,
+                                           int32_t target, Engine::TimeSpan lock)
         {
             Engine::UI::Image* body = Box(parent, name, anchorMin, anchorMax, {0.36f, 0.22f, 0.16f, 1});
-            Label(body->Owner(), "Label", text, 20, {0, 0.3f}, {1, 1}, {1, 0.85f, 0.3f, 1});
             auto* chest = body->Owner()->AddComponent<ChestSlots::FillerChest>();
-            Engine::UI::Image* fill = FillBar(body->Owner(), "Bar", {0.1f, 0.08f}, {0.9f, 0.24f},
+            chest->PersistentKey = std::string(name) + "_Data";
+            chest->MigrationPersistentKey = std::string(name) + "_Data_Old";
+            chest->ChestType =
+                Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(chestType);
+            auto* bar = body->Owner()->AddComponent<ChestSlots::ChestFillBar>();
+            bar->ValueToFill = target;
+            bar->LockInterval = lock;
+            bar->FillerIcon = HubPicture("sprites/hub/battle");
+            body->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(bar, &ChestSlots::ChestFillBar::Claim);
+            AddEventSound(body->Owner(), TemplateClips::Tap);
+
+            Engine::UI::Image* icon =
+                Box(body->Owner(), "ChestIcon", {0.03f, 0.3f}, {0.33f, 0.97f}, Engine::Color::White());
+            icon->SetPreserveAspect(true);
+            icon->SetRaycastTarget(false);
+            bar->IconImage = icon;
+            Label(body->Owner(), "Label", text, 20, {0.33f, 0.6f}, {1, 1}, {1, 0.85f, 0.3f, 1});
+            Engine::UI::Image* fill = FillBar(body->Owner(), "Bar", {0.05f, 0.06f}, {0.85f, 0.28f},
                                               {0.1f, 0.1f, 0.12f, 1}, {0.8f, 0.3f, 0.2f, 1});
-            auto* filler = fill->Owner()->AddComponent<Utils::AnchorFiller>();
-            filler->m_FillerImage = fill;
-            chest->FillBar = filler;
+            bar->FillerImage = fill;
+            Engine::SceneObject* barObject = fill->Owner()->GetTransform()->Parent()->Owner();
+            auto* count = Engine::SceneObject::Create("Count", barObject)
+                              ->AddComponent<Korvel::Framework::Components::TexMeshAdditionAnimationScript>();
+            Stretch(count->Owner());
+            count->CountLabel = Label(count->Owner(), "Label", "", 18, {0, 0}, {1, 1}, Engine::Color::White());
+            bar->BarLabel = count;
+            Engine::UI::Image* killIcon =
+                Box(body->Owner(), "KillIcon", {0.85f, 0.02f}, {1, 0.32f}, Engine::Color::White());
+            killIcon->SetPreserveAspect(true);
+            killIcon->SetRaycastTarget(false);
+            bar->FillerIconImage = killIcon;
+            Engine::UI::Image* claim =
+                Box(body->Owner(), "ClaimButton", {0.35f, 0.3f}, {0.97f, 0.6f}, {0.3f, 0.55f, 0.3f, 1});
+            claim->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(bar, &ChestSlots::ChestFillBar::Claim);
+            Label(claim->Owner(), "Label", "Claim", 18, {0, 0}, {1, 1}, Engine::Color::White());
+            claim->Owner()->SetActive(false);
+            bar->ClaimButton = claim->Owner()->GetComponent<Engine::UI::Button>();
+            chest->FillBar = bar;
+            chest->RewardInfo = KillChestInfo(body->Owner());
+            // The kills fly in from the middle of the hub.
+            chest->Origin = Engine::SceneObject::Create("KillsOrigin", Engine::SceneObject::Create("Kills", parent))
+                                ->GetTransform();
+            Stretch(chest->Origin->Parent()->Owner(), {0.4f, 0.4f}, {0.6f, 0.6f});
             // Shown by the hub when its feature is on.
             body->Owner()->SetActive(false);
             return chest;
@@ -233,8 +333,10 @@ namespace Scripts::Runtime::Screens
                                              "", 22, {0, 0}, {1, 1}, white);
 
             // The fight between the kill chests, and the versus control under it.
-            hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f});
-            hub->SlayerChest = KillChest(root, "SlayerChest", "Slayer", {0.75f, 0.47f}, {0.97f, 0.61f});
+            hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f},
+                                         "assets/chests/types/Silver", 30, Engine::TimeSpan::FromHours(4));
+            hub->SlayerChest = KillChest(root, "SlayerChest", "Slayer", {0.75f, 0.47f}, {0.97f, 0.61f},
+                                         "assets/chests/types/Golden", 60, Engine::TimeSpan::FromHours(8));
             auto* fight = HubButton(root, hub, "FightButton", "Battle", 44, {0.28f, 0.47f}, {0.72f, 0.61f},
                                     {0.75f, 0.45f, 0.12f, 1}, &BattleScreen::FightClick, "sprites/hub/battle");
             fight->Owner()->GetComponentInChildren<Engine::UI::Text>(true)->SetFontStyle(Engine::UI::FontStyle::Bold);
@@ -342,7 +444,11 @@ namespace Scripts::Runtime::Screens
             popup->HeroExperianceRewardType =
                 Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>("assets/currencies/HeroExperience");
             popup->Loses = Engine::SceneObject::Create("Loses", panel)->AddComponent<ArmyPanel>();
-            popup->Rewards = Engine::SceneObject::Create("Rewards", panel)->AddComponent<BattleRewardsPanel>();
+            // The rewards strip hangs under the panel.
+            Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", panel);
+            Stretch(rewards, {0, -0.3f}, {1, -0.02f});
+            rewards->AddComponent<Engine::UI::Image>()->SetColor({0.16f, 0.19f, 0.26f, 1});
+            popup->Rewards = Rewards::BuildBattleRewardsPanel(rewards);
             popup->ResultText = Label(panel, "Result", "", 40, {0, 0.48f}, {1, 0.72f}, Engine::Color::White());
             popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.33f}, {1, 0.48f}, Engine::Color::White());
             Engine::SceneObject* close = Engine::SceneObject::Create("Close", panel);
@@ -418,6 +524,7 @@ namespace Scripts::Runtime::Screens
                                            true);
         Rewards::RewardViewTemplates::Register();
         Engine::TemplateRegistry::Register(Popups::QuestsPopup::TemplateAddress, &Popups::BuildQuestsPopup, true);
+        Scripts::UI::Rewards::RewardHelper::RegisterTemplate();
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);
     }

@@ -1,8 +1,10 @@
 #include "HolderFixture.h"
+#include "ServiceWorld.h"
 
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Testing/FakePlayerSettings.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestPrefs.h"
 #include "game/Quests/ZelvanGoalSystem.h"
@@ -86,9 +88,9 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "framework/Core/Messages.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Battle/IBattleService.h"
+#include "game/BattleHub/FillerChest.h"
 #include "game/Challenges/IChallengesService.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
-#include "game/ChestSlots/FillerChest.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Configuration/ArenaObject.h"
 #include "game/Configuration/ArenaObjectRepository.h"
@@ -274,6 +276,10 @@ protected:
         context.State = &state;
         configuration.Arena = &arenas.Arena;
         configuration.Arenas = &arenas.Arenas;
+        // The killer chest's kind and a chest of it; the slayer chest's kind is not known.
+        chests.Add(21, Engine::TimeSpan::Zero());
+        Engine::Catalog::Current().Add("assets/chests/types/Silver", chests.Types.back());
+        configuration.Chests = &chests;
         std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>> services{
             {&settings}, {&details}, {&progress}, {&configuration}, {&battles}, {&remote}, {&rewards}, {&challenges}};
         if (withDelivery)
@@ -321,6 +327,7 @@ protected:
     Scripts::Testing::InMemoryBattleProgress progress;
     TwoArenas arenas;
     Scripts::Testing::FakeConfiguration configuration;
+    ChestSlotsTesting::FakeChests chests;
     FakeBattles battles;
     Scripts::Testing::FakeRemoteConfig remote;
     FakeGameplayRewards rewards;

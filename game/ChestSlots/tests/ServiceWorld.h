@@ -58,7 +58,14 @@ namespace ChestSlotsTesting
             auto found = References.find(chestId);
             return found != References.end() ? found->second.get() : nullptr;
         }
-        const ZelvanRewardChestReference* GetByType(const RewardChestType&) const override { return nullptr; }
+        // The chest whose type is that very asset.
+        const ZelvanRewardChestReference* GetByType(const RewardChestType& type) const override
+        {
+            for (const auto& [id, reference] : References)
+                if (reference->Asset() != nullptr && reference->Asset()->Chest->Type.Get() == &type)
+                    return reference.get();
+            return nullptr;
+        }
         bool DoubleRewardsAvailable(const RewardChestType*) const override { return false; }
         std::vector<const ZelvanRewardChestReference*> GetVideoRewards() const override { return {}; }
         const ZelvanRewardChestReference* GetBattleChest(Scripts::Runtime::Arena::IBattleProgressService&) override

@@ -10,6 +10,7 @@
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 
 #include <string>
@@ -184,7 +185,7 @@ namespace Scripts::Screens::Popups
             popup->MiddlePanelOverlay = Stretch(middle, {0.03f, 0.62f}, {0.97f, 0.69f});
             SceneObject* rewards = SceneObject::Create("BattleRewards", middle);
             Stretch(rewards, {0, 0}, {1, 1});
-            popup->BattleRewards = rewards->AddComponent<Scripts::Runtime::Screens::BattleRewardsPanel>();
+            popup->BattleRewards = Scripts::Runtime::Screens::Rewards::BuildBattleRewardsPanel(rewards);
 
             // The player's hero and army.
             popup->HeroHeader = HeroCard(panel, "HeroHeader", "Your hero", {0.03f, 0.54f}, {0.4f, 0.61f});

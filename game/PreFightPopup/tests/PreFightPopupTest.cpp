@@ -180,7 +180,7 @@ namespace PreFightTesting
                 EXPECT_EQ(popup->Caption->GetText(), "Prepare for Battle");
                 EXPECT_FALSE(popup->m_BribeButton->ActiveSelf()) << "the bribe is offered by other means only";
                 // What an earlier showing wrote is gone: no rewards are at stake.
-                EXPECT_TRUE(popup->BattleRewards->Currencies().empty());
+                EXPECT_FALSE(popup->BattleRewards->CurrencyRewards->Owner()->ActiveSelf());
                 Korvel::Framework::Currencies::GameCurrencyRewards left;
                 left.Rewards.push_back({});
                 popup->BattleRewards->SetCurrencyRewards(left);

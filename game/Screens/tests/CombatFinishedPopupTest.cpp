@@ -1,4 +1,5 @@
 #include "game/Screens/CombatFinishedPopup.h"
+#include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
@@ -94,7 +95,7 @@ namespace
             popup->PlayerHeroLevelDetails = Under<HeroLevelDetails>(root, "Level");
             popup->HeroExperianceRewardType = experience;
             popup->Loses = Under<ArmyPanel>(root, "Loses");
-            popup->Rewards = Under<BattleRewardsPanel>(root, "Rewards");
+            popup->Rewards = Rewards::BuildBattleRewardsPanel(Engine::SceneObject::Create("Rewards", root));
             win = Engine::SceneObject::Create("HeaderWin", root);
             lose = Engine::SceneObject::Create("HeaderLose", root);
             popup->HeaderWin = win;
@@ -231,17 +232,15 @@ namespace
         popup->SetCardRewards({CardAmount(40, 2), CardAmount(41, 5)});
         EXPECT_TRUE(popup->OnCanHideScreen(true));
         EXPECT_TRUE(flown.empty()) << "no currency reward, no claim visual";
-        ASSERT_TRUE(popup->Rewards->Chest().has_value());
-        EXPECT_EQ(popup->Rewards->Chest()->ChestId, 12);
-        EXPECT_EQ(popup->Rewards->Chest()->Rank, 3);
-        ASSERT_EQ(popup->Rewards->Cards().size(), 2u);
-        EXPECT_EQ(popup->Rewards->Cards()[1]->CardId(), 41);
-        EXPECT_EQ(popup->Rewards->Cards()[1]->Amount(), 5);
+        EXPECT_TRUE(popup->Rewards->ChestReward->Owner()->ActiveSelf());
+        EXPECT_TRUE(popup->Rewards->CardRewards->Owner()->ActiveSelf());
+        EXPECT_TRUE(popup->Rewards->CurrencyRewards->Owner()->ActiveSelf()) << "shown, empty, for any reward";
+        EXPECT_TRUE(popup->Rewards->CurrencyRewards->Rows().empty());
         EXPECT_FALSE(popup->PlayerHeroLevelDetails->GainAnimation().IsValid());
 
         Show(Battle(true));
-        EXPECT_FALSE(popup->Rewards->Chest().has_value());
-        EXPECT_TRUE(popup->Rewards->Cards().empty());
+        EXPECT_FALSE(popup->Rewards->ChestReward->Owner()->ActiveSelf());
+        EXPECT_FALSE(popup->Rewards->CardRewards->Owner()->ActiveSelf());
         popup->SetCurrencyRewards(Currencies::GameCurrencyRewards({Change(gold, 150), Change(experience, 40)}));
         EXPECT_TRUE(popup->IsRewarded());
         EXPECT_TRUE(popup->OnCanHideScreen(true));
@@ -249,7 +248,7 @@ namespace
 
         Show(Battle(false));
         EXPECT_FALSE(popup->IsRewarded());
-        EXPECT_TRUE(popup->Rewards->Currencies().empty());
+        EXPECT_FALSE(popup->Rewards->CurrencyRewards->Owner()->ActiveSelf());
     }
 
     TEST_F(CombatFinishedPopupTest, ExperienceIsAnimatedOverSixTenthsOfASecondOnlyBelowTheMaximumLevel)
@@ -270,7 +269,7 @@ namespace
         Show(Battle(true));
         popup->SetCurrencyRewards(Currencies::GameCurrencyRewards({Change(experience, 40)}));
         EXPECT_FALSE(popup->PlayerHeroLevelDetails->GainAnimation().IsValid());
-        ASSERT_EQ(popup->Rewards->Currencies().size(), 1u) << "the reward is listed all the same";
+        ASSERT_EQ(popup->Rewards->CurrencyRewards->Rows().size(), 1u) << "the reward is listed all the same";
     }
 
     TEST_F(CombatFinishedPopupTest, AShortSoundListSkipsTheMissingSoundWithAWarning)

@@ -1,44 +1,56 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Transform.h"
 #include "framework/Currencies/GameCurrencyRewards.h"
 #include "game/Rewards/CardRewardAmount.h"
+#include "game/Rewards/IRewardsTarget.h"
+#include "game/Rewards/Views/RewardPrefabService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Screens/Rewards/ChestView.h"
+#include "game/Screens/Rewards/RewardsPanel.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Scripts::Runtime::Screens
 {
-    // The rewards a battle gave: currencies, a chest and cards.
-    class BattleRewardsPanel : public Engine::Behaviour<BattleRewardsPanel>
+    // The rewards block of the battle result and pre-fight popups: currency rows, card views and
+    // a chest picture.
+    class BattleRewardsPanel : public Engine::Behaviour<BattleRewardsPanel>,
+                               public Scripts::Runtime::Rewards::ICurrencyRewardsTarget,
+                               public Scripts::Runtime::Rewards::IChestRewardsTarget,
+                               public Scripts::Runtime::Rewards::ICardRewardsTarget
     {
     public:
-        struct ChestReward
-        {
-            int32_t ChestId = 0;
-            int32_t Rank = 0;
-        };
+        static constexpr float HideSeconds = 0.6f;
+
+        Engine::AssetLink<Scripts::Runtime::Rewards::Views::RewardPrefabService> RewardPrefabs;
+        Engine::ObjectRef<Engine::Transform> RewardButton;
+        Engine::ObjectRef<Rewards::RewardsPanel> CurrencyRewards;
+        Engine::ObjectRef<Rewards::ChestView> ChestReward;
+        Engine::ObjectRef<Engine::Transform> CardRewards;
+        Engine::ObjectRef<Engine::Transform> RewardContent;
 
         void Clear();
-        void SetCurrencyRewards(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards);
-        void SetChestReward(const std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>& chest, int32_t rank);
-        void SetCardRewards(const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& rewards);
-        // Flies each listed currency from the panel to its counter; the balances are not touched.
+        void ClearCardsRewards();
+        void SetCurrencyRewards(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards) override;
+        void SetCardRewards(
+            const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& cardRewards) override;
+        // Every rank shows the same chest.
+        void SetChestReward(const std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>& chest,
+                            int32_t rank) override;
+        // Flies each listed currency from its row to its counter; the balances are not touched.
         void ClaimVisual();
-
-        const std::vector<Korvel::Framework::Currencies::CurrencyChange>& Currencies() const { return m_Currencies; }
-        const std::optional<ChestReward>& Chest() const { return m_Chest; }
-        const std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>>& Cards() const
-        {
-            return m_Cards;
-        }
+        void Show();
+        // Shrinks the block away, then deactivates the panel.
+        void Hide();
+        void DeInitialize() {}
 
     private:
-        std::vector<Korvel::Framework::Currencies::CurrencyChange> m_Currencies;
-        std::optional<ChestReward> m_Chest;
-        std::vector<std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount>> m_Cards;
+        void OnRewardSet();
     };
 } // namespace Scripts::Runtime::Screens

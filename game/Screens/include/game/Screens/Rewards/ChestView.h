@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 
-namespace Scripts::Runtime::ChestSlots
+namespace Scripts::Runtime::Screens::Rewards
 {
-    // A plain chest picture.
+    // A plain chest picture (the battle rewards and the chest slots show chests this way).
     class ChestView : public Engine::Behaviour<ChestView>
     {
     public:
@@ -15,4 +15,4 @@ namespace Scripts::Runtime::ChestSlots
 
         void SetChest(const Korvel::Framework::MetaRewards::RewardChest::RewardChest& chest);
     };
-} // namespace Scripts::Runtime::ChestSlots
+} // namespace Scripts::Runtime::Screens::Rewards

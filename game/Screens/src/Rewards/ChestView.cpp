@@ -1,10 +1,10 @@
-#include "game/ChestSlots/ChestView.h"
+#include "game/Screens/Rewards/ChestView.h"
 
-namespace Scripts::Runtime::ChestSlots
+namespace Scripts::Runtime::Screens::Rewards
 {
     void ChestView::SetChest(const Korvel::Framework::MetaRewards::RewardChest::RewardChest& chest)
     {
         if (Engine::UI::Image* image = ChestImage.Get())
             image->SetSprite(chest.Graphic());
     }
-} // namespace Scripts::Runtime::ChestSlots
+} // namespace Scripts::Runtime::Screens::Rewards

@@ -1,0 +1,218 @@
+#include "game/BattleHub/FillerChest.h"
+
+#include "ServiceWorld.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/Analytics/BattleStatistics.h"
+#include "game/Battle/BattleResult.h"
+#include "game/ChestSlots/ChestFillBar.h"
+#include "game/Combat/GameResult.h"
+#include "game/Competitions/ICompetitionsService.h"
+#include "game/Notifications/LocalNotificationService.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Scripts::Runtime::ChestSlots;
+using ChestSlotsTesting::ServiceWorld;
+using Engine::TimeSpan;
+namespace Core = External_Assets::HexCombat::Scripts::Core;
+
+namespace
+{
+    // A competition that pays one extra amount for every opened chest.
+    class PayingCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(PayingCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
+
+        std::shared_ptr<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount> Points =
+            std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
+        mutable std::vector<Scripts::Events::ChestSource> Asked;
+
+        bool IsCompetitionActiveAndAllowed() const override { return true; }
+        Scripts::Runtime::Competitions::CompetitionType CurrentCompetitionType() const override { return {}; }
+        bool IsAdventureBattle(const BattleSourceData*) const override { return false; }
+        int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool) const override { return 0; }
+        std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
+            const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
+            Scripts::Events::ChestSource source) const override
+        {
+            Asked.push_back(source);
+            return Points;
+        }
+        Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
+        {
+            return {};
+        }
+    };
+
+    class FillerChestTest : public ::testing::Test
+    {
+    protected:
+        static constexpr const char* Key = "KillerChest_Test";
+
+        FillerChestTest()
+        {
+            chest = world.chests.Add(7, TimeSpan::Zero());
+            Register(world.gameContext);
+            Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED,
+                                                         {this, &FillerChestTest::OnRewards});
+        }
+        ~FillerChestTest() override
+        {
+            for (FillerChest* made : chests)
+                made->DeInitialize();
+        }
+
+        void Register(Scripts::Testing::FakeGameContext& context)
+        {
+            auto& container = context.DependencyManager();
+            if (&context != &world.gameContext)
+            {
+                container.Register(ServiceWorld::Descriptor(&world.configuration));
+                container.Register(ServiceWorld::Descriptor(&world.progress));
+                container.Register(ServiceWorld::Descriptor(&world.rolls));
+            }
+            container.Register(ServiceWorld::Descriptor(
+                dynamic_cast<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration*>(
+                    world.managers.back().get())));
+            container.Register(ServiceWorld::Descriptor(world.timers.get()));
+            container.Register(ServiceWorld::Descriptor(&notifications));
+            container.Register(ServiceWorld::Descriptor(&competitions));
+        }
+
+        // A killer chest of 30 kills over the world, initialized and started.
+        FillerChest* Start(Scripts::Testing::FakeGameContext& context, bool knownType = true)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create("KillerChest");
+            auto* made = object->AddComponent<FillerChest>();
+            made->PersistentKey = Key;
+            made->MigrationPersistentKey = std::string(Key) + "_Old";
+            made->ChestType = knownType
+                                  ? Engine::AssetLink<ChestSlotsTesting::RewardChestType>(world.chests.Types.back())
+                                  : Engine::AssetLink<ChestSlotsTesting::RewardChestType>(
+                                        std::make_shared<ChestSlotsTesting::RewardChestType>());
+            auto* bar = object->AddComponent<ChestFillBar>();
+            bar->ValueToFill = 30;
+            bar->LockInterval = TimeSpan::FromHours(1);
+            made->FillBar = bar;
+            made->Initialize(context);
+            made->OnStart();
+            chests.push_back(made);
+            return made;
+        }
+        FillerChest* Start() { return Start(world.gameContext); }
+
+        // A battle result in which the opponent lost that many whole stacks (and one in part).
+        void Battle(int kills)
+        {
+            auto statistics = std::make_shared<Scripts::Runtime::Analytics::BattleStatistics>();
+            statistics->PlayerTwoResult = std::make_shared<Core::PlayerResult>();
+            for (int at = 0; at <= kills; ++at)
+            {
+                auto record = std::make_shared<Core::UnitCombat>();
+                record->SetStartingCount(10);
+                record->SetCount(at < kills ? 10 : 4);
+                statistics->PlayerTwoResult->UnitState.push_back(record);
+            }
+            Core::BattleResult result(statistics);
+            Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_RESULTED,
+                                                       &result);
+        }
+
+        void OnRewards(Scripts::Events::RewardsAcquiredArgs* args) { rewards.push_back(args->Rewards); }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        ServiceWorld world;
+        Scripts::Runtime::Notifications::LocalNotificationService notifications;
+        PayingCompetitions competitions;
+        std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest> chest;
+        std::vector<FillerChest*> chests;
+        std::vector<Scripts::Events::RewardsAcquiredArgs::RewardList> rewards;
+    };
+} // namespace
+
+TEST_F(FillerChestTest, KillsAddUpPastTheTargetAndABattleWithoutKillsChangesNothing)
+{
+    FillerChest* killer = Start();
+    EXPECT_TRUE(killer->Started());
+    EXPECT_TRUE(killer->Owner()->ActiveSelf());
+    killer->SetValue(28);
+    killer->FillBar->Setup(nullptr, 28);
+
+    Battle(0);
+    EXPECT_EQ(killer->Value(), 28);
+    Battle(5);
+    EXPECT_EQ(killer->Value(), 33) << "the surplus stays in the count";
+    EXPECT_EQ(killer->FillBar->Value, 30);
+    EXPECT_TRUE(killer->FillBar->ClaimButton.Get() == nullptr || killer->FillBar->ClaimButton->Owner()->ActiveSelf());
+    EXPECT_EQ(world.context.Backend.GetData(Key), R"({"Value":33})");
+
+    Battle(2);
+    EXPECT_EQ(killer->Value(), 33) << "a full bar takes no more";
+}
+
+TEST_F(FillerChestTest, TheClaimPaysTheChestWithTheCompetitionRewardThenLocksUntilTheTimerResetsTheCount)
+{
+    world.progress.State.ArenaProgres.MaxArenaReached = 4;
+    FillerChest* killer = Start();
+    killer->SetValue(30);
+    killer->FillBar->Setup(nullptr, 30);
+    killer->FillBar->Claim();
+
+    EXPECT_THAT(world.rolls.Asked, ::testing::ElementsAre(std::pair{7, 4}));
+    EXPECT_THAT(world.events, ::testing::ElementsAre("rewards KillerChest 7", "opened 7 from 7"));
+    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_FALSE(rewards[0].empty());
+    EXPECT_EQ(rewards[0].back(), competitions.Points) << "the competition reward comes last";
+    EXPECT_THAT(competitions.Asked, ::testing::ElementsAre(Scripts::Events::ChestSource::KillChest));
+    EXPECT_TRUE(killer->FillBar->Locked());
+    EXPECT_EQ(killer->Value(), 30) << "the count waits for the lock to run out";
+
+    Battle(3);
+    EXPECT_EQ(killer->Value(), 30) << "battles during the lock are ignored";
+
+    world.Tick(TimeSpan::FromHours(1));
+    world.Tick();
+    EXPECT_EQ(killer->Value(), 0);
+    EXPECT_EQ(world.context.Backend.GetData(Key), R"({"Value":0})");
+    Battle(3);
+    EXPECT_EQ(killer->Value(), 3);
+}
+
+TEST_F(FillerChestTest, TheCountAndTheLockSurviveARestart)
+{
+    FillerChest* killer = Start();
+    killer->SetValue(30);
+    killer->FillBar->Setup(nullptr, 30);
+    killer->FillBar->Claim();
+    killer->DeInitialize();
+    chests.clear();
+    Engine::Destroy(killer->Owner());
+
+    world.Open();
+    Scripts::Testing::FakeGameContext restarted;
+    Register(restarted);
+    FillerChest* again = Start(restarted);
+    EXPECT_EQ(again->Value(), 30);
+    EXPECT_TRUE(again->FillBar->Locked());
+    Battle(4);
+    EXPECT_EQ(again->Value(), 30);
+}
+
+TEST_F(FillerChestTest, AnUnknownChestTypeIsReportedAndHidesTheWidget)
+{
+    Engine::Log::ScopedCapture capture;
+    FillerChest* unknown = Start(world.gameContext, false);
+    EXPECT_FALSE(unknown->Owner()->ActiveSelf());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains("Filler Chest not found")) << ::testing::PrintToString(capture.Lines());
+}
