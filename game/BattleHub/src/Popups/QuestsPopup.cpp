@@ -40,7 +40,7 @@ namespace Scripts::Runtime::Screens::Popups
     {
         auto& locator = context.ServiceLocator();
         m_PlayerProgress = locator.Get<Arena::IBattleProgressService>();
-        m_RewardService = locator.Get<Rewards::IZelvanRewardService>();
+        m_RewardService = locator.Get<Runtime::Rewards::IZelvanRewardService>();
         m_CompetitionsService = locator.Get<Competitions::ICompetitionsService>();
         m_QuestSystemsService = locator.Get<Quests::IZelvanQuestSystemService>();
         m_ZelvanRemoteConfigService = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
@@ -160,10 +160,10 @@ namespace Scripts::Runtime::Screens::Popups
         {
             const RemoteConfig::RemoteConfiguration* config =
                 m_ZelvanRemoteConfigService != nullptr ? m_ZelvanRemoteConfigService->Config() : nullptr;
-            Rewards::RankRewardsDefinition* definition =
-                Rewards::GetRankRewards(chest->GetRankRewardsDefinitions(),
-                                        m_PlayerProgress != nullptr ? m_PlayerProgress->MaxArenaReached() : 0,
-                                        config != nullptr ? config->ChestRewardScalingVariant : 0);
+            Runtime::Rewards::RankRewardsDefinition* definition =
+                Runtime::Rewards::GetRankRewards(chest->GetRankRewardsDefinitions(),
+                                                 m_PlayerProgress != nullptr ? m_PlayerProgress->MaxArenaReached() : 0,
+                                                 config != nullptr ? config->ChestRewardScalingVariant : 0);
             if (definition != nullptr)
                 rewards = m_RewardService->GetRewards(*definition, {});
         }

@@ -73,7 +73,7 @@ namespace Scripts::Runtime::Screens::Popups
         void BindTabs(bool bind);
         bool ServiceActive() const;
 
-        Rewards::IZelvanRewardService* m_RewardService = nullptr;
+        Runtime::Rewards::IZelvanRewardService* m_RewardService = nullptr;
         Arena::IBattleProgressService* m_PlayerProgress = nullptr;
         Competitions::ICompetitionsService* m_CompetitionsService = nullptr;
         Quests::IZelvanQuestSystemService* m_QuestSystemsService = nullptr;

@@ -53,7 +53,7 @@ namespace Scripts::Runtime::Screens::Popups
         void Grant();
 
         // Grants the unclaimed rewards; without one each amount is named and skipped.
-        Rewards::IRewardAmountServiceFactory* m_RewardServiceFactory = nullptr;
+        Runtime::Rewards::IRewardAmountServiceFactory* m_RewardServiceFactory = nullptr;
         ChestRewardScreenData m_Data;
         std::vector<Engine::ObjectRef<Engine::UI::Text>> m_Lines;
     };
