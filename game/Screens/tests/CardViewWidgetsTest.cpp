@@ -1,7 +1,11 @@
 #include "game/Screens/CardUpgradeDetail.h"
+#include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/GenericCaptionPanel.h"
 #include "game/Screens/SelectableCardPrefab.h"
+#include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeWallet.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -147,5 +151,126 @@ namespace
         EXPECT_FALSE(info->ActiveSelf());
         EXPECT_FALSE(upgrade->ActiveSelf());
         EXPECT_NEAR(view->Owner()->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheHealthBarShowsWholeCreaturesAndTheHealingProgress)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitCardHealthPanel>(nullptr, "Health");
+        auto* fill = Under<Engine::UI::Image>(panel->Owner(), "Fill");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        panel->CountFill = fill;
+        panel->CountText = text;
+        auto colors = std::make_shared<Korvel::Framework::ScriptableAssets::IdBasedColor>();
+        colors->m_Default = Engine::Color::White();
+        colors->m_IdColor.push_back({0, Engine::Color{1, 0, 0, 1}});
+        panel->TextColor = colors;
+
+        panel->SetUnit(7, 10);
+        EXPECT_EQ(text->GetText(), "7/10");
+        EXPECT_TRUE(fill->Owner()->ActiveSelf());
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0) << "whole creatures only";
+        EXPECT_EQ(text->GetColor(), (Engine::Color{1, 0, 0, 1}));
+        panel->ReverseFill = true;
+        panel->SetUnit(7, 10);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+
+        panel->SetUnit(10, 10);
+        EXPECT_EQ(text->GetText(), "10");
+        EXPECT_FALSE(fill->Owner()->ActiveSelf());
+        EXPECT_EQ(text->GetColor(), Engine::Color::White());
+        panel->SetUnit(12500, 12500);
+        EXPECT_EQ(text->GetText(), "12 500");
+        panel->SetUnit(3, 0);
+        EXPECT_EQ(text->GetText(), "3/0") << "a stack of no size does not divide";
+
+        panel->UpdateHealthTimer(0.25f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
+        EXPECT_TRUE(fill->Owner()->ActiveSelf());
+        panel->ReverseFill = false;
+        panel->UpdateHealthTimer(0.25f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
+        panel->UpdateHealthTimer(0);
+        EXPECT_FALSE(fill->Owner()->ActiveSelf());
+    }
+
+    TEST(CardViewWidgets, ARaisedCardOffersUseOrDropBySlotAndATapTogglesIt)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
+        auto* use = Engine::SceneObject::Create("Use", view->Owner());
+        auto* drop = Engine::SceneObject::Create("Drop", view->Owner());
+        view->UseButton = Engine::ObjectRef<Engine::SceneObject>(use);
+        view->DropButton = Engine::ObjectRef<Engine::SceneObject>(drop);
+
+        view->Select();
+        EXPECT_TRUE(use->ActiveSelf()) << "not usable: the buttons are left alone";
+        EXPECT_TRUE(drop->ActiveSelf());
+        view->Deselect();
+        view->Usable = true;
+        for (const int slot : {-1, 2})
+        {
+            view->SlotIndex = slot;
+            view->Click();
+            EXPECT_TRUE(view->IsSelected());
+            EXPECT_EQ(use->ActiveSelf(), slot == -1) << slot;
+            EXPECT_EQ(drop->ActiveSelf(), slot != -1) << slot;
+            view->Click();
+            EXPECT_FALSE(view->IsSelected());
+            EXPECT_FALSE(use->ActiveSelf());
+            EXPECT_FALSE(drop->ActiveSelf());
+        }
+        view->Clickable = false;
+        view->Click();
+        EXPECT_FALSE(view->IsSelected());
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, APriceShowsWhetherThePlayerCanPayIt)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeWallet wallet;
+        context.DependencyManager().Register(
+            std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{{&wallet}});
+        auto gold = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gold->SetId(1);
+        auto* view = Under<CurrencyChangeView>(nullptr, "Price");
+        auto* text = Under<Engine::UI::Text>(view->Owner(), "Value");
+        view->Value = text;
+        view->Initialize(context);
+        Korvel::Framework::Currencies::CurrencyChange price;
+        price.Currency = gold;
+        price.Value = 1500;
+
+        struct Case
+        {
+            int32_t Owned;
+            bool ShowCurrent;
+            std::string Text;
+            Engine::Color Color;
+        };
+        const Case cases[] = {
+            {20000, true, " <color=white>20 000</color>/1 500", Engine::Color::White()},
+            {900, true, " <color=red>900</color><color=white>/1 500</color>", Engine::Color::White()},
+            {900, false, "1 500", CurrencyChangeView::NotEnough},
+            {1500, false, "1 500", Engine::Color::White()},
+        };
+        for (const Case& c : cases)
+        {
+            wallet.Balances[1] = c.Owned;
+            view->SetCurrencyChange(price);
+            view->SetShowCurrentValue(c.ShowCurrent);
+            EXPECT_EQ(text->GetText(), c.Text) << c.Owned;
+            if (!c.ShowCurrent)
+            {
+                EXPECT_EQ(text->GetColor(), c.Color) << c.Owned;
+            }
+        }
     }
 } // namespace
