@@ -17,7 +17,7 @@ namespace
         Engine::Storage::Prefs::SetString("Player_Unit_Cards",
                                           R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
                                           R"({"CardVariant":0,"id":102,"count":6,"level":1},)"
-                                          R"({"CardVariant":0,"id":103,"count":2,"level":1}]})");
+                                          R"({"CardVariant":0,"id":103,"count":4,"level":1}]})");
         Engine::Storage::Prefs::SetString(
             "Player_Army",
             R"({"PlayerArmy":[{"CardId":101,"Count":10},{"CardId":102,"Count":6},{"CardId":103,"Count":4}]})");
@@ -134,8 +134,8 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
         ASSERT_TRUE(game.pipeline->WriteScreenshot());
         const Engine::Render::PixelImage picture = Engine::Render::Screenshot::LoadPng(shot);
         ASSERT_EQ(picture.Width(), 540);
-        // The screen's background at the right edge between the bars, and a list card.
-        const auto background = picture.Pixel(536, 500);
+        // The screen's background under the list, and a list card.
+        const auto background = picture.Pixel(270, 300);
         EXPECT_NEAR(background.r, 28, 3);
         EXPECT_NEAR(background.g, 33, 3);
         EXPECT_NEAR(background.b, 48, 3);

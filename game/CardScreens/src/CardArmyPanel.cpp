@@ -11,6 +11,7 @@
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Screens/ITooltipService.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <algorithm>
 #include <set>
@@ -31,6 +32,7 @@ namespace Scripts::Runtime::CardScreens
         m_Configuration = locator.Get<Scripts::Runtime::Configuration::IZelvanConfiguration>();
         m_Tooltips = locator.Get<Scripts::Runtime::Screens::ITooltipService>();
         m_Power = locator.Get<Scripts::AI::Power::IPowerCalculatorService>();
+        m_UnitCards = locator.Get<Scripts::Runtime::Cards::Units::IZelvanUnitCardService>();
         Korvel::Framework::Core::Guard::ThrowIfNull(m_PlayerArmy);
         Korvel::Framework::Core::Guard::ThrowIfNull(m_PlayerHeroes);
 
@@ -122,8 +124,23 @@ namespace Scripts::Runtime::CardScreens
             return;
         if (auto* cards = UnitCards.Get())
             cards->Create(m_PlayerArmy->GetCardArmy());
+        if (auto* locked = LockedUnits.Get(); locked != nullptr && m_UnitCards != nullptr)
+        {
+            std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanCard>> shown;
+            for (auto& card : m_UnitCards->GetUnOwnedCards())
+                if (card != nullptr && IsVisible(*card))
+                    shown.push_back(std::move(card));
+            std::stable_sort(shown.begin(), shown.end(),
+                             [](const auto& left, const auto& right) { return left->UnlockRank < right->UnlockRank; });
+            locked->Create(shown);
+        }
         FillArmy();
         SortCards(static_cast<int>(CurrentOrder()));
+    }
+
+    bool CardArmyPanel::IsVisible(const Scripts::Cards::UnOwnedZelvanUnitCard& card)
+    {
+        return card.CardReference.has_value() && !card.CardReference->Hidden();
     }
 
     int CardArmyPanel::GetUnitSlotUnlockValue(int index) const

@@ -218,6 +218,33 @@ namespace Scripts::Runtime::CardScreens
             return card;
         }
 
+        // A unit not owned yet: its name and picture under a lock with the rank or place that
+        // unlocks it.
+        LockedUnitCardPrefab* LockedCardTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("LockedUnitCard");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
+            Box(root, {0.22f, 0.24f, 0.3f, 1});
+            auto* card = root->AddComponent<LockedUnitCardPrefab>();
+            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<LockedCardPrefab*>(card),
+                                                           &LockedCardPrefab::Click);
+            card->Caption = Label(root, "Name", "", 18, {0, 0.8f}, {1, 0.98f});
+            SceneObject* icon = BoxObject(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            icon->SetActive(false);
+            card->Icon = iconImage;
+            SceneObject* overlay = BoxObject(root, "Locked", {0, 0}, {1, 0.4f}, {0.05f, 0.05f, 0.08f, 0.85f});
+            overlay->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->ArenaText =
+                Label(overlay, "Arena", "Arena", 16, {0, 0.55f}, {1, 0.95f}, {0.7f, 0.7f, 0.75f, 1})->Owner();
+            card->UnlockRank = Label(overlay, "Rank", "", 18, {0, 0.05f}, {1, 0.55f}, Gold);
+            overlay->SetActive(false);
+            card->LockedOverlay = overlay;
+            return card;
+        }
+
         // A tab of the screen's own bar.
         UI::Button* TabButton(SceneObject* parent, const char* name, const char* text, float left, float right)
         {
@@ -317,10 +344,21 @@ namespace Scripts::Runtime::CardScreens
             units->Prefab = StackCardTemplate("UnitCard", CardSize, 1.0f);
             units->SortMode = sort;
             army->UnitCards = units;
+            SceneObject* locked = SceneObject::Create("LockedUnits", content);
+            Stretch(locked);
+            auto* lockedGrid = locked->AddComponent<UI::GridLayout>();
+            lockedGrid->SetCellSize(CardSize);
+            lockedGrid->SetSpacing({ColumnSpacing, screen->RowSpacing});
+            lockedGrid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
+            lockedGrid->SetConstraintCount(3);
+            lockedGrid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            auto* lockedUnits = locked->AddComponent<LockedCardsPanel>();
+            lockedUnits->Prefab = LockedCardTemplate();
+            army->LockedUnits = lockedUnits;
             army->SelectDetailObject = SelectionCard(content);
             army->UnitDrag = army->SelectDetailObject->Owner()->GetComponent<UnitArmyDragPanel>();
             army->UnitDrag->BlockingScroller = scroll;
-            navigation->ArmyPanel = {armyObject, army->HeroArmy->Owner(), sort->Owner(), list};
+            navigation->ArmyPanel = {armyObject, army->HeroArmy->Owner(), sort->Owner(), list, locked};
 
             // The spell and hero tabs show nothing yet.
             SceneObject* spells = SceneObject::Create("SpellsPanel", root);

@@ -77,7 +77,13 @@ namespace Scripts::Runtime::CardScreens
             entry.Get()->Owner()->SetActive(false);
         *m_Cards = std::move(kept);
         *m_Spare = std::move(pool);
-        if (auto* sort = SortMode.Get())
+        KeepSortModeLast();
+    }
+
+    void UnitArmyCardPanel::KeepSortModeLast()
+    {
+        // Only when it lies among the cards; one placed elsewhere stays where it is.
+        if (auto* sort = SortMode.Get(); sort != nullptr && sort->Owner()->Parent() == Content())
             sort->Owner()->SetAsLastSibling();
     }
 
@@ -110,8 +116,7 @@ namespace Scripts::Runtime::CardScreens
             ordered.emplace_back(views[i]);
         }
         *m_Cards = std::move(ordered);
-        if (auto* sort = SortMode.Get())
-            sort->Owner()->SetAsLastSibling();
+        KeepSortModeLast();
     }
 
     void UnitArmyCardPanel::Refresh(const ArmyStackCard& card)

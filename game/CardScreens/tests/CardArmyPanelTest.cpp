@@ -1,6 +1,8 @@
 #include "CardScreensFixture.h"
 
 #include "game/CardScreens/UnitArmyDragPanel.h"
+#include "game/Testing/UnitCardServiceStub.h"
+#include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -224,6 +226,74 @@ namespace CardScreensTesting
             sort->SetValue(2);
             EXPECT_EQ(sort->Value(), 2) << "the rebuilt options keep the choice";
             EXPECT_THAT(SlotIds(), ElementsAre(fifth.Id, 0, third.Id, 0, 0)) << "sorting keeps the slots";
+        }
+
+        // The units not owned yet, as the unit card service lists them.
+        class NotOwnedUnits final : public Scripts::Testing::UnitCardServiceStub
+        {
+        public:
+            ENGINE_DECLARE_BASES(NotOwnedUnits, Scripts::Testing::UnitCardServiceStub);
+            std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> Records;
+            std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override
+            {
+                return Records;
+            }
+
+            void Add(int id, bool unlocked, int rank, bool competitions = false, bool shop = false,
+                     bool withReference = true)
+            {
+                auto record = std::make_shared<Scripts::Cards::UnOwnedZelvanUnitCard>();
+                if (withReference)
+                {
+                    auto card = std::make_shared<Scripts::Cards::UnitCard>();
+                    card->SetId(id);
+                    record->CardReference = Scripts::Cards::UnitCardReference(card);
+                }
+                record->Unlocked = unlocked;
+                record->UnlockRank = rank;
+                record->UnlockInCompetitions = competitions;
+                record->UnlockInShop = shop;
+                Records.push_back(record);
+            }
+        };
+
+        TEST_F(CardArmyPanelTest, UnitsNotOwnedYetFollowByUnlockRankWithWhereTheyAreFound)
+        {
+            NotOwnedUnits unowned;
+            context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
+                    {&unowned}});
+            constexpr int NoRank = Scripts::Runtime::CardScreens::LockedCardPrefab::NoRank;
+            unowned.Add(901, false, NoRank, true, true);
+            unowned.Add(902, false, 7);
+            unowned.Add(903, false, NoRank, true);
+            unowned.Add(904, false, NoRank);
+            unowned.Add(905, true, 2);
+            unowned.Add(906, false, 1, false, false, false);
+            Show();
+
+            const auto views = Panel()->LockedUnits->Cards();
+            std::vector<int> ids;
+            for (const auto* view : views)
+                ids.push_back(view->Id());
+            EXPECT_THAT(ids, ElementsAre(905, 902, 901, 903, 904)) << "by rank, stable; none without a card";
+            const auto text = [&](int index) { return views[static_cast<size_t>(index)]->UnlockRank->GetText(); };
+            const auto overlay = [&](int index)
+            { return views[static_cast<size_t>(index)]->LockedOverlay->ActiveSelf(); };
+            const auto caption = [&](int index) { return views[static_cast<size_t>(index)]->ArenaText->ActiveSelf(); };
+            EXPECT_FALSE(overlay(0)) << "unlocked but not owned: no lock";
+            EXPECT_TRUE(overlay(1));
+            EXPECT_EQ(text(1), "7");
+            EXPECT_TRUE(caption(1));
+            EXPECT_EQ(text(2), views[2]->UnlocksInShopTerm.GetTranslation()) << "the shop wins";
+            EXPECT_FALSE(caption(2));
+            EXPECT_EQ(text(3), views[3]->UnlocksInCompetitionTerm.GetTranslation());
+            EXPECT_EQ(text(4), views[4]->UnlockInCampaingTerm.GetTranslation());
+            EXPECT_NE(text(2), text(3));
+            EXPECT_NE(text(3), text(4));
+
+            Panel()->FillCards();
+            EXPECT_EQ(Panel()->LockedUnits->Cards().front(), views.front()) << "views are kept";
         }
 
         TEST_F(CardArmyPanelTest, HealingAWoundedStackShowsOnItsListCard)

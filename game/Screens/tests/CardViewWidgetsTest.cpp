@@ -1,11 +1,17 @@
+#include "engine/ui/Button.h"
+#include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Screens/CardUpgradeDetail.h"
+#include "game/Screens/CostsPanel.h"
 #include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/GenericCaptionPanel.h"
 #include "game/Screens/SelectableCardPrefab.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
+#include "game/Screens/UnitUpgradePanel.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -272,5 +278,64 @@ namespace
                 EXPECT_EQ(text->GetColor(), c.Color) << c.Owned;
             }
         }
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheUpgradePanelShowsProgressPriceAndThePromotionNotice)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitUpgradePanel>(nullptr, "Upgrade");
+        auto* fill = Under<Engine::UI::Image>(panel->Owner(), "Fill");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        auto* button = Under<Engine::UI::Button>(panel->Owner(), "Button");
+        auto* notice = Engine::SceneObject::Create("Promotion", panel->Owner());
+        auto* costs = Under<CostsPanel>(panel->Owner(), "Costs");
+        auto* price = Under<CurrencyChangeView>(nullptr, "Price");
+        price->Value = Under<Engine::UI::Text>(price->Owner(), "Value");
+        costs->Prefab = price;
+        panel->UpgradeFill = fill;
+        panel->UpgradeText = text;
+        panel->UpgradeButton = button;
+        panel->PromotionNeededPanel = notice;
+        panel->CostPanel = costs;
+
+        auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+        stats->count = 12345;
+        stats->level = 1;
+        auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+        upgrade->SetCardsNeededForNextLevel(200);
+        upgrade->SetMaxLevel(5);
+        upgrade->PromotionRequiredFromLevel = 2;
+        upgrade->Resources.resize(2);
+        upgrade->Resources[0].Value = 1500;
+        upgrade->Resources[1].Value = 30;
+        auto card = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
+        card->Setup(std::make_shared<Scripts::Cards::UnitCard>(), stats, upgrade);
+
+        panel->SetUnit(*card, false);
+        EXPECT_EQ(text->GetText(), "12 345/200");
+        EXPECT_TRUE(button->Owner()->ActiveSelf());
+        EXPECT_FALSE(button->IsInteractable()) << "the next level needs a promotion first";
+        EXPECT_TRUE(notice->ActiveSelf());
+        ASSERT_EQ(costs->Views().size(), 2u);
+        EXPECT_EQ(costs->Views()[0]->Value->GetText(), "1 500");
+
+        panel->SetUnit(*card, true);
+        EXPECT_TRUE(button->IsInteractable());
+        EXPECT_FALSE(notice->ActiveSelf());
+
+        stats->count = 199;
+        panel->SetUnit(*card, true);
+        EXPECT_FALSE(button->Owner()->ActiveSelf()) << "one copy short";
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 199.0f / 200.0f);
+
+        stats->count = 1250;
+        stats->level = 5;
+        panel->SetUnit(*card, false);
+        EXPECT_EQ(text->GetText(), "1 250");
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+        EXPECT_FALSE(button->Owner()->ActiveSelf());
     }
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/CardOrder.h"
+#include "game/CardScreens/LockedCardsPanel.h"
 #include "game/CardScreens/UnitArmyCardPanel.h"
 #include "game/CardScreens/UnitArmyCardPrefab.h"
 #include "game/CardScreens/UnitArmyDragPanel.h"
@@ -22,6 +23,10 @@ namespace Scripts::Runtime::Configuration
 namespace Scripts::Runtime::Player
 {
     class IPlayerHeroes;
+}
+namespace Scripts::Runtime::Cards::Units
+{
+    class IZelvanUnitCardService;
 }
 namespace Scripts::Runtime::Screens
 {
@@ -53,6 +58,8 @@ namespace Scripts::Runtime::CardScreens
         Engine::ObjectRef<UnitArmyDragPanel> UnitDrag;
         Engine::ObjectRef<UnitArmyCardPanel> UnitCards;
         Engine::ObjectRef<HeroArmyCardsPanel> HeroArmy;
+        // Optional: the units not owned yet, after the owned ones.
+        Engine::ObjectRef<LockedCardsPanel> LockedUnits;
 
         // (the touched card view, the same view).
         Engine::Event<ConcreteCardPrefab*, ConcreteCardPrefab*> OnSelectedCard;
@@ -74,6 +81,8 @@ namespace Scripts::Runtime::CardScreens
         // The card at a card-info paging position; none, with an error logged, when no card has it.
         std::optional<ArmyStackCard> OnIndexChanged(int index);
         int GetUnitSlotUnlockValue(int index) const;
+        // A not-owned unit shows when it has a card reference that is not hidden.
+        static bool IsVisible(const Scripts::Cards::UnOwnedZelvanUnitCard& card);
 
         // The sort mode the drop-down shows.
         CardOrder CurrentOrder() const;
@@ -107,6 +116,7 @@ namespace Scripts::Runtime::CardScreens
         Scripts::Runtime::Configuration::IZelvanConfiguration* m_Configuration = nullptr;
         Scripts::Runtime::Screens::ITooltipService* m_Tooltips = nullptr;
         Scripts::AI::Power::IPowerCalculatorService* m_Power = nullptr;
+        Scripts::Runtime::Cards::Units::IZelvanUnitCardService* m_UnitCards = nullptr;
         std::optional<ArmyStackCard> m_SelectedCard;
     };
 } // namespace Scripts::Runtime::CardScreens

@@ -62,6 +62,7 @@ namespace Scripts::Runtime::CardScreens
         void Show(UnitStackCardPrefab& view, const ArmyStackCard& card);
         void CardClicked(Scripts::UI::Prefabs::ConcreteCardPrefab* sender, Scripts::UI::Prefabs::ConcreteCardPrefab*);
         Engine::SceneObject* Content() const;
+        void KeepSortModeLast();
 
         Scripts::Runtime::Player::IPlayerArmy* m_Army = nullptr;
         Scripts::AI::Power::IPowerCalculatorService* m_Power = nullptr;
