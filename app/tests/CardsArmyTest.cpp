@@ -135,7 +135,7 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
         const Engine::Render::PixelImage picture = Engine::Render::Screenshot::LoadPng(shot);
         ASSERT_EQ(picture.Width(), 540);
         // The screen's background under the list, and a list card.
-        const auto background = picture.Pixel(270, 300);
+        const auto background = picture.Pixel(480, 220);
         EXPECT_NEAR(background.r, 28, 3);
         EXPECT_NEAR(background.g, 33, 3);
         EXPECT_NEAR(background.b, 48, 3);
