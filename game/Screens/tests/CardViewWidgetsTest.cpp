@@ -1,8 +1,11 @@
 #include "engine/ui/Button.h"
+#include "framework/Core/Messages.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
+#include "game/Events/ChannelId.h"
 #include "game/Screens/CardUpgradeDetail.h"
 #include "game/Screens/CostsPanel.h"
 #include "game/Screens/CurrencyChangeView.h"
+#include "game/Screens/CurrencyDisplay.h"
 #include "game/Screens/GenericCaptionPanel.h"
 #include "game/Screens/SelectableCardPrefab.h"
 #include "game/Screens/UnitCardHealthPanel.h"
@@ -337,5 +340,54 @@ namespace
         EXPECT_EQ(text->GetText(), "1 250");
         EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
         EXPECT_FALSE(button->Owner()->ActiveSelf());
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheCurrencyDisplayCountsItsOwnCurrencyAndAsksTheShopForMore)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Korvel::Framework::Core::Messages::Reset();
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeWallet wallet;
+        context.DependencyManager().Register(
+            std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{{&wallet}});
+        auto gems = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gems->SetId(2);
+        auto gold = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gold->SetId(1);
+        auto* display = Under<CurrencyDisplay>(nullptr, "Gems");
+        auto* counter = Under<Korvel::Framework::Components::TextAditionAnimationScript>(display->Owner(), "Count");
+        counter->CountLabel = Under<Engine::UI::Text>(counter->Owner(), "Label");
+        display->StatCount = counter;
+        display->_Stat = gems;
+        display->m_AnimateChange = false;
+        wallet.Balances[2] = 120;
+
+        display->Refresh();
+        EXPECT_EQ(counter->CountLabel->GetText(), "") << "nothing before it is initialized";
+        display->Initialize(context);
+        display->Refresh();
+        EXPECT_EQ(counter->CountLabel->GetText(), "120");
+
+        wallet.Balances[2] = 170;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = gold;
+        change.Value = 50;
+        display->ChangeCurrency(change);
+        EXPECT_EQ(counter->CountLabel->GetText(), "120") << "another currency";
+        change.Currency = gems;
+        display->ChangeCurrency(change);
+        EXPECT_EQ(counter->CountLabel->GetText(), "170") << "without animation, at once";
+
+        std::vector<int32_t> asked;
+        Korvel::Framework::Core::Messages::Subscribe(
+            Scripts::Runtime::Events::ChannelId::Shop::CURRENCY_REQUESTED,
+            Engine::Delegate<void(Korvel::Framework::Currencies::GameCurrency*)>(
+                [&asked](Korvel::Framework::Currencies::GameCurrency* currency) { asked.push_back(currency->Id()); }));
+        display->PlusClick();
+        EXPECT_EQ(asked, (std::vector<int32_t>{2}));
+        Korvel::Framework::Core::Messages::Reset();
     }
 } // namespace
