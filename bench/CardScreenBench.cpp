@@ -38,10 +38,10 @@ namespace
     {
     };
 
-    class Army final : public Scripts::Testing::PlayerArmyStub
+    class BenchArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        ENGINE_DECLARE_BASES(Army, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(BenchArmy, Scripts::Testing::PlayerArmyStub);
         std::vector<ArmyStackCard> Cards;
         Scripts::Runtime::Units::UnitCardArmy Stacks;
         NoHealing Heal;
@@ -50,10 +50,10 @@ namespace
         std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
     };
 
-    class Heroes final : public Scripts::Testing::PlayerHeroesStub
+    class BenchHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
-        ENGINE_DECLARE_BASES(Heroes, Scripts::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(BenchHeroes, Scripts::Testing::PlayerHeroesStub);
         std::vector<ArmyStackCard> GetHeroCardArmy() override { return {}; }
     };
 
@@ -96,8 +96,8 @@ namespace
 
         Engine::Testing::HeadlessRuntime runtime;
         Scripts::Testing::FakeGameContext context;
-        Army army;
-        Heroes heroes;
+        BenchArmy army;
+        BenchHeroes heroes;
         Scripts::Testing::FakePowerCalculator power;
         std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplate>> templates;
         CardManagmentScreen* screen = nullptr;
