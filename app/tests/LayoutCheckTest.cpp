@@ -4,6 +4,7 @@
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -13,6 +14,7 @@ using namespace AppTests;
 namespace
 {
     using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
@@ -105,11 +107,24 @@ namespace
                  tour.Back();
                  return OwnerOf(tour.WaitForTop<GenericZelvanPopup>());
              }},
-            {"SetupScreen",
+            {"CardManagmentScreen",
              [](Tour& tour)
              {
                  if (auto* leave = SettledTop<GenericZelvanPopup>(tour.Holder))
                      tour.Tap(leave->NoButton->Owner());
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 Engine::SceneObject* tab =
+                     hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;
+                 if (tab == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(tab);
+                 return OwnerOf(tour.WaitForTop<CardManagmentScreen>());
+             }},
+            {"SetupScreen",
+             [](Tour& tour)
+             {
+                 if (SettledTop<CardManagmentScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CardManagmentScreen::ID);
                  auto* hub = tour.WaitForTop<BattleScreen>();
                  if (hub == nullptr)
                      return static_cast<const Engine::SceneObject*>(nullptr);

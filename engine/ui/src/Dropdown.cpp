@@ -47,6 +47,16 @@ namespace Engine::UI
         RefreshShownValue();
     }
 
+    void Dropdown::RebuildOptionTexts(const std::vector<std::string>& texts)
+    {
+        const int kept = m_Value;
+        m_Options.clear();
+        for (const std::string& text : texts)
+            m_Options.push_back({text, nullptr});
+        m_Value = Clamp(kept);
+        RefreshShownValue();
+    }
+
     int Dropdown::Clamp(int value) const
     {
         if (m_Options.empty())

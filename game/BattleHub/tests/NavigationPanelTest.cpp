@@ -92,7 +92,7 @@ namespace
         bar->AddComponent<NavigationPanel>();
         bar->GetTransform()->SetLocalScale({0, 1, 1});
         Tab<BattleScreenNavigation>(bar, "Battle", g_Locks->Battle);
-        Tab<CardScreenNavigation>(bar, "Cards", g_Locks->Cards);
+        Tab<ShopScreenNavigation>(bar, "Cards", g_Locks->Cards);
         // Its condition holds, and still it is never shown.
         Tab<TrophyScreenNavigation>(bar, "Trophy", nullptr);
         auto* map = Tab<MapScreenNavigationItem>(bar, "Map", g_Locks->Map);

@@ -44,6 +44,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Configuration/CardServiceTypes.h"
@@ -396,6 +397,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::RegisterScreenEffectContent();
         // After the hub: it adds the hub's versus control.
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
+        // After the hub: it adds the hub's card tab.
+        Scripts::Runtime::CardScreens::RegisterCardScreensContent();
     }
 
     void ResetGameContent()

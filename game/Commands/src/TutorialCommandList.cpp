@@ -4,7 +4,7 @@
 
 #include "framework/Commands/Conditions/ConditionOperation.h"
 #include "game/BattleHub/BattleScreen.h"
-#include "game/BattleHub/CardManagmentScreen.h"
+#include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Combat/Players/HeroAbility.h"
 #include "game/Commands/Conditions/AppWasUpdated.h"

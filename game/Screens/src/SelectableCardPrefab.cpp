@@ -6,8 +6,6 @@ namespace Scripts::Runtime::Screens
 {
     namespace
     {
-        constexpr float SELECTED_SCALE = 1.15f;
-
         void Show(const Engine::ObjectRef<Engine::SceneObject>& object, bool shown)
         {
             if (Engine::SceneObject* target = object.Get())
@@ -21,8 +19,9 @@ namespace Scripts::Runtime::Screens
             return;
         OnSelected.Invoke(this, this);
         if (Owner() != nullptr)
-            Engine::Tweening::ScaleTo(Owner()->GetTransform(), Engine::Vector3::One() * SELECTED_SCALE, MoveDuration);
+            Engine::Tweening::ScaleTo(Owner()->GetTransform(), Engine::Vector3::One() * SelectedScale, MoveDuration);
         Show(InfoButton, true);
+        SetUseDrop(SlotIndex != -1);
         m_Selected = true;
     }
 
@@ -32,8 +31,28 @@ namespace Scripts::Runtime::Screens
             return;
         if (Owner() != nullptr)
             Engine::Tweening::ScaleTo(Owner()->GetTransform(), Engine::Vector3::One(), DeselectDuration);
+        m_Selected = false;
+        Show(UseButton, false);
         Show(InfoButton, false);
         Show(UpgradeButton, false);
-        m_Selected = false;
+        Show(DropButton, false);
+    }
+
+    void SelectableCardPrefab::Click()
+    {
+        if (!Clickable)
+            return;
+        if (m_Selected)
+            Deselect();
+        else
+            Select();
+    }
+
+    void SelectableCardPrefab::SetUseDrop(bool drop)
+    {
+        if (!Usable)
+            return;
+        Show(UseButton, !drop);
+        Show(DropButton, drop);
     }
 } // namespace Scripts::Runtime::Screens

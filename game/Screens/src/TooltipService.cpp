@@ -60,7 +60,7 @@ namespace Scripts::Runtime::Screens
         return m_Parent.Get();
     }
 
-    Engine::SceneObject* TooltipService::PrepareWindow(Engine::Transform* origin, bool centerX)
+    Engine::SceneObject* TooltipService::PrepareWindow(Engine::Transform* origin, bool centerX, Engine::Vector2 size)
     {
         Engine::UI::LayoutRect* parent = Parent();
         if (parent == nullptr)
@@ -100,7 +100,15 @@ namespace Scripts::Runtime::Screens
             position.x = parent->Position().x;
         window->GetTransform()->SetPosition(position);
         if (rect != nullptr)
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2{0, WindowSize.y});
+        {
+            rect->SetSizeDelta(size);
+            Engine::Vector2 at = rect->AnchoredPosition() + Engine::Vector2{0, WindowSize.y};
+            // The window's top never passes the top of its parent.
+            const float half = parent->GetRect().height / 2;
+            if (at.y + size.y > half)
+                at.y = half - size.y;
+            rect->SetAnchoredPosition(at);
+        }
         window->GetTransform()->SetSiblingIndex(static_cast<int>(parent->Owner()->Children().size()));
 
         window->SetActive(true);
@@ -114,7 +122,7 @@ namespace Scripts::Runtime::Screens
 
     void TooltipService::Show(const std::string& text, Engine::Transform* origin, bool centerX, bool useLightVersion)
     {
-        Engine::SceneObject* window = PrepareWindow(origin, centerX);
+        Engine::SceneObject* window = PrepareWindow(origin, centerX, WindowSize);
         if (window == nullptr)
             return;
         m_Light = useLightVersion;
@@ -133,7 +141,8 @@ namespace Scripts::Runtime::Screens
     {
         if (content == nullptr)
             return;
-        Engine::SceneObject* window = PrepareWindow(origin, false);
+        // The content's own size with a margin around it.
+        Engine::SceneObject* window = PrepareWindow(origin, false, content->GetRect().Size() + CustomMargin);
         if (window == nullptr)
             return;
         m_Light = false;

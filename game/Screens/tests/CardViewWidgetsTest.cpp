@@ -1,7 +1,20 @@
+#include "engine/ui/Button.h"
+#include "framework/Core/Messages.h"
+#include "game/Cards/ZelvanCardUpgrade.h"
+#include "game/Events/ChannelId.h"
 #include "game/Screens/CardUpgradeDetail.h"
+#include "game/Screens/CostsPanel.h"
+#include "game/Screens/CurrencyChangeView.h"
+#include "game/Screens/CurrencyDisplay.h"
 #include "game/Screens/GenericCaptionPanel.h"
 #include "game/Screens/SelectableCardPrefab.h"
+#include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
+#include "game/Screens/UnitUpgradePanel.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -147,5 +160,234 @@ namespace
         EXPECT_FALSE(info->ActiveSelf());
         EXPECT_FALSE(upgrade->ActiveSelf());
         EXPECT_NEAR(view->Owner()->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheHealthBarShowsWholeCreaturesAndTheHealingProgress)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitCardHealthPanel>(nullptr, "Health");
+        auto* fill = Under<Engine::UI::Image>(panel->Owner(), "Fill");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        panel->CountFill = fill;
+        panel->CountText = text;
+        auto colors = std::make_shared<Korvel::Framework::ScriptableAssets::IdBasedColor>();
+        colors->m_Default = Engine::Color::White();
+        colors->m_IdColor.push_back({0, Engine::Color{1, 0, 0, 1}});
+        panel->TextColor = colors;
+
+        panel->SetUnit(7, 10);
+        EXPECT_EQ(text->GetText(), "7/10");
+        EXPECT_TRUE(fill->Owner()->ActiveSelf());
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0) << "whole creatures only";
+        EXPECT_EQ(text->GetColor(), (Engine::Color{1, 0, 0, 1}));
+        panel->ReverseFill = true;
+        panel->SetUnit(7, 10);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+
+        panel->SetUnit(10, 10);
+        EXPECT_EQ(text->GetText(), "10");
+        EXPECT_FALSE(fill->Owner()->ActiveSelf());
+        EXPECT_EQ(text->GetColor(), Engine::Color::White());
+        panel->SetUnit(12500, 12500);
+        EXPECT_EQ(text->GetText(), "12 500");
+        panel->SetUnit(3, 0);
+        EXPECT_EQ(text->GetText(), "3/0") << "a stack of no size does not divide";
+
+        panel->UpdateHealthTimer(0.25f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
+        EXPECT_TRUE(fill->Owner()->ActiveSelf());
+        panel->ReverseFill = false;
+        panel->UpdateHealthTimer(0.25f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
+        panel->UpdateHealthTimer(0);
+        EXPECT_FALSE(fill->Owner()->ActiveSelf());
+    }
+
+    TEST(CardViewWidgets, ARaisedCardOffersUseOrDropBySlotAndATapTogglesIt)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
+        auto* use = Engine::SceneObject::Create("Use", view->Owner());
+        auto* drop = Engine::SceneObject::Create("Drop", view->Owner());
+        view->UseButton = Engine::ObjectRef<Engine::SceneObject>(use);
+        view->DropButton = Engine::ObjectRef<Engine::SceneObject>(drop);
+
+        view->Select();
+        EXPECT_TRUE(use->ActiveSelf()) << "not usable: the buttons are left alone";
+        EXPECT_TRUE(drop->ActiveSelf());
+        view->Deselect();
+        view->Usable = true;
+        for (const int slot : {-1, 2})
+        {
+            view->SlotIndex = slot;
+            view->Click();
+            EXPECT_TRUE(view->IsSelected());
+            EXPECT_EQ(use->ActiveSelf(), slot == -1) << slot;
+            EXPECT_EQ(drop->ActiveSelf(), slot != -1) << slot;
+            view->Click();
+            EXPECT_FALSE(view->IsSelected());
+            EXPECT_FALSE(use->ActiveSelf());
+            EXPECT_FALSE(drop->ActiveSelf());
+        }
+        view->Clickable = false;
+        view->Click();
+        EXPECT_FALSE(view->IsSelected());
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, APriceShowsWhetherThePlayerCanPayIt)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeWallet wallet;
+        context.DependencyManager().Register(
+            std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{{&wallet}});
+        auto gold = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gold->SetId(1);
+        auto* view = Under<CurrencyChangeView>(nullptr, "Price");
+        auto* text = Under<Engine::UI::Text>(view->Owner(), "Value");
+        view->Value = text;
+        view->Initialize(context);
+        Korvel::Framework::Currencies::CurrencyChange price;
+        price.Currency = gold;
+        price.Value = 1500;
+
+        struct Case
+        {
+            int32_t Owned;
+            bool ShowCurrent;
+            std::string Text;
+            Engine::Color Color;
+        };
+        const Case cases[] = {
+            {20000, true, " <color=white>20 000</color>/1 500", Engine::Color::White()},
+            {900, true, " <color=red>900</color><color=white>/1 500</color>", Engine::Color::White()},
+            {900, false, "1 500", CurrencyChangeView::NotEnough},
+            {1500, false, "1 500", Engine::Color::White()},
+        };
+        for (const Case& c : cases)
+        {
+            wallet.Balances[1] = c.Owned;
+            view->SetCurrencyChange(price);
+            view->SetShowCurrentValue(c.ShowCurrent);
+            EXPECT_EQ(text->GetText(), c.Text) << c.Owned;
+            if (!c.ShowCurrent)
+            {
+                EXPECT_EQ(text->GetColor(), c.Color) << c.Owned;
+            }
+        }
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheUpgradePanelShowsProgressPriceAndThePromotionNotice)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitUpgradePanel>(nullptr, "Upgrade");
+        auto* fill = Under<Engine::UI::Image>(panel->Owner(), "Fill");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        auto* button = Under<Engine::UI::Button>(panel->Owner(), "Button");
+        auto* notice = Engine::SceneObject::Create("Promotion", panel->Owner());
+        auto* costs = Under<CostsPanel>(panel->Owner(), "Costs");
+        auto* price = Under<CurrencyChangeView>(nullptr, "Price");
+        price->Value = Under<Engine::UI::Text>(price->Owner(), "Value");
+        costs->Prefab = price;
+        panel->UpgradeFill = fill;
+        panel->UpgradeText = text;
+        panel->UpgradeButton = button;
+        panel->PromotionNeededPanel = notice;
+        panel->CostPanel = costs;
+
+        auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+        stats->count = 12345;
+        stats->level = 1;
+        auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+        upgrade->SetCardsNeededForNextLevel(200);
+        upgrade->SetMaxLevel(5);
+        upgrade->PromotionRequiredFromLevel = 2;
+        upgrade->Resources.resize(2);
+        upgrade->Resources[0].Value = 1500;
+        upgrade->Resources[1].Value = 30;
+        auto card = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
+        card->Setup(std::make_shared<Scripts::Cards::UnitCard>(), stats, upgrade);
+
+        panel->SetUnit(*card, false);
+        EXPECT_EQ(text->GetText(), "12 345/200");
+        EXPECT_TRUE(button->Owner()->ActiveSelf());
+        EXPECT_FALSE(button->IsInteractable()) << "the next level needs a promotion first";
+        EXPECT_TRUE(notice->ActiveSelf());
+        ASSERT_EQ(costs->Views().size(), 2u);
+        EXPECT_EQ(costs->Views()[0]->Value->GetText(), "1 500");
+
+        panel->SetUnit(*card, true);
+        EXPECT_TRUE(button->IsInteractable());
+        EXPECT_FALSE(notice->ActiveSelf());
+
+        stats->count = 199;
+        panel->SetUnit(*card, true);
+        EXPECT_FALSE(button->Owner()->ActiveSelf()) << "one copy short";
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 199.0f / 200.0f);
+
+        stats->count = 1250;
+        stats->level = 5;
+        panel->SetUnit(*card, false);
+        EXPECT_EQ(text->GetText(), "1 250");
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+        EXPECT_FALSE(button->Owner()->ActiveSelf());
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheCurrencyDisplayCountsItsOwnCurrencyAndAsksTheShopForMore)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Korvel::Framework::Core::Messages::Reset();
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeWallet wallet;
+        context.DependencyManager().Register(
+            std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{{&wallet}});
+        auto gems = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gems->SetId(2);
+        auto gold = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        gold->SetId(1);
+        auto* display = Under<CurrencyDisplay>(nullptr, "Gems");
+        auto* counter = Under<Korvel::Framework::Components::TextAditionAnimationScript>(display->Owner(), "Count");
+        counter->CountLabel = Under<Engine::UI::Text>(counter->Owner(), "Label");
+        display->StatCount = counter;
+        display->_Stat = gems;
+        display->m_AnimateChange = false;
+        wallet.Balances[2] = 120;
+
+        display->Refresh();
+        EXPECT_EQ(counter->CountLabel->GetText(), "") << "nothing before it is initialized";
+        display->Initialize(context);
+        display->Refresh();
+        EXPECT_EQ(counter->CountLabel->GetText(), "120");
+
+        wallet.Balances[2] = 170;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = gold;
+        change.Value = 50;
+        display->ChangeCurrency(change);
+        EXPECT_EQ(counter->CountLabel->GetText(), "120") << "another currency";
+        change.Currency = gems;
+        display->ChangeCurrency(change);
+        EXPECT_EQ(counter->CountLabel->GetText(), "170") << "without animation, at once";
+
+        std::vector<int32_t> asked;
+        Korvel::Framework::Core::Messages::Subscribe(
+            Scripts::Runtime::Events::ChannelId::Shop::CURRENCY_REQUESTED,
+            Engine::Delegate<void(Korvel::Framework::Currencies::GameCurrency*)>(
+                [&asked](Korvel::Framework::Currencies::GameCurrency* currency) { asked.push_back(currency->Id()); }));
+        display->PlusClick();
+        EXPECT_EQ(asked, (std::vector<int32_t>{2}));
+        Korvel::Framework::Core::Messages::Reset();
     }
 } // namespace

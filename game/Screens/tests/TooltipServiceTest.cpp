@@ -97,3 +97,25 @@ namespace
         EXPECT_EQ(lone.Window(), nullptr);
     }
 } // namespace
+
+namespace
+{
+    TEST_F(TooltipServiceTest, AContentWindowIsTheContentWithItsMarginAndNeverPassesTheTop)
+    {
+        screens->SetSizeDelta({540, 960});
+        auto* content = Engine::SceneObject::Create("Details")->AddComponent<Engine::UI::LayoutRect>();
+        content->SetSizeDelta({200, 100});
+        tooltips.Show(content, origin);
+        auto* window = dynamic_cast<Engine::UI::LayoutRect*>(tooltips.Window()->GetTransform());
+        EXPECT_EQ(window->SizeDelta(), (Engine::Vector2{220, 160}));
+        EXPECT_LE(window->AnchoredPosition().y + 160, 480.0f);
+
+        // An origin near the top: the window comes down by the excess, its x stays.
+        auto* high = dynamic_cast<Engine::UI::LayoutRect*>(origin);
+        high->SetAnchoredPosition({30, 430});
+        tooltips.Show("Sort by power", origin, false, false);
+        EXPECT_FLOAT_EQ(window->AnchoredPosition().y, 480.0f - 120.0f) << "a text window keeps its own size";
+        EXPECT_FLOAT_EQ(window->AnchoredPosition().x, 30.0f);
+        EXPECT_EQ(window->SizeDelta(), (Engine::Vector2{360, 120}));
+    }
+} // namespace

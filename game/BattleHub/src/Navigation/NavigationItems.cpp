@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BattleHub/BattleScreen.h"
-#include "game/BattleHub/CardManagmentScreen.h"
 #include "game/BattleHub/TrophyScreen.h"
 #include "game/Campaing/IDefaultMapService.h"
 #include "game/Competitions/CompetitionsScreen.h"
@@ -17,7 +16,6 @@
 namespace Scripts::Runtime::UI::Navigation
 {
     using Scripts::Runtime::Screens::BattleScreen;
-    using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::MapScreenData;
     using Scripts::Runtime::Screens::TrophyScreen;
@@ -31,18 +29,6 @@ namespace Scripts::Runtime::UI::Navigation
     {
         if (auto* holder = ScreenHolder())
             holder->CloseUntil(BattleScreen::ID, true);
-    }
-
-    const Engine::TypeInfo& CardScreenNavigation::GetScreenType() const
-    {
-        return Engine::TypeInfo::Of<CardManagmentScreen>();
-    }
-
-    void CardScreenNavigation::OnShowScreen()
-    {
-        // The card screen opens on its army tab; it takes no data record yet.
-        if (auto* holder = ScreenHolder())
-            holder->Show(CardManagmentScreen::ID, true);
     }
 
     const Engine::TypeInfo& ShopScreenNavigation::GetScreenType() const

@@ -32,6 +32,9 @@ namespace Engine::UI
         void AddOptions(const std::vector<OptionData>& options);
         void AddOptions(const std::vector<std::string>& texts);
         void ClearOptions();
+        // Replaces the options' texts (images dropped) and keeps the selected index, clamped;
+        // raises nothing.
+        void RebuildOptionTexts(const std::vector<std::string>& texts);
 
         // The current option index (0 when there are no options).
         int Value() const { return m_Value; }

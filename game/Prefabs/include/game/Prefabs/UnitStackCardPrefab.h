@@ -2,10 +2,12 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
+#include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
 #include <vector>
@@ -18,6 +20,11 @@ namespace External_Assets::HexCombat::Scripts::Core
 namespace Scripts::Runtime::Player
 {
     class UnitHealingTimer;
+    struct HealthTimerUpdateParams;
+} // namespace Scripts::Runtime::Player
+namespace Scripts::Runtime::Units
+{
+    class CardUnitStack;
 }
 
 namespace Scripts::UI::Prefabs
@@ -38,6 +45,14 @@ namespace Scripts::UI::Prefabs
         Engine::ObjectRef<Engine::UI::Text> CountText;
         Engine::ObjectRef<Engine::UI::Text> HealingText;
         Engine::ObjectRef<Engine::SceneObject> DisabledOverlay;
+        // Shown while the stack leads the hero's army; the card's button then takes no tap.
+        Engine::ObjectRef<Engine::SceneObject> InArmyOverlay;
+        Engine::ObjectRef<Engine::UI::Button> CardButton;
+        // Optional: the living count against the stack's size, and the healing progress.
+        Engine::ObjectRef<Scripts::Runtime::Screens::UnitCardHealthPanel> CardHealthPanel;
+
+        // The card's place in the card-info paging order; -1 when not placed.
+        int OrderIndex = -1;
 
         // Forgets the modifier icons, the barred mark and the timer of the stack shown before.
         void SetStackCard(ArmyStackCard stackCard, float power);
@@ -47,17 +62,31 @@ namespace Scripts::UI::Prefabs
         void AddCombatModificator(Modification modification);
         const std::vector<Modification>& CombatModificators() const { return *m_Modifications; }
 
+        void SetInArmy(bool isInArmy);
+        bool InArmy() const { return m_InArmy; }
+
         void SetDisabled(bool disabled);
         bool Disabled() const { return m_Disabled; }
 
-        // Null when the stack is not healing.
+        // Null when the stack is not healing. The view follows the timer's ticks until the stack
+        // is healed, another stack is shown or the view goes.
         void SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer);
         const std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>& HealingTimer() const { return *m_Timer; }
 
+    protected:
+        void OnDestroy() override;
+
     private:
+        void DetachTimer();
+        void TimerUpdated(Scripts::Runtime::Player::UnitHealingTimer& timer,
+                          const Scripts::Runtime::Player::HealthTimerUpdateParams& update);
+        void Healed(std::shared_ptr<Scripts::Runtime::Units::CardUnitStack> stack);
+        void ShowCount();
+
         ArmyStackCard m_StackCard;
         float m_Power = 0;
         bool m_Disabled = false;
+        bool m_InArmy = false;
         Engine::Transient<std::vector<Modification>> m_Modifications;
         Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
     };

@@ -7,16 +7,27 @@
 
 namespace Scripts::Runtime::Screens
 {
-    // A card view that grows and shows its action buttons while selected. Only the parts the
-    // card slots and card views lean on so far: the selection flag and its notification, the
-    // scale and the information and upgrade buttons.
+    // A card view that rises while selected and shows its buttons: use (or drop, while it stands
+    // for a slot), information and upgrade.
     class SelectableCardPrefab : public Engine::Behaviour<SelectableCardPrefab>
     {
     public:
+        static constexpr float SelectedScale = 1.15f;
+
+        // The card's place in its list.
+        int Index = 0;
+        // The army or spell slot the card stands for; -1 for none.
+        int SlotIndex = -1;
+        Engine::ObjectRef<Engine::SceneObject> UseButton;
         Engine::ObjectRef<Engine::SceneObject> InfoButton;
+        // Both optional.
         Engine::ObjectRef<Engine::SceneObject> UpgradeButton;
+        Engine::ObjectRef<Engine::SceneObject> DropButton;
         float MoveDuration = 0.2f;
         float DeselectDuration = 0.1f;
+        // Only a usable card touches its use and drop buttons.
+        bool Usable = false;
+        bool Clickable = true;
 
         // (view, view) when a view that was not selected becomes selected.
         Engine::Event<SelectableCardPrefab*, SelectableCardPrefab*> OnSelected;
@@ -25,9 +36,13 @@ namespace Scripts::Runtime::Screens
 
         virtual void Select();
         virtual void Deselect();
+        // A tap toggles a clickable card.
+        virtual void Click();
         // The base information action only deselects.
         virtual void InfoClick() { Deselect(); }
         virtual void UseClick() {}
+        // Offers "drop" instead of "use".
+        void SetUseDrop(bool drop);
 
     private:
         bool m_Selected = false;

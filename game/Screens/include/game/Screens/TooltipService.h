@@ -21,6 +21,7 @@ namespace Scripts::Runtime::Screens
         ENGINE_DECLARE_BASES(TooltipService, ITooltipService, Boothstrap::IInitializableContext);
 
         static constexpr float ScaleInSeconds = 0.2f;
+        static constexpr Engine::Vector2 CustomMargin{20, 60};
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
@@ -41,7 +42,7 @@ namespace Scripts::Runtime::Screens
     private:
         Engine::UI::LayoutRect* Parent() const;
         // Null when there is nowhere to show it.
-        Engine::SceneObject* PrepareWindow(Engine::Transform* origin, bool centerX);
+        Engine::SceneObject* PrepareWindow(Engine::Transform* origin, bool centerX, Engine::Vector2 size);
 
         IScreenHolderLocator* m_Screens = nullptr;
         Engine::ObjectRef<Engine::UI::LayoutRect> m_Parent;

@@ -34,15 +34,6 @@ namespace Scripts::Runtime::UI::Navigation
         void OnShowScreen() override;
     };
 
-    class CardScreenNavigation : public Engine::Behaviour<CardScreenNavigation, NavigationItem>
-    {
-    public:
-        const Engine::TypeInfo& GetScreenType() const override;
-
-    protected:
-        void OnShowScreen() override;
-    };
-
     class ShopScreenNavigation : public Engine::Behaviour<ShopScreenNavigation, NavigationItem>
     {
     public:

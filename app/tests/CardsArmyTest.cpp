@@ -1,0 +1,154 @@
+#include "AppTestSupport.h"
+
+#include "engine/testing/LayoutCheck.h"
+#include "game/CardScreens/CardManagmentScreen.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+
+using namespace AppTests;
+
+namespace
+{
+    using Scripts::Runtime::Screens::CardManagmentScreen;
+
+    // Three owned units in the army, the hero leading the first of them in slot 0: at the first
+    // arena slots 1 and 2 are free.
+    void SeedThreeUnitsOneLed()
+    {
+        Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                          R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                          R"({"CardVariant":0,"id":102,"count":6,"level":1},)"
+                                          R"({"CardVariant":0,"id":103,"count":4,"level":1}]})");
+        Engine::Storage::Prefs::SetString(
+            "Player_Army",
+            R"({"PlayerArmy":[{"CardId":101,"Count":10},{"CardId":102,"Count":6},{"CardId":103,"Count":4}]})");
+        Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                          R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
+                                          R"("Units":[{"CardId":101,"Index":0}]}]})");
+        Engine::Storage::Prefs::Save();
+    }
+
+    Scripts::Runtime::Player::IPlayerHeroes* Heroes()
+    {
+        return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+            ->ServiceLocator()
+            .Get<Scripts::Runtime::Player::IPlayerHeroes>();
+    }
+
+    // The current hero's units by slot, as "id@slot" in slot order.
+    std::vector<std::string> LedUnits()
+    {
+        std::vector<std::pair<int, int>> placed;
+        if (auto* heroes = Heroes(); heroes != nullptr && heroes->PlayerHero() != nullptr)
+            for (const auto& card : heroes->GetHeroCardArmy())
+            {
+                const auto& positions = heroes->PlayerHero()->StackPositions();
+                const auto found = positions.find(card.Id);
+                placed.emplace_back(found != positions.end() ? found->second : -1, card.Id);
+            }
+        std::sort(placed.begin(), placed.end());
+        std::vector<std::string> led;
+        for (const auto& [slot, id] : placed)
+            led.push_back(std::to_string(id) + "@" + std::to_string(slot));
+        return led;
+    }
+} // namespace
+
+// The hub's card tab opens the card screen on its army tab; a unit dragged from the list onto a
+// free slot and another put in with its use button join the hero's army, and the next start
+// finds both there. The picture is cards-army.png.
+TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeepsThem)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    SeedThreeUnitsOneLed();
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        ASSERT_NE(hub, nullptr);
+        runtime.RunFrames(30);
+        ASSERT_EQ(LedUnits(), (std::vector<std::string>{"101@0"}));
+
+        Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Cards");
+        ASSERT_NE(tab, nullptr) << "the hub's bar has the card tab";
+        ASSERT_TRUE(tab->ActiveInHierarchy());
+        InjectedPointer pointer{runtime, {}};
+        pointer.Click(CentreOf(tab));
+        CardManagmentScreen* screen = WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10));
+        ASSERT_NE(screen, nullptr) << "the card tab opens the card screen";
+        runtime.RunFrames(30);
+        auto* army = screen->ArmyPanel.Get();
+        ASSERT_EQ(army->UnitCards->Cards().size(), 3u);
+        ASSERT_TRUE(army->HeroArmy->GetSlot(0)->Filled);
+        ASSERT_FALSE(army->HeroArmy->GetSlot(1)->Locked);
+        ASSERT_TRUE(army->HeroArmy->GetSlot(3)->Locked);
+
+        // The archers: a tap raises their card, a drag carries it onto slot 1.
+        auto* archers = army->UnitCards->Find(102);
+        ASSERT_NE(archers, nullptr);
+        pointer.Click(CentreOf(archers->Owner()));
+        runtime.RunFrames(20);
+        auto* raised = army->SelectDetailObject.Get();
+        ASSERT_TRUE(raised->IsSelected());
+        ASSERT_EQ(raised->Card().Id, 102);
+        pointer.Drag(CentreOf(raised->Owner()), CentreOf(army->HeroArmy->GetSlot(1)->Owner()));
+        runtime.RunFrames(20);
+        EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "102@1"}));
+
+        // The knights: a tap, then their use button.
+        auto* knights = army->UnitCards->Find(103);
+        ASSERT_NE(knights, nullptr);
+        pointer.Click(CentreOf(knights->Owner()));
+        runtime.RunFrames(20);
+        ASSERT_TRUE(raised->UseButton->ActiveInHierarchy());
+        pointer.Click(CentreOf(raised->UseButton.Get()));
+        runtime.RunFrames(20);
+        EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "102@1", "103@2"}));
+        EXPECT_TRUE(army->UnitCards->Find(102)->InArmy());
+        EXPECT_TRUE(army->UnitCards->Find(103)->InArmy());
+
+        // Laid out: the slots side by side inside the screen, the list cards below them.
+        const auto corners = [](const Engine::SceneObject* object)
+        { return dynamic_cast<const Engine::UI::LayoutRect*>(object->GetTransform())->GetWorldCorners(); };
+        float lastRight = 0;
+        for (const auto& slot : army->HeroArmy->Slots)
+        {
+            const auto box = corners(slot->Owner());
+            EXPECT_GE(box[0].x, lastRight - 0.5f) << slot->Owner()->Name();
+            EXPECT_LE(box[2].x, 540.5f) << slot->Owner()->Name();
+            lastRight = box[2].x;
+        }
+        const float slotsBottom = corners(army->HeroArmy->Owner())[0].y;
+        for (auto* card : army->UnitCards->Cards())
+            EXPECT_LE(corners(card->Owner())[1].y, slotsBottom + 0.5f) << card->Owner()->Name();
+        const auto faults = Engine::Testing::CheckLayout(*screen->Owner(), Engine::Rect{0, 0, 540, 960});
+        EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+
+        const std::string shot = Engine::Testing::ScreenshotPath("cards-army.png");
+        game.pipeline->SetScreenshotPath(shot);
+        runtime.RunFrames(1);
+        ASSERT_TRUE(game.pipeline->WriteScreenshot());
+        const Engine::Render::PixelImage picture = Engine::Render::Screenshot::LoadPng(shot);
+        ASSERT_EQ(picture.Width(), 540);
+        // The screen's background under the list, and a list card.
+        const auto background = picture.Pixel(480, 220);
+        EXPECT_NEAR(background.r, 28, 3);
+        EXPECT_NEAR(background.g, 33, 3);
+        EXPECT_NEAR(background.b, 48, 3);
+        const Engine::Vector2 card = CentreOf(army->UnitCards->Find(101)->Owner());
+        const auto onCard = picture.Pixel(static_cast<int>(card.x) - 65, static_cast<int>(card.y) - 85);
+        EXPECT_GT(onCard.b, onCard.r) << "a unit card's blue face";
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    // The next start reads the saved hero.
+    InProcessGame game;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    game.runtime.RunFrames(30);
+    EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "102@1", "103@2"}));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Interfaces/IIdentificable.h"
+#include "framework/Localization/LocalizedTermId.h"
+#include "game/UnitCards/UnOwnedZelvanCard.h"
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+namespace Scripts::Runtime::CardScreens
+{
+    // A card the player does not own yet: the arena rank that unlocks it, or where else it is
+    // found.
+    class LockedCardPrefab : public Engine::Component, public Korvel::Framework::Core::Interfaces::IIdentificable
+    {
+    public:
+        // No arena rank unlocks the card.
+        static constexpr int32_t NoRank = INT_MAX;
+
+        Engine::ObjectRef<Engine::SceneObject> LockedOverlay;
+        Engine::ObjectRef<Engine::UI::Text> UnlockRank;
+        // Optional: the caption that goes with a rank number.
+        Engine::ObjectRef<Engine::SceneObject> ArenaText;
+        Korvel::Framework::Localization::LocalizedTermId UnlockInCampaingTerm{"Info/Unlock_in_campaign",
+                                                                              "Found in the campaign"};
+        Korvel::Framework::Localization::LocalizedTermId UnlocksInCompetitionTerm{"Info/Unlock_in_competitions",
+                                                                                  "Won in competitions"};
+        Korvel::Framework::Localization::LocalizedTermId UnlocksInShopTerm{"Info/Unlock_in_shop", "Sold in the shop"};
+
+        // (view, the card's id).
+        Engine::Event<LockedCardPrefab*, int32_t> OnClick;
+
+        int32_t Id() const override { return m_Id; }
+        void SetId(int32_t id) override { m_Id = id; }
+
+        virtual void SetCard(const Scripts::Cards::UnOwnedZelvanCard& card) = 0;
+        void SetLocked(bool locked, int32_t unlockRank, bool unlockInCompetitions, bool unlockInShop);
+        // Bound to the view's button.
+        void Click() { OnClick.Invoke(this, m_Id); }
+
+    protected:
+        LockedCardPrefab() = default;
+        LockedCardPrefab(const LockedCardPrefab&) = default;
+
+    private:
+        int32_t m_Id = 0;
+    };
+
+    // A unit card not owned yet, shown from its reference without loading the card.
+    class LockedUnitCardPrefab : public Engine::Behaviour<LockedUnitCardPrefab, LockedCardPrefab>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Text> Caption;
+        Engine::ObjectRef<Engine::UI::Image> Icon;
+
+        // Only a unit record has a reference to show.
+        void SetCard(const Scripts::Cards::UnOwnedZelvanCard& card) override;
+        const std::optional<Scripts::Cards::UnitCardReference>& CardReference() const { return m_CardReference; }
+
+    private:
+        std::optional<Scripts::Cards::UnitCardReference> m_CardReference;
+    };
+} // namespace Scripts::Runtime::CardScreens

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Prefabs/IRaycaster.h"
+#include "game/Screens/SelectableCardPrefab.h"
+
+#include <memory>
+
+namespace Scripts::Runtime::Player
+{
+    class UnitHealingTimer;
+}
+
+namespace Scripts::Runtime::CardScreens
+{
+    // The raised unit card laid over a touched army card: its use (or drop), information and
+    // drag. It only reports taps; its owner decides what they do.
+    class UnitArmyCardPrefab
+        : public Engine::Behaviour<UnitArmyCardPrefab, Scripts::Runtime::Screens::SelectableCardPrefab>,
+          public Scripts::UI::Prefabs::IRaycaster
+    {
+    public:
+        using ArmyStackCard = Scripts::Runtime::Player::ArmyStackCard;
+
+        // Each optional.
+        Engine::ObjectRef<Engine::UI::Text> NameText;
+        Engine::ObjectRef<Engine::UI::Text> CountText;
+        Engine::ObjectRef<Engine::UI::Text> Power;
+        Engine::ObjectRef<Engine::UI::Graphic> raycaster;
+
+        Engine::Event<UnitArmyCardPrefab*, const ArmyStackCard&> OnCardClick;
+        Engine::Event<UnitArmyCardPrefab*, const ArmyStackCard&> OnUseClick;
+        Engine::Event<int, const ArmyStackCard&> OnInfoClick;
+
+        // Lowers the card and forgets the healing timer it showed.
+        void SetUnitCard(ArmyStackCard card);
+        const ArmyStackCard& Card() const { return m_Card; }
+
+        void SetCardPower(float power);
+        float CardPower() const { return m_CardPower; }
+
+        void SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer);
+        const std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>& HealingTimer() const { return *m_Timer; }
+
+        // Reports the tap; raising and lowering is the owner's.
+        void Click() override;
+        void UseClick() override;
+        void InfoClick() override;
+        void Raycast(bool turnOn) override;
+
+    private:
+        ArmyStackCard m_Card;
+        float m_CardPower = 0;
+        Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
+    };
+} // namespace Scripts::Runtime::CardScreens

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "HolderFixture.h"
+
+#include "game/CardScreens/CardManagmentScreen.h"
+#include "game/CardScreens/CardScreensContent.h"
+#include "game/Combat/Players/Hero.h"
+#include "game/HeroCards/CardsPlayerHero.h"
+#include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/Screens/TooltipService.h"
+#include "game/Testing/FakePowerCalculator.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
+#include "game/Testing/PlayerArmyStub.h"
+#include "game/Testing/PlayerHeroesStub.h"
+#include "game/Units/CardUnitStack.h"
+#include "game/Units/UnitTemplate.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CardScreensTesting
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Scripts::Cards::CardsPlayerHero;
+    using Scripts::Runtime::CardScreens::CardArmyPanel;
+    using Scripts::Runtime::CardScreens::CardNavigationTab;
+    using Scripts::Runtime::Player::ArmyStackCard;
+    using Scripts::Runtime::Screens::CardManagmentScreen;
+    using Scripts::Runtime::Units::CardUnitStack;
+    using Scripts::UI::Prefabs::HeroArmyCardSlot;
+    using Scripts::UI::Prefabs::UnitStackCardPrefab;
+
+    // Healing that answers as a test sets it and writes down what it was asked to heal.
+    class FakeHealing final : public Scripts::Testing::PlayerArmyHealingStub
+    {
+    public:
+        bool Pays = true;
+        std::vector<Stacks> Healed;
+
+        bool TryToHealArmy(const Stacks& units) override
+        {
+            if (!Pays)
+                return false;
+            for (const auto& stack : units)
+                stack->SetCount(stack->MaxCount());
+            Healed.push_back(units);
+            return true;
+        }
+    };
+
+    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
+
+        std::vector<ArmyStackCard> Cards;
+        Scripts::Runtime::Units::UnitCardArmy Stacks;
+        FakeHealing Heal;
+
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return Heal; }
+        // New records every call, as the real service builds them.
+        std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
+
+        const ArmyStackCard* Find(int32_t id) const
+        {
+            auto found =
+                std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
+            return found != Cards.end() ? &*found : nullptr;
+        }
+    };
+
+    // The current hero over the army above; every change is written down as the hero service
+    // would save it.
+    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
+
+        explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
+
+        std::vector<std::string> Saves;
+
+        void AddUnitToHero(int32_t unitId, int32_t slot) override
+        {
+            Saves.push_back("add " + std::to_string(unitId) + "@" + std::to_string(slot));
+            if (Selected->FindStack(unitId) == nullptr)
+                if (const ArmyStackCard* card = m_Army.Find(unitId))
+                    Selected->Units->Army().push_back(card->Stack);
+            Selected->StackPositions()[unitId] = slot;
+        }
+
+        void RemoveUnitFromHero(int32_t unitId) override
+        {
+            Saves.push_back("remove " + std::to_string(unitId));
+            auto& stacks = Selected->Units->Army();
+            stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
+                                        [unitId](const auto& stack) { return stack->UnitTemplate()->Id() == unitId; }),
+                         stacks.end());
+            Selected->StackPositions().erase(unitId);
+        }
+
+        std::vector<ArmyStackCard> GetHeroCardArmy() override
+        {
+            std::vector<ArmyStackCard> cards;
+            for (const auto& stack : Selected->Units->Army())
+                cards.push_back(ArmyStackCard{stack->UnitTemplate()->Id(), nullptr, stack});
+            return cards;
+        }
+
+    private:
+        FakeArmy& m_Army;
+    };
+
+    // The card screen on the holder fixture's screen stack, over fake army and hero services.
+    class CardScreensFixture : public HolderTesting::HolderFixture
+    {
+    protected:
+        CardScreensFixture()
+        {
+            Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+            context.DependencyManager().Register(
+                std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
+                    {&army}, {&heroes}, {&power}, {&tooltips}});
+            tooltips.Initialize(context);
+            heroes.UnitSlots = 3;
+            auto definition = std::make_shared<Core::Players::Hero>();
+            definition->SetId(7);
+            heroes.Selected = CardsPlayerHero::Create(definition, 1, 1);
+            power.CountsCreatures = false;
+            ShowHub();
+        }
+
+        // An owned unit of the given power: a full stack of five.
+        ArmyStackCard Unit(const std::string& name, float score)
+        {
+            auto unitTemplate = std::make_shared<Scripts::Runtime::Units::UnitTemplate>(name);
+            auto stack = std::make_shared<CardUnitStack>();
+            stack->SetUnitTemplate(unitTemplate);
+            stack->SetMaxCount(5);
+            stack->SetCount(5);
+            ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
+            army.Cards.push_back(card);
+            power.PerCreature[unitTemplate.get()] = score;
+            return card;
+        }
+
+        // The unit in the current hero's army at the stored slot (none for no stored slot).
+        void Lead(const ArmyStackCard& card, int slot)
+        {
+            heroes.Selected->Units->Army().push_back(card.Stack);
+            if (slot >= 0)
+                heroes.Selected->StackPositions()[card.Id] = slot;
+        }
+
+        CardManagmentScreen* Show(CardNavigationTab tab = CardNavigationTab::Army)
+        {
+            holder->Show(CardManagmentScreen::ID, tab, true);
+            runtime.RunFrames(30);
+            return Top();
+        }
+
+        CardManagmentScreen* Top() const
+        {
+            Korvel::Framework::Screens::IScreenView* top = nullptr;
+            if (!holder->TryGetTopOnStack(top))
+                return nullptr;
+            return dynamic_cast<CardManagmentScreen*>(top);
+        }
+
+        CardArmyPanel* Panel() const { return Top() != nullptr ? Top()->ArmyPanel.Get() : nullptr; }
+
+        // The unit ids in slot order; 0 for an empty slot.
+        std::vector<int> SlotIds() const
+        {
+            std::vector<int> ids;
+            for (const auto& slot : Panel()->HeroArmy->Slots)
+                ids.push_back(slot->Filled ? slot->card.Id : 0);
+            return ids;
+        }
+
+        UnitStackCardPrefab* ListCard(const ArmyStackCard& card) const { return Panel()->UnitCards->Find(card.Id); }
+        HeroArmyCardSlot* Slot(int index) const { return Panel()->HeroArmy->GetSlot(index); }
+
+        FakeArmy army;
+        FakeHeroes heroes{army};
+        Scripts::Testing::FakePowerCalculator power;
+        Scripts::Runtime::Screens::TooltipService tooltips;
+    };
+} // namespace CardScreensTesting
