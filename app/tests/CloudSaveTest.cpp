@@ -22,7 +22,7 @@ TEST(Game, TheCloudSaveWritesTheProfileAndAFreshFolderOfTheSameDeviceGetsItBack)
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
     SeedReturningPlayer();
-    const std::string progress = Engine::Storage::Prefs::GetString("Battle_Progress");
+    std::string progress;
     std::string dataId;
     std::string deviceIdentifier;
     {
@@ -64,6 +64,8 @@ TEST(Game, TheCloudSaveWritesTheProfileAndAFreshFolderOfTheSameDeviceGetsItBack)
         EXPECT_GE(record["c"].get<int64_t>(), 1);
         const auto entries = Scripts::Runtime::Firebase::CloudRecord::ReadBlob(record["d"]);
         ASSERT_TRUE(entries);
+        progress = Engine::Storage::Prefs::GetString("Battle_Progress");
+        ASSERT_NE(progress.find(R"("ArenaRank":1)"), std::string::npos) << progress;
         EXPECT_NE(std::find(entries->begin(), entries->end(), std::make_pair(std::string("Battle_Progress"), progress)),
                   entries->end());
         deviceIdentifier = LocalPrefs::Get(Scripts::Runtime::SignIn::PlayerIdentityService::DeviceIdKey, "");
