@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const UserData record = UserData::Parse(std::string(Engine::Testing::Fuzz::Text(data, size)));
         (void)CloudRecord::ReadBlob(record.Data());
-        (void)SignIn::GameInfo(record.Info());
+        (void)Scripts::Runtime::SignIn::GameInfo(record.Info());
     }
     catch (const std::runtime_error&)
     {

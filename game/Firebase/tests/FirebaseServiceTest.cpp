@@ -257,3 +257,12 @@ TEST_F(FirebaseServiceTest, ARecordOfAnotherUserIsNotOverwritten)
     m_Runtime.Await(service->WriteToServerAsync(true));
     EXPECT_EQ(m_Backend->Store->CloudRecord(service->DataId()), std::optional<std::string>(R"({"c":1})"));
 }
+
+TEST_F(FirebaseServiceTest, APauseWhileTheGameIsNotRunningFlushesTheStore)
+{
+    const auto service = Start();
+    service->SaveData("Gold", "10");
+    ASSERT_GT(Prefs::Store()->PendingCount(), 0u);
+    m_Runtime.Await(service->OnPause(true));
+    EXPECT_EQ(Prefs::Store()->PendingCount(), 0u) << "no game context: nothing else saves on this pause";
+}
