@@ -33,7 +33,7 @@ namespace Scripts::Runtime::Firebase
     void FirebaseBoothstrap::CreateFirebaseServices()
     {
         *m_InitCheck = std::make_unique<FirebaseInitCheckService>();
-        *m_Analytics = std::make_unique<ZelvanFirebaseAnalyticsService>();
+        *m_Analytics = std::make_unique<FirebaseAnalyticsServiceImpl>();
         *m_Service = std::make_unique<FirebaseService>(true, CloudSaveSettings::Current().Salt);
         InitializationService()->AddService(m_InitCheck->get());
         InitializationService()->AddService(m_Analytics->get());

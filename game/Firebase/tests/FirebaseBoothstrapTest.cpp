@@ -49,7 +49,7 @@ TEST_F(FirebaseBoothstrapTest, TheServicesAreToldOnceInOrderAndTheStartWaitsForT
     Engine::Log::ScopedCapture log;
     FirebaseBoothstrap* bootstrap = Create();
     ASSERT_EQ(FirebaseBoothstrap::Instance(), bootstrap);
-    bootstrap->Analytics()->LogEvent("game_start", "iteration", int64_t{1});
+    bootstrap->FirebaseAnalytics()->LogEvent("game_start", "iteration", int64_t{1});
     m_Runtime.RunFrames(2);
     EXPECT_FALSE(log.Contains("cloud analytics: game_start")) << "held back until the dependency check passed";
     EXPECT_FALSE(bootstrap->FirebasePersistentService()->Initialized());
@@ -72,7 +72,7 @@ TEST_F(FirebaseBoothstrapTest, TheServicesAreToldOnceInOrderAndTheStartWaitsForT
                             { return line.find("Firebase Initialised") != std::string::npos; }),
               1);
     EXPECT_LT(at("Firebase Initialised"), at("cloud analytics: game_start: iteration=1"));
-    EXPECT_LT(at("cloud analytics: game_start"), at("Initialised ZelvanFirebaseAnalyticsService"))
+    EXPECT_LT(at("cloud analytics: game_start"), at("Initialised FirebaseAnalyticsServiceImpl"))
         << testing::PrintToString(lines);
 }
 

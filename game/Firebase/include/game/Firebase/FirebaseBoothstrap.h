@@ -38,7 +38,7 @@ namespace Scripts::Runtime::Firebase
         // Null before InitializeAsync.
         FirebaseRemoteConfig* RemoteConfig() const { return m_RemoteConfig->get(); }
         FirebaseService* FirebasePersistentService() const { return m_Service->get(); }
-        ZelvanFirebaseAnalyticsService* Analytics() const { return m_Analytics->get(); }
+        FirebaseAnalyticsServiceImpl* FirebaseAnalytics() const { return m_Analytics->get(); }
         // Awaits the cloud-save service's Clear; an error is logged ("Can not clear data ...")
         // and not passed on.
         Engine::Task<> ClearData(bool quit);
@@ -60,7 +60,7 @@ namespace Scripts::Runtime::Firebase
     private:
         FirebaseInitialisationBridge m_ProjectBridge;
         Engine::Transient<std::unique_ptr<FirebaseInitCheckService>> m_InitCheck;
-        Engine::Transient<std::unique_ptr<ZelvanFirebaseAnalyticsService>> m_Analytics;
+        Engine::Transient<std::unique_ptr<FirebaseAnalyticsServiceImpl>> m_Analytics;
         Engine::Transient<std::unique_ptr<FirebaseRemoteConfig>> m_RemoteConfig;
         Engine::Transient<std::unique_ptr<FirebaseService>> m_Service;
         Engine::Transient<bool> m_Initialized;
