@@ -273,7 +273,8 @@ namespace AppTests
     {
         Child child = Spawn(
             {"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir", data.Path().string()},
-            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl});
+            {"ZELVAN_PROBE_URLS=" + baseUrl + "/generate_204", "ZELVAN_BACKEND_URL=" + baseUrl,
+             "ZELVAN_CLOUD_URL=" + baseUrl});
         std::string seen;
         ReadAll(child, seen);
         EXPECT_EQ(ExitStatus(child), 0) << seen;
@@ -328,6 +329,7 @@ namespace AppTests
             Engine::World2D::Layers::Load(std::string(ZELVAN_CONTENT_DIR) + "/platform.json");
             platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
             platform.BackendBaseUrl = probes.BaseUrl();
+            platform.Cloud.BaseUrl = probes.BaseUrl();
             PlatformSettings::Set(platform);
         }
         ~InProcessOutside()

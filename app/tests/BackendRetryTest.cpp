@@ -22,7 +22,10 @@ TEST(Game, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
         {
             auto* world = Engine::World::Current();
             popup = world != nullptr ? world->FindObjectOfType<ZelvanStandAloneErrorPopup>() : nullptr;
-            return popup != nullptr && popup->CurrentEntry() != nullptr && popup->Owner()->ActiveInHierarchy();
+            // The unthrottled frames can outrun a connectivity probe for a frame while the cloud
+            // save's start-up requests are under way: that passing notice is not the one awaited.
+            return popup != nullptr && popup->CurrentEntry() != nullptr && popup->Owner()->ActiveInHierarchy() &&
+                   popup->CurrentEntry()->Message.Value().find("(503:") != std::string::npos;
         },
         std::chrono::seconds(60)));
     runtime.RunFrames(10);

@@ -1,6 +1,7 @@
 #include "engine/crypto/Aes128Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Gzip.h"
+#include "engine/crypto/Md5.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/crypto/Sha256.h"
 
@@ -24,6 +25,13 @@ namespace
     {
         EXPECT_EQ(Sha256::Hex(Sha256::Hash("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
         EXPECT_EQ(Sha256::Hex(Sha256::Hash("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    }
+
+    TEST(Md5Test, KnownDigests)
+    {
+        EXPECT_EQ(Md5::Hex(Md5::Hash("")), "d41d8cd98f00b204e9800998ecf8427e");
+        EXPECT_EQ(Md5::Hex(Md5::Hash("The quick brown fox jumps over the lazy dog")),
+                  "9e107d9d372bb6826bd81d3542a419d6");
     }
 
     TEST(Aes128EcbTest, MatchesTheStandardVectorAndAddsAPaddingBlock)

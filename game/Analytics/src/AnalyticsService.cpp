@@ -2,8 +2,10 @@
 #include "game/Analytics/IAnalyticsEventProvider.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/text/Culture.h"
 #include "framework/Connectivity/ConnectivityService.h"
 #include "framework/Connectivity/IConnectivityService.h"
@@ -73,6 +75,36 @@ namespace Scripts::Runtime::Analytics
     AnalyticsService::AnalyticsService(const AppsFlyerSettings* appsFlyerSettings)
         : m_AppsFlyerSettings(appsFlyerSettings)
     {
+    }
+
+    std::string AnalyticsService::KorvId()
+    {
+        if (!m_KorvId.empty())
+            return m_KorvId;
+        m_KorvId = Engine::Storage::Prefs::GetString(KorvIdPrefName);
+        if (m_KorvId.empty())
+        {
+            // No advertising id on the desktop: the device identifier stands in.
+            m_KorvId = Engine::Platform::Device::UniqueIdentifier();
+            Engine::Storage::Prefs::SetString(KorvIdPrefName, m_KorvId);
+        }
+        return m_KorvId;
+    }
+
+    void AnalyticsService::SetKorvId(const std::string& kvid, bool setBackends)
+    {
+        m_KorvId = kvid;
+        Engine::Storage::Prefs::SetString(KorvIdPrefName, kvid);
+        if (setBackends)
+            Engine::Log::Get("Analytics").Info("analytics: the back-ends' user id is now {}", kvid);
+    }
+
+    std::string AnalyticsService::GetSessionId()
+    {
+        if (m_SessionId.empty())
+            m_SessionId = Engine::Platform::Device::UniqueIdentifier() + "-" +
+                          std::to_string(static_cast<int64_t>(Engine::Time::RealtimeAsDouble() * 1000));
+        return m_SessionId;
     }
 
     void AnalyticsService::EnsureBackendsCreated()

@@ -110,6 +110,13 @@ namespace Scripts::Runtime::Boothstrap
             if (const Json* project = Member(*backend, "projectId", "backend"))
                 settings.BackendProjectId = Text(*project, "backend.projectId");
         }
+        if (const Json* cloud = Member(json, "cloud", "the file"))
+        {
+            if (const Json* url = Member(*cloud, "baseUrl", "cloud"))
+                settings.Cloud.BaseUrl = Text(*url, "cloud.baseUrl");
+            if (const Json* salt = Member(*cloud, "salt", "cloud"))
+                settings.Cloud.Salt = Text(*salt, "cloud.salt");
+        }
         if (const Json* delivery = Member(json, "assetDelivery", "the file"))
         {
             if (const Json* frames = Member(*delivery, "downloadFrames", "assetDelivery"))
@@ -172,6 +179,8 @@ namespace Scripts::Runtime::Boothstrap
     {
         if (const char* backend = std::getenv("ZELVAN_BACKEND_URL"); backend != nullptr && backend[0] != '\0')
             BackendBaseUrl = backend;
+        if (const char* cloud = std::getenv("ZELVAN_CLOUD_URL"); cloud != nullptr && cloud[0] != '\0')
+            Cloud.BaseUrl = cloud;
         const char* urls = std::getenv("ZELVAN_PROBE_URLS");
         if (urls == nullptr || urls[0] == '\0')
             return;
@@ -196,11 +205,13 @@ namespace Scripts::Runtime::Boothstrap
 
     void PlatformSettings::Set(PlatformSettings settings)
     {
+        Firebase::CloudSaveSettings::Set(settings.Cloud);
         Stored() = std::move(settings);
     }
 
     void PlatformSettings::Reset()
     {
+        Firebase::CloudSaveSettings::Reset();
         Stored() = PlatformSettings();
     }
 } // namespace Scripts::Runtime::Boothstrap

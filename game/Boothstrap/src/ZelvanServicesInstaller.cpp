@@ -12,6 +12,7 @@
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
 #include "game/Backend/BackendService.h"
 #include "game/Battle/BattleService.h"
+#include "game/Boothstrap/CloudSaveFacts.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
@@ -62,6 +63,7 @@ namespace Scripts::Runtime::Boothstrap
         Tutorials::TutorialService Tutorials;
         Runtime::Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
+        CloudSaveFacts CloudFacts;
         Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
         Map::VeyraPersistentDataPathProvider DataPath;
@@ -113,20 +115,35 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->GameStateData),  Descriptor(&owned->Wallet),
-            Descriptor(&owned->Avatars),        Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),       Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->UnitsHealth),    Descriptor(&owned->Input),
-            Descriptor(&owned->DataPath),       Descriptor(&owned->Random),
-            Descriptor(&owned->VersionUpdate),  Descriptor(&owned->PlayerSettings),
-            Descriptor(&owned->GameSession),    Descriptor(&owned->ScreenHolderLocator),
-            Descriptor(&owned->AutoHeal),       Descriptor(&owned->MovementPoints),
-            Descriptor(&owned->HeroCards),      Descriptor(&owned->Tooltips),
-            Descriptor(&owned->PreFightPrompt), Descriptor(&owned->NoAdventure),
-            Descriptor(&owned->NoPerks),        Descriptor(&owned->DollarConversion),
-            Descriptor(&owned->IsNewCard),      Descriptor(&owned->SerializedRewards),
-            Descriptor(&owned->Battle),         Descriptor(cloudSave),
-            Descriptor(owned->Backend.get()),   Descriptor(&owned->GameplayRewards),
+            Descriptor(&owned->GameStateData),
+            Descriptor(&owned->Wallet),
+            Descriptor(&owned->Avatars),
+            Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),
+            Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->UnitsHealth),
+            Descriptor(&owned->Input),
+            Descriptor(&owned->DataPath),
+            Descriptor(&owned->Random),
+            Descriptor(&owned->VersionUpdate),
+            Descriptor(&owned->PlayerSettings),
+            Descriptor(&owned->GameSession),
+            Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),
+            Descriptor(&owned->MovementPoints),
+            Descriptor(&owned->HeroCards),
+            Descriptor(&owned->Tooltips),
+            Descriptor(&owned->PreFightPrompt),
+            Descriptor(&owned->NoAdventure),
+            Descriptor(&owned->NoPerks),
+            Descriptor(&owned->DollarConversion),
+            Descriptor(&owned->IsNewCard),
+            Descriptor(&owned->SerializedRewards),
+            Descriptor(&owned->Battle),
+            Descriptor(&owned->CloudFacts),
+            Descriptor(cloudSave),
+            Descriptor(owned->Backend.get()),
+            Descriptor(&owned->GameplayRewards),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

@@ -1,5 +1,7 @@
 #include "game/Boothstrap/PlatformSettings.h"
 
+#include "engine/platform/CloudSdk.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -82,4 +84,22 @@ TEST(PlatformSettingsTest, TheBackendAddressComesFromTheFileOrTheEnvironment)
     settings.ApplyEnvironment();
     ::unsetenv("ZELVAN_BACKEND_URL");
     EXPECT_EQ(settings.BackendBaseUrl, "http://127.0.0.1:8/");
+}
+
+TEST(PlatformSettingsTest, TheCloudSavesAddressAndSaltComeFromTheFileAndReachTheCloudSave)
+{
+    PlatformSettings settings =
+        PlatformSettings::Parse(R"({ "cloud": { "baseUrl": "http://127.0.0.1:7", "salt": "0123456789abcdef" } })");
+    EXPECT_EQ(settings.Cloud.BaseUrl, "http://127.0.0.1:7");
+    EXPECT_EQ(settings.Cloud.Salt, "0123456789abcdef");
+    EXPECT_THROW(PlatformSettings::Parse(R"({ "cloud": { "salt": 16 } })"), std::runtime_error);
+    ::setenv("ZELVAN_CLOUD_URL", "http://127.0.0.1:6", 1);
+    settings.ApplyEnvironment();
+    ::unsetenv("ZELVAN_CLOUD_URL");
+    EXPECT_EQ(settings.Cloud.BaseUrl, "http://127.0.0.1:6");
+    PlatformSettings::Set(settings);
+    EXPECT_EQ(Scripts::Runtime::Firebase::CloudSaveSettings::Current().Salt, "0123456789abcdef");
+    EXPECT_EQ(Engine::Platform::CloudSdk::Address(), "http://127.0.0.1:6");
+    PlatformSettings::Reset();
+    EXPECT_EQ(Engine::Platform::CloudSdk::Address(), "");
 }

@@ -281,6 +281,7 @@ namespace StartTesting
             PlatformSettings platform;
             platform.ProbeAddresses = {m_Probes.BaseUrl() + "/generate_204"};
             platform.BackendBaseUrl = m_Probes.BaseUrl();
+            platform.Cloud = {m_Probes.BaseUrl(), "start-test-salt!"};
             PlatformSettings::Set(platform);
         }
 

@@ -123,23 +123,23 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     std::vector<std::string> registered;
     for (const auto& entry : Context()->ServiceLocator().GetAllDescriptors<IService>())
         registered.push_back(LastName(entry.Type()->Name()));
-    EXPECT_THAT(registered,
-                ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
-                            "PrioritizedRecordingService", "RecordingService", "CountingService",
-                            "GameStateDataService", "CurrenciesProcessingService", "ProfileAvatarInventoryService",
-                            "TutorialService", "CommandService", "BattleProgressService", "UnitsHealthTimersSystem",
-                            "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
-                            "VersionUpdateService", "PlayerSettingsService", "GameSessionService",
-                            "ScreenHolderLocator", "ArmyAutoHealService", "PlayerMapMovementPointsService",
-                            "HeroCardsService", "TooltipService", "PreFightPopupPrompt", "NoAdventureService",
-                            "NoPerksService", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
-                            "SerializedRewardFactoryService", "BattleService", "FirebaseService", "BackendService",
-                            "GameplayRewardService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-                            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-                            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService",
-                            "DungeonService", "CampaignService", "CampaignMapService", "PrioritizedRecordingService",
-                            "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-                            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
+    EXPECT_THAT(
+        registered,
+        ElementsAre(
+            "ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService", "PrioritizedRecordingService",
+            "RecordingService", "CountingService", "GameStateDataService", "CurrenciesProcessingService",
+            "ProfileAvatarInventoryService", "TutorialService", "CommandService", "BattleProgressService",
+            "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
+            "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
+            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
+            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
+            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
+            "FirebaseService", "BackendService", "GameplayRewardService", "ShopCardOffersService",
+            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
+            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
+            "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -239,9 +239,10 @@ TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
         holder->OnScreenChange().Invoke(&Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>(),
                                         &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>());
     };
-    size_t uploadsBefore = 0;
+    int64_t uploadsBefore = 0;
     size_t asyncSavesBefore = 0;
-    const auto uploads = [&] { return LogLines("cloud save: the real service would upload").size() - uploadsBefore; };
+    // Every cloud-write attempt raises the data counter by one.
+    const auto uploads = [&] { return static_cast<size_t>(cloudSave->DataCounter() - uploadsBefore); };
     const auto asyncSaves = [&] { return LogLines("Saving persistence objects async").size() - asyncSavesBefore; };
     const auto saves = [&]
     {
@@ -258,7 +259,7 @@ TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
         Runtime().RunFrames(1);
         ASSERT_GT(installer->NextUpdate(), Engine::Time::ScaledTime());
     }
-    uploadsBefore = uploads();
+    uploadsBefore = cloudSave->DataCounter();
     asyncSavesBefore = asyncSaves();
     while (Engine::Time::ScaledTime() < installer->NextUpdate())
         Runtime().RunFrames(1);
@@ -278,13 +279,13 @@ TEST_F(StartFlowTest, TheSavePolicyFollowsScreenChangesPauseAndQuit)
     Runtime().RunFrames(1);
     EXPECT_EQ(asyncSaves(), 1u) << "within the save interval";
 
-    const int32_t flushed = cloudSave->DataCounter();
+    const int64_t flushed = cloudSave->DataCounter();
     Engine::Application::SimulatePause(true);
     EXPECT_EQ(saves(), 1);
     EXPECT_EQ(cloudSave->DataCounter(), flushed + 1);
     Engine::Application::SimulatePause(false);
     Runtime().RunFrames(1);
-    EXPECT_EQ(uploads(), 1u) << "a pause never uploads";
+    EXPECT_EQ(cloudSave->DataCounter(), flushed + 1) << "a pause never starts a cloud write";
 
     Engine::Application::RequestQuit();
     Runtime().RunFrames(1);
@@ -525,6 +526,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                             "Local stand-ins in use: consent, cloud SDK, shop card offers, game statistics, analytics, "
                             "asset delivery, "
                             "tutorials, "
-                            "cloud save, campaigns."));
+                            "campaigns."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -59,5 +59,9 @@ namespace CommandsTesting
         {
             return Previous;
         }
+        std::string DataId() const override { return "data-id"; }
+        Scripts::Runtime::SignIn::ISignInService* GetSignInService() const override { return nullptr; }
+        Scripts::Runtime::SignIn::GameInfo GetCurrentGameInfo() const override { return {}; }
+        bool IsLoggedOutAfterSignIn() const override { return false; }
     };
 } // namespace CommandsTesting

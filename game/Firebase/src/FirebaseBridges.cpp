@@ -1,5 +1,6 @@
 #include "game/Firebase/FirebaseBridges.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/CloudSdk.h"
 #include "engine/text/Culture.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -10,14 +11,44 @@ namespace Scripts::Runtime::Firebase
 {
     namespace
     {
-        std::string Text(const Bridge::LogValue& value)
+
+        const Engine::Logger& BridgeLog()
+        {
+            // Named after the bootstrap, as its lines have always been.
+            static const Engine::Logger logger = Engine::Log::Get("FirebaseBoothstrap");
+            return logger;
+        }
+
+        const char* TypeName(const Bridge::LogValue& value)
         {
             return std::visit(
-                [](const auto& v) -> std::string
+                [](const auto& v) -> const char*
                 {
                     using V = std::decay_t<decltype(v)>;
                     if constexpr (std::is_same_v<V, std::nullptr_t>)
                         return "null";
+                    else if constexpr (std::is_same_v<V, bool>)
+                        return "System.Boolean";
+                    else if constexpr (std::is_same_v<V, int64_t>)
+                        return "System.Int64";
+                    else if constexpr (std::is_same_v<V, double>)
+                        return "System.Double";
+                    else
+                        return "System.String";
+                },
+                value);
+        }
+
+        // The SDK's text of a supported value: integers, floating-point numbers and strings;
+        // none for anything else.
+        std::optional<std::string> SdkValue(const Bridge::LogValue& value)
+        {
+            return std::visit(
+                [](const auto& v) -> std::optional<std::string>
+                {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::nullptr_t> || std::is_same_v<V, bool>)
+                        return std::nullopt;
                     else if constexpr (std::is_same_v<V, std::string>)
                         return v;
                     else
@@ -29,9 +60,17 @@ namespace Scripts::Runtime::Firebase
 
     Engine::Task<Bridge::FirebaseResult> FirebaseInitialisationBridge::CheckAndFixDependenciesAsync()
     {
-        return Engine::Task<Bridge::FirebaseResult>::FromResult(Engine::Platform::CloudSdk::CheckAndFixDependencies()
-                                                                    ? Bridge::FirebaseResult::Sucess
-                                                                    : Bridge::FirebaseResult::Fail);
+        try
+        {
+            const auto status = Engine::Platform::CloudSdk::CheckAndFixDependencies();
+            return Engine::Task<Bridge::FirebaseResult>::FromResult(
+                status == Engine::Platform::CloudSdk::DependencyStatus::Available ? Bridge::FirebaseResult::Sucess
+                                                                                  : Bridge::FirebaseResult::Fail);
+        }
+        catch (...)
+        {
+            return Engine::Task<Bridge::FirebaseResult>::FromException(std::current_exception());
+        }
     }
 
     void FirebaseAnalyticsBridge::LogEvent(const std::string& eventName)
@@ -42,7 +81,13 @@ namespace Scripts::Runtime::Firebase
     void FirebaseAnalyticsBridge::LogEvent(const std::string& eventName, const std::string& parameter,
                                            const Bridge::LogValue& value)
     {
-        Engine::Platform::CloudSdk::LogEvent(eventName, {{parameter, Text(value)}});
+        const std::optional<std::string> text = SdkValue(value);
+        if (!text)
+        {
+            BridgeLog().Debug("FirebaseAnalyticsBridge.LogEvent: value type not supported {}", TypeName(value));
+            return;
+        }
+        Engine::Platform::CloudSdk::LogEvent(eventName, {{parameter, *text}});
     }
 
     void FirebaseAnalyticsBridge::LogEvent(const std::string& eventName,
@@ -50,7 +95,24 @@ namespace Scripts::Runtime::Firebase
     {
         std::vector<std::pair<std::string, std::string>> texts;
         for (const Bridge::LogParameter& parameter : parameters)
-            texts.emplace_back(parameter.Name, Text(parameter.Value));
+        {
+            if (std::holds_alternative<std::nullptr_t>(parameter.Value))
+            {
+                BridgeLog().Info("#### FirebaseAnalyticsBridge.CreateParameter Null SUPPORTED VALUE  param.Name: {}",
+                                 parameter.Name);
+                continue;
+            }
+            const std::optional<std::string> text = SdkValue(parameter.Value);
+            if (!text)
+            {
+                BridgeLog().Info(
+                    "#### FirebaseAnalyticsBridge.CreateParameter NOT SUPPORTED VALUE  param.Name: {}, value: {}, "
+                    "type: {}",
+                    parameter.Name, std::get<bool>(parameter.Value) ? "True" : "False", TypeName(parameter.Value));
+                continue;
+            }
+            texts.emplace_back(parameter.Name, *text);
+        }
         Engine::Platform::CloudSdk::LogEvent(eventName, texts);
     }
 

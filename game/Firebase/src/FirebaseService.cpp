@@ -1,14 +1,25 @@
 #include "game/Firebase/FirebaseService.h"
 
-#include "engine/crypto/Base64.h"
-#include "engine/crypto/SecureRandom.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/WhenAny.h"
+#include "engine/log/Log.h"
+#include "engine/platform/CloudAuth.h"
+#include "engine/platform/CloudDatabase.h"
+#include "engine/platform/Device.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
+#include "engine/text/DateTime.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/BoothstrapCore/StandIns.h"
-#include "game/SignIn/SignInServices.h"
+#include "framework/Storage/LocalPrefs.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/IZelvanGameState.h"
+#include "game/Firebase/ICloudSaveFacts.h"
+#include "game/Firebase/JsonBuilder.h"
+#include "game/SignIn/PlayerIdentityService.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -17,88 +28,250 @@ namespace Scripts::Runtime::Firebase
     using Engine::Storage::Prefs;
     using Korvel::Framework::Persistence::PersistentDataDestination;
     using Korvel::Framework::Persistence::SerializedRecord;
+    using SignIn::SignInServiceType;
 
-    FirebaseService::FirebaseService() = default;
-
-    void FirebaseService::Initialize(Korvel::Framework::Core::IGameContext&)
+    namespace
     {
-        if (m_Initialized)
-            return;
-        m_Initialized = true;
-        Boothstrap::StandIns::Say("cloud save", "the real service would sign in to the cloud database and mirror the "
-                                                "saved keys there; keys stay in the preferences store (stand-in)");
+        const Engine::Logger& Log()
+        {
+            static const Engine::Logger logger = LoggingConfiguration::GetLogger<FirebaseService>();
+            return logger;
+        }
+
+        std::string What(const std::exception_ptr& error)
+        {
+            try
+            {
+                if (error)
+                    std::rethrow_exception(error);
+            }
+            catch (const std::exception& e)
+            {
+                return e.what();
+            }
+            catch (...)
+            {
+            }
+            return "unknown error";
+        }
+
+        // Completes when the task has ended, however it ended; its failure is observed here.
+        template <typename T> Engine::Task<> Settled(Engine::Task<T> task)
+        {
+            try
+            {
+                co_await task;
+            }
+            catch (...)
+            {
+            }
+        }
+
+        // Whether the task ended on its own, neither cancelled nor faulted.
+        template <typename T> bool CheckTaskCompletion(const Engine::Task<T>& task, const char* operation)
+        {
+            if (!task.IsValid() || !task.IsCompleted())
+            {
+                Log().Debug("cloud {}: not finished in time", operation);
+                return false;
+            }
+            if (task.IsCanceled() || task.IsFaulted())
+            {
+                Log().Debug("cloud {}: {}", operation, What(task.Exception()));
+                return false;
+            }
+            return true;
+        }
+
+        bool IsFlag(const char* key)
+        {
+            return Prefs::GetInt(key, 0) == 1;
+        }
+
+        int64_t Counter(const char* key)
+        {
+            return static_cast<int64_t>(Prefs::GetFloat(key, 0.0f));
+        }
+
+        int64_t UnixTime()
+        {
+            constexpr int64_t unixEpochTicks = 621355968000000000;
+            return (Engine::DateTime::UtcNow().Ticks() - unixEpochTicks) / Engine::TimeSpan::TicksPerSecond;
+        }
+
+        bool EndsWith(const std::string& text, const std::string& end)
+        {
+            return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        }
+    } // namespace
+
+    FirebaseService::FirebaseService(bool enableLogs, std::string salt)
+        : m_DebugLogs(enableLogs), m_Scr(std::move(salt))
+    {
+        m_DataKeys.reserve(32);
+    }
+
+    FirebaseService::~FirebaseService()
+    {
+        *m_Alive = false;
+    }
+
+    void FirebaseService::Initialize(Korvel::Framework::Core::IGameContext&) {}
+
+    void FirebaseService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_ZelvanGameContext = &context;
+        const auto& locator = context.ServiceLocator();
+        m_Facts = locator.Get<ICloudSaveFacts>();
+        const SignInServiceType type = CurrentSignInServiceType();
+        if (type == SignInServiceType::Facebook)
+            m_SignInService = locator.Get<SignIn::IFacebookService>();
+        else if (type == SignInServiceType::Apple)
+            m_SignInService = locator.Get<SignIn::IAppleSignService>();
+        else
+            m_SignInService = locator.Get<SignIn::IDefaultSignService>();
+        if (type != SignInServiceType::Default)
+            Prefs::SetInt(EverSignedInPrefName, 1);
+        if (ForceClearSignedIn())
+        {
+            if (m_SignInService != nullptr)
+                m_SignInService->SetLinked();
+            Prefs::SetInt(ForceClearSignedInPrefName, 0);
+        }
     }
 
     void FirebaseService::DeInitialize() {}
 
-    void FirebaseService::OnFirebaseInitialised()
+    // --- the profile ---
+
+    std::string FirebaseService::DeviceId() const
     {
-        LoggingConfiguration::GetLogger<FirebaseService>().Debug(
-            "the cloud SDK is ready; the keys stay in the preferences store until the cloud database exists");
+        std::string stored = Prefs::GetString(DeviceIdPrefName);
+        if (!stored.empty())
+            return stored;
+        // The device identifier the backend's identity keeps too, so a record follows the
+        // device's identity file rather than this process.
+        using Korvel::Framework::Core::Utils::Storage::LocalPrefs;
+        const std::string key = SignIn::PlayerIdentityService::DeviceIdKey;
+        std::string identifier = LocalPrefs::Get(key, "");
+        if (identifier.empty())
+        {
+            identifier = Engine::Platform::Device::UniqueIdentifier();
+            LocalPrefs::Set(key, std::string_view(identifier));
+        }
+        stored = GetMd5(identifier);
+        Prefs::SetString(DeviceIdPrefName, stored);
+        return stored;
     }
 
-    const std::string& FirebaseService::DataId()
+    std::string FirebaseService::DataId() const
     {
         if (!m_DataId.empty())
             return m_DataId;
-        m_DataId = Prefs::GetString(DataIdKey);
+        m_DataId = Prefs::GetString(DataIdPrefName);
         if (m_DataId.empty())
         {
-            // An anonymous id, made once: 16 random bytes as URL-safe text.
-            std::string text = Engine::Crypto::Base64::Encode(Engine::Crypto::SecureRandom::Generate(16));
-            std::replace(text.begin(), text.end(), '+', '-');
-            std::replace(text.begin(), text.end(), '/', '_');
-            text.erase(std::remove(text.begin(), text.end(), '='), text.end());
-            m_DataId = text;
-            Prefs::SetString(DataIdKey, m_DataId);
+            m_DataId = DeviceId();
+            Prefs::SetString(DataIdPrefName, m_DataId);
         }
         return m_DataId;
     }
 
-    void FirebaseService::WriteAllData()
+    void FirebaseService::SetDataId(const std::string& value)
+    {
+        m_DataId = value;
+        Prefs::SetString(DataIdPrefName, value);
+    }
+
+    int64_t FirebaseService::DataCounter() const
+    {
+        return Counter(DataCounterPrefName);
+    }
+
+    void FirebaseService::SetDataCounter(int64_t value)
+    {
+        Prefs::SetFloat(DataCounterPrefName, static_cast<float>(value));
+    }
+
+    SignInServiceType FirebaseService::CurrentSignInServiceType() const
+    {
+        return static_cast<SignInServiceType>(Prefs::GetInt(SignInServicePrefName, 0));
+    }
+
+    void FirebaseService::SetCurrentSignInServiceType(SignInServiceType type)
+    {
+        Prefs::SetInt(SignInServicePrefName, static_cast<int32_t>(type));
+    }
+
+    bool FirebaseService::ForceClearFlag() const
+    {
+        return IsFlag(ForceClearFlagPrefName);
+    }
+
+    int64_t FirebaseService::ForceClearCounter() const
+    {
+        return Counter(ForceClearCounterPrefName);
+    }
+
+    bool FirebaseService::ForceClearSignedIn() const
+    {
+        return IsFlag(ForceClearSignedInPrefName);
+    }
+
+    bool FirebaseService::EverSignedIn() const
+    {
+        return IsFlag(EverSignedInPrefName);
+    }
+
+    std::optional<std::string> FirebaseService::UserId() const
+    {
+        if (m_FirebaseAuth == nullptr || !m_FirebaseAuth->CurrentUser())
+            return std::nullopt;
+        return m_FirebaseAuth->CurrentUser()->UserId;
+    }
+
+    bool FirebaseService::LoggedIn() const
+    {
+        return m_FirebaseAuth != nullptr && m_FirebaseAuth->CurrentUser().has_value();
+    }
+
+    std::optional<SignIn::SignInServiceProfileInfo> FirebaseService::GetPreviousProfileInfo() const
+    {
+        return m_PreviousProfileInfo;
+    }
+
+    void FirebaseService::SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo> info)
+    {
+        m_PreviousProfileInfo = std::move(info);
+    }
+
+    SignIn::GameInfo FirebaseService::GetCurrentGameInfo() const
+    {
+        return m_Facts != nullptr ? m_Facts->CurrentGameInfo() : SignIn::GameInfo();
+    }
+
+    bool FirebaseService::IsLoggedOutAfterSignIn() const
+    {
+        return EverSignedIn() && (m_SignInService == nullptr || !m_SignInService->IsLoggedIn());
+    }
+
+    // --- storage ---
+
+    void FirebaseService::WriteDataAsync(const std::string& key, const std::string& data, bool localDataOnly)
     {
         if (!m_Initialized)
             return;
-        ++m_DataCounter;
-        Prefs::Save();
-    }
-
-    Engine::Task<> FirebaseService::WriteToServerAsync(bool force)
-    {
-        Boothstrap::StandIns::Say("cloud save", "the real service would upload " + std::to_string(m_Mirrored.size()) +
-                                                    " mirrored keys" + (force ? " (forced)" : "") + " for '" +
-                                                    DataId() + "' (stand-in)");
-        return Engine::Task<>::CompletedTask();
-    }
-
-    void FirebaseService::ClearLocalData()
-    {
-        std::optional<std::string> dataId;
-        if (Prefs::HasKey(DataIdKey))
-            dataId = Prefs::GetString(DataIdKey);
-        std::optional<int32_t> signInLink;
-        if (Prefs::HasKey(SignIn::AppleSignInService::LinkedKey))
-            signInLink = Prefs::GetInt(SignIn::AppleSignInService::LinkedKey);
-        m_Mirrored.clear();
-        Prefs::DeleteAll();
-        if (dataId)
-            Prefs::SetString(DataIdKey, *dataId);
-        if (signInLink)
-            Prefs::SetInt(SignIn::AppleSignInService::LinkedKey, *signInLink);
-        Prefs::Save();
-        Boothstrap::StandIns::Say("cloud save", "the real service would also clear the player's cloud records; the "
-                                                "local keys are cleared (stand-in)");
-    }
-
-    void FirebaseService::Write(const std::string& key, const std::string& value, bool localOnly)
-    {
-        if (key.empty())
+        Prefs::SetString(key, data);
+        if (localDataOnly || !LoggedIn())
             return;
-        Prefs::SetString(key, value);
-        if (localOnly || value.empty())
-            m_Mirrored.erase(key);
-        else
-            m_Mirrored.insert(key);
+        const auto found = std::find(m_DataKeys.begin(), m_DataKeys.end(), key);
+        if (data.empty())
+        {
+            if (found != m_DataKeys.end())
+                m_DataKeys.erase(found);
+        }
+        else if (found == m_DataKeys.end())
+            m_DataKeys.push_back(key);
     }
 
     std::string FirebaseService::GetData(const std::string& key)
@@ -108,13 +281,14 @@ namespace Scripts::Runtime::Firebase
 
     void FirebaseService::SaveData(const std::string& key, const std::string& value)
     {
-        Write(key, value, false);
+        if (!key.empty())
+            WriteDataAsync(key, value, false);
     }
 
     void FirebaseService::Delete(const std::string& key)
     {
-        // Written with no value rather than removed, as the cloud store does.
-        Write(key, std::string(), false);
+        if (!key.empty())
+            WriteDataAsync(key, std::string(), false);
     }
 
     bool FirebaseService::HasKey(const std::string& uniqueDataKey)
@@ -149,7 +323,8 @@ namespace Scripts::Runtime::Firebase
 
     void FirebaseService::WriteRecord(const std::string& key, const SerializedRecord& record)
     {
-        Write(key, record.Json, record.PreferredDestination == PersistentDataDestination::Local);
+        if (!key.empty())
+            WriteDataAsync(key, record.Json, record.PreferredDestination == PersistentDataDestination::Local);
     }
 
     Engine::Task<std::optional<std::string>> FirebaseService::ReadRecordTextAsync(const std::string& key)
@@ -163,10 +338,281 @@ namespace Scripts::Runtime::Firebase
         return Engine::Task<>::CompletedTask();
     }
 
-    std::optional<SignIn::SignInServiceProfileInfo> FirebaseService::GetPreviousProfileInfo() const
+    // --- start-up ---
+
+    void FirebaseService::OnFirebaseInitialised()
     {
-        Boothstrap::StandIns::Say("cloud save", "the real service would hand back the profile of an earlier sign-in; "
-                                                "none is kept here (stand-in)");
-        return std::nullopt;
+        StartUpReadAsync().Forget();
+    }
+
+    void FirebaseService::StartLocal()
+    {
+        m_Initialized = true;
+    }
+
+    Engine::Task<bool> FirebaseService::SignInAnonymouslyAsync()
+    {
+        try
+        {
+            co_await m_FirebaseAuth->SignInAnonymouslyAsync(DeviceId());
+            co_return true;
+        }
+        catch (const std::exception& error)
+        {
+            Log().Warning("cloud save: the anonymous sign-in failed, the saved keys stay local: {}", error.what());
+            co_return false;
+        }
+    }
+
+    Engine::Task<> FirebaseService::StartUpReadAsync()
+    {
+        const std::shared_ptr<bool> alive = m_Alive;
+        try
+        {
+            m_FirebaseAuth = &Engine::Platform::CloudAuth::DefaultInstance();
+            m_Database = &Engine::Platform::CloudDatabase::DefaultInstance();
+            co_await SignInAnonymouslyAsync();
+            if (!*alive)
+                co_return;
+            m_Database->CancelQueuedWrites();
+            std::optional<UserData> record = co_await LoadAllAsync(DataId());
+            if (!*alive)
+                co_return;
+            co_await CheckDataAfterGameStart(std::move(record));
+            if (!*alive)
+                co_return;
+        }
+        catch (const std::exception& error)
+        {
+            if (!*alive)
+                co_return;
+            Log().Error("cloud save: the start-up read failed and counts as no record: {}", error.what());
+        }
+        m_Initialized = true;
+    }
+
+    Engine::Task<> FirebaseService::CheckDataAfterGameStart(std::optional<UserData> serverUserData)
+    {
+        if (!serverUserData)
+            co_return;
+        if (ForceClearFlag())
+        {
+            SetDataCounter(ForceClearCounter());
+            Prefs::SetInt(ForceClearFlagPrefName, 0);
+            Prefs::SetFloat(ForceClearCounterPrefName, 0.0f);
+            Prefs::Save();
+        }
+        if (DataCounter() >= serverUserData->Counter())
+            co_return;
+        if (!serverUserData->KorvId().empty())
+            Prefs::SetString(KorvIdPrefName, serverUserData->KorvId());
+        if (serverUserData->PreviouslySignIn() != 0 && !serverUserData->PreviouslySignInProfileId().empty())
+        {
+            SignIn::SignInServiceProfileInfo info;
+            info.Type = static_cast<SignInServiceType>(serverUserData->PreviouslySignIn());
+            info.ProfileId = serverUserData->PreviouslySignInProfileId();
+            const std::shared_ptr<bool> alive = m_Alive;
+            const std::optional<std::string> summary = co_await LoadValueAsync(info.ProfileId, "gi");
+            if (!*alive)
+                co_return;
+            if (summary && !summary->empty())
+            {
+                info.GameInfo = SignIn::GameInfo(*summary);
+                m_PreviousProfileInfo = std::move(info);
+            }
+        }
+        ParseProfileAndFillToPrefs(serverUserData);
+    }
+
+    Engine::Task<std::optional<UserData>> FirebaseService::LoadAllAsync(std::string dataId)
+    {
+        if (m_Database == nullptr)
+            co_return std::nullopt;
+        const Engine::Task<std::optional<std::string>> read = m_Database->GetRecordAsync(dataId);
+        co_await Engine::WhenAny(Settled(read), Engine::DelayRealtime(ReadTimeoutMilliseconds));
+        if (!CheckTaskCompletion(read, "read"))
+            co_return std::nullopt;
+        const std::optional<std::string> text = read.Result();
+        if (!text || text->empty())
+            co_return std::nullopt;
+        co_return UserData::Parse(*text);
+    }
+
+    Engine::Task<std::optional<std::string>> FirebaseService::LoadValueAsync(std::string dataId, std::string value)
+    {
+        if (m_Database == nullptr)
+            co_return std::nullopt;
+        const Engine::Task<std::optional<std::string>> read = m_Database->GetChildAsync(dataId, value);
+        co_await Engine::WhenAny(Settled(read), Engine::DelayRealtime(ChildReadTimeoutMilliseconds));
+        if (!CheckTaskCompletion(read, "child read"))
+            co_return std::nullopt;
+        co_return read.Result();
+    }
+
+    bool FirebaseService::IsRestorable(const std::string& key)
+    {
+        static const std::string own = "_gvMygD";
+        if (EndsWith(key, own) && (key.rfind("firebase", 0) == 0 || key.rfind("frb", 0) == 0))
+            return false;
+        return key != "snapshot_enabled" && key != "snapshots" && key != KorvIdPrefName && key != "AccountOverrideID";
+    }
+
+    void FirebaseService::ParseProfileAndFillToPrefs(const std::optional<UserData>& userData)
+    {
+        if (!userData || userData->Data().empty())
+            return;
+        std::optional<CloudRecord::Entries> entries;
+        try
+        {
+            entries = CloudRecord::ReadBlob(userData->Data());
+        }
+        catch (const std::exception& error)
+        {
+            Log().Error("cloud save: the record's blob is not whole, nothing of it is restored: {}", error.what());
+            return;
+        }
+        if (!entries || entries->empty())
+            return;
+        for (const auto& [key, value] : *entries)
+            if (!value.empty() && IsRestorable(key))
+                Prefs::SetString(key, value);
+        SetDataCounter(userData->Counter());
+        Prefs::Save();
+    }
+
+    // --- saving ---
+
+    void FirebaseService::WriteAllData()
+    {
+        if (!m_Initialized)
+            return;
+        IncDataCounter();
+        Prefs::Save();
+    }
+
+    void FirebaseService::IncDataCounter()
+    {
+        SetDataCounter(DataCounter() + 1);
+    }
+
+    Engine::Task<> FirebaseService::WriteToServerAsync(bool force)
+    {
+        return WriteAllDataAsync(force, DataId());
+    }
+
+    Engine::Task<> FirebaseService::WriteAllDataAsync(bool force, std::string dataId)
+    {
+        if (!m_Initialized)
+            co_return;
+        IncDataCounter();
+        Prefs::Save();
+        const double now = Engine::Time::RealtimeAsDouble();
+        if (!force && m_LastWriteTime && (now - *m_LastWriteTime) / 60.0 < SAVE_INTERVAL)
+            co_return;
+        if (m_Database == nullptr)
+            co_return;
+        m_LastWriteTime = now;
+        m_Database->CancelQueuedWrites();
+        const Engine::Task<> write = m_Database->SetRawJsonAsync(dataId, GetProfileJson(dataId));
+        co_await Engine::WhenAny(Settled(write), Engine::DelayRealtime(WriteTimeoutMilliseconds));
+        CheckTaskCompletion(write, "write");
+    }
+
+    std::string FirebaseService::GetZippedUserData() const
+    {
+        CloudRecord::Entries entries;
+        entries.reserve(m_DataKeys.size());
+        for (const std::string& key : m_DataKeys)
+            entries.emplace_back(key, Prefs::GetString(key));
+        return CloudRecord::WriteBlob(entries);
+    }
+
+    std::string FirebaseService::GetProfileJson(const std::string& dataId) const
+    {
+        const std::string blob = GetZippedUserData();
+        const int32_t purchases = m_Facts != nullptr ? m_Facts->Purchases() : 0;
+        const std::string info = CloudRecord::GameInfoData(GetCurrentGameInfo());
+        const std::string korvId = m_Facts != nullptr ? m_Facts->KorvId() : std::string();
+        JsonBuilder json;
+        json.AddNumber("c", DataCounter())
+            .AddString("id", dataId)
+            .AddString("kvid", korvId)
+            .AddString("d", blob)
+            .AddNumber("t", UnixTime())
+            .AddNumber("p", purchases > 0 ? 1 : 0);
+        if (m_SignInService != nullptr && m_SignInService->IsLoggedIn())
+            json.AddNumber("sn", static_cast<int32_t>(m_SignInService->Type()));
+        if (m_PreviousProfileInfo && m_PreviousProfileInfo->HasInfo())
+        {
+            json.AddNumber("snp", static_cast<int32_t>(m_PreviousProfileInfo->Type));
+            json.AddString("snid", m_PreviousProfileInfo->ProfileId);
+        }
+        json.AddString("gi", info).AddNumber("v", PROFILE_VERSION);
+        return json.GetString();
+    }
+
+    // --- life cycle ---
+
+    Engine::Task<> FirebaseService::OnPause(bool pauseStatus)
+    {
+        if (pauseStatus)
+        {
+            const Boothstrap::IZelvanGameState* state =
+                m_ZelvanGameContext != nullptr ? m_ZelvanGameContext->GameState() : nullptr;
+            if (state == nullptr || !state->GameRunning())
+                Prefs::Save();
+        }
+        // On resume the cross-device check of linked profiles comes with account linking.
+        co_return;
+    }
+
+    Engine::Task<> FirebaseService::Clear(bool quitApp)
+    {
+        if (!m_Initialized)
+            co_return;
+        m_Initialized = false;
+        if (m_Database != nullptr)
+            m_Database->CancelQueuedWrites();
+        const std::shared_ptr<bool> alive = m_Alive;
+        const std::string korvId = m_Facts != nullptr ? m_Facts->KorvId() : std::string();
+        const int64_t counter = DataCounter();
+        const SignInServiceType type = CurrentSignInServiceType();
+        const bool signedIn = m_SignInService != nullptr && m_SignInService->IsLoggedIn();
+        std::string providerProfileId;
+        if (signedIn)
+        {
+            providerProfileId = DataId();
+            co_await ClearProfile(providerProfileId);
+            if (!*alive)
+                co_return;
+            SetDataId(std::string());
+        }
+        co_await ClearProfile(DataId());
+        if (!*alive)
+            co_return;
+        Prefs::DeleteAll();
+        m_DataKeys.clear();
+        m_DataId.clear();
+        Prefs::SetInt(ForceClearFlagPrefName, 1);
+        Prefs::SetFloat(ForceClearCounterPrefName, static_cast<float>(counter));
+        Prefs::SetInt(ForceClearSignedInPrefName, signedIn ? 1 : 0);
+        SetCurrentSignInServiceType(type);
+        if (m_Facts != nullptr && !korvId.empty())
+            m_Facts->SetKorvId(korvId, false);
+        if (!providerProfileId.empty())
+            SetDataId(providerProfileId);
+        Prefs::Save();
+        if (quitApp)
+            Engine::Application::RequestQuit();
+    }
+
+    Engine::Task<> FirebaseService::ClearProfile(std::string profileId)
+    {
+        if (profileId.empty() || m_Database == nullptr)
+            co_return;
+        const std::string cleared = JsonBuilder().AddString("id", profileId).AddString("clr", "1").GetString();
+        const Engine::Task<> write = m_Database->SetRawJsonAsync(profileId, cleared);
+        co_await Engine::WhenAny(Settled(write), Engine::DelayRealtime(ClearTimeoutMilliseconds));
+        CheckTaskCompletion(write, "clear");
     }
 } // namespace Scripts::Runtime::Firebase

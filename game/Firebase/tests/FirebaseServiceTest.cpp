@@ -1,80 +1,268 @@
 #include "game/Firebase/FirebaseService.h"
+
 #include "engine/log/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/TestPrefs.h"
 #include "framework/Persistence/IPersistentData.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "framework/Storage/LocalPrefs.h"
+#include "game/Firebase/CloudSaveSettings.h"
+#include "game/Firebase/ZipHelper.h"
+#include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+using Engine::Storage::Prefs;
+using Scripts::Runtime::Firebase::CloudSaveSettings;
 using Scripts::Runtime::Firebase::FirebaseService;
+namespace CloudRecord = Scripts::Runtime::Firebase::CloudRecord;
 
-TEST(FirebaseServiceTest, KeysLiveInThePreferencesStoreAndOnlineOnesAreMirrored)
+namespace
 {
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    FirebaseService service;
-    service.SaveData("Score", "12");
-    EXPECT_EQ(Engine::Storage::Prefs::GetString("Score"), "12");
-    EXPECT_EQ(service.GetData("Score"), "12");
-    EXPECT_EQ(service.MirroredKeys().count("Score"), 1u);
+    constexpr const char* Salt = "service-testsalt";
 
-    service.Delete("Score");
-    EXPECT_TRUE(service.HasKey("Score")) << "a deleted key is written with no value";
-    EXPECT_EQ(service.GetData("Score"), "");
-    EXPECT_EQ(service.MirroredKeys().count("Score"), 0u);
-
-    service.WriteRecord("Device", {R"({"a":1})", Korvel::Framework::Persistence::PersistentDataDestination::Local});
-    EXPECT_EQ(service.ReadRecordText("Device"), std::optional<std::string>(R"({"a":1})"));
-    EXPECT_EQ(service.MirroredKeys().count("Device"), 0u) << "local-only records stay on the device";
-    EXPECT_EQ(service.ReadRecordText("Absent"), std::nullopt);
-    service.SaveData("", "ignored");
-    EXPECT_FALSE(service.HasKey(""));
-}
-
-TEST(FirebaseServiceTest, TheDataIdIsMadeOnceAndKept)
-{
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    std::string first;
+    // The cloud save on the test clock against the development server's cloud routes in-process.
+    class FirebaseServiceTest : public ::testing::Test
     {
-        FirebaseService service;
-        first = service.DataId();
-        EXPECT_EQ(first.size(), 22u);
-    }
-    prefs.Reopen();
-    FirebaseService again;
-    EXPECT_EQ(again.DataId(), first);
-}
+    protected:
+        FirebaseServiceTest() { CloudSaveSettings::Set({m_Server.BaseUrl(), Salt}); }
 
-TEST(FirebaseServiceTest, WritingAllDataFlushesOnlyOnceInitialized)
-{
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    FirebaseService service;
-    service.WriteAllData();
-    EXPECT_EQ(service.DataCounter(), 0);
-    struct Context final : Korvel::Framework::Core::IGameContext
-    {
-        Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
+        ~FirebaseServiceTest() override
         {
-            throw std::logic_error("not used");
+            m_Backend->Stalls.ReleaseAll();
+            // The SDK's clients go before the runtime their requests run on.
+            CloudSaveSettings::Reset();
+            Korvel::Framework::Core::Utils::Storage::LocalPrefs::ResetDefault();
         }
-    } context;
-    service.Initialize(context);
-    service.SaveData("Key", "value");
+
+        // A new service (as a new start makes one) whose start-up read has finished.
+        std::unique_ptr<FirebaseService> Start()
+        {
+            auto service = std::make_unique<FirebaseService>(true, Salt);
+            service->OnFirebaseInitialised();
+            EXPECT_TRUE(m_Runtime.RunUntil([&] { return service->Initialized(); }));
+            return service;
+        }
+
+        std::optional<nlohmann::json> CloudRecordOf(const std::string& id)
+        {
+            const std::optional<std::string> text = m_Backend->Store->CloudRecord(id);
+            if (!text)
+                return std::nullopt;
+            return nlohmann::json::parse(*text);
+        }
+
+        void Arm(const char* path, const nlohmann::json& body)
+        {
+            httplib::Client client("127.0.0.1", m_Server.Port());
+            const auto answer = client.Post(path, body.dump(), "application/json");
+            ASSERT_TRUE(answer && answer->status == 204);
+        }
+
+        // Real (virtual) seconds the task took to complete.
+        template <typename T> double SecondsUntilDone(const Engine::Task<T>& task)
+        {
+            const double started = Engine::Time::RealtimeAsDouble();
+            EXPECT_TRUE(m_Runtime.RunUntil([&] { return task.IsCompleted(); }, std::chrono::seconds(30)));
+            return Engine::Time::RealtimeAsDouble() - started;
+        }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+        Engine::Storage::Testing::ScopedPrefs m_Prefs;
+        std::shared_ptr<DevServer::Backend> m_Backend =
+            std::make_shared<DevServer::Backend>(DevServer::DevStore::InMemory());
+        Engine::Testing::LocalHttpServer m_Server{[this](httplib::Server& server)
+                                                  { DevServer::RegisterAllRoutes(server, m_Backend); }};
+    };
+
+    struct DeviceOnly : Korvel::Framework::Persistence::IPersistentData
+    {
+        Korvel::Framework::Persistence::PersistentDataDestination PreferredDestination() const override
+        {
+            return Korvel::Framework::Persistence::PersistentDataDestination::Local;
+        }
+    };
+} // namespace
+
+TEST_F(FirebaseServiceTest, WritesBeforeTheStartUpReadAreIgnored)
+{
+    FirebaseService service(true, Salt);
+    service.SaveData("Gold", "10");
     service.WriteAllData();
-    EXPECT_EQ(service.DataCounter(), 1);
-    EXPECT_EQ(Engine::Storage::Prefs::Store()->PendingCount(), 0u);
+    m_Runtime.Await(service.WriteToServerAsync(true));
+    EXPECT_FALSE(Prefs::HasKey("Gold")) << "not even the local store changes";
+    EXPECT_EQ(service.DataCounter(), 0);
+    EXPECT_EQ(service.GetData("Gold"), "");
 }
 
-TEST(FirebaseServiceTest, NoEarlierSignInProfileIsKeptAndTheStandInSaysSo)
+TEST_F(FirebaseServiceTest, OnlyKeysWrittenWhileSignedInAndNotLocalOnlyAreMirrored)
 {
-    Engine::Storage::Testing::ScopedPrefs prefs;
-    Scripts::Runtime::Boothstrap::StandIns::Reset();
+    const auto service = Start();
+    ASSERT_TRUE(service->LoggedIn());
+    service->SaveData("Gold", "10");
+    service->SaveData("Gems", "3");
+    service->WriteRecord("Settings", {R"({"a":1})", Korvel::Framework::Persistence::PersistentDataDestination::Local});
+    EXPECT_EQ(service->GetData("Settings"), R"({"a":1})") << "local-only records are still stored";
+    EXPECT_EQ(service->MirroredKeys(), (std::vector<std::string>{"Gold", "Gems"}));
+
+    service->Delete("Gold");
+    EXPECT_TRUE(service->HasKey("Gold")) << "a delete writes an empty value";
+    EXPECT_EQ(service->GetData("Gold"), "");
+    EXPECT_EQ(service->MirroredKeys(), std::vector<std::string>{"Gems"});
+    service->SaveData("", "ignored");
+    EXPECT_FALSE(service->HasKey(""));
+}
+
+TEST_F(FirebaseServiceTest, WithoutACloudUserTheKeysStayLocal)
+{
+    Arm("/dev/fail", {{"route", "/cloud/auth"}, {"status", 503}});
     Engine::Log::ScopedCapture log;
-    FirebaseService service;
-    const Scripts::Runtime::Firebase::IFirebaseDBService& cloud = service;
-    EXPECT_EQ(cloud.GetPreviousProfileInfo(), std::nullopt);
-    EXPECT_EQ(Scripts::Runtime::Boothstrap::StandIns::InUse(), std::vector<std::string>{"cloud save"});
-    EXPECT_TRUE(log.Contains("cloud save: the real service would hand back the profile of an earlier sign-in; none "
-                             "is kept here (stand-in)"))
+    const auto service = Start();
+    EXPECT_FALSE(service->LoggedIn());
+    service->SaveData("Gold", "10");
+    EXPECT_EQ(service->GetData("Gold"), "10");
+    EXPECT_TRUE(service->MirroredKeys().empty());
+    EXPECT_TRUE(log.Contains("cloud save: the anonymous sign-in failed")) << testing::PrintToString(log.Messages());
+}
+
+TEST_F(FirebaseServiceTest, TwoSaveAllsThirtySecondsApartWriteOnceAndCountTwice)
+{
+    const auto service = Start();
+    service->SaveData("Gold", "10");
+    m_Runtime.Await(service->WriteToServerAsync(false));
+    m_Runtime.RunFrames(30 * 60);
+    service->SaveData("Gold", "20");
+    m_Runtime.Await(service->WriteToServerAsync(false));
+    EXPECT_EQ(service->DataCounter(), 2);
+    const auto record = CloudRecordOf(service->DataId());
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["c"], 1) << "the second save-all came within the minute";
+    EXPECT_EQ((*record)["id"], service->DataId());
+    EXPECT_EQ(CloudRecord::ReadBlob((*record)["d"]), (CloudRecord::Entries{{"Gold", "10"}}));
+
+    m_Runtime.RunFrames(31 * 60);
+    m_Runtime.Await(service->WriteToServerAsync(false));
+    EXPECT_EQ((*CloudRecordOf(service->DataId()))["c"], 3);
+    EXPECT_EQ(CloudRecord::ReadBlob((*CloudRecordOf(service->DataId()))["d"]), (CloudRecord::Entries{{"Gold", "20"}}));
+}
+
+TEST_F(FirebaseServiceTest, ACloudCounterOneHigherRestoresItsKeysAndAnEqualOneIsIgnored)
+{
+    std::string id;
+    {
+        const auto first = Start();
+        id = first->DataId();
+        first->SaveData("Kept", "local");
+        first->SaveData("Gold", "local");
+        first->WriteAllData();
+        first->WriteAllData();
+    }
+    const auto equal = CloudRecord::WriteBlob({{"Gold", "equal"}});
+    m_Backend->Store->WriteCloudRecord(id, "someone", nlohmann::json{{"c", 2}, {"d", equal}, {"kvid", "k2"}}.dump());
+    {
+        const auto second = Start();
+        EXPECT_EQ(second->GetData("Gold"), "local") << "an equal counter keeps the local copy";
+        EXPECT_EQ(second->DataCounter(), 2);
+    }
+    const auto higher = CloudRecord::WriteBlob({{"Gold", "cloud"}, {"New", "1"}});
+    m_Backend->Store->WriteCloudRecord(id, "someone", nlohmann::json{{"c", 3}, {"d", higher}, {"kvid", "k3"}}.dump());
+    const auto third = Start();
+    EXPECT_EQ(third->GetData("Gold"), "cloud");
+    EXPECT_EQ(third->GetData("New"), "1");
+    EXPECT_EQ(third->GetData("Kept"), "local") << "keys the record lacks stay";
+    EXPECT_EQ(third->DataCounter(), 3);
+    EXPECT_EQ(Prefs::GetString(FirebaseService::KorvIdPrefName), "k3");
+}
+
+TEST_F(FirebaseServiceTest, AClearEmptiesTheStoreAndTheRecordAndTheNextStartGoesOnCounting)
+{
+    std::string id;
+    {
+        const auto service = Start();
+        id = service->DataId();
+        service->SaveData("Gold", "10");
+        m_Runtime.Await(service->WriteToServerAsync(true));
+        service->WriteAllData();
+        service->WriteAllData();
+        ASSERT_EQ(service->DataCounter(), 3);
+        m_Runtime.Await(service->Clear(false));
+        EXPECT_FALSE(service->Initialized());
+        EXPECT_EQ(CloudRecordOf(id), (nlohmann::json{{"id", id}, {"clr", "1"}}));
+        EXPECT_FALSE(Prefs::HasKey("Gold"));
+        EXPECT_TRUE(service->ForceClearFlag());
+        EXPECT_EQ(service->ForceClearCounter(), 3);
+        service->SaveData("Gold", "after");
+        EXPECT_FALSE(Prefs::HasKey("Gold")) << "writes are ignored after a clear";
+    }
+    const auto next = Start();
+    EXPECT_EQ(next->DataId(), id) << "the same device record";
+    EXPECT_EQ(next->DataCounter(), 3);
+    EXPECT_FALSE(next->ForceClearFlag());
+    EXPECT_EQ(next->ForceClearCounter(), 0);
+}
+
+TEST_F(FirebaseServiceTest, StalledRoutesHitTheirTimeLimits)
+{
+    // The whole-record read at start: 15 s, then no record.
+    Arm("/dev/stall", {{"route", "/cloud/read"}, {"count", 1}, {"seconds", 120}});
+    auto service = std::make_unique<FirebaseService>(true, Salt);
+    const double started = Engine::Time::RealtimeAsDouble();
+    service->OnFirebaseInitialised();
+    ASSERT_TRUE(m_Runtime.RunUntil([&] { return service->Initialized(); }, std::chrono::seconds(30)));
+    // The clock also runs on while the sign-in goes over the socket before the read starts.
+    const double read = Engine::Time::RealtimeAsDouble() - started;
+    EXPECT_GE(read, 15.0 - 1e-6);
+    EXPECT_LT(read, 60.0) << "long before the server would have answered";
+
+    // A write: watched for 10 s.
+    Arm("/dev/stall", {{"route", "/cloud/write"}, {"count", 1}, {"seconds", 120}});
+    const double write = SecondsUntilDone(service->WriteToServerAsync(true));
+    EXPECT_NEAR(write, 10.0, 0.5);
+
+    // One child: 10 s.
+    Arm("/dev/stall", {{"route", "/cloud/read"}, {"count", 1}, {"seconds", 120}});
+    const auto child = service->LoadValueAsync(service->DataId(), "gi");
+    const double childRead = SecondsUntilDone(child);
+    EXPECT_NEAR(childRead, 10.0, 0.5);
+    EXPECT_EQ(child.Result(), std::nullopt);
+
+    // A cleared record: 6 s.
+    m_Backend->Stalls.ReleaseAll();
+    Arm("/dev/stall", {{"route", "/cloud/write"}, {"count", 2}, {"seconds", 120}});
+    const double clear = SecondsUntilDone(service->ClearProfile("other"));
+    EXPECT_NEAR(clear, 6.0, 0.5);
+}
+
+TEST_F(FirebaseServiceTest, AStartUpReadThatFailsCountsAsNoRecordAndStillFinishes)
+{
+    Engine::Log::ScopedCapture log;
+    std::string id = FirebaseService(true, Salt).DataId();
+    m_Backend->Store->WriteCloudRecord(id, "someone", "not a record");
+    Prefs::SetString("Gold", "local");
+    const auto service = Start();
+    EXPECT_TRUE(service->Initialized());
+    EXPECT_EQ(service->GetData("Gold"), "local");
+    EXPECT_TRUE(log.Contains("cloud save: the start-up read failed and counts as no record"))
         << testing::PrintToString(log.Messages());
+}
+
+TEST_F(FirebaseServiceTest, ARecordOfAnotherUserIsNotOverwritten)
+{
+    const auto service = Start();
+    m_Backend->Store->WriteCloudRecord(service->DataId(), "someone-else", R"({"c":1})");
+    service->SaveData("Gold", "10");
+    m_Runtime.Await(service->WriteToServerAsync(true));
+    EXPECT_EQ(m_Backend->Store->CloudRecord(service->DataId()), std::optional<std::string>(R"({"c":1})"));
+}
+
+TEST_F(FirebaseServiceTest, APauseWhileTheGameIsNotRunningFlushesTheStore)
+{
+    const auto service = Start();
+    service->SaveData("Gold", "10");
+    ASSERT_GT(Prefs::Store()->PendingCount(), 0u);
+    m_Runtime.Await(service->OnPause(true));
+    EXPECT_EQ(Prefs::Store()->PendingCount(), 0u) << "no game context: nothing else saves on this pause";
 }

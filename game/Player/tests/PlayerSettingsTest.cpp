@@ -242,17 +242,23 @@ TEST_F(RestartTest, ARestartLoadsTheCleanupSceneAloneThenAFreshStartupScene)
                                                "cleanup, maps saved: no, restarted: no", "startup, restarted: yes"}));
 }
 
-TEST_F(RestartTest, ClearingTheProfileDeletesTheSavedMapsAndEveryKeyButTheIdentityThenRestarts)
+TEST_F(RestartTest, ClearingTheProfileDeletesTheSavedMapsAndEveryKeyKeepingTheCounterThenRestarts)
 {
     const auto data = Engine::Storage::DataPaths::Persistent();
     std::filesystem::create_directories(Scripts::Runtime::Map::MapAlterations::SavesPath() / "Map_1");
     std::ofstream(Scripts::Runtime::Map::MapAlterations::SavesPath() / "Map_1" / "_MapData.json") << "{}";
-    std::ofstream(data / "prefs.dat") << "identity file";
     Engine::SceneObject* sdk = Engine::SceneObject::Create("Firebase");
     auto* bootstrap = sdk->AddComponent<Scripts::Runtime::Firebase::FirebaseBoothstrap>();
-    bootstrap->FirebasePersistentService()->Initialize(context);
-    const std::string dataId = bootstrap->FirebasePersistentService()->DataId();
-    Prefs::SetInt("_ckqmmAmmdEoItpoij__diGxoI", 1);
+    auto* cloudSave = bootstrap->FirebasePersistentService();
+    cloudSave->Initialize(context);
+    cloudSave->StartLocal();
+    cloudSave->WriteAllData();
+    const auto readIdentity = [&]
+    {
+        std::ifstream identity(data / "prefs.dat");
+        return std::string(std::istreambuf_iterator<char>(identity), {});
+    };
+
     Prefs::SetString("Player_Account_Details", "{}");
     Prefs::SetInt("Currency_Gold", 250);
     Start();
@@ -264,10 +270,11 @@ TEST_F(RestartTest, ClearingTheProfileDeletesTheSavedMapsAndEveryKeyButTheIdenti
                                                "cleanup, maps saved: no, restarted: no", "startup, restarted: yes"}));
     for (const char* key : {"Player_Account_Details", "Currency_Gold", PlayerSettingsService::PersistenceKey})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    EXPECT_EQ(Prefs::GetString(Scripts::Runtime::Firebase::FirebaseService::DataIdKey), dataId);
-    EXPECT_EQ(Prefs::GetInt("_ckqmmAmmdEoItpoij__diGxoI"), 1);
-    std::ifstream identity(data / "prefs.dat");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(identity), {}), "identity file");
+    using Scripts::Runtime::Firebase::FirebaseService;
+    EXPECT_EQ(Prefs::GetInt(FirebaseService::ForceClearFlagPrefName), 1);
+    EXPECT_EQ(Prefs::GetFloat(FirebaseService::ForceClearCounterPrefName), 1.0f) << "the next start goes on counting";
+    EXPECT_NE(readIdentity().find("_device_id"), std::string::npos)
+        << "the identity file, whose device identifier the record id comes from, stays";
 }
 
 TEST_F(RestartTest, WithoutTheGeneralSettingsNothingIsClearedAndTheErrorIsClear)

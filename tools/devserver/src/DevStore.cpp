@@ -135,6 +135,10 @@ namespace DevServer
             " token TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), expires_at INTEGER NOT NULL)");
         Execute("CREATE TABLE IF NOT EXISTS sessions ("
                 " player_id TEXT NOT NULL REFERENCES players(id), started_at INTEGER NOT NULL, fields TEXT NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS cloud_users ("
+                " device_id TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, token TEXT NOT NULL UNIQUE)");
+        Execute("CREATE TABLE IF NOT EXISTS cloud_records ("
+                " id TEXT PRIMARY KEY, owner TEXT NOT NULL, value TEXT NOT NULL)");
     }
 
     DevStore::~DevStore()
@@ -225,5 +229,59 @@ namespace DevServer
         if (!find.Step())
             return std::nullopt;
         return find.Text(0);
+    }
+
+    DevStore::CloudUser DevStore::CloudSignIn(const std::string& deviceId)
+    {
+        std::lock_guard lock(m_Mutex);
+        {
+            Statement find(m_Db, "SELECT uid, token FROM cloud_users WHERE device_id = ?", m_Location);
+            find.Bind(1, deviceId);
+            if (find.Step())
+                return {find.Text(0), find.Text(1)};
+        }
+        CloudUser user{RandomHex(14), RandomHex(16)};
+        Statement add(m_Db, "INSERT INTO cloud_users (device_id, uid, token) VALUES (?, ?, ?)", m_Location);
+        add.Bind(1, deviceId).Bind(2, user.Uid).Bind(3, user.Token);
+        add.Step();
+        return user;
+    }
+
+    std::optional<std::string> DevStore::CloudUserOfToken(const std::string& token)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT uid FROM cloud_users WHERE token = ?", m_Location);
+        find.Bind(1, token);
+        if (!find.Step())
+            return std::nullopt;
+        return find.Text(0);
+    }
+
+    std::optional<std::string> DevStore::CloudRecord(const std::string& id)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT value FROM cloud_records WHERE id = ?", m_Location);
+        find.Bind(1, id);
+        if (!find.Step())
+            return std::nullopt;
+        return find.Text(0);
+    }
+
+    bool DevStore::WriteCloudRecord(const std::string& id, const std::string& uid, const std::string& json)
+    {
+        std::lock_guard lock(m_Mutex);
+        {
+            Statement find(m_Db, "SELECT owner FROM cloud_records WHERE id = ?", m_Location);
+            find.Bind(1, id);
+            if (find.Step() && find.Text(0) != uid)
+                return false;
+        }
+        Statement put(m_Db,
+                      "INSERT INTO cloud_records (id, owner, value) VALUES (?, ?, ?)"
+                      " ON CONFLICT(id) DO UPDATE SET value = excluded.value",
+                      m_Location);
+        put.Bind(1, id).Bind(2, uid).Bind(3, json);
+        put.Step();
+        return true;
     }
 } // namespace DevServer

@@ -85,6 +85,42 @@ namespace DevServer
             };
         }
 
+        // The stall switch, then the failure switch; true when the request was answered.
+        bool Knobs(Backend& backend, const std::string& route, httplib::Response& res)
+        {
+            backend.Stalls.Hold(route);
+            if (const std::optional<int> failure = backend.Failures.Take(route))
+            {
+                AnswerError(res, *failure, "failing on request");
+                return true;
+            }
+            return false;
+        }
+
+        // The knobs first, then the cloud token check; the handler gets the cloud user's uid.
+        httplib::Server::Handler CloudGuarded(const std::shared_ptr<Backend>& backend, std::string route,
+                                              PlayerHandler handler)
+        {
+            return [backend, route = std::move(route), handler = std::move(handler)](const httplib::Request& req,
+                                                                                     httplib::Response& res)
+            {
+                if (Knobs(*backend, route, res))
+                    return;
+                const std::string authorization = req.get_header_value("Authorization");
+                const std::string prefix = "Bearer ";
+                const std::optional<std::string> uid =
+                    authorization.rfind(prefix, 0) == 0
+                        ? backend->Store->CloudUserOfToken(authorization.substr(prefix.size()))
+                        : std::nullopt;
+                if (!uid)
+                {
+                    AnswerError(res, 401, "a valid cloud token is required");
+                    return;
+                }
+                handler(req, res, *uid);
+            };
+        }
+
         std::optional<std::string> TextMember(const nlohmann::json& body, const char* key)
         {
             if (!body.is_object() || !body.contains(key) || !body[key].is_string())
@@ -164,11 +200,100 @@ namespace DevServer
                     });
     }
 
+    void RegisterCloudRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
+    {
+        server.Post("/cloud/auth/anonymous",
+                    [backend](const httplib::Request& req, httplib::Response& res)
+                    {
+                        if (Knobs(*backend, "/cloud/auth", res))
+                            return;
+                        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                        const std::optional<std::string> deviceId = TextMember(body, "deviceId");
+                        if (!deviceId || deviceId->empty())
+                        {
+                            AnswerError(res, 400, "deviceId is required");
+                            return;
+                        }
+                        const DevStore::CloudUser user = backend->Store->CloudSignIn(*deviceId);
+                        AnswerJson(res, 200, nlohmann::ordered_json{{"uid", user.Uid}, {"token", user.Token}}.dump());
+                    });
+        server.Get(R"(/cloud/records/([^/]+))",
+                   CloudGuarded(backend, "/cloud/read",
+                                [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
+                                {
+                                    const std::optional<std::string> record =
+                                        backend->Store->CloudRecord(req.matches[1]);
+                                    if (!record)
+                                    {
+                                        AnswerError(res, 404, "no such record");
+                                        return;
+                                    }
+                                    AnswerJson(res, 200, *record);
+                                }));
+        server.Get(R"(/cloud/records/([^/]+)/([^/]+))",
+                   CloudGuarded(backend, "/cloud/read",
+                                [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
+                                {
+                                    const std::optional<std::string> record =
+                                        backend->Store->CloudRecord(req.matches[1]);
+                                    const nlohmann::json value =
+                                        record ? nlohmann::json::parse(*record, nullptr, false) : nlohmann::json();
+                                    const std::string key = req.matches[2];
+                                    if (!value.is_object() || !value.contains(key))
+                                    {
+                                        AnswerError(res, 404, "no such child");
+                                        return;
+                                    }
+                                    AnswerJson(res, 200, value[key].dump());
+                                }));
+        server.Put(R"(/cloud/records/([^/]+))",
+                   CloudGuarded(backend, "/cloud/write",
+                                [backend](const httplib::Request& req, httplib::Response& res, const std::string& uid)
+                                {
+                                    const nlohmann::json value = nlohmann::json::parse(req.body, nullptr, false);
+                                    if (!value.is_object())
+                                    {
+                                        AnswerError(res, 400, "a record is a JSON object");
+                                        return;
+                                    }
+                                    if (!backend->Store->WriteCloudRecord(req.matches[1], uid, req.body))
+                                    {
+                                        AnswerError(res, 403, "the record belongs to another user");
+                                        return;
+                                    }
+                                    res.status = 204;
+                                }));
+        server.Post("/dev/stall",
+                    [backend](const httplib::Request& req, httplib::Response& res)
+                    {
+                        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                        const std::optional<std::string> route = TextMember(body, "route");
+                        if (!route)
+                        {
+                            AnswerError(res, 400, "route is required");
+                            return;
+                        }
+                        const int count =
+                            body.contains("count") && body["count"].is_number_integer() ? body["count"].get<int>() : 1;
+                        const double seconds = body.contains("seconds") && body["seconds"].is_number()
+                                                   ? body["seconds"].get<double>()
+                                                   : 30;
+                        if (seconds < 0 || seconds > 600)
+                        {
+                            AnswerError(res, 400, "seconds is from 0 to 600");
+                            return;
+                        }
+                        backend->Stalls.Arm(*route, count, seconds);
+                        res.status = 204;
+                    });
+    }
+
     void RegisterAllRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
     {
         AddDateHeader(server);
         RegisterProbeRoutes(server);
-        RegisterBackendRoutes(server, std::move(backend));
+        RegisterBackendRoutes(server, backend);
+        RegisterCloudRoutes(server, std::move(backend));
     }
 
     void RegisterAllRoutes(httplib::Server& server)

@@ -138,6 +138,8 @@ int main(int argc, char** argv)
         };
         nanosleep(&pause, nullptr);
     }
+    // Held requests go on first, or the workers would keep the server from stopping.
+    backend->Stalls.ReleaseAll();
     server.stop();
     listener.join();
     return 0;

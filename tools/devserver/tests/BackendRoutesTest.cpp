@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -30,6 +32,7 @@ namespace
 
         void Stop()
         {
+            m_Backend->Stalls.ReleaseAll();
             m_Server->stop();
             m_Listener.join();
             m_Backend.reset();
@@ -57,6 +60,20 @@ namespace
             if (!token.empty())
                 headers.emplace("Authorization", "Bearer " + token);
             return client.Get(path, headers);
+        }
+
+        httplib::Result Put(const std::string& path, const std::string& body, const std::string& token)
+        {
+            httplib::Client client(DevServer::LoopbackHost, m_Port);
+            return client.Put(path, {{"Authorization", "Bearer " + token}}, body, "application/json");
+        }
+
+        std::string CloudToken(const std::string& deviceId)
+        {
+            const auto answer = Post("/cloud/auth/anonymous", nlohmann::json{{"deviceId", deviceId}}.dump());
+            EXPECT_TRUE(answer && answer->status == 200);
+            const nlohmann::json user = answer ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
+            return user.is_object() && user.contains("token") ? user["token"].get<std::string>() : std::string();
         }
 
         nlohmann::json SignIn(const std::string& deviceId)
@@ -152,4 +169,76 @@ TEST_F(BackendRoutesTest, PlayersAndTokensSurviveARestart)
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->status, 200);
     EXPECT_EQ(SignIn("device")["playerId"], before["playerId"]);
+}
+
+TEST_F(BackendRoutesTest, TheCloudUserOfADeviceIsAlwaysTheSame)
+{
+    const auto first = Post("/cloud/auth/anonymous", R"({"deviceId":"device-a"})");
+    const auto second = Post("/cloud/auth/anonymous", R"({"deviceId":"device-a"})");
+    const auto other = Post("/cloud/auth/anonymous", R"({"deviceId":"device-b"})");
+    ASSERT_TRUE(first && second && other);
+    EXPECT_EQ(first->body, second->body);
+    EXPECT_NE(first->body, other->body);
+    const nlohmann::json user = nlohmann::json::parse(first->body);
+    EXPECT_TRUE(user["uid"].is_string() && user["token"].is_string()) << first->body;
+    for (const char* bad : {"", "{}", R"({"deviceId":""})", R"({"deviceId":1})"})
+        EXPECT_EQ(Post("/cloud/auth/anonymous", bad)->status, 400) << bad;
+}
+
+TEST_F(BackendRoutesTest, CloudRecordsAreReadWholeOrByChildAndReplacedWhole)
+{
+    const std::string token = CloudToken("device");
+    EXPECT_EQ(Get("/cloud/records/abc", token)->status, 404) << "nothing written yet";
+    EXPECT_EQ(Get("/cloud/records/abc/c", token)->status, 404);
+    ASSERT_EQ(Put("/cloud/records/abc", R"({"c":3,"gi":"R0k="})", token)->status, 204);
+    EXPECT_EQ(Get("/cloud/records/abc", token)->body, R"({"c":3,"gi":"R0k="})") << "kept as written";
+    EXPECT_EQ(Get("/cloud/records/abc/gi", token)->body, R"("R0k=")");
+    EXPECT_EQ(Get("/cloud/records/abc/c", token)->body, "3");
+    EXPECT_EQ(Get("/cloud/records/abc/d", token)->status, 404);
+    ASSERT_EQ(Put("/cloud/records/abc", R"({"id":"abc","clr":"1"})", token)->status, 204);
+    EXPECT_EQ(Get("/cloud/records/abc", token)->body, R"({"id":"abc","clr":"1"})");
+    for (const char* bad : {"", "[1]", "not json", "3"})
+        EXPECT_EQ(Put("/cloud/records/abc", bad, token)->status, 400) << bad;
+    EXPECT_EQ(Get("/cloud/records/abc", "forged")->status, 401);
+    EXPECT_EQ(Put("/cloud/records/abc", "{}", "forged")->status, 401);
+    EXPECT_EQ(Get("/cloud/records/abc", SignIn("device")["token"])->status, 401)
+        << "a backend token is not a cloud token";
+}
+
+TEST_F(BackendRoutesTest, ARecordBelongsToTheUserWhoWroteItFirst)
+{
+    const std::string owner = CloudToken("owner");
+    const std::string other = CloudToken("other");
+    ASSERT_EQ(Put("/cloud/records/r", R"({"c":1})", owner)->status, 204);
+    EXPECT_EQ(Put("/cloud/records/r", R"({"c":9})", other)->status, 403);
+    EXPECT_EQ(Get("/cloud/records/r", owner)->body, R"({"c":1})") << "the refused write changed nothing";
+    EXPECT_EQ(Put("/cloud/records/r", R"({"c":2})", owner)->status, 204);
+}
+
+TEST_F(BackendRoutesTest, CloudUsersAndRecordsSurviveARestart)
+{
+    const std::string token = CloudToken("device");
+    ASSERT_EQ(Put("/cloud/records/r", R"({"c":5})", token)->status, 204);
+    Restart();
+    EXPECT_EQ(CloudToken("device"), token);
+    EXPECT_EQ(Get("/cloud/records/r", token)->body, R"({"c":5})");
+}
+
+TEST_F(BackendRoutesTest, TheCloudKnobsFailOrHoldARoute)
+{
+    const std::string token = CloudToken("device");
+    ASSERT_EQ(Post("/dev/fail", R"({"route":"/cloud/write","status":500})")->status, 204);
+    EXPECT_EQ(Put("/cloud/records/r", "{}", token)->status, 500);
+    EXPECT_EQ(Put("/cloud/records/r", "{}", token)->status, 204);
+
+    ASSERT_EQ(Post("/dev/stall", R"({"route":"/cloud/read","seconds":60})")->status, 204);
+    std::atomic<int> status{0};
+    std::thread reader([&] { status = Get("/cloud/records/r", token)->status; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(status.load(), 0) << "the read is held";
+    m_Backend->Stalls.ReleaseAll();
+    reader.join();
+    EXPECT_EQ(status.load(), 200);
+    for (const char* bad : {"{}", R"({"route":"/cloud/read","seconds":-1})"})
+        EXPECT_EQ(Post("/dev/stall", bad)->status, 400) << bad;
 }

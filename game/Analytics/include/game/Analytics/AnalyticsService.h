@@ -30,6 +30,16 @@ namespace Scripts::Runtime::Analytics
     {
     public:
         ENGINE_DECLARE_BASES(IAnalyticsService, Korvel::Framework::Core::IService, IAnalyticsEventProvider);
+
+        // The player's analytics identity: kept in the preference KorvIdPrefName, made once
+        // from the device identifier.
+        virtual std::string KorvId() = 0;
+        // Makes kvid the identity; the back-ends are told only when setBackends.
+        virtual void SetKorvId(const std::string& kvid, bool setBackends) = 0;
+        // The analytics session of this run.
+        virtual std::string GetSessionId() = 0;
+
+        static constexpr const char* KorvIdPrefName = "og_daat_rxLtxM";
     };
 
     // The analytics service. Its only backend on the desktop is the log: each event is one
@@ -47,9 +57,14 @@ namespace Scripts::Runtime::Analytics
         AnalyticsEvent Event(std::string name) override;
         // Events tracked before the backends exist are lost, as nothing could send them.
         void Send(const AnalyticsEvent& analyticsEvent) override;
+        std::string KorvId() override;
+        void SetKorvId(const std::string& kvid, bool setBackends) override;
+        std::string GetSessionId() override;
 
     private:
         const AppsFlyerSettings* m_AppsFlyerSettings;
+        std::string m_KorvId;
+        std::string m_SessionId;
         std::vector<std::unique_ptr<IAnalyticsBackend>> m_Backends;
     };
 

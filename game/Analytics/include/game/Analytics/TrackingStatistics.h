@@ -39,6 +39,7 @@ namespace Scripts::Runtime::Analytics
     struct TrackingStatistics
     {
         int32_t BattlesWon = 0;
+        int32_t BattlesLost = 0;
         int32_t UnitsUpgraded = 0;
         int32_t SpellsUpgraded = 0;
         int32_t UnitsKilled = 0;
@@ -93,6 +94,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Analytics
     using T = Scripts::Runtime::Analytics::TrackingStatistics;
     return Record<T>("TrackingStatistics")
         .Field("BattlesWon", &T::BattlesWon)
+        .Field("BattlesLost", &T::BattlesLost)
         .Field("UnitsUpgraded", &T::UnitsUpgraded)
         .Field("SpellsUpgraded", &T::SpellsUpgraded)
         .Field("UnitsKilled", &T::UnitsKilled)

@@ -24,7 +24,7 @@ namespace Scripts::Runtime::Firebase
     };
 
     // Analytics over the SDK, holding events back until the SDK is ready.
-    class ZelvanFirebaseAnalyticsService final : public Bridge::FirebaseAnalyticsService
+    class FirebaseAnalyticsServiceImpl final : public Bridge::FirebaseAnalyticsService
     {
     protected:
         Bridge::IFirebaseAnalyticsBridge* GetFirebaseBridge() override { return &m_Bridge; }

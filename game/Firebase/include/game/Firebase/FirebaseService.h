@@ -3,53 +3,151 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/FirebaseBridge/FirebaseServices.h"
 #include "framework/Persistence/IPersistentService.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Firebase/CloudRecord.h"
 #include "game/Firebase/IFirebaseDBService.h"
 
 #include <cstdint>
-#include <set>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace Engine::Platform
+{
+    class CloudAuth;
+    class CloudDatabase;
+} // namespace Engine::Platform
+
+namespace Scripts::Runtime::Boothstrap
+{
+    class IZelvanGameContext;
+}
 
 namespace Scripts::Runtime::Firebase
 {
-    // The cloud-save service: each key's text lives in the preferences store, and the keys
-    // written while a player is signed in are mirrored to the cloud database. On the desktop
-    // there is no cloud database: the mirrored keys are only counted, and an upload is a log
-    // line. The asynchronous forms complete at once, on the main thread.
+    class ICloudSaveFacts;
+
+    // The game's storage backend. Each key's JSON text lives in the preferences store; the keys
+    // written while the anonymous cloud user is signed in (and not marked local-only) are
+    // mirrored: a cloud write, at most once a minute, puts them all into the one record of the
+    // profile. At start, once the cloud SDK is ready, a record whose counter is higher than the
+    // local one replaces the local keys before any saved object loads.
+    //
+    // Until that start-up read has finished (and again after a clear) every write is ignored.
     class FirebaseService final : public Korvel::Framework::Persistence::IPersistentService,
                                   public Korvel::Framework::FirebaseBridge::FirebaseServices::IFirebaseService,
-                                  public IFirebaseDBService
+                                  public IFirebaseDBService,
+                                  public Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(FirebaseService, Korvel::Framework::Persistence::IPersistentService, IFirebaseDBService);
+        ENGINE_DECLARE_BASES(FirebaseService, Korvel::Framework::Persistence::IPersistentService, IFirebaseDBService,
+                             Boothstrap::IInitializableContext);
 
-        // The preferences key of the data id.
-        static constexpr const char* DataIdKey = "FirebaseService.DataId";
+        using UserData = Firebase::UserData;
+        using GameInfo = SignIn::GameInfo;
 
-        FirebaseService();
+        static constexpr int32_t DATA_VERSION = CloudRecord::DATA_VERSION;
+        static constexpr int32_t BUFFER_VERSION = CloudRecord::BUFFER_VERSION;
+        static constexpr int32_t PROFILE_VERSION = CloudRecord::PROFILE_VERSION;
+        // Minutes between two unforced cloud writes.
+        static constexpr int32_t SAVE_INTERVAL = 1;
 
+        static constexpr const char* DataCounterPrefName = "firebaseDataCounter_gvMygD";
+        static constexpr const char* DeviceIdPrefName = "firebaseDeviceId_gvMygD";
+        static constexpr const char* DataIdPrefName = "firebaseDataId_gvMygD";
+        static constexpr const char* SignInServicePrefName = "frbSignInSrv_gvMygD";
+        static constexpr const char* ForceClearFlagPrefName = "frbClrFlag_gvMygD";
+        static constexpr const char* ForceClearCounterPrefName = "frbClrCounter_gvMygD";
+        static constexpr const char* ForceClearSignedInPrefName = "frbClrSignedIn_gvMygD";
+        static constexpr const char* EverSignedInPrefName = "frbEverSignedIn_gvMygD";
+        // The analytics identity's preference, restored from a record's "kvid" only.
+        static constexpr const char* KorvIdPrefName = "og_daat_rxLtxM";
+
+        // Record waits, in milliseconds of real time.
+        static constexpr double ReadTimeoutMilliseconds = 15000;
+        static constexpr double ChildReadTimeoutMilliseconds = 10000;
+        static constexpr double WriteTimeoutMilliseconds = 10000;
+        static constexpr double ClearTimeoutMilliseconds = 6000;
+
+        // salt: the 16-character id salt.
+        FirebaseService(bool enableLogs, std::string salt);
+        ~FirebaseService() override;
+
+        // IInitializable of the plain game context: nothing to do.
         void Initialize(Korvel::Framework::Core::IGameContext& context) override;
+        // Takes the sign-in service of the linked provider and the record's facts.
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
+        bool Initialized() const { return m_Initialized; }
         bool IsInitialized() const { return m_Initialized; }
-        // The cloud database could be reached from now on; it stays local here.
+        // Starts the start-up read (nothing waits for it); Initialized is set at its end, also
+        // when a step of it failed (logged, read as no record).
         void OnFirebaseInitialised() override;
+        // The start-up read itself.
+        Engine::Task<> StartUpReadAsync();
+        // Without the cloud SDK: initialised at once, as if the cloud had no record.
+        void StartLocal();
 
-        // The player's data id (a stable id made once and kept in the preferences store).
-        const std::string& DataId();
+        // --- the profile ---
+        std::string DataId() const override;
+        void SetDataId(const std::string& value);
+        // The device's record id, made from the device identifier and kept.
+        std::string DeviceId() const;
+        int64_t DataCounter() const;
+        void SetDataCounter(int64_t value);
+        SignIn::SignInServiceType CurrentSignInServiceType() const;
+        void SetCurrentSignInServiceType(SignIn::SignInServiceType type);
+        bool ForceClearFlag() const;
+        int64_t ForceClearCounter() const;
+        bool ForceClearSignedIn() const;
+        bool EverSignedIn() const;
+        // The cloud user's id; none while no one is signed in.
+        std::optional<std::string> UserId() const;
+        bool LoggedIn() const;
 
-        // Counts one more data change and flushes the preferences store.
-        void WriteAllData();
-        // Uploads the mirrored keys.
-        Engine::Task<> WriteToServerAsync(bool force);
-        int32_t DataCounter() const { return m_DataCounter; }
-        // The local part of clearing the profile: forgets the keys to mirror, deletes every
-        // key of the preferences store but the identity values (the data id and the sign-in
-        // link), writes those back and saves the store. The key-value file "prefs.dat" is not
-        // touched.
-        void ClearLocalData();
-        const std::set<std::string>& MirroredKeys() const { return m_Mirrored; }
-        // No cloud database keeps an earlier profile here: none (the stand-in says so).
         std::optional<SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override;
+        void SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo> info);
+        SignIn::ISignInService* GetSignInService() const override { return m_SignInService; }
+        GameInfo GetCurrentGameInfo() const override;
+        bool IsLoggedOutAfterSignIn() const override;
 
+        // --- saving ---
+        // A save-all on pause or quit: the counter goes up and the store is flushed; no cloud write.
+        void WriteAllData();
+        void IncDataCounter();
+        Engine::Task<> WriteToServerAsync(bool force);
+        // The counter goes up and the store is flushed on every call; the record goes out when
+        // forced or when a minute has passed since the last write.
+        Engine::Task<> WriteAllDataAsync(bool force, std::string dataId);
+        std::string GetProfileJson(const std::string& dataId) const;
+        std::string GetZippedUserData() const;
+        const std::vector<std::string>& MirroredKeys() const { return m_DataKeys; }
+
+        // --- life cycle ---
+        // Pausing while the game does not run flushes the store (a running game saves itself).
+        Engine::Task<> OnPause(bool pauseStatus);
+        // Clears the profile's cloud records and every local key, keeping the counter for the
+        // next start; quits afterwards when asked.
+        Engine::Task<> Clear(bool quitApp);
+        Engine::Task<> ClearProfile(std::string profileId);
+
+        // --- cloud reads ---
+        // None when the record is missing, empty, its read failed or took over 15 s; faults when
+        // the record is not a record.
+        Engine::Task<std::optional<UserData>> LoadAllAsync(std::string dataId);
+        Engine::Task<std::optional<std::string>> LoadValueAsync(std::string dataId, std::string value);
+        // Writes a whole blob's keys into the store, then the counter, then flushes; a count of 0
+        // or a blob that is not whole changes nothing (logged). Never throws.
+        void ParseProfileAndFillToPrefs(const std::optional<UserData>& userData);
+        // Whether a key of a record may replace the local one: never the service's own keys,
+        // the snapshot switch, the analytics identity (restored through "kvid") or the account
+        // override.
+        static bool IsRestorable(const std::string& key);
+
+        std::string GetMd5(const std::string& text) const { return CloudRecord::GetMd5(m_Scr, text); }
+
+        // --- storage ---
         using IPersistentService::GetData;
         using IPersistentService::GetDataAsync;
         using IPersistentService::SaveData;
@@ -70,11 +168,24 @@ namespace Scripts::Runtime::Firebase
                                             const Korvel::Framework::Persistence::SerializedRecord& record) override;
 
     private:
-        void Write(const std::string& key, const std::string& value, bool localOnly);
+        void WriteDataAsync(const std::string& key, const std::string& data, bool localDataOnly);
+        Engine::Task<> CheckDataAfterGameStart(std::optional<UserData> serverUserData);
+        Engine::Task<bool> SignInAnonymouslyAsync();
 
         bool m_Initialized = false;
-        int32_t m_DataCounter = 0;
-        std::string m_DataId;
-        std::set<std::string> m_Mirrored;
+        // Real time (virtual in tests) of the last cloud write; none before the first.
+        std::optional<double> m_LastWriteTime;
+        mutable std::string m_DataId;
+        bool m_DebugLogs;
+        std::string m_Scr;
+        Engine::Platform::CloudAuth* m_FirebaseAuth = nullptr;
+        Engine::Platform::CloudDatabase* m_Database = nullptr;
+        std::vector<std::string> m_DataKeys;
+        Boothstrap::IZelvanGameContext* m_ZelvanGameContext = nullptr;
+        ICloudSaveFacts* m_Facts = nullptr;
+        SignIn::ISignInService* m_SignInService = nullptr;
+        std::optional<SignIn::SignInServiceProfileInfo> m_PreviousProfileInfo;
+        // False once the service is gone, for the reads and writes still under way.
+        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     };
 } // namespace Scripts::Runtime::Firebase

@@ -4,6 +4,7 @@
 #include "engine/reflect/Enum.h"
 #include "framework/Core/IService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/SignIn/GameInfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,11 +51,6 @@ namespace Scripts::Runtime::SignIn
         SignInServiceType OriginType = SignInServiceType::Default;
 
         std::string Origin() const;
-    };
-
-    // The cloud-save game summary shown beside a linked profile (filled by the cloud save).
-    struct GameInfo
-    {
     };
 
     struct SignInServiceProfileInfo

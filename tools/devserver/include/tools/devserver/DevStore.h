@@ -13,7 +13,8 @@ struct sqlite3;
 namespace DevServer
 {
     // The development server's backend data in one SQLite file: a player per device id, the
-    // players' tokens with their expiry, their profiles and the sessions they started. The
+    // players' tokens with their expiry, their profiles and the sessions they started, and the
+    // cloud save's users and records. The
     // routes' handlers run on worker threads, so the one connection sits behind a mutex.
     // Failures are std::runtime_error naming the file and SQLite's reason.
     class DevStore
@@ -48,6 +49,21 @@ namespace DevServer
 
         // The stored profile as JSON text; none for an unknown player.
         std::optional<std::string> Profile(const std::string& playerId);
+
+        struct CloudUser
+        {
+            std::string Uid;
+            std::string Token;
+        };
+
+        // The cloud save's anonymous user of a device: made on its first sign-in, the same uid
+        // and token ever after, so a re-installed game is the same user.
+        CloudUser CloudSignIn(const std::string& deviceId);
+        std::optional<std::string> CloudUserOfToken(const std::string& token);
+        // A cloud record's JSON text; none when nothing was written under the id.
+        std::optional<std::string> CloudRecord(const std::string& id);
+        // Replaces the record; false (and nothing written) when another user wrote it first.
+        bool WriteCloudRecord(const std::string& id, const std::string& uid, const std::string& json);
 
     private:
         explicit DevStore(const std::string& location, bool inMemory);

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/FailureSwitch.h"
+#include "tools/devserver/StallSwitch.h"
 
 #include <httplib.h>
 
@@ -15,13 +16,16 @@ namespace DevServer
     inline constexpr const char* LoopbackHost = "127.0.0.1";
     inline constexpr int DefaultPort = 8787;
 
-    // What the backend routes share: the store and the failure switch.
+    // What the backend routes share: the store and the failure and stall switches.
     struct Backend
     {
         explicit Backend(std::unique_ptr<DevStore> store) : Store(std::move(store)) {}
+        // Held requests go on, so the server can stop.
+        ~Backend() { Stalls.ReleaseAll(); }
 
         std::unique_ptr<DevStore> Store;
         FailureSwitch Failures;
+        StallSwitch Stalls;
     };
 
     // Adds a Date header to every answer; the game takes its server time from it.
@@ -40,6 +44,20 @@ namespace DevServer
     //       requests answer `status` (204); the profile route is named "/public/players".
     // Every route but the token route needs "Authorization: Bearer <valid token>", else 401.
     void RegisterBackendRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
+
+    // The cloud save's routes over the store:
+    //   POST /cloud/auth/anonymous {"deviceId"}: the device's anonymous user, the same uid and
+    //       token on every sign-in, {"uid","token"}; 400 without a device id;
+    //   GET /cloud/records/<id>: the record's JSON text, 404 when none was written;
+    //   GET /cloud/records/<id>/<key>: one child of the record as JSON, 404 when missing;
+    //   PUT /cloud/records/<id>: replaces the record with the body (a JSON object), 204; the
+    //       user who wrote a record first owns it and anyone else gets 403;
+    //   POST /dev/stall {"route","count","seconds"}: the route's next `count` (1) requests are
+    //       held for up to `seconds` (30) before they are answered.
+    // The failure switch names the routes "/cloud/auth", "/cloud/read" and "/cloud/write" (as
+    // does the stall switch). Every record route needs "Authorization: Bearer <cloud token>",
+    // else 401.
+    void RegisterCloudRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
 
     // Everything the development server answers, over the given backend.
     void RegisterAllRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);

@@ -1,0 +1,41 @@
+#include "game/Boothstrap/CloudSaveFacts.h"
+
+#include "engine/runtime/Application.h"
+#include "game/Analytics/AnalyticsService.h"
+#include "game/Analytics/IGameStatsTrackingService.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Player/IGameSessionService.h"
+
+namespace Scripts::Runtime::Boothstrap
+{
+    template <typename T> T* CloudSaveFacts::Find() const
+    {
+        return m_Context != nullptr ? m_Context->ServiceLocator().Get<T>() : nullptr;
+    }
+
+    std::string CloudSaveFacts::KorvId()
+    {
+        auto* analytics = Find<Analytics::IAnalyticsService>();
+        return analytics != nullptr ? analytics->KorvId() : std::string();
+    }
+
+    void CloudSaveFacts::SetKorvId(const std::string& kvid, bool setBackends)
+    {
+        if (auto* analytics = Find<Analytics::IAnalyticsService>())
+            analytics->SetKorvId(kvid, setBackends);
+    }
+
+    SignIn::GameInfo CloudSaveFacts::CurrentGameInfo()
+    {
+        SignIn::GameInfo info;
+        if (auto* progress = Find<Arena::IBattleProgressService>())
+            info.a = progress->ArenaRank();
+        if (auto* session = Find<Player::IGameSessionService>())
+            info.ls = session->Session().LastSessionEnded;
+        if (auto* stats = Find<Analytics::IGameStatsTrackingService>())
+            info.bp = static_cast<int64_t>(stats->GameStats().BattlesWon) + stats->GameStats().BattlesLost;
+        info.v = Engine::Application::Version();
+        return info;
+    }
+} // namespace Scripts::Runtime::Boothstrap
