@@ -71,6 +71,8 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
         runtime.RunFrames(30);
         ASSERT_NE(popup->OpponentArmy.Get(), nullptr);
         ASSERT_EQ(popup->OpponentArmy->Stacks().size(), 1u) << "the enemy's one stack of peasants";
+        ASSERT_NE(popup->OpponentArmyText.Get(), nullptr);
+        EXPECT_EQ(popup->OpponentArmyText->GetText().rfind("Peasant x", 0), 0u) << popup->OpponentArmyText->GetText();
         picture("map-prefight.png");
 
         Engine::Input::InputInjector input;
