@@ -1,5 +1,5 @@
 // links: zelvan_map zelvan_settings zelvan_firebase zelvan_testing engine_testing engine_storage engine_world2d
-// links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input
+// links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input zelvan_battle
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
 // through the map records, the fog, the detector and the scene root) while the hero walks
@@ -21,6 +21,7 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
+#include "game/Battle/MapBattleContent.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
@@ -73,6 +74,8 @@ namespace
                     Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             RegisterMapContent();
+            // The tutorial map's army is a battle object.
+            Scripts::Runtime::Battle::RegisterMapBattleContent();
             // The game's content files the camera with its fields; the bench only needs it there.
             Engine::SceneDocument::RegisterComponent<Engine::Render::Camera>(
                 "Camera", std::function<void(Engine::Render::Camera&, Engine::SceneFields&)>(

@@ -355,7 +355,7 @@ namespace Scripts::Runtime::Battle
     }
 
     std::shared_ptr<Core::CombatSetup> BattleService::CreateCombatSetup(
-        const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
+        const Runtime::Interaction::BattleSetup& setup, const Runtime::Interaction::HeroSetup& heroSetup,
         std::shared_ptr<Core::BattleEnvironmentSetup> battleArena)
     {
         EnsureReady();
@@ -369,7 +369,7 @@ namespace Scripts::Runtime::Battle
     }
 
     Engine::Task<std::shared_ptr<Core::CombatSetup>> BattleService::PrepareCombat(
-        const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
+        const Runtime::Interaction::BattleSetup& setup, const Runtime::Interaction::HeroSetup& heroSetup,
         std::shared_ptr<Core::BattleEnvironmentSetup> battleArena, std::shared_ptr<Core::BattleSourceData> battleSource)
     {
         EnsureReady();

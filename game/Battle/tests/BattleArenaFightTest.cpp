@@ -114,8 +114,8 @@ namespace
         {
             return Opponent;
         }
-        GeneratedOpponent CreateArmyOpponent(const Scripts::AI::Opponents::BattleSetup&,
-                                             const Scripts::AI::Opponents::HeroSetup&) override
+        GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
+                                             const Scripts::Runtime::Interaction::HeroSetup&) override
         {
             return Opponent;
         }

@@ -348,8 +348,8 @@ namespace
             {
                 return {};
             }
-            GeneratedOpponent CreateArmyOpponent(const Scripts::AI::Opponents::BattleSetup&,
-                                                 const Scripts::AI::Opponents::HeroSetup&) override
+            GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
+                                                 const Scripts::Runtime::Interaction::HeroSetup&) override
             {
                 return {};
             }

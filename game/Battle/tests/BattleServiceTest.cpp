@@ -54,8 +54,8 @@ namespace
         {
             return {};
         }
-        GeneratedOpponent CreateArmyOpponent(const Scripts::AI::Opponents::BattleSetup&,
-                                             const Scripts::AI::Opponents::HeroSetup&) override
+        GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
+                                             const Scripts::Runtime::Interaction::HeroSetup&) override
         {
             ++ArmyOpponents;
             return {};
@@ -210,7 +210,7 @@ namespace
         EXPECT_TRUE(m_Steps.Log.empty());
 
         m_Factory.OpponentName = "unset";
-        Scripts::AI::Opponents::BattleSetup authored;
+        Scripts::Runtime::Interaction::BattleSetup authored;
         authored.PossibleRewards = std::make_shared<Scripts::Runtime::Rewards::RewardsSetupCollection>();
         auto task = m_Service.PrepareCombat(authored, {}, m_Arena, std::make_shared<Core::MapSourceData>(1, 2));
         EXPECT_EQ(m_Factory.OpponentName, std::optional<std::string>(""));

@@ -152,14 +152,14 @@ namespace
         {
             return Engine::Task<>::CompletedTask();
         }
-        std::shared_ptr<CombatSetup> CreateCombatSetup(const Scripts::AI::Opponents::BattleSetup&,
-                                                       const Scripts::AI::Opponents::HeroSetup&,
+        std::shared_ptr<CombatSetup> CreateCombatSetup(const Scripts::Runtime::Interaction::BattleSetup&,
+                                                       const Scripts::Runtime::Interaction::HeroSetup&,
                                                        std::shared_ptr<BattleEnvironmentSetup>) override
         {
             return nullptr;
         }
-        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(const Scripts::AI::Opponents::BattleSetup&,
-                                                                 const Scripts::AI::Opponents::HeroSetup&,
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(const Scripts::Runtime::Interaction::BattleSetup&,
+                                                                 const Scripts::Runtime::Interaction::HeroSetup&,
                                                                  std::shared_ptr<BattleEnvironmentSetup>,
                                                                  std::shared_ptr<BattleSourceData>) override
         {

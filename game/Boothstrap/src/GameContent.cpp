@@ -18,6 +18,7 @@
 #include "framework/Settings/SettingsTypes.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
 #include "game/Analytics/AppsFlyerSettings.h"
+#include "game/Battle/MapBattleContent.h"
 #include "game/BattleHub/ScreenContent.h"
 #include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
@@ -349,6 +350,7 @@ namespace Scripts::Runtime::Boothstrap
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Map::RegisterMapContent();
+        Battle::RegisterMapBattleContent();
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();

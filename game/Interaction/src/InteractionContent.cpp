@@ -3,6 +3,8 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
+#include "game/Interaction/Behaviours/CardPickupBehaviour.h"
+#include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/DisableInteractionAfterBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
@@ -86,6 +88,25 @@ namespace Scripts::Runtime::Interaction
                     { chest.PickupChest = LoadAsset<Rewards::ZelvanRewardChest>(address, "PickupChest", "chest"); });
         }
 
+        // "m_PickableItemType": address of a pick-up item type; "m_Rewards": { "CardRewards": [
+        // { "CardReference": address, "Count": n } ] }.
+        void ReadCardPile(Behaviours::CardPickupBehaviour& pile, SceneFields& fields)
+        {
+            fields.Read("m_Rewards", pile.m_Rewards);
+            std::string address;
+            if (fields.Read("m_PickableItemType", address) && !address.empty())
+                fields.AfterReferences(
+                    [&pile, address] {
+                        pile.m_PickableItemType =
+                            LoadAsset<PickableItemType>(address, "m_PickableItemType", "pick-up item type");
+                    });
+        }
+
+        void ReadDelay(Behaviours::DelayInteractionBehaviour& delay, SceneFields& fields)
+        {
+            fields.Read("m_Delay", delay.m_Delay);
+        }
+
         void ReadCondition(Behaviours::ConditionalAfterBehaviour& step, SceneFields& fields)
         {
             fields.Read("m_Priority", step.m_Priority);
@@ -127,6 +148,8 @@ namespace Scripts::Runtime::Interaction
             "TriggerPickupEventPickupBehaviour", +[](Behaviours::TriggerPickupEventPickupBehaviour& pickup,
                                                      SceneFields& fields) { ReadPickup(pickup, fields); });
         Register<Behaviours::OpenChestBehaviour>("OpenChestBehaviour", &ReadChest);
+        Register<Behaviours::CardPickupBehaviour>("CardPickupBehaviour", &ReadCardPile);
+        Register<Behaviours::DelayInteractionBehaviour>("DelayInteractionBehaviour", &ReadDelay);
         Register<Behaviours::ExhaustObjectAfterBehaviour>("ExhaustObjectAfterBehaviour", &ReadExhaust);
         Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
         Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);

@@ -11,6 +11,7 @@
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/SwitchGraphicAfterBehaviour.h"
 #include "game/Interaction/Behaviours/TriggerVeyraActionAfterBehaviour.h"
+#include "game/Interaction/Behaviours/TutorialCastleReclaimedAfterBattleWon.h"
 #include "game/Interaction/IInteractableProgressData.h"
 #include "game/Interaction/InteractionResultsCollection.h"
 #include "game/Interaction/MapInteractableObject.h"
@@ -242,4 +243,53 @@ TEST_F(AfterStepsTest, SwitchGraphicShowsItsPictureOnUseAndOnLoad)
     Progress usedUp(false);
     swap->LoadProgress(usedUp, *Chest);
     EXPECT_EQ(Chest->GetGraphic(), swap->SwapGraphic);
+}
+
+TEST_F(AfterStepsTest, TheBeatenTutorialCastleGivesWayToItsReplacementAtTheBattleAndAtEveryLoad)
+{
+    for (const bool atLoad : {false, true})
+    {
+        SCOPED_TRACE(atLoad ? "at a load" : "at the battle");
+        Engine::SceneObject* castle = Engine::SceneObject::Create("Castle", Runtime.MainScene());
+        auto* castleObject = castle->AddComponent<MapInteractableObject>();
+        castleObject->m_Id = 1001;
+        Engine::SceneObject* reclaimed = Engine::SceneObject::Create("Reclaimed", Runtime.MainScene());
+        auto* replacement = reclaimed->AddComponent<MapInteractableObject>();
+        replacement->m_Id = 1002;
+        reclaimed->SetActive(false);
+        auto* step = castle->AddComponent<TutorialCastleReclaimedAfterBattleWon>();
+        step->TriggerCondition = InteractionCondition::BattleWon;
+        step->ReplacmenetObject = replacement;
+        const Engine::ObjectRef<Engine::SceneObject> castleRef(castle);
+
+        Progress stillThere(true);
+        step->LoadProgress(stillThere, *castleObject);
+        Runtime.RunFrames(1);
+        EXPECT_NE(castleRef.Get(), nullptr) << "an active castle stays";
+        EXPECT_FALSE(reclaimed->ActiveSelf());
+
+        if (atLoad)
+        {
+            Progress usedUp(false);
+            step->LoadProgress(usedUp, *castleObject);
+        }
+        else
+        {
+            auto lost = step->OnInteractionFinished(
+                InteractionResultsCollection(std::vector<std::shared_ptr<IInteractionResult>>{
+                    std::make_shared<BattleInteractionResult>(nullptr, false)}),
+                castleObject);
+            Runtime.Await(lost);
+            Runtime.RunFrames(1);
+            EXPECT_NE(castleRef.Get(), nullptr) << "a lost battle changes nothing";
+            auto won = step->OnInteractionFinished(
+                InteractionResultsCollection(std::vector<std::shared_ptr<IInteractionResult>>{
+                    std::make_shared<BattleInteractionResult>(nullptr, true)}),
+                castleObject);
+            Runtime.Await(won);
+        }
+        Runtime.RunFrames(1);
+        EXPECT_EQ(castleRef.Get(), nullptr);
+        EXPECT_TRUE(reclaimed->ActiveSelf());
+    }
 }

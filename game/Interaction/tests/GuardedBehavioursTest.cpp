@@ -66,11 +66,13 @@ namespace
             Revealed.push_back({center, size});
             return WorldMap;
         }
+        void MovePlayerToPosition(Engine::Vector3 position) override { Moved.push_back(position); }
 
         std::shared_ptr<Scripts::Runtime::Map::MapDefinition> Definition =
             std::make_shared<Scripts::Runtime::Map::MapDefinition>();
         bool WorldMap = true;
         std::vector<std::pair<Engine::Vector3, Engine::Vector2>> Revealed;
+        std::vector<Engine::Vector3> Moved;
     };
 
     class Tutorials final : public Scripts::Runtime::Tutorials::ITutorialManager

@@ -48,8 +48,8 @@ namespace Scripts::Runtime::Map::MapExtensions
             m_Data.Add(charges);
     }
 
-    void GlobalBuffWithCounterMapExtentsion::PreBattle(const AI::Opponents::BattleSetup&,
-                                                       const AI::Opponents::HeroSetup&,
+    void GlobalBuffWithCounterMapExtentsion::PreBattle(const Runtime::Interaction::BattleSetup&,
+                                                       const Runtime::Interaction::HeroSetup&,
                                                        Core::BattleEnvironmentSetup& enviroment)
     {
         if (!enviroment.Unitbuffs)
@@ -60,9 +60,9 @@ namespace Scripts::Runtime::Map::MapExtensions
             enviroment.Unitbuffs->insert(enviroment.Unitbuffs->end(), m_CounterBuff.begin(), m_CounterBuff.end());
     }
 
-    void GlobalBuffWithCounterMapExtentsion::PostBattle(const AI::Opponents::BattleSetup&,
-                                                        const AI::Opponents::HeroSetup&, Core::BattleEnvironmentSetup&,
-                                                        const Core::BattleResult* result)
+    void GlobalBuffWithCounterMapExtentsion::PostBattle(const Runtime::Interaction::BattleSetup&,
+                                                        const Runtime::Interaction::HeroSetup&,
+                                                        Core::BattleEnvironmentSetup&, const Core::BattleResult* result)
     {
         if (result != nullptr)
             m_Data.Use();

@@ -67,8 +67,8 @@ namespace Scripts::Runtime::Map::MapExtensions
             m_Data.Add(charges);
     }
 
-    void GlobalSpellWithCounterMapExtentsion::PreBattle(const AI::Opponents::BattleSetup&,
-                                                        const AI::Opponents::HeroSetup&,
+    void GlobalSpellWithCounterMapExtentsion::PreBattle(const Runtime::Interaction::BattleSetup&,
+                                                        const Runtime::Interaction::HeroSetup&,
                                                         Core::BattleEnvironmentSetup& enviroment)
     {
         if (m_Data.Count() > 0)
@@ -85,8 +85,8 @@ namespace Scripts::Runtime::Map::MapExtensions
         enviroment.EnvironmentSpellSetup = std::move(spell);
     }
 
-    void GlobalSpellWithCounterMapExtentsion::PostBattle(const AI::Opponents::BattleSetup&,
-                                                         const AI::Opponents::HeroSetup&,
+    void GlobalSpellWithCounterMapExtentsion::PostBattle(const Runtime::Interaction::BattleSetup&,
+                                                         const Runtime::Interaction::HeroSetup&,
                                                          Core::BattleEnvironmentSetup& enviroment,
                                                          const Core::BattleResult* result)
     {

@@ -79,8 +79,8 @@ namespace Scripts::Runtime::Map
         m_ActiveMapId = -1;
     }
 
-    void MapExtensionsService::PreBattle(const AI::Opponents::BattleSetup& battleSetup,
-                                         const AI::Opponents::HeroSetup& heroSetup,
+    void MapExtensionsService::PreBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                                         const Runtime::Interaction::HeroSetup& heroSetup,
                                          External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment)
     {
         const auto active = m_ActiveExtensions;
@@ -89,8 +89,8 @@ namespace Scripts::Runtime::Map
                 battle->PreBattle(battleSetup, heroSetup, enviroment);
     }
 
-    void MapExtensionsService::PostBattle(const AI::Opponents::BattleSetup& battleSetup,
-                                          const AI::Opponents::HeroSetup& heroSetup,
+    void MapExtensionsService::PostBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                                          const Runtime::Interaction::HeroSetup& heroSetup,
                                           External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
                                           const External_Assets::HexCombat::Scripts::Core::BattleResult* result)
     {

@@ -21,7 +21,8 @@ namespace Scripts::Runtime::Map::MapExtensions
         m_PerksService = context.ServiceLocator().Get<Adventure::IPerksService>();
     }
 
-    void PerksBuffMapExtension::PreBattle(const AI::Opponents::BattleSetup&, const AI::Opponents::HeroSetup&,
+    void PerksBuffMapExtension::PreBattle(const Runtime::Interaction::BattleSetup&,
+                                          const Runtime::Interaction::HeroSetup&,
                                           Core::BattleEnvironmentSetup& enviroment)
     {
         if (m_PerksService == nullptr)

@@ -9,9 +9,10 @@
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/HeroSetup.h"
 #include "game/Interaction/PickableItem.h"
 #include "game/Interaction/PickableItemType.h"
-#include "game/OpponentGeneration/MapBattleSetup.h"
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/MapDefinition.h"
@@ -86,8 +87,8 @@ namespace
         MapExtensionsRepository Repository{Context.Manager};
         std::shared_ptr<MapDefinition> Forest = MapWithId(3);
         std::shared_ptr<PickableItemType> Amulet = ItemKind(11);
-        Scripts::AI::Opponents::BattleSetup Setup;
-        Scripts::AI::Opponents::HeroSetup Hero;
+        Scripts::Runtime::Interaction::BattleSetup Setup;
+        Scripts::Runtime::Interaction::HeroSetup Hero;
     };
 
     class BuffKindTest : public MapExtensionKindsTest

@@ -3,8 +3,9 @@
 #include "framework/Core/Messages.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/HeroSetup.h"
 #include "game/Map/MapInstance.h"
-#include "game/OpponentGeneration/MapBattleSetup.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Testing/TestPersistenceContext.h"
 
@@ -55,12 +56,14 @@ namespace
         void DeInitialize() override { m_Journal.push_back(m_Name + " deinitialize"); }
         void Activate() override { m_Journal.push_back(m_Name + " activate"); }
         void Deactivate() override { m_Journal.push_back(m_Name + " deactivate"); }
-        void PreBattle(const Scripts::AI::Opponents::BattleSetup&, const Scripts::AI::Opponents::HeroSetup&,
+        void PreBattle(const Scripts::Runtime::Interaction::BattleSetup&,
+                       const Scripts::Runtime::Interaction::HeroSetup&,
                        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup&) override
         {
             m_Journal.push_back(m_Name + " pre");
         }
-        void PostBattle(const Scripts::AI::Opponents::BattleSetup&, const Scripts::AI::Opponents::HeroSetup&,
+        void PostBattle(const Scripts::Runtime::Interaction::BattleSetup&,
+                        const Scripts::Runtime::Interaction::HeroSetup&,
                         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup&,
                         const External_Assets::HexCombat::Scripts::Core::BattleResult* result) override
         {
@@ -116,8 +119,8 @@ namespace
         TestPersistenceContext Context;
         MapExtensionsService Service{nullptr};
         std::vector<std::string> Journal;
-        Scripts::AI::Opponents::BattleSetup Battle;
-        Scripts::AI::Opponents::HeroSetup Hero;
+        Scripts::Runtime::Interaction::BattleSetup Battle;
+        Scripts::Runtime::Interaction::HeroSetup Hero;
         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup Environment;
     };
 } // namespace

@@ -175,6 +175,7 @@ namespace Scripts::Screens::Popups
             SceneObject* army = SceneObject::Create("OpponentArmy", opponent);
             Stretch(army, {0.33f, 0.08f}, {0.97f, 0.74f});
             popup->OpponentArmy = army->AddComponent<Scripts::Runtime::Screens::ArmyPanel>();
+            popup->OpponentArmyText = Label(army, "Stacks", "", 20, {0, 0}, {1, 1});
             SceneObject* cover =
                 Box(opponent, "HiddenArmyOverlay", {0.03f, 0.08f}, {0.97f, 0.74f}, {0.1f, 0.1f, 0.14f, 1});
             Label(cover, "Label", "? ? ?", 40, {0, 0}, {1, 1}, {0.6f, 0.6f, 0.7f, 1});

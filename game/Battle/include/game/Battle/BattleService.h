@@ -87,12 +87,12 @@ namespace Scripts::Runtime::Battle
         void CloseCombat(const BattleResult& result) override;
         Engine::Task<> CloseCombatAndShowResult(std::shared_ptr<BattleResult> result) override;
         // Side 1 is the nameless army of the map's set-up.
-        std::shared_ptr<CombatSetup> CreateCombatSetup(const AI::Opponents::BattleSetup& setup,
-                                                       const AI::Opponents::HeroSetup& heroSetup,
+        std::shared_ptr<CombatSetup> CreateCombatSetup(const Runtime::Interaction::BattleSetup& setup,
+                                                       const Runtime::Interaction::HeroSetup& heroSetup,
                                                        std::shared_ptr<BattleEnvironmentSetup> battleArena) override;
         // The opponent's army is shown in the popup.
         Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(
-            const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
+            const Runtime::Interaction::BattleSetup& setup, const Runtime::Interaction::HeroSetup& heroSetup,
             std::shared_ptr<BattleEnvironmentSetup> battleArena,
             std::shared_ptr<BattleSourceData> battleSource) override;
         Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(

@@ -8,8 +8,9 @@
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/CombatSetup.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/HeroSetup.h"
 #include "game/OpponentGeneration/GeneratedOpponent.h"
-#include "game/OpponentGeneration/MapBattleSetup.h"
 #include "game/Rewards/IRewardsTarget.h"
 
 #include <memory>
@@ -45,12 +46,12 @@ namespace Scripts::Runtime::Battle
         // Ends when the player dismisses the result popup.
         virtual Engine::Task<> CloseCombatAndShowResult(std::shared_ptr<BattleResult> result) = 0;
         // A map battle without the pre-fight popup.
-        virtual std::shared_ptr<CombatSetup> CreateCombatSetup(const AI::Opponents::BattleSetup& setup,
-                                                               const AI::Opponents::HeroSetup& heroSetup,
+        virtual std::shared_ptr<CombatSetup> CreateCombatSetup(const Runtime::Interaction::BattleSetup& setup,
+                                                               const Runtime::Interaction::HeroSetup& heroSetup,
                                                                std::shared_ptr<BattleEnvironmentSetup> battleArena) = 0;
         // Through the pre-fight popup; null when the player backs out.
         virtual Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(
-            const AI::Opponents::BattleSetup& setup, const AI::Opponents::HeroSetup& heroSetup,
+            const Runtime::Interaction::BattleSetup& setup, const Runtime::Interaction::HeroSetup& heroSetup,
             std::shared_ptr<BattleEnvironmentSetup> battleArena, std::shared_ptr<BattleSourceData> battleSource) = 0;
         virtual Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(
             const AI::Opponents::GeneratedOpponent& opponent, std::shared_ptr<BattleEnvironmentSetup> battleArena,

@@ -24,5 +24,7 @@ namespace Scripts::Runtime::Interaction
         // Uncovers the fog of a box of the world map; false (nothing done) when the loaded map is
         // not the world map.
         virtual bool RevealArea(Engine::Vector3 center, Engine::Vector2 size) = 0;
+        // Puts the hero at the position at once (a beaten hero back at a checkpoint).
+        virtual void MovePlayerToPosition(Engine::Vector3 position) = 0;
     };
 } // namespace Scripts::Runtime::Interaction

@@ -57,7 +57,6 @@ namespace Scripts::Runtime::Map
         virtual MapStateSequence GetMaps(const std::vector<MapDefinition*>& settings, int32_t newMapUnlock) = 0;
         virtual MapState GetMap(int32_t id) = 0;
         virtual Settings::MapSettingsCollection* GetMapCollection(int32_t mapId) const = 0;
-        virtual void MovePlayerToPosition(Engine::Vector3 position) = 0;
         virtual void MovePlayerToOrigin() = 0;
         virtual bool IsPlayerInWater() const = 0;
         // Saves the loaded map's record.

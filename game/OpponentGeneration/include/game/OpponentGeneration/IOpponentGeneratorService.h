@@ -6,8 +6,9 @@
 #include "framework/Core/Randomization/IRandom.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/HeroSetup.h"
 #include "game/OpponentGeneration/GeneratedOpponent.h"
-#include "game/OpponentGeneration/MapBattleSetup.h"
 #include "game/OpponentGeneration/OpponentArchetype.h"
 
 #include <cstdint>
@@ -16,6 +17,10 @@
 
 namespace Scripts::AI::Opponents
 {
+    using Runtime::Interaction::BattleSetup;
+    using Runtime::Interaction::HeroSetup;
+    using Runtime::Interaction::UnitSetup;
+
     // A request for a timed-event opponent.
     struct OpponentGenerationSetup
     {

@@ -21,7 +21,7 @@ namespace Scripts::Testing
         void DeInitialize() override {}
         void OnUpdate() override {}
         int32_t LoadedMapId() const override { return Loaded; }
-        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return nullptr; }
+        Scripts::Runtime::Map::MapInstance* CurrentMap() const override { return Current; }
         Scripts::Runtime::Map::IWorldMap* LoadedMap() const override { return World; }
         Engine::Task<void> LoadMapAsync(Scripts::Runtime::Map::MapLoadSetup setup, Engine::CancellationToken) override
         {
@@ -52,22 +52,28 @@ namespace Scripts::Testing
             return state;
         }
         Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
-        void MovePlayerToPosition(Engine::Vector3) override {}
+        void MovePlayerToPosition(Engine::Vector3 position) override { Moved.push_back(position); }
         void MovePlayerToOrigin() override {}
         bool IsPlayerInWater() const override { return false; }
         void SetIsPlayerInWater(bool) override {}
         bool IsMovementRestricted() const override { return Restricted; }
         bool IsVipGate(int32_t) const override { return false; }
         Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
-        const Scripts::Runtime::Map::MapDefinition* CurrentMapDefinition() const override { return nullptr; }
+        const Scripts::Runtime::Map::MapDefinition* CurrentMapDefinition() const override
+        {
+            return Current != nullptr ? Current->Definition() : nullptr;
+        }
         bool IsWorldMapLoaded() const override { return false; }
         bool RevealArea(Engine::Vector3, Engine::Vector2) override { return false; }
 
         int32_t Loaded = -1;
+        // The loaded map a test hands out; none by default.
+        Scripts::Runtime::Map::MapInstance* Current = nullptr;
         Scripts::Runtime::Map::IWorldMap* World = nullptr;
         bool Restricted = false;
         std::map<int32_t, Scripts::Runtime::Map::Data::MapData> Data;
         std::vector<std::string> Log;
+        std::vector<Engine::Vector3> Moved;
 
     private:
         static Scripts::Runtime::Map::MapStateSequence Nothing()

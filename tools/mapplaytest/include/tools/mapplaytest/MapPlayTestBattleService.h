@@ -20,14 +20,14 @@ namespace Scripts::Editor::ZelvanGeodrift
         Engine::Task<> ProcessBattleRewards(std::shared_ptr<BattleResult>) override { co_return; }
         void CloseCombat(const BattleResult&) override {}
         Engine::Task<> CloseCombatAndShowResult(std::shared_ptr<BattleResult>) override { co_return; }
-        std::shared_ptr<CombatSetup> CreateCombatSetup(const Scripts::AI::Opponents::BattleSetup&,
-                                                       const Scripts::AI::Opponents::HeroSetup&,
+        std::shared_ptr<CombatSetup> CreateCombatSetup(const Scripts::Runtime::Interaction::BattleSetup&,
+                                                       const Scripts::Runtime::Interaction::HeroSetup&,
                                                        std::shared_ptr<BattleEnvironmentSetup>) override
         {
             return std::make_shared<CombatSetup>();
         }
-        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(const Scripts::AI::Opponents::BattleSetup&,
-                                                                 const Scripts::AI::Opponents::HeroSetup&,
+        Engine::Task<std::shared_ptr<CombatSetup>> PrepareCombat(const Scripts::Runtime::Interaction::BattleSetup&,
+                                                                 const Scripts::Runtime::Interaction::HeroSetup&,
                                                                  std::shared_ptr<BattleEnvironmentSetup>,
                                                                  std::shared_ptr<BattleSourceData>) override
         {

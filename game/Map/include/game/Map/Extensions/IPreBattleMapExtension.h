@@ -2,11 +2,11 @@
 
 #include "engine/core/TypeInfo.h"
 
-namespace Scripts::AI::Opponents
+namespace Scripts::Runtime::Interaction
 {
     struct BattleSetup;
     struct HeroSetup;
-} // namespace Scripts::AI::Opponents
+} // namespace Scripts::Runtime::Interaction
 namespace External_Assets::HexCombat::Scripts::Core
 {
     struct BattleEnvironmentSetup;
@@ -23,11 +23,12 @@ namespace Scripts::Runtime::Map
         ENGINE_DECLARE_BASES(IPreBattleMapExtension);
         virtual ~IPreBattleMapExtension() = default;
 
-        virtual void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+        virtual void PreBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                               const Runtime::Interaction::HeroSetup& heroSetup,
                                External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) = 0;
         // result is null when the battle was called off before it started.
-        virtual void PostBattle(const AI::Opponents::BattleSetup& battleSetup,
-                                const AI::Opponents::HeroSetup& heroSetup,
+        virtual void PostBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                                const Runtime::Interaction::HeroSetup& heroSetup,
                                 External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
                                 const External_Assets::HexCombat::Scripts::Core::BattleResult* result) = 0;
     };

@@ -35,9 +35,11 @@ namespace Scripts::Runtime::Map
         void DeInitialize() override;
         void OnStart() override;
 
-        void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+        void PreBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                       const Runtime::Interaction::HeroSetup& heroSetup,
                        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) override;
-        void PostBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+        void PostBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                        const Runtime::Interaction::HeroSetup& heroSetup,
                         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
                         const External_Assets::HexCombat::Scripts::Core::BattleResult* result) override;
 

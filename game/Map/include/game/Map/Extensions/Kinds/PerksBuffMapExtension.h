@@ -33,9 +33,10 @@ namespace Scripts::Runtime::Map::MapExtensions
         void Deactivate() override {}
         // One buff per perk for the player's units of the perk's faction; the value rounds
         // half to even.
-        void PreBattle(const AI::Opponents::BattleSetup& battleSetup, const AI::Opponents::HeroSetup& heroSetup,
+        void PreBattle(const Runtime::Interaction::BattleSetup& battleSetup,
+                       const Runtime::Interaction::HeroSetup& heroSetup,
                        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment) override;
-        void PostBattle(const AI::Opponents::BattleSetup&, const AI::Opponents::HeroSetup&,
+        void PostBattle(const Runtime::Interaction::BattleSetup&, const Runtime::Interaction::HeroSetup&,
                         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup&,
                         const External_Assets::HexCombat::Scripts::Core::BattleResult*) override
         {

@@ -1,0 +1,132 @@
+#include "AppTestSupport.h"
+
+#include "game/Combat/GameResult.h"
+#include "game/Interaction/IMapInteractable.h"
+#include "game/Map/Interactables/IMapInteractables.h"
+#include "game/Screens/ArmyPanel.h"
+
+using namespace AppTests;
+
+namespace
+{
+    namespace Map = Scripts::Runtime::Map;
+
+    constexpr int32_t ArmyId = 1;
+
+    Engine::SceneObject* MapObject(Map::IWorldMap& map, int32_t id)
+    {
+        auto* root = dynamic_cast<Engine::Component*>(&map);
+        for (auto* object :
+             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
+            if (object->Id() == id)
+                return object->MonoObject()->Owner();
+        return nullptr;
+    }
+
+    bool Active(const Map::Data::MapData& record, int32_t id)
+    {
+        return std::find(record.ActiveInteractables.begin(), record.ActiveInteractables.end(), id) !=
+               record.ActiveInteractables.end();
+    }
+} // namespace
+
+// A first run taps the enemy army of the tutorial map: the hero walks to it, the pre-fight
+// popup shows the enemy's stack, the fight button starts the battle, auto-fight plays it to its
+// end, and the result popup's close brings the map back without the beaten army, which stays gone
+// after a restart. The pictures are map-prefight.png and map-battle-won.png.
+TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGoneAfterARestart)
+{
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Screens::Popups::PreFightPopup;
+    using Scripts::UI::CombatScreen::CombatScreen;
+    InProcessOutside outside;
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        auto& pipeline = *game.pipeline;
+        Engine::Random::InitState(20261229);
+        Map::IMapService* maps = nullptr;
+        Map::CameraControl* rig = nullptr;
+        ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
+        runtime.RunFrames(10);
+        Map::IWorldMap& map = *maps->LoadedMap();
+        Engine::SceneObject* army = MapObject(map, ArmyId);
+        ASSERT_NE(army, nullptr);
+        const Engine::ObjectRef<Engine::SceneObject> armyRef(army);
+        const auto picture = [&](const std::string& name)
+        {
+            pipeline.SetScreenshotPath(Engine::Testing::ScreenshotPath(name));
+            runtime.RunFrames(1);
+            EXPECT_TRUE(pipeline.WriteScreenshot()) << name;
+            pipeline.SetScreenshotPath("");
+        };
+
+        const Engine::Vector3 at = map.MapCamera()->WorldToScreenPoint(army->GetTransform()->Position());
+        InjectedPointer{runtime, {}}.Click({at.x, at.y});
+        ZelvanScreenHolder* holder = nullptr;
+        PreFightPopup* popup = WaitForTop<PreFightPopup>(runtime, holder, std::chrono::seconds(30));
+        ASSERT_NE(popup, nullptr) << "the hero reaches the army and the pre-fight popup shows";
+        runtime.RunFrames(30);
+        ASSERT_NE(popup->OpponentArmy.Get(), nullptr);
+        ASSERT_EQ(popup->OpponentArmy->Stacks().size(), 1u) << "the enemy's one stack of peasants";
+        ASSERT_NE(popup->OpponentArmyText.Get(), nullptr);
+        EXPECT_EQ(popup->OpponentArmyText->GetText().rfind("Peasant x", 0), 0u) << popup->OpponentArmyText->GetText();
+        picture("map-prefight.png");
+
+        Engine::Input::InputInjector input;
+        auto* fight =
+            popup->FightButton()->Owner()->ActiveInHierarchy() ? popup->FightButton() : popup->FightAnywayButton();
+        Click(runtime, input, fight->Owner());
+        CombatScreen* combat = nullptr;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                combat = SettledTop<CombatScreen>(holder);
+                return combat != nullptr && combat->CombatRunning();
+            },
+            std::chrono::seconds(60)));
+        runtime.RunFrames(30);
+        // A first-time player's auto-fight is hidden (it opens past the fourth arena): the test
+        // switches it on as the toggle would.
+        combat->GameSettings->AutoFightTogle->SetIsOn(true);
+        EXPECT_TRUE(combat->GameSettings->AutoFightTogle->IsOn());
+
+        CombatFinishedPopup* result = WaitForTop<CombatFinishedPopup>(runtime, holder, std::chrono::seconds(300));
+        ASSERT_NE(result, nullptr) << "auto-fight plays the battle to its end";
+        runtime.RunFrames(30);
+        ASSERT_TRUE(result->Statistics().PlayerOneResult != nullptr && result->Statistics().PlayerOneResult->Win)
+            << "the tutorial's peasants are beaten";
+        Engine::SceneObject* close = CloseButtonOf(*result);
+        ASSERT_NE(close, nullptr);
+        Click(runtime, input, close);
+        ASSERT_TRUE(runtime.RunUntil([&]
+                                     { return SettledTop<MapScreen>(holder) != nullptr && armyRef.Get() == nullptr; },
+                                     std::chrono::seconds(30)))
+            << "back on the map, the army gone";
+        runtime.RunFrames(30);
+        picture("map-battle-won.png");
+
+        auto* records = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                            ->ServiceLocator()
+                            .Get<Map::Data::IMapDataManager>();
+        ASSERT_NE(records, nullptr);
+        const Map::Data::MapData* record = records->LoadMap(1);
+        ASSERT_NE(record, nullptr);
+        EXPECT_FALSE(Active(*record, ArmyId));
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    // The next start, on the same data.
+    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+    Korvel::Framework::Core::Messages::Reset();
+    outside.prefs.Reopen();
+    InProcessGame game;
+    Map::IMapService* maps = nullptr;
+    Map::CameraControl* rig = nullptr;
+    ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
+    game.runtime.RunFrames(10);
+    EXPECT_EQ(MapObject(*maps->LoadedMap(), ArmyId), nullptr) << "the beaten army stays gone";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}

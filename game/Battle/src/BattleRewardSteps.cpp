@@ -1,0 +1,87 @@
+#include "game/Adventure/IAdventureService.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/Battle/BattleResult.h"
+#include "game/Battle/CardRewardAfterBattleWon.h"
+#include "game/Battle/ChestRewardForBattleWon.h"
+#include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/IInteractionMap.h"
+#include "game/Interaction/InteractionResultsCollection.h"
+#include "game/Settings/MapDefinition.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Scripts::Runtime::Interaction::Behaviours
+{
+    namespace
+    {
+        // The result of a won battle among the interaction's results, or null.
+        External_Assets::HexCombat::Scripts::Core::BattleResult* WonBattle(const InteractionResultsCollection& results)
+        {
+            const auto battle = results.Get<BattleInteractionResult>();
+            if (battle == nullptr || battle->Result == nullptr || !battle->BattleWon())
+                return nullptr;
+            return battle->Result.get();
+        }
+    } // namespace
+
+    Engine::Task<> CurrencyRewardsForBattleFinishedBehaviour::OnInteractionFinished(
+        const InteractionResultsCollection& resultsCollection, IInteractable*)
+    {
+        if (auto* won = WonBattle(resultsCollection); won != nullptr && !m_Rewards.Rewards.empty())
+            won->RewardsObtained.AddRewards(m_Rewards);
+        co_return;
+    }
+
+    Engine::Task<> CardRewardAfterBattleWon::OnInteractionFinished(
+        const InteractionResultsCollection& resultsCollection, IInteractable*)
+    {
+        if (auto* won = WonBattle(resultsCollection); won != nullptr && !m_Rewards.CardRewards.empty())
+            won->RewardsObtained.AddRewards(m_Rewards);
+        co_return;
+    }
+
+    void ChestRewardForBattleWon::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_MapService = locator.Get<IInteractionMap>();
+        m_BattleProgresService = locator.Get<Arena::IBattleProgressService>();
+        m_AdventureService = locator.Get<Adventure::IAdventureService>();
+    }
+
+    int32_t ChestRewardForBattleWon::RewardRank() const
+    {
+        switch (m_RewardRankSource)
+        {
+        case RankRewardSource::MapRank:
+        {
+            const Map::MapDefinition* map = m_MapService != nullptr ? m_MapService->CurrentMapDefinition() : nullptr;
+            return map != nullptr ? map->MapRank : 0;
+        }
+        case RankRewardSource::ArenaRank:
+            if (m_BattleProgresService == nullptr)
+                throw std::logic_error(
+                    "IBattleProgressService is not registered: the chest cannot read the arena rank.");
+            return m_BattleProgresService->MaxArenaReached();
+        case RankRewardSource::AdventureRank:
+            if (m_AdventureService == nullptr)
+                throw std::logic_error(
+                    "IAdventureService is not registered: the chest cannot read the adventure rank.");
+            return m_AdventureService->GetAdventureRank();
+        }
+        throw std::invalid_argument("m_RewardRankSource: " + std::to_string(static_cast<int32_t>(m_RewardRankSource)) +
+                                    " is no RankRewardSource");
+    }
+
+    Engine::Task<> ChestRewardForBattleWon::OnInteractionFinished(const InteractionResultsCollection& resultsCollection,
+                                                                  IInteractable*)
+    {
+        // Set before adding: the result keeps a copy, which must carry the rank.
+        m_Rewards.Rank = RewardRank();
+        if (auto* won = WonBattle(resultsCollection); won != nullptr && m_Rewards.ChestReward.IsSet())
+            won->RewardsObtained.AddRewards(m_Rewards);
+        co_return;
+    }
+} // namespace Scripts::Runtime::Interaction::Behaviours
