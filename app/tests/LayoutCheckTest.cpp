@@ -4,6 +4,7 @@
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/ScreenSettings.h"
@@ -20,6 +21,7 @@ namespace
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+    using Scripts::Runtime::Screens::Popups::QuestsPopup;
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
@@ -107,11 +109,22 @@ namespace
                  tour.Back();
                  return OwnerOf(tour.WaitForTop<GenericZelvanPopup>());
              }},
-            {"CardManagmentScreen",
+            {"QuestsPopup",
              [](Tour& tour)
              {
                  if (auto* leave = SettledTop<GenericZelvanPopup>(tour.Holder))
                      tour.Tap(leave->NoButton->Owner());
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->QuestButton->Owner());
+                 return OwnerOf(tour.WaitForTop<QuestsPopup>());
+             }},
+            {"CardManagmentScreen",
+             [](Tour& tour)
+             {
+                 if (SettledTop<QuestsPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(QuestsPopup::ID);
                  auto* hub = tour.WaitForTop<BattleScreen>();
                  Engine::SceneObject* tab =
                      hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;

@@ -26,10 +26,11 @@ namespace Scripts::Runtime::Quests
 
     void DailyGoalPrefab::ShowReward(std::shared_ptr<Engine::Render::Sprite> icon, const std::string* amount)
     {
+        // A reward kind without a picture shows its amount alone rather than a blank box.
         if (auto* image = RewardIcon.Get())
         {
+            image->Owner()->SetActive(icon != nullptr);
             image->SetSprite(std::move(icon));
-            image->Owner()->SetActive(true);
         }
         if (auto* text = RewardCountText.Get())
         {

@@ -1,11 +1,13 @@
 #include "QuestFixtures.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/MetaRewards/RangeRewardPreview.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/MetaRewards/RewardType.h"
 #include "game/Quests/QuestSystemPanel.h"
 #include "game/Rewards/IZelvanRewardService.h"
@@ -156,6 +158,10 @@ namespace QuestTests
     {
         m_Set.Goals = {Quest(1, false, Engine::Vector2Int{4, 4}), Quest(2, false, Engine::Vector2Int{1, 1})};
         m_Set.Goals[1]->Goal->ShowAsChest = true;
+        auto chestType = Engine::DataAsset::Create<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>();
+        chestType->Icon =
+            std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::CreatePlaceholder("Chest", 8, 8));
+        m_Chests[1]->Chest->Type = chestType;
         auto* panel = Panel();
         panel->MainGoal = Row("Main", panel->Owner());
         panel->OnStart();
@@ -164,6 +170,7 @@ namespace QuestTests
         EXPECT_EQ(panel->MainGoal->Shown()->Id(), 1);
         EXPECT_EQ(SceneOrder(*panel), (std::vector<int32_t>{2}));
         EXPECT_TRUE(panel->Goals[1]->RewardIcon->Owner()->ActiveSelf());
+        EXPECT_EQ(panel->Goals[1]->RewardIcon->GetSprite(), chestType->Icon->Sprite());
         EXPECT_FALSE(panel->Goals[1]->RewardCountText->Owner()->ActiveSelf());
     }
 

@@ -58,11 +58,11 @@ namespace Scripts::Runtime::Screens::Popups
             row->BarLabel = countAnimation;
 
             Engine::UI::Image* icon =
-                TemplateBox(back->Owner(), "RewardIcon", {0.74f, 0.35f}, {0.86f, 0.92f}, Engine::Color::White());
+                TemplateBox(back->Owner(), "RewardIcon", {0.72f, 0.38f}, {0.8f, 0.92f}, Engine::Color::White());
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
             row->RewardIcon = icon;
-            row->RewardCountText = TemplateLabel(back->Owner(), "RewardCount", "", 22, {0.86f, 0.35f}, {0.98f, 0.92f});
+            row->RewardCountText = TemplateLabel(back->Owner(), "RewardCount", "", 22, {0.8f, 0.38f}, {0.99f, 0.92f});
             row->RewardCountText->SetColor(Gold);
 
             Engine::UI::Button* claim =
