@@ -1,5 +1,6 @@
 // links: zelvan_map zelvan_settings zelvan_firebase zelvan_testing engine_testing engine_storage engine_world2d
 // links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input zelvan_battle
+// links: zelvan_interaction zelvan_boothstrap
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
 // through the map records, the fog, the detector and the scene root) while the hero walks
@@ -7,28 +8,40 @@
 // per frame. Prints the microseconds per frame of the tick ("us_per_frame") and, beside it, of
 // the whole frame with the store's commit ("frame_us"). MapFrameToBareFrame draws the map too,
 // at 540 x 960 on the software renderer, and prints the whole frame against a bare frame.
+// CulledMapFrame draws a map of many objects with the culler and the same map with every object
+// shown, in turn, and prints the culled frame as a ratio to the unculled one, with the number of
+// objects the culler left shown.
 
 #include "BareFrame.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/TemporaryFolder.h"
+#include "engine/world2d/Collider2D.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
-#include "game/Battle/MapBattleContent.h"
+#include "game/Boothstrap/GameContent.h"
 #include "game/Input/VeyraInputService.h"
+#include "game/Interaction/MapInteractableObject.h"
+#include "game/Interaction/MapInteractableObjectVisual.h"
+#include "game/Map/Culling/InteractableObjectsMapCuller.h"
+#include "game/Map/Culling/MapCulling.h"
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Testing/FakeGameContext.h"
 #include "game/Testing/TestPersistenceContext.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +52,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -73,13 +87,9 @@ namespace
                 Pipeline = std::make_unique<Engine::Render::RenderPipeline>(
                     Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
-            RegisterMapContent();
-            // The tutorial map's army is a battle object.
-            Scripts::Runtime::Battle::RegisterMapBattleContent();
-            // The game's content files the camera with its fields; the bench only needs it there.
-            Engine::SceneDocument::RegisterComponent<Engine::Render::Camera>(
-                "Camera", std::function<void(Engine::Render::Camera&, Engine::SceneFields&)>(
-                              [](Engine::Render::Camera&, Engine::SceneFields&) {}));
+            // The tutorial map holds chests, an army and the game's other objects: the game's
+            // whole content registry reads it.
+            Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::SceneDocument::RegisterScenes(Runtime->Scenes(), ZELVAN_CONTENT_DIR);
             Folder.Path = DataFolderFiles.Path().string();
             Tutorial.Id = 0;
@@ -99,6 +109,7 @@ namespace
         ~LoadedMap()
         {
             Service.DeInitialize();
+            Scripts::Runtime::Boothstrap::ResetGameContent();
             Korvel::Framework::Addressables::AddressableManager::Reset();
             Engine::Screen::Reset();
         }
@@ -167,4 +178,120 @@ namespace
         state.counters["draw calls"] = static_cast<double>(map.Pipeline->LastDrawCalls());
     }
     BENCHMARK(MapFrameToBareFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->Apply(Bench::NineRuns);
+
+    // 40 x 40 map objects three units apart, each a sprite in a visual of its own, under a map
+    // camera that pans across them; the culler sees to it that only the few in view are drawn.
+    struct CrowdedMap
+    {
+        static constexpr int Side = 40;
+        static constexpr float Spacing = 3;
+
+        CrowdedMap() : Pipeline(Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}))
+        {
+            Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Map camera");
+            Camera = cameraObject->AddComponent<Engine::Render::Camera>();
+            Camera->SetOrthographicSize(5);
+            Culler = cameraObject->AddComponent<Scripts::Runtime::Map::InteractableObjectsMapCuller>();
+            Culler->m_ViewCamera = Camera;
+            Culler->m_CullingCameraMargin = {2, 2};
+            const auto sprite = Engine::Render::Sprite::CreatePlaceholder("Chest", 100, 100);
+            std::vector<Scripts::Runtime::Interaction::IMapInteractable*> objects;
+            for (int x = 0; x < Side; ++x)
+                for (int y = 0; y < Side; ++y)
+                {
+                    Engine::SceneObject* object = Engine::SceneObject::Create("Object");
+                    object->GetTransform()->SetPosition({x * Spacing, y * Spacing, 0});
+                    auto* box = object->AddComponent<Engine::World2D::BoxCollider2D>();
+                    Engine::SceneObject* visual = Engine::SceneObject::Create("Visual");
+                    visual->GetTransform()->SetParent(object->GetTransform());
+                    visual->AddComponent<Scripts::Runtime::Interaction::MapInteractableObjectVisual>();
+                    visual->AddComponent<Engine::Render::SpriteRenderer>()->SetSprite(sprite);
+                    objects.push_back(object->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>());
+                    auto* culling = object->AddComponent<Scripts::Runtime::Map::MapCulling>();
+                    culling->m_OccupiedSpace = box;
+                    culling->Initialize(Context);
+                    Cullables.push_back(culling);
+                }
+            Culler->Begin(objects, nullptr);
+            Runtime.RunFrames(1);
+        }
+
+        // Pans the camera a step, back and forth along the map's diagonal, and draws a frame.
+        void Frame()
+        {
+            m_At += 0.05f * m_Direction;
+            if (m_At > (Side - 1) * Spacing || m_At < 0)
+                m_Direction = -m_Direction;
+            Camera->Owner()->GetTransform()->SetPosition({m_At, m_At, -10});
+            Runtime.RunFrames(1);
+        }
+
+        size_t ShownCount() const
+        {
+            size_t shown = 0;
+            for (const auto* culling : Cullables)
+                shown += culling->Visible() ? 1 : 0;
+            return shown;
+        }
+
+        // Off, every object is shown and stays so; on, the next frame's pass hides the ones
+        // out of view (that frame is not timed).
+        void SetCulling(bool on)
+        {
+            Culler->SetEnabled(on);
+            if (!on)
+                for (auto* culling : Cullables)
+                    culling->SetVisible(true);
+            else
+                Frame();
+        }
+
+        Engine::Testing::HeadlessRuntime Runtime;
+        Engine::Render::RenderPipeline Pipeline;
+        Scripts::Testing::FakeGameContext Context;
+        Engine::Render::Camera* Camera = nullptr;
+        Scripts::Runtime::Map::InteractableObjectsMapCuller* Culler = nullptr;
+        std::vector<Scripts::Runtime::Map::MapCulling*> Cullables;
+
+    private:
+        float m_At = 0;
+        float m_Direction = 1;
+    };
+
+    // Rounds of ten frames each way, switching untimed, so both see the same load.
+    void CulledMapFrame(benchmark::State& state)
+    {
+        using Clock = std::chrono::steady_clock;
+        constexpr int FramesPerRound = 10;
+        CrowdedMap map;
+        double culledSeconds = 0, unculledSeconds = 0;
+        size_t shownWhenCulled = 0;
+        int64_t rounds = 0;
+        for (auto _ : state)
+        {
+            state.PauseTiming();
+            map.SetCulling(true);
+            state.ResumeTiming();
+            auto start = Clock::now();
+            for (int i = 0; i < FramesPerRound; ++i)
+                map.Frame();
+            culledSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+            shownWhenCulled = map.ShownCount();
+            state.PauseTiming();
+            map.SetCulling(false);
+            state.ResumeTiming();
+            start = Clock::now();
+            for (int i = 0; i < FramesPerRound; ++i)
+                map.Frame();
+            unculledSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+            ++rounds;
+        }
+        const double frames = static_cast<double>(rounds * FramesPerRound);
+        state.counters["culled_ms"] = frames > 0 ? culledSeconds * 1e3 / frames : 0;
+        state.counters["unculled_ms"] = frames > 0 ? unculledSeconds * 1e3 / frames : 0;
+        state.counters["ratio"] = unculledSeconds > 0 ? culledSeconds / unculledSeconds : 0.0;
+        state.counters["objects"] = static_cast<double>(map.Cullables.size());
+        state.counters["shown when culled"] = static_cast<double>(shownWhenCulled);
+    }
+    BENCHMARK(CulledMapFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->Apply(Bench::NineRuns);
 } // namespace
