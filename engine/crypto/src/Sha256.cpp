@@ -1,6 +1,6 @@
 #include "engine/crypto/Sha256.h"
 
-#include <openssl/evp.h>
+#include "OneShotDigest.h"
 
 #include <memory>
 
@@ -8,24 +8,11 @@ namespace Engine::Crypto
 {
     Sha256::Digest Sha256::Hash(ByteView data)
     {
-        Digest digest{};
-        unsigned int length = 0;
-        if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
-            length != digest.size())
-            throw CryptoError("SHA-256 failed");
-        return digest;
+        return detail::OneShotDigest<32>(data, EVP_sha256(), "SHA-256");
     }
 
     std::string Sha256::Hex(const Digest& digest)
     {
-        static constexpr char digits[] = "0123456789abcdef";
-        std::string text;
-        text.reserve(digest.size() * 2);
-        for (uint8_t byte : digest)
-        {
-            text += digits[byte >> 4];
-            text += digits[byte & 0x0F];
-        }
-        return text;
+        return detail::LowerHex(digest);
     }
 } // namespace Engine::Crypto
