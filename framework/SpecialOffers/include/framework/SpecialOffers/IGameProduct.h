@@ -2,8 +2,7 @@
 
 namespace Korvel::Framework::Shop
 {
-    // Something the shop sells, as an offer hands it out. Its price, events and purchase come
-    // with the shop's products.
+    // Something the shop sells, as an offer hands it out; an offer only holds and passes it on.
     class IGameProduct
     {
     public:

@@ -11,7 +11,7 @@
 namespace Korvel::Framework::Shop::SpecialOffers
 {
     // One timed offer. Update recomputes RemainingTime; the offer is expired once that is
-    // negative. Its graphics come with the offer classes.
+    // negative.
     class ISpecialOffer
     {
     public:
