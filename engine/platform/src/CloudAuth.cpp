@@ -109,11 +109,37 @@ namespace Engine::Platform
                 throw std::runtime_error("cloud sign-in: the answer has no uid and token");
             impl->User = CloudUser{answer["uid"].get<std::string>(), answer["token"].get<std::string>()};
         }
+
+        Task<> Link(CloudAuth::Impl* impl, CloudAccountLink link)
+        {
+            if (impl->Client.BaseAddress().empty())
+                throw std::runtime_error("cloud link: no cloud address is set");
+            if (!impl->User)
+                throw std::runtime_error("cloud link: nobody is signed in to the cloud");
+            Net::HttpRequest request;
+            request.Method = "POST";
+            request.Url = "/cloud/link";
+            request.ContentType = "application/json";
+            request.Headers.push_back({"Authorization", "Bearer " + impl->User->Token});
+            request.Body = nlohmann::json{{"provider", link.Provider},
+                                          {"userId", link.UserId},
+                                          {"profileId", link.ProfileId},
+                                          {"credential", link.Credential}}
+                               .dump();
+            const Net::HttpResponse response = co_await impl->Client.Send(std::move(request));
+            if (response.StatusCode != 204)
+                throw std::runtime_error("cloud link: answered " + std::to_string(response.StatusCode));
+        }
     } // namespace
 
     Task<> CloudAuth::SignInAnonymouslyAsync(std::string deviceId)
     {
         return SignIn(m_Impl.get(), std::move(deviceId));
+    }
+
+    Task<> CloudAuth::LinkAccountAsync(CloudAccountLink link)
+    {
+        return Link(m_Impl.get(), std::move(link));
     }
 
     const std::optional<CloudUser>& CloudAuth::CurrentUser() const

@@ -16,6 +16,7 @@
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/CloudProfiles/CloudProfileHost.h"
 #include "game/Commands/CommandService.h"
 #include "game/Competitions/LeaderboardHelper.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
@@ -64,6 +65,7 @@ namespace Scripts::Runtime::Boothstrap
         Runtime::Commands::CommandService Commands;
         Arena::BattleProgressService BattleProgress;
         CloudSaveFacts CloudFacts;
+        CloudProfiles::CloudProfileHost CloudHost;
         Player::UnitsHealthTimersSystem UnitsHealth;
         Input::VeyraInputService Input;
         Map::VeyraPersistentDataPathProvider DataPath;
@@ -145,6 +147,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(owned->Backend.get()),
             Descriptor(&owned->GameplayRewards),
         };
+        services.push_back(Descriptor(&owned->CloudHost));
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {
             auto asset = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Engine::Object>(&reference);

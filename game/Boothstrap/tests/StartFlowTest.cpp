@@ -134,7 +134,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
             "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "GameplayRewardService", "ShopCardOffersService",
+            "FirebaseService", "BackendService", "GameplayRewardService", "CloudProfileHost", "ShopCardOffersService",
             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
             "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",

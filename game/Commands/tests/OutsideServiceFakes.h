@@ -59,8 +59,17 @@ namespace CommandsTesting
         {
             return Previous;
         }
+        void SetPreviousProfileInfo(std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo>) override
+        {
+            Previous.reset();
+        }
         std::string DataId() const override { return "data-id"; }
         Scripts::Runtime::SignIn::ISignInService* GetSignInService() const override { return nullptr; }
+        Engine::Task<> LinkWithSignInService(Scripts::Runtime::SignIn::ISignInService&, std::string) override
+        {
+            return Engine::Task<>::CompletedTask();
+        }
+        Engine::Task<> UnLinkFromSignInService() override { return Engine::Task<>::CompletedTask(); }
         Scripts::Runtime::SignIn::GameInfo GetCurrentGameInfo() const override { return {}; }
         bool IsLoggedOutAfterSignIn() const override { return false; }
     };

@@ -6,14 +6,18 @@
 #include "engine/platform/CloudAuth.h"
 #include "engine/platform/CloudDatabase.h"
 #include "engine/platform/Device.h"
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/DateTime.h"
+#include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Storage/LocalPrefs.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
+#include "game/Events/ChannelId.h"
+#include "game/Firebase/ICloudProfileHost.h"
 #include "game/Firebase/ICloudSaveFacts.h"
 #include "game/Firebase/JsonBuilder.h"
 #include "game/SignIn/PlayerIdentityService.h"
@@ -240,7 +244,12 @@ namespace Scripts::Runtime::Firebase
         return m_PreviousProfileInfo;
     }
 
-    void FirebaseService::SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo> info)
+    void FirebaseService::SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo>)
+    {
+        m_PreviousProfileInfo.reset();
+    }
+
+    void FirebaseService::HoldPreviousProfileInfo(SignIn::SignInServiceProfileInfo info)
     {
         m_PreviousProfileInfo = std::move(info);
     }
@@ -418,7 +427,7 @@ namespace Scripts::Runtime::Firebase
             if (summary && !summary->empty())
             {
                 info.GameInfo = SignIn::GameInfo(*summary);
-                m_PreviousProfileInfo = std::move(info);
+                HoldPreviousProfileInfo(std::move(info));
             }
         }
         ParseProfileAndFillToPrefs(serverUserData);
@@ -426,12 +435,26 @@ namespace Scripts::Runtime::Firebase
 
     Engine::Task<std::optional<UserData>> FirebaseService::LoadAllAsync(std::string dataId)
     {
+        return ReadRecordAsync(std::move(dataId), false);
+    }
+
+    Engine::Task<std::optional<UserData>> FirebaseService::ReadRecordAsync(std::string dataId, bool failuresThrow)
+    {
         if (m_Database == nullptr)
+        {
+            if (failuresThrow)
+                throw std::runtime_error("cloud save: there is no cloud database to read " + dataId + " from");
             co_return std::nullopt;
+        }
         const Engine::Task<std::optional<std::string>> read = m_Database->GetRecordAsync(dataId);
         co_await Engine::WhenAny(Settled(read), Engine::DelayRealtime(ReadTimeoutMilliseconds));
         if (!CheckTaskCompletion(read, "read"))
+        {
+            if (failuresThrow)
+                throw std::runtime_error("cloud save: the record " + dataId + " could not be read: " +
+                                         (read.IsCompleted() ? What(read.Exception()) : "no answer in time"));
             co_return std::nullopt;
+        }
         const std::optional<std::string> text = read.Result();
         if (!text || text->empty())
             co_return std::nullopt;
@@ -562,8 +585,270 @@ namespace Scripts::Runtime::Firebase
             if (state == nullptr || !state->GameRunning())
                 Prefs::Save();
         }
-        // On resume the cross-device check of linked profiles comes with account linking.
-        co_return;
+        else
+            co_await CheckNewerProfileOnResume();
+    }
+
+    Engine::Task<> FirebaseService::CheckNewerProfileOnResume()
+    {
+        SignIn::ISignInService* service = m_SignInService;
+        if (!LoggedIn() || service == nullptr || !service->IsLoggedIn() ||
+            service->Type() == SignInServiceType::Default)
+            co_return;
+        const std::shared_ptr<bool> alive = m_Alive;
+        const std::optional<UserData> record = co_await LoadAllAsync(DataId());
+        if (!*alive || !record || record->Counter() == 0 || record->Counter() <= DataCounter())
+            co_return;
+        if (!HasLoadableData(*record))
+        {
+            Log().Error("cloud save: the account's newer copy cannot be read, the running game stays");
+            co_return;
+        }
+        const int64_t newCounter =
+            static_cast<int64_t>(std::max(static_cast<float>(DataCounter()), static_cast<float>(record->Counter())));
+        const std::string summary = SignIn::GameInfo(record->Info()).GetGameInfoDesc();
+        ICloudProfileHost* host = Host();
+        if (host == nullptr || !host->CanShowPopups())
+            co_return;
+        const std::string provider(Engine::Reflect::EnumName(service->Type()).value_or(""));
+        const std::string notice = "\nNew " + provider +
+                                   " account data detected, the game will restart now...\n\n<size=36>" + summary +
+                                   "</size>";
+        co_await host->ShowNotice("Info", notice);
+        if (!*alive)
+            co_return;
+        LoadProfileToPrefsAndRestartGame(*record, newCounter);
+    }
+
+    // --- provider accounts ---
+
+    ICloudProfileHost* FirebaseService::Host() const
+    {
+        return m_ZelvanGameContext != nullptr ? m_ZelvanGameContext->ServiceLocator().Get<ICloudProfileHost>()
+                                              : nullptr;
+    }
+
+    std::string FirebaseService::CurrentKorvId() const
+    {
+        return m_Facts != nullptr ? m_Facts->KorvId() : std::string();
+    }
+
+    void FirebaseService::SetKorvId(const std::string& korvId)
+    {
+        if (m_Facts != nullptr)
+            m_Facts->SetKorvId(korvId, true);
+    }
+
+    Engine::Task<> FirebaseService::LinkWithSignInService(SignIn::ISignInService& service, std::string userId)
+    {
+        Prefs::SetInt(EverSignedInPrefName, 1);
+        const std::string fromKorvId = CurrentKorvId();
+        if (m_FirebaseAuth == nullptr || !LoggedIn())
+            throw std::runtime_error("cloud save: the account cannot be linked while nobody is signed in to the cloud");
+        const std::shared_ptr<bool> alive = m_Alive;
+        // The cloud lets this session reach the account's record only once it holds the link.
+        Engine::Platform::CloudAccountLink link;
+        link.Provider = static_cast<int>(service.Type());
+        link.UserId = userId;
+        link.ProfileId = GetMd5(userId);
+        link.Credential = service.Credential();
+        co_await m_FirebaseAuth->LinkAccountAsync(std::move(link));
+        if (!*alive)
+            co_return;
+        std::optional<UserData> record = co_await GetOrWriteSignInServiceProfile(service, userId);
+        if (!*alive)
+            co_return;
+        if (record)
+            co_await AskUserToChooseProfile(service, userId, std::move(*record));
+        else
+            FireAnalyticsMessages(CurrentSignInServiceType(), SignIn::SignInServiceAction::Login, fromKorvId,
+                                  CurrentKorvId(), SignInServiceType::Default);
+    }
+
+    Engine::Task<std::optional<UserData>> FirebaseService::GetOrWriteSignInServiceProfile(
+        SignIn::ISignInService& service, std::string userId)
+    {
+        const std::string profileId = GetMd5(userId);
+        const std::shared_ptr<bool> alive = m_Alive;
+        // A read that failed or took too long says nothing about the account's copy, so it
+        // faults the link rather than letting the current data overwrite that copy.
+        std::optional<UserData> record = co_await ReadRecordAsync(profileId, true);
+        if (!*alive)
+            co_return std::nullopt;
+        if (record && record->Counter() > 0)
+            co_return record;
+        co_await WriteSignInfoToDeviceProfile(DataId(), service, userId, CurrentKorvId());
+        if (!*alive)
+            co_return std::nullopt;
+        SwitchToSignInService(service, profileId);
+        co_await WriteAllDataAsync(true, DataId());
+        co_return std::nullopt;
+    }
+
+    Engine::Task<> FirebaseService::WriteSignInfoToDeviceProfile(std::string dataId, SignIn::ISignInService& service,
+                                                                 std::string userId, std::string korvId)
+    {
+        HoldPreviousProfileInfo(SignIn::SignInServiceProfileInfo{service.Type(), GetMd5(userId), {}});
+        SetKorvId(korvId);
+        const std::shared_ptr<bool> alive = m_Alive;
+        co_await WriteAllDataAsync(true, std::move(dataId));
+        if (*alive)
+            m_PreviousProfileInfo.reset();
+    }
+
+    Engine::Task<> FirebaseService::AskUserToChooseProfile(SignIn::ISignInService& service, std::string userId,
+                                                           UserData signInServiceData)
+    {
+        const std::string currentId = DataId();
+        const std::string currentKorvId = CurrentKorvId();
+        // Single precision, as the stored counters are.
+        const int64_t newCounter = static_cast<int64_t>(
+            std::max(static_cast<float>(DataCounter()), static_cast<float>(signInServiceData.Counter())));
+        const std::string newDesc = SignIn::GameInfo(signInServiceData.Info()).GetGameInfoDesc();
+        const std::string currentDesc = GetCurrentGameInfo().GetGameInfoDesc();
+        const std::string serviceKorvId = signInServiceData.KorvId();
+
+        const auto load = std::make_shared<bool>(false);
+        const std::shared_ptr<bool> alive = m_Alive;
+        std::function<void()> loadAction = [load] { *load = true; };
+        std::function<void()> keepAction = [] {};
+        co_await ShowAskDialog(newDesc, currentDesc, std::move(loadAction), std::move(keepAction));
+        if (!*alive)
+            co_return;
+        const std::string profileId = GetMd5(userId);
+        if (*load)
+        {
+            // Checked before anything changes: a copy that cannot be loaded must not cost the
+            // running game its data.
+            if (!HasLoadableData(signInServiceData))
+                throw std::runtime_error("cloud save: the account's copy cannot be read, the running game stays");
+            const bool ownIdentity = !serviceKorvId.empty();
+            const std::string newKorvId = ownIdentity ? serviceKorvId : currentKorvId;
+            const SignInServiceType origin = ownIdentity ? service.Type() : SignInServiceType::Default;
+            co_await WriteSignInfoToDeviceProfile(currentId, service, userId, newKorvId);
+            if (!*alive)
+                co_return;
+            FireAnalyticsMessages(service.Type(), SignIn::SignInServiceAction::Login, currentKorvId, newKorvId, origin);
+            LoadProfileFromSingInService(service, signInServiceData, newCounter, profileId, newKorvId);
+            co_return;
+        }
+        co_await WriteSignInfoToDeviceProfile(currentId, service, userId, currentKorvId);
+        if (!*alive)
+            co_return;
+        SwitchToSignInService(service, profileId);
+        FireAnalyticsMessages(service.Type(), SignIn::SignInServiceAction::Login, currentKorvId, CurrentKorvId(),
+                              SignInServiceType::Default);
+        co_await StayWithCurrentProfile(newCounter);
+    }
+
+    Engine::Task<> FirebaseService::ShowAskDialog(std::string newProfileDesc, std::string currentProfileDesc,
+                                                  std::function<void()> loadAction, std::function<void()> keepAction)
+    {
+        ICloudProfileHost* host = Host();
+        if (host == nullptr || !host->CanShowPopups())
+            throw std::logic_error("cloud save: there is no screen stack to ask which copy to keep");
+        ProfileScreenData data;
+        data.NewProfileDesc = std::move(newProfileDesc);
+        data.CurrentProfileDesc = std::move(currentProfileDesc);
+        data.LoadAction = std::move(loadAction);
+        data.KeepAction = std::move(keepAction);
+        co_await host->ShowProfileChoice(std::move(data));
+    }
+
+    void FirebaseService::SwitchToSignInService(SignIn::ISignInService& service, const std::string& newDataId)
+    {
+        m_SignInService = &service;
+        SetDataId(newDataId);
+        SetCurrentSignInServiceType(service.Type());
+    }
+
+    bool FirebaseService::HasLoadableData(const UserData& userData)
+    {
+        try
+        {
+            const std::optional<CloudRecord::Entries> entries = CloudRecord::ReadBlob(userData.Data());
+            return entries && !entries->empty();
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
+    }
+
+    void FirebaseService::LoadProfileFromSingInService(SignIn::ISignInService& service, const UserData& userData,
+                                                       int64_t newDataCounter, const std::string& newDataId,
+                                                       const std::string& newKorvId)
+    {
+        if (!HasLoadableData(userData))
+            throw std::runtime_error("cloud save: the account's copy cannot be read, the running game stays");
+        Prefs::DeleteKey(ArmyDetailsKey);
+        ParseProfileAndFillToPrefs(userData);
+        if (newDataCounter >= 0)
+        {
+            SetDataCounter(newDataCounter);
+            Prefs::Save();
+        }
+        SetKorvId(newKorvId);
+        SwitchToSignInService(service, newDataId);
+        m_Initialized = false;
+        if (ICloudProfileHost* host = Host())
+            host->RestartGame();
+    }
+
+    void FirebaseService::LoadProfileToPrefsAndRestartGame(const UserData& userData, int64_t newDataCounter)
+    {
+        ParseProfileAndFillToPrefs(userData);
+        if (newDataCounter >= 0)
+        {
+            SetDataCounter(newDataCounter);
+            Prefs::Save();
+        }
+        m_Initialized = false;
+        if (ICloudProfileHost* host = Host())
+            host->RestartGame();
+    }
+
+    Engine::Task<> FirebaseService::StayWithCurrentProfile(int64_t newDataCounter)
+    {
+        SetDataCounter(newDataCounter);
+        co_await WriteAllDataAsync(true, DataId());
+    }
+
+    Engine::Task<> FirebaseService::UnLinkFromSignInService()
+    {
+        if (m_Database != nullptr)
+            m_Database->CancelQueuedWrites();
+        const std::string korvId = CurrentKorvId();
+        const SignInServiceType type = CurrentSignInServiceType();
+        FireAnalyticsMessages(type, SignIn::SignInServiceAction::Logout, korvId, korvId, type);
+        SetDataId(std::string());
+        SetCurrentSignInServiceType(SignInServiceType::Default);
+        m_SignInService = m_ZelvanGameContext != nullptr
+                              ? m_ZelvanGameContext->ServiceLocator().Get<SignIn::IDefaultSignService>()
+                              : nullptr;
+        co_await WriteAllDataAsync(true, DataId());
+    }
+
+    void FirebaseService::FireAnalyticsMessages(SignInServiceType type, SignIn::SignInServiceAction action,
+                                                const std::string& fromKorvId, const std::string& toKorvId,
+                                                SignInServiceType originType)
+    {
+        using Events::ChannelId;
+        using Korvel::Framework::Core::Messages;
+        SignIn::SignInServiceInfo info{type, action, fromKorvId, toKorvId};
+        Messages::Publish(ChannelId::SIGN_IN_SERVICE, &info);
+        if (fromKorvId != toKorvId)
+        {
+            SignIn::KorvIdChangeInfo change;
+            static_cast<SignIn::SignInServiceInfo&>(change) = info;
+            change.OriginType = originType;
+            Messages::Publish(ChannelId::KORV_ID_CHANGED, &change);
+        }
+    }
+
+    void FirebaseService::QuitGame()
+    {
+        Engine::Application::RequestQuit();
     }
 
     Engine::Task<> FirebaseService::Clear(bool quitApp)

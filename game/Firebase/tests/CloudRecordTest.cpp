@@ -37,6 +37,7 @@ namespace
         void Login(LoggedIn) override {}
         void Logout() override {}
         void SetLinked() override {}
+        std::string Credential() const override { return "token"; }
     };
 
     class Facts final : public Scripts::Runtime::Firebase::ICloudSaveFacts
@@ -112,7 +113,7 @@ TEST(CloudRecordTest, TheRecordsKeysComeInTheirFixedOrderWithAndWithoutTheSignIn
     linked.DependencyManager().Register(
         Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&facebook));
     service.Initialize(linked);
-    service.SetPreviousProfileInfo(SignIn::SignInServiceProfileInfo{SignIn::SignInServiceType::Apple, "prev", {}});
+    service.HoldPreviousProfileInfo(SignIn::SignInServiceProfileInfo{SignIn::SignInServiceType::Apple, "prev", {}});
     const std::string signedIn = service.GetProfileJson("");
     EXPECT_EQ(KeysOf(signedIn), (std::vector<std::string>{"c", "d", "t", "p", "sn", "snp", "snid", "gi", "v"}))
         << "no id for an empty record id, no kvid without the facts: " << signedIn;

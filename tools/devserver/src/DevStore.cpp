@@ -82,6 +82,7 @@ namespace DevServer
                 const unsigned char* text = sqlite3_column_text(m_Statement, column);
                 return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
             }
+            int64_t Number(int column) const { return sqlite3_column_int64(m_Statement, column); }
 
         private:
             [[noreturn]] void Fail(const char* what) const
@@ -139,6 +140,11 @@ namespace DevServer
                 " device_id TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, token TEXT NOT NULL UNIQUE)");
         Execute("CREATE TABLE IF NOT EXISTS cloud_records ("
                 " id TEXT PRIMARY KEY, owner TEXT NOT NULL, value TEXT NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS cloud_accounts ("
+                " profile_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, user_id TEXT NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS cloud_links ("
+                " uid TEXT NOT NULL, profile_id TEXT NOT NULL REFERENCES cloud_accounts(profile_id),"
+                " PRIMARY KEY (uid, profile_id))");
     }
 
     DevStore::~DevStore()
@@ -267,9 +273,60 @@ namespace DevServer
         return find.Text(0);
     }
 
+    std::optional<bool> DevStore::LinkedLocked(const std::string& id, const std::string& uid)
+    {
+        {
+            Statement account(m_Db, "SELECT 1 FROM cloud_accounts WHERE profile_id = ?", m_Location);
+            account.Bind(1, id);
+            if (!account.Step())
+                return std::nullopt;
+        }
+        Statement link(m_Db, "SELECT 1 FROM cloud_links WHERE uid = ? AND profile_id = ?", m_Location);
+        link.Bind(1, uid).Bind(2, id);
+        return link.Step();
+    }
+
+    DevStore::LinkResult DevStore::LinkCloudAccount(const std::string& uid, const std::string& profileId, int provider,
+                                                    const std::string& userId)
+    {
+        std::lock_guard lock(m_Mutex);
+        {
+            Statement find(m_Db, "SELECT provider, user_id FROM cloud_accounts WHERE profile_id = ?", m_Location);
+            find.Bind(1, profileId);
+            if (find.Step())
+            {
+                if (find.Number(0) != provider || find.Text(1) != userId)
+                    return LinkResult::AnotherAccount;
+            }
+            else
+            {
+                Statement bind(m_Db, "INSERT INTO cloud_accounts (profile_id, provider, user_id) VALUES (?, ?, ?)",
+                               m_Location);
+                bind.Bind(1, profileId).Bind(2, static_cast<int64_t>(provider)).Bind(3, userId);
+                bind.Step();
+            }
+        }
+        Statement link(m_Db, "INSERT OR IGNORE INTO cloud_links (uid, profile_id) VALUES (?, ?)", m_Location);
+        link.Bind(1, uid).Bind(2, profileId);
+        link.Step();
+        return LinkResult::Linked;
+    }
+
+    bool DevStore::MayReadCloudRecord(const std::string& id, const std::string& uid)
+    {
+        std::lock_guard lock(m_Mutex);
+        return LinkedLocked(id, uid).value_or(true);
+    }
+
     bool DevStore::WriteCloudRecord(const std::string& id, const std::string& uid, const std::string& json)
     {
         std::lock_guard lock(m_Mutex);
+        if (const std::optional<bool> linked = LinkedLocked(id, uid))
+        {
+            if (!*linked)
+                return false;
+        }
+        else
         {
             Statement find(m_Db, "SELECT owner FROM cloud_records WHERE id = ?", m_Location);
             find.Bind(1, id);

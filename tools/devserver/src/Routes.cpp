@@ -121,6 +121,11 @@ namespace DevServer
             };
         }
 
+        void RefuseUnlinked(httplib::Response& res)
+        {
+            AnswerError(res, 403, "the session has not linked this record's account");
+        }
+
         std::optional<std::string> TextMember(const nlohmann::json& body, const char* key)
         {
             if (!body.is_object() || !body.contains(key) || !body[key].is_string())
@@ -219,8 +224,13 @@ namespace DevServer
                     });
         server.Get(R"(/cloud/records/([^/]+))",
                    CloudGuarded(backend, "/cloud/read",
-                                [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
+                                [backend](const httplib::Request& req, httplib::Response& res, const std::string& uid)
                                 {
+                                    if (!backend->Store->MayReadCloudRecord(req.matches[1], uid))
+                                    {
+                                        RefuseUnlinked(res);
+                                        return;
+                                    }
                                     const std::optional<std::string> record =
                                         backend->Store->CloudRecord(req.matches[1]);
                                     if (!record)
@@ -232,8 +242,13 @@ namespace DevServer
                                 }));
         server.Get(R"(/cloud/records/([^/]+)/([^/]+))",
                    CloudGuarded(backend, "/cloud/read",
-                                [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
+                                [backend](const httplib::Request& req, httplib::Response& res, const std::string& uid)
                                 {
+                                    if (!backend->Store->MayReadCloudRecord(req.matches[1], uid))
+                                    {
+                                        RefuseUnlinked(res);
+                                        return;
+                                    }
                                     const std::optional<std::string> record =
                                         backend->Store->CloudRecord(req.matches[1]);
                                     const nlohmann::json value =
@@ -258,11 +273,51 @@ namespace DevServer
                                     }
                                     if (!backend->Store->WriteCloudRecord(req.matches[1], uid, req.body))
                                     {
-                                        AnswerError(res, 403, "the record belongs to another user");
+                                        if (backend->Store->MayReadCloudRecord(req.matches[1], uid))
+                                            AnswerError(res, 403, "the record belongs to another user");
+                                        else
+                                            RefuseUnlinked(res);
                                         return;
                                     }
                                     res.status = 204;
                                 }));
+        server.Post("/cloud/link",
+                    CloudGuarded(backend, "/cloud/link",
+                                 [backend](const httplib::Request& req, httplib::Response& res, const std::string& uid)
+                                 {
+                                     const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+                                     const std::optional<std::string> userId = TextMember(body, "userId");
+                                     const std::optional<std::string> profileId = TextMember(body, "profileId");
+                                     const std::optional<std::string> credential = TextMember(body, "credential");
+                                     const int provider = body.is_object() && body.contains("provider") &&
+                                                                  body["provider"].is_number_integer()
+                                                              ? body["provider"].get<int>()
+                                                              : 0;
+                                     if ((provider != 1 && provider != 2) || !userId || userId->empty() || !profileId ||
+                                         profileId->empty())
+                                     {
+                                         AnswerError(res, 400, "provider (1 or 2), userId and profileId are required");
+                                         return;
+                                     }
+                                     if (!credential || credential->empty())
+                                     {
+                                         AnswerError(res, 400, "the provider's credential is required");
+                                         return;
+                                     }
+                                     // A real cloud checks the credential with the provider; the
+                                     // development server has no provider to ask.
+                                     if (backend->Store->LinkCloudAccount(uid, *profileId, provider, *userId) !=
+                                         DevStore::LinkResult::Linked)
+                                     {
+                                         AnswerError(res, 403, "the record is linked to another account");
+                                         return;
+                                     }
+                                     std::fprintf(stderr,
+                                                  "cloud link: provider %d account %s linked to cloud user %s (its "
+                                                  "credential accepted unchecked)\n",
+                                                  provider, userId->c_str(), uid.c_str());
+                                     res.status = 204;
+                                 }));
         server.Post("/dev/stall",
                     [backend](const httplib::Request& req, httplib::Response& res)
                     {

@@ -242,3 +242,63 @@ TEST_F(BackendRoutesTest, TheCloudKnobsFailOrHoldARoute)
     for (const char* bad : {"{}", R"({"route":"/cloud/read","seconds":-1})"})
         EXPECT_EQ(Post("/dev/stall", bad)->status, 400) << bad;
 }
+
+TEST_F(BackendRoutesTest, AProviderProfileIsReachableOnlyFromSessionsThatLinkedItsAccount)
+{
+    const std::string first = CloudToken("first-device");
+    const std::string second = CloudToken("second-device");
+    const std::string stranger = CloudToken("stranger");
+    const auto link = [&](const std::string& token, const std::string& userId)
+    {
+        return Post("/cloud/link",
+                    nlohmann::json{{"provider", 1}, {"userId", userId}, {"profileId", "p"}, {"credential", "c"}}.dump(),
+                    token)
+            ->status;
+    };
+    ASSERT_EQ(link(first, "fb-user"), 204);
+    ASSERT_EQ(Put("/cloud/records/p", R"({"c":4})", first)->status, 204);
+
+    // Not linked: no read, no child, no write, even of a record it never saw.
+    EXPECT_EQ(Get("/cloud/records/p", stranger)->status, 403);
+    EXPECT_EQ(Get("/cloud/records/p/c", stranger)->status, 403);
+    EXPECT_EQ(Put("/cloud/records/p", R"({"c":9})", stranger)->status, 403);
+    EXPECT_EQ(link(stranger, "another-user"), 403) << "the record is bound to the first account";
+    EXPECT_EQ(Get("/cloud/records/p", stranger)->status, 403);
+
+    // Another device of the same account: reads and writes the record its first link wrote.
+    ASSERT_EQ(link(second, "fb-user"), 204);
+    EXPECT_EQ(Get("/cloud/records/p", second)->body, R"({"c":4})");
+    EXPECT_EQ(Put("/cloud/records/p", R"({"c":5})", second)->status, 204);
+    EXPECT_EQ(Get("/cloud/records/p/c", first)->body, "5");
+    EXPECT_EQ(link(second, "fb-user"), 204) << "linking again is harmless";
+
+    Restart();
+    EXPECT_EQ(Get("/cloud/records/p", second)->body, R"({"c":5})") << "links are kept";
+    EXPECT_EQ(Get("/cloud/records/p", stranger)->status, 403);
+}
+
+TEST_F(BackendRoutesTest, ALinkNeedsACloudTokenAndEveryFieldWithACredential)
+{
+    const std::string token = CloudToken("device");
+    const nlohmann::json whole{{"provider", 2}, {"userId", "apple-user"}, {"profileId", "q"}, {"credential", "c"}};
+    EXPECT_EQ(Post("/cloud/link", whole.dump())->status, 401);
+    EXPECT_EQ(Post("/cloud/link", whole.dump(), "forged")->status, 401);
+    const std::pair<const char*, nlohmann::json> missing[] = {
+        {"credential", ""}, {"credential", nullptr}, {"provider", 0},  {"provider", 3},
+        {"userId", ""},     {"profileId", ""},       {"profileId", 7},
+    };
+    for (const auto& [key, value] : missing)
+    {
+        nlohmann::json body = whole;
+        if (value.is_null())
+            body.erase(key);
+        else
+            body[key] = value;
+        EXPECT_EQ(Post("/cloud/link", body.dump(), token)->status, 400) << body.dump();
+    }
+    EXPECT_EQ(Post("/cloud/link", "not json", token)->status, 400);
+    EXPECT_EQ(Get("/cloud/records/q", token)->status, 404) << "no refused link bound the record";
+    ASSERT_EQ(Post("/dev/fail", R"({"route":"/cloud/link","status":503})")->status, 204);
+    EXPECT_EQ(Post("/cloud/link", whole.dump(), token)->status, 503);
+    EXPECT_EQ(Post("/cloud/link", whole.dump(), token)->status, 204);
+}

@@ -8,6 +8,7 @@
 #include "game/Firebase/IFirebaseDBService.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ namespace Scripts::Runtime::Boothstrap
 
 namespace Scripts::Runtime::Firebase
 {
+    class ICloudProfileHost;
     class ICloudSaveFacts;
 
     // The game's storage backend. Each key's JSON text lives in the preferences store; the keys
@@ -63,6 +65,8 @@ namespace Scripts::Runtime::Firebase
         static constexpr const char* EverSignedInPrefName = "frbEverSignedIn_gvMygD";
         // The analytics identity's preference, restored from a record's "kvid" only.
         static constexpr const char* KorvIdPrefName = "og_daat_rxLtxM";
+        // The army record a loaded profile must not inherit from the running game.
+        static constexpr const char* ArmyDetailsKey = "Player_Army_DetailsV2";
 
         // Record waits, in milliseconds of real time.
         static constexpr double ReadTimeoutMilliseconds = 15000;
@@ -107,10 +111,50 @@ namespace Scripts::Runtime::Firebase
         bool LoggedIn() const;
 
         std::optional<SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override;
-        void SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo> info);
+        void SetPreviousProfileInfo(std::optional<SignIn::SignInServiceProfileInfo> info) override;
+        // The provider profile the records written from now on name in "snp" and "snid".
+        void HoldPreviousProfileInfo(SignIn::SignInServiceProfileInfo info);
         SignIn::ISignInService* GetSignInService() const override { return m_SignInService; }
         GameInfo GetCurrentGameInfo() const override;
         bool IsLoggedOutAfterSignIn() const override;
+
+        // --- provider accounts ---
+        // First asks the cloud to link the account to this session (with the provider's
+        // credential); a refusal faults the link before anything changed.
+        Engine::Task<> LinkWithSignInService(SignIn::ISignInService& service, std::string userId) override;
+        Engine::Task<> UnLinkFromSignInService() override;
+        // The account's record when it has data (a counter above 0); otherwise (no record or a
+        // cleared one) the device record names the account, the account's record gets the
+        // current data, and none. A read that fails or takes over 15 s faults, nothing written.
+        Engine::Task<std::optional<UserData>> GetOrWriteSignInServiceProfile(SignIn::ISignInService& service,
+                                                                             std::string userId);
+        // The player chooses between the account's copy (load and restart) and the running game
+        // (which then goes to the account with a counter above both).
+        Engine::Task<> AskUserToChooseProfile(SignIn::ISignInService& service, std::string userId,
+                                              UserData signInServiceData);
+        // Writes the current data to dataId naming the account, and makes korvId the identity.
+        Engine::Task<> WriteSignInfoToDeviceProfile(std::string dataId, SignIn::ISignInService& service,
+                                                    std::string userId, std::string korvId);
+        // The profile choice popup; completes when it has closed. std::logic_error without a
+        // screen stack, so nothing is decided without the player.
+        Engine::Task<> ShowAskDialog(std::string newProfileDesc, std::string currentProfileDesc,
+                                     std::function<void()> loadAction, std::function<void()> keepAction);
+        void SwitchToSignInService(SignIn::ISignInService& service, const std::string& newDataId);
+        // Replaces the local keys with the record's, switches to newDataId and restarts.
+        // std::runtime_error, with nothing changed, when the record's blob cannot be read whole.
+        void LoadProfileFromSingInService(SignIn::ISignInService& service, const UserData& userData,
+                                          int64_t newDataCounter, const std::string& newDataId,
+                                          const std::string& newKorvId);
+        void LoadProfileToPrefsAndRestartGame(const UserData& userData, int64_t newDataCounter);
+        // The running game's data goes to the current record with the counter above both.
+        Engine::Task<> StayWithCurrentProfile(int64_t newDataCounter);
+        void FireAnalyticsMessages(SignIn::SignInServiceType type, SignIn::SignInServiceAction action,
+                                   const std::string& fromKorvId, const std::string& toKorvId,
+                                   SignIn::SignInServiceType originType);
+        void QuitGame();
+        // Whether the record's blob reads whole and carries keys, so that loading it replaces
+        // the local data rather than only wiping some of it.
+        static bool HasLoadableData(const UserData& userData);
 
         // --- saving ---
         // A save-all on pause or quit: the counter goes up and the store is flushed; no cloud write.
@@ -126,6 +170,8 @@ namespace Scripts::Runtime::Firebase
 
         // --- life cycle ---
         // Pausing while the game does not run flushes the store (a running game saves itself).
+        // Resuming while linked to a signed-in provider picks up a newer copy of the account
+        // that another device wrote: a notice, then the load and a restart.
         Engine::Task<> OnPause(bool pauseStatus);
         // Clears the profile's cloud records and every local key, keeping the counter for the
         // next start; quits afterwards when asked.
@@ -171,6 +217,12 @@ namespace Scripts::Runtime::Firebase
         void WriteDataAsync(const std::string& key, const std::string& data, bool localDataOnly);
         Engine::Task<> CheckDataAfterGameStart(std::optional<UserData> serverUserData);
         Engine::Task<bool> SignInAnonymouslyAsync();
+        Engine::Task<> CheckNewerProfileOnResume();
+        // As LoadAllAsync; with failuresThrow a failed or late read faults instead of giving none.
+        Engine::Task<std::optional<UserData>> ReadRecordAsync(std::string dataId, bool failuresThrow);
+        ICloudProfileHost* Host() const;
+        std::string CurrentKorvId() const;
+        void SetKorvId(const std::string& korvId);
 
         bool m_Initialized = false;
         // Real time (virtual in tests) of the last cloud write; none before the first.

@@ -76,6 +76,9 @@ namespace Scripts::Runtime::SignIn
         virtual void Login(LoggedIn onLoggedIn) = 0;
         virtual void Logout() = 0;
         virtual void SetLinked() = 0;
+        // The provider's proof of the current sign-in (its access or identity token), which the
+        // cloud checks before it links the account; empty while nobody is signed in.
+        virtual std::string Credential() const = 0;
     };
 
     class IDefaultSignService : public ISignInService
@@ -107,6 +110,7 @@ namespace Scripts::Runtime::SignIn
         void Login(LoggedIn) override {}
         void Logout() override {}
         void SetLinked() override {}
+        std::string Credential() const override { return {}; }
         void Initialize(Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
     };
@@ -128,6 +132,8 @@ namespace Scripts::Runtime::SignIn
         void Login(LoggedIn onLoggedIn) override;
         void Logout() override;
         void SetLinked() override {}
+        // The desktop has no Facebook SDK, so no access token.
+        std::string Credential() const override { return {}; }
         // Brings the SDK up, or activates the app when it already is.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
@@ -155,6 +161,8 @@ namespace Scripts::Runtime::SignIn
         void Login(LoggedIn onLoggedIn) override;
         void Logout() override { SetLinked(false); }
         void SetLinked() override { SetLinked(true); }
+        // The desktop has no Apple sign-in, so no identity token.
+        std::string Credential() const override { return {}; }
         void Initialize(Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
 

@@ -10,7 +10,7 @@
 namespace Scripts::Testing
 {
     // The player's settings kept in memory, in English with no other language; the game speeds
-    // set and the requests to quit are written down, the other changes are ignored.
+    // set and the requests to quit and restart are written down, the other changes are ignored.
     class FakePlayerSettings final : public Scripts::Runtime::Player::IPlayerSettingsService
     {
     public:
@@ -19,6 +19,7 @@ namespace Scripts::Testing
         Scripts::Runtime::Player::PlayerSettings Saved;
         std::vector<int> SpeedsSaved;
         int Quits = 0;
+        int Restarts = 0;
 
         Engine::Event<>& OnLanguageChanged() override { return m_Language; }
         Scripts::Runtime::Player::PlayerSettings& Settings() override { return Saved; }
@@ -33,7 +34,7 @@ namespace Scripts::Testing
         void SetGDPRAgree(bool) override {}
         void QuitApplication() override { ++Quits; }
         void ClearPlayerProfile() override {}
-        void RestartGame() override {}
+        void RestartGame() override { ++Restarts; }
         std::vector<std::string> GetSupportedLanguages() const override { return {}; }
         std::string GetCurrentLanguage() const override { return "English"; }
         void ChangeLanguage(const std::string&) override {}

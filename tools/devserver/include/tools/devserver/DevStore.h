@@ -14,7 +14,7 @@ namespace DevServer
 {
     // The development server's backend data in one SQLite file: a player per device id, the
     // players' tokens with their expiry, their profiles and the sessions they started, and the
-    // cloud save's users and records. The
+    // cloud save's users, records and linked provider accounts. The
     // routes' handlers run on worker threads, so the one connection sits behind a mutex.
     // Failures are std::runtime_error naming the file and SQLite's reason.
     class DevStore
@@ -62,12 +62,30 @@ namespace DevServer
         std::optional<std::string> CloudUserOfToken(const std::string& token);
         // A cloud record's JSON text; none when nothing was written under the id.
         std::optional<std::string> CloudRecord(const std::string& id);
-        // Replaces the record; false (and nothing written) when another user wrote it first.
+        // Replaces the record; false (and nothing written) when the user may not write it: a
+        // provider profile's record only a user that linked its account, any other record only
+        // the user who wrote it first.
         bool WriteCloudRecord(const std::string& id, const std::string& uid, const std::string& json);
+
+        // A provider profile's record is bound to the provider account of its first link; from
+        // then on only users that linked that account may read or write it.
+        enum class LinkResult
+        {
+            Linked,
+            // The record is bound to another provider account.
+            AnotherAccount,
+        };
+        LinkResult LinkCloudAccount(const std::string& uid, const std::string& profileId, int provider,
+                                    const std::string& userId);
+        // False for a provider profile's record the user has not linked; true for any other.
+        bool MayReadCloudRecord(const std::string& id, const std::string& uid);
 
     private:
         explicit DevStore(const std::string& location, bool inMemory);
         void Execute(const char* sql);
+        // Under the lock: none for a record that is no provider profile's, else whether the user
+        // linked its account.
+        std::optional<bool> LinkedLocked(const std::string& id, const std::string& uid);
 
         std::string m_Location;
         sqlite3* m_Db = nullptr;

@@ -52,11 +52,17 @@ namespace DevServer
     //   GET /cloud/records/<id>/<key>: one child of the record as JSON, 404 when missing;
     //   PUT /cloud/records/<id>: replaces the record with the body (a JSON object), 204; the
     //       user who wrote a record first owns it and anyone else gets 403;
+    //   POST /cloud/link {"provider","userId","profileId","credential"}: links the provider
+    //       account (1 or 2, its user id and the record id made from it) to the session's user,
+    //       204; 400 without a credential or any of the others; 403 when the record is bound to
+    //       another account. The first link binds the record to the account; from then on only
+    //       users that linked it may read or write that record (others get 403). The credential
+    //       is not checked here (there is no provider to ask), and not logged;
     //   POST /dev/stall {"route","count","seconds"}: the route's next `count` (1) requests are
     //       held for up to `seconds` (30) before they are answered.
-    // The failure switch names the routes "/cloud/auth", "/cloud/read" and "/cloud/write" (as
-    // does the stall switch). Every record route needs "Authorization: Bearer <cloud token>",
-    // else 401.
+    // The failure switch names the routes "/cloud/auth", "/cloud/link", "/cloud/read" and
+    // "/cloud/write" (as does the stall switch). Every record route and the link route need
+    // "Authorization: Bearer <cloud token>", else 401.
     void RegisterCloudRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
 
     // Everything the development server answers, over the given backend.
