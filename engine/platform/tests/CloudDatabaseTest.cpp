@@ -74,3 +74,19 @@ TEST_F(CloudDatabaseTest, WithoutAnAddressEveryRequestFails)
     EXPECT_THROW(m_Runtime.Await(CloudDatabase::DefaultInstance().GetRecordAsync("r")), std::runtime_error);
     Engine::Platform::CloudSdk::Reset();
 }
+
+TEST_F(CloudDatabaseTest, ALinkedAccountsRecordIsReachableFromEveryLinkedUserOnly)
+{
+    Engine::Platform::CloudAccountLink link{1, "fb-user", "account", "credential"};
+    EXPECT_THROW(m_Runtime.Await(m_Auth.LinkAccountAsync(link)), std::runtime_error) << "nobody signed in";
+    m_Runtime.Await(m_Auth.SignInAnonymouslyAsync("first"));
+    m_Runtime.Await(m_Auth.LinkAccountAsync(link));
+    m_Runtime.Await(m_Database.SetRawJsonAsync("account", R"({"c":1})"));
+
+    m_Runtime.Await(m_Auth.SignInAnonymouslyAsync("second"));
+    EXPECT_THROW(m_Runtime.Await(m_Database.GetRecordAsync("account")), std::runtime_error) << "not linked: 403";
+    EXPECT_THROW(m_Runtime.Await(m_Auth.LinkAccountAsync({1, "fb-user", "account", ""})), std::runtime_error)
+        << "no credential";
+    m_Runtime.Await(m_Auth.LinkAccountAsync(link));
+    EXPECT_EQ(m_Runtime.Await(m_Database.GetRecordAsync("account")), std::optional<std::string>(R"({"c":1})"));
+}
