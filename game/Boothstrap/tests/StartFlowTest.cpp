@@ -10,6 +10,8 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Commands/CommandService.h"
+#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
+#include "game/Commands/LoggingConfigService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
@@ -134,7 +136,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
             "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "GameplayRewardService", "ShopCardOffersService",
+            "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
+            "FeatureFlagsService", "GameplayRewardService", "OfferWallRewardService", "ShopCardOffersService",
             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
             "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",
@@ -156,6 +159,13 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     ASSERT_NE(maps, nullptr);
     EXPECT_EQ(maps->PlayingMap(), 1);
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Map::IDataPathProvider>(), nullptr);
+    // The start pass installed the command journal: "remote_logs" is off on a fresh profile.
+    auto* logging = dynamic_cast<Scripts::Runtime::Commands::LoggingConfigService*>(
+        Context()->ServiceLocator().Get<Scripts::Runtime::Commands::ILoggingConfigService>());
+    ASSERT_NE(logging, nullptr);
+    EXPECT_NE(
+        dynamic_cast<Scripts::Runtime::Commands::Journals::CrashlyticsCommandExceptionsJournal*>(logging->Journal()),
+        nullptr);
 }
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)

@@ -2,6 +2,7 @@
 
 #include "ConditionBuilders.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
 #include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
 #include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
 #include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
@@ -104,6 +105,10 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         list.push_back(std::make_shared<ShowCrossPromoRewardPopupCommand>(
             94, Categories{C::EnterMainScreen, C::ApplicationStarted, C::RewardAcquired},
             All({EntryDone(), Top<Hub, Map>(), std::make_shared<IsCrossPromoInstalled>()})));
+        auto offerWallCredits = std::make_shared<Commands::CheckOfferWallCreditsCommand>(
+            95, Categories{C::EnterMainScreen, C::EnterMapScreen}, All({EntryDone(), Top<Hub, Map>()}));
+        offerWallCredits->WithIsRepeatable(true);
+        list.push_back(offerWallCredits);
         auto offerWall = std::make_shared<ShowOfferWallRewardPopupCommand>(
             20, Categories{C::EnterMainScreen},
             All({EntryDone(), std::make_shared<ShouldShowOfferwallCredits>(), Top<Hub>()}), false, false, true);

@@ -33,6 +33,8 @@ namespace CommandsTesting
         ENGINE_DECLARE_BASES(FakeOfferWall, IOfferWallRewardService);
         int64_t Credits = 0;
         int64_t GetOfferwallCredits() const override { return Credits; }
+        void CheckOfferWallCredits() override { ++Checks; }
+        int32_t Checks = 0;
     };
 
     class FakeRateUs final : public Scripts::Runtime::Analytics::IZelvanRateUsService
