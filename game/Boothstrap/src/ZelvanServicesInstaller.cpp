@@ -45,6 +45,7 @@
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/TooltipService.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
+#include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -104,6 +105,7 @@ namespace Scripts::Runtime::Boothstrap
         Runtime::Commands::LoggingConfigService LoggingConfig;
         std::unique_ptr<Backend::GameBackendRemoteLogger> RemoteLogger;
         Backend::FeatureFlagsService FeatureFlags;
+        Shop::VideoOfferPrepareService VideoOffers;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
@@ -164,6 +166,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->LoggingConfig),
             Descriptor(owned->RemoteLogger.get()),
             Descriptor(&owned->FeatureFlags),
+            Descriptor(&owned->VideoOffers),
             Descriptor(&owned->GameplayRewards),
             Descriptor(&owned->OfferWall),
         };

@@ -10,6 +10,7 @@
 #include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
 #include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/PrefetchVideoOfferCommand.h"
 #include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Commands/Conditions/AppWasUpdated.h"
 #include "game/Commands/Conditions/BattleProgressConditions.h"
@@ -91,6 +92,8 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         list.push_back(noInternet.shared_from_this());
         AddMigrations(list);
 
+        list.push_back(std::make_shared<Commands::PrefetchVideoOfferCommand>(
+            49, Categories{C::EnterMainScreen, C::ApplicationStarted}, nullptr));
         list.push_back(std::make_shared<ShowRateUsPopupCommand>(
             20, Categories{C::EnterMainScreen, C::EnterMapScreen},
             All({std::make_shared<ShouldShowRateUs>(),

@@ -14,8 +14,9 @@ namespace CommandsTesting
     {
     public:
         ENGINE_DECLARE_BASES(FakeOffers, ISpecialOffersAggregator);
-        // The condition only counts the offers on sale.
+        // The condition only counts the offers on sale; the offers themselves, when a test gives them.
         size_t OnSale = 0;
+        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> Offers;
 
         void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
                             Engine::DateTime) override
@@ -23,6 +24,8 @@ namespace CommandsTesting
         }
         std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override
         {
+            if (!Offers.empty())
+                return Offers;
             return std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*>(OnSale, nullptr);
         }
     };
