@@ -26,7 +26,9 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowOfferWallRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Map/MapScreen.h"
+#include "game/Screens/Popups/SignInInfoPopup.h"
 
 #include <string>
 
@@ -90,6 +92,11 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     {
         std::vector<std::shared_ptr<Command>> list;
         list.push_back(noInternet.shared_from_this());
+        // A device signed in with an account before and no longer says so before the first screen.
+        using SignInInfoPopup = Screens::Popups::SignInInfoPopup;
+        list.push_back(std::make_shared<ShowScreenCommand<SignInInfoPopup>>(
+            SignInInfoPopup::ID, ScreenWait::Hide, 2000, Categories{C::PreApplicationStart},
+            std::make_shared<HavePreviousSignInInfo>(), false, false, true));
         AddMigrations(list);
 
         list.push_back(std::make_shared<Commands::PrefetchVideoOfferCommand>(

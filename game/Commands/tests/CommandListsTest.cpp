@@ -295,3 +295,34 @@ TEST_F(CommandListsTest, TheOfferWallIsAskedAtEveryHubOrMapEntryOnceTheEntryTuto
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_THAT(failures[0], ::testing::HasSubstr("offer-wall reward service"));
 }
+
+TEST_F(CommandListsTest, BeforeTheFirstScreenTheTutorialFixRunsThenTheSignInPopupOfADeviceSignedInBefore)
+{
+    Scripts::Runtime::SignIn::SignInServiceProfileInfo previous;
+    previous.Type = static_cast<decltype(previous.Type)>(1);
+    previous.ProfileId = "player-7";
+    for (const bool signedInBefore : {false, true})
+    {
+        services.CloudProfile.Previous = signedInBefore ? std::optional(previous) : std::nullopt;
+        // An update from 409: the reworked maps' repair is due too.
+        services.Versions.Data = {409, 500, true};
+        Scripts::Runtime::Commands::CommandService started;
+        StepJournal steps;
+        started.SetEventJournal(&steps);
+        started.Initialize(host);
+        started.BeforeGameStarted();
+        std::vector<std::string> runs;
+        for (const auto& step : steps.Steps)
+            if (step.rfind("run ", 0) == 0)
+                runs.push_back(step);
+        // Without maps settings or a screen holder here both runs fail, and the start goes on.
+        if (signedInBefore)
+            EXPECT_THAT(runs, ::testing::ElementsAre("run FixTutorialDataForExistingProfileCommand_P2005",
+                                                     "run ShowScreenCommand`1 - SignInInfoPopup_P2000",
+                                                     "run ReworkedMapProgressResetMigrationCommand_P1501"));
+        else
+            EXPECT_THAT(runs, ::testing::ElementsAre("run FixTutorialDataForExistingProfileCommand_P2005",
+                                                     "run ReworkedMapProgressResetMigrationCommand_P1501"));
+        started.DeInitialize();
+    }
+}

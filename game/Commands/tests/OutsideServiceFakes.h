@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Core/IService.h"
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
@@ -55,10 +56,12 @@ namespace CommandsTesting
         }
     };
 
-    class FakeCloudProfile final : public Scripts::Runtime::Firebase::IFirebaseDBService
+    // A service as well, as the game's cloud-save service is.
+    class FakeCloudProfile final : public Korvel::Framework::Core::IService,
+                                   public Scripts::Runtime::Firebase::IFirebaseDBService
     {
     public:
-        ENGINE_DECLARE_BASES(FakeCloudProfile, IFirebaseDBService);
+        ENGINE_DECLARE_BASES(FakeCloudProfile, Korvel::Framework::Core::IService, IFirebaseDBService);
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> Previous;
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override
         {
