@@ -7,10 +7,13 @@
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Adventure/NoAdventureService.h"
 #include "game/Adventure/NoPerksService.h"
+#include "game/Analytics/AnalyticsService.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
 #include "game/Backend/BackendService.h"
+#include "game/Backend/FeatureFlagsService.h"
+#include "game/Backend/GameBackendRemoteLogger.h"
 #include "game/Battle/BattleService.h"
 #include "game/Boothstrap/CloudSaveFacts.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -18,6 +21,7 @@
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/CloudProfiles/CloudProfileHost.h"
 #include "game/Commands/CommandService.h"
+#include "game/Commands/LoggingConfigService.h"
 #include "game/Competitions/LeaderboardHelper.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Data/GameStateDataService.h"
@@ -37,10 +41,12 @@
 #include "game/RewardServices/DollarConversionService.h"
 #include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
 #include "game/RewardServices/SerializedRewardFactoryService.h"
+#include "game/Rewards/OfferWallRewardService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/TooltipService.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
+#include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -92,9 +98,16 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::TimedRewards::GameplayRewardService GameplayRewards{
             std::make_unique<Rewards::TimedRewards::GameplayRewardService::Storage>(
                 Rewards::TimedRewards::GameplayRewardService::PersistenceKey)};
+        Rewards::OfferWallRewardService OfferWall{std::make_unique<Rewards::OfferWallRewardService::Storage>(
+            Rewards::OfferWallRewardService::PersistenceKey)};
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
+        // Installs the command journal in the start pass, by the flag "remote_logs".
+        Runtime::Commands::LoggingConfigService LoggingConfig;
+        std::unique_ptr<Backend::GameBackendRemoteLogger> RemoteLogger;
+        Backend::FeatureFlagsService FeatureFlags;
+        Shop::VideoOfferPrepareService VideoOffers;
         std::vector<std::shared_ptr<Engine::Object>> ScriptableServices;
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
@@ -110,6 +123,13 @@ namespace Scripts::Runtime::Boothstrap
         const PlatformSettings& platform = PlatformSettings::Current();
         owned->Backend = std::make_unique<Backend::BackendService>(
             Backend::BackendAddress{platform.BackendBaseUrl, platform.BackendProjectId}, m_BackendTexts);
+        // The game context outlives its services.
+        owned->RemoteLogger = std::make_unique<Backend::GameBackendRemoteLogger>(
+            [&context]
+            {
+                auto* analytics = context.ServiceLocator().Get<Analytics::IAnalyticsService>();
+                return analytics != nullptr ? analytics->GetSessionId() : std::string();
+            });
         Firebase::FirebaseBoothstrap* bootstrap = Firebase::FirebaseBoothstrap::Instance();
         Firebase::FirebaseService* cloudSave = bootstrap != nullptr ? bootstrap->FirebasePersistentService() : nullptr;
         if (cloudSave == nullptr)
@@ -145,9 +165,14 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->CloudFacts),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
+            Descriptor(&owned->LoggingConfig),
+            Descriptor(owned->RemoteLogger.get()),
+            Descriptor(&owned->FeatureFlags),
+            Descriptor(&owned->VideoOffers),
             Descriptor(&owned->GameplayRewards),
+            Descriptor(&owned->OfferWall),
+            Descriptor(&owned->CloudHost),
         };
-        services.push_back(Descriptor(&owned->CloudHost));
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {
             auto asset = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Engine::Object>(&reference);

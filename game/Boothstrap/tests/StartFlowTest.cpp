@@ -10,6 +10,8 @@
 #include "game/Boothstrap/SceneLoadingBar.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Commands/CommandService.h"
+#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
+#include "game/Commands/LoggingConfigService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
@@ -134,12 +136,13 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
             "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "GameplayRewardService", "CloudProfileHost", "ShopCardOffersService",
-            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-            "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",
-            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
+            "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
+            "FeatureFlagsService", "VideoOfferPrepareService", "GameplayRewardService", "OfferWallRewardService",
+            "CloudProfileHost", "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "CampaignService",
+            "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService",
+            "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -156,6 +159,13 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
     ASSERT_NE(maps, nullptr);
     EXPECT_EQ(maps->PlayingMap(), 1);
     EXPECT_NE(Context()->ServiceLocator().Get<Scripts::Runtime::Map::IDataPathProvider>(), nullptr);
+    // The start pass installed the command journal: "remote_logs" is off on a fresh profile.
+    auto* logging = dynamic_cast<Scripts::Runtime::Commands::LoggingConfigService*>(
+        Context()->ServiceLocator().Get<Scripts::Runtime::Commands::ILoggingConfigService>());
+    ASSERT_NE(logging, nullptr);
+    EXPECT_NE(
+        dynamic_cast<Scripts::Runtime::Commands::Journals::CrashlyticsCommandExceptionsJournal*>(logging->Journal()),
+        nullptr);
 }
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)

@@ -2,6 +2,7 @@
 
 #include "ConditionBuilders.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
 #include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
 #include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
 #include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
@@ -9,6 +10,7 @@
 #include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
 #include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
+#include "game/Commands/Commands/PrefetchVideoOfferCommand.h"
 #include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Commands/Conditions/AppWasUpdated.h"
 #include "game/Commands/Conditions/BattleProgressConditions.h"
@@ -24,7 +26,9 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowOfferWallRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Map/MapScreen.h"
+#include "game/Screens/Popups/SignInInfoPopup.h"
 
 #include <string>
 
@@ -88,8 +92,15 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     {
         std::vector<std::shared_ptr<Command>> list;
         list.push_back(noInternet.shared_from_this());
+        // A device signed in with an account before and no longer says so before the first screen.
+        using SignInInfoPopup = Screens::Popups::SignInInfoPopup;
+        list.push_back(std::make_shared<ShowScreenCommand<SignInInfoPopup>>(
+            SignInInfoPopup::ID, ScreenWait::Hide, 2000, Categories{C::PreApplicationStart},
+            std::make_shared<HavePreviousSignInInfo>(), false, false, true));
         AddMigrations(list);
 
+        list.push_back(std::make_shared<Commands::PrefetchVideoOfferCommand>(
+            49, Categories{C::EnterMainScreen, C::ApplicationStarted}, nullptr));
         list.push_back(std::make_shared<ShowRateUsPopupCommand>(
             20, Categories{C::EnterMainScreen, C::EnterMapScreen},
             All({std::make_shared<ShouldShowRateUs>(),
@@ -104,6 +115,10 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         list.push_back(std::make_shared<ShowCrossPromoRewardPopupCommand>(
             94, Categories{C::EnterMainScreen, C::ApplicationStarted, C::RewardAcquired},
             All({EntryDone(), Top<Hub, Map>(), std::make_shared<IsCrossPromoInstalled>()})));
+        auto offerWallCredits = std::make_shared<Commands::CheckOfferWallCreditsCommand>(
+            95, Categories{C::EnterMainScreen, C::EnterMapScreen}, All({EntryDone(), Top<Hub, Map>()}));
+        offerWallCredits->WithIsRepeatable(true);
+        list.push_back(offerWallCredits);
         auto offerWall = std::make_shared<ShowOfferWallRewardPopupCommand>(
             20, Categories{C::EnterMainScreen},
             All({EntryDone(), std::make_shared<ShouldShowOfferwallCredits>(), Top<Hub>()}), false, false, true);

@@ -7,6 +7,7 @@
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
 #include "game/Campaing/CampaignMapService.h"
+#include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
@@ -245,4 +246,83 @@ TEST_F(CommandListsTest, TheRateUsPopupIsDueOnlyAtTheListedCountsOfBattlesWonAnd
                 due.push_back(won);
     }
     EXPECT_THAT(due, ::testing::ElementsAre(15, 25, 50, 100, 150, 200, 300, 400, 500));
+}
+
+TEST_F(CommandListsTest, TheOfferWallIsAskedAtEveryHubOrMapEntryOnceTheEntryTutorialIsDoneAndStaysRegistered)
+{
+    using Scripts::Runtime::Commands::Commands::CheckOfferWallCreditsCommand;
+    service.Initialize(host);
+    const auto checks = Registered<CheckOfferWallCreditsCommand>();
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->ToString(), "CheckOfferWallCreditsCommand_P95_CEnterMainScreen,EnterMapScreen_RTrue_BFalse");
+    const auto status = checks[0]->DEBUG_GetConditionInfo();
+    const auto* tree = std::get_if<std::vector<Korvel::Framework::Conditions::ConditionInfo>>(&status);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->front().Childs.has_value());
+    std::vector<std::string> operands;
+    for (const auto& operand : *tree->front().Childs)
+        operands.push_back(operand.Name);
+    EXPECT_THAT(operands,
+                ::testing::ElementsAre("EntryTutorialCompleted", "ConditionTopScreenView[BattleScreen, MapScreen]"));
+
+    // Each run asks once and finishes at once; a failed one leaves it registered too.
+    int32_t finished = 0;
+    std::vector<std::string> failures;
+    auto run = [&](Command& command)
+    {
+        command.Execute(
+            HashString("EnterMainScreen"), [&](const HashString&) { ++finished; },
+            [&](const HashString&, std::exception_ptr error)
+            {
+                try
+                {
+                    std::rethrow_exception(error);
+                }
+                catch (const std::exception& e)
+                {
+                    failures.push_back(e.what());
+                }
+            });
+    };
+    run(*checks[0]);
+    run(*checks[0]);
+    EXPECT_EQ(services.OfferWall.Checks, 2);
+    EXPECT_EQ(finished, 2);
+
+    CheckOfferWallCreditsCommand alone(95, {CommandCategories::EnterMainScreen}, nullptr);
+    alone.SetContexts(Korvel::Framework::Core::DependencyLocator<Engine::RootType>{false});
+    run(alone);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], ::testing::HasSubstr("offer-wall reward service"));
+}
+
+TEST_F(CommandListsTest, BeforeTheFirstScreenTheTutorialFixRunsThenTheSignInPopupOfADeviceSignedInBefore)
+{
+    Scripts::Runtime::SignIn::SignInServiceProfileInfo previous;
+    previous.Type = static_cast<decltype(previous.Type)>(1);
+    previous.ProfileId = "player-7";
+    for (const bool signedInBefore : {false, true})
+    {
+        services.CloudProfile.Previous = signedInBefore ? std::optional(previous) : std::nullopt;
+        // An update from 409: the reworked maps' repair is due too.
+        services.Versions.Data = {409, 500, true};
+        Scripts::Runtime::Commands::CommandService started;
+        StepJournal steps;
+        started.SetEventJournal(&steps);
+        started.Initialize(host);
+        started.BeforeGameStarted();
+        std::vector<std::string> runs;
+        for (const auto& step : steps.Steps)
+            if (step.rfind("run ", 0) == 0)
+                runs.push_back(step);
+        // Without maps settings or a screen holder here both runs fail, and the start goes on.
+        if (signedInBefore)
+            EXPECT_THAT(runs, ::testing::ElementsAre("run FixTutorialDataForExistingProfileCommand_P2005",
+                                                     "run ShowScreenCommand`1 - SignInInfoPopup_P2000",
+                                                     "run ReworkedMapProgressResetMigrationCommand_P1501"));
+        else
+            EXPECT_THAT(runs, ::testing::ElementsAre("run FixTutorialDataForExistingProfileCommand_P2005",
+                                                     "run ReworkedMapProgressResetMigrationCommand_P1501"));
+        started.DeInitialize();
+    }
 }

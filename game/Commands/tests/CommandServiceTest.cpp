@@ -238,7 +238,9 @@ TEST_F(CommandServiceTest, EveryMessageAndCallProcessesItsCategory)
         // The tutorial fix runs at every start.
         {[this] { m_Service.BeforeGameStarted(); }, "PreApplicationStart",
          "run FixTutorialDataForExistingProfileCommand for PreApplicationStart"},
-        {[this] { m_Service.GameStarted(); }, "ApplicationStarted"},
+        // The video prefetch runs once per start, at the first of its categories.
+        {[this] { m_Service.GameStarted(); }, "ApplicationStarted",
+         "run PrefetchVideoOfferCommand for ApplicationStarted"},
         {[this] { m_Service.ClaimDungeonReward(7, true); }, "DungeonBossFinished",
          "run ShowDungeonBossFinish for DungeonBossFinished"},
         {[this] { m_Service.ClaimDungeonReward(7, false); }, nullptr},
@@ -288,7 +290,11 @@ TEST_F(CommandServiceTest, TopScreensProcessTheirCategoriesAndTheHubAndMapAHalfS
         const char* Later;
     };
     const Case cases[] = {
-        {1, Type<Scripts::Runtime::Screens::BattleScreen>(), {"EnterMainScreen"}, "AfterEnterMainScreen"},
+        // The video prefetch runs once per start, at the first of its categories.
+        {1,
+         Type<Scripts::Runtime::Screens::BattleScreen>(),
+         {"EnterMainScreen", "run PrefetchVideoOfferCommand for EnterMainScreen"},
+         "AfterEnterMainScreen"},
         {2, Type<Scripts::Runtime::Screens::BattleScreen>(), {"EnterMainScreen"}, "AfterEnterMainScreen"},
         {1, Type<Scripts::Runtime::Screens::MapScreen>(), {"EnterMapScreen"}, "AfterEnterMapScreen"},
         {0.5f, Type<Scripts::Runtime::Screens::MapScreen>(), {"EnterMapScreen"}, "AfterEnterMapScreen"},
@@ -358,11 +364,13 @@ TEST_F(CommandServiceTest, AJournalSetBeforeInitializeIsHandedOverAndOneSetAfter
 {
     m_Service.Initialize(m_Context);
     m_Service.GameStarted();
-    EXPECT_THAT(m_Journal.Calls, ElementsAre("ApplicationStarted"));
+    EXPECT_THAT(m_Journal.Calls,
+                ElementsAre("ApplicationStarted", "run PrefetchVideoOfferCommand for ApplicationStarted"));
     CategoryJournal second("second: ");
     m_Service.SetEventJournal(&second);
     m_Service.GameStarted();
-    EXPECT_THAT(m_Journal.Calls, ElementsAre("ApplicationStarted"));
+    EXPECT_THAT(m_Journal.Calls,
+                ElementsAre("ApplicationStarted", "run PrefetchVideoOfferCommand for ApplicationStarted"));
     EXPECT_THAT(second.Calls, ElementsAre("second: ApplicationStarted"));
     m_Service.SetEventJournal(nullptr);
     m_Service.GameStarted();

@@ -43,6 +43,7 @@ namespace CommandsTesting
         FakeCrossPromo CrossPromo;
         FakeOfferWall OfferWall;
         FakeOffers Offers;
+        FakeCloudProfile CloudProfile;
         FakeGameStateData Store;
         Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime(2025, 6, 1, 12, 0, 0)};
 
@@ -51,9 +52,10 @@ namespace CommandsTesting
                         const Korvel::Framework::Core::IService* leftOut = nullptr)
         {
             const std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>> all{
-                {&Tutorials}, {&Screens}, {&MapData},    {&Maps},      {&Campaigns}, {&Dungeons},  {&Progress},
-                {&Slots},     {&Army},    {&Heroes},     {&SpellBook}, {&Wallet},    {&Adventure}, {&Competitions},
-                {&Versions},  {&RateUs},  {&CrossPromo}, {&OfferWall}, {&Offers},    {&Store},     {&Clock}};
+                {&Tutorials}, {&Screens},      {&MapData},  {&Maps},        {&Campaigns},  {&Dungeons},
+                {&Progress},  {&Slots},        {&Army},     {&Heroes},      {&SpellBook},  {&Wallet},
+                {&Adventure}, {&Competitions}, {&Versions}, {&RateUs},      {&CrossPromo}, {&OfferWall},
+                {&Offers},    {&Store},        {&Clock},    {&CloudProfile}};
             for (const auto& service : all)
                 if (service.Instance != leftOut)
                     services.Register(service);

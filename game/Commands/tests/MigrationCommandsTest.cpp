@@ -14,8 +14,10 @@
 #include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
 #include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
 #include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
+#include "game/Commands/Commands/MigrationUpdateCommand.h"
 #include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Configuration/ArenaConfiguration.h"
+#include "game/Dungeons/DungeonService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
@@ -452,4 +454,84 @@ TEST_F(MigrationCommandsTest, AnArmyAboveTheFirstPowerIntervalOpensTheSecondCamp
         EXPECT_EQ(openings[0].MapIndex, 0);
         EXPECT_NE(Engine::Storage::Prefs::GetString("CampaignsPowerMapBasedMigration").find("1500"), std::string::npos);
     }
+}
+
+namespace MigrationTesting
+{
+    // Every map the test lists, as the map service walks them; the unlock asked for is kept.
+    class WalkedMaps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(WalkedMaps, MapServiceStub);
+        std::vector<int32_t> Unlocks;
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<Scripts::Runtime::Map::MapDefinition*>& maps,
+                                                        int32_t newMapUnlock) override
+        {
+            Unlocks.push_back(newMapUnlock);
+            auto next = std::make_shared<size_t>(0);
+            return Scripts::Runtime::Map::MapStateSequence(
+                [this, maps, next]() -> std::optional<Scripts::Runtime::Map::MapStateSequence::Step>
+                {
+                    if (*next >= maps.size())
+                        return std::nullopt;
+                    Scripts::Runtime::Map::MapState state = GetMap(maps[*next]->Id);
+                    state.Definition = maps[(*next)++];
+                    return Scripts::Runtime::Map::MapStateSequence::Step{state, {}};
+                });
+        }
+    };
+
+    // The maps of the test instead of the settings'; the first exits it would hand the dungeons.
+    class TestMigrationUpdate final : public Scripts::Runtime::Commands::Commands::MigrationUpdateCommand
+    {
+    public:
+        TestMigrationUpdate() : MigrationUpdateCommand(1501, {}, nullptr) {}
+        std::vector<Scripts::Runtime::Map::MapDefinition*> Maps;
+        std::vector<int32_t> Exits;
+
+    protected:
+        std::vector<Scripts::Runtime::Map::MapDefinition*> AllMaps() const override { return Maps; }
+        void HandleFirstExit(Scripts::Runtime::Dungeons::DungeonService&, int32_t mapId) override
+        {
+            Exits.push_back(mapId);
+        }
+    };
+} // namespace MigrationTesting
+
+TEST_F(MigrationCommandsTest, TheUpdateMigrationOpensTheDungeonsOfEveryMapPlayedPastHalf)
+{
+    WalkedMaps walked;
+    Scripts::Runtime::Dungeons::DungeonService dungeonService;
+    Korvel::Framework::Core::DependencyLocator<Engine::RootType> own{false};
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&walked));
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&dungeonService));
+    // Remaining objects of 100: progress 0.4, exactly 0.5, 0.51, and a map never entered.
+    std::vector<std::unique_ptr<Scripts::Runtime::Map::MapDefinition>> definitions;
+    TestMigrationUpdate migration;
+    for (const auto& [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{1, 60}, {2, 50}, {3, 49}, {4, -1}})
+    {
+        definitions.push_back(std::make_unique<Scripts::Runtime::Map::MapDefinition>());
+        definitions.back()->Id = id;
+        migration.Maps.push_back(definitions.back().get());
+        if (remaining >= 0)
+        {
+            MapData data;
+            data.MapId = id;
+            data.ProgresInteractablesCount = 100;
+            data.ActiveInteractables.assign(static_cast<size_t>(remaining), 0);
+            walked.Data[id] = data;
+        }
+    }
+    EXPECT_EQ(Run(migration, own), "");
+    EXPECT_THAT(migration.Exits, ::testing::ElementsAre(3));
+    EXPECT_THAT(walked.Unlocks, ::testing::ElementsAre(-1));
+
+    // The first exit is the game's own dungeon service's.
+    own = Korvel::Framework::Core::DependencyLocator<Engine::RootType>{false};
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&walked));
+    own.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&dungeons));
+    TestMigrationUpdate other;
+    other.Maps = migration.Maps;
+    EXPECT_NE(Run(other, own), "");
+    EXPECT_TRUE(other.Exits.empty());
 }

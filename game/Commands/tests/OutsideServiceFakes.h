@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Core/IService.h"
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
@@ -14,8 +15,9 @@ namespace CommandsTesting
     {
     public:
         ENGINE_DECLARE_BASES(FakeOffers, ISpecialOffersAggregator);
-        // The condition only counts the offers on sale.
+        // The condition only counts the offers on sale; the offers themselves, when a test gives them.
         size_t OnSale = 0;
+        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> Offers;
 
         void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
                             Engine::DateTime) override
@@ -23,6 +25,8 @@ namespace CommandsTesting
         }
         std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override
         {
+            if (!Offers.empty())
+                return Offers;
             return std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*>(OnSale, nullptr);
         }
     };
@@ -33,6 +37,8 @@ namespace CommandsTesting
         ENGINE_DECLARE_BASES(FakeOfferWall, IOfferWallRewardService);
         int64_t Credits = 0;
         int64_t GetOfferwallCredits() const override { return Credits; }
+        void CheckOfferWallCredits() override { ++Checks; }
+        int32_t Checks = 0;
     };
 
     class FakeRateUs final : public Scripts::Runtime::Analytics::IZelvanRateUsService
@@ -50,10 +56,12 @@ namespace CommandsTesting
         }
     };
 
-    class FakeCloudProfile final : public Scripts::Runtime::Firebase::IFirebaseDBService
+    // A service as well, as the game's cloud-save service is.
+    class FakeCloudProfile final : public Korvel::Framework::Core::IService,
+                                   public Scripts::Runtime::Firebase::IFirebaseDBService
     {
     public:
-        ENGINE_DECLARE_BASES(FakeCloudProfile, IFirebaseDBService);
+        ENGINE_DECLARE_BASES(FakeCloudProfile, Korvel::Framework::Core::IService, IFirebaseDBService);
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> Previous;
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override
         {

@@ -15,5 +15,8 @@ namespace Scripts::Runtime::Rewards
 
         // The credits waiting to be added to the player.
         virtual int64_t GetOfferwallCredits() const = 0;
+        // Asks the ads bridge for the offer wall's credits; returns before the answer, which adds
+        // a positive amount to the credits waiting.
+        virtual void CheckOfferWallCredits() = 0;
     };
 } // namespace Scripts::Runtime::Rewards

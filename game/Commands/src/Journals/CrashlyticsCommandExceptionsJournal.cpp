@@ -1,0 +1,69 @@
+#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
+
+#include "framework/Commands/Command.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Commands/Journals/RemoteCommandEventJournal.h"
+
+namespace Scripts::Runtime::Commands::Journals
+{
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
+    int32_t CrashlyticsCommandExceptionsJournal::GetUniqueEventId()
+    {
+        return ++m_UniqueId;
+    }
+
+    void CrashlyticsCommandExceptionsJournal::Record_CommandProcessing(int32_t, Command&) {}
+    void CrashlyticsCommandExceptionsJournal::Record_CommandDisposed(int32_t, Command&) {}
+    void CrashlyticsCommandExceptionsJournal::Record_CommandNotPlaned(int32_t, Command&) {}
+    void CrashlyticsCommandExceptionsJournal::Record_CommandPlaned(int32_t, Command&) {}
+    void CrashlyticsCommandExceptionsJournal::Record_CategoryProcessing(int32_t, const HashString&) {}
+    void CrashlyticsCommandExceptionsJournal::Record_CategoryFinished(int32_t, const HashString&) {}
+
+    void CrashlyticsCommandExceptionsJournal::Record_CommandExecute(int32_t, Command& command,
+                                                                    const HashString& category)
+    {
+        Log("Command Started " + command.CmdName() + " in category " + category.ToString());
+    }
+
+    void CrashlyticsCommandExceptionsJournal::Record_CommandExecutionFinished(int32_t, Command& runningCommand,
+                                                                              const HashString& category)
+    {
+        Log("Command Finished Successfully " + runningCommand.CmdName() + " in category " + category.ToString());
+    }
+
+    void CrashlyticsCommandExceptionsJournal::Record_CommandException(int32_t, Command& command,
+                                                                      const HashString& category,
+                                                                      std::exception_ptr exception)
+    {
+        LogKey("Command", command.CmdName());
+        Log("Command Exception " + command.CmdName() + " in category " + category.ToString());
+        LogException(exception);
+    }
+
+    void CrashlyticsCommandExceptionsJournal::Record_CommandCloseException(int32_t, Command& command,
+                                                                           std::exception_ptr exception)
+    {
+        LogKey("Command", command.CmdName());
+        Log("Command Force close Exception " + command.CmdName());
+        LogException(exception);
+    }
+
+    void CrashlyticsCommandExceptionsJournal::Log(const std::string& message)
+    {
+        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug("crash reports: breadcrumb: {}",
+                                                                                     message);
+    }
+
+    void CrashlyticsCommandExceptionsJournal::LogKey(const std::string& key, const std::string& value)
+    {
+        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug(
+            "crash reports: custom key {} = {}", key, value);
+    }
+
+    void CrashlyticsCommandExceptionsJournal::LogException(std::exception_ptr exception)
+    {
+        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug(
+            "crash reports: non-fatal exception: {}", RemoteCommandEventJournal::ExceptionText(exception));
+    }
+} // namespace Scripts::Runtime::Commands::Journals
