@@ -100,7 +100,7 @@ namespace Scripts::UI::Prefabs
 
     void UnitStackCardPrefab::SetDisabled(bool disabled)
     {
-        m_Disabled = disabled;
+        ConcreteCardPrefab::SetDisabled(disabled);
         if (auto* overlay = DisabledOverlay.Get())
             overlay->SetActive(disabled);
     }

@@ -65,8 +65,8 @@ namespace Scripts::UI::Prefabs
         void SetInArmy(bool isInArmy);
         bool InArmy() const { return m_InArmy; }
 
-        void SetDisabled(bool disabled);
-        bool Disabled() const { return m_Disabled; }
+        // Also shows the barred mark.
+        void SetDisabled(bool disabled) override;
 
         // Null when the stack is not healing. The view follows the timer's ticks until the stack
         // is healed, another stack is shown or the view goes.
@@ -85,7 +85,6 @@ namespace Scripts::UI::Prefabs
 
         ArmyStackCard m_StackCard;
         float m_Power = 0;
-        bool m_Disabled = false;
         bool m_InArmy = false;
         Engine::Transient<std::vector<Modification>> m_Modifications;
         Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
