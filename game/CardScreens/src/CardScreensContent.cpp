@@ -412,45 +412,47 @@ namespace Scripts::Runtime::CardScreens
             header->Icon = iconImage;
             detail->CardHeader = header;
             SceneObject* level = SceneObject::Create("Level", panel);
-            Stretch(level, {0.05f, 0.7f}, {0.28f, 0.79f});
+            Stretch(level, {0.05f, 0.64f}, {0.28f, 0.79f});
+            Label(level, "Caption", "Level", 16, {0, 0.62f}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
             auto* levelPanel = level->AddComponent<Screens::UnitLevelPanel>();
-            levelPanel->LevelText = Label(level, "Text", "", 30, {0, 0}, {1, 1}, Gold);
+            levelPanel->LevelText = Label(level, "Text", "", 30, {0, 0}, {1, 0.62f}, Gold);
             detail->LevelPanel = levelPanel;
             detail->Description = Label(panel, "Description", "", 20, {0.06f, 0.4f}, {0.94f, 0.51f});
-            detail->Description->SetResizeTextForBestFit(false);
             popup->CardDetails = detail;
 
             SceneObject* health = SceneObject::Create("Health", panel);
-            Stretch(health, {0.1f, 0.31f}, {0.9f, 0.38f});
+            Stretch(health, {0.05f, 0.31f}, {0.92f, 0.38f});
+            Label(health, "Caption", "Creatures", 18, {0, 0}, {0.34f, 1});
             auto* healthPanel = health->AddComponent<Screens::UnitCardHealthPanel>();
-            BoxObject(health, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+            BoxObject(health, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
                 ->GetComponent<UI::Image>()
                 ->SetRaycastTarget(false);
-            SceneObject* fill = BoxObject(health, "Fill", {0, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
+            SceneObject* fill = BoxObject(health, "Fill", {0.35f, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
             auto* fillImage = fill->GetComponent<UI::Image>();
             fillImage->SetRaycastTarget(false);
             fillImage->SetType(UI::Image::Type::Filled);
             fillImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
             fill->SetActive(false);
             healthPanel->CountFill = fillImage;
-            healthPanel->CountText = Label(health, "Count", "", 20, {0, 0}, {1, 1}, Gold);
+            healthPanel->CountText = Label(health, "Count", "", 20, {0.35f, 0}, {1, 1}, Gold);
             popup->HealthDetails = healthPanel;
 
             SceneObject* upgrade = SceneObject::Create("Upgrade", panel);
-            Stretch(upgrade, {0.1f, 0.22f}, {0.9f, 0.29f});
+            Stretch(upgrade, {0.05f, 0.22f}, {0.92f, 0.29f});
+            Label(upgrade, "Caption", "Copies", 18, {0, 0}, {0.34f, 1});
             auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
             // Buying the next level is not offered here: only the copies held.
             upgradePanel->ShowUpgradeButton = false;
-            BoxObject(upgrade, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+            BoxObject(upgrade, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
                 ->GetComponent<UI::Image>()
                 ->SetRaycastTarget(false);
-            SceneObject* copies = BoxObject(upgrade, "Fill", {0, 0}, {1, 1}, {0.35f, 0.5f, 0.85f, 1});
+            SceneObject* copies = BoxObject(upgrade, "Fill", {0.35f, 0}, {1, 1}, {0.35f, 0.5f, 0.85f, 1});
             auto* copiesImage = copies->GetComponent<UI::Image>();
             copiesImage->SetRaycastTarget(false);
             copiesImage->SetType(UI::Image::Type::Filled);
             copiesImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
             upgradePanel->UpgradeFill = copiesImage;
-            upgradePanel->UpgradeText = Label(upgrade, "Count", "", 20, {0, 0}, {1, 1});
+            upgradePanel->UpgradeText = Label(upgrade, "Count", "", 20, {0.35f, 0}, {1, 1});
             popup->UpgradeDetails = upgradePanel;
 
             SceneObject* notice = SceneObject::Create("NotOwned", panel);
