@@ -27,6 +27,33 @@ namespace Scripts::UI::Prefabs
         }
     } // namespace
 
+    void ConcreteCardPrefab::SetCard(CardPointer shown, bool unlocked)
+    {
+        card = std::move(shown);
+        if (card != nullptr)
+        {
+            if (auto* header = CardDetails.Get())
+                header->Show(*card, card->CurrentState());
+            if (auto* upgrade = CardUpgradeDetail.Get())
+                upgrade->Show(*card);
+        }
+        SetLocked(!unlocked);
+        // Last: it shows the level panel again, also on a locked card.
+        SetDisabled(false);
+    }
+
+    void ConcreteCardPrefab::SetLocked(bool locked)
+    {
+        if (auto* overlay = LockedOverlay.Get())
+            overlay->Owner()->SetActive(locked);
+        auto* level = LevelPanel.Get();
+        if (level == nullptr)
+            return;
+        if (!locked && card != nullptr)
+            level->Show(*card);
+        level->Owner()->SetActive(!locked);
+    }
+
     void ConcreteCardPrefab::SetDisabled(bool disabled)
     {
         m_Disabled = disabled;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Image.h"
 #include "framework/MetaCards/IGameCard.h"
 #include "game/Prefabs/CardBasePrefab.h"
 
@@ -15,8 +17,21 @@ namespace Scripts::UI::Prefabs
                                    CardBasePrefab<std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard>>>
     {
     public:
+        using CardPointer = std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard>;
+
+        // Optional: over a card the player cannot use yet.
+        Engine::ObjectRef<Engine::UI::Image> LockedOverlay;
+
         // (view, view).
         Engine::Event<ConcreteCardPrefab*, ConcreteCardPrefab*> OnUnitClick;
+
+        int32_t CardId() const { return card != nullptr ? card->Id() : 0; }
+
+        // The card with the player's level and copies; a card not unlocked shows its lock and no
+        // level. The view ends enabled.
+        void SetCard(CardPointer shown, bool unlocked);
+        using CardBasePrefab<CardPointer>::SetCard;
+        void SetLocked(bool locked);
 
         // Bound to the view's own control.
         void Click() { OnUnitClick.Invoke(this, this); }
