@@ -19,6 +19,7 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreenNavigation.h"
 #include "game/Screens/CardDetail.h"
+#include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
@@ -104,7 +105,13 @@ namespace Scripts::Runtime::CardScreens
             auto* button = root->AddComponent<UI::Button>();
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
             card->CardButton = button;
-            card->NameText = Label(root, "Name", "", text(18), {0, 0.8f}, {1, 0.98f});
+            card->NameText = Label(root, "Name", "", text(18), {0, 0.8f}, {1, 0.97f});
+            // A stripe along the top in the unit's faction colour.
+            SceneObject* faction = BoxObject(root, "Faction", {0, 0.97f}, {1, 1}, CardColor);
+            faction->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            auto* factionColors = faction->AddComponent<Scripts::Runtime::Screens::ColorizeComponent>();
+            factionColors->ColorObjects.emplace_back(faction);
+            card->UnitFractionColors = factionColors;
             SceneObject* icon = BoxObject(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();
             iconImage->SetPreserveAspect(true);

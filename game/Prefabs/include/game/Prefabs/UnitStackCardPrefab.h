@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
+#include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ namespace Scripts::UI::Prefabs
         Engine::ObjectRef<Engine::UI::Button> CardButton;
         // Optional: the living count against the stack's size, and the healing progress.
         Engine::ObjectRef<Scripts::Runtime::Screens::UnitCardHealthPanel> CardHealthPanel;
+        // Optional: the parts in the colour of the unit's faction.
+        Engine::ObjectRef<Scripts::Runtime::Screens::ColorizeComponent> UnitFractionColors;
 
         // The card's place in the card-info paging order; -1 when not placed.
         int OrderIndex = -1;
