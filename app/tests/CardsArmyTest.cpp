@@ -155,7 +155,8 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
 }
 
 // Info on a raised unit opens its card over the army tab; the forward button pages to the next
-// unit of the army, and closing goes back to the tab. The picture is cards-info.png.
+// unit of the army, and closing goes back to the tab; a unit not owned yet opens its card without
+// paging. The picture is cards-info.png.
 TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
 {
     using Scripts::Runtime::Screens::BattleScreen;
@@ -211,5 +212,24 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
 
     pointer.Click(CentreOf(popup->CloseButton->Owner()));
     EXPECT_EQ(WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10)), screen);
+    runtime.RunFrames(30);
+
+    // A unit not owned yet opens its card too, without paging.
+    const auto locked = army->LockedUnits->Cards();
+    ASSERT_FALSE(locked.empty()) << "the sample has units the seeded player does not own";
+    const Engine::Vector2 lockedCentre = CentreOf(locked.front()->Owner());
+    ASSERT_LT(lockedCentre.y, 960 * 0.84f) << "the first not-owned unit is in view";
+    pointer.Click(lockedCentre);
+    popup = WaitForTop<CardInfoPopup>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(popup, nullptr) << "a not-owned unit's tap opens its card";
+    runtime.RunFrames(30);
+    EXPECT_FALSE(popup->Data().ArmyStackCard.has_value());
+    ASSERT_NE(popup->Data().HeroUnitCard, nullptr);
+    EXPECT_EQ(popup->Data().HeroUnitCard->Id(), locked.front()->Id());
+    EXPECT_TRUE(popup->NotOwnedNotice->ActiveInHierarchy());
+    EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(popup->CardDetails->CardHeader->NameText->GetText().empty());
+    const auto lockedFaults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(lockedFaults.empty()) << Engine::Testing::Describe(lockedFaults);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
