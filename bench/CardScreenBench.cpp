@@ -1,11 +1,10 @@
 // links: zelvan_card_screens zelvan_battle_hub zelvan_screens zelvan_prefabs zelvan_testing zelvan_hero_cards
 // links: zelvan_player_army zelvan_units zelvan_combat zelvan_ai engine_testing engine_core engine_ui engine_assets
-// links: korvel_core korvel_screens
+// links: korvel_core korvel_screens zelvan_unit_cards zelvan_cards
 //
-// The card screen's army tab filled for a show and re-sorted, over fake army and hero services.
-// Each figure is given in milliseconds and as a ratio to a show of the same screen without any
-// card, timed in the same run. Not-owned units have no list yet, so the 20 locked units of the
-// measured profile are not drawn and cost nothing here.
+// The card screen's army tab filled for a show and re-sorted, over fake army, hero and unit card
+// services: 100 owned units and 20 not owned yet. Each figure is given in milliseconds and as a
+// ratio to a show of the same screen without any card, timed in the same run.
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -18,6 +17,8 @@
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
+#include "game/UnitCards/UnitCard.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitTemplate.h"
 
@@ -57,10 +58,21 @@ namespace
         std::vector<ArmyStackCard> GetHeroCardArmy() override { return {}; }
     };
 
+    class BenchUnitCards final : public Scripts::Testing::UnitCardServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(BenchUnitCards, Scripts::Testing::UnitCardServiceStub);
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> Records;
+        std::vector<std::shared_ptr<Scripts::Cards::UnOwnedZelvanUnitCard>> GetUnOwnedCards() override
+        {
+            return Records;
+        }
+    };
+
     // The card screen built from its template and initialized over the fakes.
     struct CardScreen
     {
-        explicit CardScreen(int units)
+        CardScreen(int units, int locked)
         {
             Scripts::Runtime::CardScreens::RegisterCardScreensContent();
             auto definition = std::make_shared<External_Assets::HexCombat::Scripts::Core::Players::Hero>();
@@ -77,9 +89,18 @@ namespace
                 army.Cards.push_back(ArmyStackCard{unit->Id(), nullptr, stack});
                 power.PerCreature[unit.get()] = static_cast<float>((i * 37) % 101);
             }
+            for (int i = 0; i < locked; ++i)
+            {
+                auto card = std::make_shared<Scripts::Cards::UnitCard>();
+                card->SetId(1000 + i);
+                auto record = std::make_shared<Scripts::Cards::UnOwnedZelvanUnitCard>();
+                record->CardReference = Scripts::Cards::UnitCardReference(card);
+                record->UnlockRank = (i * 7) % 11;
+                unitCards.Records.push_back(record);
+            }
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
-                    {&army}, {&heroes}, {&power}});
+                    {&army}, {&heroes}, {&power}, {&unitCards}});
             const auto* entry = Engine::TemplateRegistry::Find(CardManagmentScreen::TemplateAddress);
             Engine::SceneObject* root = Engine::Instantiate(entry->Build(), nullptr);
             screen = root->GetComponent<CardManagmentScreen>();
@@ -99,13 +120,14 @@ namespace
         BenchArmy army;
         BenchHeroes heroes;
         Scripts::Testing::FakePowerCalculator power;
+        BenchUnitCards unitCards;
         std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplate>> templates;
         CardManagmentScreen* screen = nullptr;
     };
 
     template <typename Measured> void AgainstAnEmptyShow(benchmark::State& state, CardScreen& full, Measured measured)
     {
-        CardScreen empty(0);
+        CardScreen empty(0, 0);
         using Clock = std::chrono::steady_clock;
         double measuredSeconds = 0;
         double emptySeconds = 0;
@@ -126,16 +148,16 @@ namespace
         state.counters["ratio"] = emptySeconds > 0 ? measuredSeconds / emptySeconds : 0.0;
     }
 
-    void BM_ShowWith100OwnedUnits(benchmark::State& state)
+    void BM_ShowWith100OwnedAnd20LockedUnits(benchmark::State& state)
     {
-        CardScreen full(100);
+        CardScreen full(100, 20);
         AgainstAnEmptyShow(state, full, [](CardScreen& screen) { screen.Show(); });
     }
-    BENCHMARK(BM_ShowWith100OwnedUnits)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ShowWith100OwnedAnd20LockedUnits)->Unit(benchmark::kMillisecond);
 
     void BM_ResortOf100OwnedUnits(benchmark::State& state)
     {
-        CardScreen full(100);
+        CardScreen full(100, 20);
         full.Show();
         int mode = 0;
         AgainstAnEmptyShow(state, full,

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "engine/testing/LayoutCheck.h"
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 
@@ -151,4 +152,84 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     game.runtime.RunFrames(30);
     EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "102@1", "103@2"}));
+}
+
+// Info on a raised unit opens its card over the army tab; the forward button pages to the next
+// unit of the army, and closing goes back to the tab; a unit not owned yet opens its card without
+// paging. The picture is cards-info.png.
+TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CardInfoPopup;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    SeedThreeUnitsOneLed();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    runtime.RunFrames(30);
+    InjectedPointer pointer{runtime, {}};
+    pointer.Click(CentreOf(ChildNamed(hub->NavigationPanel->Owner(), "Cards")));
+    CardManagmentScreen* screen = WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(screen, nullptr);
+    runtime.RunFrames(30);
+    auto* army = screen->ArmyPanel.Get();
+
+    // The led unit's slot card: the first of the paging order.
+    auto* led = army->HeroArmy->GetSlot(0)->CardFill.Get();
+    ASSERT_NE(led, nullptr);
+    pointer.Click(CentreOf(led->Owner()));
+    runtime.RunFrames(20);
+    auto* raised = army->SelectDetailObject.Get();
+    ASSERT_TRUE(raised->InfoButton->ActiveInHierarchy());
+    pointer.Click(CentreOf(raised->InfoButton.Get()));
+    CardInfoPopup* popup = WaitForTop<CardInfoPopup>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(popup, nullptr) << "Info opens the unit's card";
+    runtime.RunFrames(30);
+    ASSERT_TRUE(popup->Data().ArmyStackCard.has_value());
+    EXPECT_EQ(popup->Data().ArmyStackCard->Id, 101);
+    EXPECT_EQ(popup->Data().CardsCount, 3);
+    EXPECT_EQ(popup->UpgradeDetails->UpgradeText->GetText().substr(0, 3), "10/");
+    EXPECT_FALSE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
+
+    const std::string shot = Engine::Testing::ScreenshotPath("cards-info.png");
+    game.pipeline->SetScreenshotPath(shot);
+    runtime.RunFrames(1);
+    ASSERT_TRUE(game.pipeline->WriteScreenshot());
+    const auto faults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+
+    pointer.Click(CentreOf(popup->Navigation->ForwardButton->Owner()));
+    runtime.RunFrames(10);
+    ASSERT_TRUE(popup->Data().ArmyStackCard.has_value());
+    EXPECT_NE(popup->Data().ArmyStackCard->Id, 101) << "the next unit, from the list";
+    EXPECT_EQ(popup->Data().CardIndex, 1);
+    EXPECT_TRUE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
+
+    pointer.Click(CentreOf(popup->CloseButton->Owner()));
+    EXPECT_EQ(WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10)), screen);
+    runtime.RunFrames(30);
+
+    // A unit not owned yet opens its card too, without paging.
+    const auto locked = army->LockedUnits->Cards();
+    ASSERT_FALSE(locked.empty()) << "the sample has units the seeded player does not own";
+    const Engine::Vector2 lockedCentre = CentreOf(locked.front()->Owner());
+    ASSERT_LT(lockedCentre.y, 960 * 0.84f) << "the first not-owned unit is in view";
+    pointer.Click(lockedCentre);
+    popup = WaitForTop<CardInfoPopup>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(popup, nullptr) << "a not-owned unit's tap opens its card";
+    runtime.RunFrames(30);
+    EXPECT_FALSE(popup->Data().ArmyStackCard.has_value());
+    ASSERT_NE(popup->Data().HeroUnitCard, nullptr);
+    EXPECT_EQ(popup->Data().HeroUnitCard->Id(), locked.front()->Id());
+    EXPECT_TRUE(popup->NotOwnedNotice->ActiveInHierarchy());
+    EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(popup->CardDetails->CardHeader->NameText->GetText().empty());
+    const auto lockedFaults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(lockedFaults.empty()) << Engine::Testing::Describe(lockedFaults);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

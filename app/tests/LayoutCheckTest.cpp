@@ -5,6 +5,7 @@
 #include "engine/testing/LayoutCheck.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/ScreenSettings.h"
@@ -15,6 +16,7 @@ using namespace AppTests;
 namespace
 {
     using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
@@ -83,8 +85,9 @@ namespace
     }
 
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
-    // profile, the hub, the leave-the-game question, the set-up screen, the pre-fight popup of an
-    // army short of creatures, the battle, the result of leaving it and the rewards it announces.
+    // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
+    // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
+    // of leaving it and the rewards it announces.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -133,10 +136,28 @@ namespace
                  tour.Tap(tab);
                  return OwnerOf(tour.WaitForTop<CardManagmentScreen>());
              }},
+            {"CardInfoPopup",
+             [](Tour& tour)
+             {
+                 auto* screen = SettledTop<CardManagmentScreen>(tour.Holder);
+                 auto* army = screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
+                 if (army == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // A unit of the army: its list card takes no tap, its slot card does.
+                 const auto* slot = army->HeroArmy->GetSlot(0);
+                 if (slot == nullptr || !slot->Filled || slot->CardFill.Get() == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(slot->CardFill->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 tour.Tap(army->SelectDetailObject->InfoButton.Get());
+                 return OwnerOf(tour.WaitForTop<CardInfoPopup>());
+             }},
             {"SetupScreen",
              [](Tour& tour)
              {
-                 if (SettledTop<CardManagmentScreen>(tour.Holder) != nullptr)
+                 if (auto* info = SettledTop<CardInfoPopup>(tour.Holder))
+                     tour.Tap(info->CloseButton->Owner());
+                 if (tour.WaitForTop<CardManagmentScreen>() != nullptr)
                      tour.Holder->Close(CardManagmentScreen::ID);
                  auto* hub = tour.WaitForTop<BattleScreen>();
                  if (hub == nullptr)

@@ -3,13 +3,16 @@
 #include "framework/Core/Guard.h"
 #include "framework/Localization/Terms.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/ITooltipService.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
@@ -33,6 +36,7 @@ namespace Scripts::Runtime::CardScreens
         m_Tooltips = locator.Get<Scripts::Runtime::Screens::ITooltipService>();
         m_Power = locator.Get<Scripts::AI::Power::IPowerCalculatorService>();
         m_UnitCards = locator.Get<Scripts::Runtime::Cards::Units::IZelvanUnitCardService>();
+        m_Screens = locator.Get<Scripts::Runtime::Screens::IScreenHolderLocator>();
         Korvel::Framework::Core::Guard::ThrowIfNull(m_PlayerArmy);
         Korvel::Framework::Core::Guard::ThrowIfNull(m_PlayerHeroes);
 
@@ -65,6 +69,8 @@ namespace Scripts::Runtime::CardScreens
             drag->OnDragStartedEvent.Add({this, &CardArmyPanel::DragStarted});
             drag->OnDragFinishedEvent.Add({this, &CardArmyPanel::DragFinished});
         }
+        if (auto* locked = LockedUnits.Get())
+            locked->OnCardClick.Add({this, &CardArmyPanel::LockedClicked});
         // The sort mode is not kept between visits: power first.
         if (auto* sort = UnitCards.Get() != nullptr ? UnitCards.Get()->SortMode.Get() : nullptr)
         {
@@ -102,6 +108,9 @@ namespace Scripts::Runtime::CardScreens
             drag->OnDragStartedEvent.Remove({this, &CardArmyPanel::DragStarted});
             drag->OnDragFinishedEvent.Remove({this, &CardArmyPanel::DragFinished});
         }
+        if (auto* locked = LockedUnits.Get())
+            locked->OnCardClick.Remove({this, &CardArmyPanel::LockedClicked});
+        CardInfoClosed();
     }
 
     std::vector<std::string> CardArmyPanel::SortOptionTexts()
@@ -382,10 +391,65 @@ namespace Scripts::Runtime::CardScreens
 
     void CardArmyPanel::InfoClicked(int index, const ArmyStackCard& card)
     {
-        // The card info popup is not built yet: the tap only lowers the card.
-        (void)index;
-        (void)card;
-        Deselect();
+        // The list's own record: the popup pages through the same ones.
+        const UnitArmyCardPanel* cards = UnitCards.Get();
+        const UnitStackCardPrefab* listed = cards != nullptr ? cards->Find(card.Id) : nullptr;
+        CardInfoScreenData data;
+        data.ArmyStackCard = listed != nullptr ? listed->StackCard() : card;
+        data.CardIndex = index;
+        data.SetNavigation = true;
+        data.CardsCount = cards != nullptr ? static_cast<int>(cards->Cards().size()) : 0;
+        data.NavigationListener = this;
+        ShowCardInfo(data);
+    }
+
+    void CardArmyPanel::LockedClicked(LockedCardPrefab* view, int32_t cardId)
+    {
+        (void)view;
+        if (m_UnitCards == nullptr)
+            return;
+        CardInfoScreenData data;
+        data.UnitTemplate = m_UnitCards->GetPlayerUnitTemplate(cardId);
+        try
+        {
+            data.HeroUnitCard = m_UnitCards->GetZelvanCard(cardId);
+        }
+        catch (const std::out_of_range& error)
+        {
+            LoggingConfiguration::GetLogger<CardArmyPanel>().Error("{0}", error.what());
+            return;
+        }
+        ShowCardInfo(data);
+    }
+
+    void CardArmyPanel::ShowCardInfo(const CardInfoScreenData& data)
+    {
+        using Scripts::Runtime::Screens::CardInfoPopup;
+        auto* holder = m_Screens != nullptr ? m_Screens->GetScreenHolder() : nullptr;
+        if (holder == nullptr)
+            return;
+        if (auto* open = holder->GetOnStack<CardInfoPopup>(true))
+            open->SetCard(data);
+        else
+            holder->Show(CardInfoPopup::ID, data, true);
+        CardInfoPopup::OnBackClick.Add({this, &CardArmyPanel::CardInfoClosed});
+        CardInfoPopup::OnUpgradeUnitClick.Add({this, &CardArmyPanel::UnitUpgraded});
+    }
+
+    void CardArmyPanel::CardInfoClosed()
+    {
+        using Scripts::Runtime::Screens::CardInfoPopup;
+        CardInfoPopup::OnBackClick.Remove({this, &CardArmyPanel::CardInfoClosed});
+        CardInfoPopup::OnUpgradeUnitClick.Remove({this, &CardArmyPanel::UnitUpgraded});
+    }
+
+    void CardArmyPanel::UnitUpgraded(const ArmyStackCard& card)
+    {
+        if (Slot* slot = SlotOf(card.Id))
+            slot->SetCard(card);
+        if (UnitArmyCardPanel* cards = UnitCards.Get())
+            cards->Refresh(card);
+        SortCards(static_cast<int>(CurrentOrder()));
     }
 
     std::optional<CardArmyPanel::ArmyStackCard> CardArmyPanel::OnIndexChanged(int index)

@@ -15,8 +15,11 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreenNavigation.h"
+#include "game/Screens/CardDetail.h"
+#include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
@@ -102,7 +105,13 @@ namespace Scripts::Runtime::CardScreens
             auto* button = root->AddComponent<UI::Button>();
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
             card->CardButton = button;
-            card->NameText = Label(root, "Name", "", text(18), {0, 0.8f}, {1, 0.98f});
+            card->NameText = Label(root, "Name", "", text(18), {0, 0.8f}, {1, 0.97f});
+            // A stripe along the top in the unit's faction colour.
+            SceneObject* faction = BoxObject(root, "Faction", {0, 0.97f}, {1, 1}, CardColor);
+            faction->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            auto* factionColors = faction->AddComponent<Scripts::Runtime::Screens::ColorizeComponent>();
+            factionColors->ColorObjects.emplace_back(faction);
+            card->UnitFractionColors = factionColors;
             SceneObject* icon = BoxObject(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();
             iconImage->SetPreserveAspect(true);
@@ -383,6 +392,96 @@ namespace Scripts::Runtime::CardScreens
             return root;
         }
 
+        // One unit card over the card screen: name, rarity and level, what it does, its
+        // creatures and the copies toward its next level, with paging through its list.
+        SceneObject* BuildCardInfoPopup()
+        {
+            using Scripts::Runtime::Screens::CardInfoPopup;
+            namespace Screens = Scripts::Runtime::Screens;
+            SceneObject* root = SceneObject::CreateTemplate("CardInfoPopup");
+            auto* popup = Screens::AddPopupOverCanvas<CardInfoPopup>(root);
+            popup->m_IsTransparentScreen = true;
+            SceneObject* panel = BoxObject(root, "Panel", {0.06f, 0.2f}, {0.94f, 0.8f}, PanelColor);
+
+            auto* detail = panel->AddComponent<Screens::CardDetail>();
+            auto* header = panel->AddComponent<Screens::GameCardHeader>();
+            header->NameText = Label(panel, "Name", "", 34, {0.05f, 0.88f}, {0.95f, 0.98f});
+            SceneObject* rarity = SceneObject::Create("Rarity", panel);
+            Stretch(rarity, {0.3f, 0.8f}, {0.7f, 0.87f});
+            auto* rarityLook = rarity->AddComponent<Screens::RarityBasedComponents>();
+            rarityLook->RarityLabel = Label(rarity, "Label", "", 22, {0, 0}, {1, 1}, Gold);
+            rarityLook->RarityTextColor = true;
+            header->RarityComponents = rarityLook;
+            SceneObject* icon = BoxObject(panel, "Icon", {0.32f, 0.52f}, {0.68f, 0.79f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            header->Icon = iconImage;
+            detail->CardHeader = header;
+            SceneObject* level = SceneObject::Create("Level", panel);
+            Stretch(level, {0.05f, 0.64f}, {0.28f, 0.79f});
+            Label(level, "Caption", "Level", 16, {0, 0.62f}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
+            auto* levelPanel = level->AddComponent<Screens::UnitLevelPanel>();
+            levelPanel->LevelText = Label(level, "Text", "", 30, {0, 0}, {1, 0.62f}, Gold);
+            detail->LevelPanel = levelPanel;
+            detail->Description = Label(panel, "Description", "", 20, {0.06f, 0.4f}, {0.94f, 0.51f});
+            popup->CardDetails = detail;
+
+            SceneObject* health = SceneObject::Create("Health", panel);
+            Stretch(health, {0.05f, 0.31f}, {0.92f, 0.38f});
+            Label(health, "Caption", "Creatures", 18, {0, 0}, {0.34f, 1});
+            auto* healthPanel = health->AddComponent<Screens::UnitCardHealthPanel>();
+            BoxObject(health, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+                ->GetComponent<UI::Image>()
+                ->SetRaycastTarget(false);
+            SceneObject* fill = BoxObject(health, "Fill", {0.35f, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
+            auto* fillImage = fill->GetComponent<UI::Image>();
+            fillImage->SetRaycastTarget(false);
+            fillImage->SetType(UI::Image::Type::Filled);
+            fillImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            fill->SetActive(false);
+            healthPanel->CountFill = fillImage;
+            healthPanel->CountText = Label(health, "Count", "", 20, {0.35f, 0}, {1, 1}, Gold);
+            popup->HealthDetails = healthPanel;
+
+            SceneObject* upgrade = SceneObject::Create("Upgrade", panel);
+            Stretch(upgrade, {0.05f, 0.22f}, {0.92f, 0.29f});
+            Label(upgrade, "Caption", "Copies", 18, {0, 0}, {0.34f, 1});
+            auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
+            // Buying the next level is not offered here: only the copies held.
+            upgradePanel->ShowUpgradeButton = false;
+            BoxObject(upgrade, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+                ->GetComponent<UI::Image>()
+                ->SetRaycastTarget(false);
+            SceneObject* copies = BoxObject(upgrade, "Fill", {0.35f, 0}, {1, 1}, {0.35f, 0.5f, 0.85f, 1});
+            auto* copiesImage = copies->GetComponent<UI::Image>();
+            copiesImage->SetRaycastTarget(false);
+            copiesImage->SetType(UI::Image::Type::Filled);
+            copiesImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            upgradePanel->UpgradeFill = copiesImage;
+            upgradePanel->UpgradeText = Label(upgrade, "Count", "", 20, {0.35f, 0}, {1, 1});
+            popup->UpgradeDetails = upgradePanel;
+
+            SceneObject* notice = SceneObject::Create("NotOwned", panel);
+            Stretch(notice, {0.1f, 0.22f}, {0.9f, 0.38f});
+            Label(notice, "Label", "Not in your collection yet", 22, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
+            notice->SetActive(false);
+            popup->NotOwnedNotice = notice;
+
+            SceneObject* paging = SceneObject::Create("Navigation", panel);
+            Stretch(paging, {0.04f, 0.04f}, {0.96f, 0.18f});
+            auto* navigation = paging->AddComponent<CardNavigationPanel>();
+            navigation->BackwardButton =
+                ButtonObject(paging, "Back", "<", 34, {0, 0}, {0.22f, 1}, ButtonColor)->GetComponent<UI::Button>();
+            navigation->ForwardButton =
+                ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
+            popup->Navigation = navigation;
+            SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
+            popup->CloseButton = close->GetComponent<UI::Button>();
+            popup->CloseButton->onClick.Bind(popup, &CardInfoPopup::CloseClick);
+            return root;
+        }
+
         // The hub's bar gains the card tab beside its battle tab.
         void AddCardTabToHub(SceneObject* hub)
         {
@@ -401,6 +500,8 @@ namespace Scripts::Runtime::CardScreens
     void RegisterCardScreensContent()
     {
         Engine::TemplateRegistry::Register(CardManagmentScreen::TemplateAddress, &BuildCardManagmentScreen, true);
+        Engine::TemplateRegistry::Register(Scripts::Runtime::Screens::CardInfoPopup::TemplateAddress,
+                                           &BuildCardInfoPopup, true);
         const Engine::TemplateRegistry::Entry* hub =
             Engine::TemplateRegistry::Find(Scripts::Runtime::Screens::BattleScreen::TemplateAddress);
         if (hub == nullptr)

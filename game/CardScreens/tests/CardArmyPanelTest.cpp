@@ -1,6 +1,7 @@
 #include "CardScreensFixture.h"
 
 #include "game/CardScreens/UnitArmyDragPanel.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
@@ -294,6 +295,23 @@ namespace CardScreensTesting
 
             Panel()->FillCards();
             EXPECT_EQ(Panel()->LockedUnits->Cards().front(), views.front()) << "views are kept";
+        }
+
+        TEST_F(CardArmyPanelTest, ListAndSlotCardsWearTheirUnitsFactionColour)
+        {
+            FiveUnitsTwoSlotted();
+            Scripts::Runtime::Heroes::Fraction forest;
+            forest.m_Color = {0.1f, 0.7f, 0.2f, 1};
+            auto unit = std::dynamic_pointer_cast<Scripts::Runtime::Units::UnitTemplate>(fifth.Stack->UnitTemplate());
+            ASSERT_NE(unit, nullptr);
+            unit->Fraction = &forest;
+            Show();
+
+            const auto stripe = [](UnitStackCardPrefab* view)
+            { return view->UnitFractionColors->Owner()->GetComponent<Engine::UI::Image>()->GetColor(); };
+            EXPECT_EQ(stripe(ListCard(fifth)), forest.Color());
+            EXPECT_EQ(stripe(Slot(0)->CardFill.Get()), forest.Color());
+            EXPECT_NE(stripe(ListCard(first)), forest.Color()) << "a unit without a faction keeps the card's colour";
         }
 
         TEST_F(CardArmyPanelTest, HealingAWoundedStackShowsOnItsListCard)

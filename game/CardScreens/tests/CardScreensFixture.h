@@ -2,6 +2,7 @@
 
 #include "HolderFixture.h"
 
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Combat/Players/Hero.h"
@@ -133,6 +134,8 @@ namespace CardScreensTesting
             ShowHub();
         }
 
+        ~CardScreensFixture() override { Scripts::Runtime::Screens::CardInfoPopup::ResetStaticEvents(); }
+
         // An owned unit of the given power: a full stack of five.
         ArmyStackCard Unit(const std::string& name, float score)
         {
@@ -170,7 +173,12 @@ namespace CardScreensTesting
             return dynamic_cast<CardManagmentScreen*>(top);
         }
 
-        CardArmyPanel* Panel() const { return Top() != nullptr ? Top()->ArmyPanel.Get() : nullptr; }
+        // Also under a popup.
+        CardArmyPanel* Panel() const
+        {
+            auto* screen = holder->GetOnStack<CardManagmentScreen>(false);
+            return screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
+        }
 
         // The unit ids in slot order; 0 for an empty slot.
         std::vector<int> SlotIds() const

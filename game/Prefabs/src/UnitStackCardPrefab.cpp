@@ -1,7 +1,9 @@
 #include "game/Prefabs/UnitStackCardPrefab.h"
 
+#include "game/Heroes/Fraction.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
+#include "game/Units/CardUnitStack.h"
 
 #include <cmath>
 #include <string>
@@ -32,6 +34,14 @@ namespace Scripts::UI::Prefabs
         if (auto* text = PowerText.Get())
             text->SetText(std::to_string(static_cast<int64_t>(std::lround(power))));
         ShowCount();
+        if (auto* colors = UnitFractionColors.Get())
+        {
+            const auto& stack = m_StackCard.Stack;
+            const auto* fraction =
+                stack != nullptr && stack->UnitTemplate() != nullptr ? stack->UnitTemplate()->UnitFraction() : nullptr;
+            if (fraction != nullptr)
+                colors->Show(fraction->Color());
+        }
         if (auto* healing = HealingText.Get())
             healing->Owner()->SetActive(false);
     }
@@ -100,7 +110,7 @@ namespace Scripts::UI::Prefabs
 
     void UnitStackCardPrefab::SetDisabled(bool disabled)
     {
-        m_Disabled = disabled;
+        ConcreteCardPrefab::SetDisabled(disabled);
         if (auto* overlay = DisabledOverlay.Get())
             overlay->SetActive(disabled);
     }

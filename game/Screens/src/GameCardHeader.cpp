@@ -1,16 +1,33 @@
 #include "game/Screens/GameCardHeader.h"
 
+#include "framework/MetaCards/GameCardRarity.h"
+#include "framework/MetaCards/GameCardType.h"
+
+#include <string>
+
 namespace Scripts::Runtime::Screens
 {
     void GameCardHeader::Show(const Scripts::Cards::GameCard* card)
     {
-        if (card == nullptr)
-            return;
+        if (card != nullptr)
+            Show(*card, nullptr);
+    }
+
+    void GameCardHeader::Show(const Korvel::Framework::MetaCards::IGameCard& card,
+                              const Korvel::Framework::MetaCards::IGameCardDynamicStats* stats)
+    {
         if (auto* text = NameText.Get())
-            text->SetText(card->DisplayName());
+            text->SetText(card.DisplayName());
         if (auto* icon = Icon.Get())
-            icon->SetSprite(card->Icon());
-        if (const auto* type = card->Type())
+            icon->SetSprite(card.Icon());
+        if (stats != nullptr)
+        {
+            if (auto* text = CardLevel.Get())
+                text->SetText(std::to_string(stats->Level()));
+            if (auto* text = CardCount.Get())
+                text->SetText(std::to_string(stats->Count()));
+        }
+        if (const auto* type = card.Type())
         {
             if (auto* text = TypeText.Get())
                 text->SetText(type->DisplayName());
@@ -22,12 +39,14 @@ namespace Scripts::Runtime::Screens
                 typeIcon->Set(type->IconReference);
             }
         }
-        if (const auto* rarity = card->Rarity())
+        if (const auto* rarity = card.Rarity())
         {
             if (auto* text = RarityText.Get())
                 text->SetText(rarity->DisplayName());
             if (auto* image = RarityColored.Get())
                 image->SetColor(rarity->Color);
+            if (auto* components = RarityComponents.Get())
+                components->SetCardRarity(rarity);
         }
     }
 } // namespace Scripts::Runtime::Screens

@@ -1,5 +1,6 @@
 #include "game/Screens/UnitLevelPanel.h"
 
+#include "framework/MetaCards/GameCardRarity.h"
 #include "game/Cards/CardLevelUtils.h"
 
 #include <string>
@@ -15,5 +16,17 @@ namespace Scripts::Runtime::Screens
             return;
         text->SetText(card.IsFullyUpgraded() ? std::string("MAX")
                                              : std::to_string(Scripts::Cards::CardLevelUtils::GetVisualLevel(card)));
+    }
+
+    void UnitLevelPanel::SetLevel(int32_t level)
+    {
+        if (auto* text = LevelText.Get())
+            text->SetText(std::to_string(level));
+    }
+
+    void UnitLevelPanel::SetLevel(const Korvel::Framework::MetaCards::GameCardRarity* cardRarity)
+    {
+        if (cardRarity != nullptr)
+            SetLevel(cardRarity->Value);
     }
 } // namespace Scripts::Runtime::Screens

@@ -1,9 +1,12 @@
 #include "engine/ui/Button.h"
 #include "framework/Core/Messages.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
+#include "game/Combat/Players/Hero.h"
 #include "game/Events/ChannelId.h"
+#include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Screens/CardUpgradeDetail.h"
 #include "game/Screens/CostsPanel.h"
+#include "game/Screens/CurrenciesDetail.h"
 #include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/Screens/GenericCaptionPanel.h"
@@ -389,5 +392,85 @@ namespace
         display->PlusClick();
         EXPECT_EQ(asked, (std::vector<int32_t>{2}));
         Korvel::Framework::Core::Messages::Reset();
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, TheCurrencyDetailGrowsThePanelOnceAndFoldsOnlyItsDetail)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* fold = Under<CurrenciesDetail>(nullptr, "Currencies");
+        auto* panel = fold->Owner()->AddComponent<Engine::UI::LayoutRect>();
+        panel->SetSizeDelta({200, 40});
+        fold->Panel = panel;
+        auto* detail = Engine::SceneObject::Create("Detail", fold->Owner());
+        detail->GetTransform()->SetLocalScale({1, 0, 1});
+        fold->Detail = detail;
+        fold->Arrow = Under<Engine::UI::Image>(fold->Owner(), "Arrow");
+        const auto settle = [&runtime] { runtime.RunFrames(20); };
+
+        fold->Click();
+        settle();
+        EXPECT_TRUE(fold->Visible());
+        EXPECT_FLOAT_EQ(panel->SizeDelta().y, 73.9f);
+        EXPECT_FLOAT_EQ(panel->SizeDelta().x, 200);
+        EXPECT_FLOAT_EQ(detail->GetTransform()->LocalScale().y, 1);
+        EXPECT_FLOAT_EQ(fold->Arrow->Owner()->GetTransform()->LocalScale().y, -1);
+
+        for (int tap = 0; tap < 3; ++tap)
+        {
+            fold->Click();
+            settle();
+        }
+        EXPECT_FALSE(fold->Visible());
+        EXPECT_FLOAT_EQ(panel->SizeDelta().y, 73.9f) << "folding keeps the unfolded height";
+        EXPECT_FLOAT_EQ(detail->GetTransform()->LocalScale().y, 0);
+        EXPECT_FLOAT_EQ(fold->Arrow->Owner()->GetTransform()->LocalScale().y, 1);
+
+        fold->Click();
+        settle();
+        fold->Owner()->SetActive(false);
+        EXPECT_FALSE(fold->Visible()) << "a hidden detail folds back";
+        EXPECT_FLOAT_EQ(detail->GetTransform()->LocalScale().y, 0);
+        EXPECT_FLOAT_EQ(fold->Arrow->Owner()->GetTransform()->LocalScale().y, 1);
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, AnUpgradableHeroShowsItsButtonAndLeavesThePromotionNoticeAsItWas)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Under<UnitUpgradePanel>(nullptr, "Upgrade");
+        auto* text = Under<Engine::UI::Text>(panel->Owner(), "Text");
+        auto* button = Under<Engine::UI::Button>(panel->Owner(), "Button");
+        auto* notice = Engine::SceneObject::Create("Promotion", panel->Owner());
+        panel->UpgradeText = text;
+        panel->UpgradeButton = button;
+        panel->PromotionNeededPanel = notice;
+
+        // A unit card at this level would need a promotion for the next one.
+        auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+        upgrade->SetCardsNeededForNextLevel(10);
+        upgrade->SetMaxLevel(5);
+        upgrade->PromotionRequiredFromLevel = 2;
+        auto hero = Scripts::Cards::CardsPlayerHero::Create(
+            std::make_shared<Scripts::Cards::CardsPlayerHero::HeroDefinition>(), 1, 1);
+        hero->SetUpgradeDetails(upgrade);
+        hero->SetCount(20);
+        hero->SetIsUpgradable(true);
+
+        for (const bool shownBefore : {true, false})
+        {
+            SCOPED_TRACE(shownBefore ? "notice shown before" : "notice hidden before");
+            notice->SetActive(shownBefore);
+            button->SetInteractable(true);
+            panel->SetUnit(*hero, false);
+            EXPECT_EQ(text->GetText(), "20/10");
+            EXPECT_TRUE(button->Owner()->ActiveSelf());
+            EXPECT_TRUE(button->IsInteractable());
+            EXPECT_EQ(notice->ActiveSelf(), shownBefore);
+        }
     }
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardScreens/CardInfoScreenData.h"
 #include "game/CardScreens/CardOrder.h"
 #include "game/CardScreens/LockedCardsPanel.h"
 #include "game/CardScreens/UnitArmyCardPanel.h"
@@ -30,8 +31,9 @@ namespace Scripts::Runtime::Cards::Units
 }
 namespace Scripts::Runtime::Screens
 {
+    class IScreenHolderLocator;
     class ITooltipService;
-}
+} // namespace Scripts::Runtime::Screens
 
 namespace Scripts::Runtime::CardScreens
 {
@@ -43,7 +45,8 @@ namespace Scripts::Runtime::CardScreens
     // by that button or by dragging, and each move is saved by the hero service at once.
     class CardArmyPanel : public Engine::Behaviour<CardArmyPanel>,
                           public Boothstrap::IInitializableContext,
-                          public Korvel::Framework::Core::IStarteable
+                          public Korvel::Framework::Core::IStarteable,
+                          public INavigationIndexChangedHandler
     {
     public:
         ENGINE_DECLARE_BASES(CardArmyPanel, Boothstrap::IInitializableContext, Korvel::Framework::Core::IStarteable);
@@ -79,7 +82,7 @@ namespace Scripts::Runtime::CardScreens
         // The raised card over the card's list view, without raising it.
         UnitArmyCardPrefab* SelectCard(const ArmyStackCard& card);
         // The card at a card-info paging position; none, with an error logged, when no card has it.
-        std::optional<ArmyStackCard> OnIndexChanged(int index);
+        std::optional<ArmyStackCard> OnIndexChanged(int index) override;
         int GetUnitSlotUnlockValue(int index) const;
         // A not-owned unit shows when it has a card reference that is not hidden.
         static bool IsVisible(const Scripts::Cards::UnOwnedZelvanUnitCard& card);
@@ -97,6 +100,10 @@ namespace Scripts::Runtime::CardScreens
         void SelectionClicked(UnitArmyCardPrefab* sender, const ArmyStackCard& card);
         void UseClicked(UnitArmyCardPrefab* sender, const ArmyStackCard& card);
         void InfoClicked(int index, const ArmyStackCard& card);
+        void LockedClicked(LockedCardPrefab* view, int32_t cardId);
+        void ShowCardInfo(const CardInfoScreenData& data);
+        void CardInfoClosed();
+        void UnitUpgraded(const ArmyStackCard& card);
         void DragStarted(UnitArmyDragPanel* sender, UnitArmyCardPrefab* card);
         void DragFinished(UnitArmyDragPanel* sender, const CardDragFinished& finished);
         void SlotFilled(SlotsPanelBase* sender, Slot* slot);
@@ -115,6 +122,7 @@ namespace Scripts::Runtime::CardScreens
         Scripts::Runtime::Player::IPlayerHeroes* m_PlayerHeroes = nullptr;
         Scripts::Runtime::Configuration::IZelvanConfiguration* m_Configuration = nullptr;
         Scripts::Runtime::Screens::ITooltipService* m_Tooltips = nullptr;
+        Scripts::Runtime::Screens::IScreenHolderLocator* m_Screens = nullptr;
         Scripts::AI::Power::IPowerCalculatorService* m_Power = nullptr;
         Scripts::Runtime::Cards::Units::IZelvanUnitCardService* m_UnitCards = nullptr;
         std::optional<ArmyStackCard> m_SelectedCard;

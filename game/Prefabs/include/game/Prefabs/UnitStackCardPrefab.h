@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
+#include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ namespace Scripts::UI::Prefabs
         Engine::ObjectRef<Engine::UI::Button> CardButton;
         // Optional: the living count against the stack's size, and the healing progress.
         Engine::ObjectRef<Scripts::Runtime::Screens::UnitCardHealthPanel> CardHealthPanel;
+        // Optional: the parts in the colour of the unit's faction.
+        Engine::ObjectRef<Scripts::Runtime::Screens::ColorizeComponent> UnitFractionColors;
 
         // The card's place in the card-info paging order; -1 when not placed.
         int OrderIndex = -1;
@@ -65,8 +68,8 @@ namespace Scripts::UI::Prefabs
         void SetInArmy(bool isInArmy);
         bool InArmy() const { return m_InArmy; }
 
-        void SetDisabled(bool disabled);
-        bool Disabled() const { return m_Disabled; }
+        // Also shows the barred mark.
+        void SetDisabled(bool disabled) override;
 
         // Null when the stack is not healing. The view follows the timer's ticks until the stack
         // is healed, another stack is shown or the view goes.
@@ -85,7 +88,6 @@ namespace Scripts::UI::Prefabs
 
         ArmyStackCard m_StackCard;
         float m_Power = 0;
-        bool m_Disabled = false;
         bool m_InArmy = false;
         Engine::Transient<std::vector<Modification>> m_Modifications;
         Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
