@@ -6,8 +6,12 @@
 #include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/CardPickableItemType.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/IInteractionMap.h"
 #include "game/Interaction/InteractionResultsCollection.h"
+#include "game/Interaction/PickableItemTypeLookup.h"
+#include "game/Map/Interactables/InteractableSettings.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <stdexcept>
@@ -26,6 +30,26 @@ namespace Scripts::Runtime::Interaction::Behaviours
             return battle->Result.get();
         }
     } // namespace
+
+    void CurrencyRewardsForBattleFinishedBehaviour::LoadFrom(
+        const Map::Interactables::ResourceInteractableSettings& settings)
+    {
+        auto kind = std::dynamic_pointer_cast<CurrencyPickableItemType>(PickableItemTypeLookup::Find(settings.Type));
+        if (kind == nullptr || kind->Currency.Get() == nullptr)
+            return;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = kind->Currency;
+        change.Value = settings.Value;
+        m_Rewards.Rewards = {change};
+    }
+
+    void CardRewardAfterBattleWon::LoadFrom(const Map::Interactables::ResourceInteractableSettings& settings)
+    {
+        auto kind = std::dynamic_pointer_cast<CardPickableItemType>(PickableItemTypeLookup::Find(settings.Type));
+        if (kind == nullptr)
+            return;
+        m_Rewards.CardRewards = {{kind->GetCard(settings.ResourceId), settings.Value}};
+    }
 
     Engine::Task<> CurrencyRewardsForBattleFinishedBehaviour::OnInteractionFinished(
         const InteractionResultsCollection& resultsCollection, IInteractable*)
