@@ -31,8 +31,10 @@
 #include "game/Rewards/IRewardsTarget.h"
 #include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/DungeonSettings.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Testing/ChestSlotsServiceStub.h"
 #include "game/Testing/DungeonServiceStub.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
@@ -624,6 +626,17 @@ namespace
         }
     };
 
+    // The chest catalogue as the chest slots know it: chest 101 only.
+    class OneChestCatalogue final : public Scripts::Testing::ChestSlotsServiceStub
+    {
+    public:
+        const Scripts::Runtime::Rewards::ZelvanRewardChestReference* GetReference(int32_t id) const override
+        {
+            return id == 101 ? &Known : nullptr;
+        }
+        Scripts::Runtime::Rewards::ZelvanRewardChestReference Known;
+    };
+
     class BattleEndingStepsTest : public StartBattleBehaviourTest
     {
     protected:
@@ -639,6 +652,7 @@ namespace
         Miskana::Settings::DungeonSettings Settings;
         Scripts::Testing::DungeonServiceStub Dungeons;
         FinishedPromotions Promotions;
+        OneChestCatalogue Chests;
     };
 } // namespace
 
@@ -742,4 +756,21 @@ TEST_F(BattleEndingStepsTest, AResourceRecordSetsTheRewardOfItsOwnKindOnly)
     record.Type = 99;
     cards->LoadFrom(record);
     EXPECT_EQ(cards->m_Rewards.CardRewards[0].Count, 3);
+}
+
+TEST_F(BattleEndingStepsTest, AChestRecordGivesTheBattleItsChestFromTheCatalogueAndAnUnknownOneKeepsTheDesigners)
+{
+    auto* chest = Object->AddComponent<ChestRewardForBattleWon>();
+    Scripts::Runtime::Map::Interactables::ChestInteractableSettings record;
+    record.ChestReference = 101;
+    chest->LoadFrom(record);
+    chest->Initialize(Context);
+    EXPECT_EQ(chest->m_Rewards.ChestReward.Get(), Chests.Known.Asset().get());
+
+    const auto designers = Chest();
+    chest->m_Rewards.ChestReward = designers;
+    record.ChestReference = 7;
+    chest->LoadFrom(record);
+    chest->Initialize(Context);
+    EXPECT_EQ(chest->m_Rewards.ChestReward.Get(), designers.get());
 }
