@@ -1,3 +1,4 @@
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Battle/BattleResult.h"
@@ -5,9 +6,15 @@
 #include "game/Battle/ChestRewardForBattleWon.h"
 #include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
 #include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/CardPickableItemType.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/IInteractionMap.h"
 #include "game/Interaction/InteractionResultsCollection.h"
+#include "game/Interaction/PickableItemTypeLookup.h"
+#include "game/Map/Interactables/InteractableSettings.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <stdexcept>
@@ -27,6 +34,26 @@ namespace Scripts::Runtime::Interaction::Behaviours
         }
     } // namespace
 
+    void CurrencyRewardsForBattleFinishedBehaviour::LoadFrom(
+        const Map::Interactables::ResourceInteractableSettings& settings)
+    {
+        auto kind = std::dynamic_pointer_cast<CurrencyPickableItemType>(PickableItemTypeLookup::Find(settings.Type));
+        if (kind == nullptr || kind->Currency.Get() == nullptr)
+            return;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = kind->Currency;
+        change.Value = settings.Value;
+        m_Rewards.Rewards = {change};
+    }
+
+    void CardRewardAfterBattleWon::LoadFrom(const Map::Interactables::ResourceInteractableSettings& settings)
+    {
+        auto kind = std::dynamic_pointer_cast<CardPickableItemType>(PickableItemTypeLookup::Find(settings.Type));
+        if (kind == nullptr)
+            return;
+        m_Rewards.CardRewards = {{kind->GetCard(settings.ResourceId), settings.Value}};
+    }
+
     Engine::Task<> CurrencyRewardsForBattleFinishedBehaviour::OnInteractionFinished(
         const InteractionResultsCollection& resultsCollection, IInteractable*)
     {
@@ -43,12 +70,36 @@ namespace Scripts::Runtime::Interaction::Behaviours
         co_return;
     }
 
+    void ChestRewardForBattleWon::LoadFrom(const Map::Interactables::ChestInteractableSettings& settings)
+    {
+        m_LoadedChestId = settings.ChestReference;
+    }
+
     void ChestRewardForBattleWon::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<IInteractionMap>();
         m_BattleProgresService = locator.Get<Arena::IBattleProgressService>();
         m_AdventureService = locator.Get<Adventure::IAdventureService>();
+        TakeLoadedChest(locator.Get<ChestSlots::IZelvanChestSlotsService>());
+    }
+
+    void ChestRewardForBattleWon::TakeLoadedChest(const ChestSlots::IZelvanChestSlotsService* chests)
+    {
+        if (!m_LoadedChestId)
+            return;
+        const int32_t id = *m_LoadedChestId;
+        const Rewards::ZelvanRewardChestReference* reference = chests != nullptr ? chests->GetReference(id) : nullptr;
+        std::shared_ptr<Rewards::ZelvanRewardChest> chest = reference != nullptr ? reference->Asset() : nullptr;
+        // An unknown chest keeps the designer's: the battle still pays what the scene says.
+        if (chest == nullptr)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ChestRewardForBattleWon>().Error(
+                "The battle reward of '{}' names chest {}, which the chest catalogue does not know", Name(), id);
+            return;
+        }
+        m_Rewards.ChestReward = chest;
+        m_LoadedChestId.reset();
     }
 
     int32_t ChestRewardForBattleWon::RewardRank() const

@@ -6,8 +6,10 @@
 #include "game/Battle/CardRewardAfterBattleWon.h"
 #include "game/Battle/ChestRewardForBattleWon.h"
 #include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
+#include "game/Battle/DungeonRewardForBattleFinished.h"
 #include "game/Battle/ShowBattleResultFinishedBehaviour.h"
 #include "game/Battle/StartBattleBehaviour.h"
+#include "game/Battle/UnitPromotionRewardForBattleFinished.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 
 #include <functional>
@@ -62,6 +64,17 @@ namespace Scripts::Runtime::Battle
             fields.Read("m_RewardRankSource", step.m_RewardRankSource);
         }
 
+        void ReadDungeonReward(Behaviours::DungeonRewardForBattleFinished& step, SceneFields& fields)
+        {
+            fields.Read("m_Priority", step.m_Priority);
+        }
+
+        void ReadPromotionReward(Behaviours::UnitPromotionRewardForBattleFinished& step, SceneFields& fields)
+        {
+            fields.Read("m_Priority", step.m_Priority);
+            fields.Read("m_MapPromotionId", step.m_MapPromotionId);
+        }
+
         template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
         {
             Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
@@ -78,5 +91,8 @@ namespace Scripts::Runtime::Battle
                                                                         &ReadCurrencyRewards);
         Register<Behaviours::CardRewardAfterBattleWon>("CardRewardAfterBattleWon", &ReadCardRewards);
         Register<Behaviours::ChestRewardForBattleWon>("ChestRewardForBattleWon", &ReadChestReward);
+        Register<Behaviours::DungeonRewardForBattleFinished>("DungeonRewardForBattleFinished", &ReadDungeonReward);
+        Register<Behaviours::UnitPromotionRewardForBattleFinished>("UnitPromotionRewardForBattleFinished",
+                                                                   &ReadPromotionReward);
     }
 } // namespace Scripts::Runtime::Battle

@@ -8,9 +8,11 @@
 #include "game/Battle/CardRewardAfterBattleWon.h"
 #include "game/Battle/ChestRewardForBattleWon.h"
 #include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
+#include "game/Battle/DungeonRewardForBattleFinished.h"
 #include "game/Battle/IBattleService.h"
 #include "game/Battle/ShowBattleResultFinishedBehaviour.h"
 #include "game/Battle/StartBattleBehaviour.h"
+#include "game/Battle/UnitPromotionRewardForBattleFinished.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Cards/GameCardCatalogue.h"
 #include "game/Combat/GameResult.h"
@@ -18,14 +20,22 @@
 #include "game/Combat/Players/Hero.h"
 #include "game/Interaction/BattleInteractionResult.h"
 #include "game/Interaction/Behaviours/SuddenEngagementBehaviour.h"
+#include "game/Interaction/CardPickableItemType.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/InteractionResultsCollection.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/Extensions/IMapExtensionsService.h"
 #include "game/Map/Interactables/InteractableSettings.h"
 #include "game/Map/MapInstance.h"
+#include "game/MapPromotions/IMapPromotionService.h"
+#include "game/Rewards/IRewardsTarget.h"
 #include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
+#include "game/Settings/DungeonSettings.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Testing/ChestSlotsServiceStub.h"
+#include "game/Testing/DungeonServiceStub.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Units/UnitTemplateConstrains.h"
@@ -553,4 +563,214 @@ TEST_F(StartBattleBehaviourTest, WithoutABattleTheResultStepDoesNothing)
     auto running = show->OnInteractionFinished(InteractionResultsCollection(), Target);
     Runtime.Await(running);
     EXPECT_TRUE(Journal.empty());
+}
+
+namespace
+{
+    // Promotions that write down the ones finished.
+    class FinishedPromotions final : public Scripts::Cards::IMapPromotionService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FinishedPromotions, IMapPromotionService);
+        std::string GetPromotionLocation(const Scripts::Cards::UnitCard&) override { return ""; }
+        std::string GetPromotionLocation(int32_t) override { return ""; }
+        std::string GetDungeonEnterScreenCaption(int32_t) override { return ""; }
+        std::string GetDungeonLocationCaption(int32_t) override { return ""; }
+        std::optional<std::vector<Scripts::Cards::MapPromotionData*>> GetPromotions(
+            Scripts::Runtime::Map::DungeonClass) override
+        {
+            return std::nullopt;
+        }
+        const std::vector<Scripts::Cards::MapPromotionData>& GetAllMapPromotions() override { return None; }
+        Scripts::Cards::MapPromotionData* GetMapPromotion(int32_t) override { return nullptr; }
+        void SetMapPromotionMet(int32_t) override {}
+        bool UnlockMapPromotionGate(int32_t) override { return false; }
+        void MapPromotionFinished(int32_t id) override { Finished.push_back(id); }
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardPreview>> GetRewardPreview(
+            int32_t) override
+        {
+            return {};
+        }
+        std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>> GetRewards(
+            int32_t) override
+        {
+            return {};
+        }
+        void RewardWasClaimed(int32_t) override {}
+
+        std::vector<int32_t> Finished;
+        std::vector<Scripts::Cards::MapPromotionData> None;
+    };
+
+    // A preview that shows chests.
+    class ChestPreview final : public Scripts::Runtime::Rewards::IChestRewardsTarget
+    {
+    public:
+        void SetChestReward(const std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest>& chest,
+                            int32_t rank) override
+        {
+            Chest = chest;
+            Rank = rank;
+        }
+        std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest> Chest;
+        int32_t Rank = 0;
+    };
+
+    // A card kind whose every card is the wolf.
+    class WolfPile final : public Engine::DataAssetOf<WolfPile, CardPickableItemType>
+    {
+    public:
+        Scripts::Cards::GameCardReference<> GetCard(int32_t) const override
+        {
+            return Scripts::Cards::GameCardReference<>("cards/units/Wolf");
+        }
+    };
+
+    // The chest catalogue as the chest slots know it: chest 101 only.
+    class OneChestCatalogue final : public Scripts::Testing::ChestSlotsServiceStub
+    {
+    public:
+        const Scripts::Runtime::Rewards::ZelvanRewardChestReference* GetReference(int32_t id) const override
+        {
+            return id == 101 ? &Known : nullptr;
+        }
+        Scripts::Runtime::Rewards::ZelvanRewardChestReference Known;
+    };
+
+    class BattleEndingStepsTest : public StartBattleBehaviourTest
+    {
+    protected:
+        BattleEndingStepsTest()
+        {
+            Settings.Id = 5;
+            Settings.RewardChest = Chest();
+            Dungeons.Records[5].ID = 5;
+            Dungeons.Records[5].Settings = &Settings;
+            Context.ServiceLocator().Register(std::vector<Descriptor>{Descriptor(&Dungeons), Descriptor(&Promotions)});
+        }
+
+        Miskana::Settings::DungeonSettings Settings;
+        Scripts::Testing::DungeonServiceStub Dungeons;
+        FinishedPromotions Promotions;
+        OneChestCatalogue Chests;
+    };
+} // namespace
+
+TEST_F(BattleEndingStepsTest, ADungeonIsFinishedOnlyByAWinInsideItAndEverythingElseShowsTheResult)
+{
+    Object->AddComponent<DungeonRewardForBattleFinished>();
+    struct Case
+    {
+        bool Won;
+        int32_t Current;
+        std::vector<std::string> Journal;
+        std::vector<int32_t> Finished;
+    };
+    for (const Case& c : {Case{true, 5, {"close"}, {5}}, Case{true, -1, {"show"}, {}}, Case{false, 5, {"show"}, {}}})
+    {
+        SCOPED_TRACE(std::to_string(c.Won) + " in " + std::to_string(c.Current));
+        Journal.clear();
+        Dungeons.Finished.clear();
+        Dungeons.Current = c.Current;
+        Battles.Result = Outcome(c.Won);
+        Finish(Battles.Result, c.Won);
+        EXPECT_EQ(Journal, c.Journal);
+        EXPECT_EQ(Dungeons.Finished, c.Finished);
+        EXPECT_TRUE(Battles.Result->RewardsObtained.GetRewards().empty()) << "the dungeon pays through its service";
+    }
+}
+
+TEST_F(BattleEndingStepsTest, APromotionIsFinishedByAWinWithoutTheResultPopup)
+{
+    Object->AddComponent<UnitPromotionRewardForBattleFinished>()->m_MapPromotionId = 7;
+    Battles.Result = Outcome(true);
+    Finish(Battles.Result, true);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(Promotions.Finished, (std::vector<int32_t>{7}));
+
+    Journal.clear();
+    Battles.Result = Outcome(false);
+    Finish(Battles.Result, false);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"show"}));
+    EXPECT_EQ(Promotions.Finished, (std::vector<int32_t>{7})) << "a loss finishes nothing";
+
+    // Without a battle nothing happens.
+    Journal.clear();
+    auto* step = Object->GetComponent<UnitPromotionRewardForBattleFinished>();
+    auto running = step->OnInteractionFinished(InteractionResultsCollection(), Target);
+    Runtime.Await(running);
+    EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(BattleEndingStepsTest, TheDungeonsRewardIsOfferedFromInsideItsDungeonOnly)
+{
+    auto* step = Object->AddComponent<DungeonRewardForBattleFinished>();
+    step->Initialize(Context);
+    Dungeons.Current = 5;
+    ChestPreview preview;
+    step->RewardSetup().DoSetup(preview);
+    EXPECT_EQ(preview.Chest, Settings.RewardChest.Shared());
+    EXPECT_EQ(preview.Rank, -1) << "the preview's own rank";
+
+    Dungeons.Current = -1;
+    EXPECT_THROW(step->RewardSetup().DoSetup(preview), std::logic_error);
+}
+
+TEST_F(BattleEndingStepsTest, AResourceRecordSetsTheRewardOfItsOwnKindOnly)
+{
+    auto gold = Engine::DataAsset::Create<Scripts::Runtime::Interaction::CurrencyPickableItemType>();
+    gold->Currency = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+    gold->Currency->SetId(2);
+    Engine::Catalog::Current().Add("assets/pickups/Gold", gold);
+    auto wolves = Engine::DataAsset::Create<WolfPile>();
+    wolves->m_PickupId = 40;
+    Engine::Catalog::Current().Add("assets/pickups/Wolves", wolves);
+
+    auto* cards = Object->AddComponent<CardRewardAfterBattleWon>();
+    cards->m_Rewards.CardRewards.push_back({Scripts::Cards::GameCardReference<>("cards/units/Knight"), 1});
+    auto* currency = Object->AddComponent<CurrencyRewardsForBattleFinishedBehaviour>();
+    currency->m_Rewards = Scripts::Runtime::Rewards::CurrencyRewardSetup(Gold(25));
+
+    Scripts::Runtime::Map::Interactables::ResourceInteractableSettings record;
+    record.Type = 2;
+    record.Value = 5;
+    cards->LoadFrom(record);
+    currency->LoadFrom(record);
+    ASSERT_EQ(cards->m_Rewards.CardRewards.size(), 1u);
+    EXPECT_EQ(cards->m_Rewards.CardRewards[0].CardReference.Key(), "cards/units/Knight") << "gold is no card";
+    ASSERT_EQ(currency->m_Rewards.Rewards.size(), 1u);
+    EXPECT_EQ(currency->m_Rewards.Rewards[0].Currency.Get(), gold->Currency.Get());
+    EXPECT_EQ(currency->m_Rewards.Rewards[0].Value, 5);
+
+    record.Type = 40;
+    record.ResourceId = 0;
+    record.Value = 3;
+    cards->LoadFrom(record);
+    currency->LoadFrom(record);
+    ASSERT_EQ(cards->m_Rewards.CardRewards.size(), 1u);
+    EXPECT_EQ(cards->m_Rewards.CardRewards[0].CardReference.Key(), "cards/units/Wolf");
+    EXPECT_EQ(cards->m_Rewards.CardRewards[0].Count, 3);
+    EXPECT_EQ(currency->m_Rewards.Rewards[0].Value, 5) << "wolves are no currency";
+
+    // A kind the content does not have changes nothing.
+    record.Type = 99;
+    cards->LoadFrom(record);
+    EXPECT_EQ(cards->m_Rewards.CardRewards[0].Count, 3);
+}
+
+TEST_F(BattleEndingStepsTest, AChestRecordGivesTheBattleItsChestFromTheCatalogueAndAnUnknownOneKeepsTheDesigners)
+{
+    auto* chest = Object->AddComponent<ChestRewardForBattleWon>();
+    Scripts::Runtime::Map::Interactables::ChestInteractableSettings record;
+    record.ChestReference = 101;
+    chest->LoadFrom(record);
+    chest->Initialize(Context);
+    EXPECT_EQ(chest->m_Rewards.ChestReward.Get(), Chests.Known.Asset().get());
+
+    const auto designers = Chest();
+    chest->m_Rewards.ChestReward = designers;
+    record.ChestReference = 7;
+    chest->LoadFrom(record);
+    chest->Initialize(Context);
+    EXPECT_EQ(chest->m_Rewards.ChestReward.Get(), designers.get());
 }

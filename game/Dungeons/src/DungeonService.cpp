@@ -14,6 +14,7 @@
 #include "game/DebugService/IDebugService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
+#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
@@ -23,10 +24,15 @@
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Screens/IScreenHolderLocator.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/SettingsManager.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -55,6 +61,30 @@ namespace Scripts::Runtime::Dungeons
                                             "Initialize at DungeonService");
             return service;
         }
+
+        // A currency pick-up's kind is its currency's id; the currency settings' exchange rate
+        // turns a share of a range's value into an amount of it. Other kinds keep their amounts.
+        class CurrencySettingsPickupRates final : public Map::Interactables::ICurrencyPickupRates
+        {
+        public:
+            std::optional<int32_t> CalculateCurrencyAmount(int32_t pickupType, float monetaryValue) const override
+            {
+                const auto* currencies =
+                    dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
+                if (currencies == nullptr)
+                    return std::nullopt;
+                std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> currency;
+                try
+                {
+                    currency = currencies->GetCurrency(pickupType);
+                }
+                catch (const std::out_of_range&)
+                {
+                    return std::nullopt;
+                }
+                return currencies->GetExchangeRate(currency).CalculateCurrencyAmount(monetaryValue);
+            }
+        };
 
         Rewards::UpgradeCardRewardsDefinition* WithRewards(const DungeonData& record)
         {
@@ -176,6 +206,15 @@ namespace Scripts::Runtime::Dungeons
         if (settings == nullptr)
             throw std::runtime_error("The settings of dungeon map " + std::to_string(map->Id) +
                                      " could not be loaded.");
+        // Exactly the scaling kind: its enemies and rewards follow the army of the unlock.
+        if (settings->InteractableSettings != nullptr &&
+            typeid(*settings->InteractableSettings) == typeid(Map::Interactables::DynamicMapInteractableSettings))
+        {
+            const auto& dynamic =
+                static_cast<const Map::Interactables::DynamicMapInteractableSettings&>(*settings->InteractableSettings);
+            setup.InteractableSettingsOverride = std::make_shared<Map::Interactables::MapInteractablesSettings>(
+                dynamic.GetSettings(record.UnlockArmyPower, CurrencySettingsPickupRates()));
+        }
         Screens::MapScreenData data;
         data.MapSetup = setup;
         data.Navigation = false;

@@ -9,6 +9,7 @@
 #include "game/Dungeons/DungeonClassExtensions.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
+#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 #include "game/Map/MapSettings.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/CardRewardAmount.h"
@@ -94,7 +95,11 @@ namespace
             bool operator==(const Shown&) const = default;
         };
         std::vector<Shown> Screens;
+        // The object records each shown map was loaded with in place of its own (or none).
+        std::vector<std::shared_ptr<const Scripts::Runtime::Map::Interactables::MapInteractablesSettings>> Overrides;
         std::map<int32_t, std::shared_ptr<Scripts::Runtime::Map::MapSettings>> Cached;
+        // What the dungeon maps' settings load as; plain settings when unset.
+        std::shared_ptr<Scripts::Runtime::Map::MapSettings> Loading;
         std::function<void()> OnMapLeft;
 
     protected:
@@ -111,6 +116,7 @@ namespace
         Engine::Task<> ShowMapScreen(Scripts::Runtime::Screens::MapScreenData data, bool waitForShow) override
         {
             Screens.push_back({data.MapSetup.Map->Id, waitForShow});
+            Overrides.push_back(data.MapSetup.InteractableSettingsOverride);
             OnMapLeft = data.OnMapLeft;
             co_return;
         }
@@ -122,7 +128,7 @@ namespace
         Engine::Task<std::shared_ptr<Scripts::Runtime::Map::MapSettings>> LoadMapSettingsAsync(
             const Scripts::Runtime::Map::MapDefinition&) override
         {
-            co_return std::make_shared<Scripts::Runtime::Map::MapSettings>();
+            co_return Loading != nullptr ? Loading : std::make_shared<Scripts::Runtime::Map::MapSettings>();
         }
 
     private:
@@ -371,6 +377,48 @@ TEST_F(DungeonServiceTest, EnteringShowsTheMapRecordsProgressAndLeavingStopsList
     Maps.Data[102].ActiveInteractables.clear();
     Messages::Publish(ChannelId::Map::MAP_PROGRESS_CHANGED, 0);
     EXPECT_FLOAT_EQ(service.GetDungeon(2)->Progress, 0.5f);
+}
+
+TEST_F(DungeonServiceTest, AScalingDungeonMapIsEnteredWithItsRecordsScaledByTheArmyOfTheUnlock)
+{
+    using namespace Scripts::Runtime::Map::Interactables;
+    LoadSettings({Dungeon(12, DungeonClass::Gold, 150)});
+    TestDungeonService& service = Start();
+    service.SetDungeonAccessible(12);
+    Gems() = 150;
+    ASSERT_TRUE(service.UnlockDungeon(12));
+    Army.Score = 9999;
+
+    auto dynamic = std::make_shared<DynamicMapInteractableSettings>();
+    DynamicRange low;
+    low.Range = 1000;
+    low.PowerInterval = {10, 20};
+    DynamicRange high;
+    high.Range = 5000;
+    high.PowerInterval = {100, 200};
+    dynamic->DynamicRanges = {low, high};
+    BattleInteractableSettings boss;
+    boss.SetId(3);
+    boss.Power = 1;
+    boss.DifficultyModificator = 0.5f;
+    dynamic->Battles = {boss};
+    service.Loading = std::make_shared<Scripts::Runtime::Map::MapSettings>();
+    service.Loading->InteractableSettings = dynamic;
+
+    Run(service.EnterDungeon(12));
+    ASSERT_EQ(service.Overrides.size(), 1u);
+    ASSERT_NE(service.Overrides[0], nullptr);
+    ASSERT_EQ(service.Overrides[0]->Battles.size(), 1u);
+    // Unlocked at 1234: the second range, 234 above the first, halfway from 100 to 200.
+    EXPECT_FLOAT_EQ(service.Overrides[0]->Battles[0].Power, 384.0f) << "the army of the unlock, not of today";
+    EXPECT_FLOAT_EQ(dynamic->Battles[0].Power, 1.0f) << "the designer asset is left as it is";
+    service.OnMapLeft();
+
+    // A map whose records are the plain kind is entered with its own.
+    service.Loading->InteractableSettings = std::make_shared<MapInteractablesSettings>(*dynamic);
+    Run(service.EnterDungeon(12));
+    ASSERT_EQ(service.Overrides.size(), 2u);
+    EXPECT_EQ(service.Overrides[1], nullptr);
 }
 
 TEST_F(DungeonServiceTest, AFirstCrossingLocksOnlyTheInaccessibleDungeonsOfTheMapLeft)

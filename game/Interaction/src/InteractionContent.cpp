@@ -4,10 +4,12 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
+#include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/DisableInteractionAfterBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/MapTeleportBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
 #include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
@@ -102,9 +104,23 @@ namespace Scripts::Runtime::Interaction
                     });
         }
 
+        // "m_Priority", "m_Rewards": { "CardRewards": [ { "CardReference": address, "Count": n } ] }.
+        void ReadCardTrigger(Behaviours::CardRewardTriggerBehaviour& step, SceneFields& fields)
+        {
+            fields.Read("m_Priority", step.m_Priority);
+            fields.Read("m_Rewards", step.m_Rewards);
+        }
+
         void ReadDelay(Behaviours::DelayInteractionBehaviour& delay, SceneFields& fields)
         {
             fields.Read("m_Delay", delay.m_Delay);
+        }
+
+        // "OtherTeleport": the partner's component, "m_SpawnPoint": where arrivals stand.
+        void ReadTeleport(Behaviours::MapTeleportBehaviour& teleport, SceneFields& fields)
+        {
+            fields.Read("OtherTeleport", teleport.OtherTeleport);
+            fields.Read("m_SpawnPoint", teleport.m_SpawnPoint);
         }
 
         void ReadCondition(Behaviours::ConditionalAfterBehaviour& step, SceneFields& fields)
@@ -149,7 +165,9 @@ namespace Scripts::Runtime::Interaction
                                                      SceneFields& fields) { ReadPickup(pickup, fields); });
         Register<Behaviours::OpenChestBehaviour>("OpenChestBehaviour", &ReadChest);
         Register<Behaviours::CardPickupBehaviour>("CardPickupBehaviour", &ReadCardPile);
+        Register<Behaviours::CardRewardTriggerBehaviour>("CardRewardTriggerBehaviour", &ReadCardTrigger);
         Register<Behaviours::DelayInteractionBehaviour>("DelayInteractionBehaviour", &ReadDelay);
+        Register<Behaviours::MapTeleportBehaviour>("MapTeleportBehaviour", &ReadTeleport);
         Register<Behaviours::ExhaustObjectAfterBehaviour>("ExhaustObjectAfterBehaviour", &ReadExhaust);
         Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
         Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);

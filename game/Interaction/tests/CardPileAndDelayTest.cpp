@@ -5,9 +5,12 @@
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
+#include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
 #include "game/Interaction/IPickupItem.h"
 #include "game/Interaction/IPingable.h"
+#include "game/Interaction/InteractionResult.h"
+#include "game/Interaction/InteractionResultsCollection.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Interaction/PickupResult.h"
@@ -115,4 +118,24 @@ TEST(DelayInteractionBehaviourTest, TheDelayEndsWithAResultThatCancelsNothing)
     auto result = runtime.Await(running);
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->WasCancelled());
+}
+
+TEST_F(CardPileTest, TheCardTriggerHandsOutItsCardsAtEveryInteractionWhateverCameBefore)
+{
+    auto* trigger = Object->AddComponent<CardRewardTriggerBehaviour>();
+    trigger->m_Rewards = Pile->m_Rewards;
+    EXPECT_EQ(trigger->Priority(), 0) << "after the object's other steps";
+    const std::vector<InteractionResultsCollection> interactions = {
+        InteractionResultsCollection(),
+        InteractionResultsCollection(std::vector<std::shared_ptr<IInteractionResult>>{InteractionResult::Empty(true)}),
+        InteractionResultsCollection(
+            std::vector<std::shared_ptr<IInteractionResult>>{std::make_shared<PickupResult>()})};
+    for (const InteractionResultsCollection& results : interactions)
+    {
+        auto running = trigger->OnInteractionFinished(results, Target);
+        Runtime.Await(running);
+    }
+    EXPECT_EQ(Sources, (std::vector<std::string>(3, "Map_Pickup")));
+    EXPECT_EQ(Rewards, 6u) << "both lines every time";
+    EXPECT_TRUE(Picked.empty()) << "nothing is shown picked up";
 }

@@ -27,6 +27,7 @@
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Map/PlayerSounds.h"
 #include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Map/Travel/HarborBehaviour.h"
 #include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
 
@@ -424,6 +425,13 @@ namespace Scripts::Runtime::Map
                 publisher.m_MessageType = static_cast<MessageType>(type);
         }
 
+        // "m_WaterSpawnPoint" and "m_GroundSpawnPoint": where the crossing puts the hero.
+        void ReadHarbor(Interaction::Behaviours::HarborBehaviour& harbor, SceneFields& fields)
+        {
+            fields.Read("m_WaterSpawnPoint", harbor.m_WaterSpawnPoint);
+            fields.Read("m_GroundSpawnPoint", harbor.m_GroundSpawnPoint);
+        }
+
         template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
         {
             Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
@@ -466,5 +474,6 @@ namespace Scripts::Runtime::Map
         Register<MapTutorialMessagePublisher>("MapTutorialMessagePublisher", &ReadTutorialMessage);
         Register<InteractableObjectsMapCuller>("InteractableObjectsMapCuller", &ReadCuller);
         Register<MapCulling>("MapCulling", &ReadMapCulling);
+        Register<Interaction::Behaviours::HarborBehaviour>("HarborBehaviour", &ReadHarbor);
     }
 } // namespace Scripts::Runtime::Map

@@ -1,5 +1,7 @@
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 
+#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
+
 #include <algorithm>
 
 namespace Scripts::Runtime::Map::Interactables
@@ -117,6 +119,8 @@ namespace Scripts::Runtime::Map::Interactables
     void RegisterInteractableSettingsTypes()
     {
         using Engine::Reflect::TypeRegistry;
+        TypeRegistry::Register<MapInteractablesSettings>("MapInteractablesSettings");
+        TypeRegistry::Register<DynamicMapInteractableSettings>("DynamicMapInteractableSettings");
         TypeRegistry::Register<BuildingInteractableSettings>("BuildingInteractableSettings");
         TypeRegistry::Register<CastleInteractableSettings>("CastleInteractableSettings");
         TypeRegistry::Register<MineInteractableSettings>("MineInteractableSettings");

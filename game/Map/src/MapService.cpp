@@ -214,7 +214,7 @@ namespace Scripts::Runtime::Map
         {
             // A copy of its own: the shared asset keeps its records.
             settings = std::make_shared<MapSettings>(*loaded);
-            settings->InteractableSettings = *loadSetup.InteractableSettingsOverride;
+            settings->InteractableSettings = loadSetup.InteractableSettingsOverride->Clone();
         }
 
         InitializeMapScene(scene->Scene(), definition, settings, loadSetup);
@@ -249,8 +249,11 @@ namespace Scripts::Runtime::Map
                                      const MapLoadSetup& request)
     {
         IWorldMap& root = *m_CurrentMonoMap;
+        // A designer file may write the records as null: the map then has none.
+        if (settings->InteractableSettings == nullptr)
+            settings->InteractableSettings = std::make_shared<Interactables::MapInteractablesSettings>();
         if (auto* objects = root.Interactables())
-            objects->SetupInteractableSettings(&settings->InteractableSettings);
+            objects->SetupInteractableSettings(settings->InteractableSettings.get());
         root.Initialize(*m_Context);
 
         MapData* record = m_MapDataManager->LoadMap(definition.Id);
@@ -541,7 +544,9 @@ namespace Scripts::Runtime::Map
         const MapSettings& settings = *m_CurrentMapInstance->Settings;
         if (objectId == settings.AdditionalSettings.VIP_Id)
             return true;
-        for (const auto& building : settings.InteractableSettings.Buildings)
+        if (settings.InteractableSettings == nullptr)
+            return false;
+        for (const auto& building : settings.InteractableSettings->Buildings)
             if (building != nullptr && building->Id() == objectId)
             {
                 const auto* gate = dynamic_cast<const Interactables::GateInteractableSettings*>(building.get());

@@ -98,7 +98,7 @@ namespace
             auto other = std::make_shared<Interactables::GateInteractableSettings>();
             other->SetId(42);
             other->GateTypeId = 2;
-            ASettings()->InteractableSettings.Buildings = {vip, other};
+            ASettings()->InteractableSettings->Buildings = {vip, other};
 
             auto& locator = Context.ServiceLocator();
             locator.Register(std::vector<Descriptor>{Descriptor(&Data), Descriptor(&Folder), Descriptor(&Merchant),
@@ -413,7 +413,7 @@ TEST_F(MapServiceTest, AnObjectUsedUpIsAnnouncedOnceWithItsKindAfterTheSave)
 {
     Interactables::ChestInteractableSettings chest;
     chest.SetId(12);
-    ASettings()->InteractableSettings.Chests = {chest};
+    ASettings()->InteractableSettings->Chests = {chest};
     Load(1);
     std::vector<std::string> told;
     Messages::Subscribe(MapChannel::MAP_OBJECT_EXHAUSTED,

@@ -1,12 +1,14 @@
 #include "game/Map/MapSettings.h"
 
 #include "engine/assets/DataAssetTypes.h"
+#include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 using namespace Scripts::Runtime::Map;
 using namespace Scripts::Runtime::Map::Interactables;
@@ -46,7 +48,7 @@ TEST(MapSettingsTest, ADesignerFileReadsWithItsBuildingClasses)
     ASSERT_EQ(asset->ProgressRewards.Rewards.size(), 1u);
     EXPECT_FLOAT_EQ(asset->ProgressRewards.Rewards[0].Portion, 0.5f);
 
-    const MapInteractablesSettings& objects = asset->InteractableSettings;
+    const MapInteractablesSettings& objects = *asset->InteractableSettings;
     ASSERT_EQ(objects.Battles.size(), 1u);
     EXPECT_EQ(objects.Battles[0].Id(), 4);
     EXPECT_EQ(objects.Battles[0].HeroRank, -1);
@@ -60,7 +62,7 @@ TEST(MapSettingsTest, ADesignerFileReadsWithItsBuildingClasses)
 
     // A private copy for a load with an override is a deep one.
     const auto copy = Engine::DataAsset::Instantiate(*asset);
-    copy->InteractableSettings.Buildings[0]->SetBuildingId(1);
+    copy->InteractableSettings->Buildings[0]->SetBuildingId(1);
     EXPECT_EQ(objects.Buildings[0]->BuildingId(), static_cast<int32_t>(MineType::Wood));
 }
 
@@ -83,4 +85,31 @@ TEST(MapSettingsTest, AMalformedRecordFailsNamingTheField)
     }
     EXPECT_THROW(Engine::DataAssetTypes::FromJson(R"({"$type": "MapSettings", "FogOfWarRevealRadius": "nine"})", "m"),
                  std::runtime_error);
+}
+
+TEST(MapSettingsTest, ADungeonMapAuthorsTheScalingKindOfObjectRecordsAndACopyKeepsItsKind)
+{
+    MapSettings::RegisterTypes();
+    const std::string dungeon = R"({"$type": "MapSettings", "InteractableSettings": {
+        "$type": "DynamicMapInteractableSettings", "BattlePowerModifier": 2,
+        "DynamicRanges": [{"Range": 1000, "PowerInterval": {"x": 10, "y": 20}}],
+        "Battles": [{"m_Id": 3, "Power": 1, "DifficultyModificator": 1}]}})";
+    const auto asset = std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(dungeon, "Crypt"));
+    ASSERT_NE(asset, nullptr);
+    const auto* dynamic = dynamic_cast<const DynamicMapInteractableSettings*>(asset->InteractableSettings.get());
+    ASSERT_NE(dynamic, nullptr) << "the kind its \"$type\" names";
+    EXPECT_FLOAT_EQ(dynamic->BattlePowerModifier, 2.0f);
+    ASSERT_EQ(dynamic->DynamicRanges.size(), 1u);
+    EXPECT_EQ(dynamic->Battles.at(0).Id(), 3);
+
+    const auto copy = Engine::DataAsset::Instantiate(*asset);
+    ASSERT_NE(copy->InteractableSettings, asset->InteractableSettings) << "records of its own";
+    const auto* copied = dynamic_cast<const DynamicMapInteractableSettings*>(copy->InteractableSettings.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->DynamicRanges.size(), 1u);
+
+    // Without "$type" the records are the plain kind, as the shipped maps write them.
+    const auto plain = std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(Forest, "Forest"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(typeid(*plain->InteractableSettings), typeid(MapInteractablesSettings));
 }

@@ -6,10 +6,12 @@
 #include "game/Interaction/Behaviours/RankRewardSource.h"
 #include "game/Interaction/IInteractionFinishedBehaviour.h"
 #include "game/Interaction/IRewardSetupProvider.h"
+#include "game/Interaction/ISettingsTarget.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Scripts::Runtime::Adventure
 {
@@ -21,9 +23,19 @@ namespace Scripts::Runtime::Arena
     class IBattleProgressService;
 }
 
+namespace Scripts::Runtime::ChestSlots
+{
+    class IZelvanChestSlotsService;
+}
+
 namespace Scripts::Runtime::Interaction
 {
     class IInteractionMap;
+}
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    class ChestInteractableSettings;
 }
 
 namespace Scripts::Runtime::Interaction::Behaviours
@@ -33,11 +45,15 @@ namespace Scripts::Runtime::Interaction::Behaviours
     class ChestRewardForBattleWon : public Engine::Behaviour<ChestRewardForBattleWon>,
                                     public IInteractionFinishedBehaviour,
                                     public IRewardSetupProvider,
-                                    public Boothstrap::IInitializableContext
+                                    public Boothstrap::IInitializableContext,
+                                    public ISettingsTarget<Map::Interactables::ChestInteractableSettings>
     {
     public:
         ENGINE_DECLARE_BASES(ChestRewardForBattleWon, Boothstrap::IInitializableContext);
 
+        // The chest comes from the record's chest id, looked up in the chest catalogue once the
+        // object is initialised with the game (the map hands the records over before that).
+        void LoadFrom(const Map::Interactables::ChestInteractableSettings& settings) override;
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
         int32_t Priority() const override { return m_Priority; }
@@ -51,9 +67,11 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     private:
         int32_t RewardRank() const;
+        void TakeLoadedChest(const ChestSlots::IZelvanChestSlotsService* chests);
 
         IInteractionMap* m_MapService = nullptr;
         Arena::IBattleProgressService* m_BattleProgresService = nullptr;
         Adventure::IAdventureService* m_AdventureService = nullptr;
+        std::optional<int32_t> m_LoadedChestId;
     };
 } // namespace Scripts::Runtime::Interaction::Behaviours

@@ -3,10 +3,16 @@
 #include "engine/core/Component.h"
 #include "game/Interaction/IInteractionFinishedBehaviour.h"
 #include "game/Interaction/IRewardSetupProvider.h"
+#include "game/Interaction/ISettingsTarget.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace Scripts::Runtime::Map::Interactables
+{
+    class ResourceInteractableSettings;
+}
 
 namespace Scripts::Runtime::Interaction::Behaviours
 {
@@ -14,9 +20,12 @@ namespace Scripts::Runtime::Interaction::Behaviours
     class CurrencyRewardsForBattleFinishedBehaviour
         : public Engine::Behaviour<CurrencyRewardsForBattleFinishedBehaviour>,
           public IInteractionFinishedBehaviour,
-          public IRewardSetupProvider
+          public IRewardSetupProvider,
+          public ISettingsTarget<Map::Interactables::ResourceInteractableSettings>
     {
     public:
+        // A record of a currency kind makes the list its one amount; any other kind leaves it.
+        void LoadFrom(const Map::Interactables::ResourceInteractableSettings& settings) override;
         int32_t Priority() const override { return m_Priority; }
         Engine::Task<> OnInteractionFinished(const InteractionResultsCollection& resultsCollection,
                                              IInteractable* interactable) override;

@@ -60,13 +60,18 @@ namespace Scripts::Runtime::Map
     {
     public:
         MapSettings() = default;
-        MapSettings(const MapSettings&) = default;
+        // A private copy (a load with an override) gets its own object records.
+        MapSettings(const MapSettings& other);
+        MapSettings& operator=(const MapSettings&) = delete;
 
         // Files the asset class and its records' classes for designer files (again is fine).
         static void RegisterTypes();
 
         ProgressRewardsSettings ProgressRewards;
-        Interactables::MapInteractablesSettings InteractableSettings;
+        // Never null. Written without "$type" it is the plain kind; a dungeon map authors the
+        // kind that scales its records by the army power it was unlocked with.
+        std::shared_ptr<Interactables::MapInteractablesSettings> InteractableSettings =
+            std::make_shared<Interactables::MapInteractablesSettings>();
         Map::AdditionalSettings AdditionalSettings;
         bool IsMovementRestricted = false;
         // Starting this map as a new campaign map records the opening army power.

@@ -54,8 +54,8 @@ namespace Scripts::Testing
         Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t) const override { return nullptr; }
         void MovePlayerToPosition(Engine::Vector3 position) override { Moved.push_back(position); }
         void MovePlayerToOrigin() override {}
-        bool IsPlayerInWater() const override { return false; }
-        void SetIsPlayerInWater(bool) override {}
+        bool IsPlayerInWater() const override { return InWater; }
+        void SetIsPlayerInWater(bool inWater) override { InWater = inWater; }
         bool IsMovementRestricted() const override { return Restricted; }
         bool IsVipGate(int32_t) const override { return false; }
         Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return nullptr; }
@@ -71,6 +71,7 @@ namespace Scripts::Testing
         Scripts::Runtime::Map::MapInstance* Current = nullptr;
         Scripts::Runtime::Map::IWorldMap* World = nullptr;
         bool Restricted = false;
+        bool InWater = false;
         std::map<int32_t, Scripts::Runtime::Map::Data::MapData> Data;
         std::vector<std::string> Log;
         std::vector<Engine::Vector3> Moved;

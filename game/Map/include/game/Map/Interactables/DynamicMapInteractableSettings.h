@@ -5,6 +5,7 @@
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ namespace Scripts::Runtime::Map::Interactables
     class DynamicMapInteractableSettings : public MapInteractablesSettings
     {
     public:
+        ENGINE_DECLARE_BASES(DynamicMapInteractableSettings, MapInteractablesSettings);
+
+        std::shared_ptr<MapInteractablesSettings> Clone() const override
+        {
+            return std::make_shared<DynamicMapInteractableSettings>(*this);
+        }
+
         std::vector<DynamicRange> DynamicRanges;
         float BattlePowerModifier = 1;
         std::string m_SpreadSheetId;

@@ -159,7 +159,8 @@ namespace Scripts::Runtime::Map::Interactables
 
 namespace Scripts::Runtime::Map::Interactables
 {
-    // Files the building classes for "$type" in designer files (again is fine).
+    // Files the building classes and the object-record set kinds for "$type" in designer files
+    // (again is fine).
     void RegisterInteractableSettingsTypes();
 } // namespace Scripts::Runtime::Map::Interactables
 

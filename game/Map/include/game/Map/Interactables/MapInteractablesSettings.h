@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TypeInfo.h"
 #include "game/Map/Interactables/InteractableSettings.h"
 
 #include <cstdint>
@@ -9,15 +10,23 @@
 
 namespace Scripts::Runtime::Map::Interactables
 {
-    // The authored records of one map's objects, keyed by the objects' ids.
+    // The authored records of one map's objects, keyed by the objects' ids. Map settings hold
+    // them by "$type", so a map may author a kind that scales its records.
     class MapInteractablesSettings
     {
     public:
+        ENGINE_DECLARE_BASES(MapInteractablesSettings);
+
         virtual ~MapInteractablesSettings() = default;
         MapInteractablesSettings() = default;
         // A deep copy: the building records are copied with their class.
         MapInteractablesSettings(const MapInteractablesSettings& other);
         MapInteractablesSettings& operator=(const MapInteractablesSettings& other);
+        // A deep copy of the same class.
+        virtual std::shared_ptr<MapInteractablesSettings> Clone() const
+        {
+            return std::make_shared<MapInteractablesSettings>(*this);
+        }
 
         std::vector<ResourceInteractableSettings> Resources;
         std::vector<ChestInteractableSettings> Chests;
