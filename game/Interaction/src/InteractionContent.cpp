@@ -85,8 +85,15 @@ namespace Scripts::Runtime::Interaction
                 });
         }
 
+        // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
+        void ReadGuards(Behaviours::GuardableBaseInteractionBehaviour& guarded, SceneFields& fields)
+        {
+            fields.Read("m_Guards", guarded.m_Guards);
+        }
+
         void ReadChest(Behaviours::OpenChestBehaviour& chest, SceneFields& fields)
         {
+            ReadGuards(chest, fields);
             fields.Read("m_IsPartOfTotalProgress", chest.m_IsPartOfTotalProgress);
             fields.Read("m_OverrideGraphic", chest.m_OverrideGraphic);
             fields.Read("m_RewardRankSource", chest.m_RewardRankSource);
@@ -101,6 +108,7 @@ namespace Scripts::Runtime::Interaction
         // { "CardReference": address, "Count": n } ] }.
         void ReadCardPile(Behaviours::CardPickupBehaviour& pile, SceneFields& fields)
         {
+            ReadGuards(pile, fields);
             fields.Read("m_Rewards", pile.m_Rewards);
             std::string address;
             if (fields.Read("m_PickableItemType", address) && !address.empty())

@@ -412,6 +412,13 @@ namespace Scripts::Runtime::Map
                 });
         }
 
+        // "m_MonoInteractables": the map objects ("#/path:MapInteractableObject"), inactive ones
+        // included; without it the container's active children are the map objects.
+        void ReadMapInteractables(Interactables::MapInteractables& objects, SceneFields& fields)
+        {
+            fields.Read("m_MonoInteractables", objects.m_MonoInteractables);
+        }
+
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
         {
             fields.Read("m_Delay", callback.m_Delay);
@@ -444,7 +451,7 @@ namespace Scripts::Runtime::Map
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
         Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
-        Register<Interactables::MapInteractables>("MapInteractables");
+        Register<Interactables::MapInteractables>("MapInteractables", &ReadMapInteractables);
         Register<NavigationGraphGenerator>("NavigationGraphGenerator", &ReadNavigationGraphGenerator);
         // The hero: his mover, the mover's requester, then his movement.
         Register<HeroPathMover>("HeroPathMover", &ReadHeroPathMover);
