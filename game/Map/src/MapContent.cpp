@@ -7,6 +7,7 @@
 #include "engine/reflect/VectorJson.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/world2d/Body2D.h"
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/PathRequester.h"
@@ -462,6 +463,8 @@ namespace Scripts::Runtime::Map
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<Engine::World2D::BoxCollider2D>("BoxCollider2D", &ReadBoxCollider);
+        // The hero's side of trigger contacts, with a collider of its own.
+        Register<Engine::World2D::Body2D>("Body2D");
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
         // The map camera rig.
         Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);

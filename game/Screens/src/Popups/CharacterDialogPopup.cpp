@@ -60,12 +60,12 @@ namespace Scripts::Runtime::Screens::Popups
         popup->m_IsTransparentScreen = true;
         Engine::SceneObject* panel =
             TemplateBox(root, "Panel", {0.04f, 0.06f}, {0.96f, 0.36f}, {0.16f, 0.18f, 0.24f, 1})->Owner();
-        Engine::UI::Image* portrait = TemplateBox(panel, "Portrait", {0.03f, 0.4f}, {0.28f, 0.94f}, {1, 1, 1, 1});
+        Engine::UI::Image* portrait = TemplateBox(panel, "Portrait", {0.03f, 0.28f}, {0.28f, 0.94f}, {1, 1, 1, 1});
         portrait->SetRaycastTarget(false);
         popup->Portrait = portrait;
-        popup->SpeakerName = TemplateLabel(panel, "SpeakerName", "", 26, {0.03f, 0.26f}, {0.28f, 0.4f});
+        popup->SpeakerName = TemplateLabel(panel, "SpeakerName", "", 26, {0.32f, 0.8f}, {0.97f, 0.96f});
         popup->SpeakerName.Get()->SetColor({1, 0.85f, 0.3f, 1});
-        popup->LineText = TemplateLabel(panel, "Line", "", 26, {0.32f, 0.3f}, {0.97f, 0.94f});
+        popup->LineText = TemplateLabel(panel, "Line", "", 26, {0.32f, 0.28f}, {0.97f, 0.8f});
         Engine::SceneObject* next =
             TemplateBox(panel, "Continue", {0.62f, 0.05f}, {0.97f, 0.24f}, {0.3f, 0.55f, 0.3f, 1})->Owner();
         auto* button = next->AddComponent<Engine::UI::Button>();
