@@ -5,6 +5,8 @@
 #include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/IMapInteractables.h"
+#include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 
 using namespace AppTests;
@@ -134,5 +136,53 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
     ASSERT_NE(map, nullptr);
     game.runtime.RunFrames(2);
     EXPECT_TRUE(Converted(MapObject(*map, RuinId))) << "the repair holds at the next start";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// The enemy castle's captain speaks before the fight: a tap on the castle reads his dialogue
+// line by line, then the pre-fight popup asks for the battle; backing out leaves the castle.
+TEST(Game, TheTutorialCastlesCaptainSpeaksBeforeThePreFightPopup)
+{
+    using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
+    using Scripts::Screens::Popups::PreFightPopup;
+    InProcessOutside outside;
+    {
+        InProcessGame game;
+        ASSERT_NE(ShowTheMap(game), nullptr);
+        auto* records = Service<Map::Data::IMapDataManager>();
+        ASSERT_NE(records, nullptr);
+        Map::Data::MapData* record = records->LoadMap(1);
+        ASSERT_NE(record, nullptr);
+        record->LastPlayerPosition = {-13.5f, 11.5f, 0};
+        records->SaveData(*record);
+    }
+    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+    Korvel::Framework::Core::Messages::Reset();
+    outside.prefs.Reopen();
+    InProcessGame game;
+    Map::IWorldMap* map = ShowTheMap(game);
+    ASSERT_NE(map, nullptr);
+    Engine::SceneObject* castle = MapObject(*map, CastleId);
+    ASSERT_NE(castle, nullptr);
+    Tap(game, *map, *castle);
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    CharacterDialogPopup* dialogue = WaitForTop<CharacterDialogPopup>(game.runtime, holder, std::chrono::seconds(30));
+    ASSERT_NE(dialogue, nullptr) << "the hero reaches the castle and its captain speaks";
+    ASSERT_EQ(dialogue->Data().DialogLines.size(), 2u);
+    ASSERT_NE(dialogue->LineText.Get(), nullptr);
+    EXPECT_EQ(dialogue->LineText->GetText(), "Turn back, wanderer. This castle is ours.");
+    Engine::Input::InputInjector input;
+    Click(game.runtime, input, dialogue->ContinueButton->Owner());
+    EXPECT_EQ(dialogue->LineText->GetText(), "Then we take it from you.");
+    Click(game.runtime, input, dialogue->ContinueButton->Owner());
+
+    PreFightPopup* prefight = WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(30));
+    ASSERT_NE(prefight, nullptr) << "the dialogue read, the battle is offered";
+    game.runtime.RunFrames(10);
+    prefight->Close();
+    EXPECT_NE(WaitForTop<Scripts::Runtime::Screens::MapScreen>(game.runtime, holder, std::chrono::seconds(20)),
+              nullptr);
+    game.runtime.RunFrames(10);
+    EXPECT_NE(MapObject(*map, CastleId), nullptr) << "backing out leaves the castle standing";
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
