@@ -7,7 +7,9 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -22,7 +24,9 @@ namespace
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+    using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
     using Scripts::Runtime::Screens::Popups::QuestsPopup;
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
@@ -87,7 +91,8 @@ namespace
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
     // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
     // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
-    // of leaving it and the rewards it announces.
+    // of leaving it and the rewards it announces; then a map castle's repair price and a character
+    // dialogue.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -215,6 +220,33 @@ namespace
                  data.Claimed = true;
                  tour.Holder->Show(ChestRewardPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<ChestRewardPopup>());
+             }},
+            {"CurrencyConfirmPopup",
+             [](Tour& tour)
+             {
+                 // What the tutorial map's ruined castle asks for its repair.
+                 Scripts::Runtime::Screens::Popups::CurrencyConfirmScreenData data;
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 40}};
+                 data.OverrideTexts = true;
+                 data.Caption = "Repair the castle";
+                 data.Description = "Masons rebuild its walls.";
+                 data.DisplayCurrentCurrency = true;
+                 tour.Holder->Show(CurrencyConfirmPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CurrencyConfirmPopup>());
+             }},
+            {"CharacterDialogPopup",
+             [](Tour& tour)
+             {
+                 using Term = Korvel::Framework::Localization::LocalizedTermId;
+                 Scripts::Runtime::Screens::Popups::CharacterDialogData data;
+                 data.DialogLines.push_back(
+                     {Term("Dialogue/tour", "The castle has fallen. Let us rebuild it."), {}, true});
+                 data.PlayerIcon = Engine::AssetRef("sprites/heroes/ayla_avatar");
+                 data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
+                 tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
              }},
         };
         return visits;

@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
+#include "engine/ui/Text.h"
 #include "game/Combat/GameResult.h"
+#include "game/Interaction/Behaviours/GuardableBaseInteractionBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/IMapInteractables.h"
 #include "game/Screens/ArmyPanel.h"
@@ -21,6 +23,19 @@ namespace
             if (object->Id() == id)
                 return object->MonoObject()->Owner();
         return nullptr;
+    }
+
+    // The texts shown under the object, joined by "|": active ones with room to be drawn.
+    std::string ShownTexts(const Engine::SceneObject* object)
+    {
+        std::string shown;
+        for (const auto* text : object->GetComponentsInChildren<Engine::UI::Text>(false))
+        {
+            const auto* rect = text->Owner()->GetComponent<Engine::UI::LayoutRect>();
+            if (rect != nullptr && rect->GetRect().width > 1 && rect->GetRect().height > 1)
+                shown += text->GetText() + "|";
+        }
+        return shown;
     }
 
     bool Active(const Map::Data::MapData& record, int32_t id)
@@ -73,6 +88,9 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
         ASSERT_EQ(popup->OpponentArmy->Stacks().size(), 1u) << "the enemy's one stack of peasants";
         ASSERT_NE(popup->OpponentArmyText.Get(), nullptr);
         EXPECT_EQ(popup->OpponentArmyText->GetText().rfind("Peasant x", 0), 0u) << popup->OpponentArmyText->GetText();
+        ASSERT_NE(popup->BattleRewards.Get(), nullptr);
+        const std::string atStake = ShownTexts(popup->BattleRewards->Owner());
+        EXPECT_NE(atStake.find("30"), std::string::npos) << "the 30 gold at stake shows: " << atStake;
         picture("map-prefight.png");
 
         Engine::Input::InputInjector input;
@@ -128,5 +146,45 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
     ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
     game.runtime.RunFrames(10);
     EXPECT_EQ(MapObject(*maps->LoadedMap(), ArmyId), nullptr) << "the beaten army stays gone";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// The tutorial map's sample objects on a fresh profile: every one set up (the castle's ruin too,
+// though it waits inactive), all of them active in the map's record, and the chest south of the
+// stream guarded by its army.
+TEST(Game, OnAFreshProfileTheTutorialMapSetsUpItsArmiesTheGuardedChestAndTheCastleWithItsRuin)
+{
+    InProcessOutside outside;
+    InProcessGame game;
+    Map::IMapService* maps = nullptr;
+    Map::CameraControl* rig = nullptr;
+    ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
+    game.runtime.RunFrames(10);
+    Map::IWorldMap& map = *maps->LoadedMap();
+    ASSERT_NE(map.Interactables(), nullptr);
+    std::vector<int32_t> ids;
+    for (const auto* object : map.Interactables()->Interactables())
+        ids.push_back(object->Id());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 6, 8, 150, 1001, 1002, 100050, 100051, 100052, 100055, 100060, 100061,
+                                         100062}));
+
+    Engine::SceneObject* ruin = MapObject(map, 1002);
+    ASSERT_NE(ruin, nullptr);
+    EXPECT_FALSE(ruin->ActiveSelf()) << "the ruin waits for the castle to be beaten";
+    Engine::SceneObject* chest = MapObject(map, 100055);
+    ASSERT_NE(chest, nullptr);
+    const auto* guarded =
+        chest->GetComponent<Scripts::Runtime::Interaction::Behaviours::GuardableBaseInteractionBehaviour>();
+    ASSERT_NE(guarded, nullptr);
+    EXPECT_EQ(guarded->Guardsleft(), 1);
+
+    auto* records =
+        Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<Map::Data::IMapDataManager>();
+    ASSERT_NE(records, nullptr);
+    const Map::Data::MapData* record = records->LoadMap(1);
+    ASSERT_NE(record, nullptr);
+    for (int32_t id : {3, 6, 8, 150, 1001, 1002, 100055})
+        EXPECT_TRUE(Active(*record, id)) << id;
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

@@ -7,9 +7,12 @@
 #include "game/Battle/IBattleService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleSourceData.h"
+#include "game/Combat/Players/Hero.h"
 #include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/Behaviours/IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour.h"
 #include "game/Interaction/Behaviours/SuddenEngagementBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
+#include "game/Interaction/IOverridableGraphic.h"
 #include "game/Interaction/IRewardSetupProvider.h"
 #include "game/Interaction/InteractionResult.h"
 #include "game/Map/Extensions/IMapExtensionsService.h"
@@ -17,6 +20,7 @@
 #include "game/Map/Interactables/InteractableSettings.h"
 #include "game/Rewards/IRewardSetup.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,6 +52,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         m_BattleService = locator.Get<Battle::IBattleService>();
         m_MapService = locator.Get<Map::IMapService>();
         m_MapExtensionsService = locator.Get<Map::IMapExtensionsService>();
+        m_UnitCards = locator.Get<Cards::Units::IZelvanUnitCardService>();
+        ApplyGraphic();
     }
 
     void StartBattleBehaviour::LoadFrom(const Map::Interactables::BattleInteractableSettings& settings)
@@ -75,7 +81,37 @@ namespace Scripts::Runtime::Interaction::Behaviours
         HeroSetup = std::move(hero);
     }
 
-    void StartBattleBehaviour::Setup(IInteractable*) {}
+    void StartBattleBehaviour::Setup(IInteractable* interactable)
+    {
+        m_GraphicTarget = Engine::ObjectRef<Engine::Component>(dynamic_cast<Engine::Component*>(interactable));
+        ApplyGraphic();
+    }
+
+    void StartBattleBehaviour::ApplyGraphic()
+    {
+        if (!m_OverrideGraphic)
+            return;
+        auto* graphic = dynamic_cast<IOverridableGraphic*>(m_GraphicTarget.Get());
+        if (graphic == nullptr)
+            return;
+        if (m_HeroGraphic && HeroSetup.HeroReference.IsSet())
+        {
+            if (const std::shared_ptr<Core::Players::Hero> hero = HeroSetup.HeroReference.GetHero())
+            {
+                if (const auto avatar = hero->Avatar.Get())
+                    graphic->SetGraphic(avatar->Sprite());
+                else if (!hero->Avatar.Key().empty())
+                    graphic->SetGraphic(Engine::AssetRef(hero->Avatar.Key()));
+            }
+            return;
+        }
+        if (BattleSetup.UnitSetup.empty() || m_UnitCards == nullptr)
+            return;
+        const Interaction::UnitSetup& first = BattleSetup.UnitSetup.front();
+        const auto unit = m_UnitCards->CreateUnitTemplate(first.Unit.Id(), first.Level, 0);
+        if (unit != nullptr && unit->UnitSkin() != nullptr && unit->UnitSkin()->UnitSprite != nullptr)
+            graphic->SetGraphic(unit->UnitSkin()->UnitSprite);
+    }
 
     std::shared_ptr<Core::BattleEnvironmentSetup> StartBattleBehaviour::PrepareEnvironment(
         const BattleEnvironmentSetup& map, const BattleEnvironmentSetup* override)
@@ -123,11 +159,13 @@ namespace Scripts::Runtime::Interaction::Behaviours
         if (m_BattleService == nullptr || m_MapService == nullptr)
             throw std::logic_error("StartBattleBehaviour is not initialized");
         // The offered rewards are rebuilt before every battle, so what one preview offered never
-        // piles up. A danger zone's battle is an ambush.
+        // piles up. A danger zone's battle is an ambush; an adventure castle's is its last castle.
         bool ambush = false;
+        bool castle = false;
         if (Engine::SceneObject* owner = SceneObjectOf(interactable))
         {
             ambush = owner->GetComponent<SuddenEngagementBehaviour>() != nullptr;
+            castle = owner->GetComponent<IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour>() != nullptr;
             std::vector<const Rewards::IRewardSetup*> rewards;
             for (const IRewardSetupProvider* step : owner->GetComponents<IRewardSetupProvider>())
                 rewards.push_back(&step->RewardSetup());
@@ -143,8 +181,14 @@ namespace Scripts::Runtime::Interaction::Behaviours
         auto* mapObject = dynamic_cast<IMapInteractable*>(interactable);
         if (mapObject == nullptr)
             throw std::bad_cast();
-        auto source = std::make_shared<Core::MapSourceData>(mapObject->Id(), m_MapService->LoadedMapId());
-        source->IsAmbush = ambush;
+        std::shared_ptr<Core::MapSourceData> source;
+        if (castle)
+            source = std::make_shared<Core::AdventureSourceData>(mapObject->Id(), m_MapService->LoadedMapId(), true);
+        else
+        {
+            source = std::make_shared<Core::MapSourceData>(mapObject->Id(), m_MapService->LoadedMapId());
+            source->IsAmbush = ambush;
+        }
 
         std::shared_ptr<Core::CombatSetup> setup;
         if (SkipPreFight)

@@ -1,6 +1,8 @@
 #include "engine/assets/Catalog.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Battle/BattleEnvironmentAsset.h"
@@ -19,6 +21,7 @@
 #include "game/Combat/ICombatModification.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/Behaviours/IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour.h"
 #include "game/Interaction/Behaviours/SuddenEngagementBehaviour.h"
 #include "game/Interaction/CardPickableItemType.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
@@ -38,6 +41,8 @@
 #include "game/Testing/DungeonServiceStub.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/UnitCardServiceStub.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -353,14 +358,86 @@ TEST_F(StartBattleBehaviourTest, AWonBattleRunsThroughThePreFightAndTheExtension
     EXPECT_EQ(Battles.Started, Battles.Setup);
 }
 
-TEST_F(StartBattleBehaviourTest, ADangerZonesBattleIsAnAmbush)
+// A danger zone's battle is an ambush; an adventure castle's is its last castle, and then the
+// ambush is not recorded.
+TEST_F(StartBattleBehaviourTest, TheObjectsStepsMarkTheBattleSource)
 {
-    Object->AddComponent<SuddenEngagementBehaviour>();
-    Battles.Result = Outcome(true);
-    Fight();
-    auto source = std::dynamic_pointer_cast<Core::MapSourceData>(Battles.StartSource);
-    ASSERT_NE(source, nullptr);
-    EXPECT_TRUE(source->IsAmbush);
+    struct Case
+    {
+        const char* Name;
+        bool DangerZone;
+        bool Castle;
+        bool Ambush;
+        bool LastCastle;
+    };
+    for (const Case& row :
+         {Case{"plain army", false, false, false, false}, Case{"danger zone", true, false, true, false},
+          Case{"castle", false, true, false, true}, Case{"castle in a danger zone", true, true, false, true}})
+    {
+        SCOPED_TRACE(row.Name);
+        Object = Engine::SceneObject::Create(row.Name, Runtime.MainScene());
+        Target = Object->AddComponent<MapInteractableObject>();
+        Target->m_Id = 1;
+        Behaviour = Object->AddComponent<StartBattleBehaviour>();
+        if (row.DangerZone)
+            Object->AddComponent<SuddenEngagementBehaviour>();
+        if (row.Castle)
+            Object->AddComponent<IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour>();
+        Battles.Result = Outcome(true);
+        Fight();
+        auto source = std::dynamic_pointer_cast<Core::MapSourceData>(Battles.StartSource);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->IsAmbush, row.Ambush);
+        auto adventure = std::dynamic_pointer_cast<Core::AdventureSourceData>(source);
+        EXPECT_EQ(adventure != nullptr, row.LastCastle);
+        if (adventure != nullptr)
+        {
+            EXPECT_TRUE(adventure->IsLastCastle);
+            EXPECT_EQ(adventure->InteractableId, 1);
+            EXPECT_EQ(adventure->MapId, 4);
+        }
+    }
+}
+
+namespace
+{
+    // Knows one picture for every unit card.
+    class PicturedUnits final : public Scripts::Testing::UnitCardServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(PicturedUnits, Scripts::Testing::UnitCardServiceStub);
+
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t, int32_t level, int32_t) override
+        {
+            auto definition = std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>();
+            definition->Skin.UnitSprite = Picture;
+            return std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
+                definition, Scripts::Cards::UnitCardReference(), level);
+        }
+
+        std::shared_ptr<Engine::Render::Sprite> Picture = Engine::Render::Sprite::CreatePlaceholder("peasant", 8, 8);
+    };
+} // namespace
+
+// The map sets its objects up before it initializes them: the first stack's picture comes once
+// the card service is known, and only when the object's graphic is to be overridden.
+TEST_F(StartBattleBehaviourTest, TheObjectWearsTheFirstStacksPictureWhenAsked)
+{
+    PicturedUnits units;
+    Context.ServiceLocator().Register(std::vector<Descriptor>{Descriptor(&units)});
+    auto* renderer = Object->AddComponent<Engine::Render::SpriteRenderer>();
+    Target->m_Graphic = renderer;
+    Behaviour->BattleSetup.UnitSetup = {Scripts::Runtime::Interaction::UnitSetup{}};
+    Behaviour->Setup(Target);
+    EXPECT_EQ(renderer->GetSprite(), nullptr) << "no card service yet";
+    Behaviour->Initialize(Context);
+    EXPECT_EQ(renderer->GetSprite(), units.Picture);
+
+    renderer->SetSprite(nullptr);
+    Behaviour->m_OverrideGraphic = false;
+    Behaviour->Setup(Target);
+    Behaviour->Initialize(Context);
+    EXPECT_EQ(renderer->GetSprite(), nullptr) << "the object keeps its own picture";
 }
 
 TEST_F(StartBattleBehaviourTest, ALostBattleGivesTheSameResultButNotWon)

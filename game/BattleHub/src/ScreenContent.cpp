@@ -26,8 +26,11 @@
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/GenericZelvanPopup.h"
+#include "game/Screens/MainScreen.h"
+#include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
+#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
@@ -516,6 +519,7 @@ namespace Scripts::Runtime::Screens
 
     void RegisterScreenContent()
     {
+        MainScreen::Set(&Engine::TypeInfo::Of<BattleScreen>());
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
         Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
         Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
@@ -527,5 +531,7 @@ namespace Scripts::Runtime::Screens
         Scripts::UI::Rewards::RewardHelper::RegisterTemplate();
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);
+        Popups::CurrencyConfirmPopup::RegisterTemplate();
+        Popups::CharacterDialogPopup::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Screens

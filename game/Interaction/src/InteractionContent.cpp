@@ -5,16 +5,25 @@
 #include "engine/assets/SceneDocument.h"
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
 #include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
+#include "game/Interaction/Behaviours/CastleRepairedAfterBehaviour.h"
+#include "game/Interaction/Behaviours/CharacterDialogTriggerBehaviour.h"
+#include "game/Interaction/Behaviours/CurrencyBarrierBehaviour.h"
 #include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/DisableInteractionAfterBehaviour.h"
+#include "game/Interaction/Behaviours/EnterTriggerMessageInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour.h"
 #include "game/Interaction/Behaviours/MapTeleportBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
+#include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
+#include "game/Interaction/Behaviours/TutorialCastleReclaimedAfterBattleWon.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/MapInteractableObject.h"
+#include "game/Interaction/MapInteractableTrigger.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Screens/Popups/CharacterDialogDefinition.h"
 
 #include <functional>
 #include <memory>
@@ -78,8 +87,15 @@ namespace Scripts::Runtime::Interaction
                 });
         }
 
+        // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
+        void ReadGuards(Behaviours::GuardableBaseInteractionBehaviour& guarded, SceneFields& fields)
+        {
+            fields.Read("m_Guards", guarded.m_Guards);
+        }
+
         void ReadChest(Behaviours::OpenChestBehaviour& chest, SceneFields& fields)
         {
+            ReadGuards(chest, fields);
             fields.Read("m_IsPartOfTotalProgress", chest.m_IsPartOfTotalProgress);
             fields.Read("m_OverrideGraphic", chest.m_OverrideGraphic);
             fields.Read("m_RewardRankSource", chest.m_RewardRankSource);
@@ -94,6 +110,7 @@ namespace Scripts::Runtime::Interaction
         // { "CardReference": address, "Count": n } ] }.
         void ReadCardPile(Behaviours::CardPickupBehaviour& pile, SceneFields& fields)
         {
+            ReadGuards(pile, fields);
             fields.Read("m_Rewards", pile.m_Rewards);
             std::string address;
             if (fields.Read("m_PickableItemType", address) && !address.empty())
@@ -123,6 +140,40 @@ namespace Scripts::Runtime::Interaction
             fields.Read("m_SpawnPoint", teleport.m_SpawnPoint);
         }
 
+        // "m_Caption", "m_Description": texts; "m_CaptionTerm", "m_DescriptionTerm": { "m_TermId": term,
+        // "m_DefaultValue": text } used instead with "m_UseTermsOverride"; "m_Cost": [ { "Currency":
+        // address, "Value": n } ].
+        void ReadCurrencyBarrier(Behaviours::CurrencyBarrierBehaviour& barrier, SceneFields& fields)
+        {
+            std::string text;
+            if (fields.Read("m_Caption", text))
+                barrier.m_Caption = Korvel::Framework::Core::Localization::TextReference::Create(text);
+            if (fields.Read("m_Description", text))
+                barrier.m_Description = Korvel::Framework::Core::Localization::TextReference::Create(text);
+            fields.Read("m_CaptionTerm", barrier.m_CaptionTerm);
+            fields.Read("m_DescriptionTerm", barrier.m_DescriptionTerm);
+            fields.Read("m_UseTermsOverride", barrier.m_UseTermsOverride);
+            fields.Read("m_DisplayCurrentCurrency", barrier.m_DisplayCurrentCurrency);
+            fields.Read("m_Cost", barrier.m_Cost);
+            fields.Read("PreventShopRedirect", barrier.PreventShopRedirect);
+        }
+
+        // "m_DialogueSegment": a segment key of the dialogue settings; "m_CharacterDialogDefinition":
+        // address of a dialogue asset; "m_CharacterDialogData": the dialogue written in place.
+        void ReadDialogTrigger(Behaviours::CharacterDialogTriggerBehaviour& trigger, SceneFields& fields)
+        {
+            fields.Read("m_DialogueSegment", trigger.m_DialogueSegment.Value);
+            fields.Read("m_CharacterDialogData", trigger.m_CharacterDialogData);
+            std::string address;
+            if (fields.Read("m_CharacterDialogDefinition", address) && !address.empty())
+                fields.AfterReferences(
+                    [&trigger, address]
+                    {
+                        trigger.m_CharacterDialogDefinition = LoadAsset<Screens::Popups::CharacterDialogDefinition>(
+                            address, "m_CharacterDialogDefinition", "dialogue definition");
+                    });
+        }
+
         void ReadCondition(Behaviours::ConditionalAfterBehaviour& step, SceneFields& fields)
         {
             fields.Read("m_Priority", step.m_Priority);
@@ -149,6 +200,23 @@ namespace Scripts::Runtime::Interaction
             fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
         }
 
+        // "ReplacmenetObject": the map object that takes the castle's place ("#/path:MapInteractableObject").
+        void ReadCastleReclaimed(Behaviours::TutorialCastleReclaimedAfterBattleWon& step, SceneFields& fields)
+        {
+            ReadCondition(step, fields);
+            fields.Read("ReplacmenetObject", step.ReplacmenetObject);
+        }
+
+        void ReadTriggerMessage(Behaviours::EnterTriggerMessageInteractionBehaviour& step, SceneFields& fields)
+        {
+            fields.Read("m_Priority", step.m_Priority);
+        }
+
+        void ReadMapTrigger(MapInteractableTrigger& trigger, SceneFields& fields)
+        {
+            fields.Read("m_Id", trigger.m_Id);
+        }
+
         template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
         {
             Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
@@ -159,6 +227,7 @@ namespace Scripts::Runtime::Interaction
     {
         Engine::DataAssetTypes::RegisterOnce<PickableItemType>("PickableItemType");
         Engine::DataAssetTypes::RegisterOnce<CurrencyPickableItemType>("CurrencyPickableItemType");
+        Screens::Popups::CharacterDialogDefinition::RegisterType();
         Register<MapInteractableObject>("MapInteractableObject", &ReadMapObject);
         Register<Behaviours::TriggerPickupEventPickupBehaviour>(
             "TriggerPickupEventPickupBehaviour", +[](Behaviours::TriggerPickupEventPickupBehaviour& pickup,
@@ -168,8 +237,25 @@ namespace Scripts::Runtime::Interaction
         Register<Behaviours::CardRewardTriggerBehaviour>("CardRewardTriggerBehaviour", &ReadCardTrigger);
         Register<Behaviours::DelayInteractionBehaviour>("DelayInteractionBehaviour", &ReadDelay);
         Register<Behaviours::MapTeleportBehaviour>("MapTeleportBehaviour", &ReadTeleport);
+        Register<Behaviours::CurrencyBarrierBehaviour>("CurrencyBarrierBehaviour", &ReadCurrencyBarrier);
+        Register<Behaviours::CharacterDialogTriggerBehaviour>("CharacterDialogTriggerBehaviour", &ReadDialogTrigger);
         Register<Behaviours::ExhaustObjectAfterBehaviour>("ExhaustObjectAfterBehaviour", &ReadExhaust);
         Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
         Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);
+        Register<MapInteractableTrigger>("MapInteractableTrigger", &ReadMapTrigger);
+        Register<Behaviours::EnterTriggerMessageInteractionBehaviour>("EnterTriggerMessageInteractionBehaviour",
+                                                                      &ReadTriggerMessage);
+        Register<Behaviours::TutorialCastleReclaimedAfterBattleWon>("TutorialCastleReclaimedAfterBattleWon",
+                                                                    &ReadCastleReclaimed);
+        Register<Behaviours::CastleRepairedAfterBehaviour>(
+            "CastleRepairedAfterBehaviour",
+            +[](Behaviours::CastleRepairedAfterBehaviour& step, SceneFields& fields) { ReadCondition(step, fields); });
+        Register<Behaviours::ShowMainScreenInteractionBehaviour>(
+            "ShowMainScreenInteractionBehaviour",
+            +[](Behaviours::ShowMainScreenInteractionBehaviour&, SceneFields&) {});
+        Register<Behaviours::IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour>(
+            "IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour",
+            +[](Behaviours::IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour& step, SceneFields& fields)
+            { ReadCondition(step, fields); });
     }
 } // namespace Scripts::Runtime::Interaction

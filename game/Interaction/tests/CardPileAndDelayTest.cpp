@@ -7,6 +7,7 @@
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
 #include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
+#include "game/Interaction/CardPickableItemType.h"
 #include "game/Interaction/IPickupItem.h"
 #include "game/Interaction/IPingable.h"
 #include "game/Interaction/InteractionResult.h"
@@ -14,6 +15,7 @@
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Interaction/PickupResult.h"
+#include "game/Interaction/PickupSettings.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,59 @@ TEST_F(CardPileTest, AGuardedPilePingsItsGuardsAndGivesNothing)
     EXPECT_EQ(look->Pings, 1);
     EXPECT_TRUE(Picked.empty());
     EXPECT_TRUE(Sources.empty());
+}
+
+namespace
+{
+    // Cards made on demand, each with the id asked for.
+    class AnyCard final : public CardPickableItemType
+    {
+    public:
+        Scripts::Cards::GameCardReference<> GetCard(int32_t cardId) const override
+        {
+            auto card = std::make_shared<Scripts::Cards::UnitCard>();
+            card->SetId(cardId);
+            return Scripts::Cards::GameCardReference<>(card);
+        }
+    };
+} // namespace
+
+TEST_F(CardPileTest, TheMapsRecordNamesThePilesCardsByIdOrByCount)
+{
+    struct Case
+    {
+        const char* Name;
+        int32_t ResourceId;
+        int32_t Value;
+        int32_t CardId;
+    };
+    const auto kind = std::make_shared<AnyCard>();
+    for (const Case& row : {Case{"by id", 7, 3, 7}, Case{"no id: the count names the card", 0, 5, 5}})
+    {
+        SCOPED_TRACE(row.Name);
+        PickupSettings record;
+        record.Type = kind;
+        record.ResourceId = row.ResourceId;
+        record.Value = row.Value;
+        Pile->LoadFrom(record);
+        EXPECT_EQ(Pile->m_PickableItemType, kind);
+        ASSERT_EQ(Pile->m_Rewards.CardRewards.size(), 1u);
+        EXPECT_EQ(Pile->m_Rewards.CardRewards[0].CardReference.Id(), row.CardId);
+        EXPECT_EQ(Pile->m_Rewards.CardRewards[0].Count, row.Value);
+    }
+}
+
+TEST_F(CardPileTest, ARecordOfAnotherKindKeepsTheDesignersCardsButShowsItsKind)
+{
+    PickupSettings record;
+    record.Type = std::make_shared<PickableItemType>();
+    record.Type->SetName("Gold");
+    record.Value = 9;
+    Pile->LoadFrom(record);
+    EXPECT_EQ(Pile->m_PickableItemType, record.Type);
+    ASSERT_EQ(Pile->m_Rewards.CardRewards.size(), 2u);
+    Take();
+    EXPECT_EQ(Picked, (std::vector<int32_t>{5})) << "the other kind shown with the pile's own card count";
 }
 
 TEST(DelayInteractionBehaviourTest, TheDelayEndsWithAResultThatCancelsNothing)

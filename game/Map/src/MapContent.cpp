@@ -7,6 +7,7 @@
 #include "engine/reflect/VectorJson.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/world2d/Body2D.h"
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/PathRequester.h"
@@ -413,6 +414,13 @@ namespace Scripts::Runtime::Map
                 });
         }
 
+        // "m_MonoInteractables": the map objects ("#/path:MapInteractableObject"), inactive ones
+        // included; without it the container's active children are the map objects.
+        void ReadMapInteractables(Interactables::MapInteractables& objects, SceneFields& fields)
+        {
+            fields.Read("m_MonoInteractables", objects.m_MonoInteractables);
+        }
+
         void ReadDelayedCallback(DelayedCallback& callback, SceneFields& fields)
         {
             fields.Read("m_Delay", callback.m_Delay);
@@ -452,7 +460,7 @@ namespace Scripts::Runtime::Map
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
         Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
-        Register<Interactables::MapInteractables>("MapInteractables");
+        Register<Interactables::MapInteractables>("MapInteractables", &ReadMapInteractables);
         Register<NavigationGraphGenerator>("NavigationGraphGenerator", &ReadNavigationGraphGenerator);
         // The hero: his mover, the mover's requester, then his movement.
         Register<HeroPathMover>("HeroPathMover", &ReadHeroPathMover);
@@ -463,6 +471,8 @@ namespace Scripts::Runtime::Map
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<Engine::World2D::BoxCollider2D>("BoxCollider2D", &ReadBoxCollider);
+        // The hero's side of trigger contacts, with a collider of its own.
+        Register<Engine::World2D::Body2D>("Body2D");
         Register<InteractablesSeeking>("InteractablesSeeking", &ReadSeeking);
         // The map camera rig.
         Register<Engine::Render::VirtualCamera>("VirtualCamera", &ReadVirtualCamera);

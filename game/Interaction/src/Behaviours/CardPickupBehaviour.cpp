@@ -6,6 +6,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Interaction/CardPickableItemType.h"
 #include "game/Interaction/IInteractable.h"
 #include "game/Interaction/InteractionResult.h"
 #include "game/Interaction/PickableItem.h"
@@ -18,6 +19,16 @@
 
 namespace Scripts::Runtime::Interaction::Behaviours
 {
+    void CardPickupBehaviour::LoadFrom(const PickupSettings& settings)
+    {
+        m_PickableItemType = settings.Type;
+        const auto* cards = dynamic_cast<const CardPickableItemType*>(settings.Type.get());
+        if (cards == nullptr)
+            return;
+        const int32_t cardId = settings.ResourceId > 0 ? settings.ResourceId : settings.Value;
+        m_Rewards.CardRewards = {{cards->GetCard(cardId), settings.Value}};
+    }
+
     Engine::Task<std::shared_ptr<IInteractionResult>> CardPickupBehaviour::OnInteraction(IInteractable* interactable)
     {
         if (IsGuarded())

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
@@ -16,6 +17,11 @@
 namespace Scripts::Runtime::Battle
 {
     class IBattleService;
+}
+
+namespace Scripts::Runtime::Cards::Units
+{
+    class IZelvanUnitCardService;
 }
 
 namespace Scripts::Runtime::Map
@@ -63,6 +69,12 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     private:
         Engine::Task<std::shared_ptr<BattleEnvironmentSetup>> LoadEnvironment();
+        // The enemy hero's portrait or the first stack's picture on the object. The map sets the
+        // objects up before it initializes them, so the unit's picture waits for the card service.
+        void ApplyGraphic();
+
+        Engine::ObjectRef<Engine::Component> m_GraphicTarget;
+        Cards::Units::IZelvanUnitCardService* m_UnitCards = nullptr;
 
         Battle::IBattleService* m_BattleService = nullptr;
         Map::IMapService* m_MapService = nullptr;

@@ -46,9 +46,17 @@ namespace Scripts::Testing
         {
             return HasEnough(*change.Currency.Get(), change.Value, source);
         }
-        bool HasEnough(const std::vector<CurrencyChange>&, const GameCurrency*&, const Reason&) override
+        bool HasEnough(const std::vector<CurrencyChange>& cost, const GameCurrency*& notEnough,
+                       const Reason& source) override
         {
-            return false;
+            notEnough = nullptr;
+            for (const CurrencyChange& change : cost)
+                if (!HasEnough(change, source))
+                {
+                    notEnough = change.Currency.Get();
+                    return false;
+                }
+            return true;
         }
         void Spend(const GameCurrency& currency, int32_t cost) override
         {
@@ -56,7 +64,11 @@ namespace Scripts::Testing
             Change("", "", currency, -cost);
         }
         void Spend(const CurrencyChange& change) override { Spend(*change.Currency.Get(), change.Value); }
-        void Spend(const std::vector<CurrencyChange>&) override {}
+        void Spend(const std::vector<CurrencyChange>& cost) override
+        {
+            for (const CurrencyChange& change : cost)
+                Spend(change);
+        }
         bool TrySpend(const GameCurrency& currency, int32_t cost) override
         {
             return TrySpendWith("", "", currency, cost);
@@ -109,7 +121,11 @@ namespace Scripts::Testing
                 ++m_Wallet.UncheckedSpends;
                 m_Wallet.Change(m_Reason, m_Subreason, currency, -cost);
             }
-            void Spend(const std::vector<CurrencyChange>&) override {}
+            void Spend(const std::vector<CurrencyChange>& cost) override
+            {
+                for (const CurrencyChange& change : cost)
+                    Spend(change);
+            }
             bool TrySpend(const CurrencyChange& change) override
             {
                 return TrySpend(*change.Currency.Get(), change.Value);
