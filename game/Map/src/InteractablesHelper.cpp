@@ -1,6 +1,9 @@
 #include "game/Map/Interactables/InteractablesHelper.h"
 
 #include "engine/world2d/Tilemap.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Interaction/PickableItemType.h"
+#include "game/Interaction/PickableItemTypeLookup.h"
 #include "game/Map/FogOfWar/IFogOfWarMapService.h"
 
 namespace Scripts::Runtime::Map::Interactables
@@ -36,5 +39,19 @@ namespace Scripts::Runtime::Map::Interactables
                 if (i * i + j * j <= radius * radius)
                     cells.emplace_back(centre.x + i, centre.y + j, centre.z);
         return cells;
+    }
+
+    std::optional<Interaction::PickupSettings> InteractablesHelper::PickupOf(const ResourceInteractableSettings& record)
+    {
+        std::shared_ptr<Interaction::PickableItemType> kind = Interaction::PickableItemTypeLookup::Find(record.Type);
+        if (kind == nullptr)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<InteractablesHelper>().Warning(
+                "The map record {} names the pick-up kind {}, which no asset under {} has; the object keeps its own "
+                "pick-up.",
+                record.Id(), record.Type, Interaction::PickableItemTypeLookup::Folder);
+            return std::nullopt;
+        }
+        return Interaction::PickupSettings{std::move(kind), record.Value, record.ResourceId};
     }
 } // namespace Scripts::Runtime::Map::Interactables

@@ -72,7 +72,14 @@ namespace Scripts::Runtime::Map::Interactables
                     InteractablesHelper::LoadSettingsForObject(*found->second, record);
         };
         hand(m_Settings->Battles);
-        hand(m_Settings->Resources);
+        // The pick-up steps live below the map's records and take the record's pick-up with its kind.
+        for (const ResourceInteractableSettings& record : m_Settings->Resources)
+            if (auto found = byId.find(record.Id()); found != byId.end())
+            {
+                if (std::optional<Interaction::PickupSettings> pickup = InteractablesHelper::PickupOf(record))
+                    InteractablesHelper::LoadSettings(*found->second, *pickup);
+                InteractablesHelper::LoadSettingsForObject(*found->second, record);
+            }
         hand(m_Settings->Chests);
     }
 

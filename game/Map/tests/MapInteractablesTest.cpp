@@ -1,10 +1,13 @@
 #include "game/Map/Interactables/MapInteractables.h"
 #include "game/Interaction/Behaviours/ChangeMapBehaviour.h"
+#include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/ISettingsTarget.h"
+#include "game/Interaction/PickupSettings.h"
 #include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 
 #include "engine/core/MathCs.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -241,6 +244,18 @@ namespace
         std::vector<std::string>* Log = nullptr;
     };
 
+    class PickupTarget final : public Engine::Behaviour<PickupTarget>,
+                               public ISettingsTarget<Scripts::Runtime::Interaction::PickupSettings>
+    {
+    public:
+        void LoadFrom(const Scripts::Runtime::Interaction::PickupSettings& settings) override
+        {
+            Log->push_back("pickup " + std::to_string(settings.Type->PickupId()) + " x" +
+                           std::to_string(settings.Value) + " of " + std::to_string(settings.ResourceId));
+        }
+        std::vector<std::string>* Log = nullptr;
+    };
+
     struct MapScene
     {
         MapScene() { Root = Engine::SceneObject::Create("Interactables"); }
@@ -286,6 +301,30 @@ TEST(MapInteractablesTest, RecordsReachTheTargetsInComponentOrderThenTheObjectIn
     EXPECT_EQ(scene.Log,
               (std::vector<std::string>{"first battle 1", "second battle 1", "1 init", "resource 40", "2 init"}));
     EXPECT_EQ(scene.Objects->InteractableSettings(), &settings);
+}
+
+// A record names its pick-up kind by id: the pick-up steps get the kind the content files under
+// that id, ahead of the record itself; a kind the content lacks leaves them as designed.
+TEST(MapInteractablesTest, AResourceRecordHandsThePickupStepsItsKindFromTheContent)
+{
+    MapScene scene;
+    auto gold = std::make_shared<Scripts::Runtime::Interaction::CurrencyPickableItemType>();
+    gold->m_PickupId = 2;
+    Engine::Catalog::Current().Add("assets/pickups/Gold", gold);
+    for (const int32_t id : {5, 6})
+    {
+        Thing* pile = scene.Add(id);
+        pile->Owner()->AddComponent<PickupTarget>()->Log = &scene.Log;
+        pile->Owner()->AddComponent<ResourceTarget>()->Log = &scene.Log;
+    }
+
+    MapInteractablesSettings settings;
+    ResourceInteractableSettings known = Resource(5, 2, 0, 0, 40);
+    known.ResourceId = 7;
+    settings.Resources = {known, Resource(6, 99, 0, 0, 3)};
+    scene.Make()->SetupInteractableSettings(&settings);
+    EXPECT_EQ(scene.Log,
+              (std::vector<std::string>{"pickup 2 x40 of 7", "resource 40", "5 init", "resource 3", "6 init"}));
 }
 
 TEST(MapInteractablesTest, TwoObjectsWithOneIdCannotBeSetUp)

@@ -6,7 +6,10 @@
 #include "engine/core/Vector3Int.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Interaction/ISettingsTarget.h"
+#include "game/Interaction/PickupSettings.h"
+#include "game/Map/Interactables/InteractableSettings.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine::World2D
@@ -20,17 +23,27 @@ namespace Scripts::Runtime::Map::Interactables
     {
     public:
         // Every ISettingsTarget<T> component of the object's scene object takes the record, in
-        // component order; then the object is initialised.
-        template <typename T>
-        static void LoadSettingsForObject(Interaction::IMapInteractable& instance, const T& settings)
+        // component order.
+        template <typename T> static void LoadSettings(Interaction::IMapInteractable& instance, const T& settings)
         {
             Engine::Component* component = instance.MonoObject();
             if (component != nullptr && component->Owner() != nullptr)
                 for (Interaction::ISettingsTarget<T>* target :
                      component->Owner()->GetComponents<Interaction::ISettingsTarget<T>>())
                     target->LoadFrom(settings);
+        }
+
+        // LoadSettings, then the object is initialised.
+        template <typename T>
+        static void LoadSettingsForObject(Interaction::IMapInteractable& instance, const T& settings)
+        {
+            LoadSettings(instance, settings);
             instance.Initialize();
         }
+
+        // The record's pick-up as the pick-up steps take it, its kind found by id among the
+        // content's kinds; none (logged) when no kind has the id, so the steps keep the designer's.
+        static std::optional<Interaction::PickupSettings> PickupOf(const ResourceInteractableSettings& record);
 
         // The cells under a box of boundsBox world units centred on the position, sampled once
         // per cell step, each once, in the order they were met.
