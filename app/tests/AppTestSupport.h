@@ -46,6 +46,7 @@
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/HeroCards/IHeroCardsService.h"
+#include "game/Interaction/IMapInteractable.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/MapData.h"
@@ -607,6 +608,17 @@ namespace AppTests
             Runtime.RunFrames(2);
         }
     };
+
+    // The scene object of the loaded map's object with the id (inactive ones too), or null.
+    inline Engine::SceneObject* MapObject(Scripts::Runtime::Map::IWorldMap& map, int32_t id)
+    {
+        auto* root = dynamic_cast<Engine::Component*>(&map);
+        for (auto* object :
+             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
+            if (object->Id() == id)
+                return object->MonoObject()->Owner();
+        return nullptr;
+    }
 
     // The child of `parent` called `name`, or null.
     inline Engine::SceneObject* ChildNamed(Engine::SceneObject* parent, const std::string& name)

@@ -15,16 +15,6 @@ namespace
 
     constexpr int32_t ArmyId = 1;
 
-    Engine::SceneObject* MapObject(Map::IWorldMap& map, int32_t id)
-    {
-        auto* root = dynamic_cast<Engine::Component*>(&map);
-        for (auto* object :
-             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
-            if (object->Id() == id)
-                return object->MonoObject()->Owner();
-        return nullptr;
-    }
-
     // The texts shown under the object, joined by "|": active ones with room to be drawn.
     std::string ShownTexts(const Engine::SceneObject* object)
     {

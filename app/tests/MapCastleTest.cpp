@@ -22,16 +22,6 @@ namespace
     // The ruin's repair, as the scene prices it.
     constexpr int32_t RepairGold = 40;
 
-    Engine::SceneObject* MapObject(Map::IWorldMap& map, int32_t id)
-    {
-        auto* root = dynamic_cast<Engine::Component*>(&map);
-        for (auto* object :
-             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
-            if (object->Id() == id)
-                return object->MonoObject()->Owner();
-        return nullptr;
-    }
-
     Map::IWorldMap* ShowTheMap(InProcessGame& game)
     {
         Map::IMapService* maps = nullptr;

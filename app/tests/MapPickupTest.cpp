@@ -23,17 +23,6 @@ namespace
     // What the pile holds (the scene's pick-up).
     constexpr int32_t PileGold = 25;
 
-    // The scene object of the map object with the id, or null when the map has none.
-    Engine::SceneObject* MapObject(Map::IWorldMap& map, int32_t id)
-    {
-        auto* root = dynamic_cast<Engine::Component*>(&map);
-        for (auto* object :
-             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
-            if (object->Id() == id)
-                return object->MonoObject()->Owner();
-        return nullptr;
-    }
-
     Engine::SceneObject* ObjectNamed(Map::IWorldMap& map, const std::string& name)
     {
         auto* root = dynamic_cast<Engine::Component*>(&map);

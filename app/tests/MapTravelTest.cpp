@@ -13,16 +13,6 @@ namespace
     constexpr int32_t WestTeleportId = 100060;
     constexpr int32_t EastTeleportId = 100061;
 
-    Engine::SceneObject* MapObject(Map::IWorldMap& map, int32_t id)
-    {
-        auto* root = dynamic_cast<Engine::Component*>(&map);
-        for (auto* object :
-             root->Owner()->GetComponentsInChildren<Scripts::Runtime::Interaction::IMapInteractable>(true))
-            if (object->Id() == id)
-                return object->MonoObject()->Owner();
-        return nullptr;
-    }
-
     // Where a hero arriving at the teleport is put.
     Engine::Transform* ArrivalOf(Engine::SceneObject& teleport)
     {

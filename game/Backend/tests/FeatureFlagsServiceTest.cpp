@@ -1,8 +1,8 @@
 #include "game/Backend/FeatureFlagsService.h"
 
 #include "game/Backend/IFeatureFlagsChangeListener.h"
-#include "game/Data/IGameStateDataService.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeGameStateData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,27 +15,7 @@ using ::testing::IsEmpty;
 
 namespace
 {
-    // The saved game state as far as flags go.
-    class StoredFlags final : public Scripts::Runtime::Data::IGameStateDataService
-    {
-    public:
-        ENGINE_DECLARE_BASES(StoredFlags, IGameStateDataService);
-        std::map<std::string, bool> Flags;
-
-        void SetValue(const std::string& key, bool value) override { Flags[key] = value; }
-        void SetValue(const std::string&, int32_t) override {}
-        void SetValue(const std::string&, const std::string&) override {}
-        void SetValue(const std::string&, float) override {}
-        bool TryGetValue(const std::string& key, bool& value) const override
-        {
-            auto found = Flags.find(key);
-            value = found != Flags.end() && found->second;
-            return found != Flags.end();
-        }
-        bool TryGetValue(const std::string&, int32_t&) const override { return false; }
-        bool TryGetValue(const std::string&, std::string&) const override { return false; }
-        bool TryGetValue(const std::string&, float&) const override { return false; }
-    };
+    using StoredFlags = Scripts::Testing::FakeGameStateData;
 
     class Listener final : public Scripts::Runtime::Backend::IFeatureFlagsChangeListener
     {

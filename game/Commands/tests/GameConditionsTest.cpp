@@ -7,10 +7,10 @@
 #include "game/Commands/Conditions/MinimalSessionTimeCondition.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 
-#include "FakeGameStateData.h"
 #include "FakeVersions.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/Testing/FakeGameStateData.h"
 #include "game/Tracking/VersionUpdateService.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ namespace
         }
 
         Korvel::Framework::Testing::ManualClock clock;
-        CommandsTesting::FakeGameStateData store;
+        Scripts::Testing::FakeGameStateData store;
         FakeVersions versions;
         Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator{false};
     };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FakeCrossPromo.h"
-#include "FakeGameStateData.h"
 #include "FakeVersions.h"
 #include "OutsideServiceFakes.h"
 #include "ProgressFakes.h"
@@ -10,6 +9,7 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Adventure/NoAdventureService.h"
 #include "game/Testing/FakeCompetitions.h"
+#include "game/Testing/FakeGameStateData.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeSpellBook.h"
 #include "game/Testing/FakeWallet.h"
@@ -44,7 +44,7 @@ namespace CommandsTesting
         FakeOfferWall OfferWall;
         FakeOffers Offers;
         FakeCloudProfile CloudProfile;
-        FakeGameStateData Store;
+        Scripts::Testing::FakeGameStateData Store;
         Korvel::Framework::Testing::ManualClock Clock{Engine::DateTime(2025, 6, 1, 12, 0, 0)};
 
         // All but the one left out.

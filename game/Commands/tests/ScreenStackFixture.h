@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakeGameStateData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -11,6 +10,7 @@
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
 #include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeConfiguration.h"
+#include "game/Testing/FakeGameStateData.h"
 #include "game/Testing/FixedRewardAmount.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -95,7 +95,7 @@ namespace CommandsTesting
         Engine::SceneObject* canvas = stack.canvas;
         Scripts::Testing::TestScreenHolder* holder = stack.holder;
         Scripts::Testing::ScreenHolderLocatorStub holderLocator;
-        FakeGameStateData store;
+        Scripts::Testing::FakeGameStateData store;
         Scripts::Testing::ChestRollsRecorder rolls;
         Scripts::Testing::FakeConfiguration configuration;
         Scripts::Testing::InMemoryBattleProgress progress;

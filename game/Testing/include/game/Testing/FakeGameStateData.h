@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace CommandsTesting
+namespace Scripts::Testing
 {
     // The game-state store as a map of flags; other value types are not kept.
     class FakeGameStateData final : public Scripts::Runtime::Data::IGameStateDataService
@@ -28,4 +28,4 @@ namespace CommandsTesting
         bool TryGetValue(const std::string&, std::string&) const override { return false; }
         bool TryGetValue(const std::string&, float&) const override { return false; }
     };
-} // namespace CommandsTesting
+} // namespace Scripts::Testing
