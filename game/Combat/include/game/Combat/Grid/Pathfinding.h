@@ -166,25 +166,33 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             // cost no more than the bound then, and costs only ever fall.
             PathTree<T> Tree(std::optional<int> maxCost = std::nullopt) const
             {
-                const std::vector<int>& order = Space.Order();
+                const auto& order = Space.Order();
                 std::vector<int> slotOfNode(static_cast<size_t>(m_Nodes) + 1, -1);
                 // Slots first: a predecessor may have been reached after the node it leads to.
+                // Unbounded, every reached node keeps its place in the order.
                 size_t kept = 0;
-                for (size_t at = 0; at < order.size(); ++at)
-                    if (at == 0 || !maxCost || Space.Mark(order[at]).Cost <= *maxCost)
-                        slotOfNode[static_cast<size_t>(order[at])] = static_cast<int>(kept++);
-                std::vector<T> nodes;
-                nodes.reserve(kept);
+                if (!maxCost)
+                {
+                    for (const auto& reached : order)
+                        slotOfNode[static_cast<size_t>(reached.Node)] = static_cast<int>(kept++);
+                }
+                else
+                {
+                    for (size_t at = 0; at < order.size(); ++at)
+                        if (at == 0 || Space.Mark(order[at].Node).Cost <= *maxCost)
+                            slotOfNode[static_cast<size_t>(order[at].Node)] = static_cast<int>(kept++);
+                }
+                std::vector<T> nodes(kept);
                 std::vector<int> costs(kept);
                 std::vector<int> previous(kept);
                 for (size_t at = 0; at < order.size(); ++at)
                 {
-                    const int slot = slotOfNode[static_cast<size_t>(order[at])];
+                    const int slot = slotOfNode[static_cast<size_t>(order[at].Node)];
                     if (slot < 0)
                         continue;
-                    const SearchSpace::NodeMark& mark = Space.Mark(order[at]);
+                    const SearchSpace::NodeMark& mark = Space.Mark(order[at].Node);
                     const auto to = static_cast<size_t>(slot);
-                    nodes.push_back(Value(Space.First(order[at])));
+                    nodes[to] = Value(order[at].First);
                     costs[to] = mark.Cost;
                     previous[to] = at == 0 ? -1 : slotOfNode[static_cast<size_t>(NodeOf(mark.Previous))];
                 }
