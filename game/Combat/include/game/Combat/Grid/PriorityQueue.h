@@ -47,6 +47,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // Empties the queue and keeps its room for the next use.
         void Clear() { _queue.clear(); }
 
+        // The item Dequeue gives next; the queue must not be empty.
+        const T& Top() const { return _queue.front().Item; }
+
         void Enqueue(T item, int priority) override
         {
             _queue.emplace_back(std::move(item), static_cast<float>(priority));
