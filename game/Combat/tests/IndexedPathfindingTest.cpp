@@ -275,6 +275,61 @@ namespace CombatTests
         EXPECT_EQ(paths.EntryAt(2).second, viaTwin);
     }
 
+    // A* given edges reads only what it meets and leaves the rest (twins, cells named only as
+    // targets, ends off the graph) to the whole index: either way the answers are the index's.
+    // One search after another, on graphs of other sizes, reuses what the last one kept.
+    TEST(IndexedGraphTest, AStarOverEdgesAnswersAsOverTheIndex)
+    {
+        HexGrid big(9, 7);
+        HexGrid small(4, 3);
+        for (int row = 0; row < 6; ++row)
+            big.At(4, row)->IsTaken = true;
+        big.At(6, 3)->IsTaken = true;
+        PlainHexagon stray;
+        stray.SetOffsetCoord({30, 30});
+        PlainSquare square;
+        square.SetOffsetCoord({8, 6});
+        HexGrid twins;
+        Cell* twin = twins.Add(3, 6, HexGridType::odd_r);
+
+        GraphEdges<Cell*> bigEdges = MovementGraph(big, big.At(0, 0));
+        GraphEdges<Cell*> smallEdges = MovementGraph(small, small.At(0, 0));
+        // An arc into the taken cell (named only as a target), and one through a twin.
+        bigEdges[big.At(3, 0)].Set(big.At(4, 0), 1);
+        GraphEdges<Cell*> twinEdges = MovementGraph(big, big.At(0, 0));
+        twinEdges[big.At(2, 6)].Set(twin, 1);
+
+        struct Case
+        {
+            const char* Name;
+            const GraphEdges<Cell*>* Edges;
+            Cell* From;
+            Cell* To;
+        };
+        const Case cases[] = {
+            {"around the wall", &bigEdges, big.At(0, 0), big.At(8, 0)},
+            {"a small graph after a big one", &smallEdges, small.At(0, 0), small.At(3, 2)},
+            {"big again", &bigEdges, big.At(8, 6), big.At(0, 3)},
+            {"to the origin", &bigEdges, big.At(2, 2), big.At(2, 2)},
+            {"to a cell named only as a target", &bigEdges, big.At(0, 0), big.At(4, 0)},
+            {"to a cell walled in", &bigEdges, big.At(0, 0), big.At(6, 3)},
+            {"from off the graph", &bigEdges, &stray, big.At(1, 1)},
+            {"to off the graph", &bigEdges, big.At(1, 1), &stray},
+            {"to a square", &bigEdges, big.At(0, 0), &square},
+            {"through a twin", &twinEdges, big.At(0, 6), big.At(3, 5)},
+            {"to a twin", &twinEdges, big.At(0, 6), twin},
+            {"the small graph last", &smallEdges, small.At(3, 0), small.At(0, 2)},
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.Name);
+            const IndexedGraph<Cell*> graph(*c.Edges);
+            const auto expected = AStarPathfinding{}.FindPath(graph, c.From, c.To);
+            EXPECT_EQ(AStarPathfinding{}.FindPath(*c.Edges, c.From, c.To), expected) << Describe(expected);
+        }
+        EXPECT_FALSE(AStarPathfinding{}.FindPath(bigEdges, big.At(0, 0), big.At(8, 0)).empty());
+    }
+
     // Costs that wrap around can drop a node below its own predecessor: a step from 1 to
     // itself at the largest cost turns 1.5e9 negative, so 1 comes from 1. The walk back from
     // it would never reach the origin; the finders say so instead of walking on.

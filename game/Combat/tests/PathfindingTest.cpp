@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace CombatTests
 {
@@ -54,6 +56,78 @@ namespace CombatTests
         };
         for (const auto& c : cases)
             EXPECT_EQ(Feed<HeapPriorityQueue<char>>(c.Items), c.Expected);
+    }
+
+    namespace
+    {
+        // The sift steps written out swap by swap, as the queue first had them: the order
+        // among equal priorities must stay what these give.
+        class SwappingHeap
+        {
+        public:
+            void Enqueue(int item, int priority)
+            {
+                m_Queue.emplace_back(item, static_cast<float>(priority));
+                for (size_t i = m_Queue.size() - 1; i > 0 && m_Queue[i].CompareTo(m_Queue[(i - 1) / 2]) < 0;
+                     i = (i - 1) / 2)
+                    std::swap(m_Queue[i], m_Queue[(i - 1) / 2]);
+            }
+
+            int Dequeue()
+            {
+                const int result = m_Queue[0].Item;
+                m_Queue[0] = m_Queue.back();
+                m_Queue.pop_back();
+                const size_t last = m_Queue.size();
+                for (size_t p = 0, c = 1; c < last; c = 2 * p + 1)
+                {
+                    if (c + 1 < last && m_Queue[c + 1].CompareTo(m_Queue[c]) < 0)
+                        ++c;
+                    if (m_Queue[p].CompareTo(m_Queue[c]) <= 0)
+                        break;
+                    std::swap(m_Queue[p], m_Queue[c]);
+                    p = c;
+                }
+                return result;
+            }
+
+            size_t Count() const { return m_Queue.size(); }
+
+        private:
+            std::vector<PriorityQueueNode<int>> m_Queue;
+        };
+    } // namespace
+
+    TEST(PriorityQueueTest, HeapGivesTheSwappingSiftOrderUnderManyTies)
+    {
+        // Few distinct priorities make ties the rule; huge ones collapse as floats.
+        struct Case
+        {
+            int Spread;
+            int Base;
+        };
+        const Case cases[] = {{2, 0}, {5, -3}, {40, 0}, {4, 1 << 26}};
+        for (const auto& c : cases)
+        {
+            std::mt19937 random(static_cast<uint32_t>(c.Spread));
+            HeapPriorityQueue<int> heap;
+            SwappingHeap reference;
+            for (int step = 0; step < 20000; ++step)
+            {
+                if (reference.Count() == 0 || random() % 5 < 3)
+                {
+                    const int priority = c.Base + static_cast<int>(random() % static_cast<uint32_t>(c.Spread));
+                    heap.Enqueue(step, priority);
+                    reference.Enqueue(step, priority);
+                }
+                else
+                {
+                    ASSERT_EQ(heap.Dequeue(), reference.Dequeue()) << "spread " << c.Spread << ", step " << step;
+                }
+            }
+            while (reference.Count() > 0)
+                ASSERT_EQ(heap.Dequeue(), reference.Dequeue()) << "spread " << c.Spread;
+        }
     }
 
     TEST(PriorityQueueTest, ListQueueTakesTheEarliestOfTheLeast)

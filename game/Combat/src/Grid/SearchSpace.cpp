@@ -15,10 +15,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             m_Generation = 1;
         }
         if (m_Nodes.size() < nodes)
-        {
             m_Nodes.resize(nodes);
-            m_Reach.resize(nodes);
-        }
         if (m_Priorities.size() < instances)
             m_Priorities.resize(instances);
         m_Order.clear();

@@ -38,6 +38,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // The cube coordinates of the destination, when it is a hexagon.
         static std::optional<Engine::Vector3> GoalOf(const Cell* destination);
 
+        // The estimate a search toward the goal hexagon gives the cell, read from the cell: the
+        // largest int for none, as Distance gives for a value held here otherwise.
+        static int EstimateOf(Engine::Vector3 goal, const Cell* cell);
+
         bool IsNull(int value) const { return m_Values[static_cast<size_t>(value)].Is == Kind::None; }
 
         // What the goal hexagon's GetDistance gives for the value: 0 for none or another kind of cell.

@@ -130,6 +130,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 for (const auto& [next, cost] : Edges.EntryAt(node).second)
                     visit(next, cost);
             }
+            // Each node's arcs lie in a block of their own: asking for a later node's block
+            // ahead hides the wait for memory while this one's are looked up.
+            void PrefetchArcs(size_t node) const
+            {
+                if (node < Edges.Count())
+                    if (const auto& inner = Edges.EntryAt(node).second; !inner.Empty())
+                        __builtin_prefetch(&*inner.begin());
+            }
         };
 
         struct ListSource
@@ -147,6 +155,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 for (size_t arc = FirstArc[node]; arc < last; ++arc)
                     visit(Arcs[arc].To, Arcs[arc].Cost);
             }
+            // The arcs are one list already.
+            void PrefetchArcs(size_t) const {}
         };
 
         // Numbers the source's nodes, then its arcs' targets. With Distinct, gives up (false) at
@@ -167,6 +177,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             if constexpr (std::is_pointer_v<T>)
                 SpanAddresses(source);
             ResetLookup(nodes);
+            if constexpr (IsCellGraph<T>)
+            {
+                m_Hexagons.Clear();
+                m_Hexagons.Reserve(nodes);
+            }
 
             // The outer keys of edges are distinct nodes already.
             for (size_t node = 0; node < nodes; ++node)
@@ -180,8 +195,12 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 m_ListedBy.assign(m_Instances.size(), -1);
             size_t arc = 0;
             bool distinct = true;
+            constexpr size_t prefetchAhead = 4;
+            for (size_t node = 0; node < prefetchAhead; ++node)
+                source.PrefetchArcs(node);
             for (size_t node = 0; node < nodes && distinct; ++node)
             {
+                source.PrefetchArcs(node + prefetchAhead);
                 m_FirstArc.push_back(static_cast<int>(arc));
                 source.ForEachArc(node,
                                   [&](const T& next, int cost)
@@ -217,17 +236,12 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             {
                 m_Instances.push_back(value);
                 m_InstanceNode.push_back(node);
+                if constexpr (IsCellGraph<T>)
+                    m_Hexagons.Add(value);
             }
             for (int& instance : m_ArcInstance)
                 if (instance < 0)
                     instance = static_cast<int>(m_Nodes) - 1 - instance;
-            if constexpr (IsCellGraph<T>)
-            {
-                m_Hexagons.Clear();
-                m_Hexagons.Reserve(m_Instances.size());
-                for (const T& instance : m_Instances)
-                    m_Hexagons.Add(instance);
-            }
             // Nodes named only as neighbours have no edges, and neither has the slot a search
             // gives an origin that is not in the graph.
             m_FirstArc.resize(m_Nodes + 2, static_cast<int>(arcs));
@@ -265,6 +279,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             const int index = static_cast<int>(m_Instances.size());
             m_Instances.push_back(node);
             m_InstanceNode.push_back(index);
+            // Measured while the cell is at hand for its hash.
+            if constexpr (IsCellGraph<T>)
+                m_Hexagons.Add(node);
             if (m_Instances.size() * 2 > m_Equal.size())
             {
                 // More neighbour-only nodes than there was room for: grow and place all again.

@@ -155,41 +155,45 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         }
 
     private:
-        // Each slot's number of steps, parents before children: children are grouped under
-        // their parent and walked from the origin, so a slot never reached that way sits on
-        // a loop.
+        // Each slot's number of steps. A slot whose parent's count is known takes it plus one;
+        // otherwise its walk back is followed to the first slot with a count and counted on
+        // the way back down. A walk that comes round to a slot still being walked is a loop, and
+        // one that leaves the tree never reaches the origin.
         static std::vector<int> Lengths(const detail::TreeNodes<T>& tree)
         {
+            constexpr int walking = -2;
             const size_t count = tree.Nodes.size();
-            // start[p] .. start[p + 1] are the children of p once placed.
-            std::vector<int> start(count + 1, 0);
-            for (size_t slot = 1; slot < count; ++slot)
-                ++start[static_cast<size_t>(tree.Previous[slot]) + 1];
-            for (size_t slot = 1; slot <= count; ++slot)
-                start[slot] += start[slot - 1];
-            std::vector<int> children(count > 0 ? count - 1 : 0);
-            std::vector<int> next(start.begin(), start.end() - 1);
-            for (size_t slot = 1; slot < count; ++slot)
-                children[static_cast<size_t>(next[static_cast<size_t>(tree.Previous[slot])]++)] =
-                    static_cast<int>(slot);
-
             std::vector<int> lengths(count, -1);
-            std::vector<int> walk;
-            walk.reserve(count);
-            walk.push_back(0);
             lengths[0] = 0;
-            for (size_t head = 0; head < walk.size(); ++head)
+            std::vector<int> walk;
+            for (size_t slot = 1; slot < count; ++slot)
             {
-                const auto parent = static_cast<size_t>(walk[head]);
-                for (int c = start[parent]; c < start[parent + 1]; ++c)
+                if (lengths[slot] >= 0)
+                    continue;
+                const int parent = tree.Previous[slot];
+                if (parent < 0)
+                    detail::ThrowPathLoop();
+                if (lengths[static_cast<size_t>(parent)] >= 0)
                 {
-                    const int child = children[static_cast<size_t>(c)];
-                    lengths[static_cast<size_t>(child)] = lengths[parent] + 1;
-                    walk.push_back(child);
+                    lengths[slot] = lengths[static_cast<size_t>(parent)] + 1;
+                    continue;
                 }
+                int at = static_cast<int>(slot);
+                while (lengths[static_cast<size_t>(at)] < 0)
+                {
+                    if (lengths[static_cast<size_t>(at)] == walking)
+                        detail::ThrowPathLoop();
+                    lengths[static_cast<size_t>(at)] = walking;
+                    walk.push_back(at);
+                    at = tree.Previous[static_cast<size_t>(at)];
+                    if (at < 0)
+                        detail::ThrowPathLoop();
+                }
+                int length = lengths[static_cast<size_t>(at)];
+                for (auto back = walk.rbegin(); back != walk.rend(); ++back)
+                    lengths[static_cast<size_t>(*back)] = ++length;
+                walk.clear();
             }
-            if (walk.size() != count)
-                detail::ThrowPathLoop();
             return lengths;
         }
 

@@ -5,6 +5,7 @@
 #include "game/Combat/Grid/PathMap.h"
 #include "game/Combat/Grid/PathTree.h"
 #include "game/Combat/Grid/SearchSpace.h"
+#include "game/Combat/Grid/SearchedEdges.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -166,25 +167,33 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             // cost no more than the bound then, and costs only ever fall.
             PathTree<T> Tree(std::optional<int> maxCost = std::nullopt) const
             {
-                const std::vector<int>& order = Space.Order();
+                const auto& order = Space.Order();
                 std::vector<int> slotOfNode(static_cast<size_t>(m_Nodes) + 1, -1);
                 // Slots first: a predecessor may have been reached after the node it leads to.
+                // Unbounded, every reached node keeps its place in the order.
                 size_t kept = 0;
-                for (size_t at = 0; at < order.size(); ++at)
-                    if (at == 0 || !maxCost || Space.Mark(order[at]).Cost <= *maxCost)
-                        slotOfNode[static_cast<size_t>(order[at])] = static_cast<int>(kept++);
-                std::vector<T> nodes;
-                nodes.reserve(kept);
+                if (!maxCost)
+                {
+                    for (const auto& reached : order)
+                        slotOfNode[static_cast<size_t>(reached.Node)] = static_cast<int>(kept++);
+                }
+                else
+                {
+                    for (size_t at = 0; at < order.size(); ++at)
+                        if (at == 0 || Space.Mark(order[at].Node).Cost <= *maxCost)
+                            slotOfNode[static_cast<size_t>(order[at].Node)] = static_cast<int>(kept++);
+                }
+                std::vector<T> nodes(kept);
                 std::vector<int> costs(kept);
                 std::vector<int> previous(kept);
                 for (size_t at = 0; at < order.size(); ++at)
                 {
-                    const int slot = slotOfNode[static_cast<size_t>(order[at])];
+                    const int slot = slotOfNode[static_cast<size_t>(order[at].Node)];
                     if (slot < 0)
                         continue;
-                    const SearchSpace::NodeMark& mark = Space.Mark(order[at]);
+                    const SearchSpace::NodeMark& mark = Space.Mark(order[at].Node);
                     const auto to = static_cast<size_t>(slot);
-                    nodes.push_back(Value(Space.First(order[at])));
+                    nodes[to] = Value(order[at].First);
                     costs[to] = mark.Cost;
                     previous[to] = at == 0 ? -1 : slotOfNode[static_cast<size_t>(NodeOf(mark.Previous))];
                 }
@@ -372,8 +381,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return NodeTraits<T>::Distance(a, b);
         }
 
+        // Toward a hexagon, a search over edges reads only the part of them it meets (see
+        // SearchedEdges), with the answers of the indexed search.
         template <typename T> std::vector<T> FindPath(const GraphEdges<T>& edges, T originNode, T destinationNode) const
         {
+            if constexpr (IsCellGraph<T>)
+                if (const std::optional<Engine::Vector3> goal = HexagonDistances::GoalOf(destinationNode))
+                    if (std::optional<std::vector<T>> path = SearchEdges(edges, originNode, destinationNode, *goal))
+                        return std::move(*path);
             return FindPath(detail::IndexForThisThread(edges), originNode, destinationNode);
         }
 
@@ -403,6 +418,77 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         }
 
     private:
+        // Search's steps over edges numbered as met; none when the edges need the whole index
+        // (an end or an arc that names a node by another object than its outer key).
+        template <typename T>
+        static std::optional<std::vector<T>> SearchEdges(const GraphEdges<T>& edges, const T& origin,
+                                                         const T& destination, Engine::Vector3 goal)
+        {
+            thread_local SearchedEdges<T> graph;
+            graph.Reset(edges);
+            const int originNode = graph.NodeOf(origin);
+            const int destinationNode = graph.NodeOf(destination);
+            if (originNode < 0 || destinationNode < 0)
+                return std::nullopt;
+            if (destinationNode == originNode || NodeTraits<T>::Equal(destination, origin))
+                return std::vector<T>{};
+
+            SearchSpace& space = SearchSpace::ForThisThread();
+            space.Begin(graph.NodeCount() + 1, 0);
+            SearchSpace::NodeMark& start = space.Reach(originNode, originNode);
+            start.Cost = 0;
+            start.Previous = -1;
+            const uint32_t generation = space.Generation();
+            space.Frontier.Enqueue(originNode, 0);
+            while (space.Frontier.Count() > 0)
+            {
+                const int current = space.Frontier.Dequeue();
+                if (current == destinationNode)
+                    break;
+                if (space.Frontier.Count() > 0)
+                    graph.PrefetchArcs(space.Frontier.Top());
+                SearchSpace::NodeMark& from = space.Mark(current);
+                if (from.Relaxed == generation)
+                    continue;
+                std::span<const typename SearchedEdges<T>::Arc> arcs;
+                if (!graph.Arcs(current, arcs))
+                    return std::nullopt;
+                from.Relaxed = generation;
+                const int currentCost = from.Cost;
+                for (const auto& arc : arcs)
+                {
+                    const int newCost = detail::WrappingAdd(currentCost, arc.Cost);
+                    SearchSpace::NodeMark& mark = space.Mark(arc.To);
+                    const bool reached = mark.Stamp == generation;
+                    if (reached && newCost >= mark.Cost)
+                        continue;
+                    if (!reached)
+                    {
+                        space.Reach(arc.To, arc.To);
+                        graph.Prefetch(arc.To);
+                    }
+                    mark.Cost = newCost;
+                    mark.Previous = current;
+                    mark.Relaxed = 0;
+                    const int estimate = HexagonDistances::EstimateOf(goal, arc.Value);
+                    space.Frontier.Enqueue(arc.To, detail::WrappingAdd(newCost, estimate));
+                }
+            }
+
+            std::vector<T> path;
+            if (!space.Reached(destinationNode))
+                return path;
+            size_t length = 1;
+            for (int at = space.Mark(destinationNode).Previous; at != originNode; at = space.Mark(at).Previous)
+                if (++length > space.Order().size())
+                    detail::ThrowPathLoop();
+            path.reserve(length);
+            path.push_back(destination);
+            for (int at = space.Mark(destinationNode).Previous; at != originNode; at = space.Mark(at).Previous)
+                path.push_back(graph.Node(at));
+            return path;
+        }
+
         template <typename T, typename Estimate>
         static std::vector<T> Search(const IndexedGraph<T>& graph, const T& originNode, const T& destinationNode,
                                      SearchSpace& space, Estimate&& estimate)

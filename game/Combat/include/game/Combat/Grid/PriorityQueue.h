@@ -47,6 +47,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // Empties the queue and keeps its room for the next use.
         void Clear() { _queue.clear(); }
 
+        // The item Dequeue gives next; the queue must not be empty.
+        const T& Top() const { return _queue.front().Item; }
+
         void Enqueue(T item, int priority) override
         {
             _queue.emplace_back(std::move(item), static_cast<float>(priority));
@@ -74,17 +77,27 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             if (count == 0)
                 return result;
 
+            // Where both children exist (every level but the last), the lesser is picked
+            // without a branch and the node goes down while it is greater.
+            PriorityQueueNode<T>* queue = _queue.data();
             size_t p = 0;
             size_t c = 1;
-            while (c < count)
+            while (c + 1 < count)
             {
-                if (c + 1 < count)
-                    c += _queue[c + 1].Priority < _queue[c].Priority ? 1 : 0;
-                if (!(node.Priority > _queue[c].Priority))
-                    break;
-                _queue[p] = std::move(_queue[c]);
+                c += queue[c + 1].Priority < queue[c].Priority ? 1 : 0;
+                if (!(node.Priority > queue[c].Priority))
+                {
+                    queue[p] = std::move(node);
+                    return result;
+                }
+                queue[p] = std::move(queue[c]);
                 p = c;
                 c = 2 * p + 1;
+            }
+            if (c < count && node.Priority > queue[c].Priority)
+            {
+                queue[p] = std::move(queue[c]);
+                p = c;
             }
             _queue[p] = std::move(node);
             return result;

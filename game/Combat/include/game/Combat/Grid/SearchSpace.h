@@ -41,22 +41,26 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         NodeMark& Mark(int node) { return m_Nodes[static_cast<size_t>(node)]; }
         const NodeMark& Mark(int node) const { return m_Nodes[static_cast<size_t>(node)]; }
 
+        // A node as first reached, and the instance that reached it.
+        struct ReachedNode
+        {
+            int Node;
+            int First;
+        };
+
         // Marks the node reached for the first time, by the given instance.
         NodeMark& Reach(int node, int first)
         {
             NodeMark& mark = m_Nodes[static_cast<size_t>(node)];
             mark.Stamp = m_Generation;
             mark.Relaxed = 0;
-            m_Reach[static_cast<size_t>(node)] = {first, static_cast<int>(m_Order.size())};
-            m_Order.push_back(node);
+            m_Order.push_back({node, first});
             return mark;
         }
 
-        // The nodes in the order they were first reached; for a reached node, its place in
-        // that order and the instance that first reached it.
-        const std::vector<int>& Order() const { return m_Order; }
-        int Slot(int node) const { return m_Reach[static_cast<size_t>(node)].Slot; }
-        int First(int node) const { return m_Reach[static_cast<size_t>(node)].First; }
+        // The nodes in the order they were first reached (kept beside the instances that
+        // reached them, so reading the order back reads one array in sequence).
+        const std::vector<ReachedNode>& Order() const { return m_Order; }
 
         // A priority per instance, worked out once a search.
         template <typename Compute> int CachedPriority(int instance, Compute&& compute)
@@ -79,12 +83,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         static SearchSpace& ForThisThread();
 
     private:
-        struct ReachMark
-        {
-            int First = -1;
-            int Slot = 0;
-        };
-
         struct PriorityMark
         {
             uint32_t Stamp = 0;
@@ -93,8 +91,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         uint32_t m_Generation = 0;
         std::vector<NodeMark> m_Nodes;
-        std::vector<ReachMark> m_Reach;
         std::vector<PriorityMark> m_Priorities;
-        std::vector<int> m_Order;
+        std::vector<ReachedNode> m_Order;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
