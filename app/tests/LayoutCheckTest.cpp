@@ -6,6 +6,8 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/Rewards/TimedRewards/DailyRewardPopup.h"
+#include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -14,6 +16,8 @@ using namespace AppTests;
 
 namespace
 {
+    using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
+    using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
@@ -84,7 +88,8 @@ namespace
 
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
     // profile, the hub, the leave-the-game question, the set-up screen, the pre-fight popup of an
-    // army short of creatures, the battle, the result of leaving it and the rewards it announces.
+    // army short of creatures, the battle, the result of leaving it and the rewards it announces,
+    // then the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -194,6 +199,22 @@ namespace
                  data.Claimed = true;
                  tour.Holder->Show(ChestRewardPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<ChestRewardPopup>());
+             }},
+            // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
+            // off), so the tour opens the popups as those buttons do.
+            {"DailyRewardPopup",
+             [](Tour& tour)
+             {
+                 tour.Holder->Show(DailyRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<DailyRewardPopup>());
+             }},
+            {"GameplayRewardPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<DailyRewardPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(DailyRewardPopup::ID);
+                 tour.Holder->Show(GameplayRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<GameplayRewardPopup>());
              }},
         };
         return visits;

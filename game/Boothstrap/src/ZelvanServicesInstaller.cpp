@@ -26,6 +26,7 @@
 #include "game/Input/VeyraInputService.h"
 #include "game/Leaderboard/PlayerLeaderboardService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
+#include "game/Notifications/MiniNotificationsService.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
@@ -87,9 +88,8 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
-        Rewards::TimedRewards::GameplayRewardService GameplayRewards{
-            std::make_unique<Rewards::TimedRewards::GameplayRewardService::Storage>(
-                Rewards::TimedRewards::GameplayRewardService::PersistenceKey)};
+        Notifications::MiniNotificationsService MiniNotifications;
+        Rewards::TimedRewards::GameplayRewardService GameplayRewards;
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
@@ -143,6 +143,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->CloudFacts),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
+            Descriptor(&owned->MiniNotifications),
             Descriptor(&owned->GameplayRewards),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

@@ -134,12 +134,12 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
             "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "GameplayRewardService", "ShopCardOffersService",
-            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-            "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",
-            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
+            "FirebaseService", "BackendService", "MiniNotificationsService", "GameplayRewardService",
+            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "CampaignService",
+            "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService",
+            "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
