@@ -5,6 +5,8 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
+#include "game/Rewards/TimedRewards/IVideoRewardsService.h"
+#include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -104,6 +106,16 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
     EXPECT_NE(Engine::Storage::Prefs::GetString("GameplayRewardService").find("\"DayRewardsClaimed\":[0,1,2]"),
               std::string::npos)
         << Engine::Storage::Prefs::GetString("GameplayRewardService");
+
+    // The start-up scene's video rewards: the three samples, available at a first start.
+    auto* videos = services.Get<Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService>();
+    ASSERT_NE(videos, nullptr);
+    for (int32_t id : {1, 2, 3})
+    {
+        auto* portion = videos->GetPortion(id);
+        ASSERT_NE(portion, nullptr) << id;
+        EXPECT_TRUE(portion->Expired) << id;
+    }
 
     calendar->Close();
     ASSERT_TRUE(

@@ -1,12 +1,16 @@
 #include "game/Timers/TimedDelegateComponent.h"
 #include "game/Timers/TimerManazerView.h"
 
+#include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/TestPrefs.h"
 #include "framework/Core/TimeService.h"
+#include "game/Timers/TimedComponentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,30 @@ namespace
         EXPECT_EQ(fired, 0);
         EXPECT_GT(timed->Remaining(), TimeSpan::FromMinutes(59));
         EXPECT_GT(StoredTicks(), clock.Now().Ticks());
+    }
+
+    TEST_F(TimedComponentTest, ASceneFilePlacesATimedComponentWithItsKeyAndWaits)
+    {
+        RegisterTimedComponentTypes();
+        runtime->Scenes().RegisterBuilder("scenes/Gift",
+                                          [](Engine::Scene& scene)
+                                          {
+                                              Engine::SceneDocument::Parse(
+                                                  R"({ "name": "Gift", "objects": [ { "name": "Gift", "components": [
+                        { "$type": "TimedDelegateComponent", "SaveId": "Free_Gift_Timer",
+                          "_RewardInterval": { "_ticks": 36000000000 }, "_CheckEvery": { "_ticks": 10000000 } } ] } ] })",
+                                                  "scenes/Gift")
+                                                  .Build(scene);
+                                          });
+        runtime->Scenes().LoadNow("scenes/Gift");
+        runtime.RunFrames(1);
+        auto* timed = Engine::World::Current()->FindObjectOfType<TimedDelegateComponent>();
+        ASSERT_NE(timed, nullptr);
+        EXPECT_EQ(timed->SaveId, Key);
+        EXPECT_EQ(timed->_CheckEvery.TotalSeconds(), 1);
+        EXPECT_NEAR(timed->Remaining().TotalHours(), 1, 0.01);
+        EXPECT_TRUE(Engine::Storage::Prefs::HasKey(Key));
+        Engine::Reflect::TypeRegistry::Reset();
     }
 
     TEST(TimerManazerViewTest, WithoutARegistryTheViewStaysEmptyAndWithOneItMirrorsItsLists)
