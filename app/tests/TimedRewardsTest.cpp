@@ -107,7 +107,7 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
               std::string::npos)
         << Engine::Storage::Prefs::GetString("GameplayRewardService");
 
-    // The start-up scene's video rewards: the three samples, available at a first start.
+    // The video rewards of the screens scene: the three samples, available at a first start.
     auto* videos = services.Get<Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService>();
     ASSERT_NE(videos, nullptr);
     for (int32_t id : {1, 2, 3})
