@@ -7,6 +7,8 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/Rewards/TimedRewards/DailyRewardPopup.h"
+#include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
@@ -17,6 +19,8 @@ using namespace AppTests;
 
 namespace
 {
+    using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
+    using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
@@ -91,8 +95,8 @@ namespace
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
     // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
     // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
-    // of leaving it and the rewards it announces; then a map castle's repair price and a character
-    // dialogue.
+    // of leaving it and the rewards it announces; then a map castle's repair price, a character
+    // dialogue and the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -247,6 +251,22 @@ namespace
                  data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
                  tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
+             }},
+            // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
+            // off), so the tour opens the popups as those buttons do.
+            {"DailyRewardPopup",
+             [](Tour& tour)
+             {
+                 tour.Holder->Show(DailyRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<DailyRewardPopup>());
+             }},
+            {"GameplayRewardPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<DailyRewardPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(DailyRewardPopup::ID);
+                 tour.Holder->Show(GameplayRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<GameplayRewardPopup>());
              }},
         };
         return visits;

@@ -20,9 +20,12 @@
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
+#include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Map/MapScreen.h"
+#include "game/Rewards/TimedRewards/DailyRewardPopup.h"
+#include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/GenericZelvanPopup.h"
@@ -528,6 +531,10 @@ namespace Scripts::Runtime::Screens
                                            true);
         Rewards::RewardViewTemplates::Register();
         Engine::TemplateRegistry::Register(Popups::QuestsPopup::TemplateAddress, &Popups::BuildQuestsPopup, true);
+        Engine::TemplateRegistry::Register(Runtime::Rewards::TimedRewards::DailyRewardPopup::TemplateAddress,
+                                           &Popups::BuildDailyRewardPopup, true);
+        Engine::TemplateRegistry::Register(Runtime::Rewards::TimedRewards::GameplayRewardPopup::TemplateAddress,
+                                           &Popups::BuildGameplayRewardPopup, true);
         Scripts::UI::Rewards::RewardHelper::RegisterTemplate();
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);

@@ -106,7 +106,7 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/Map/MapScreen.h"
-#include "game/Rewards/TimedRewards/IGameplayRewardService.h"
+#include "game/Testing/GameplayRewardsStub.h"
 #include "game/Utils/NestedComponent.h"
 #include <tuple>
 
@@ -208,14 +208,6 @@ namespace
 
         Scripts::Runtime::Configuration::ArenaConfiguration Arena;
         Scripts::Runtime::Configuration::ArenaObjectRepository Arenas;
-    };
-
-    class FakeGameplayRewards final : public Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeGameplayRewards, Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService);
-        bool AllGameplayRewardsClaimed() const override { return AllClaimed; }
-        bool AllClaimed = false;
     };
 
     class FakeChallenges final : public Scripts::Runtime::Challenges::IChallengesService
@@ -330,7 +322,7 @@ protected:
     ChestSlotsTesting::FakeChests chests;
     FakeBattles battles;
     Scripts::Testing::FakeRemoteConfig remote;
-    FakeGameplayRewards rewards;
+    Scripts::Testing::GameplayRewardsStub rewards;
     FakeChallenges challenges;
     Scripts::Testing::FakeGameState state;
     ZelvanAssetDeliveryService delivery{DeliveryPacks(), StalledDelivery()};

@@ -77,6 +77,7 @@
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/TimedEvents/TimedEventSettings.h"
+#include "game/Timers/TimedComponentTypes.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
@@ -299,6 +300,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<AssetDeliveryInstaller>("AssetDeliveryInstaller");
         Allow<MapServicesInstaller>("MapServicesInstaller");
         Allow<TimersManagerInstaller>("TimersManagerInstaller");
+        Timers::RegisterTimedComponentTypes();
         Allow<PlayerAccountDetailsInstaller>("PlayerAccountDetailsInstaller");
         Allow<DefaultSignInInstaller>("DefaultSignInInstaller");
         Allow<FacebookInstaller>("FacebookInstaller");

@@ -31,6 +31,7 @@
 #include "game/Input/VeyraInputService.h"
 #include "game/Leaderboard/PlayerLeaderboardService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
+#include "game/Notifications/MiniNotificationsService.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
@@ -95,9 +96,8 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
-        Rewards::TimedRewards::GameplayRewardService GameplayRewards{
-            std::make_unique<Rewards::TimedRewards::GameplayRewardService::Storage>(
-                Rewards::TimedRewards::GameplayRewardService::PersistenceKey)};
+        Notifications::MiniNotificationsService MiniNotifications;
+        Rewards::TimedRewards::GameplayRewardService GameplayRewards;
         Rewards::OfferWallRewardService OfferWall{std::make_unique<Rewards::OfferWallRewardService::Storage>(
             Rewards::OfferWallRewardService::PersistenceKey)};
         // Finds its neighbours when initialised; a missing one only stops battles.
@@ -169,6 +169,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(owned->RemoteLogger.get()),
             Descriptor(&owned->FeatureFlags),
             Descriptor(&owned->VideoOffers),
+            Descriptor(&owned->MiniNotifications),
             Descriptor(&owned->GameplayRewards),
             Descriptor(&owned->OfferWall),
             Descriptor(&owned->CloudHost),

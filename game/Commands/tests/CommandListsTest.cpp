@@ -161,7 +161,7 @@ TEST_F(CommandListsTest, TheMigrationsOfAnUpdateFollowTheVersionItCameFromAndRun
     host.DependencyManager().Register(&configuration);
     // Without a persistence manager: its migration runs and fails.
     using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardService;
-    GameplayRewardService rewards(std::make_unique<GameplayRewardService::Storage>("GameplayRewardService"));
+    GameplayRewardService rewards;
     host.DependencyManager().Register(&rewards);
     using Scripts::Runtime::Campaing::CampaignMapService;
     CampaignMapService campaignMaps(std::make_unique<CampaignMapService::Storage>("CampaignsPowerMapBasedMigration"));

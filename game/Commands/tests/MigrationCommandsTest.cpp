@@ -24,6 +24,7 @@
 #include "game/Settings/CampaignPowerCalculations.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/FakeMapDataManager.h"
+#include "game/Testing/GameplayRewardsStub.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerDetailsStub.h"
@@ -121,14 +122,6 @@ namespace MigrationTesting
         ENGINE_DECLARE_BASES(HighestMapReached, MapServiceStub);
         Scripts::Runtime::Map::MapDefinition* Highest = nullptr;
         Scripts::Runtime::Map::MapDefinition* GetMaxRankMapIdReached() const override { return Highest; }
-    };
-
-    // A daily-rewards service that is not the game's own.
-    class OtherGameplayRewards final : public Scripts::Runtime::Rewards::TimedRewards::IGameplayRewardService
-    {
-    public:
-        ENGINE_DECLARE_BASES(OtherGameplayRewards, IGameplayRewardService);
-        bool AllGameplayRewardsClaimed() const override { return true; }
     };
 
     class MigrationCommandsTest : public ::testing::Test
@@ -376,8 +369,7 @@ TEST_F(MigrationCommandsTest, TheDaysPlayedAreCappedAtNinetyOneAndSaved)
     for (const auto& [played, kept] : std::vector<std::pair<int32_t, int32_t>>{{100, 91}, {40, 40}})
     {
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persisted;
-        GameplayRewardService rewards(
-            std::make_unique<GameplayRewardService::Storage>(GameplayRewardService::PersistenceKey));
+        GameplayRewardService rewards;
         persisted.Start({&rewards});
         rewards.Data().TotalDaysPlayed = played;
         rewards.Save();
@@ -393,7 +385,8 @@ TEST_F(MigrationCommandsTest, TheDaysPlayedAreCappedAtNinetyOneAndSaved)
 
 TEST_F(MigrationCommandsTest, ADailyRewardsServiceOfAnotherClassFailsTheRunWithABadCast)
 {
-    OtherGameplayRewards other;
+    // A daily-rewards service that is not the game's own.
+    Scripts::Testing::GameplayRewardsStub other;
     Provide(other);
     MigrationDailyRewardsCommand migration(1501, Pre, nullptr);
     EXPECT_NE(Run(migration), "");

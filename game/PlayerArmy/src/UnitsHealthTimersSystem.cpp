@@ -12,23 +12,23 @@ namespace Scripts::Runtime::Player
 {
     UnitsHealthTimersSystem::UnitsHealthTimersSystem(Timers::ITimersManager& manager,
                                                      Korvel::Framework::Core::ITimeService& clock)
-        : m_Manager(&manager), m_Clock(&clock)
+        : m_Manager(&manager)
     {
+        m_TimeService = &clock;
     }
 
     void UnitsHealthTimersSystem::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        auto& locator = context.ServiceLocator();
-        m_Manager = locator.Get<Timers::ITimersManager>();
-        m_Clock = locator.Get<Korvel::Framework::Core::ITimeService>();
-        if (m_Manager == nullptr || m_Clock == nullptr)
+        BaseManagedTimersSystem::Initialize(context);
+        m_Manager = context.ServiceLocator().Get<Timers::ITimersManager>();
+        if (m_Manager == nullptr || m_TimeService == nullptr)
             LoggingConfiguration::GetLogger<UnitsHealthTimersSystem>().Warning(
                 "No timers manager or no clock is registered: the army's stacks cannot heal over time.");
     }
 
     Timers::ITimersManager& UnitsHealthTimersSystem::Manager() const
     {
-        if (m_Manager == nullptr || m_Clock == nullptr)
+        if (m_Manager == nullptr || m_TimeService == nullptr)
             throw std::logic_error("The units health timers need the timers manager (ITimersManager) and the clock "
                                    "(ITimeService); one of them is not registered.");
         return *m_Manager;
@@ -52,21 +52,21 @@ namespace Scripts::Runtime::Player
     std::shared_ptr<UnitHealingTimer> UnitsHealthTimersSystem::AddUnitToHeal(const Stack& unitToHeal, float healcost,
                                                                              double healTime)
     {
-        if (auto paused = Find(m_PausedTimers, unitToHeal))
+        if (auto paused = Find(PausedTimers, unitToHeal))
         {
             paused->ResumeUnitToHeal(unitToHeal);
-            Erase(m_PausedTimers, paused.get());
-            m_RunningTimers.push_back(paused);
+            Erase(PausedTimers, paused.get());
+            RunningTimers.push_back(paused);
             return paused;
         }
-        if (auto running = Find(m_RunningTimers, unitToHeal))
+        if (auto running = Find(RunningTimers, unitToHeal))
             return running;
-        auto timer = std::make_shared<UnitHealingTimer>(Manager(), *m_Clock);
+        auto timer = std::make_shared<UnitHealingTimer>(Manager(), *m_TimeService);
         timer->OnHealed() += [this](Stack stack) { Healed(stack); };
         timer->OnTimerUpdate() += [this](UnitHealingTimer& sender, const HealthTimerUpdateParams& update)
         { m_OnTimerUpdate.Invoke(sender, update); };
         timer->SetUnitToHeal(unitToHeal, healTime, healcost);
-        (timer->Paused() ? m_PausedTimers : m_RunningTimers).push_back(timer);
+        (timer->Paused() ? PausedTimers : RunningTimers).push_back(timer);
         return timer;
     }
 
@@ -74,11 +74,11 @@ namespace Scripts::Runtime::Player
     {
         m_OnHealed.Invoke(stack);
         // The timer may be the last holder of itself: keep it until its call returns.
-        if (auto timer = Find(m_RunningTimers, stack))
+        if (auto timer = Find(RunningTimers, stack))
         {
             timer->OnHealed().Clear();
             timer->OnTimerUpdate().Clear();
-            Erase(m_RunningTimers, timer.get());
+            Erase(RunningTimers, timer.get());
             m_Finished = timer;
         }
     }
@@ -87,10 +87,10 @@ namespace Scripts::Runtime::Player
     {
         if (stack == nullptr || stack->UnitTemplate() == nullptr)
             return;
-        if (auto timer = Find(m_RunningTimers, stack))
+        if (auto timer = Find(RunningTimers, stack))
         {
             timer->Cancel();
-            Erase(m_RunningTimers, timer.get());
+            Erase(RunningTimers, timer.get());
         }
         if (auto saved = Manager().GetTimer(UnitHealingTimer::IdentificationOf(*stack)))
             Manager().CancelTimer(*saved);
@@ -98,38 +98,21 @@ namespace Scripts::Runtime::Player
 
     void UnitsHealthTimersSystem::PauseTimer(const Stack& stack)
     {
-        if (auto timer = Find(m_RunningTimers, stack))
+        if (auto timer = Find(RunningTimers, stack))
         {
             Manager().PauseTimer(*timer);
-            Erase(m_RunningTimers, timer.get());
-            m_PausedTimers.push_back(timer);
-        }
-    }
-
-    void UnitsHealthTimersSystem::Resume()
-    {
-        const Timers_ paused = std::move(m_PausedTimers);
-        m_PausedTimers.clear();
-        for (const auto& timer : paused)
-        {
-            Manager().ResumeTimer(*timer);
-            m_RunningTimers.push_back(timer);
+            Erase(RunningTimers, timer.get());
+            PausedTimers.push_back(timer);
         }
     }
 
     std::shared_ptr<UnitHealingTimer> UnitsHealthTimersSystem::GetLastToBeHealedUnit(const Stacks& fromUnits) const
     {
-        if (m_Clock == nullptr)
-            return nullptr;
-        const Engine::DateTime now = m_Clock->Now();
-        std::shared_ptr<UnitHealingTimer> last;
-        for (const auto& timer : m_RunningTimers)
-        {
-            if (std::find(fromUnits.begin(), fromUnits.end(), timer->UnitToHeal()) == fromUnits.end())
-                continue;
-            if (timer->ExpireIn() > now && (last == nullptr || timer->ExpireIn() > last->ExpireIn()))
-                last = timer;
-        }
-        return last;
+        // Among the army's stacks, the one whose healing ends last.
+        Timers_ ofArmy;
+        for (const auto& timer : RunningTimers)
+            if (std::find(fromUnits.begin(), fromUnits.end(), timer->UnitToHeal()) != fromUnits.end())
+                ofArmy.push_back(timer);
+        return GetLatestComponent(ofArmy);
     }
 } // namespace Scripts::Runtime::Player

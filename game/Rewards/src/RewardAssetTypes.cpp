@@ -6,6 +6,7 @@
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/MetaRewards/RewardType.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/Notifications/MiniNotificationType.h"
 #include "game/Rewards/ArenaRankRewardsConfig.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
@@ -15,6 +16,10 @@
 #include "game/Rewards/CurrencyTypeRangeRewardGenerator.h"
 #include "game/Rewards/RewardAmountClasses.h"
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
+#include "game/Rewards/TimedRewards/DailyRewardDefinition.h"
+#include "game/Rewards/TimedRewards/GameplayRewardDefinition.h"
+#include "game/Rewards/TimedRewards/VideoRewardDefinition.h"
+#include "game/Rewards/TimedRewards/VideoRewardsManager.h"
 #include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Rewards/Views/RewardPrefabService.h"
@@ -52,5 +57,11 @@ namespace Scripts::Runtime::Rewards
         Boothstrap::ServiceComponents::Register<ScriptableRewardAmountServiceFactory>();
         Engine::DataAssetTypes::Register<Views::RewardPrefabService>("RewardPrefabService");
         Engine::DataAssetTypes::Register<Views::RewardPreviewPrefabs>("RewardPreviewPrefabs");
+        Engine::DataAssetTypes::Register<Notifications::MiniNotificationType>("MiniNotificationType");
+        Engine::DataAssetTypes::Register<TimedRewards::DailyRewardDefinition>("DailyRewardDefinition");
+        Engine::DataAssetTypes::Register<TimedRewards::GameplayRewardDefinition>("GameplayRewardDefinition");
+        Engine::DataAssetTypes::Register<TimedRewards::VideoRewardDefinition>("VideoRewardDefinition");
+        Engine::SceneDocument::RegisterComponent<TimedRewards::VideoRewardsManager>("VideoRewardsManager");
+        Boothstrap::ServiceComponents::Register<TimedRewards::VideoRewardsManager>();
     }
 } // namespace Scripts::Runtime::Rewards

@@ -24,6 +24,12 @@ namespace Scripts::Runtime::Rewards
     class BattleRewardConfig;
 } // namespace Scripts::Runtime::Rewards
 
+namespace Scripts::Runtime::Rewards::TimedRewards
+{
+    class GameplayRewardDefinition;
+    class DailyRewardDefinition;
+} // namespace Scripts::Runtime::Rewards::TimedRewards
+
 namespace Scripts::Runtime::Configuration
 {
     class ArenaConfiguration;
@@ -55,5 +61,8 @@ namespace Scripts::Runtime::Configuration
         virtual Rewards::IRewardChestDefinitions* ChestDefinitions() const = 0;
         // What a finished battle pays in currencies; none when the configuration names none.
         virtual Rewards::BattleRewardConfig* BattleRewardsConfig() const = 0;
+        // The play-time and daily-login reward tracks; none when the configuration names none.
+        virtual Rewards::TimedRewards::GameplayRewardDefinition* GameplayRewardDefinition() const = 0;
+        virtual Rewards::TimedRewards::DailyRewardDefinition* DailyRewardDefinition() const = 0;
     };
 } // namespace Scripts::Runtime::Configuration

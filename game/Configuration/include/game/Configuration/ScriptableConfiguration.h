@@ -11,6 +11,8 @@
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
+#include "game/Rewards/TimedRewards/DailyRewardDefinition.h"
+#include "game/Rewards/TimedRewards/GameplayRewardDefinition.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 
 #include <memory>
@@ -50,6 +52,14 @@ namespace Scripts::Runtime::Configuration
         HeroConfigurations* HeroConfig() const override { return m_HeroConfig.Get(); }
         Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return m_ChestDefinitions.Get(); }
         Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return m_BattleRewardsConfig.Get(); }
+        Rewards::TimedRewards::GameplayRewardDefinition* GameplayRewardDefinition() const override
+        {
+            return m_GameplayRewardDefinition.Get();
+        }
+        Rewards::TimedRewards::DailyRewardDefinition* DailyRewardDefinition() const override
+        {
+            return m_DailyRewardDefinition.Get();
+        }
 
         Engine::AssetLink<ArenaConfiguration> m_ArenaConfig;
         std::vector<Engine::AssetLink<Hero>> m_DefaultHeroes;
@@ -59,6 +69,8 @@ namespace Scripts::Runtime::Configuration
         Engine::AssetLink<HeroConfigurations> m_HeroConfig;
         Engine::AssetLink<Rewards::ChestDefinitions> m_ChestDefinitions;
         Engine::AssetLink<Rewards::BattleRewardConfig> m_BattleRewardsConfig;
+        Engine::AssetLink<Rewards::TimedRewards::GameplayRewardDefinition> m_GameplayRewardDefinition;
+        Engine::AssetLink<Rewards::TimedRewards::DailyRewardDefinition> m_DailyRewardDefinition;
 
     private:
         mutable std::vector<std::shared_ptr<Hero>> m_ResolvedDefaultHeroes;
@@ -77,5 +89,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configura
         .Field("m_ArenaRepository", &T::m_ArenaRepository)
         .Field("m_HeroConfig", &T::m_HeroConfig)
         .Field("m_ChestDefinitions", &T::m_ChestDefinitions)
-        .Field("m_BattleRewardsConfig", &T::m_BattleRewardsConfig);
+        .Field("m_BattleRewardsConfig", &T::m_BattleRewardsConfig)
+        .Field("m_GameplayRewardDefinition", &T::m_GameplayRewardDefinition)
+        .Field("m_DailyRewardDefinition", &T::m_DailyRewardDefinition);
 }

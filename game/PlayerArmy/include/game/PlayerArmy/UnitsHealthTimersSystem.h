@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/Core/ITimeService.h"
-#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/PlayerArmy/IUnitsHealthManager.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/Timers/BaseManagedTimersSystem.h"
 #include "game/Timers/ITimersManager.h"
 
 #include <memory>
@@ -13,10 +13,12 @@ namespace Scripts::Runtime::Player
 {
     // The healing timers of the army's stacks, matched to their stacks by identity: running ones
     // and ones paused while their stacks fight.
-    class UnitsHealthTimersSystem final : public IUnitsHealthManager, public Boothstrap::IInitializableContext
+    class UnitsHealthTimersSystem final : public IUnitsHealthManager,
+                                          public Timers::BaseManagedTimersSystem<UnitHealingTimer>
     {
     public:
-        ENGINE_DECLARE_BASES(UnitsHealthTimersSystem, IUnitsHealthManager, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(UnitsHealthTimersSystem, IUnitsHealthManager,
+                             Timers::BaseManagedTimersSystem<UnitHealingTimer>);
 
         // The timers manager and the clock come from the service locator at Initialize.
         UnitsHealthTimersSystem() = default;
@@ -24,7 +26,7 @@ namespace Scripts::Runtime::Player
 
         // A missing timers manager or clock is logged; healing then fails with an error naming it.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
-        void DeInitialize() override {}
+        void DeInitialize() override { BaseManagedTimersSystem::DeInitialize(); }
 
         Engine::Event<Stack>& OnHealed() override { return m_OnHealed; }
         Engine::Event<UnitHealingTimer&, const HealthTimerUpdateParams&>& OnTimerUpdate() override
@@ -35,13 +37,13 @@ namespace Scripts::Runtime::Player
         std::shared_ptr<UnitHealingTimer> AddUnitToHeal(const Stack& unitToHeal, float healcost,
                                                         double healTime) override;
         bool IsHealing(const Stack& stack) const override { return GetTimer(stack) != nullptr; }
-        bool IsHealingPaused(const Stack& stack) const override { return Find(m_PausedTimers, stack) != nullptr; }
+        bool IsHealingPaused(const Stack& stack) const override { return Find(PausedTimers, stack) != nullptr; }
         void CancelTimer(const Stack& stack) override;
         void PauseTimer(const Stack& stack) override;
-        void Resume() override;
+        void Resume() override { BaseManagedTimersSystem::Resume(); }
         std::shared_ptr<UnitHealingTimer> GetTimer(const Stack& stack) const override
         {
-            return Find(m_RunningTimers, stack);
+            return Find(RunningTimers, stack);
         }
         std::shared_ptr<UnitHealingTimer> GetLastToBeHealedUnit(const Stacks& fromUnits) const override;
 
@@ -53,9 +55,6 @@ namespace Scripts::Runtime::Player
         void Healed(const Stack& stack);
 
         Timers::ITimersManager* m_Manager = nullptr;
-        Korvel::Framework::Core::ITimeService* m_Clock = nullptr;
-        Timers_ m_RunningTimers;
-        Timers_ m_PausedTimers;
         // The last finished timer, kept alive past its own finishing call.
         std::shared_ptr<UnitHealingTimer> m_Finished;
         Engine::Event<Stack> m_OnHealed;

@@ -31,6 +31,8 @@ namespace Scripts::Testing
         Scripts::Runtime::Configuration::HeroConfigurations* HeroTables = nullptr;
         Scripts::Runtime::Rewards::IRewardChestDefinitions* Chests = nullptr;
         Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewards = nullptr;
+        Scripts::Runtime::Rewards::TimedRewards::GameplayRewardDefinition* PlayTimeRewards = nullptr;
+        Scripts::Runtime::Rewards::TimedRewards::DailyRewardDefinition* DailyRewards = nullptr;
 
         const std::vector<std::shared_ptr<Hero>>& DefaultHeroes() const override { return StartingHeroes; }
         const std::vector<UnitCardRewardAmount>& DefaultCards() const override { return StartingCards; }
@@ -44,5 +46,13 @@ namespace Scripts::Testing
         Scripts::Runtime::Configuration::HeroConfigurations* HeroConfig() const override { return HeroTables; }
         Scripts::Runtime::Rewards::IRewardChestDefinitions* ChestDefinitions() const override { return Chests; }
         Scripts::Runtime::Rewards::BattleRewardConfig* BattleRewardsConfig() const override { return BattleRewards; }
+        Scripts::Runtime::Rewards::TimedRewards::GameplayRewardDefinition* GameplayRewardDefinition() const override
+        {
+            return PlayTimeRewards;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::DailyRewardDefinition* DailyRewardDefinition() const override
+        {
+            return DailyRewards;
+        }
     };
 } // namespace Scripts::Testing

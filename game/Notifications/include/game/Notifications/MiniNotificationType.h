@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+
+#include <cstdint>
+
+namespace Scripts::Runtime::Notifications
+{
+    // A kind of badge (the small count on a button), a designer asset. Badges are counted by the
+    // kind's asset name; two kinds are the same kind when their ids are.
+    class MiniNotificationType : public Engine::DataAssetOf<MiniNotificationType>
+    {
+    public:
+        int32_t Id = 0;
+
+        bool operator==(const MiniNotificationType& other) const { return Id == other.Id; }
+    };
+} // namespace Scripts::Runtime::Notifications
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Notifications::MiniNotificationType>()
+{
+    using T = Scripts::Runtime::Notifications::MiniNotificationType;
+    return Record<T>("MiniNotificationType").Field("Id", &T::Id);
+}
