@@ -269,6 +269,30 @@ namespace Scripts::Runtime::CardScreens
             bar->GetComponent<Scripts::Runtime::UI::Navigation::NavigationPanel>()->Navigators.emplace_back(tab);
         }
 
+        // A three-column grid of cards under the screen's scrolled content.
+        SceneObject* CardGrid(SceneObject* content, const char* name, float rowSpacing)
+        {
+            SceneObject* list = SceneObject::Create(name, content);
+            Stretch(list);
+            auto* grid = list->AddComponent<UI::GridLayout>();
+            grid->SetCellSize(CardSize);
+            grid->SetSpacing({ColumnSpacing, rowSpacing});
+            grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
+            grid->SetConstraintCount(3);
+            grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            return list;
+        }
+
+        // A tab whose cards come later: only its title, hidden until the tab is chosen.
+        SceneObject* EmptyTab(SceneObject* root, const char* name, const char* title)
+        {
+            SceneObject* tab = SceneObject::Create(name, root);
+            Stretch(tab, {0, 0.16f}, {1, 0.92f});
+            Label(tab, "Label", title, 28, {0, 0.45f}, {1, 0.55f}, {0.6f, 0.65f, 0.75f, 1});
+            tab->SetActive(false);
+            return tab;
+        }
+
         // The screen's navigation bar: back to the battle hub, and this screen's own tab.
         Scripts::Runtime::UI::Navigation::NavigationPanel* NavigationBar(SceneObject* root)
         {
@@ -341,26 +365,12 @@ namespace Scripts::Runtime::CardScreens
             screen->BaseComponents = army->HeroArmy->Owner()->GetComponent<UI::LayoutRect>();
 
             UI::Dropdown* sort = SortDropdown(content);
-            SceneObject* list = SceneObject::Create("UnitCards", content);
-            Stretch(list);
-            auto* grid = list->AddComponent<UI::GridLayout>();
-            grid->SetCellSize(CardSize);
-            grid->SetSpacing({ColumnSpacing, screen->RowSpacing});
-            grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
-            grid->SetConstraintCount(3);
-            grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            SceneObject* list = CardGrid(content, "UnitCards", screen->RowSpacing);
             auto* units = list->AddComponent<UnitArmyCardPanel>();
             units->Prefab = StackCardTemplate("UnitCard", CardSize, 1.0f);
             units->SortMode = sort;
             army->UnitCards = units;
-            SceneObject* locked = SceneObject::Create("LockedUnits", content);
-            Stretch(locked);
-            auto* lockedGrid = locked->AddComponent<UI::GridLayout>();
-            lockedGrid->SetCellSize(CardSize);
-            lockedGrid->SetSpacing({ColumnSpacing, screen->RowSpacing});
-            lockedGrid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
-            lockedGrid->SetConstraintCount(3);
-            lockedGrid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            SceneObject* locked = CardGrid(content, "LockedUnits", screen->RowSpacing);
             auto* lockedUnits = locked->AddComponent<LockedCardsPanel>();
             lockedUnits->Prefab = LockedCardTemplate();
             army->LockedUnits = lockedUnits;
@@ -370,16 +380,10 @@ namespace Scripts::Runtime::CardScreens
             navigation->ArmyPanel = {armyObject, army->HeroArmy->Owner(), sort->Owner(), list, locked};
 
             // The spell and hero tabs show nothing yet.
-            SceneObject* spells = SceneObject::Create("SpellsPanel", root);
-            Stretch(spells, {0, 0.16f}, {1, 0.92f});
-            Label(spells, "Label", "Spells", 28, {0, 0.45f}, {1, 0.55f}, {0.6f, 0.65f, 0.75f, 1});
-            spells->SetActive(false);
+            SceneObject* spells = EmptyTab(root, "SpellsPanel", "Spells");
             screen->SpellsPanel = spells;
             navigation->SpellPanel = {spells};
-            SceneObject* heroes = SceneObject::Create("HeroesPanel", root);
-            Stretch(heroes, {0, 0.16f}, {1, 0.92f});
-            Label(heroes, "Label", "Heroes", 28, {0, 0.45f}, {1, 0.55f}, {0.6f, 0.65f, 0.75f, 1});
-            heroes->SetActive(false);
+            SceneObject* heroes = EmptyTab(root, "HeroesPanel", "Heroes");
             screen->HeroesPanel = heroes;
             navigation->HeroPanel = {heroes};
 
