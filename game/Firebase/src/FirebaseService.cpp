@@ -36,6 +36,12 @@ namespace Scripts::Runtime::Firebase
 
     namespace
     {
+        // The larger of two copies' counters, compared in single precision as the stored counters are.
+        int64_t LargerCounter(int64_t current, int64_t other)
+        {
+            return static_cast<int64_t>(std::max(static_cast<float>(current), static_cast<float>(other)));
+        }
+
         const Engine::Logger& Log()
         {
             static const Engine::Logger logger = LoggingConfiguration::GetLogger<FirebaseService>();
@@ -604,8 +610,7 @@ namespace Scripts::Runtime::Firebase
             Log().Error("cloud save: the account's newer copy cannot be read, the running game stays");
             co_return;
         }
-        const int64_t newCounter =
-            static_cast<int64_t>(std::max(static_cast<float>(DataCounter()), static_cast<float>(record->Counter())));
+        const int64_t newCounter = LargerCounter(DataCounter(), record->Counter());
         const std::string summary = SignIn::GameInfo(record->Info()).GetGameInfoDesc();
         ICloudProfileHost* host = Host();
         if (host == nullptr || !host->CanShowPopups())
@@ -701,9 +706,7 @@ namespace Scripts::Runtime::Firebase
     {
         const std::string currentId = DataId();
         const std::string currentKorvId = CurrentKorvId();
-        // Single precision, as the stored counters are.
-        const int64_t newCounter = static_cast<int64_t>(
-            std::max(static_cast<float>(DataCounter()), static_cast<float>(signInServiceData.Counter())));
+        const int64_t newCounter = LargerCounter(DataCounter(), signInServiceData.Counter());
         const std::string newDesc = SignIn::GameInfo(signInServiceData.Info()).GetGameInfoDesc();
         const std::string currentDesc = GetCurrentGameInfo().GetGameInfoDesc();
         const std::string serviceKorvId = signInServiceData.KorvId();
