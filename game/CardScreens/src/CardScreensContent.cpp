@@ -283,6 +283,21 @@ namespace Scripts::Runtime::CardScreens
             return list;
         }
 
+        // A caption on the left third of a row and a dark bar on the rest with a horizontal fill
+        // over it; the fill.
+        UI::Image* CaptionedBar(SceneObject* row, const char* caption, Color fill)
+        {
+            Label(row, "Caption", caption, 18, {0, 0}, {0.34f, 1});
+            BoxObject(row, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+                ->GetComponent<UI::Image>()
+                ->SetRaycastTarget(false);
+            auto* image = BoxObject(row, "Fill", {0.35f, 0}, {1, 1}, fill)->GetComponent<UI::Image>();
+            image->SetRaycastTarget(false);
+            image->SetType(UI::Image::Type::Filled);
+            image->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            return image;
+        }
+
         // A tab whose cards come later: only its title, hidden until the tab is chosen.
         SceneObject* EmptyTab(SceneObject* root, const char* name, const char* title)
         {
@@ -433,36 +448,19 @@ namespace Scripts::Runtime::CardScreens
 
             SceneObject* health = SceneObject::Create("Health", panel);
             Stretch(health, {0.05f, 0.31f}, {0.92f, 0.38f});
-            Label(health, "Caption", "Creatures", 18, {0, 0}, {0.34f, 1});
             auto* healthPanel = health->AddComponent<Screens::UnitCardHealthPanel>();
-            BoxObject(health, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
-                ->GetComponent<UI::Image>()
-                ->SetRaycastTarget(false);
-            SceneObject* fill = BoxObject(health, "Fill", {0.35f, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
-            auto* fillImage = fill->GetComponent<UI::Image>();
-            fillImage->SetRaycastTarget(false);
-            fillImage->SetType(UI::Image::Type::Filled);
-            fillImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
-            fill->SetActive(false);
+            UI::Image* fillImage = CaptionedBar(health, "Creatures", {0.3f, 0.65f, 0.3f, 1});
+            fillImage->Owner()->SetActive(false);
             healthPanel->CountFill = fillImage;
             healthPanel->CountText = Label(health, "Count", "", 20, {0.35f, 0}, {1, 1}, Gold);
             popup->HealthDetails = healthPanel;
 
             SceneObject* upgrade = SceneObject::Create("Upgrade", panel);
             Stretch(upgrade, {0.05f, 0.22f}, {0.92f, 0.29f});
-            Label(upgrade, "Caption", "Copies", 18, {0, 0}, {0.34f, 1});
             auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
             // Buying the next level is not offered here: only the copies held.
             upgradePanel->ShowUpgradeButton = false;
-            BoxObject(upgrade, "Back", {0.35f, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
-                ->GetComponent<UI::Image>()
-                ->SetRaycastTarget(false);
-            SceneObject* copies = BoxObject(upgrade, "Fill", {0.35f, 0}, {1, 1}, {0.35f, 0.5f, 0.85f, 1});
-            auto* copiesImage = copies->GetComponent<UI::Image>();
-            copiesImage->SetRaycastTarget(false);
-            copiesImage->SetType(UI::Image::Type::Filled);
-            copiesImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
-            upgradePanel->UpgradeFill = copiesImage;
+            upgradePanel->UpgradeFill = CaptionedBar(upgrade, "Copies", {0.35f, 0.5f, 0.85f, 1});
             upgradePanel->UpgradeText = Label(upgrade, "Count", "", 20, {0.35f, 0}, {1, 1});
             popup->UpgradeDetails = upgradePanel;
 
