@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasPoint.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 
@@ -98,4 +99,28 @@ TEST_F(CanvasTest, AWorldCanvasIsSeenThroughItsCamera)
     camera->SetCullingMask(0);
     runtime.RunFrames(1);
     EXPECT_EQ(Pixel(270, 480).r, 0);
+}
+
+// A dragged piece follows the pointer in screen points on an overlay canvas (and outside any
+// canvas), and through the main camera on a canvas that a camera shows.
+TEST_F(CanvasTest, AScreenPointLiesOnTheCanvasAsItsRenderModeShowsIt)
+{
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    camera->SetOrthographicSize(480);
+    cameraObject->GetTransform()->SetLocalPosition({0, 0, -10});
+    SceneObject* loose = SceneObject::Create("Loose");
+    SceneObject* overlay = MakeRect(MakeCanvas("Overlay"), "Piece", 0, 0, 10, 10);
+    SceneObject* shown = MakeCanvas("World");
+    shown->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    shown->GetComponent<Canvas>()->SetWorldCamera(camera);
+    SceneObject* piece = MakeRect(shown, "Piece", 0, 0, 10, 10);
+    runtime.RunFrames(1);
+    ASSERT_EQ(Render::Camera::Main(), camera);
+
+    EXPECT_EQ(ScreenPointOnCanvas(*loose, {100, 200}), Vector3(100, 200, 0));
+    EXPECT_EQ(ScreenPointOnCanvas(*overlay, {100, 200}), Vector3(100, 200, 0));
+    const Vector3 seen = camera->ScreenToWorldPoint({100, 200, 0});
+    EXPECT_EQ(ScreenPointOnCanvas(*piece, {100, 200}), Vector3(seen.x, seen.y, 0));
+    EXPECT_NE(seen.x, 100.0f) << "the camera moves the point";
 }

@@ -1,9 +1,8 @@
 #include "game/CardScreens/UnitArmyDragPanel.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoint.h"
 #include "engine/ui/LayoutRect.h"
 
 namespace Scripts::Runtime::CardScreens
@@ -24,16 +23,7 @@ namespace Scripts::Runtime::CardScreens
 
     void UnitArmyDragPanel::OnDragging(UnitArmyCardPrefab* source, Engine::Input::PointerEvent& eventData)
     {
-        const Engine::Vector2 screen = eventData.position;
-        Engine::Vector3 world{screen.x, screen.y, 0};
-        // An overlay canvas lies in screen points; any other is seen through the main camera.
-        const auto* canvas = Owner()->GetComponentInParent<Engine::UI::Canvas>();
-        const auto* root = canvas != nullptr ? canvas->RootCanvas() : nullptr;
-        const bool overlay = root == nullptr || root->GetRenderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay;
-        if (const Engine::Render::Camera* camera = Engine::Render::Camera::Main(); camera != nullptr && !overlay)
-            world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-        world.z = 0;
-        source->Owner()->GetTransform()->SetPosition(world);
+        source->Owner()->GetTransform()->SetPosition(Engine::UI::ScreenPointOnCanvas(*Owner(), eventData.position));
     }
 
     void UnitArmyDragPanel::OnSucesfullDragFinished(UnitArmyCardPrefab* source, HeroArmyCardSlot* destination,

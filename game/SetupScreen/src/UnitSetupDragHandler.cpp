@@ -1,8 +1,7 @@
 #include "game/SetupScreen/UnitSetupDragHandler.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoint.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Units/UnitType.h"
@@ -58,16 +57,7 @@ namespace Scripts::UI::SetupScreen
         const Engine::Input::RaycastResult& hit = eventData.pointerCurrentRaycast;
         if (!hit.IsValid())
             return;
-        const Engine::Vector2 screen = hit.screenPosition;
-        Engine::Vector3 world{screen.x, screen.y, 0};
-        // An overlay canvas lies in screen points; any other is seen through the main camera.
-        const auto* canvas = Owner()->GetComponentInParent<Engine::UI::Canvas>();
-        const auto* root = canvas != nullptr ? canvas->RootCanvas() : nullptr;
-        const bool overlay = root == nullptr || root->GetRenderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay;
-        if (const Engine::Render::Camera* camera = Engine::Render::Camera::Main(); camera != nullptr && !overlay)
-            world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-        world.z = 0;
-        picture->Owner()->GetTransform()->SetPosition(world);
+        picture->Owner()->GetTransform()->SetPosition(Engine::UI::ScreenPointOnCanvas(*Owner(), hit.screenPosition));
     }
 
     void UnitSetupDragHandler::DropPicture()
