@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Screens/TemplateLayout.h"
+#include "game/Screens/TemplateSounds.h"
+
+// What the adventure's templates share: their colours and their buttons.
+namespace Scripts::Runtime::AdventureScreens::TemplateParts
+{
+    inline constexpr Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
+    inline constexpr Engine::Color DarkColor{0.15f, 0.18f, 0.25f, 1};
+    inline constexpr Engine::Color Gold{1, 0.85f, 0.3f, 1};
+    inline constexpr Engine::Color Yes{0.3f, 0.55f, 0.3f, 1};
+    inline constexpr Engine::Color No{0.6f, 0.25f, 0.22f, 1};
+    inline constexpr Engine::Color Accent{0.75f, 0.45f, 0.12f, 1};
+
+    // A coloured button between the anchors with its caption, playing the tap.
+    inline Engine::UI::Button* Button(Engine::SceneObject* parent, const char* name, const char* text,
+                                      Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color,
+                                      int fontSize = 28)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        Screens::Stretch(object, anchorMin, anchorMax);
+        object->AddComponent<Engine::UI::Image>()->SetColor(color);
+        auto* button = object->AddComponent<Engine::UI::Button>();
+        Screens::AddEventSound(object, Screens::TemplateClips::Tap);
+        Screens::TemplateLabel(object, "Label", text, fontSize);
+        return button;
+    }
+} // namespace Scripts::Runtime::AdventureScreens::TemplateParts
