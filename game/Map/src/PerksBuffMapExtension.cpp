@@ -1,11 +1,9 @@
 #include "game/Map/Extensions/Kinds/PerksBuffMapExtension.h"
 
-#include "engine/core/MathCs.h"
 #include "game/Adventure/IPerksService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
-#include "game/Players/UnitBuffCombatModificator.h"
-#include "game/Units/UnitConditions.h"
+#include "game/Players/FactionBuffModificator.h"
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
@@ -36,13 +34,7 @@ namespace Scripts::Runtime::Map::MapExtensions
         {
             if (perk == nullptr)
                 continue;
-            auto buff = std::make_shared<Core::UnitBuffCombatModificator>();
-            buff->Buffs->push_back({perk->BuffTemplate, static_cast<int32_t>(Engine::MathCs::Round(perk->Value))});
-            buff->Condition->ConditionType = Heroes::ConditionType::And;
-            buff->Condition->Conditions.push_back(std::make_shared<Units::PlayerNumberCondition>(0));
-            auto faction = std::make_shared<Units::UnitFractionCondition>();
-            faction->Fraction = perk->Fraction;
-            buff->Condition->Conditions.push_back(std::move(faction));
+            auto buff = Core::PlayerFactionBuff(perk->BuffTemplate, perk->Value, perk->Fraction);
             enviroment.Unitbuffs->push_back(std::move(buff));
         }
     }

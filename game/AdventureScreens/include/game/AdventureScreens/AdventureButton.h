@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transient.h"
+#include "engine/ui/Button.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Screens/ScreenWidget.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+namespace Scripts::Runtime::Adventure
+{
+    class IAdventureService;
+}
+namespace Scripts::Runtime::RemoteConfig
+{
+    class IZelvanRemoteConfigService;
+}
+
+namespace Scripts::Runtime::AdventureScreens
+{
+    // The hub's adventure button: opens the adventure popup, or goes straight back into a run
+    // already started. Its looks follow the feature switch and the mode's lock at every show.
+    class AdventureButton : public Engine::Behaviour<AdventureButton, Korvel::Framework::Screens::ScreenWidget>,
+                            public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
+    {
+    public:
+        // Designer fields; the visuals are optional.
+        Engine::ObjectRef<Engine::UI::Button> m_EnterButton;
+        Engine::ObjectRef<Engine::SceneObject> m_EnabledVisuals;
+        Engine::ObjectRef<Engine::SceneObject> m_DisabledVisuals;
+        Engine::ObjectRef<Engine::SceneObject> m_LockedVisuals;
+        Engine::ObjectRef<Engine::SceneObject> m_UnlockedVisuals;
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+        void RefreshVisuals();
+        // The click: a run not started yet (or none) opens the popup; a started one its map.
+        void OnEnterClicked();
+        Engine::Task<> EnterAsync();
+
+    protected:
+        void OnShow(bool isOnTop) override;
+
+    private:
+        Engine::Transient<Adventure::IAdventureService*> m_AdventureService;
+        Engine::Transient<RemoteConfig::IZelvanRemoteConfigService*> m_RemoteConfigService;
+    };
+} // namespace Scripts::Runtime::AdventureScreens

@@ -1,0 +1,33 @@
+#include "game/AdventureScreens/AdventureScreensContent.h"
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "game/AdventureScreens/AdventureFinishedPopup.h"
+#include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/FinishAdventureBehaviour.h"
+#include "game/AdventureScreens/PerkReceivedPopup.h"
+#include "game/AdventureScreens/ReceivePerkBehaviour.h"
+
+#include <functional>
+
+namespace Scripts::Runtime::AdventureScreens
+{
+    void RegisterAdventureScreensContent()
+    {
+        Engine::TemplateRegistry::Register(AdventureMainPopup::TemplateAddress, &AdventureMainPopup::BuildTemplate,
+                                           true);
+        Engine::TemplateRegistry::Register(AdventureFinishedPopup::TemplateAddress,
+                                           &AdventureFinishedPopup::BuildTemplate, true);
+        Engine::TemplateRegistry::Register(PerkReceivedPopup::TemplateAddress, &PerkReceivedPopup::BuildTemplate,
+                                           true);
+        Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
+        // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
+        Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(
+            "ReceivePerkBehaviour", std::function<void(ReceivePerkBehaviour&, Engine::SceneFields&)>(
+                                        [](ReceivePerkBehaviour& perk, Engine::SceneFields& fields)
+                                        {
+                                            fields.Read("m_Guards", perk.m_Guards);
+                                            fields.Read("m_Confirmed", perk.m_Confirmed);
+                                        }));
+    }
+} // namespace Scripts::Runtime::AdventureScreens
