@@ -4,10 +4,16 @@
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/AdventureScreens/AdventureFinishedPopup.h"
+#include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
+#include "game/Rewards/Perk.h"
+#include "game/Rewards/PerksSettings.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
@@ -35,6 +41,11 @@ namespace
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopupData;
+    using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
 
     // The game on a screen of one shape, driven from screen to screen the way a player goes.
     struct Tour
@@ -90,6 +101,25 @@ namespace
     template <typename Screen> const Engine::SceneObject* OwnerOf(Screen* screen)
     {
         return screen != nullptr ? screen->Owner() : nullptr;
+    }
+
+    // A perk of the shipped perk settings: their first faction, rarity and buff.
+    std::shared_ptr<Scripts::Runtime::Settings::Perk> ShippedPerk()
+    {
+        auto perk = std::make_shared<Scripts::Runtime::Settings::Perk>();
+        const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::PerksSettings>();
+        if (settings == nullptr)
+            return perk;
+        if (!settings->PerkFractions.empty())
+            perk->Fraction = settings->PerkFractions.front().Shared();
+        if (!settings->PerkRaritySettings.empty())
+        {
+            perk->Rarity = settings->PerkRaritySettings.front().Rarity.Shared();
+            perk->Value = settings->PerkRaritySettings.front().Value;
+        }
+        if (!settings->PerkBuffTemplates.empty())
+            perk->BuffTemplate = settings->PerkBuffTemplates.front();
+        return perk;
     }
 
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
@@ -267,6 +297,32 @@ namespace
                      tour.Holder->Close(DailyRewardPopup::ID);
                  tour.Holder->Show(GameplayRewardPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<GameplayRewardPopup>());
+             }},
+            // The adventure's popups, as the hub's adventure button, the finishing object and a
+            // perk spot open them.
+            {"AdventureMainPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<GameplayRewardPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(GameplayRewardPopup::ID);
+                 tour.Holder->Show(AdventureMainPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureMainPopup>());
+             }},
+            {"AdventureFinishedPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<AdventureMainPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureMainPopup::ID);
+                 tour.Holder->Show(AdventureFinishedPopup::ID, AdventureFinishedPopupData{}, true);
+                 return OwnerOf(tour.WaitForTop<AdventureFinishedPopup>());
+             }},
+            {"PerkReceivedPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<AdventureFinishedPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureFinishedPopup::ID);
+                 tour.Holder->Show(PerkReceivedPopup::ID, PerkReceivedPopupData{ShippedPerk()}, true);
+                 return OwnerOf(tour.WaitForTop<PerkReceivedPopup>());
              }},
         };
         return visits;

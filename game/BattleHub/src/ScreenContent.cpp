@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Components/TextAditionAnimationScript.h"
+#include "game/AdventureScreens/AdventureButton.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
@@ -280,6 +281,22 @@ namespace Scripts::Runtime::Screens
             return chest;
         }
 
+        // The adventure's entry beside the versus control: the adventure popup, or back into a
+        // started run; marked locked while the mode is closed.
+        Engine::UI::Button* AdventureEntry(Engine::SceneObject* root, BattleScreen* hub)
+        {
+            Engine::UI::Button* button = HubButton(root, hub, "Adventure", "Adventure", 24, {0.03f, 0.395f},
+                                                   {0.3f, 0.455f}, {0.3f, 0.45f, 0.35f, 1}, nullptr);
+            auto* entry = button->Owner()->AddComponent<AdventureScreens::AdventureButton>();
+            entry->m_EnterButton = button;
+            Engine::UI::Image* locked =
+                Box(button->Owner(), "Locked", {0.6f, 0.55f}, {0.98f, 0.95f}, {0.45f, 0.2f, 0.2f, 1});
+            locked->SetRaycastTarget(false);
+            Label(locked->Owner(), "Label", "Locked", 14, {0, 0}, {1, 1}, Engine::Color::White());
+            entry->m_LockedVisuals = locked->Owner();
+            return button;
+        }
+
         // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
         // kill chests either side of the fight button, the versus control; the entry buttons; the
         // chest slots; the download bar; the navigation bar.
@@ -349,6 +366,7 @@ namespace Scripts::Runtime::Screens
             hub->BattleButton = fight;
             hub->VersusButton = HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f},
                                           {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick, "sprites/hub/versus");
+            hub->AdventureButton = AdventureEntry(root, hub);
 
             // The entry buttons in a row; the reward and challenge ones show by their features.
             Engine::SceneObject* entries = Engine::SceneObject::Create("EntryButtons", root);

@@ -17,6 +17,7 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
+#include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Battle/MapBattleContent.h"
 #include "game/BattleHub/ScreenContent.h"
@@ -403,6 +404,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+        Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
     }
 
     void ResetGameContent()
