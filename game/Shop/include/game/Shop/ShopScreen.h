@@ -16,6 +16,12 @@ namespace Scripts::Runtime::Shop
         // Scrolls to the section of the products of that currency. The sections come with the
         // shop: for now it only remembers the currency.
         void ScrollToCurrency(const Korvel::Framework::Currencies::GameCurrency& currency);
+        // The same, giving the screen back for what the caller does next.
+        ShopScreen* ScrollTo(const Korvel::Framework::Currencies::GameCurrency& currency)
+        {
+            ScrollToCurrency(currency);
+            return this;
+        }
         // The id of the currency last scrolled to; none before the first scroll.
         std::optional<int32_t> ScrolledToCurrency() const { return m_ScrolledTo; }
 
