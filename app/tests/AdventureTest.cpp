@@ -1,0 +1,112 @@
+#include "AppTestSupport.h"
+
+#include "game/Adventure/IAdventureService.h"
+#include "game/Adventure/IPerksService.h"
+#include "game/AdventureScreens/AdventureFinishedPopup.h"
+#include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Settings/MapDefinition.h"
+
+using namespace AppTests;
+
+namespace
+{
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+
+    constexpr int32_t AdventureMapId = 101;
+    constexpr int32_t FinishingObjectId = 3;
+
+    template <typename T> T* Service()
+    {
+        return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
+    }
+
+    void Picture(InProcessGame& game, const std::string& name)
+    {
+        const std::string shot = Engine::Testing::ScreenshotPath(name);
+        game.pipeline->SetScreenshotPath(shot);
+        game.runtime.RunFrames(1);
+        EXPECT_TRUE(game.pipeline->WriteScreenshot()) << shot;
+        game.pipeline->SetScreenshotPath({});
+    }
+
+    bool Shown(const Engine::ObjectRef<Engine::UI::Button>& button)
+    {
+        return button.Get() != nullptr && button->Owner()->ActiveInHierarchy() && button->Interactable();
+    }
+} // namespace
+
+// A returning player with the adventures switched on taps the hub's adventure button, pays for a
+// roll (adventure-popup.png: the run's map, its restricted factions and three perks), plays, and
+// lands on the adventure map (adventure-map.png). At its finishing object he confirms the end of
+// the run and is back on the hub, with no run left.
+TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObject)
+{
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    std::ofstream(Engine::Storage::DataPaths::Persistent() / "remote_config.json") << R"({"AdventureEnabled":true})";
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    runtime.RunFrames(10);
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    auto* adventure = Service<Scripts::Runtime::Adventure::IAdventureService>();
+    auto* perks = Service<Scripts::Runtime::Adventure::IPerksService>();
+    auto* wallet = Service<Scripts::Runtime::Currencies::ICurrencyInventory>();
+    ASSERT_TRUE(adventure != nullptr && perks != nullptr && wallet != nullptr);
+    ASSERT_TRUE(adventure->IsUnlocked()) << "the switch is on and the player meets the unlock";
+    ASSERT_TRUE(Shown(hub->AdventureButton)) << "the hub offers the adventure";
+    const auto cost = perks->GetPerksRollCost();
+    ASSERT_NE(cost.Currency.Get(), nullptr);
+    wallet->Add(*cost.Currency.Get(), cost.Value);
+    const int32_t before = (*wallet)[*cost.Currency.Get()];
+
+    Engine::Input::InputInjector input;
+    Click(runtime, input, hub->AdventureButton->Owner());
+    AdventureMainPopup* popup = WaitForTop<AdventureMainPopup>(runtime, holder, std::chrono::seconds(20));
+    ASSERT_NE(popup, nullptr) << "no run yet: the adventure popup opens";
+    ASSERT_TRUE(Shown(popup->m_RollPerksButton));
+    Click(runtime, input, popup->m_RollPerksButton->Owner());
+    ASSERT_TRUE(runtime.RunUntil([&] { return !popup->IsRolling() && Shown(popup->m_PlayButton); },
+                                 std::chrono::seconds(20)))
+        << "the roll ends on the play layout";
+    EXPECT_EQ((*wallet)[*cost.Currency.Get()], before - cost.Value);
+    EXPECT_TRUE(adventure->IsAdventureInitialized());
+    ASSERT_NE(adventure->GetAdventureMap(), nullptr);
+    EXPECT_EQ(adventure->GetAdventureMap()->Id, AdventureMapId);
+    EXPECT_EQ(perks->PreRolledPerks().size(), 3u);
+    EXPECT_FALSE(popup->m_ArmyPowerText->GetText().empty());
+    runtime.RunFrames(30);
+    Picture(game, "adventure-popup.png");
+
+    Click(runtime, input, popup->m_PlayButton->Owner());
+    ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(60)), nullptr) << "play opens the run's map";
+    auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_TRUE(runtime.RunUntil(
+        [&] { return maps->LoadedMap() != nullptr && maps->LoadedMap()->Active(); }, std::chrono::seconds(30)));
+    Scripts::Runtime::Map::IWorldMap* map = maps->LoadedMap();
+    EXPECT_TRUE(adventure->IsAdventureInProgress());
+    EXPECT_EQ(perks->GetCurrentPerks().size(), 3u) << "the offered perks are the run's";
+    runtime.RunFrames(30);
+    Picture(game, "adventure-map.png");
+
+    Engine::SceneObject* finish = MapObject(*map, FinishingObjectId);
+    ASSERT_NE(finish, nullptr);
+    const Engine::Vector3 at = map->MapCamera()->WorldToScreenPoint(finish->GetTransform()->Position());
+    InjectedPointer{runtime, {}}.Click({at.x, at.y});
+    AdventureFinishedPopup* end = WaitForTop<AdventureFinishedPopup>(runtime, holder, std::chrono::seconds(30));
+    ASSERT_NE(end, nullptr) << "the hero reaches the finishing object and is asked";
+    Click(runtime, input, end->ConfirmButton->Owner());
+    EXPECT_NE(WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30)), nullptr) << "back on the hub";
+    EXPECT_FALSE(adventure->IsAdventureInitialized()) << "the run is over";
+    EXPECT_TRUE(perks->PreRolledPerks().empty());
+    runtime.RunFrames(10);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
