@@ -73,8 +73,8 @@ TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObje
     ASSERT_NE(popup, nullptr) << "no run yet: the adventure popup opens";
     ASSERT_TRUE(Shown(popup->m_RollPerksButton));
     Click(runtime, input, popup->m_RollPerksButton->Owner());
-    ASSERT_TRUE(runtime.RunUntil([&] { return !popup->IsRolling() && Shown(popup->m_PlayButton); },
-                                 std::chrono::seconds(20)))
+    ASSERT_TRUE(
+        runtime.RunUntil([&] { return !popup->IsRolling() && Shown(popup->m_PlayButton); }, std::chrono::seconds(20)))
         << "the roll ends on the play layout";
     EXPECT_EQ((*wallet)[*cost.Currency.Get()], before - cost.Value);
     EXPECT_TRUE(adventure->IsAdventureInitialized());
@@ -89,8 +89,8 @@ TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObje
     ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(60)), nullptr) << "play opens the run's map";
     auto* maps = Service<Scripts::Runtime::Map::IMapService>();
     ASSERT_NE(maps, nullptr);
-    ASSERT_TRUE(runtime.RunUntil(
-        [&] { return maps->LoadedMap() != nullptr && maps->LoadedMap()->Active(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(runtime.RunUntil([&] { return maps->LoadedMap() != nullptr && maps->LoadedMap()->Active(); },
+                                 std::chrono::seconds(30)));
     Scripts::Runtime::Map::IWorldMap* map = maps->LoadedMap();
     EXPECT_TRUE(adventure->IsAdventureInProgress());
     EXPECT_EQ(perks->GetCurrentPerks().size(), 3u) << "the offered perks are the run's";

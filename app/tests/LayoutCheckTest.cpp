@@ -11,9 +11,9 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
-#include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
+#include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
@@ -25,6 +25,11 @@ using namespace AppTests;
 
 namespace
 {
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopupData;
+    using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
     using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
     using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
@@ -41,11 +46,6 @@ namespace
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
-    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
-    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopupData;
-    using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
-    using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
-    using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
 
     // The game on a screen of one shape, driven from screen to screen the way a player goes.
     struct Tour
@@ -107,7 +107,8 @@ namespace
     std::shared_ptr<Scripts::Runtime::Settings::Perk> ShippedPerk()
     {
         auto perk = std::make_shared<Scripts::Runtime::Settings::Perk>();
-        const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::PerksSettings>();
+        const auto* settings =
+            Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::PerksSettings>();
         if (settings == nullptr)
             return perk;
         if (!settings->PerkFractions.empty())

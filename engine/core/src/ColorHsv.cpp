@@ -44,12 +44,24 @@ namespace Engine::ColorHsv
             const float t = v * (1.0f - s * (1.0f - f));
             switch (sector)
             {
-            case 0: rgb = {v, t, p, 1.0f}; break;
-            case 1: rgb = {q, v, p, 1.0f}; break;
-            case 2: rgb = {p, v, t, 1.0f}; break;
-            case 3: rgb = {p, q, v, 1.0f}; break;
-            case 4: rgb = {t, p, v, 1.0f}; break;
-            default: rgb = {v, p, q, 1.0f}; break;
+            case 0:
+                rgb = {v, t, p, 1.0f};
+                break;
+            case 1:
+                rgb = {q, v, p, 1.0f};
+                break;
+            case 2:
+                rgb = {p, v, t, 1.0f};
+                break;
+            case 3:
+                rgb = {p, q, v, 1.0f};
+                break;
+            case 4:
+                rgb = {t, p, v, 1.0f};
+                break;
+            default:
+                rgb = {v, p, q, 1.0f};
+                break;
             }
         }
         if (!hdr)

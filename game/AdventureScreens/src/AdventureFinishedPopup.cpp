@@ -1,7 +1,7 @@
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 
-#include "engine/core/SceneObject.h"
 #include "AdventureTemplateParts.h"
+#include "engine/core/SceneObject.h"
 #include "game/Screens/TemplateLayout.h"
 
 #include <utility>
@@ -38,8 +38,8 @@ namespace Scripts::Runtime::AdventureScreens
             Screens::TemplateBox(root, "Panel", {0.08f, 0.36f}, {0.92f, 0.64f}, TemplateParts::PanelColor)->Owner();
         Screens::TemplateLabel(panel, "Caption", "Adventure complete", 34, {0, 0.72f}, {1, 0.94f})
             ->SetColor(TemplateParts::Gold);
-        Screens::TemplateLabel(panel, "Description", "End this adventure and return to the hub?", 24,
-                               {0.05f, 0.4f}, {0.95f, 0.7f});
+        Screens::TemplateLabel(panel, "Description", "End this adventure and return to the hub?", 24, {0.05f, 0.4f},
+                               {0.95f, 0.7f});
         popup->ConfirmButton =
             TemplateParts::Button(panel, "Confirm", "End", {0.08f, 0.08f}, {0.46f, 0.32f}, TemplateParts::Yes);
         popup->DeclineButton =

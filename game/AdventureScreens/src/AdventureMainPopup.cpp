@@ -32,8 +32,8 @@ namespace Scripts::Runtime::AdventureScreens
 {
     namespace
     {
-        using Korvel::Framework::Currencies::CurrencyChange;
         using Events::ChannelId;
+        using Korvel::Framework::Currencies::CurrencyChange;
         namespace Core = External_Assets::HexCombat::Scripts::Core;
 
         template <typename T> T* Required(Boothstrap::IZelvanGameContext& context, const char* what)

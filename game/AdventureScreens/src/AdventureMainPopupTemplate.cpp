@@ -14,7 +14,8 @@ namespace Scripts::Runtime::AdventureScreens
             Engine::SceneObject* cost = Engine::SceneObject::Create("Cost", button);
             Screens::Stretch(cost, {0.05f, 0}, {0.95f, 0.42f});
             auto* view = cost->AddComponent<Screens::CurrencyChangeView>();
-            Engine::UI::Image* icon = Screens::TemplateBox(cost, "Icon", {0.1f, 0.1f}, {0.4f, 0.9f}, Engine::Color::White());
+            Engine::UI::Image* icon =
+                Screens::TemplateBox(cost, "Icon", {0.1f, 0.1f}, {0.4f, 0.9f}, Engine::Color::White());
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
             view->Icon = icon;

@@ -18,8 +18,7 @@ namespace Scripts::Runtime::AdventureScreens
                                            true);
         Engine::TemplateRegistry::Register(AdventureFinishedPopup::TemplateAddress,
                                            &AdventureFinishedPopup::BuildTemplate, true);
-        Engine::TemplateRegistry::Register(PerkReceivedPopup::TemplateAddress, &PerkReceivedPopup::BuildTemplate,
-                                           true);
+        Engine::TemplateRegistry::Register(PerkReceivedPopup::TemplateAddress, &PerkReceivedPopup::BuildTemplate, true);
         Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
         // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
         Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(

@@ -28,10 +28,9 @@ namespace Scripts::Runtime::AdventureScreens
                 look.Fill = frame.Fill;
                 look.Outline = {30, 30, 36, 255};
                 look.Label = " ";
-                backgrounds.push_back(
-                    {Engine::Render::Sprite::CreatePlaceholder("perk_frame_" + std::to_string(frame.Value), 64, 64,
-                                                               look),
-                     frame.Value});
+                backgrounds.push_back({Engine::Render::Sprite::CreatePlaceholder(
+                                           "perk_frame_" + std::to_string(frame.Value), 64, 64, look),
+                                       frame.Value});
             }
             return backgrounds;
         }

@@ -71,7 +71,8 @@ namespace
             // The map's screen over the hub.
             stack.holder->Show(Scripts::Runtime::Shop::ShopScreen::ID, true);
             Top<Scripts::Runtime::Shop::ShopScreen>();
-            behaviour = Engine::SceneObject::Create("Finish", runtime.MainScene())->AddComponent<FinishAdventureBehaviour>();
+            behaviour =
+                Engine::SceneObject::Create("Finish", runtime.MainScene())->AddComponent<FinishAdventureBehaviour>();
             behaviour->Initialize(context);
         }
 

@@ -203,9 +203,9 @@ TEST(AdventureArmyPower, SaturationGrowsFromAnEqualScoreTowardsTheBandsColours)
         float saturation;
         bool bestBand;
     };
-    const Case cases[] = {{1, 0, true},        {1.5f, 0.5f, true}, {2, 1, true},  {3, 1, true},
-                          {0.75f, 0.5f, false}, {0.5f, 1, false},   {0.1f, 1, false},
-                          {std::numeric_limits<float>::quiet_NaN(), 0, true}};
+    const Case cases[] = {
+        {1, 0, true},         {1.5f, 0.5f, true}, {2, 1, true},     {3, 1, true},
+        {0.75f, 0.5f, false}, {0.5f, 1, false},   {0.1f, 1, false}, {std::numeric_limits<float>::quiet_NaN(), 0, true}};
     for (const Case& c : cases)
     {
         const Engine::Hsv shown = Engine::ColorHsv::RGBToHSV(AdventureMainPopup::PowerColor(c.ratio, best, worst));

@@ -39,7 +39,8 @@ namespace AdventureScreensTests
     class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
-        using Buffs = std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>;
+        using Buffs =
+            std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>;
 
         int64_t GetArmyScore(const Buffs* buffs,
                              const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&

@@ -9,10 +9,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 {
     namespace Units = ::Scripts::Runtime::Units;
 
-    std::shared_ptr<UnitBuffCombatModificator> PlayerFactionBuff(std::shared_ptr<Units::UnitBuffTemplate> buff,
-                                                                 float value,
-                                                                 std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>
-                                                                     fraction)
+    std::shared_ptr<UnitBuffCombatModificator> PlayerFactionBuff(
+        std::shared_ptr<Units::UnitBuffTemplate> buff, float value,
+        std::shared_ptr<::Scripts::Runtime::Heroes::Fraction> fraction)
     {
         auto modificator = std::make_shared<UnitBuffCombatModificator>();
         modificator->Buffs->push_back({std::move(buff), Engine::MathCs::RoundToInt(value)});

@@ -83,10 +83,7 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::UI::Button* ReRollButton() const { return m_ReRollPerksButton.Get(); }
         Engine::UI::Button* PlayButton() const { return m_PlayButton.Get(); }
         const std::vector<Engine::ObjectRef<Engine::SceneObject>>& FreeIndicators() const { return m_FreeIndicators; }
-        const std::vector<Engine::ObjectRef<Engine::SceneObject>>& PriceIndicators() const
-        {
-            return m_PriceIndicators;
-        }
+        const std::vector<Engine::ObjectRef<Engine::SceneObject>>& PriceIndicators() const { return m_PriceIndicators; }
 
         // Bound to the buttons; each runs on the frame loop.
         void OnRollPerksButtonClicked();
