@@ -134,14 +134,15 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
             "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
-            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
+            "PreFightPopupPrompt", "AdventureAnalytics", "DollarConversionService",
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
             "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
             "FeatureFlagsService", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
             "OfferWallRewardService", "CloudProfileHost", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
             "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
             "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "CampaignService", "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+            "AdventureService", "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService",
             "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
             "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
