@@ -5,20 +5,27 @@
 #include "game/Settings/AdventureMapPoolsSettingsCollection.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Scripts::Runtime::Adventure
 {
     AdventureMapChoosingService::AdventureMapChoosingService(Settings::AdventureMapPoolsSettingsCollection* pools)
-        : m_PoolSettings(pools)
+    {
+        if (pools != nullptr)
+            for (const Settings::AdventureMapPoolSettings* pool : *pools)
+                m_PoolSettings.push_back(pool);
+    }
+
+    AdventureMapChoosingService::AdventureMapChoosingService(
+        std::vector<const Settings::AdventureMapPoolSettings*> pools)
+        : m_PoolSettings(std::move(pools))
     {
     }
 
     void AdventureMapChoosingService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_Pools.clear();
-        if (m_PoolSettings == nullptr)
-            return;
-        for (Settings::AdventureMapPoolSettings* pool : *m_PoolSettings)
+        for (const Settings::AdventureMapPoolSettings* pool : m_PoolSettings)
         {
             if (pool == nullptr)
                 continue;

@@ -19,17 +19,10 @@ namespace Scripts::Runtime::Adventure
 
     namespace
     {
-        bool SameBuff(const Units::UnitBuffTemplate* left, const Units::UnitBuffTemplate* right)
-        {
-            if (left == right)
-                return true;
-            return left != nullptr && right != nullptr && left->Name == right->Name;
-        }
-
         bool SameFactionAndBuff(const Perk& left, const Perk& right)
         {
             return Heroes::SameFraction(left.Fraction.get(), right.Fraction.get()) &&
-                   SameBuff(left.BuffTemplate.get(), right.BuffTemplate.get());
+                   Units::SameTemplate(left.BuffTemplate.get(), right.BuffTemplate.get());
         }
     } // namespace
 

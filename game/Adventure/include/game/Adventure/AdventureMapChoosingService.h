@@ -9,6 +9,7 @@
 
 namespace Scripts::Runtime::Settings
 {
+    class AdventureMapPoolSettings;
     class AdventureMapPoolsSettingsCollection;
 }
 
@@ -32,6 +33,7 @@ namespace Scripts::Runtime::Adventure
 
         // The pools outlive the service; none leaves every choice at 0.
         explicit AdventureMapChoosingService(Settings::AdventureMapPoolsSettingsCollection* pools);
+        explicit AdventureMapChoosingService(std::vector<const Settings::AdventureMapPoolSettings*> pools);
 
         // Instantiates every pool's condition with the context's general locator.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
@@ -39,7 +41,7 @@ namespace Scripts::Runtime::Adventure
         int32_t ChooseMap() override;
 
     private:
-        Settings::AdventureMapPoolsSettingsCollection* m_PoolSettings;
+        std::vector<const Settings::AdventureMapPoolSettings*> m_PoolSettings;
         std::vector<Map> m_Pools;
         bool m_SetUp = false;
     };
