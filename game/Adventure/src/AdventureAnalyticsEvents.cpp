@@ -87,8 +87,9 @@ namespace Scripts::Runtime::Adventure
         AddRunParams(analyticsEvent, args);
     }
 
-    AdventureShopItemPurchasedEvent::AdventureShopItemPurchasedEvent(
-        Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName, const ParamDefinitions& definitions)
+    AdventureShopItemPurchasedEvent::AdventureShopItemPurchasedEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                                                     std::string eventName,
+                                                                     const ParamDefinitions& definitions)
         : AdventureAnalyticsEvent(eventProvider, std::move(eventName), definitions,
                                   ChannelId::Adventure::ADVENTURE_SHOP_ITEM_PURCHASED)
     {

@@ -65,8 +65,8 @@ namespace Scripts::Runtime::Adventure
         return perks;
     }
 
-    std::vector<std::shared_ptr<Heroes::Fraction>>
-    PerksService::AllowedFractions(const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const
+    std::vector<std::shared_ptr<Heroes::Fraction>> PerksService::AllowedFractions(
+        const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const
     {
         std::vector<int32_t> unlocked;
         if (m_UnitCards != nullptr)

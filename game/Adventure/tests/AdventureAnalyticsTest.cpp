@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
+using Korvel::Framework::Core::Messages;
 using Scripts::Runtime::Analytics::AnalyticsEvent;
 using Scripts::Runtime::Analytics::AnalyticsValue;
 using Scripts::Runtime::Events::ChannelId;
-using Korvel::Framework::Core::Messages;
 using Params = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 namespace

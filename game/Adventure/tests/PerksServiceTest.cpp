@@ -76,7 +76,8 @@ namespace
 
         static std::string Saved() { return Engine::Storage::Prefs::GetString(PerksService::PersistenceKey); }
 
-        std::shared_ptr<Perk> MakePerk(int32_t fraction, const std::shared_ptr<Scripts::Runtime::Units::UnitBuffTemplate>& buff,
+        std::shared_ptr<Perk> MakePerk(int32_t fraction,
+                                       const std::shared_ptr<Scripts::Runtime::Units::UnitBuffTemplate>& buff,
                                        float value, int32_t rarity = 0)
         {
             auto perk = std::make_shared<Perk>();
@@ -168,7 +169,8 @@ TEST_F(PerksServiceTest, TheRerollPriceFollowsTheRerollsBoughtAndStaysAtTheLast)
     PerksService& service = Start();
     EXPECT_EQ(service.GetPerksRollCost().Value, 100);
     int32_t bought = 0;
-    for (const auto& [count, price] : std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {1, 20}, {2, 40}, {3, 40}, {7, 40}})
+    for (const auto& [count, price] :
+         std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {1, 20}, {2, 40}, {3, 40}, {7, 40}})
     {
         while (bought < count)
         {

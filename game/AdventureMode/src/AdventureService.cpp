@@ -55,8 +55,8 @@ namespace Scripts::Runtime::Adventure
         }
     } // namespace
 
-    AdventureService::AdventureService(const Settings::AdventureSettings* settings,
-                                       Settings::MapsSettingsFolder* maps, const Settings::PerksSettings* perks)
+    AdventureService::AdventureService(const Settings::AdventureSettings* settings, Settings::MapsSettingsFolder* maps,
+                                       const Settings::PerksSettings* perks)
         : m_Settings(settings), m_Maps(maps), m_PerksSettings(perks)
     {
         if (m_Settings == nullptr)
@@ -238,15 +238,17 @@ namespace Scripts::Runtime::Adventure
             LoggingConfiguration::GetLogger<AdventureService>().Warning(
                 "The adventure map {0} names no battle environment: its battles bar no faction.", map->Id);
 
-        std::shared_ptr<Map::MapSettings> settings = co_await Utils::AssetReferenceExtension::GetOrLoadAssetAsync<
-            Map::MapSettings>(&map->SettingsReference, token);
+        std::shared_ptr<Map::MapSettings> settings =
+            co_await Utils::AssetReferenceExtension::GetOrLoadAssetAsync<Map::MapSettings>(&map->SettingsReference,
+                                                                                           token);
         if (token.IsCancellationRequested())
             throw Engine::OperationCanceled(token);
 
         Screens::MapScreenData data;
         data.MapSetup.Map = map;
         if (settings != nullptr && settings->InteractableSettings != nullptr)
-            data.MapSetup.InteractableSettingsOverride = GetMapInteractableSettingsOverride(*settings->InteractableSettings);
+            data.MapSetup.InteractableSettingsOverride =
+                GetMapInteractableSettingsOverride(*settings->InteractableSettings);
         data.Navigation = false;
         Korvel::Framework::Screens::IScreenHolder* holder =
             Required(m_ScreenHolderLocator, "IScreenHolderLocator").GetScreenHolder();
@@ -258,8 +260,8 @@ namespace Scripts::Runtime::Adventure
             throw Engine::OperationCanceled(token);
     }
 
-    std::shared_ptr<Map::Interactables::MapInteractablesSettings>
-    AdventureService::GetMapInteractableSettingsOverride(const Map::Interactables::MapInteractablesSettings& settings)
+    std::shared_ptr<Map::Interactables::MapInteractablesSettings> AdventureService::GetMapInteractableSettingsOverride(
+        const Map::Interactables::MapInteractablesSettings& settings)
     {
         std::shared_ptr<Map::Interactables::MapInteractablesSettings> copy = settings.Clone();
         const float modifier =

@@ -41,12 +41,12 @@
 #include <string>
 #include <vector>
 
+using Engine::Storage::Prefs;
 using Scripts::Runtime::Adventure::AdventureData;
 using Scripts::Runtime::Adventure::AdventureService;
 using Scripts::Runtime::Adventure::AdventureState;
 using Scripts::Runtime::Adventure::AdventureStats;
 using Scripts::Runtime::Adventure::AdventureUserData;
-using Engine::Storage::Prefs;
 
 namespace
 {
@@ -159,7 +159,8 @@ namespace
 
         static AdventureData Saved()
         {
-            return Engine::Reflect::FieldJson::FromJson<AdventureData>(Prefs::GetString(AdventureUserData::PersistenceKey));
+            return Engine::Reflect::FieldJson::FromJson<AdventureData>(
+                Prefs::GetString(AdventureUserData::PersistenceKey));
         }
 
         static void Save(const AdventureData& data)
@@ -226,8 +227,8 @@ TEST(AdventureStatsTest, TheDisadvantageAddsTheAdvantageBackOverTheGraceRuns)
              Case{"never above the advantage", 1200, 1000, Stats(1000, 190), 4, 200, 1200},
          })
     {
-        const AdventureStats stats = AdventureService::CalculateStats(test.Player, test.Arena, test.Previous,
-                                                                      test.GraceRuns);
+        const AdventureStats stats =
+            AdventureService::CalculateStats(test.Player, test.Arena, test.Previous, test.GraceRuns);
         EXPECT_FLOAT_EQ(stats.Disadvantage, test.Disadvantage) << test.Name;
         EXPECT_FLOAT_EQ(stats.AdventurePower, test.Power) << test.Name;
         EXPECT_FALSE(std::isnan(stats.AdventurePower)) << test.Name;
@@ -268,7 +269,8 @@ TEST_F(AdventureServiceTest, ARollClearsTheMapResetsThePerksStartsTheTimerAndSav
             EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(guid[i])) && !std::isupper(guid[i])) << guid;
     ASSERT_NE(service.GetAdventureTimer(), nullptr);
     EXPECT_TRUE(service.GetAdventureTimer()->Running());
-    EXPECT_EQ(service.GetAdventureTimer()->Expire(), service.GetAdventureTimer()->Started() + Settings.AdventureLength.TimeSpan());
+    EXPECT_EQ(service.GetAdventureTimer()->Expire(),
+              service.GetAdventureTimer()->Started() + Settings.AdventureLength.TimeSpan());
 
     // A run exists: a second roll changes nothing.
     Roll(service);
@@ -300,8 +302,8 @@ TEST_F(AdventureServiceTest, UpToThreeOfThePlayersPerkFactionsAreRestricted)
             EXPECT_TRUE(test.RestrictedAmong.contains(id)) << id;
         const auto fractions = service.GetRestrictedFractions();
         ASSERT_EQ(fractions.size(), restricted.size());
-        auto constraint =
-            std::dynamic_pointer_cast<Scripts::Runtime::Units::FractionUnitTemplateConstrain>(service.GetUnitConstraints());
+        auto constraint = std::dynamic_pointer_cast<Scripts::Runtime::Units::FractionUnitTemplateConstrain>(
+            service.GetUnitConstraints());
         ASSERT_NE(constraint, nullptr);
         EXPECT_EQ(constraint->Fractions, fractions);
     }
@@ -423,9 +425,9 @@ TEST_F(AdventureServiceTest, TheSavedRecordComesBackFieldForField)
     data.State = AdventureState::Started;
     const std::string json = Engine::Reflect::FieldJson::ToJson(data);
     size_t at = 0;
-    for (const char* key : {"\"Info\"", "\"AdventureGuid\"", "\"MapId\":101", "\"ArenaRank\":3", "\"AdventureStats\"",
-                            "\"PlayerPower\"", "\"ArenaPower\"", "\"Disadvantage\"", "\"AdventurePower\"",
-                            "\"RestrictedFractions\":[3,1]", "\"State\":2"})
+    for (const char* key :
+         {"\"Info\"", "\"AdventureGuid\"", "\"MapId\":101", "\"ArenaRank\":3", "\"AdventureStats\"", "\"PlayerPower\"",
+          "\"ArenaPower\"", "\"Disadvantage\"", "\"AdventurePower\"", "\"RestrictedFractions\":[3,1]", "\"State\":2"})
     {
         const size_t found = json.find(key, at);
         ASSERT_NE(found, std::string::npos) << key << " in " << json;

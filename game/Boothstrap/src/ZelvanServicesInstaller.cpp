@@ -89,6 +89,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
+        // The adventure's analytics events; the adventure's services come with the map services.
         Adventure::AdventureAnalytics AdventureAnalytics;
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
@@ -153,6 +154,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->Tooltips),
             Descriptor(&owned->PreFightPrompt),
+            // Tracks through the analytics service, which the context registered first.
             Descriptor(&owned->AdventureAnalytics),
             Descriptor(&owned->DollarConversion),
             Descriptor(&owned->IsNewCard),

@@ -46,7 +46,8 @@ namespace Scripts::Runtime::Adventure
                                 const ParamDefinitions& definitions);
 
     protected:
-        void AddParams(Analytics::AnalyticsEvent& analyticsEvent, const AdventureGeneratedEventArgs& args) const override;
+        void AddParams(Analytics::AnalyticsEvent& analyticsEvent,
+                       const AdventureGeneratedEventArgs& args) const override;
     };
 
     // "perk_reroll": the perks were rerolled; the same parameters as a rolled run.
@@ -57,7 +58,8 @@ namespace Scripts::Runtime::Adventure
                            const ParamDefinitions& definitions);
 
     protected:
-        void AddParams(Analytics::AnalyticsEvent& analyticsEvent, const AdventureGeneratedEventArgs& args) const override;
+        void AddParams(Analytics::AnalyticsEvent& analyticsEvent,
+                       const AdventureGeneratedEventArgs& args) const override;
     };
 
     // "adventure_shop_purchase": an adventure shop item was bought.

@@ -11,7 +11,7 @@ namespace Scripts::Runtime::Settings
 {
     class AdventureMapPoolSettings;
     class AdventureMapPoolsSettingsCollection;
-}
+} // namespace Scripts::Runtime::Settings
 
 namespace Scripts::Runtime::Adventure
 {

@@ -13,7 +13,7 @@ namespace Scripts::Runtime::Settings
 {
     class PerksSettings;
     struct PerkRaritySettings;
-}
+} // namespace Scripts::Runtime::Settings
 
 namespace Scripts::Runtime::Cards::Units
 {
@@ -61,8 +61,8 @@ namespace Scripts::Runtime::Adventure
         const PerksData& Data() const { return m_Data; }
 
     private:
-        std::vector<std::shared_ptr<Heroes::Fraction>>
-        AllowedFractions(const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const;
+        std::vector<std::shared_ptr<Heroes::Fraction>> AllowedFractions(
+            const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const;
         // std::out_of_range for an empty rarity list.
         const Settings::PerkRaritySettings& RollRarity() const;
         std::shared_ptr<Settings::Perk> RollPerk(const Settings::PerkRaritySettings& rarity,

@@ -18,7 +18,7 @@ namespace Scripts::Runtime::Settings
     class AdventureSettings;
     class MapsSettingsFolder;
     class PerksSettings;
-}
+} // namespace Scripts::Runtime::Settings
 
 namespace Scripts::Runtime::Map::Interactables
 {
@@ -44,7 +44,7 @@ namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
     class IPlayerDetails;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Arena
 {
@@ -115,8 +115,8 @@ namespace Scripts::Runtime::Adventure
 
         // A copy of the map's records with the battles scaled to the run's power and the
         // resources to the arena's modifier; the given records are left as they are.
-        std::shared_ptr<Map::Interactables::MapInteractablesSettings>
-        GetMapInteractableSettingsOverride(const Map::Interactables::MapInteractablesSettings& settings);
+        std::shared_ptr<Map::Interactables::MapInteractablesSettings> GetMapInteractableSettingsOverride(
+            const Map::Interactables::MapInteractablesSettings& settings);
 
         // The figures of a run rolled at these powers after a run with the previous figures. With
         // fewer than one grace run the whole advantage is added back at once.
