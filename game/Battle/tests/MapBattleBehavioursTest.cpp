@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/Adventure/IAdventureService.h"
 #include "game/Battle/BattleEnvironmentAsset.h"
 #include "game/Battle/BattleResult.h"
 #include "game/Battle/CardRewardAfterBattleWon.h"
@@ -39,6 +38,7 @@
 #include "game/Settings/MapDefinition.h"
 #include "game/Testing/ChestSlotsServiceStub.h"
 #include "game/Testing/DungeonServiceStub.h"
+#include "game/Testing/FakeAdventureService.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/UnitCardServiceStub.h"
@@ -178,17 +178,15 @@ namespace
         std::shared_ptr<Core::IUnitCombatEffect> Added = NewBuff();
     };
 
-    class RankedAdventure final : public Scripts::Runtime::Adventure::IAdventureService
+    // An adventure in progress whose chests rank 6.
+    struct RankedAdventure : Scripts::Testing::FakeAdventureService
     {
-    public:
-        ENGINE_DECLARE_BASES(RankedAdventure, Scripts::Runtime::Adventure::IAdventureService);
-        bool IsAdventureInProgress() override { return true; }
-        std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> GetRestrictedFractions() override
+        RankedAdventure()
         {
-            return {};
+            InProgress = true;
+            Unlocked = true;
+            AdventureRank = 6;
         }
-        bool IsUnlocked() override { return true; }
-        int32_t GetAdventureRank() const override { return 6; }
     };
 
     constexpr const char* EnvironmentAddress = "maps/test/BattleEnvironment";

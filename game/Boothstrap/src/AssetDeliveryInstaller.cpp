@@ -1,6 +1,9 @@
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 
 #include "framework/Core/DependencyLocator.h"
+#include "game/Adventure/AdventureMapChoosingService.h"
+#include "game/Adventure/PerksService.h"
+#include "game/AdventureMode/AdventureService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Campaing/CampaignMapService.h"
@@ -9,6 +12,9 @@
 #include "game/Map/Data/MapDataManager.h"
 #include "game/Map/Extensions/MapExtensionsService.h"
 #include "game/Map/MapService.h"
+#include "game/Rewards/PerksSettings.h"
+#include "game/Settings/AdventureMapPoolsSettingsCollection.h"
+#include "game/Settings/AdventureSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -56,9 +62,19 @@ namespace Scripts::Runtime::Boothstrap
         Map::MapExtensionsService MapExtensionsService{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Dungeons::DungeonService DungeonService;
+        Adventure::AdventureService AdventureService{
+            dynamic_cast<const Settings::AdventureSettings*>(Settings::SettingsManager::AdventureSettings()),
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings()),
+            dynamic_cast<const Settings::PerksSettings*>(Settings::SettingsManager::PerksSettings())};
         Campaing::CampaignService CampaignService;
         Campaing::CampaignMapService CampaignMapService{
             std::make_unique<Campaing::CampaignMapService::Storage>(Campaing::CampaignMapService::PersistenceKey)};
+        Adventure::PerksService PerksService{
+            std::make_unique<Adventure::PerksService::Storage>(Adventure::PerksService::PersistenceKey),
+            dynamic_cast<const Settings::PerksSettings*>(Settings::SettingsManager::PerksSettings())};
+        Adventure::AdventureMapChoosingService AdventureMapChoosingService{
+            dynamic_cast<Settings::AdventureMapPoolsSettingsCollection*>(
+                Settings::SettingsManager::AdventureMapPoolsSettings())};
     };
 
     void MapServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -68,6 +84,8 @@ namespace Scripts::Runtime::Boothstrap
         context.DependencyManager().Register(
             std::vector<Descriptor>{Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
                                     Descriptor(&owned->MapExtensionsService), Descriptor(&owned->DungeonService),
-                                    Descriptor(&owned->CampaignService), Descriptor(&owned->CampaignMapService)});
+                                    Descriptor(&owned->AdventureService), Descriptor(&owned->CampaignService),
+                                    Descriptor(&owned->CampaignMapService), Descriptor(&owned->PerksService),
+                                    Descriptor(&owned->AdventureMapChoosingService)});
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -5,8 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "game/Adventure/NoAdventureService.h"
-#include "game/Adventure/NoPerksService.h"
+#include "game/Adventure/AdventureAnalytics.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
@@ -90,9 +89,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
-        // Stand-ins until the adventure mode exists: no adventure runs, no perk is rolled.
-        Adventure::NoAdventureService NoAdventure;
-        Adventure::NoPerksService NoPerks;
+        // The adventure's analytics events; the adventure's services come with the map services.
+        Adventure::AdventureAnalytics AdventureAnalytics;
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
@@ -156,8 +154,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->Tooltips),
             Descriptor(&owned->PreFightPrompt),
-            Descriptor(&owned->NoAdventure),
-            Descriptor(&owned->NoPerks),
+            // Tracks through the analytics service, which the context registered first.
+            Descriptor(&owned->AdventureAnalytics),
             Descriptor(&owned->DollarConversion),
             Descriptor(&owned->IsNewCard),
             Descriptor(&owned->SerializedRewards),

@@ -134,16 +134,16 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
             "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
-            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
-            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
-            "FeatureFlagsService", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
-            "OfferWallRewardService", "CloudProfileHost", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "CampaignService", "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
-            "RecordingSceneService"));
+            "PreFightPopupPrompt", "AdventureAnalytics", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
+            "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
+            "LoggingConfigService", "GameBackendRemoteLogger", "FeatureFlagsService", "VideoOfferPrepareService",
+            "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService", "CloudProfileHost",
+            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
+            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

@@ -7,7 +7,7 @@
 #include "framework/Core/IService.h"
 #include "framework/Core/Services/IDependencyManager.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Adventure/NoAdventureService.h"
+#include "game/Testing/FakeAdventureService.h"
 #include "game/Testing/FakeCompetitions.h"
 #include "game/Testing/FakeGameStateData.h"
 #include "game/Testing/FakeMapDataManager.h"
@@ -36,7 +36,7 @@ namespace CommandsTesting
         FakeHeroes Heroes;
         Scripts::Testing::FakeSpellBook SpellBook;
         Scripts::Testing::FakeWallet Wallet;
-        Scripts::Runtime::Adventure::NoAdventureService Adventure;
+        Scripts::Testing::FakeAdventureService Adventure;
         Scripts::Testing::FakeCompetitions Competitions;
         FakeVersions Versions;
         FakeRateUs RateUs;

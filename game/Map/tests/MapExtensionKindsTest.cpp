@@ -4,7 +4,6 @@
 
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
-#include "game/Adventure/IPerksService.h"
 #include "game/Battle/BattleResult.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
@@ -17,6 +16,7 @@
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakePerksService.h"
 #include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
@@ -233,26 +233,9 @@ TEST_F(SpellKindTest, AVideoNotWatchedOrABattleCalledOffChangesNothing)
     EXPECT_EQ(extension->Charges(), 1);
 }
 
-namespace
-{
-    class HeldPerks final : public Scripts::Runtime::Adventure::IPerksService
-    {
-    public:
-        ENGINE_DECLARE_BASES(HeldPerks, Scripts::Runtime::Adventure::IPerksService);
-
-        PerkList RollPerks(const std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>>&, int32_t) override
-        {
-            return {};
-        }
-        void AddPerks(const PerkList&) override {}
-        PerkList GetMergedPerks() override { return Held; }
-        PerkList Held;
-    };
-} // namespace
-
 TEST_F(MapExtensionKindsTest, PerksBuffThePlayersUnitsOfTheirFactionRoundingHalfToEven)
 {
-    HeldPerks perks;
+    Scripts::Testing::FakePerksService perks;
     Scripts::Testing::FakeGameContext game;
     game.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&perks)});
     PerksBuffMapExtension extension;
