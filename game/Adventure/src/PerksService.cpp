@@ -66,16 +66,17 @@ namespace Scripts::Runtime::Adventure
     }
 
     std::vector<std::shared_ptr<Heroes::Fraction>> PerksService::AllowedFractions(
-        const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const
+        const Settings::PerksSettings& settings, Cards::Units::IZelvanUnitCardService* unitCards,
+        const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions)
     {
         std::vector<int32_t> unlocked;
-        if (m_UnitCards != nullptr)
-            for (const auto& card : m_UnitCards->GetUnlockedCards())
+        if (unitCards != nullptr)
+            for (const auto& card : unitCards->GetUnlockedCards())
                 if (std::find(unlocked.begin(), unlocked.end(), card.FractionId()) == unlocked.end())
                     unlocked.push_back(card.FractionId());
         std::vector<std::shared_ptr<Heroes::Fraction>> all;
         std::vector<std::shared_ptr<Heroes::Fraction>> allowed;
-        for (const auto& link : m_Settings->PerkFractions)
+        for (const auto& link : settings.PerkFractions)
         {
             const std::shared_ptr<Heroes::Fraction>& fraction = link.Shared();
             if (fraction == nullptr)
@@ -131,7 +132,7 @@ namespace Scripts::Runtime::Adventure
     IPerksService::PerkList PerksService::RollPerks(
         const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions, int32_t count)
     {
-        const auto fractions = AllowedFractions(restrictedFractions);
+        const auto fractions = AllowedFractions(*m_Settings, m_UnitCards, restrictedFractions);
         PerkList rolled;
         for (int32_t i = 0; i < count; ++i)
         {
@@ -155,8 +156,13 @@ namespace Scripts::Runtime::Adventure
 
     IPerksService::PerkList PerksService::GetMergedPerks()
     {
+        return MergePerks(m_Perks);
+    }
+
+    IPerksService::PerkList PerksService::MergePerks(const PerkList& perks)
+    {
         PerkList merged;
-        for (const auto& perk : m_Perks)
+        for (const auto& perk : perks)
         {
             if (perk == nullptr)
                 continue;
@@ -169,7 +175,7 @@ namespace Scripts::Runtime::Adventure
             sum->Value = perk->Value;
             sum->Rarity = perk->Rarity;
             sum->Fraction = perk->Fraction;
-            for (const auto& other : m_Perks)
+            for (const auto& other : perks)
                 if (other != nullptr && other != perk && SameFactionAndBuff(*other, *perk))
                     sum->Value += other->Value;
             merged.push_back(std::move(sum));

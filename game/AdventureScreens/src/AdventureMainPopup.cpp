@@ -9,6 +9,7 @@
 #include "game/Adventure/AdventureInfo.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Adventure/IPerksService.h"
+#include "game/Adventure/PerksService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
@@ -18,13 +19,10 @@
 #include "game/Settings/MapDefinition.h"
 #include "game/Shop/ShopScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
-#include "game/UnitCards/UnitCard.h"
-#include "game/Units/UnitTemplateConstrain.h"
+#include "game/Units/UnitConditions.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -73,12 +71,6 @@ namespace Scripts::Runtime::AdventureScreens
             args.MapDefinition = adventure.GetAdventureMap();
             args.Price = price;
             Korvel::Framework::Core::Messages::Publish(channel, &args);
-        }
-
-        // One perk per faction and buff, the values summed and the first perk's rarity kept.
-        AdventureMainPopup::PerkList Merged(const AdventureMainPopup::PerkList& perks)
-        {
-            return Adventure::IPerksService::MergePerks(perks);
         }
     } // namespace
 
@@ -274,7 +266,11 @@ namespace Scripts::Runtime::AdventureScreens
 
     std::vector<std::shared_ptr<Heroes::Fraction>> AdventureMainPopup::AllowedFractions() const
     {
-        return m_PerksService->GetAllowedFractions(m_AdventureService->GetRestrictedFractions());
+        const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Settings::PerksSettings>();
+        if (settings == nullptr)
+            throw std::logic_error("The tutorial's perks need the perk settings");
+        return Adventure::PerksService::AllowedFractions(*settings, m_UnitCardService,
+                                                         m_AdventureService->GetRestrictedFractions());
     }
 
     std::shared_ptr<Settings::Perk> AdventureMainPopup::TutorialPerk(
@@ -373,7 +369,7 @@ namespace Scripts::Runtime::AdventureScreens
     int64_t AdventureMainPopup::TopArmyScoreWithPerks(const PerkList& perks) const
     {
         std::vector<std::shared_ptr<Core::UnitBuffCombatModificator>> buffs;
-        for (const auto& perk : Merged(perks))
+        for (const auto& perk : Adventure::PerksService::MergePerks(perks))
             if (perk != nullptr)
                 buffs.push_back(Core::PlayerFactionBuff(perk->BuffTemplate, perk->Value, perk->Fraction));
         const std::vector<std::shared_ptr<Units::UnitTemplateConstrain>> constraints{

@@ -60,9 +60,17 @@ namespace Scripts::Runtime::Adventure
         // The saved record as it stands.
         const PerksData& Data() const { return m_Data; }
 
+        // The perk factions, in settings order, of the player's unlocked cards and not restricted;
+        // all of them when none is left. The adventure popup's scripted rolls take them too.
+        static std::vector<std::shared_ptr<Heroes::Fraction>> AllowedFractions(
+            const Settings::PerksSettings& settings, Cards::Units::IZelvanUnitCardService* unitCards,
+            const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions);
+        // One new perk per faction and buff of the list, values summed and the first one's rarity
+        // kept, in order of first appearance: the run's perks in battle, and offered ones in the
+        // army power.
+        static PerkList MergePerks(const PerkList& perks);
+
     private:
-        std::vector<std::shared_ptr<Heroes::Fraction>> AllowedFractions(
-            const std::vector<std::shared_ptr<Heroes::Fraction>>& restrictedFractions) const;
         // std::out_of_range for an empty rarity list.
         const Settings::PerkRaritySettings& RollRarity() const;
         std::shared_ptr<Settings::Perk> RollPerk(const Settings::PerkRaritySettings& rarity,
