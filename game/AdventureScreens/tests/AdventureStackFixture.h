@@ -39,6 +39,8 @@ namespace AdventureScreensTests
     class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
+        ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::PlayerArmyStub);
+
         using Buffs =
             std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>;
 
