@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -197,31 +198,8 @@ namespace Scripts::Runtime::AdventureScreens
         const bool paid = co_await TrySpend(cost);
         if (!paid)
             co_return;
-        StartRolling();
-        bool rolled = false;
-        try
-        {
-            co_await m_AdventureService->InitAdventureAsync(DestroyToken());
-            rolled = true;
-            PublishRoll(ChannelId::Adventure::ADVENTURE_GENERATED, *m_AdventureService, ShownCost(m_RollPerksCost));
-            if (AdventureMapDetails* details = m_AdventureMapDetails.Get())
-                co_await details->UpdateDetails(*m_AdventureService);
-            KeepPerks(m_PerksService->RollPerks(m_AdventureService->GetRestrictedFractions(), PerksPerRoll));
-            if (PerksPanel* panel = m_PerksPanel.Get())
-                co_await panel->AnimatePerksRoll(m_Perks);
-            SetArmyPowerShown(true);
-            RefreshArmyScore(m_Perks);
-            SetPlayLayout(true);
-        }
-        catch (...)
-        {
-            // Nothing rolled: the price goes back. Either way the popup can close again.
-            if (!rolled)
-                Refund(cost);
-            StopRolling();
-            throw;
-        }
-        StopRolling();
+        auto rolling = WhileRolling(&AdventureMainPopup::RollRunAndPerks, cost);
+        co_await rolling;
     }
 
     Engine::Task<> AdventureMainPopup::RerollPerksAsync()
@@ -230,31 +208,20 @@ namespace Scripts::Runtime::AdventureScreens
         const bool paid = co_await TrySpend(cost);
         if (!paid)
             co_return;
-        StartRolling();
-        bool rolled = false;
-        try
-        {
-            KeepPerks(m_PerksService->RollPerks(m_AdventureService->GetRestrictedFractions(), PerksPerRoll));
-            rolled = true;
-            if (PerksPanel* panel = m_PerksPanel.Get())
-            {
-                co_await panel->PrepareReroll();
-                co_await panel->AnimatePerksRoll(m_Perks);
-            }
-            PublishRoll(ChannelId::Adventure::PERKS_REROLLED, *m_AdventureService, ShownCost(m_ReRollPerksCost));
-            RefreshArmyScore(m_Perks);
-            SetPlayLayout(true);
-            m_PerksService->IncreaseReRollCount();
-            SetCost(m_ReRollPerksCost, m_PerksService->GetPerksReRollCost());
-        }
-        catch (...)
-        {
-            if (!rolled)
-                Refund(cost);
-            StopRolling();
-            throw;
-        }
-        StopRolling();
+        auto rolling = WhileRolling(&AdventureMainPopup::RerollRunPerks, cost);
+        co_await rolling;
+    }
+
+    Engine::Task<> AdventureMainPopup::TutorialRollPerks()
+    {
+        auto rolling = WhileRolling(&AdventureMainPopup::TutorialRoll, std::nullopt);
+        co_await rolling;
+    }
+
+    Engine::Task<> AdventureMainPopup::TutorialRerollPerks()
+    {
+        auto rolling = WhileRolling(&AdventureMainPopup::TutorialReroll, std::nullopt);
+        co_await rolling;
     }
 
     Engine::Task<> AdventureMainPopup::PlayAsync()
@@ -262,6 +229,96 @@ namespace Scripts::Runtime::AdventureScreens
         m_PerksService->AddPerks(m_PerksService->PreRolledPerks());
         co_await m_AdventureService->EnterAdventureAsync(DestroyToken());
         CloseScreen();
+    }
+
+    Engine::Task<> AdventureMainPopup::WhileRolling(RollStep step, std::optional<CurrencyChange> paid)
+    {
+        StartRolling();
+        bool rolled = false;
+        try
+        {
+            co_await (this->*step)(rolled);
+        }
+        catch (...)
+        {
+            // Nothing rolled: the price goes back. Either way the popup can close again.
+            if (paid && !rolled)
+                Refund(*paid);
+            StopRolling();
+            throw;
+        }
+        StopRolling();
+    }
+
+    Engine::Task<> AdventureMainPopup::RollRun()
+    {
+        co_await m_AdventureService->InitAdventureAsync(DestroyToken());
+        PublishRoll(ChannelId::Adventure::ADVENTURE_GENERATED, *m_AdventureService, ShownCost(m_RollPerksCost));
+        if (AdventureMapDetails* details = m_AdventureMapDetails.Get())
+            co_await details->UpdateDetails(*m_AdventureService);
+    }
+
+    Engine::Task<> AdventureMainPopup::ShowRolledPerks(PerkList perks)
+    {
+        KeepPerks(std::move(perks));
+        if (PerksPanel* panel = m_PerksPanel.Get())
+            co_await panel->AnimatePerksRoll(m_Perks);
+        SetArmyPowerShown(true);
+        RefreshArmyScore(m_Perks);
+        SetPlayLayout(true);
+    }
+
+    Engine::Task<> AdventureMainPopup::ShowRerolledPerks(PerkList perks)
+    {
+        KeepPerks(std::move(perks));
+        if (PerksPanel* panel = m_PerksPanel.Get())
+        {
+            co_await panel->PrepareReroll();
+            co_await panel->AnimatePerksRoll(m_Perks);
+        }
+        PublishRoll(ChannelId::Adventure::PERKS_REROLLED, *m_AdventureService, ShownCost(m_ReRollPerksCost));
+        RefreshArmyScore(m_Perks);
+        SetPlayLayout(true);
+    }
+
+    Engine::Task<> AdventureMainPopup::RollRunAndPerks(bool& rolled)
+    {
+        co_await RollRun();
+        rolled = true;
+        PerkList perks = m_PerksService->RollPerks(m_AdventureService->GetRestrictedFractions(), PerksPerRoll);
+        co_await ShowRolledPerks(std::move(perks));
+    }
+
+    Engine::Task<> AdventureMainPopup::RerollRunPerks(bool& rolled)
+    {
+        PerkList perks = m_PerksService->RollPerks(m_AdventureService->GetRestrictedFractions(), PerksPerRoll);
+        rolled = true;
+        co_await ShowRerolledPerks(std::move(perks));
+        m_PerksService->IncreaseReRollCount();
+        SetCost(m_ReRollPerksCost, m_PerksService->GetPerksReRollCost());
+    }
+
+    Engine::Task<> AdventureMainPopup::TutorialRoll(bool&)
+    {
+        co_await RollRun();
+        const auto fractions = AllowedFractions();
+        PerkList perks{TutorialPerk(0, 0, fractions.at(0)), TutorialPerk(1, 0, fractions.at(1)),
+                       TutorialPerk(0, 1, fractions.at(2))};
+        co_await ShowRolledPerks(std::move(perks));
+    }
+
+    Engine::Task<> AdventureMainPopup::TutorialReroll(bool&)
+    {
+        const auto fractions = AllowedFractions();
+        const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Settings::PerksSettings>();
+        const size_t rarities = settings != nullptr ? settings->PerkRaritySettings.size() : 0;
+        if (rarities < 2)
+            throw std::logic_error("The tutorial's reroll needs at least two perk rarities");
+        // The first and the last share faction and buff, so they merge.
+        PerkList perks{TutorialPerk(0, 2, fractions.at(0)), TutorialPerk(1, rarities - 2, fractions.at(1)),
+                       TutorialPerk(0, rarities - 1, fractions.at(0))};
+        co_await ShowRerolledPerks(std::move(perks));
+        SetCost(m_ReRollPerksCost, m_PerksService->GetPerksReRollCost());
     }
 
     std::vector<std::shared_ptr<Heroes::Fraction>> AdventureMainPopup::AllowedFractions() const
@@ -287,63 +344,6 @@ namespace Scripts::Runtime::AdventureScreens
         perk->Value = rarity.Value;
         perk->Fraction = fraction;
         return perk;
-    }
-
-    Engine::Task<> AdventureMainPopup::TutorialRollPerks()
-    {
-        StartRolling();
-        try
-        {
-            co_await m_AdventureService->InitAdventureAsync(DestroyToken());
-            PublishRoll(ChannelId::Adventure::ADVENTURE_GENERATED, *m_AdventureService, ShownCost(m_RollPerksCost));
-            if (AdventureMapDetails* details = m_AdventureMapDetails.Get())
-                co_await details->UpdateDetails(*m_AdventureService);
-            const auto fractions = AllowedFractions();
-            KeepPerks({TutorialPerk(0, 0, fractions.at(0)), TutorialPerk(1, 0, fractions.at(1)),
-                       TutorialPerk(0, 1, fractions.at(2))});
-            if (PerksPanel* panel = m_PerksPanel.Get())
-                co_await panel->AnimatePerksRoll(m_Perks);
-            SetArmyPowerShown(true);
-            RefreshArmyScore(m_Perks);
-            SetPlayLayout(true);
-        }
-        catch (...)
-        {
-            StopRolling();
-            throw;
-        }
-        StopRolling();
-    }
-
-    Engine::Task<> AdventureMainPopup::TutorialRerollPerks()
-    {
-        StartRolling();
-        try
-        {
-            const auto fractions = AllowedFractions();
-            const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Settings::PerksSettings>();
-            const size_t rarities = settings != nullptr ? settings->PerkRaritySettings.size() : 0;
-            if (rarities < 2)
-                throw std::logic_error("The tutorial's reroll needs at least two perk rarities");
-            // The first and the last share faction and buff, so they merge.
-            KeepPerks({TutorialPerk(0, 2, fractions.at(0)), TutorialPerk(1, rarities - 2, fractions.at(1)),
-                       TutorialPerk(0, rarities - 1, fractions.at(0))});
-            if (PerksPanel* panel = m_PerksPanel.Get())
-            {
-                co_await panel->PrepareReroll();
-                co_await panel->AnimatePerksRoll(m_Perks);
-            }
-            PublishRoll(ChannelId::Adventure::PERKS_REROLLED, *m_AdventureService, ShownCost(m_ReRollPerksCost));
-            RefreshArmyScore(m_Perks);
-            SetPlayLayout(true);
-            SetCost(m_ReRollPerksCost, m_PerksService->GetPerksReRollCost());
-        }
-        catch (...)
-        {
-            StopRolling();
-            throw;
-        }
-        StopRolling();
     }
 
     Engine::Color AdventureMainPopup::PowerColor(float ratio, const Engine::Color& best, const Engine::Color& worst)

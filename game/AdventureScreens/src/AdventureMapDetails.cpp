@@ -16,7 +16,8 @@ namespace Scripts::Runtime::AdventureScreens
         if (!initialized)
             co_return;
         const auto map = adventureService.GetAdventureMap();
-        co_await SetInfo(map ? &*map : nullptr, adventureService.GetRestrictedFractions());
+        auto shown = SetInfo(map, adventureService.GetRestrictedFractions());
+        co_await shown;
     }
 
     Engine::Task<> AdventureMapDetails::SetInfo(const Map::MapDefinition* map, FractionList restrictedFractions)

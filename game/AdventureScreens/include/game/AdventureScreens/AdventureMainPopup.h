@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Scripts::Runtime::Adventure
@@ -127,6 +128,20 @@ namespace Scripts::Runtime::AdventureScreens
         void SetArmyPowerShown(bool shown);
         void StartRolling();
         void StopRolling();
+        using RollStep = Engine::Task<> (AdventureMainPopup::*)(bool& rolled);
+        // Runs the step with the buttons locked and the popup held open, however it ends; a paid
+        // step that fails before it rolled anything gives the price back.
+        Engine::Task<> WhileRolling(RollStep step, std::optional<Korvel::Framework::Currencies::CurrencyChange> paid);
+        // A new run when none exists, announced with the shown roll price, and its details.
+        Engine::Task<> RollRun();
+        // Kept and offered, dealt onto the cards, then the army power and the play layout.
+        Engine::Task<> ShowRolledPerks(PerkList perks);
+        // The same after the cards turn, announced with the shown reroll price.
+        Engine::Task<> ShowRerolledPerks(PerkList perks);
+        Engine::Task<> RollRunAndPerks(bool& rolled);
+        Engine::Task<> RerollRunPerks(bool& rolled);
+        Engine::Task<> TutorialRoll(bool& rolled);
+        Engine::Task<> TutorialReroll(bool& rolled);
         Korvel::Framework::Currencies::CurrencyChange ShownCost(
             const Engine::ObjectRef<Screens::CurrencyChangeView>& view) const;
         void KeepPerks(PerkList perks);
