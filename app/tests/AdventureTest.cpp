@@ -25,15 +25,6 @@ namespace
         return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
     }
 
-    void Picture(InProcessGame& game, const std::string& name)
-    {
-        const std::string shot = Engine::Testing::ScreenshotPath(name);
-        game.pipeline->SetScreenshotPath(shot);
-        game.runtime.RunFrames(1);
-        EXPECT_TRUE(game.pipeline->WriteScreenshot()) << shot;
-        game.pipeline->SetScreenshotPath({});
-    }
-
     bool Shown(const Engine::ObjectRef<Engine::UI::Button>& button)
     {
         return button.Get() != nullptr && button->Owner()->ActiveInHierarchy() && button->Interactable();

@@ -463,6 +463,16 @@ namespace AppTests
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
     };
 
+    // The next frame drawn into the test pictures' folder under the name.
+    inline void Picture(InProcessGame& game, const std::string& name)
+    {
+        const std::string shot = Engine::Testing::ScreenshotPath(name);
+        game.pipeline->SetScreenshotPath(shot);
+        game.runtime.RunFrames(1);
+        EXPECT_TRUE(game.pipeline->WriteScreenshot()) << shot;
+        game.pipeline->SetScreenshotPath({});
+    }
+
     inline Engine::Vector2 CentreOf(const Engine::SceneObject* object)
     {
         auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());

@@ -37,15 +37,6 @@ namespace
             << R"({"LoginRewardsEnabled":true,"GameplayTimeRewardsEnabled":true})";
     }
 
-    void Picture(InProcessGame& game, const std::string& name)
-    {
-        const std::string shot = Engine::Testing::ScreenshotPath(name);
-        game.pipeline->SetScreenshotPath(shot);
-        game.runtime.RunFrames(1);
-        EXPECT_TRUE(game.pipeline->WriteScreenshot()) << shot;
-        game.pipeline->SetScreenshotPath({});
-    }
-
     void ExpectLaidOut(const Engine::SceneObject& popup, const char* name)
     {
         const auto faults = Engine::Testing::CheckLayout(popup, Engine::Screen::SafeArea());
