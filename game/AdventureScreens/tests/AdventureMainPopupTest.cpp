@@ -3,6 +3,9 @@
 #include "AdventureStackFixture.h"
 #include "engine/core/ColorHsv.h"
 #include "engine/ui/AlphaGroup.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/Rewards/PerksSettings.h"
+#include "game/Testing/SettingsRegistryLoad.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <cmath>
@@ -215,4 +218,64 @@ TEST(AdventureArmyPower, SaturationGrowsFromAnEqualScoreTowardsTheBandsColours)
         if (c.saturation > 0)
             EXPECT_NEAR(shown.h, band.h, 1e-4f) << c.ratio;
     }
+}
+
+// The tutorial's two scripted rolls are free: the run is rolled and announced with the shown
+// price, the perks are the fixed ones of the settings' first entries, and the reroll's first and
+// last perks share their faction and buff.
+TEST_F(AdventureMainPopupTest, TheTutorialsFreeRollsDealTheFixedPerksAndAnnounceThemWithoutPaying)
+{
+    using Scripts::Runtime::Settings::PerksSettings;
+    Scripts::Testing::SettingsRegistryLoad registry(
+        "PerkSettings", {{"$type", "PerksSettings"}, {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()}});
+    auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<PerksSettings>();
+    ASSERT_NE(settings, nullptr);
+    const auto ember = Faction(3);
+    const auto health = Buff("health");
+    const auto common = Rarity(1);
+    for (const auto& faction : {kingdom, wildwood, ember})
+        settings->PerkFractions.emplace_back(faction);
+    settings->PerkRaritySettings = {{Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>(common), 60, 5},
+                                    {Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>(rare), 30, 10},
+                                    {Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>(epic), 10, 15}};
+    settings->PerkBuffTemplates = {attack, health};
+    adventure.Inner.Restricted.clear();
+
+    AdventureMainPopup* popup = ShowPopup();
+    ASSERT_NE(popup, nullptr);
+    runtime.Await(popup->TutorialRollPerks());
+    struct Dealt
+    {
+        float value;
+        const Scripts::Runtime::Heroes::Fraction* faction;
+        const Scripts::Runtime::Units::UnitBuffTemplate* buff;
+        bool operator==(const Dealt&) const = default;
+    };
+    const auto dealt = [&]
+    {
+        std::vector<Dealt> perks;
+        for (const auto& perk : popup->Perks())
+            perks.push_back({perk->Value, perk->Fraction.get(), perk->BuffTemplate.get()});
+        return perks;
+    };
+    EXPECT_EQ(dealt(), (std::vector<Dealt>{{5, kingdom.get(), attack.get()},
+                                           {5, wildwood.get(), health.get()},
+                                           {10, ember.get(), attack.get()}}));
+    EXPECT_EQ(adventure.Inner.Rolls, 1);
+    ASSERT_EQ(generated.size(), 1u);
+    EXPECT_EQ(generated[0].Price, 50) << "the shown price, though nothing was paid";
+    EXPECT_EQ(perks.PreRolledPerks(), popup->Perks());
+    ExpectPlayLayout(*popup, true);
+
+    runtime.Await(popup->TutorialRerollPerks());
+    EXPECT_EQ(dealt(), (std::vector<Dealt>{{15, kingdom.get(), attack.get()},
+                                           {10, wildwood.get(), health.get()},
+                                           {15, kingdom.get(), attack.get()}}));
+    ASSERT_EQ(rerolled.size(), 1u);
+    EXPECT_EQ(perks.Inner.ReRollCount, 0) << "a scripted reroll is not counted";
+    EXPECT_TRUE(wallet.Log.empty()) << "both rolls are free";
+    EXPECT_FALSE(popup->IsRolling());
+    // The reroll's first and last perks merge in the army power: 15 + 15 on kingdom's attack.
+    ASSERT_EQ(army.LastBuffs.size(), 2u);
+    EXPECT_EQ((*army.LastBuffs[0]->Buffs)[0].Value, 30);
 }
