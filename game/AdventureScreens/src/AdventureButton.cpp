@@ -24,8 +24,6 @@ namespace Scripts::Runtime::AdventureScreens
     {
         *m_AdventureService = context.ServiceLocator().Get<Adventure::IAdventureService>();
         *m_RemoteConfigService = context.ServiceLocator().Get<RemoteConfig::IZelvanRemoteConfigService>();
-        if (*m_AdventureService == nullptr)
-            throw std::logic_error("AdventureButton needs the adventure service");
         if (Engine::UI::Button* button = m_EnterButton.Get())
             button->onClick.AddListener(Engine::Delegate<void()>(this, &AdventureButton::OnEnterClicked));
     }

@@ -34,6 +34,7 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::ObjectRef<Engine::SceneObject> m_LockedVisuals;
         Engine::ObjectRef<Engine::SceneObject> m_UnlockedVisuals;
 
+        // Without an adventure service (a hub of tests) the button stays locked.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
