@@ -50,8 +50,8 @@ namespace Scripts::Runtime::Adventure
 
     void PerksService::OnStart()
     {
-        PerksData loaded;
-        m_Data = m_DataStorage->TryLoadData(loaded) ? std::move(loaded) : PerksData();
+        std::shared_ptr<PerksData> loaded;
+        m_Data = m_DataStorage->TryLoadData(loaded) && loaded != nullptr ? *loaded : PerksData();
         m_Perks = Restore(m_Data.SerializedPerks);
         m_PreRolledPerks = Restore(m_Data.PreRolledPerks);
     }
@@ -227,6 +227,6 @@ namespace Scripts::Runtime::Adventure
 
     void PerksService::Save()
     {
-        m_DataStorage->SaveData(m_Data);
+        m_DataStorage->SaveData(std::make_shared<PerksData>(m_Data));
     }
 } // namespace Scripts::Runtime::Adventure

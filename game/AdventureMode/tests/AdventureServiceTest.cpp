@@ -1,6 +1,7 @@
 #include "game/AdventureMode/AdventureService.h"
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
@@ -24,11 +25,13 @@
 #include "game/Testing/FakeRemoteConfig.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerDetailsStub.h"
 #include "game/Testing/UnlockedFactionCards.h"
 #include "game/Timers/ITimer.h"
 #include "game/Timers/TimersManager.h"
+#include "game/Units/UnitArmy.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +79,16 @@ namespace
     {
     public:
         ENGINE_DECLARE_BASES(ScoredArmy, PlayerArmyStub);
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return m_Army; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return m_Healing; }
         int32_t GetArmySlots() const override { return Slots; }
         int64_t GetArmyScore(int32_t) const override { return BestTen; }
         int32_t Slots = 5;
         int64_t BestTen = 2400;
+
+    private:
+        Scripts::Runtime::Units::UnitCardArmy m_Army;
+        Scripts::Testing::PlayerArmyHealingStub m_Healing;
     };
 
     constexpr const char* TimersKey = "AdventureTestTimers";

@@ -179,8 +179,10 @@ namespace
     };
 
     // An adventure in progress whose chests rank 6.
-    struct RankedAdventure : Scripts::Testing::FakeAdventureService
+    class RankedAdventure final : public Scripts::Testing::FakeAdventureService
     {
+    public:
+        ENGINE_DECLARE_BASES(RankedAdventure, Scripts::Testing::FakeAdventureService);
         RankedAdventure()
         {
             InProgress = true;

@@ -32,7 +32,7 @@ namespace Scripts::Runtime::Adventure
         ENGINE_DECLARE_BASES(PerksService, IPerksService, Boothstrap::IInitializableContext,
                              Korvel::Framework::Core::IStarteable);
 
-        using Storage = Korvel::Framework::Persistence::DataStorage::BasicDataStorage<PerksData>;
+        using Storage = Korvel::Framework::Persistence::DataStorage::BasicDataStorage<std::shared_ptr<PerksData>>;
         static constexpr const char* PersistenceKey = "PerksData";
 
         // The settings outlive the service; without them an empty set stands in.

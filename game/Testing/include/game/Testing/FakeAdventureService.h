@@ -11,7 +11,7 @@
 namespace Scripts::Testing
 {
     // An adventure service whose answers a test sets; rolling, entering and ending only count.
-    class FakeAdventureService final : public Scripts::Runtime::Adventure::IAdventureService
+    class FakeAdventureService : public Scripts::Runtime::Adventure::IAdventureService
     {
     public:
         ENGINE_DECLARE_BASES(FakeAdventureService, Scripts::Runtime::Adventure::IAdventureService);
