@@ -83,7 +83,7 @@ namespace Scripts::Runtime::AdventureScreens
             return details;
         }
 
-        PerksPanel* Perks(Engine::SceneObject* parent)
+        PerksPanel* PerkRow(Engine::SceneObject* parent)
         {
             Engine::SceneObject* row = Engine::SceneObject::Create("PerksPanel", parent);
             Screens::Stretch(row, {0.04f, 0.33f}, {0.96f, 0.58f});
@@ -112,7 +112,7 @@ namespace Scripts::Runtime::AdventureScreens
             ->onClick.Bind(popup, &AdventureMainPopup::Close);
 
         popup->m_AdventureMapDetails = MapDetails(panel);
-        popup->m_PerksPanel = Perks(panel);
+        popup->m_PerksPanel = PerkRow(panel);
 
         Engine::SceneObject* power = Engine::SceneObject::Create("ArmyPower", panel);
         Screens::Stretch(power, {0.1f, 0.22f}, {0.9f, 0.31f});

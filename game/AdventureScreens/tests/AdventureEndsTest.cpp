@@ -14,7 +14,7 @@ using Scripts::Runtime::AdventureScreens::FinishAdventureBehaviour;
 using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
 using Scripts::Runtime::AdventureScreens::ReceivePerkBehaviour;
 
-namespace
+namespace AdventureScreensTests
 {
     // A hub of the test's own holding the adventure button with its four looks.
     class HubWithAdventure : public Korvel::Framework::Screens::ScreenView<HubWithAdventure>
@@ -35,7 +35,10 @@ namespace
         widget->m_UnlockedVisuals = Engine::SceneObject::Create("Unlocked", object);
         return root;
     }
+} // namespace AdventureScreensTests
 
+namespace
+{
     class AdventureEndsTest : public AdventureStackFixture
     {
     protected:

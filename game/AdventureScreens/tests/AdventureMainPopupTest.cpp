@@ -216,7 +216,9 @@ TEST(AdventureArmyPower, SaturationGrowsFromAnEqualScoreTowardsTheBandsColours)
         EXPECT_NEAR(shown.s, c.saturation, 1e-4f) << c.ratio;
         EXPECT_NEAR(shown.v, band.v, 1e-4f) << c.ratio;
         if (c.saturation > 0)
+        {
             EXPECT_NEAR(shown.h, band.h, 1e-4f) << c.ratio;
+        }
     }
 }
 

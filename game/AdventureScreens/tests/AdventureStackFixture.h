@@ -11,12 +11,15 @@
 #include "game/AdventureScreens/AdventureMainPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/Events/ChannelId.h"
+#include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Screens/MainScreen.h"
+#include "game/Settings/MapDefinition.h"
 #include "game/Shop/ShopScreen.h"
 #include "game/Testing/FakeAdventureService.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakePerksService.h"
 #include "game/Testing/FakeWallet.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/TestScreenStack.h"
@@ -41,6 +44,9 @@ namespace AdventureScreensTests
     public:
         ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::PlayerArmyStub);
 
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return m_Army; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return m_Healing; }
+
         using Buffs =
             std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>;
 
@@ -56,6 +62,10 @@ namespace AdventureScreensTests
         int64_t Score = 0;
         mutable Buffs LastBuffs;
         mutable size_t LastConstraints = 0;
+
+    private:
+        Scripts::Runtime::Units::UnitCardArmy m_Army;
+        Scripts::Testing::PlayerArmyHealingStub m_Healing;
     };
 
     // The fake perks, whose rolls can fail before rolling anything.
