@@ -34,13 +34,13 @@ namespace
     {
         World()
         {
-            locator.Register({&clock});
-            locator.Register({&wallet});
-            locator.Register({&remote});
-            locator.Register({&gameState});
-            locator.Register({&progress});
-            locator.Register({&competitions});
-            locator.Register({&maps});
+            locator.Register(&clock);
+            locator.Register(&wallet);
+            locator.Register(&remote);
+            locator.Register(&gameState);
+            locator.Register(&progress);
+            locator.Register(&competitions);
+            locator.Register(&maps);
         }
 
         Korvel::Framework::Testing::ManualClock clock{Engine::DateTime(2027, 1, 1, 12, 0, 0)};

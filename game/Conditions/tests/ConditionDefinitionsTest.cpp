@@ -22,8 +22,8 @@ namespace
     {
         DefinitionFixture()
         {
-            locator.Register({&progress});
-            locator.Register({&clock});
+            locator.Register(&progress);
+            locator.Register(&clock);
         }
 
         // A fresh condition of the definition, with its services.

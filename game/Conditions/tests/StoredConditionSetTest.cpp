@@ -23,8 +23,8 @@ namespace
         StoredSetFixture()
         {
             RegisterConditionTypes();
-            locator.Register({&progress});
-            locator.Register({&clock});
+            locator.Register(&progress);
+            locator.Register(&clock);
         }
         ~StoredSetFixture() override { Engine::Reflect::TypeRegistry::Reset(); }
 
