@@ -13,23 +13,37 @@
 
 using namespace HolderTesting;
 using namespace Scripts::Runtime::UI::Navigation;
-using Scripts::Runtime::Rewards::ConditionEntry;
-using Scripts::Runtime::Rewards::ICondition;
+using Scripts::Runtime::Conditions::ConditionCollection;
+using Scripts::Runtime::Conditions::ConditionDefinition;
+using Scripts::Runtime::Rewards::ConditionType;
 
 namespace
 {
-    class FakeCondition final : public ICondition
+    class FakeCondition final : public Korvel::Framework::Conditions::Condition
     {
     public:
         explicit FakeCondition(bool value) : Value(value) {}
-        void SetContext(Korvel::Framework::Core::ILocator<Engine::RootType>* locator) override
+        void SetContexts(const Korvel::Framework::Commands::CommandLocator& locator) override
         {
             (void)locator;
             ++ContextsSet;
         }
-        bool IsTrue() const override { return Value; }
+        bool IsTrue() override { return Value; }
+        std::string_view TypeName() const override { return "FakeCondition"; }
         bool Value;
         int ContextsSet = 0;
+    };
+
+    // Hands out the one condition the test flips.
+    class SharedConditionDefinition final : public ConditionDefinition
+    {
+    public:
+        ENGINE_DECLARE_BASES(SharedConditionDefinition, ConditionDefinition);
+        explicit SharedConditionDefinition(std::shared_ptr<FakeCondition> condition) : Condition(std::move(condition))
+        {
+        }
+        std::shared_ptr<Korvel::Framework::Conditions::Condition> GetCondition() const override { return Condition; }
+        std::shared_ptr<FakeCondition> Condition;
     };
 
     class FakeDefaultMap final : public Scripts::Runtime::Campaing::IDefaultMapService
@@ -77,7 +91,8 @@ namespace
         auto* tab = object->AddComponent<T>();
         tab->m_Button = object->AddComponent<Engine::UI::Button>();
         if (lock)
-            tab->m_UnlockCondition.Conditions.push_back(ConditionEntry{std::move(lock), true});
+            tab->m_UnlockCondition = ConditionCollection(
+                ConditionType::And, {{std::make_shared<SharedConditionDefinition>(std::move(lock)), true}});
         bar->GetComponent<NavigationPanel>()->Navigators.emplace_back(tab);
         return tab;
     }

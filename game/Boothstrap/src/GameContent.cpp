@@ -49,6 +49,7 @@
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
+#include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -390,6 +391,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Heroes::RegisterHeroAbilityTypes();
         PlayerSetup::RegisterPlayerSetupTypes();
         Scripts::AI::Opponents::RegisterOpponentGenerationTypes();
+        // Before the settings: their condition sets name these in "$type".
+        ConditionDefinitions::RegisterConditionDefinitionTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

@@ -28,7 +28,7 @@ namespace Scripts::Runtime::UI::Navigation
         OnShowScreen();
     }
 
-    Rewards::ConditionInstances& NavigationItem::UnlockCondition()
+    Conditions::ConditionInstances& NavigationItem::UnlockCondition()
     {
         if (!m_Condition->has_value())
             *m_Condition = m_UnlockCondition.Instantiate();

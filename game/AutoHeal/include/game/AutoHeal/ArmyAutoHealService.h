@@ -4,8 +4,8 @@
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/AutoHeal/AutoHealData.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Conditions/ConditionInstances.h"
 #include "game/Map/IArmyAutoHeal.h"
-#include "game/Rewards/ConditionCollection.h"
 #include "game/Shop/ShopProduct.h"
 
 #include <memory>
@@ -63,7 +63,7 @@ namespace Scripts::Runtime::Services::AutoHeal
         Shop::IPurchaser* m_Purchaser = nullptr;
         std::unique_ptr<Storage> m_DataStorage;
         std::shared_ptr<AutoHealData> m_Data = std::make_shared<AutoHealData>();
-        Rewards::ConditionInstances m_ProductConditions;
+        Conditions::ConditionInstances m_ProductConditions;
         Settings::AutoHealSettings* m_Settings = nullptr;
         // Keeps the settings (and the product the service listens to) alive until the service is
         // de-initialised: a restart reloads the settings before the services go.

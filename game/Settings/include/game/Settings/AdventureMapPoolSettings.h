@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingObject.h"
-#include "game/Rewards/ConditionCollection.h"
+#include "game/Conditions/ConditionCollection.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@ namespace Scripts::Runtime::Settings
     public:
         KORVEL_SETTING(AdventureMapPoolSettings, Korvel::Framework::Settings::SettingObject);
 
-        Scripts::Runtime::Rewards::ConditionCollection PoolCondition;
+        Scripts::Runtime::Conditions::ConditionCollection PoolCondition;
         std::vector<int32_t> MapIds;
 
     private:

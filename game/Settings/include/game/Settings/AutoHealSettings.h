@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Settings/SettingObject.h"
-#include "game/Rewards/ConditionCollection.h"
+#include "game/Conditions/ConditionCollection.h"
 #include "game/Shop/ShopProduct.h"
 
 namespace Scripts::Runtime::Settings
@@ -19,7 +19,7 @@ namespace Scripts::Runtime::Settings
         Korvel::Framework::Core::Serialization::SerializableTimeSpan FreeHealPeriod;
         Scripts::Runtime::Shop::ShopProduct InAppProduct;
         // All must hold to show the offer.
-        Scripts::Runtime::Rewards::ConditionCollection ProductShowConditions;
+        Scripts::Runtime::Conditions::ConditionCollection ProductShowConditions;
         // The least total healing time of the army at which the offer is shown.
         Korvel::Framework::Core::Serialization::SerializableTimeSpan OfferShowHealTime;
 

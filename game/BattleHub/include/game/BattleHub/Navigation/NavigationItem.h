@@ -8,7 +8,7 @@
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BattleHub/Navigation/GameNavigation.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Rewards/ConditionCollection.h"
+#include "game/Conditions/ConditionCollection.h"
 
 #include <optional>
 
@@ -28,7 +28,7 @@ namespace Scripts::Runtime::UI::Navigation
     public:
         // Designer fields. The tab value only names the tab; nothing reads it.
         GameNavigation m_NavigationTab = GameNavigation::Battle;
-        Rewards::ConditionCollection m_UnlockCondition;
+        Conditions::ConditionCollection m_UnlockCondition;
         Engine::ObjectRef<Engine::UI::Button> m_Button;
 
         // Subclasses that override it call this first.
@@ -38,7 +38,7 @@ namespace Scripts::Runtime::UI::Navigation
         // Opens the tab's screen; nothing while the stack is empty.
         void ShowScreen();
         // Made from the designer set the first time it is asked for, then kept.
-        Rewards::ConditionInstances& UnlockCondition();
+        Conditions::ConditionInstances& UnlockCondition();
 
         virtual const Engine::TypeInfo& GetScreenType() const = 0;
 
@@ -50,6 +50,6 @@ namespace Scripts::Runtime::UI::Navigation
         Korvel::Framework::Screens::IScreenHolder* ScreenHolder() const;
 
     private:
-        Engine::Transient<std::optional<Rewards::ConditionInstances>> m_Condition;
+        Engine::Transient<std::optional<Conditions::ConditionInstances>> m_Condition;
     };
 } // namespace Scripts::Runtime::UI::Navigation
