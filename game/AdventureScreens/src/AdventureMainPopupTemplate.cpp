@@ -106,7 +106,7 @@ namespace Scripts::Runtime::AdventureScreens
         popup->m_IsTransparentScreen = true;
         Engine::SceneObject* panel =
             Screens::TemplateBox(root, "Panel", {0.03f, 0.1f}, {0.97f, 0.92f}, TemplateParts::PanelColor)->Owner();
-        Screens::TemplateLabel(panel, "Caption", "Adventure", 38, {0.2f, 0.88f}, {0.8f, 0.98f})
+        Screens::TemplateLabel(panel, "Caption", "Adventure", 38, {0.05f, 0.88f}, {0.75f, 0.98f})
             ->SetColor(TemplateParts::Gold);
         TemplateParts::Button(panel, "Close", "Close", {0.78f, 0.89f}, {0.97f, 0.97f}, TemplateParts::No, 20)
             ->onClick.Bind(popup, &AdventureMainPopup::Close);
