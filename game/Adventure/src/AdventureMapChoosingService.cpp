@@ -31,6 +31,7 @@ namespace Scripts::Runtime::Adventure
                 continue;
             Map map{pool->PoolCondition.Instantiate(), pool->MapIds};
             map.Condition.SetContexts(context.GeneralLocator());
+            map.Condition.Prepare();
             m_Pools.push_back(std::move(map));
         }
         m_SetUp = true;

@@ -1,6 +1,8 @@
 #include "game/Adventure/AdventureMapChoosingService.h"
 
 #include "engine/core/Random.h"
+#include "framework/Commands/Conditions/Condition.h"
+#include "game/Conditions/ConditionDefinition.h"
 #include "game/Settings/AdventureMapPoolSettings.h"
 #include "game/Testing/FakeGameContext.h"
 
@@ -8,6 +10,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using Scripts::Runtime::Adventure::AdventureMapChoosingService;
@@ -15,14 +19,36 @@ using Scripts::Runtime::Settings::AdventureMapPoolSettings;
 
 namespace
 {
-    // A condition whose value the test sets, asked anew at every choice.
-    class SwitchCondition final : public Scripts::Runtime::Rewards::ICondition
+    // A value the test sets, asked anew at every choice.
+    struct Switch
+    {
+        bool Value = false;
+    };
+
+    class SwitchCondition final : public Korvel::Framework::Conditions::Condition
     {
     public:
-        explicit SwitchCondition(bool value) : Value(value) {}
-        void SetContext(Korvel::Framework::Core::ILocator<Engine::RootType>*) override {}
-        bool IsTrue() const override { return Value; }
-        bool Value;
+        explicit SwitchCondition(std::shared_ptr<Switch> value) : m_Switch(std::move(value)) {}
+        bool IsTrue() override { return m_Switch->Value; }
+        std::string_view TypeName() const override { return "SwitchCondition"; }
+
+    private:
+        std::shared_ptr<Switch> m_Switch;
+    };
+
+    class SwitchDefinition final : public Scripts::Runtime::Conditions::ConditionDefinition
+    {
+    public:
+        ENGINE_DECLARE_BASES(SwitchDefinition, Scripts::Runtime::Conditions::ConditionDefinition);
+
+        explicit SwitchDefinition(std::shared_ptr<Switch> value) : m_Switch(std::move(value)) {}
+        std::shared_ptr<Korvel::Framework::Conditions::Condition> GetCondition() const override
+        {
+            return std::make_shared<SwitchCondition>(m_Switch);
+        }
+
+    private:
+        std::shared_ptr<Switch> m_Switch;
     };
 
     class AdventureMapChoosingServiceTest : public ::testing::Test
@@ -30,11 +56,13 @@ namespace
     protected:
         ~AdventureMapChoosingServiceTest() override { Engine::Random::Reset(); }
 
-        std::shared_ptr<SwitchCondition> AddPool(std::vector<int32_t> mapIds, bool open)
+        std::shared_ptr<Switch> AddPool(std::vector<int32_t> mapIds, bool open)
         {
             auto pool = std::make_shared<AdventureMapPoolSettings>();
-            auto condition = std::make_shared<SwitchCondition>(open);
-            pool->PoolCondition.Conditions.push_back({condition, true});
+            auto condition = std::make_shared<Switch>();
+            condition->Value = open;
+            pool->PoolCondition = Scripts::Runtime::Conditions::ConditionCollection(
+                Scripts::Runtime::Rewards::ConditionType::And, {{std::make_shared<SwitchDefinition>(condition), true}});
             pool->MapIds = std::move(mapIds);
             m_Pools.push_back(pool);
             return condition;

@@ -105,6 +105,7 @@ namespace Scripts::Runtime::Adventure
     void AdventureService::OnStart()
     {
         m_UserData->Load();
+        m_UnlockConditions.Prepare();
         if (m_Timers != nullptr)
             GetAdventureTimer();
         else

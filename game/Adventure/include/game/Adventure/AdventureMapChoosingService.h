@@ -2,7 +2,7 @@
 
 #include "game/Adventure/IAdventureMapChoosingService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Rewards/ConditionCollection.h"
+#include "game/Conditions/ConditionCollection.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +27,7 @@ namespace Scripts::Runtime::Adventure
         // One pool as the service keeps it.
         struct Map
         {
-            Rewards::ConditionInstances Condition;
+            Conditions::ConditionInstances Condition;
             std::vector<int32_t> MapIds;
         };
 

@@ -5,9 +5,9 @@
 #include "game/Adventure/IAdventureService.h"
 #include "game/AdventureMode/AdventureUserData.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Conditions/ConditionCollection.h"
 #include "game/Opponents/ArmyGeneratorSetup.h"
 #include "game/Opponents/BezierCurveOpponentArmyCalculator.h"
-#include "game/Rewards/ConditionCollection.h"
 
 #include <memory>
 #include <optional>
@@ -152,7 +152,7 @@ namespace Scripts::Runtime::Adventure
 
         std::unique_ptr<Opponents::DynamicBezierSetupProvider> m_CurveSetup;
         std::unique_ptr<Opponents::BezierCurveOpponentArmyCalculator> m_PowerCalculator;
-        Rewards::ConditionInstances m_UnlockConditions;
+        Conditions::ConditionInstances m_UnlockConditions;
         std::unique_ptr<AdventureUserData> m_UserData;
         std::shared_ptr<Timers::ITimer> m_Timer;
     };

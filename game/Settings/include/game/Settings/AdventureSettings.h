@@ -6,8 +6,8 @@
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Localization/TextReference.h"
 #include "framework/Settings/SettingObject.h"
+#include "game/Conditions/ConditionCollection.h"
 #include "game/Opponents/ArmyGeneratorSetup.h"
-#include "game/Rewards/ConditionCollection.h"
 #include "game/Settings/AdventureRankConfiguration.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ namespace Scripts::Runtime::Settings
         KORVEL_SETTING(AdventureSettings, Korvel::Framework::Settings::SettingObject);
 
         // Besides the remote switch.
-        Scripts::Runtime::Rewards::ConditionCollection AdventureUnlockCondition;
+        Scripts::Runtime::Conditions::ConditionCollection AdventureUnlockCondition;
         // Shown with the restricted factions in battle and pre-fight views.
         Korvel::Framework::Core::Localization::TextReference NotPlayableConstraintCaption;
         // A run's duration, counted from the roll.
