@@ -400,6 +400,8 @@ TEST_F(AdventureServiceTest, TheRunMovesThroughItsStates)
 TEST_F(AdventureServiceTest, TheTimerRunningOutEndsTheRunAlsoAcrossAStart)
 {
     AdventureService& service = Start();
+    // A timer never saved expires at the first pass, which ends no run here.
+    Tick(Engine::TimeSpan::FromSeconds(1));
     Roll(service);
     Tick(Engine::TimeSpan::FromHours(23));
     EXPECT_TRUE(service.IsAdventureInitialized());
@@ -409,6 +411,7 @@ TEST_F(AdventureServiceTest, TheTimerRunningOutEndsTheRunAlsoAcrossAStart)
 
     // A run whose time ran out while the game was closed ends at the first pass.
     AdventureService& again = Start();
+    Tick(Engine::TimeSpan::FromSeconds(1));
     Roll(again);
     Stop();
     Clock.Advance(Engine::TimeSpan::FromHours(30));
@@ -451,6 +454,10 @@ TEST_F(AdventureServiceTest, TheSavedRecordComesBackFieldForField)
     EXPECT_FLOAT_EQ(service.GetModifiedAdventurePower(), 1100);
     service.GetAdventureStats().Disadvantage = 5;
     EXPECT_EQ(service.GetAdventureInfo().AdventureStats.Disadvantage, 5) << "the stats are the record's own";
+    // No timer was saved with the run (a lost timer, a fresh install): the first pass ends it.
+    Tick(Engine::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(service.IsAdventureInitialized());
+    EXPECT_EQ(Saved().Info.AdventureGuid, data.Info.AdventureGuid) << "the finished run's record stays";
 }
 
 TEST_F(AdventureServiceTest, TheModeIsUnlockedOnlyByTheRemoteSwitchAndTheConditions)
