@@ -290,7 +290,7 @@ namespace Scripts::Runtime::Screens
             auto* entry = button->Owner()->AddComponent<AdventureScreens::AdventureButton>();
             entry->m_EnterButton = button;
             Engine::UI::Image* locked =
-                Box(button->Owner(), "Locked", {0.6f, 0.55f}, {0.98f, 0.95f}, {0.45f, 0.2f, 0.2f, 1});
+                Box(button->Owner(), "Locked", {0.42f, 0.55f}, {0.98f, 0.95f}, {0.45f, 0.2f, 0.2f, 1});
             locked->SetRaycastTarget(false);
             Label(locked->Owner(), "Label", "Locked", 14, {0, 0}, {1, 1}, Engine::Color::White());
             entry->m_LockedVisuals = locked->Owner();
