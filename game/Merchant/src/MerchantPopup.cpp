@@ -34,7 +34,7 @@ namespace Scripts::Runtime::Merchant
 
     void MerchantPopup::Take(size_t item)
     {
-        if (m_MerchantService == nullptr || item >= ItemCount ||
+        if (m_MerchantService == nullptr || m_MapId < 0 || item >= ItemCount ||
             m_MerchantService->IsRewardClaimed(m_MapId, static_cast<int32_t>(item)))
             return;
         m_MerchantService->SetRewardClaimed(m_MapId, static_cast<int32_t>(item), true);
@@ -45,8 +45,8 @@ namespace Scripts::Runtime::Merchant
     {
         for (size_t i = 0; i < ItemCount; ++i)
         {
-            const bool claimed =
-                m_MerchantService != nullptr && m_MerchantService->IsRewardClaimed(m_MapId, static_cast<int32_t>(i));
+            const bool claimed = m_MerchantService != nullptr && m_MapId >= 0 &&
+                                 m_MerchantService->IsRewardClaimed(m_MapId, static_cast<int32_t>(i));
             if (Engine::UI::Text* text = ItemTexts[i].Get())
                 text->SetText(std::string(ItemNames[i]) + (claimed ? " (taken)" : ""));
             if (Engine::UI::Button* button = TakeButtons[i].Get())
