@@ -55,9 +55,8 @@ TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
     Engine::SceneObject* merchant = MapObject(map, MerchantId);
     ASSERT_NE(merchant, nullptr);
     EXPECT_TRUE(merchant->ActiveSelf()) << "the remote switch keeps the merchant on the map";
-    auto* merchants = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
-                          ->ServiceLocator()
-                          .Get<Map::IMerchantService>();
+    auto* merchants =
+        Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<Map::IMerchantService>();
     ASSERT_NE(merchants, nullptr);
     EXPECT_FALSE(merchants->IsMerchantVisited(MapTwo));
 

@@ -143,9 +143,10 @@ namespace
         const auto id = &Scripts::Testing::SettingsRegistryLoad::NewId;
         Json lines = Json::array();
         for (const char* text : {"one", "two"})
-            lines.push_back({{"_characterKey", {{"Value", "Ayla"}}},
-                             {"Pose", 0},
-                             {"DialogueLine", {{"m_TermId", std::string("Dialogue/") + text}, {"m_DefaultValue", text}}}});
+            lines.push_back(
+                {{"_characterKey", {{"Value", "Ayla"}}},
+                 {"Pose", 0},
+                 {"DialogueLine", {{"m_TermId", std::string("Dialogue/") + text}, {"m_DefaultValue", text}}}});
         return {{"$type", "DialogueSettings"},
                 {"ID", id()},
                 {"Characters",

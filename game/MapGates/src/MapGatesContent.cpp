@@ -1,10 +1,10 @@
 #include "game/MapGates/MapGatesContent.h"
 
 #include "engine/assets/SceneDocument.h"
+#include "game/Interaction/MapInteractableObject.h"
 #include "game/MapGates/PromotionGateBehaviour.h"
 #include "game/MapGates/QuestGateBehaviour.h"
 #include "game/MapGates/VipGateBehaviour.h"
-#include "game/Interaction/MapInteractableObject.h"
 #include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
 
 #include <functional>

@@ -79,8 +79,7 @@ namespace
             stack.RegisterTemplate<PremiumGatePopup>(PremiumGatePopup::TemplateAddress,
                                                      &PremiumGatePopup::BuildTemplate);
             locator.Holder = stack.holder;
-            context.DependencyManager().Register(
-                std::vector<Descriptor>{{&locator}, {&wallet}, {&remote}, {&maps}});
+            context.DependencyManager().Register(std::vector<Descriptor>{{&locator}, {&wallet}, {&remote}, {&maps}});
             stack.Start(context, runtime);
             gold = Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
             gold->SetName("Gold");
@@ -143,7 +142,10 @@ namespace
             Korvel::Framework::Core::Messages::Publish(Channels::MAP_LOADED, 2, instance.get());
         }
 
-        static void Exhaust(int32_t id) { Korvel::Framework::Core::Messages::Publish(Channels::EXHAUST_INTERACTABLE, id); }
+        static void Exhaust(int32_t id)
+        {
+            Korvel::Framework::Core::Messages::Publish(Channels::EXHAUST_INTERACTABLE, id);
+        }
 
         bool Opens()
         {
@@ -371,8 +373,8 @@ TEST_F(GatesTest, APromotionGateIsMetByThePlayersContactOnlyWhileInaccessible)
     {
         promotions.Promotion.State = each.State;
         promotions.Met.clear();
-        auto* gate = Engine::SceneObject::Create("PromotionGate", runtime.MainScene())
-                         ->AddComponent<PromotionGateBehaviour>();
+        auto* gate =
+            Engine::SceneObject::Create("PromotionGate", runtime.MainScene())->AddComponent<PromotionGateBehaviour>();
         gate->MapPromotionId = 5;
         gate->Initialize(context);
         Engine::SceneObject* body = Engine::SceneObject::Create("Body", runtime.MainScene());

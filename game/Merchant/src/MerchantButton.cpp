@@ -51,9 +51,8 @@ namespace Scripts::Runtime::Merchant
     void MerchantButton::Refresh()
     {
         bool show = false;
-        const int32_t mapId = m_MapService != nullptr && m_MapService->LoadedMap() != nullptr
-                                  ? m_MapService->LoadedMapId()
-                                  : -1;
+        const int32_t mapId =
+            m_MapService != nullptr && m_MapService->LoadedMap() != nullptr ? m_MapService->LoadedMapId() : -1;
         if (m_MerchantService != nullptr && mapId >= 0)
         {
             if (!m_Registered || m_RegisteredMapId != mapId)
@@ -85,8 +84,7 @@ namespace Scripts::Runtime::Merchant
         Engine::SceneObject* holder = Engine::SceneObject::Create("MerchantButton", parent);
         Stretch(holder, {0.74f, 0.78f}, {0.97f, 0.86f});
         auto* widget = holder->AddComponent<MerchantButton>();
-        Engine::SceneObject* content =
-            TemplateBox(holder, "Content", {0, 0}, {1, 1}, {0.55f, 0.4f, 0.2f, 1})->Owner();
+        Engine::SceneObject* content = TemplateBox(holder, "Content", {0, 0}, {1, 1}, {0.55f, 0.4f, 0.2f, 1})->Owner();
         auto* button = content->AddComponent<Engine::UI::Button>();
         AddEventSound(content, TemplateClips::Tap);
         TemplateLabel(content, "Label", "Merchant", 22, {0, 0.45f}, {1, 1});

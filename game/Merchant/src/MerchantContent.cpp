@@ -13,11 +13,10 @@ namespace Scripts::Runtime::Merchant
         using Interaction::Behaviours::MerchantBehaviour;
         // "m_MerchantAvailabilityAfterClose": { "_ticks": n }, how long the offer runs once met.
         Engine::SceneDocument::RegisterComponent<MerchantBehaviour>(
-            "MerchantBehaviour", std::function<void(MerchantBehaviour&, Engine::SceneFields&)>(
-                                     [](MerchantBehaviour& merchant, Engine::SceneFields& fields) {
-                                         fields.Read("m_MerchantAvailabilityAfterClose",
-                                                     merchant.m_MerchantAvailabilityAfterClose);
-                                     }));
+            "MerchantBehaviour",
+            std::function<void(MerchantBehaviour&, Engine::SceneFields&)>(
+                [](MerchantBehaviour& merchant, Engine::SceneFields& fields)
+                { fields.Read("m_MerchantAvailabilityAfterClose", merchant.m_MerchantAvailabilityAfterClose); }));
         MerchantPopup::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Merchant

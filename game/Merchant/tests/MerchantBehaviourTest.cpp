@@ -55,8 +55,7 @@ namespace
             stack.RegisterTemplate<MerchantPopup>(MerchantPopup::TemplateAddress, &MerchantPopup::BuildTemplate);
             locator.Holder = stack.holder;
             maps.Loaded = 2;
-            context.DependencyManager().Register(
-                std::vector<Descriptor>{{&locator}, {&merchants}, {&maps}, {&remote}});
+            context.DependencyManager().Register(std::vector<Descriptor>{{&locator}, {&merchants}, {&maps}, {&remote}});
             stack.Start(context, runtime);
         }
         ~MerchantBehaviourTest() override { stack.Stop(); }

@@ -13,12 +13,12 @@ namespace Scripts::Runtime::Interaction::Behaviours
         m_MapService = context.ServiceLocator().Get<IInteractionMap>();
     }
 
-    Engine::Task<std::shared_ptr<IInteractionResult>> BaseInteractionBehaviour::OnInteraction(IInteractable* interactable)
+    Engine::Task<std::shared_ptr<IInteractionResult>> BaseInteractionBehaviour::OnInteraction(
+        IInteractable* interactable)
     {
         Events::InteractionEventArgs args;
         args.InteractionBehaviour = this;
-        args.MapDefinition =
-m_MapService != nullptr ? m_MapService->CurrentMapDefinition() : nullptr;
+        args.MapDefinition = m_MapService != nullptr ? m_MapService->CurrentMapDefinition() : nullptr;
         Korvel::Framework::Core::Messages::Publish(Events::ChannelId::Map::OBJECT_INTERACTED, &args);
         co_return co_await Interact(interactable);
     }

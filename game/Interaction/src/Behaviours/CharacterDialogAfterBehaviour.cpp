@@ -21,8 +21,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
             m_ScreenHolderLocator != nullptr ? m_ScreenHolderLocator->GetScreenHolder() : nullptr;
         if (holder == nullptr)
             throw std::logic_error("CharacterDialogAfterBehaviour is not initialized");
-        co_await Screens::Popups::DialogueSegmentPlayer::PlayOrShow(*holder, m_DialogueSegment.Value,
-                                                                    m_CharacterDialogData,
-                                                                    m_CharacterDialogDefinition.get());
+        co_await Screens::Popups::DialogueSegmentPlayer::PlayOrShow(
+            *holder, m_DialogueSegment.Value, m_CharacterDialogData, m_CharacterDialogDefinition.get());
     }
 } // namespace Scripts::Runtime::Interaction::Behaviours

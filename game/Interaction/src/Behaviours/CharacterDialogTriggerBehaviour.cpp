@@ -28,9 +28,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     Engine::Task<std::shared_ptr<IInteractionResult>> CharacterDialogTriggerBehaviour::OnInteraction(IInteractable*)
     {
-        co_await Screens::Popups::DialogueSegmentPlayer::PlayOrShow(Holder(), m_DialogueSegment.Value,
-                                                                    m_CharacterDialogData,
-                                                                    m_CharacterDialogDefinition.get());
+        co_await Screens::Popups::DialogueSegmentPlayer::PlayOrShow(
+            Holder(), m_DialogueSegment.Value, m_CharacterDialogData, m_CharacterDialogDefinition.get());
         co_return InteractionResult::Empty(false);
     }
 

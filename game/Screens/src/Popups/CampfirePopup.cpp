@@ -36,7 +36,8 @@ namespace Scripts::Runtime::Screens::Popups
 
         constexpr float RowHeight = 0.16f;
 
-        Engine::Task<> ReadSegment(Engine::ObjectRef<CampfirePopup> popup, Korvel::Framework::Screens::IScreenHolder* holder,
+        Engine::Task<> ReadSegment(Engine::ObjectRef<CampfirePopup> popup,
+                                   Korvel::Framework::Screens::IScreenHolder* holder,
                                    Campfire::ICampfireSeenService* seen, std::vector<std::string> keys)
         {
             for (std::string& key : keys)
@@ -69,8 +70,9 @@ namespace Scripts::Runtime::Screens::Popups
         if (segment >= Data().Segments.size())
             return false;
         const auto& keys = Data().Segments[segment].DialogueSegmentKeys;
-        return m_SeenService != nullptr && std::any_of(keys.begin(), keys.end(), [this](const std::string& key)
-                                                       { return !m_SeenService->HasSeen(key); });
+        return m_SeenService != nullptr &&
+               std::any_of(keys.begin(), keys.end(),
+                           [this](const std::string& key) { return !m_SeenService->HasSeen(key); });
     }
 
     std::vector<std::string> CampfirePopup::RowTexts() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"

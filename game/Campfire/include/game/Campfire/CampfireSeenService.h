@@ -22,7 +22,8 @@ namespace Scripts::Runtime::Campfire
         ENGINE_DECLARE_BASES(CampfireSeenService, ICampfireSeenService, Boothstrap::IInitializableContext,
                              Korvel::Framework::Core::IStarteable);
 
-        using Storage = Korvel::Framework::Persistence::DataStorage::BasicDataStorage<std::shared_ptr<CampfireSeenData>>;
+        using Storage =
+            Korvel::Framework::Persistence::DataStorage::BasicDataStorage<std::shared_ptr<CampfireSeenData>>;
         static constexpr const char* PersistenceKey = "CampfireSeenData_v1";
 
         explicit CampfireSeenService(std::unique_ptr<Storage> storage);

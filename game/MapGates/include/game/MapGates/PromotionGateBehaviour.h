@@ -19,7 +19,7 @@ namespace Scripts::Cards
 {
     class IMapPromotionService;
     struct MapPromotionData;
-}
+} // namespace Scripts::Cards
 
 namespace Scripts::Runtime::Screens
 {

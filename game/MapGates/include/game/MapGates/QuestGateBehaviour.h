@@ -16,7 +16,7 @@ namespace Scripts::Runtime::Map
 {
     class IMapService;
     class MapInstance;
-}
+} // namespace Scripts::Runtime::Map
 
 namespace Scripts::Runtime::Interaction
 {

@@ -14,7 +14,7 @@ namespace Scripts::Runtime::Map
 {
     class IMapService;
     class IMerchantService;
-}
+} // namespace Scripts::Runtime::Map
 
 namespace Scripts::Runtime::Screens
 {

@@ -19,7 +19,7 @@ namespace Scripts::Runtime::Map
 {
     class IMapService;
     class IMerchantService;
-}
+} // namespace Scripts::Runtime::Map
 
 namespace Scripts::Runtime::Merchant
 {

@@ -18,7 +18,7 @@ namespace Scripts::Runtime::Timers
 {
     class ITimer;
     class ITimersManager;
-}
+} // namespace Scripts::Runtime::Timers
 
 namespace Scripts::Runtime::Merchant
 {
