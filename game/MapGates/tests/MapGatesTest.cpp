@@ -360,6 +360,12 @@ TEST_F(GatesTest, APromotionGateIsMetByThePlayersContactOnlyWhileInaccessible)
 {
     FakePromotions promotions;
     context.DependencyManager().Register(std::vector<Descriptor>{{&promotions}});
+    // The layer names the game loads at its start.
+    struct ShippedLayers
+    {
+        ShippedLayers() { Engine::World2D::Layers::Load(std::string(ZELVAN_SOURCE_DIR) + "/content/platform.json"); }
+        ~ShippedLayers() { Engine::World2D::Layers::Reset(); }
+    } layers;
     const int player = Engine::World2D::Layers::NameToLayer("Player");
     ASSERT_GE(player, 0);
     struct Case

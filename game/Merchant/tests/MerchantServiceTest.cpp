@@ -40,9 +40,15 @@ namespace
         {
             std::vector<std::pair<std::string, std::string>> saved;
             if (m_Context != nullptr)
+            {
+                // The services save as they go down.
+                m_Context->Services().Deinitialize();
                 for (const char* key : {MerchantUserData::PersistenceKey, TimersKey})
                     saved.emplace_back(key, Engine::Storage::Prefs::GetString(key));
-            Stop();
+                m_Service.reset();
+                m_Timers.reset();
+                m_Context.reset();
+            }
             m_Context = std::make_unique<Scripts::Runtime::Firebase::Testing::TestPersistenceContext>();
             for (const auto& [key, text] : saved)
                 if (!text.empty())
