@@ -79,13 +79,16 @@ TEST(CampfirePopup, FlagsUnheardChaptersAndMarksADialogueHeardOnceItWasRead)
     stack.Start(context, runtime);
     Scripts::Testing::SettingsRegistryLoad settings("DialogueSettings", Dialogues());
 
+    const Term first("Campfire/first", "First");
+    const Term second("Campfire/second", "Second");
     CampfirePopupData data;
-    data.Segments.push_back({Term("Campfire/first", "First"), {"arrival"}});
-    data.Segments.push_back({Term("Campfire/second", "Second"), {"arrival", "gate"}});
+    data.Segments.push_back({first, {"arrival"}});
+    data.Segments.push_back({second, {"arrival", "gate"}});
     runtime.Await(stack.holder->Show(CampfirePopup::ID, std::move(data), true)->WaitForShow());
     CampfirePopup* popup = stack.holder->GetOnStack<CampfirePopup>(true);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->RowTexts(), (std::vector<std::string>{"First", std::string("Second") + CampfirePopup::NewMark}));
+    EXPECT_EQ(popup->RowTexts(),
+              (std::vector<std::string>{first.GetTranslation(), second.GetTranslation() + CampfirePopup::NewMark}));
 
     auto reading = popup->PlaySegment(1);
     std::vector<std::string> lines;
@@ -108,6 +111,6 @@ TEST(CampfirePopup, FlagsUnheardChaptersAndMarksADialogueHeardOnceItWasRead)
     runtime.Await(reading);
     EXPECT_EQ(lines, (std::vector<std::string>{"Dialogue/arrival", "Dialogue/gate"}));
     EXPECT_EQ(seen.Marked, (std::vector<std::string>{"arrival", "gate"}));
-    EXPECT_EQ(popup->RowTexts(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(popup->RowTexts(), (std::vector<std::string>{first.GetTranslation(), second.GetTranslation()}));
     stack.Stop();
 }
