@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
+#include "framework/Core/Messages.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/IMerchantService.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -19,11 +21,20 @@ namespace Scripts::Runtime::Merchant
         m_MerchantService = locator.Get<Map::IMerchantService>();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
+        Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::Map::MAP_LOADED,
+                                                     {this, &MerchantButton::OnMapLoaded});
+        Refresh();
+    }
+
+    void MerchantButton::OnMapLoaded(int32_t, Map::MapInstance*)
+    {
         Refresh();
     }
 
     void MerchantButton::DeInitialize()
     {
+        Korvel::Framework::Core::Messages::Unsubscribe(Events::ChannelId::Map::MAP_LOADED,
+                                                       {this, &MerchantButton::OnMapLoaded});
         if (m_Registered && m_MerchantService != nullptr)
             m_MerchantService->UnregisterButton(m_RegisteredMapId, *this);
         m_Registered = false;

@@ -14,6 +14,7 @@ namespace Scripts::Runtime::Map
 {
     class IMapService;
     class IMerchantService;
+    class MapInstance;
 } // namespace Scripts::Runtime::Map
 
 namespace Scripts::Runtime::Screens
@@ -49,6 +50,9 @@ namespace Scripts::Runtime::Merchant
         static Engine::SceneObject* Build(Engine::SceneObject* parent);
 
     private:
+        // Another map on the screen: the button follows that map's merchant.
+        void OnMapLoaded(int32_t mapId, Map::MapInstance* map);
+
         Map::IMerchantService* m_MerchantService = nullptr;
         Map::IMapService* m_MapService = nullptr;
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
