@@ -83,17 +83,7 @@ namespace
         }
         ~StoryTest() override { stack.Stop(); }
 
-        template <typename TPopup> TPopup* WaitForPopup()
-        {
-            TPopup* popup = nullptr;
-            runtime.RunUntil(
-                [&]
-                {
-                    popup = stack.holder->GetOnStack<TPopup>(true);
-                    return popup != nullptr && popup->IsScreenOnStack();
-                });
-            return popup;
-        }
+        template <typename TPopup> TPopup* WaitForPopup() { return stack.WaitForPopup<TPopup>(runtime); }
 
         template <typename T> T* Add(const char* name)
         {

@@ -87,17 +87,7 @@ namespace
         }
         ~GatesTest() override { stack.Stop(); }
 
-        template <typename TPopup> TPopup* WaitForPopup()
-        {
-            TPopup* popup = nullptr;
-            runtime.RunUntil(
-                [&]
-                {
-                    popup = stack.holder->GetOnStack<TPopup>(true);
-                    return popup != nullptr && popup->IsScreenOnStack();
-                });
-            return popup;
-        }
+        template <typename TPopup> TPopup* WaitForPopup() { return stack.WaitForPopup<TPopup>(runtime); }
 
         Engine::Testing::HeadlessRuntime runtime;
         Scripts::Testing::FakeGameContext context;

@@ -92,13 +92,7 @@ TEST_F(MerchantBehaviourTest, TheOfferStartsWhenThePopupClosesAndTakenItemsAreMa
 {
     MerchantBehaviour* merchant = Place(true);
     auto running = merchant->OnInteraction(nullptr);
-    MerchantPopup* popup = nullptr;
-    runtime.RunUntil(
-        [&]
-        {
-            popup = stack.holder->GetOnStack<MerchantPopup>(true);
-            return popup != nullptr && popup->IsScreenOnStack();
-        });
+    MerchantPopup* popup = stack.WaitForPopup<MerchantPopup>(runtime);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->MapId(), 2);
     popup->TakeAd();

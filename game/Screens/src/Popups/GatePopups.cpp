@@ -1,5 +1,6 @@
 #include "game/Screens/Popups/GatePopups.h"
 
+#include "PopupParts.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Messages.h"
@@ -21,30 +22,6 @@ namespace Scripts::Runtime::Screens::Popups
     {
         using Korvel::Framework::Currencies::CurrencyChange;
 
-        std::string CostLine(const std::vector<CurrencyChange>& cost)
-        {
-            std::string line;
-            for (const CurrencyChange& change : cost)
-            {
-                if (!line.empty())
-                    line += ", ";
-                line += std::to_string(change.Value);
-                if (const auto* currency = change.Currency.Get())
-                    line += " " + currency->GetCaption();
-            }
-            return line;
-        }
-
-        Engine::UI::Button* Button(Engine::SceneObject* parent, const char* name, const char* text,
-                                   Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
-        {
-            Engine::SceneObject* object = TemplateBox(parent, name, anchorMin, anchorMax, color)->Owner();
-            auto* button = object->AddComponent<Engine::UI::Button>();
-            AddEventSound(object, TemplateClips::Tap);
-            TemplateLabel(object, "Label", text, 30);
-            return button;
-        }
-
         template <typename TPopup> TPopup* BuildGatePopup(Engine::SceneObject* root, const char* caption)
         {
             auto* popup = AddPopupOverCanvas<TPopup>(root);
@@ -55,9 +32,10 @@ namespace Scripts::Runtime::Screens::Popups
             popup->Caption.Get()->SetColor({1, 0.85f, 0.3f, 1});
             popup->ContentText = TemplateLabel(panel, "Content", "", 24, {0.05f, 0.46f}, {0.95f, 0.78f});
             popup->CostText = TemplateLabel(panel, "Cost", "", 30, {0.05f, 0.3f}, {0.95f, 0.44f});
-            popup->BuyButton = Button(panel, "Buy", "Unlock", {0.08f, 0.06f}, {0.46f, 0.26f}, {0.3f, 0.55f, 0.3f, 1});
+            popup->BuyButton =
+                PopupButton(panel, "Buy", "Unlock", {0.08f, 0.06f}, {0.46f, 0.26f}, {0.3f, 0.55f, 0.3f, 1});
             popup->CloseButton =
-                Button(panel, "Close", "Not now", {0.54f, 0.06f}, {0.92f, 0.26f}, {0.6f, 0.25f, 0.22f, 1});
+                PopupButton(panel, "Close", "Not now", {0.54f, 0.06f}, {0.92f, 0.26f}, {0.6f, 0.25f, 0.22f, 1});
             popup->BuyButton.Get()->onClick.Bind(popup, &TPopup::BuyClick);
             popup->CloseButton.Get()->onClick.Bind(popup, &TPopup::CloseClick);
             return popup;
