@@ -1,5 +1,6 @@
 #include "game/Campfire/CampfireSeenService.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
@@ -18,15 +19,20 @@ namespace Scripts::Runtime::Campfire
     {
         auto* persistence = context.ServiceLocator().Get<Korvel::Framework::Persistence::IPersistenceManager>();
         if (persistence == nullptr)
-            throw std::logic_error("CampfireSeenService needs the persistence manager");
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CampfireSeenService>().Error(
+                "The heard dialogues are not kept: no persistence manager is registered.");
+            return;
+        }
         m_DataStorage->RegisterToManager(*persistence);
+        m_Registered = true;
     }
 
     void CampfireSeenService::OnStart()
     {
         m_SeenKeys.clear();
         std::shared_ptr<CampfireSeenData> data;
-        if (m_DataStorage->TryLoadData(data) && data != nullptr)
+        if (m_Registered && m_DataStorage->TryLoadData(data) && data != nullptr)
             m_SeenKeys.insert(data->SeenDialogueKeys.begin(), data->SeenDialogueKeys.end());
     }
 
@@ -37,7 +43,7 @@ namespace Scripts::Runtime::Campfire
 
     void CampfireSeenService::MarkSeen(const std::string& dialogueSegmentKey)
     {
-        if (!m_SeenKeys.insert(dialogueSegmentKey).second)
+        if (!m_SeenKeys.insert(dialogueSegmentKey).second || !m_Registered)
             return;
         auto data = std::make_shared<CampfireSeenData>();
         data->SeenDialogueKeys.assign(m_SeenKeys.begin(), m_SeenKeys.end());

@@ -44,9 +44,11 @@ namespace Scripts::Runtime::Merchant
         auto& locator = context.ServiceLocator();
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
         auto* persistence = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
+        if (persistence != nullptr)
+            m_UserData = std::make_unique<MerchantUserData>(*persistence);
         if (m_TimeService == nullptr || persistence == nullptr)
-            throw std::logic_error("MerchantService needs the time service and the persistence manager");
-        m_UserData = std::make_unique<MerchantUserData>(*persistence);
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MerchantService>().Error(
+                "The merchants are not kept: the clock (ITimeService) or the persistence manager is missing.");
         m_TimersManager = locator.Get<Timers::ITimersManager>();
         if (m_TimersManager == nullptr)
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<MerchantService>().Error(
@@ -59,19 +61,18 @@ namespace Scripts::Runtime::Merchant
             if (auto timer = FindTimer(mapId))
                 Detach(*timer, *button);
         m_RegisteredButtons.clear();
-        if (m_UserData != nullptr)
-            m_UserData->Save();
+        Save();
     }
 
     void MerchantService::OnStart()
     {
-        if (!m_UserData->IsLoaded())
+        if (m_UserData != nullptr && !m_UserData->IsLoaded())
             m_UserData->Load();
     }
 
     MapMerchantData& MerchantService::GetMerchantData(int32_t mapId)
     {
-        auto& merchants = m_UserData->Data->MapMerchants;
+        auto& merchants = Records().MapMerchants;
         auto found = std::find_if(merchants.begin(), merchants.end(),
                                   [mapId](const MapMerchantData& each) { return each.MapId == mapId; });
         if (found != merchants.end())
@@ -88,9 +89,15 @@ namespace Scripts::Runtime::Merchant
         return m_TimersManager != nullptr ? m_TimersManager->GetTimer(TimerId(mapId)) : nullptr;
     }
 
+    MerchantData& MerchantService::Records()
+    {
+        return m_UserData != nullptr ? *m_UserData->Data : m_Unsaved;
+    }
+
     void MerchantService::Save()
     {
-        m_UserData->Save();
+        if (m_UserData != nullptr)
+            m_UserData->Save();
     }
 
     bool MerchantService::IsMerchantVisited(int32_t mapId)
@@ -116,7 +123,8 @@ namespace Scripts::Runtime::Merchant
     bool MerchantService::IsMerchantExpired(int32_t mapId)
     {
         const MapMerchantData& merchant = GetMerchantData(mapId);
-        return merchant.Visited && merchant.ExpirationDate.DateTime() < m_TimeService->Now();
+        return merchant.Visited && m_TimeService != nullptr &&
+               merchant.ExpirationDate.DateTime() < m_TimeService->Now();
     }
 
     bool MerchantService::IsRewardClaimed(int32_t mapId, int32_t rewardIndex)
@@ -138,7 +146,7 @@ namespace Scripts::Runtime::Merchant
 
     void MerchantService::ClearData(int32_t mapId)
     {
-        auto& merchants = m_UserData->Data->MapMerchants;
+        auto& merchants = Records().MapMerchants;
         auto found = std::find_if(merchants.begin(), merchants.end(),
                                   [mapId](const MapMerchantData& each) { return each.MapId == mapId; });
         if (found == merchants.end())

@@ -38,5 +38,7 @@ namespace Scripts::Runtime::Campfire
     private:
         std::unique_ptr<Storage> m_DataStorage;
         std::set<std::string> m_SeenKeys;
+        // False without a persistence manager: the keys are then only remembered for the run.
+        bool m_Registered = false;
     };
 } // namespace Scripts::Runtime::Campfire

@@ -24,6 +24,7 @@ namespace Scripts::Runtime::Merchant
 {
     // Keeps the merchant record of every map, saved under "Merchant_Data", and a persistent timer
     // per map ("MerchantTimer" and the map id) that the map screen's merchant button follows.
+    // Without a clock or a persistence manager it logs an error and keeps the records unsaved.
     class MerchantService final : public Map::IMerchantService,
                                   public Boothstrap::IInitializableContext,
                                   public Korvel::Framework::Core::IStarteable
@@ -48,14 +49,17 @@ namespace Scripts::Runtime::Merchant
         void RegisterButton(int32_t mapId, Map::IMerchantButton& button) override;
         void UnregisterButton(int32_t mapId, Map::IMerchantButton& button) override;
 
-        const MerchantData& Data() const { return *m_UserData->Data; }
+        const MerchantData& Data() const { return m_UserData != nullptr ? *m_UserData->Data : m_Unsaved; }
 
     private:
         MapMerchantData& GetMerchantData(int32_t mapId);
+        // The saved record, or one kept in memory only when there is no persistence manager.
+        MerchantData& Records();
         void Save();
         std::shared_ptr<Timers::ITimer> FindTimer(int32_t mapId) const;
 
         std::unique_ptr<MerchantUserData> m_UserData;
+        MerchantData m_Unsaved;
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
         Timers::ITimersManager* m_TimersManager = nullptr;
         std::map<int32_t, Map::IMerchantButton*> m_RegisteredButtons;
