@@ -138,12 +138,12 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
             "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
             "FeatureFlagsService", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
-            "OfferWallRewardService", "CloudProfileHost", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "CampaignService", "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
-            "RecordingSceneService"));
+            "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
+            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "CampaignService",
+            "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService",
+            "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
