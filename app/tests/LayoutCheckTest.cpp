@@ -11,13 +11,17 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/Merchant/MerchantPopup.h"
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
+#include "game/Screens/Popups/CampfirePopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
+#include "game/Screens/Popups/GatePopups.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -324,6 +328,70 @@ namespace
                      tour.Holder->Close(AdventureFinishedPopup::ID);
                  tour.Holder->Show(PerkReceivedPopup::ID, PerkReceivedPopupData{ShippedPerk()}, true);
                  return OwnerOf(tour.WaitForTop<PerkReceivedPopup>());
+             }},
+            // Map 2's objects open these; the tour shows them as those objects do.
+            {"CampfirePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<PerkReceivedPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PerkReceivedPopup::ID);
+                 using Term = Korvel::Framework::Localization::LocalizedTermId;
+                 CampfirePopupData data;
+                 data.Segments.push_back({Term("Map2/Campfire_Arrival"), {"map2_arrival"}});
+                 data.Segments.push_back({Term("Map2/Campfire_Gates"), {"map2_quest_gate", "map2_vip_gate"}});
+                 tour.Holder->Show(CampfirePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CampfirePopup>());
+             }},
+            {"CinematicPopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<CampfirePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CampfirePopup::ID);
+                 CinematicPopupData data;
+                 data.CinematicData.VideoClip = Engine::AssetRef("videos/finale");
+                 data.CinematicSource = CinematicSource::MapObjectInteraction;
+                 tour.Holder->Show(CinematicPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CinematicPopup>());
+             }},
+            {"MerchantPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Merchant::MerchantPopup;
+                 using Scripts::Runtime::Screens::Popups::CinematicPopup;
+                 if (SettledTop<CinematicPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CinematicPopup::ID);
+                 tour.Holder->Show(MerchantPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<MerchantPopup>());
+             }},
+            {"VipGatePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 using Scripts::Runtime::Merchant::MerchantPopup;
+                 if (SettledTop<MerchantPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(MerchantPopup::ID);
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 VipGatePopupData data;
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 50}};
+                 tour.Holder->Show(VipGatePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<VipGatePopup>());
+             }},
+            {"PremiumGatePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<VipGatePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(VipGatePopup::ID);
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 PremiumGatePopupData data;
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 120}};
+                 data.Units = {Engine::AssetRef("assets/cards/Griffin")};
+                 tour.Holder->Show(PremiumGatePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<PremiumGatePopup>());
              }},
         };
         return visits;

@@ -25,16 +25,20 @@
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Map/MapScreen.h"
+#include "game/Merchant/MerchantButton.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/CombatFinishedPopup.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/MainScreen.h"
+#include "game/Screens/Popups/CampfirePopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
+#include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
+#include "game/Screens/Popups/GatePopups.h"
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
@@ -494,6 +498,7 @@ namespace Scripts::Runtime::Screens
             Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
             root->AddComponent<MapScreen>()->m_CanvasGroup = group;
+            ::Scripts::Runtime::Merchant::MerchantButton::Build(root);
             return root;
         }
 
@@ -558,5 +563,9 @@ namespace Scripts::Runtime::Screens
                                            true);
         Popups::CurrencyConfirmPopup::RegisterTemplate();
         Popups::CharacterDialogPopup::RegisterTemplate();
+        Popups::CampfirePopup::RegisterTemplate();
+        Popups::CinematicPopup::RegisterTemplate();
+        Popups::VipGatePopup::RegisterTemplate();
+        Popups::PremiumGatePopup::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Screens

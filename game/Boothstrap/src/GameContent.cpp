@@ -46,6 +46,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Campaing/FinishCampaingContent.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
@@ -58,7 +59,9 @@
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Map/MapContent.h"
+#include "game/MapGates/MapGatesContent.h"
 #include "game/MapPromotions/MapPromotionService.h"
+#include "game/Merchant/MerchantContent.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
@@ -354,6 +357,9 @@ namespace Scripts::Runtime::Boothstrap
         // The settings tree and the designer assets.
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Map::RegisterMapContent();
+        Merchant::RegisterMerchantContent();
+        MapGates::RegisterMapGatesContent();
+        Campaing::RegisterFinishCampaingContent();
         Battle::RegisterMapBattleContent();
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();

@@ -18,6 +18,7 @@
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/Campfire/CampfireSeenService.h"
 #include "game/CloudProfiles/CloudProfileHost.h"
 #include "game/Commands/CommandService.h"
 #include "game/Commands/LoggingConfigService.h"
@@ -30,6 +31,7 @@
 #include "game/Input/VeyraInputService.h"
 #include "game/Leaderboard/PlayerLeaderboardService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
+#include "game/Merchant/MerchantService.h"
 #include "game/Notifications/MiniNotificationsService.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
@@ -111,6 +113,9 @@ namespace Scripts::Runtime::Boothstrap
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
         std::unique_ptr<Leaderboard::PlayerLeaderboardService> Leaderboard;
         ShopCardOfferManagerInstaller CardOfferManager;
+        Merchant::MerchantService Merchant;
+        Campfire::CampfireSeenService CampfireSeen{
+            std::make_unique<Campfire::CampfireSeenService::Storage>(Campfire::CampfireSeenService::PersistenceKey)};
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -171,6 +176,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->GameplayRewards),
             Descriptor(&owned->OfferWall),
             Descriptor(&owned->CloudHost),
+            Descriptor(&owned->Merchant),
+            Descriptor(&owned->CampfireSeen),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

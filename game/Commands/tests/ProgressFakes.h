@@ -82,6 +82,7 @@ namespace CommandsTesting
                     campaign.State = Scripts::Runtime::Campaing::CampaignState::Unlocked;
             Unlocked.push_back(id);
         }
+        void CompleteCurrentCampaign() override {}
         std::vector<int32_t> Unlocked;
     };
 

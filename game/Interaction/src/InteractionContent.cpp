@@ -3,9 +3,11 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
+#include "game/Interaction/Behaviours/CampfireInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
 #include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/CastleRepairedAfterBehaviour.h"
+#include "game/Interaction/Behaviours/CharacterDialogAfterBehaviour.h"
 #include "game/Interaction/Behaviours/CharacterDialogTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/CurrencyBarrierBehaviour.h"
 #include "game/Interaction/Behaviours/DelayInteractionBehaviour.h"
@@ -16,6 +18,7 @@
 #include "game/Interaction/Behaviours/IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour.h"
 #include "game/Interaction/Behaviours/MapTeleportBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
+#include "game/Interaction/Behaviours/PlayVideoOnInteraction.h"
 #include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
 #include "game/Interaction/Behaviours/TutorialCastleReclaimedAfterBattleWon.h"
@@ -160,18 +163,36 @@ namespace Scripts::Runtime::Interaction
 
         // "m_DialogueSegment": a segment key of the dialogue settings; "m_CharacterDialogDefinition":
         // address of a dialogue asset; "m_CharacterDialogData": the dialogue written in place.
-        void ReadDialogTrigger(Behaviours::CharacterDialogTriggerBehaviour& trigger, SceneFields& fields)
+        template <typename TDialogue> void ReadDialogue(TDialogue& dialogue, SceneFields& fields)
         {
-            fields.Read("m_DialogueSegment", trigger.m_DialogueSegment.Value);
-            fields.Read("m_CharacterDialogData", trigger.m_CharacterDialogData);
+            fields.Read("m_DialogueSegment", dialogue.m_DialogueSegment.Value);
+            fields.Read("m_CharacterDialogData", dialogue.m_CharacterDialogData);
             std::string address;
             if (fields.Read("m_CharacterDialogDefinition", address) && !address.empty())
                 fields.AfterReferences(
-                    [&trigger, address]
+                    [&dialogue, address]
                     {
-                        trigger.m_CharacterDialogDefinition = LoadAsset<Screens::Popups::CharacterDialogDefinition>(
+                        dialogue.m_CharacterDialogDefinition = LoadAsset<Screens::Popups::CharacterDialogDefinition>(
                             address, "m_CharacterDialogDefinition", "dialogue definition");
                     });
+        }
+
+        void ReadDialogTrigger(Behaviours::CharacterDialogTriggerBehaviour& trigger, SceneFields& fields)
+        {
+            ReadDialogue(trigger, fields);
+        }
+
+        // "m_Segments": [ { "Name": term, "DialogueSegments": [ { "Value": segment key } ] } ].
+        void ReadCampfire(Behaviours::CampfireInteractionBehaviour& campfire, SceneFields& fields)
+        {
+            fields.Read("m_Segments", campfire.m_Segments);
+        }
+
+        // "m_FinishVideo": the video's address; "m_Subtitles": [ { "Text", "StartAfter", "EndAfter" } ].
+        void ReadVideo(Behaviours::PlayVideoOnInteraction& video, SceneFields& fields)
+        {
+            fields.Read("m_FinishVideo", video.m_FinishVideo);
+            fields.Read("m_Subtitles", video.m_Subtitles);
         }
 
         void ReadCondition(Behaviours::ConditionalAfterBehaviour& step, SceneFields& fields)
@@ -239,6 +260,15 @@ namespace Scripts::Runtime::Interaction
         Register<Behaviours::MapTeleportBehaviour>("MapTeleportBehaviour", &ReadTeleport);
         Register<Behaviours::CurrencyBarrierBehaviour>("CurrencyBarrierBehaviour", &ReadCurrencyBarrier);
         Register<Behaviours::CharacterDialogTriggerBehaviour>("CharacterDialogTriggerBehaviour", &ReadDialogTrigger);
+        Register<Behaviours::CharacterDialogAfterBehaviour>(
+            "CharacterDialogAfterBehaviour",
+            +[](Behaviours::CharacterDialogAfterBehaviour& step, SceneFields& fields)
+            {
+                ReadCondition(step, fields);
+                ReadDialogue(step, fields);
+            });
+        Register<Behaviours::CampfireInteractionBehaviour>("CampfireInteractionBehaviour", &ReadCampfire);
+        Register<Behaviours::PlayVideoOnInteraction>("PlayVideoOnInteraction", &ReadVideo);
         Register<Behaviours::ExhaustObjectAfterBehaviour>("ExhaustObjectAfterBehaviour", &ReadExhaust);
         Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
         Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);

@@ -144,6 +144,14 @@ namespace MapServiceTesting
     public:
         ENGINE_DECLARE_BASES(FakeMerchant, IMerchantService);
         void ClearData(int32_t mapId) override { Cleared.push_back(mapId); }
+        bool IsMerchantVisited(int32_t) override { return false; }
+        void MakeMerchantVisited(int32_t, Engine::TimeSpan) override {}
+        bool IsMerchantExpired(int32_t) override { return false; }
+        bool IsRewardClaimed(int32_t, int32_t) override { return false; }
+        void SetRewardClaimed(int32_t, int32_t, bool) override {}
+        bool AreAllRewardsClaimed(int32_t) override { return false; }
+        void RegisterButton(int32_t, IMerchantButton&) override {}
+        void UnregisterButton(int32_t, IMerchantButton&) override {}
         std::vector<int32_t> Cleared;
     };
 

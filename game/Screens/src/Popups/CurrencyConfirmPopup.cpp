@@ -1,5 +1,6 @@
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 
+#include "PopupParts.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -18,36 +19,10 @@ namespace Scripts::Runtime::Screens::Popups
     {
         using Korvel::Framework::Currencies::CurrencyChange;
 
-        std::string CostLine(const std::vector<CurrencyChange>& cost)
-        {
-            std::string line;
-            for (const CurrencyChange& change : cost)
-            {
-                if (!line.empty())
-                    line += ", ";
-                line += std::to_string(change.Value);
-                if (const auto* currency = change.Currency.Get())
-                    line += " " + currency->GetCaption();
-            }
-            return line;
-        }
-
         void SetText(const Engine::ObjectRef<Engine::UI::Text>& text, const std::string& value)
         {
             if (Engine::UI::Text* label = text.Get())
                 label->SetText(value);
-        }
-
-        Engine::UI::Button* Button(Engine::SceneObject* parent, const char* name, const char* text,
-                                   Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            Stretch(object, anchorMin, anchorMax);
-            object->AddComponent<Engine::UI::Image>()->SetColor(color);
-            auto* button = object->AddComponent<Engine::UI::Button>();
-            AddEventSound(object, TemplateClips::Tap);
-            TemplateLabel(object, "Label", text, 30);
-            return button;
         }
     } // namespace
 
@@ -137,8 +112,10 @@ namespace Scripts::Runtime::Screens::Popups
             TemplateLabel(panel, "Description", DefaultDescription, 26, {0.05f, 0.58f}, {0.95f, 0.78f});
         popup->CostText = TemplateLabel(panel, "Cost", "", 30, {0.05f, 0.44f}, {0.95f, 0.58f});
         popup->CurrentCurrencyText = TemplateLabel(panel, "CurrentCurrency", "", 22, {0.05f, 0.32f}, {0.95f, 0.44f});
-        popup->ConfirmButton = Button(panel, "Confirm", "Pay", {0.08f, 0.06f}, {0.46f, 0.28f}, {0.3f, 0.55f, 0.3f, 1});
-        popup->CloseButton = Button(panel, "Close", "Not now", {0.54f, 0.06f}, {0.92f, 0.28f}, {0.6f, 0.25f, 0.22f, 1});
+        popup->ConfirmButton =
+            PopupButton(panel, "Confirm", "Pay", {0.08f, 0.06f}, {0.46f, 0.28f}, {0.3f, 0.55f, 0.3f, 1});
+        popup->CloseButton =
+            PopupButton(panel, "Close", "Not now", {0.54f, 0.06f}, {0.92f, 0.28f}, {0.6f, 0.25f, 0.22f, 1});
         popup->ConfirmButton.Get()->onClick.Bind(popup, &CurrencyConfirmPopup::ConfirmClick);
         popup->CloseButton.Get()->onClick.Bind(popup, &CurrencyConfirmPopup::CloseClick);
         return root;

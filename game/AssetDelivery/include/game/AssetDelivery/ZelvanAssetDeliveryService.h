@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetRef.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
@@ -103,6 +104,10 @@ namespace Scripts::Runtime::AssetDelivery
     {
     public:
         ENGINE_DECLARE_BASES(IZelvanAssetDeliveryService, Korvel::Framework::Core::IService);
+
+        // Whether a cinematic's video can be played now: a local asset always; otherwise a video
+        // with an address whose asset pack is on the device.
+        virtual bool IsCinematicReady(const Engine::AssetRef& videoClip, bool isLocalAsset) const = 0;
     };
 
     // The asset delivery. On the desktop every pack ships with the game (nothing to fetch),
@@ -112,6 +117,12 @@ namespace Scripts::Runtime::AssetDelivery
     {
     public:
         ENGINE_DECLARE_BASES(ZelvanAssetDeliveryService, IZelvanAssetDeliveryService);
+
+        // Every pack ships with the game here: a video with an address is ready.
+        bool IsCinematicReady(const Engine::AssetRef& videoClip, bool isLocalAsset) const override
+        {
+            return isLocalAsset || !videoClip.Key().empty();
+        }
 
         using ProgressCallback = std::function<void(const ZelvanAssetDeliveryOperation&)>;
         using Match = std::function<bool(const ZelvanAssetDeliveryProvider&)>;

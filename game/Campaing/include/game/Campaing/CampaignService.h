@@ -21,6 +21,8 @@ namespace Scripts::Runtime::Campaing
         std::vector<CampaignInfo> Campaigns() const override { return m_Campaigns; }
         const CampaignInfo* GetCampaign(int32_t campaignId) const override;
         void UnlockCampaign(int32_t campaignId) override;
+        // No campaign is current yet: nothing to complete.
+        void CompleteCurrentCampaign() override {}
 
     private:
         std::vector<CampaignInfo> m_Campaigns;

@@ -35,5 +35,7 @@ namespace Scripts::Runtime::Campaing
         virtual const CampaignInfo* GetCampaign(int32_t campaignId) const = 0;
         // The campaign becomes playable (its state Unlocked); an id without a campaign changes nothing.
         virtual void UnlockCampaign(int32_t campaignId) = 0;
+        // The current campaign becomes Completed, and its completion is announced.
+        virtual void CompleteCurrentCampaign() = 0;
     };
 } // namespace Scripts::Runtime::Campaing

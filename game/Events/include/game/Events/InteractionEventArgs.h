@@ -9,6 +9,6 @@ namespace Scripts::Runtime::Events
     {
     public:
         Scripts::Runtime::Interaction::IInteractionBehaviour* InteractionBehaviour = nullptr;
-        Scripts::Runtime::Map::MapDefinition* MapDefinition = nullptr;
+        const Scripts::Runtime::Map::MapDefinition* MapDefinition = nullptr;
     };
 } // namespace Scripts::Runtime::Events

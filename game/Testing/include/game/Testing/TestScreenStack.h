@@ -59,6 +59,19 @@ namespace Scripts::Testing
 
         void Stop() { holder->TearDown(); }
 
+        // Runs frames until a popup of the class is on the stack (null after the runtime's limit).
+        template <typename TPopup> TPopup* WaitForPopup(Engine::Testing::HeadlessRuntime& runtime)
+        {
+            TPopup* popup = nullptr;
+            runtime.RunUntil(
+                [&]
+                {
+                    popup = holder->template GetOnStack<TPopup>(true);
+                    return popup != nullptr && popup->IsScreenOnStack();
+                });
+            return popup;
+        }
+
         // The screen class's template is the one the builder makes, filed at the address.
         template <typename TScreen> void RegisterTemplate(const char* address, Engine::TemplateRegistry::Builder build)
         {

@@ -10,6 +10,11 @@
 #include <memory>
 #include <string>
 
+namespace Korvel::Framework::Screens
+{
+    class IScreenHolder;
+}
+
 namespace Scripts::Runtime::Screens
 {
     class IScreenHolderLocator;
@@ -46,7 +51,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
         Utils::SelectableString m_DialogueSegment;
 
     private:
-        Engine::Task<> ShowDialog(Screens::Popups::CharacterDialogData data);
+        Korvel::Framework::Screens::IScreenHolder& Holder() const;
 
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
     };

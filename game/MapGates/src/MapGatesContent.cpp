@@ -1,0 +1,65 @@
+#include "game/MapGates/MapGatesContent.h"
+
+#include "engine/assets/SceneDocument.h"
+#include "game/Interaction/MapInteractableObject.h"
+#include "game/MapGates/PromotionGateBehaviour.h"
+#include "game/MapGates/QuestGateBehaviour.h"
+#include "game/MapGates/VipGateBehaviour.h"
+#include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
+
+#include <functional>
+
+namespace Scripts::Runtime::MapGates
+{
+    namespace
+    {
+        using Engine::SceneFields;
+        namespace Behaviours = Interaction::Behaviours;
+
+        void ReadPromotionGate(Behaviours::PromotionGateBehaviour& gate, SceneFields& fields)
+        {
+            fields.Read("MapPromotionId", gate.MapPromotionId);
+        }
+
+        // "m_QuestInteractables": the objects to use up ("#/path:MapInteractableObject");
+        // "m_QuestCountText": an optional "#/path:Text".
+        void ReadQuestGate(Behaviours::QuestGateBehaviour& gate, SceneFields& fields)
+        {
+            fields.Read("m_QuestInteractables", gate.m_QuestInteractables);
+            fields.Read("m_QuestCountText", gate.m_QuestCountText);
+        }
+
+        // "m_Cost": [ { "Currency": address, "Value": n } ]; "m_ZoneContent": the zone's objects;
+        // "m_VipZoneRevealTrigger": "#/path:VipZoneRevealTriggerBehaviour"; the terms of the
+        // plain confirmation; "m_PremiumZoneGateVariant", "m_ZoneContentUnits", "m_IsHighVariant".
+        void ReadVipGate(Behaviours::VipGateBehaviour& gate, SceneFields& fields)
+        {
+            fields.Read("m_Cost", gate.m_Cost);
+            fields.Read("m_PremiumZoneGateVariant", gate.m_PremiumZoneGateVariant);
+            fields.Read("m_ZoneContent", gate.m_ZoneContent);
+            fields.Read("m_VipZoneRevealTrigger", gate.m_VipZoneRevealTrigger);
+            fields.Read("m_CaptionTerm", gate.m_CaptionTerm);
+            fields.Read("m_DescriptionTerm", gate.m_DescriptionTerm);
+            fields.Read("m_ZoneContentUnits", gate.m_ZoneContentUnits);
+            fields.Read("m_IsHighVariant", gate.m_IsHighVariant);
+        }
+
+        void ReadReveal(Behaviours::VipZoneRevealTriggerBehaviour& reveal, SceneFields& fields)
+        {
+            fields.Read("m_RevealSize", reveal.m_RevealSize);
+        }
+
+        template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
+        {
+            Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
+        }
+    } // namespace
+
+    void RegisterMapGatesContent()
+    {
+        Register<Behaviours::PromotionGateBehaviour>("PromotionGateBehaviour", &ReadPromotionGate);
+        Register<Behaviours::QuestGateBehaviour>("QuestGateBehaviour", &ReadQuestGate);
+        Register<Behaviours::VipGateBehaviour>("VipGateBehaviour", &ReadVipGate);
+        Register<Behaviours::VipZoneRevealTriggerBehaviour>("VipZoneRevealTriggerBehaviour", &ReadReveal);
+    }
+} // namespace Scripts::Runtime::MapGates

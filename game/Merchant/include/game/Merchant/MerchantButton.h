@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Screens/ScreenWidget.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Map/IMerchantButton.h"
+
+#include <cstdint>
+
+namespace Scripts::Runtime::Map
+{
+    class IMapService;
+    class IMerchantService;
+    class MapInstance;
+} // namespace Scripts::Runtime::Map
+
+namespace Scripts::Runtime::Screens
+{
+    class IScreenHolderLocator;
+}
+
+namespace Scripts::Runtime::Merchant
+{
+    // The map screen's way back to a met merchant: shown with the offer's remaining time while
+    // the merchant of the shown map was visited, his offer runs and something is left to take; a
+    // tap opens his popup.
+    class MerchantButton final : public Engine::Behaviour<MerchantButton, Korvel::Framework::Screens::ScreenWidget>,
+                                 public Map::IMerchantButton,
+                                 public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Button> Button;
+        Engine::ObjectRef<Engine::UI::Text> TimeText;
+        // The part that is shown or hidden.
+        Engine::ObjectRef<Engine::SceneObject> Content;
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+        void OnShow(bool isOnTop) override;
+        void OnMerchantTimer(Timers::ITimer& timer, Engine::TimeSpan time) override;
+
+        // Follows the loaded map's merchant and shows or hides the button.
+        void Refresh();
+        bool Shown() const;
+        void OpenClick();
+
+        static Engine::SceneObject* Build(Engine::SceneObject* parent);
+
+    private:
+        // Another map on the screen: the button follows that map's merchant.
+        void OnMapLoaded(int32_t mapId, Map::MapInstance* map);
+
+        Map::IMerchantService* m_MerchantService = nullptr;
+        Map::IMapService* m_MapService = nullptr;
+        Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
+        int32_t m_RegisteredMapId = -1;
+        bool m_Registered = false;
+    };
+} // namespace Scripts::Runtime::Merchant
