@@ -44,7 +44,7 @@ namespace Scripts::Runtime::Map::MapExtensions
 
     void GlobalBuffWithCounterMapExtentsion::OnPickup(::Scripts::Events::ObjectPickupArgs* pickup)
     {
-        if (const int32_t charges = ChargesPickedUp(pickup, m_Settings.CounterInteractable.get()); charges != 0)
+        if (const int32_t charges = ChargesPickedUp(pickup, m_Settings.CounterInteractable.Get()); charges != 0)
             m_Data.Add(charges);
     }
 

@@ -63,7 +63,7 @@ namespace Scripts::Runtime::Map::MapExtensions
 
     void GlobalSpellWithCounterMapExtentsion::OnPickup(::Scripts::Events::ObjectPickupArgs* pickup)
     {
-        if (const int32_t charges = ChargesPickedUp(pickup, m_Settings.CounterInteractable.get()); charges != 0)
+        if (const int32_t charges = ChargesPickedUp(pickup, m_Settings.CounterInteractable.Get()); charges != 0)
             m_Data.Add(charges);
     }
 
@@ -77,7 +77,7 @@ namespace Scripts::Runtime::Map::MapExtensions
         Engine::SceneObject* origin = Engine::SceneObject::Create("SpellOrigin");
         origin->GetTransform()->SetPosition(SPELL_ORIGIN_OFFSET);
         auto spell = std::make_shared<Core::BattleEnvironmentSpellSetup>();
-        spell->Spell = m_Settings.Spell;
+        spell->Spell = m_Settings.Spell.Shared();
         spell->SpellOrigin = origin->GetTransform();
         spell->HitPlayerChance = m_Settings.HitPlayerChance;
         spell->CastChance = m_Settings.CastChance;

@@ -22,6 +22,7 @@
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/InteractablesSeeking.h"
 #include "game/Map/MapSettings.h"
+#include "game/Map/Setup/WeightedPoolTypes.h"
 #include "game/Map/MapTutorialMessagePublisher.h"
 #include "game/Map/NavigationGraphGenerator.h"
 #include "game/Map/PinchAndZoom.h"
@@ -30,6 +31,7 @@
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "game/Map/Travel/HarborBehaviour.h"
 #include "game/Map/VelocityDrag.h"
+#include "game/Map/TileMap/TilemapDataTransfer.h"
 #include "game/Map/ZelvanWorldMap.h"
 
 #include <algorithm>
@@ -455,11 +457,14 @@ namespace Scripts::Runtime::Map
     void RegisterMapContent()
     {
         MapSettings::RegisterTypes();
+        Setup::RegisterWeightedPoolTypes();
         Interaction::RegisterInteractionContent();
         Register<Engine::World2D::Grid>("Grid", &ReadGrid);
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
         Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
+        // Tile changes around cleared places.
+        Engine::SceneDocument::RegisterComponent<TileMap::TilemapDataTransfer>("TilemapDataTransfer");
         Register<Interactables::MapInteractables>("MapInteractables", &ReadMapInteractables);
         Register<NavigationGraphGenerator>("NavigationGraphGenerator", &ReadNavigationGraphGenerator);
         // The hero: his mover, the mover's requester, then his movement.

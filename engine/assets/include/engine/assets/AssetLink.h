@@ -4,6 +4,7 @@
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,7 @@ namespace Engine
 
     public:
         AssetLink() = default;
+        AssetLink(std::nullptr_t) {}
         AssetLink(std::shared_ptr<T> asset) : m_Asset(std::move(asset))
         {
             if (m_Asset)

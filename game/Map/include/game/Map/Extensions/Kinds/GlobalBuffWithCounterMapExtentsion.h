@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/AssetRef.h"
 #include "game/Map/Extensions/IMapExtension.h"
 #include "game/Map/Extensions/IPreBattleMapExtension.h"
 #include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
+#include "game/Interaction/PickableItemType.h"
 #include "game/Map/MapSettings.h"
 
 #include <memory>
@@ -23,12 +26,22 @@ namespace Scripts::Runtime::Map::MapExtensions
     class GlobalBuffWithCounterMapExtentsionSettings final : public MapExtension
     {
     public:
+        ENGINE_DECLARE_BASES(GlobalBuffWithCounterMapExtentsionSettings, MapExtension);
+
         std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
 
         std::string DataKey;
         std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>> Buffs;
-        // Picked up, it gives charges.
-        std::shared_ptr<Interaction::PickableItemType> CounterInteractable;
+        // Picked up, it gives charges; its icon shows beside the count.
+        Engine::AssetLink<Interaction::PickableItemType> CounterInteractable;
+        // Played over the pre-fight buff list when a countered buff shows.
+        Engine::AssetRef CounterOverlayReference;
+        // Carries a PreFightOverlayBuffCounterView.
+        Engine::AssetRef PreFightOverlay;
+        // The map screen's count widget (carries a CurrencyView).
+        Engine::AssetRef CounterViewReference;
+        bool HasScreenOverlay = false;
+        Engine::AssetRef ScreenOverlay;
     };
 
     class GlobalBuffWithCounterMapExtentsion final : public IMapExtension, public IPreBattleMapExtension
@@ -61,3 +74,18 @@ namespace Scripts::Runtime::Map::MapExtensions
         MapExtensionCharges<GlobalBuffWithCounterData> m_Data;
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
+
+// The buffs are combat records with references of their own: code sets them.
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings>()
+{
+    using T = Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings;
+    return Record<T>("GlobalBuffWithCounterMapExtentsionSettings")
+        .Field("DataKey", &T::DataKey)
+        .Field("CounterInteractable", &T::CounterInteractable)
+        .Field("CounterOverlayReference", &T::CounterOverlayReference)
+        .Field("PreFightOverlay", &T::PreFightOverlay)
+        .Field("CounterViewReference", &T::CounterViewReference)
+        .Field("HasScreenOverlay", &T::HasScreenOverlay)
+        .Field("ScreenOverlay", &T::ScreenOverlay);
+}

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Vector2.h"
+#include "engine/reflect/VectorJson.h"
 #include "engine/core/Vector3.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Map/Extensions/IMapExtension.h"
 #include "game/Map/Extensions/IPreBattleMapExtension.h"
 #include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
+#include "game/Interaction/PickableItemType.h"
 #include "game/Map/MapSettings.h"
+#include "game/Spells/HeroSpell.h"
 
 #include <memory>
 #include <string>
 
-namespace Scripts::Runtime::Spells
-{
-    class HeroSpell;
-}
 namespace Scripts::Runtime
 {
     class IAdEventRequest;
@@ -28,11 +29,19 @@ namespace Scripts::Runtime::Map::MapExtensions
     class GlobalSpellWithCounterMapExtentsionSettings final : public MapExtension
     {
     public:
+        ENGINE_DECLARE_BASES(GlobalSpellWithCounterMapExtentsionSettings, MapExtension);
+
         std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
 
         std::string DataKey;
-        std::shared_ptr<Spells::HeroSpell> Spell;
-        std::shared_ptr<Interaction::PickableItemType> CounterInteractable;
+        Engine::AssetLink<Spells::HeroSpell> Spell;
+        Engine::AssetLink<Interaction::PickableItemType> CounterInteractable;
+        // Carries a PreFightOverlaySpellCounterView.
+        Engine::AssetRef PreFightOverlay;
+        // The map screen's count widget (carries a CurrencyView).
+        Engine::AssetRef CounterViewAssetReference;
+        bool HasScreenOverlay = false;
+        Engine::AssetRef ScreenOverlay;
         float HitPlayerChance = 0;
         // Minimum and maximum.
         Engine::Vector2 StackDamagePercentage;
@@ -83,3 +92,20 @@ namespace Scripts::Runtime::Map::MapExtensions
         Runtime::IAdEventRequest* m_AdRequestorService = nullptr;
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtensions::GlobalSpellWithCounterMapExtentsionSettings>()
+{
+    using T = Scripts::Runtime::Map::MapExtensions::GlobalSpellWithCounterMapExtentsionSettings;
+    return Record<T>("GlobalSpellWithCounterMapExtentsionSettings")
+        .Field("DataKey", &T::DataKey)
+        .Field("Spell", &T::Spell)
+        .Field("CounterInteractable", &T::CounterInteractable)
+        .Field("PreFightOverlay", &T::PreFightOverlay)
+        .Field("CounterViewAssetReference", &T::CounterViewAssetReference)
+        .Field("HasScreenOverlay", &T::HasScreenOverlay)
+        .Field("ScreenOverlay", &T::ScreenOverlay)
+        .Field("HitPlayerChance", &T::HitPlayerChance)
+        .Field("StackDamagePercentage", &T::StackDamagePercentage)
+        .Field("CastChance", &T::CastChance);
+}
