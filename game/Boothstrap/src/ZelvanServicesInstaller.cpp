@@ -38,6 +38,7 @@
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
+#include "game/PreFightPopup/PreFightPopupEvents.h"
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/RewardServices/DollarConversionService.h"
 #include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
@@ -90,6 +91,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
+        Scripts::Screens::Popups::PreFightPopupEvents PreFightEvents;
         // Stand-ins until the adventure mode exists: no adventure runs, no perk is rolled.
         Adventure::NoAdventureService NoAdventure;
         Adventure::NoPerksService NoPerks;
@@ -137,41 +139,24 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->GameStateData),
-            Descriptor(&owned->Wallet),
-            Descriptor(&owned->Avatars),
-            Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->UnitsHealth),
-            Descriptor(&owned->Input),
-            Descriptor(&owned->DataPath),
-            Descriptor(&owned->Random),
-            Descriptor(&owned->VersionUpdate),
-            Descriptor(&owned->PlayerSettings),
-            Descriptor(&owned->GameSession),
-            Descriptor(&owned->ScreenHolderLocator),
-            Descriptor(&owned->AutoHeal),
-            Descriptor(&owned->MovementPoints),
-            Descriptor(&owned->HeroCards),
-            Descriptor(&owned->Tooltips),
-            Descriptor(&owned->PreFightPrompt),
-            Descriptor(&owned->NoAdventure),
-            Descriptor(&owned->NoPerks),
-            Descriptor(&owned->DollarConversion),
-            Descriptor(&owned->IsNewCard),
-            Descriptor(&owned->SerializedRewards),
-            Descriptor(&owned->Battle),
-            Descriptor(&owned->CloudFacts),
-            Descriptor(cloudSave),
-            Descriptor(owned->Backend.get()),
-            Descriptor(&owned->LoggingConfig),
-            Descriptor(owned->RemoteLogger.get()),
-            Descriptor(&owned->FeatureFlags),
-            Descriptor(&owned->VideoOffers),
-            Descriptor(&owned->MiniNotifications),
-            Descriptor(&owned->GameplayRewards),
-            Descriptor(&owned->OfferWall),
+            Descriptor(&owned->GameStateData),     Descriptor(&owned->Wallet),
+            Descriptor(&owned->Avatars),           Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),          Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->UnitsHealth),       Descriptor(&owned->Input),
+            Descriptor(&owned->DataPath),          Descriptor(&owned->Random),
+            Descriptor(&owned->VersionUpdate),     Descriptor(&owned->PlayerSettings),
+            Descriptor(&owned->GameSession),       Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),          Descriptor(&owned->MovementPoints),
+            Descriptor(&owned->HeroCards),         Descriptor(&owned->Tooltips),
+            Descriptor(&owned->PreFightPrompt),    Descriptor(&owned->PreFightEvents),
+            Descriptor(&owned->NoAdventure),       Descriptor(&owned->NoPerks),
+            Descriptor(&owned->DollarConversion),  Descriptor(&owned->IsNewCard),
+            Descriptor(&owned->SerializedRewards), Descriptor(&owned->Battle),
+            Descriptor(&owned->CloudFacts),        Descriptor(cloudSave),
+            Descriptor(owned->Backend.get()),      Descriptor(&owned->LoggingConfig),
+            Descriptor(owned->RemoteLogger.get()), Descriptor(&owned->FeatureFlags),
+            Descriptor(&owned->VideoOffers),       Descriptor(&owned->MiniNotifications),
+            Descriptor(&owned->GameplayRewards),   Descriptor(&owned->OfferWall),
             Descriptor(&owned->CloudHost),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

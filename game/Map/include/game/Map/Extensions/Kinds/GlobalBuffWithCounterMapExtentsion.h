@@ -2,11 +2,15 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/AssetRef.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Interaction/PickableItemType.h"
 #include "game/Map/Extensions/IMapExtension.h"
 #include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/IPreFightPopupEvents.h"
 #include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
-#include "game/Interaction/PickableItemType.h"
+#include "game/Map/Extensions/Kinds/MapExtensionCounterViews.h"
+#include "game/Map/Extensions/Kinds/MapExtensionPrefab.h"
 #include "game/Map/MapSettings.h"
 
 #include <memory>
@@ -18,6 +22,11 @@ namespace External_Assets::HexCombat::Scripts::Core
     class UnitBuffCombatModificator;
     class CounterUnitBuffCombatModificator;
 } // namespace External_Assets::HexCombat::Scripts::Core
+
+namespace Scripts::UI::CombatModificators
+{
+    class CombatModificatorView;
+}
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
@@ -44,14 +53,20 @@ namespace Scripts::Runtime::Map::MapExtensions
         Engine::AssetRef ScreenOverlay;
     };
 
-    class GlobalBuffWithCounterMapExtentsion final : public IMapExtension, public IPreBattleMapExtension
+    class GlobalBuffWithCounterMapExtentsion final : public IMapExtension,
+                                                     public IPreBattleMapExtension,
+                                                     public Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(GlobalBuffWithCounterMapExtentsion, IMapExtension, IPreBattleMapExtension);
+        ENGINE_DECLARE_BASES(GlobalBuffWithCounterMapExtentsion, IMapExtension, IPreBattleMapExtension,
+                             Boothstrap::IInitializableContext);
 
         GlobalBuffWithCounterMapExtentsion(const GlobalBuffWithCounterMapExtentsionSettings& settings,
                                            MapExtensionsRepository& repository, MapDefinition& map);
 
+        // Finds the pre-fight popup's events.
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
         void Activate() override;
         void Deactivate() override;
         void PreBattle(const Runtime::Interaction::BattleSetup& battleSetup,
@@ -62,22 +77,40 @@ namespace Scripts::Runtime::Map::MapExtensions
                         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup& enviroment,
                         const External_Assets::HexCombat::Scripts::Core::BattleResult* result) override;
 
+        // The pre-fight popup draws a countered buff: it folds away under a shaken overlay,
+        // and draws folded for the rest of that popup.
+        void CounterBuffRendered(::Scripts::UI::CombatModificators::CombatModificatorView& view);
+
         int32_t Charges() const { return m_Data.Count(); }
+        const MapExtensionCounterViews& Views() const { return m_Views; }
+        Engine::SceneObject* CounterOverlay() const { return m_CounterOverlayAddressable.Instance(); }
 
     private:
         void OnPickup(::Scripts::Events::ObjectPickupArgs* pickup);
+        void OnMapScreenShowed(Screens::MapScreen* screen);
+        void OnPreFightShowed(const PreFightPopupShowing& popup);
+        void OnPreFightHiden(const PreFightPopupShowing& popup);
+        Engine::Task<> PlayCounterOverlay(Engine::SceneObject* grid);
 
         const GlobalBuffWithCounterMapExtentsionSettings& m_Settings;
         MapDefinition& m_Map;
         std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CounterUnitBuffCombatModificator>>
             m_CounterBuff;
         MapExtensionCharges<GlobalBuffWithCounterData> m_Data;
+        MapExtensionCounterViews m_Views;
+        MapExtensionPrefab m_CounterOverlayAddressable;
+        IPreFightPopupEvents* m_PreFightEvents = nullptr;
+        bool m_BuffAnimationTriggered = false;
+        bool m_IsLoadingOverlay = false;
+        // Expires with the extension, for the steps that resume over frames.
+        std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
 
 // The buffs are combat records with references of their own: code sets them.
 template <>
-constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings>()
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings>()
 {
     using T = Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings;
     return Record<T>("GlobalBuffWithCounterMapExtentsionSettings")
