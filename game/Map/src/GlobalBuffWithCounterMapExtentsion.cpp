@@ -77,6 +77,7 @@ namespace Scripts::Runtime::Map::MapExtensions
         {
             m_PreFightEvents->OnShowed().Add({this, &GlobalBuffWithCounterMapExtentsion::OnPreFightShowed});
             m_PreFightEvents->OnHiden().Add({this, &GlobalBuffWithCounterMapExtentsion::OnPreFightHiden});
+            m_Views.PreparePreFightOverlay();
         }
     }
 

@@ -75,6 +75,7 @@ namespace Scripts::Runtime::Map::MapExtensions
         {
             m_PreFightEvents->OnShowed().Add({this, &GlobalSpellWithCounterMapExtentsion::OnPreFightShowed});
             m_PreFightEvents->OnHiden().Add({this, &GlobalSpellWithCounterMapExtentsion::OnPreFightHiden});
+            m_Views.PreparePreFightOverlay();
         }
     }
 

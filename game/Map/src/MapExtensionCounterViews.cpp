@@ -1,9 +1,24 @@
 #include "game/Map/Extensions/Kinds/MapExtensionCounterViews.h"
 
+#include "engine/assets/Catalog.h"
+#include "framework/AddressableUtils/AssetHandle.h"
+
 #include <string>
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
+    MapExtensionCounterViews::MapExtensionCounterViews(Templates templates) : m_Templates(templates) {}
+
+    MapExtensionCounterViews::~MapExtensionCounterViews() = default;
+
+    void MapExtensionCounterViews::PreparePreFightOverlay()
+    {
+        if (m_PrefightOverlayLoad == nullptr && m_Templates.PreFightOverlay != nullptr &&
+            !m_Templates.PreFightOverlay->Key().empty())
+            m_PrefightOverlayLoad = std::make_unique<::Utils::AssetHandle>(
+                Engine::Catalog::Current().LoadAsync(m_Templates.PreFightOverlay->Key()));
+    }
+
     Engine::Task<> MapExtensionCounterViews::MapScreenShown(Screens::MapScreen* screen, int32_t charges)
     {
         m_MapScreen = Engine::ObjectRef<Screens::MapScreen>(screen);
@@ -137,6 +152,7 @@ namespace Scripts::Runtime::Map::MapExtensions
         m_ScreenOverlayPrefab.Destroy();
         m_PrefightOverlayPrefab.Destroy();
         m_CounterViewAddressable.Destroy();
+        m_PrefightOverlayLoad.reset();
         m_ScreenOverlay.Reset();
         m_PrefightOverlay.Reset();
         m_CounterView.Reset();

@@ -10,7 +10,8 @@ namespace Scripts::Runtime::Map::MapExtensions
     void RegisterMapExtensionKinds()
     {
         using Engine::Reflect::TypeRegistry;
-        TypeRegistry::Register<GlobalBuffWithCounterMapExtentsionSettings>("GlobalBuffWithCounterMapExtentsionSettings");
+        TypeRegistry::Register<GlobalBuffWithCounterMapExtentsionSettings>(
+            "GlobalBuffWithCounterMapExtentsionSettings");
         TypeRegistry::Register<GlobalSpellWithCounterMapExtentsionSettings>(
             "GlobalSpellWithCounterMapExtentsionSettings");
         TypeRegistry::Register<PerksBuffMapExtensionSettings>("PerksBuffMapExtensionSettings");

@@ -16,7 +16,7 @@ namespace Scripts::Runtime::Map::MapExtensions
     {
         Destroy();
         m_Handle =
-            std::make_unique<Utils::AssetHandle>(Engine::Catalog::Current().InstantiateAsync(reference.Key(), parent));
+            std::make_unique<::Utils::AssetHandle>(Engine::Catalog::Current().InstantiateAsync(reference.Key(), parent));
     }
 
     Engine::Task<Engine::SceneObject*> MapExtensionPrefab::Instantiate(const Engine::AssetRef& reference,

@@ -9,6 +9,11 @@
 #include "game/Map/Extensions/Kinds/PreFightOverlayCounterView.h"
 #include "game/Map/MapScreen.h"
 
+namespace Utils
+{
+    class AssetHandle;
+}
+
 #include <cstdint>
 #include <memory>
 
@@ -32,7 +37,13 @@ namespace Scripts::Runtime::Map::MapExtensions
             bool WidgetAtOnce = false;
         };
 
-        explicit MapExtensionCounterViews(Templates templates) : m_Templates(templates) {}
+        explicit MapExtensionCounterViews(Templates templates);
+        ~MapExtensionCounterViews();
+        MapExtensionCounterViews(const MapExtensionCounterViews&) = delete;
+        MapExtensionCounterViews& operator=(const MapExtensionCounterViews&) = delete;
+
+        // Starts loading the pre-fight overlay's template, so the popup finds it ready.
+        void PreparePreFightOverlay();
 
         // Remembers the screen, puts the screen overlay up and, with charges, the widget.
         Engine::Task<> MapScreenShown(Screens::MapScreen* screen, int32_t charges);
@@ -65,6 +76,8 @@ namespace Scripts::Runtime::Map::MapExtensions
         MapExtensionPrefab m_ScreenOverlayPrefab;
         MapExtensionPrefab m_PrefightOverlayPrefab;
         MapExtensionPrefab m_CounterViewAddressable;
+        // Keeps the pre-fight overlay's template loaded while the rule is active.
+        std::unique_ptr<::Utils::AssetHandle> m_PrefightOverlayLoad;
         Engine::ObjectRef<Engine::SceneObject> m_ScreenOverlay;
         Engine::ObjectRef<PreFightOverlayCounterView> m_PrefightOverlay;
         Engine::ObjectRef<Shop::CurrencyView> m_CounterView;

@@ -41,7 +41,7 @@ namespace Scripts::Runtime::Map::MapExtensions
     private:
         void Start(const Engine::AssetRef& reference, Engine::SceneObject* parent);
 
-        std::unique_ptr<Utils::AssetHandle> m_Handle;
+        std::unique_ptr<::Utils::AssetHandle> m_Handle;
         Engine::ObjectRef<Engine::SceneObject> m_Instance;
         // Tells a pending instantiation whether this holder and its handle are still the same.
         std::shared_ptr<int> m_Generation = std::make_shared<int>(0);
