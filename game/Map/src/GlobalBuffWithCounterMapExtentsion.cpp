@@ -17,18 +17,6 @@ namespace Scripts::Runtime::Map::MapExtensions
 
     namespace
     {
-        MapExtensionCounterViews::Templates ViewsOf(const GlobalBuffWithCounterMapExtentsionSettings& settings)
-        {
-            MapExtensionCounterViews::Templates templates;
-            templates.CounterInteractable = &settings.CounterInteractable;
-            templates.CounterView = &settings.CounterViewReference;
-            templates.PreFightOverlay = &settings.PreFightOverlay;
-            templates.HasScreenOverlay = settings.HasScreenOverlay;
-            templates.ScreenOverlay = &settings.ScreenOverlay;
-            templates.WidgetInRightPanel = true;
-            return templates;
-        }
-
         // How the countered buff folds away: after a second, half a second to no height.
         constexpr float FoldDelaySeconds = 1.0f;
         constexpr float FoldSeconds = 0.5f;
@@ -47,7 +35,8 @@ namespace Scripts::Runtime::Map::MapExtensions
     GlobalBuffWithCounterMapExtentsion::GlobalBuffWithCounterMapExtentsion(
         const GlobalBuffWithCounterMapExtentsionSettings& settings, MapExtensionsRepository& repository,
         MapDefinition& map)
-        : m_Settings(settings), m_Map(map), m_Data(repository, map.Id, settings.DataKey), m_Views(ViewsOf(settings))
+        : m_Settings(settings), m_Map(map), m_Data(repository, map.Id, settings.DataKey),
+          m_Views(MapExtensionCounterViews::TemplatesOf(settings, settings.CounterViewReference))
     {
         for (const auto& buff : settings.Buffs)
         {

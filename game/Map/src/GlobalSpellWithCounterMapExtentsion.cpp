@@ -34,12 +34,7 @@ namespace Scripts::Runtime::Map::MapExtensions
 
         MapExtensionCounterViews::Templates ViewsOf(const GlobalSpellWithCounterMapExtentsionSettings& settings)
         {
-            MapExtensionCounterViews::Templates templates;
-            templates.CounterInteractable = &settings.CounterInteractable;
-            templates.CounterView = &settings.CounterViewAssetReference;
-            templates.PreFightOverlay = &settings.PreFightOverlay;
-            templates.HasScreenOverlay = settings.HasScreenOverlay;
-            templates.ScreenOverlay = &settings.ScreenOverlay;
+            auto templates = MapExtensionCounterViews::TemplatesOf(settings, settings.CounterViewAssetReference);
             // In the right overlay parent, made at once.
             templates.WidgetInRightPanel = false;
             templates.WidgetAtOnce = true;

@@ -37,6 +37,19 @@ namespace Scripts::Runtime::Map::MapExtensions
             bool WidgetAtOnce = false;
         };
 
+        // The templates a counter rule's settings name.
+        template <typename TSettings>
+        static Templates TemplatesOf(const TSettings& settings, const Engine::AssetRef& counterView)
+        {
+            Templates templates;
+            templates.CounterInteractable = &settings.CounterInteractable;
+            templates.CounterView = &counterView;
+            templates.PreFightOverlay = &settings.PreFightOverlay;
+            templates.HasScreenOverlay = settings.HasScreenOverlay;
+            templates.ScreenOverlay = &settings.ScreenOverlay;
+            return templates;
+        }
+
         explicit MapExtensionCounterViews(Templates templates);
         ~MapExtensionCounterViews();
         MapExtensionCounterViews(const MapExtensionCounterViews&) = delete;
