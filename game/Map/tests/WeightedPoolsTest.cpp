@@ -94,7 +94,7 @@ TEST(WeightedPools, EachChestPoolHasTicketsOfItsOwnAndSkipsEntriesWithoutAChest)
     auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
     Setup::WeightedChestPool chests;
     chests.SamplingWithoutReplacement = true;
-    chests.Items = {{nullptr, 5}, {chest, 1}};
+    chests.Items = {{{}, 5}, {chest, 1}};
     ScriptedRandom random;
 
     auto first = chests.GetPool(&random);

@@ -4,7 +4,6 @@
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -29,7 +28,6 @@ namespace Engine
 
     public:
         AssetLink() = default;
-        AssetLink(std::nullptr_t) {}
         AssetLink(std::shared_ptr<T> asset) : m_Asset(std::move(asset))
         {
             if (m_Asset)
