@@ -15,8 +15,8 @@ namespace Scripts::Runtime::Map::MapExtensions
     void MapExtensionPrefab::Start(const Engine::AssetRef& reference, Engine::SceneObject* parent)
     {
         Destroy();
-        m_Handle =
-            std::make_unique<::Utils::AssetHandle>(Engine::Catalog::Current().InstantiateAsync(reference.Key(), parent));
+        m_Handle = std::make_unique<::Utils::AssetHandle>(
+            Engine::Catalog::Current().InstantiateAsync(reference.Key(), parent));
     }
 
     Engine::Task<Engine::SceneObject*> MapExtensionPrefab::Instantiate(const Engine::AssetRef& reference,

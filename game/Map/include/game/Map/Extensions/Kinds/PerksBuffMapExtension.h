@@ -52,6 +52,5 @@ namespace Scripts::Runtime::Map::MapExtensions
 template <>
 constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtensions::PerksBuffMapExtensionSettings>()
 {
-    return Record<Scripts::Runtime::Map::MapExtensions::PerksBuffMapExtensionSettings>(
-        "PerksBuffMapExtensionSettings");
+    return Record<Scripts::Runtime::Map::MapExtensions::PerksBuffMapExtensionSettings>("PerksBuffMapExtensionSettings");
 }
