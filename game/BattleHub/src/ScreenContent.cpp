@@ -497,7 +497,28 @@ namespace Scripts::Runtime::Screens
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MapScreen");
             Stretch(root, {0, 0}, {1, 1});
             auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
-            root->AddComponent<MapScreen>()->m_CanvasGroup = group;
+            auto* screen = root->AddComponent<MapScreen>();
+            screen->m_CanvasGroup = group;
+            // Where map rules put their widgets and overlays.
+            Engine::SceneObject* right = Engine::SceneObject::Create("RightPanel", root);
+            Stretch(right, {0.86f, 0.3f}, {0.99f, 0.9f});
+            screen->ControlPanels.RightPanel = right;
+            Engine::SceneObject* overlays = Engine::SceneObject::Create("Overlays", root);
+            Stretch(overlays, {0, 0}, {1, 1});
+            auto* parents = overlays->AddComponent<Scripts::Runtime::Screens::MapOverlays>();
+            screen->Overlays = parents;
+            const std::pair<Engine::ObjectRef<Engine::SceneObject>*, std::pair<Engine::Vector2, Engine::Vector2>>
+                sides[] = {{&parents->FullScreen, {{0, 0}, {1, 1}}},
+                           {&parents->Bottom, {{0, 0}, {1, 0.2f}}},
+                           {&parents->Top, {{0, 0.8f}, {1, 1}}},
+                           {&parents->Left, {{0, 0}, {0.2f, 1}}},
+                           {&parents->Right, {{0.8f, 0}, {1, 1}}}};
+            for (const auto& [parent, anchors] : sides)
+            {
+                Engine::SceneObject* side = Engine::SceneObject::Create("Overlay", overlays);
+                Stretch(side, anchors.first, anchors.second);
+                *parent = side;
+            }
             ::Scripts::Runtime::Merchant::MerchantButton::Build(root);
             return root;
         }

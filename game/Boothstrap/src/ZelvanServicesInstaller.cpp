@@ -39,6 +39,7 @@
 #include "game/Player/ProfileAvatarInventoryService.h"
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
+#include "game/PreFightPopup/PreFightPopupEvents.h"
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/RewardServices/DollarConversionService.h"
 #include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
@@ -91,6 +92,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
+        Scripts::Screens::Popups::PreFightPopupEvents PreFightEvents;
         // The adventure's analytics events; the adventure's services come with the map services.
         Adventure::AdventureAnalytics AdventureAnalytics;
         Rewards::DollarConversionService DollarConversion;
@@ -159,6 +161,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->Tooltips),
             Descriptor(&owned->PreFightPrompt),
+            Descriptor(&owned->PreFightEvents),
             // Tracks through the analytics service, which the context registered first.
             Descriptor(&owned->AdventureAnalytics),
             Descriptor(&owned->DollarConversion),

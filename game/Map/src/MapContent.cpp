@@ -19,6 +19,8 @@
 #include "game/Map/Culling/InteractableObjectsMapCuller.h"
 #include "game/Map/Culling/MapCulling.h"
 #include "game/Map/DelayedCallback.h"
+#include "game/Map/Extensions/Kinds/PreFightOverlayBuffCounterView.h"
+#include "game/Map/Extensions/Kinds/PreFightOverlaySpellCounterView.h"
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/InteractablesSeeking.h"
 #include "game/Map/MapSettings.h"
@@ -28,6 +30,8 @@
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Map/PlayerSounds.h"
 #include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Map/Setup/WeightedPoolTypes.h"
+#include "game/Map/TileMap/TilemapDataTransfer.h"
 #include "game/Map/Travel/HarborBehaviour.h"
 #include "game/Map/VelocityDrag.h"
 #include "game/Map/ZelvanWorldMap.h"
@@ -455,11 +459,20 @@ namespace Scripts::Runtime::Map
     void RegisterMapContent()
     {
         MapSettings::RegisterTypes();
+        Setup::RegisterWeightedPoolTypes();
         Interaction::RegisterInteractionContent();
         Register<Engine::World2D::Grid>("Grid", &ReadGrid);
         Register<Engine::World2D::Tilemap>("Tilemap", &ReadTilemap);
         Register<Engine::World2D::TilemapRenderer>("TilemapRenderer", &ReadTilemapRenderer);
         Register<ZelvanWorldMap>("ZelvanWorldMap", &ReadWorldMap);
+        // The overlays and count widget the map's counter rules put on screens.
+        Engine::SceneDocument::RegisterComponent<MapExtensions::PreFightOverlayBuffCounterView>(
+            "PreFightOverlayBuffCounterView");
+        Engine::SceneDocument::RegisterComponent<MapExtensions::PreFightOverlaySpellCounterView>(
+            "PreFightOverlaySpellCounterView");
+        Engine::SceneDocument::RegisterComponent<Shop::CurrencyView>("CurrencyView");
+        // Tile changes around cleared places.
+        Engine::SceneDocument::RegisterComponent<TileMap::TilemapDataTransfer>("TilemapDataTransfer");
         Register<Interactables::MapInteractables>("MapInteractables", &ReadMapInteractables);
         Register<NavigationGraphGenerator>("NavigationGraphGenerator", &ReadNavigationGraphGenerator);
         // The hero: his mover, the mover's requester, then his movement.

@@ -1,6 +1,7 @@
 #include "game/Map/MapSettings.h"
 
 #include "engine/assets/DataAssetTypes.h"
+#include "game/Map/Extensions/Kinds/MapExtensionKinds.h"
 
 namespace Scripts::Runtime::Map
 {
@@ -18,6 +19,7 @@ namespace Scripts::Runtime::Map
     void MapSettings::RegisterTypes()
     {
         Interactables::RegisterInteractableSettingsTypes();
+        MapExtensions::RegisterMapExtensionKinds();
         Engine::DataAssetTypes::RegisterOnce<MapSettings>("MapSettings");
     }
 } // namespace Scripts::Runtime::Map

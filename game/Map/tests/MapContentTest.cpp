@@ -11,6 +11,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Layers.h"
 #include "engine/world2d/PathGraphs.h"
@@ -26,6 +27,8 @@
 #include "game/Map/HeroPathMover.h"
 #include "game/Map/PinchAndZoom.h"
 #include "game/Map/PlayerWorldMapMovement.h"
+#include "game/Map/TileMap/TilemapDataTransfer.h"
+#include "game/Map/ZelvanWorldMap.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 
 #include <gmock/gmock.h>
@@ -313,4 +316,62 @@ TEST_F(MapContentTest, AnItemOrChestThatIsNoneOrOfAnotherClassFailsNamingTheFile
         }
         EXPECT_THAT(error, HasSubstr(expected)) << component;
     }
+}
+
+TEST_F(MapContentTest, TileChangesTakeTheirTilemapsPointsAndMapFromTheDocument)
+{
+    using Scripts::Runtime::TileMap::TilemapDataTransfer;
+    // The component reads its scene's record from the data folder.
+    Engine::Storage::Testing::ScopedPrefs dataFolder;
+    Load(R"(
+        { "name": "WorldMap", "components": [ { "$type": "ZelvanWorldMap" } ], "children": [
+          { "name": "Grid", "components": [ { "$type": "Grid" } ], "children": [
+            { "name": "Meadow", "components": [ { "$type": "Tilemap" } ] },
+            { "name": "Ground", "components": [ { "$type": "Tilemap" } ] },
+            { "name": "Flowers", "components": [ { "$type": "Tilemap" } ] } ] },
+          { "name": "Camp", "components": [ { "$type": "ExhaustObjectAfterBehaviour" } ] },
+          { "name": "Well", "position": [4, 2] },
+          { "name": "Tile changes", "components": [ { "$type": "TilemapDataTransfer",
+            "m_SourceTilemaps": [ "#/WorldMap/Grid/Meadow" ], "m_TargetTilemaps": [ "#/WorldMap/Grid/Ground:Tilemap" ],
+            "m_CopyAllSourceTilemaps": [ "#/WorldMap/Grid/Flowers" ], "m_CopyAllTargetTilemaps": [ "#/WorldMap/Grid/Ground" ],
+            "m_UseProgressive": true, "m_WorldMap": "#/WorldMap", "m_DeleteTargetIndex": [0],
+            "m_PointOfInterests": [ { "UseExhaustAfterBehaviour": true, "ExhaustAfterBehaviour": "#/WorldMap/Camp",
+              "Radius": 3, "SubPoints": [ { "PointOfInterest": "#/WorldMap/Well", "Radius": 1.5 } ] } ] } ] } ] })");
+
+    auto* transfer = Find<TilemapDataTransfer>();
+    ASSERT_NE(transfer, nullptr);
+    const auto tilemap = [](const char* name)
+    { return Engine::World::Current()->FindObject(name)->GetComponent<Engine::World2D::Tilemap>(); };
+    ASSERT_EQ(transfer->m_SourceTilemaps.size(), 1u);
+    EXPECT_EQ(transfer->m_SourceTilemaps[0].Get(), tilemap("Meadow"));
+    ASSERT_EQ(transfer->m_TargetTilemaps.size(), 1u);
+    EXPECT_EQ(transfer->m_TargetTilemaps[0].Get(), tilemap("Ground"));
+    ASSERT_EQ(transfer->m_CopyAllSourceTilemaps.size(), 1u);
+    EXPECT_EQ(transfer->m_CopyAllSourceTilemaps[0].Get(), tilemap("Flowers"));
+    EXPECT_EQ(transfer->m_WorldMap.Get(), Find<ZelvanWorldMap>());
+    EXPECT_EQ(transfer->m_DeleteTargetIndex, std::vector<int32_t>{0});
+    EXPECT_TRUE(transfer->m_UseProgressive);
+    EXPECT_FALSE(transfer->m_UseSingleSource);
+
+    ASSERT_EQ(transfer->m_PointOfInterests.size(), 1u);
+    const auto& camp = transfer->m_PointOfInterests[0];
+    EXPECT_EQ(camp.ExhaustAfterBehaviour.Get(), Find<ExhaustObjectAfterBehaviour>());
+    EXPECT_EQ(camp.GetBehaviour()->Owner()->Name(), "Camp");
+    EXPECT_FLOAT_EQ(camp.Radius, 3);
+    EXPECT_FLOAT_EQ(camp.LayerDelay, 0.3f) << "left out, it keeps its default";
+    ASSERT_EQ(camp.SubPoints.size(), 1u);
+    EXPECT_EQ(camp.SubPoints[0].PointOfInterest->Owner()->Name(), "Well");
+    EXPECT_FLOAT_EQ(camp.SubPoints[0].Radius, 1.5f);
+    EXPECT_FALSE(transfer->Stopped()) << "the two pairs of lists match";
+
+    std::string error;
+    try
+    {
+        Load(R"({ "name": "A", "components": [ { "$type": "TilemapDataTransfer", "m_WorldMap": "#/Nowhere" } ] })");
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+    }
+    EXPECT_THAT(error, HasSubstr("m_WorldMap")) << "a reference to nothing names the field";
 }

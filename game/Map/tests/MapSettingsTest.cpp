@@ -1,6 +1,9 @@
 #include "game/Map/MapSettings.h"
 
 #include "engine/assets/DataAssetTypes.h"
+#include "game/Map/Extensions/Kinds/GlobalBuffWithCounterMapExtentsion.h"
+#include "game/Map/Extensions/Kinds/GlobalSpellWithCounterMapExtentsion.h"
+#include "game/Map/Extensions/Kinds/PerksBuffMapExtension.h"
 #include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +115,48 @@ TEST(MapSettingsTest, ADungeonMapAuthorsTheScalingKindOfObjectRecordsAndACopyKee
     const auto plain = std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(Forest, "Forest"));
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(typeid(*plain->InteractableSettings), typeid(MapInteractablesSettings));
+}
+
+TEST(MapSettingsTest, TheExtensionsListNamesItsKindsByType)
+{
+    using namespace Scripts::Runtime::Map::MapExtensions;
+    MapSettings::RegisterTypes();
+    const std::string haunted = R"({"$type": "MapSettings", "MapExtensions": [
+        {"$type": "GlobalBuffWithCounterMapExtentsionSettings", "DataKey": "curse",
+         "CounterInteractable": "items/Amulet", "PreFightOverlay": "ui/CurseOverlay",
+         "CounterViewReference": "ui/CurseCounter", "HasScreenOverlay": true, "ScreenOverlay": "ui/Mist"},
+        {"$type": "GlobalSpellWithCounterMapExtentsionSettings", "DataKey": "storm", "Spell": "spells/Lightning",
+         "HitPlayerChance": 0.25, "StackDamagePercentage": {"x": 0.1, "y": 0.3}, "CastChance": 0.5,
+         "CounterViewAssetReference": "ui/StormCounter"},
+        {"$type": "PerksBuffMapExtensionSettings"}]})";
+    const auto asset = std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(haunted, "Haunted"));
+    ASSERT_NE(asset, nullptr);
+    ASSERT_EQ(asset->MapExtensions.size(), 3u);
+
+    const auto* curse = dynamic_cast<const GlobalBuffWithCounterMapExtentsionSettings*>(asset->MapExtensions[0].get());
+    ASSERT_NE(curse, nullptr);
+    EXPECT_EQ(curse->DataKey, "curse");
+    EXPECT_EQ(curse->CounterInteractable.Key(), "items/Amulet");
+    EXPECT_EQ(curse->PreFightOverlay.Key(), "ui/CurseOverlay");
+    EXPECT_EQ(curse->CounterViewReference.Key(), "ui/CurseCounter");
+    EXPECT_TRUE(curse->HasScreenOverlay);
+    EXPECT_EQ(curse->ScreenOverlay.Key(), "ui/Mist");
+    EXPECT_TRUE(curse->CounterOverlayReference.Key().empty()) << "left out";
+
+    const auto* storm = dynamic_cast<const GlobalSpellWithCounterMapExtentsionSettings*>(asset->MapExtensions[1].get());
+    ASSERT_NE(storm, nullptr);
+    EXPECT_EQ(storm->DataKey, "storm");
+    EXPECT_EQ(storm->Spell.Key(), "spells/Lightning");
+    EXPECT_FLOAT_EQ(storm->HitPlayerChance, 0.25f);
+    EXPECT_FLOAT_EQ(storm->StackDamagePercentage.y, 0.3f);
+    EXPECT_FLOAT_EQ(storm->CastChance, 0.5f);
+    EXPECT_EQ(storm->CounterViewAssetReference.Key(), "ui/StormCounter");
+    EXPECT_FALSE(storm->HasScreenOverlay);
+
+    EXPECT_NE(dynamic_cast<const PerksBuffMapExtensionSettings*>(asset->MapExtensions[2].get()), nullptr);
+
+    EXPECT_THROW(Engine::DataAssetTypes::FromJson(
+                     R"({"$type": "MapSettings", "MapExtensions": [{"$type": "MapSettings"}]})", "Bad"),
+                 std::runtime_error)
+        << "a class that is no map extension";
 }

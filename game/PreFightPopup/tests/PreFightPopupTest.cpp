@@ -2,6 +2,7 @@
 
 #include "game/Combat/Players/HeroConstrain.h"
 #include "game/Heroes/Fraction.h"
+#include "game/PreFightPopup/PreFightPopupEvents.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +358,39 @@ namespace PreFightTesting
             Show(Data());
             Close();
             EXPECT_EQ(heard.size(), 2u);
+        }
+
+        TEST_F(PreFightPopupTest, TheMapsRulesHearEachShowAndHideWithTheOverlayParentAndTheBattlesSource)
+        {
+            Lead(Card("Archers"));
+            std::vector<std::string> heard;
+            Scripts::Runtime::Map::IPreFightPopupEvents::Handler onShow(
+                [&heard](const Scripts::Runtime::Map::PreFightPopupShowing& popup)
+                {
+                    heard.push_back(std::string("shown ") + (popup.IsMap ? "map" : "other") +
+                                    (popup.MiddlePanelOverlay != nullptr ? " over its middle panel" : ""));
+                });
+            Scripts::Runtime::Map::IPreFightPopupEvents::Handler onHide(
+                [&heard](const Scripts::Runtime::Map::PreFightPopupShowing& popup)
+                { heard.push_back(std::string("hidden ") + (popup.IsMap ? "map" : "other")); });
+            {
+                Scripts::Screens::Popups::PreFightPopupEvents events;
+                events.OnShowed().Add(onShow);
+                events.OnHiden().Add(onHide);
+                PreFightScreenData map = Data();
+                map.BattleSourceData = std::make_shared<Core::MapSourceData>(4, 1);
+                Show(map);
+                Close();
+                PreFightScreenData arena = Data();
+                arena.BattleSourceData = std::make_shared<Core::ArenaSourceData>(2);
+                Show(arena);
+                Close();
+            }
+            EXPECT_THAT(heard, ElementsAre("shown map over its middle panel", "hidden map",
+                                           "shown other over its middle panel", "hidden other"));
+            Show(Data());
+            Close();
+            EXPECT_EQ(heard.size(), 4u) << "nothing is passed on once the service is gone";
         }
     } // namespace
 } // namespace PreFightTesting

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
 #include "game/Map/Setup/WeightedPools.h"
-
-namespace Scripts::Runtime::Rewards
-{
-    class ZelvanRewardChest;
-}
+#include "game/Rewards/ZelvanRewardChest.h"
 
 namespace Scripts::Runtime::Map::Setup
 {
-    using WeightedChest = WeightedItem<std::shared_ptr<Rewards::ZelvanRewardChest>>;
+    using WeightedChest = WeightedItem<Engine::AssetLink<Rewards::ZelvanRewardChest>>;
 
-    // The reward chests a map hands out, by weight.
-    class WeightedChestPool
+    // The reward chests a map hands out, by weight (a designer asset).
+    class WeightedChestPool : public Engine::DataAssetOf<WeightedChestPool>
     {
     public:
         bool SamplingWithoutReplacement = false;
@@ -26,3 +24,11 @@ namespace Scripts::Runtime::Map::Setup
         }
     };
 } // namespace Scripts::Runtime::Map::Setup
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Setup::WeightedChestPool>()
+{
+    using T = Scripts::Runtime::Map::Setup::WeightedChestPool;
+    return Record<T>("WeightedChestPool")
+        .Field("SamplingWithoutReplacement", &T::SamplingWithoutReplacement)
+        .Field("Items", &T::Items);
+}

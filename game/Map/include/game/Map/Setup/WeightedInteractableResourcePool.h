@@ -1,18 +1,16 @@
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/reflect/Describe.h"
+#include "game/Interaction/PickableItemType.h"
 #include "game/Map/Setup/WeightedPools.h"
-
-namespace Scripts::Runtime::Interaction
-{
-    class PickableItemType;
-}
 
 namespace Scripts::Runtime::Map::Setup
 {
-    using WeightedPickableItem = WeightedItem<std::shared_ptr<Interaction::PickableItemType>>;
+    using WeightedPickableItem = WeightedItem<Engine::AssetLink<Interaction::PickableItemType>>;
 
-    // The kinds of pick-up a map lays out, by weight.
-    class WeightedInteractableResourcePool
+    // The kinds of pick-up a map lays out, by weight (a designer asset).
+    class WeightedInteractableResourcePool : public Engine::DataAssetOf<WeightedInteractableResourcePool>
     {
     public:
         bool SamplingWithoutReplacement = false;
@@ -26,3 +24,11 @@ namespace Scripts::Runtime::Map::Setup
         }
     };
 } // namespace Scripts::Runtime::Map::Setup
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::Setup::WeightedInteractableResourcePool>()
+{
+    using T = Scripts::Runtime::Map::Setup::WeightedInteractableResourcePool;
+    return Record<T>("WeightedInteractableResourcePool")
+        .Field("SamplingWithoutReplacement", &T::SamplingWithoutReplacement)
+        .Field("Items", &T::Items);
+}

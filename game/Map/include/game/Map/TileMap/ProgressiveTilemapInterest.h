@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Describe.h"
 #include "engine/ui/UiEvent.h"
 #include "game/Interaction/Behaviours/DisableInteractionAfterBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
@@ -52,3 +53,26 @@ namespace Scripts::Runtime::TileMap
         }
     };
 } // namespace Scripts::Runtime::TileMap
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TileMap::SubGrowth>()
+{
+    using T = Scripts::Runtime::TileMap::SubGrowth;
+    return Record<T>("SubGrowth")
+        .Field("PointOfInterest", &T::PointOfInterest)
+        .Field("Radius", &T::Radius)
+        .Field("LayerDelay", &T::LayerDelay)
+        .Field("GrowthDelay", &T::GrowthDelay);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TileMap::ProgressiveTilemapInterest>()
+{
+    using T = Scripts::Runtime::TileMap::ProgressiveTilemapInterest;
+    return Record<T>("ProgressiveTilemapInterest")
+        .Field("UseExhaustAfterBehaviour", &T::UseExhaustAfterBehaviour)
+        .Field("PointOfInterest", &T::PointOfInterest)
+        .Field("ExhaustAfterBehaviour", &T::ExhaustAfterBehaviour)
+        .Field("Radius", &T::Radius)
+        .Field("LayerDelay", &T::LayerDelay)
+        .Field("GrowthDelay", &T::GrowthDelay)
+        .Field("SubPoints", &T::SubPoints);
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Transient.h"
+#include "engine/reflect/Describe.h"
 #include "engine/world2d/Tilemap.h"
 #include "game/Map/TileMap/MapData.h"
 #include "game/Map/TileMap/ProgressiveTilemapInterest.h"
@@ -97,3 +98,23 @@ namespace Scripts::Runtime::TileMap
         bool m_Subscribed = false;
     };
 } // namespace Scripts::Runtime::TileMap
+
+// The designer fields, as a map scene file writes them.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TileMap::TilemapDataTransfer>()
+{
+    using T = Scripts::Runtime::TileMap::TilemapDataTransfer;
+    return Record<T>("TilemapDataTransfer")
+        .Field("m_UseSingleSource", &T::m_UseSingleSource)
+        .Field("m_SingleSourceTilemap", &T::m_SingleSourceTilemap)
+        .Field("m_SourceTilemaps", &T::m_SourceTilemaps)
+        .Field("m_TargetTilemaps", &T::m_TargetTilemaps)
+        .Field("m_CopyAllSourceTilemaps", &T::m_CopyAllSourceTilemaps)
+        .Field("m_CopyAllTargetTilemaps", &T::m_CopyAllTargetTilemaps)
+        .Field("m_CopyFromChildren", &T::m_CopyFromChildren)
+        .Field("m_CopySourceParent", &T::m_CopySourceParent)
+        .Field("m_CopyTargetParent", &T::m_CopyTargetParent)
+        .Field("m_UseProgressive", &T::m_UseProgressive)
+        .Field("m_PointOfInterests", &T::m_PointOfInterests)
+        .Field("m_WorldMap", &T::m_WorldMap)
+        .Field("m_DeleteTargetIndex", &T::m_DeleteTargetIndex);
+}

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/VectorJson.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Interaction/PickableItemType.h"
 #include "game/Map/Extensions/IMapExtension.h"
 #include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/IPreFightPopupEvents.h"
 #include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/MapExtensionCharges.h"
+#include "game/Map/Extensions/Kinds/MapExtensionCounterViews.h"
 #include "game/Map/MapSettings.h"
+#include "game/Spells/HeroSpell.h"
 
 #include <memory>
 #include <string>
 
-namespace Scripts::Runtime::Spells
-{
-    class HeroSpell;
-}
 namespace Scripts::Runtime
 {
     class IAdEventRequest;
@@ -23,16 +26,26 @@ namespace Scripts::Runtime
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
+    class PreFightOverlaySpellCounterView;
+
     // Every battle on the map gets an environment spell cast on random units, unless the player
     // holds a charge (from pick-ups or a rewarded video before the fight).
     class GlobalSpellWithCounterMapExtentsionSettings final : public MapExtension
     {
     public:
+        ENGINE_DECLARE_BASES(GlobalSpellWithCounterMapExtentsionSettings, MapExtension);
+
         std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
 
         std::string DataKey;
-        std::shared_ptr<Spells::HeroSpell> Spell;
-        std::shared_ptr<Interaction::PickableItemType> CounterInteractable;
+        Engine::AssetLink<Spells::HeroSpell> Spell;
+        Engine::AssetLink<Interaction::PickableItemType> CounterInteractable;
+        // Carries a PreFightOverlaySpellCounterView.
+        Engine::AssetRef PreFightOverlay;
+        // The map screen's count widget (carries a CurrencyView).
+        Engine::AssetRef CounterViewAssetReference;
+        bool HasScreenOverlay = false;
+        Engine::AssetRef ScreenOverlay;
         float HitPlayerChance = 0;
         // Minimum and maximum.
         Engine::Vector2 StackDamagePercentage;
@@ -71,9 +84,15 @@ namespace Scripts::Runtime::Map::MapExtensions
         void OnAppleClick();
 
         int32_t Charges() const { return m_Data.Count(); }
+        const MapExtensionCounterViews& Views() const { return m_Views; }
 
     private:
         void OnPickup(::Scripts::Events::ObjectPickupArgs* pickup);
+        void OnMapScreenShowed(Screens::MapScreen* screen);
+        void OnPreFightShowed(const PreFightPopupShowing& popup);
+        void OnPreFightHiden(const PreFightPopupShowing& popup);
+        Engine::Task<> ShowPreFightOverlay(Engine::SceneObject* parent);
+        PreFightOverlaySpellCounterView* SpellOverlay() const;
         void VideoWatched();
 
         const GlobalSpellWithCounterMapExtentsionSettings& m_Settings;
@@ -81,5 +100,27 @@ namespace Scripts::Runtime::Map::MapExtensions
         MapExtensionCharges<GlobalSpellWithCounterData> m_Data;
         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* m_EnvironmentSetup = nullptr;
         Runtime::IAdEventRequest* m_AdRequestorService = nullptr;
+        IPreFightPopupEvents* m_PreFightEvents = nullptr;
+        MapExtensionCounterViews m_Views;
+        // Expires with the extension, for the steps that resume over frames.
+        std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
+
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::Map::MapExtensions::GlobalSpellWithCounterMapExtentsionSettings>()
+{
+    using T = Scripts::Runtime::Map::MapExtensions::GlobalSpellWithCounterMapExtentsionSettings;
+    return Record<T>("GlobalSpellWithCounterMapExtentsionSettings")
+        .Field("DataKey", &T::DataKey)
+        .Field("Spell", &T::Spell)
+        .Field("CounterInteractable", &T::CounterInteractable)
+        .Field("PreFightOverlay", &T::PreFightOverlay)
+        .Field("CounterViewAssetReference", &T::CounterViewAssetReference)
+        .Field("HasScreenOverlay", &T::HasScreenOverlay)
+        .Field("ScreenOverlay", &T::ScreenOverlay)
+        .Field("HitPlayerChance", &T::HitPlayerChance)
+        .Field("StackDamagePercentage", &T::StackDamagePercentage)
+        .Field("CastChance", &T::CastChance);
+}

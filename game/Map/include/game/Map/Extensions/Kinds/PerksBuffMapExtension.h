@@ -16,6 +16,8 @@ namespace Scripts::Runtime::Map::MapExtensions
     class PerksBuffMapExtensionSettings final : public MapExtension
     {
     public:
+        ENGINE_DECLARE_BASES(PerksBuffMapExtensionSettings, MapExtension);
+
         std::shared_ptr<IMapExtension> Create(MapExtensionsRepository& repository, MapDefinition& map) override;
     };
 
@@ -46,3 +48,9 @@ namespace Scripts::Runtime::Map::MapExtensions
         Adventure::IPerksService* m_PerksService = nullptr;
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Map::MapExtensions::PerksBuffMapExtensionSettings>()
+{
+    return Record<Scripts::Runtime::Map::MapExtensions::PerksBuffMapExtensionSettings>("PerksBuffMapExtensionSettings");
+}
