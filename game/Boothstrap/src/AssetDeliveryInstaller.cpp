@@ -56,9 +56,10 @@ namespace Scripts::Runtime::Boothstrap
         Map::MapExtensionsService MapExtensionsService{
             dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Dungeons::DungeonService DungeonService;
-        Campaing::CampaignService CampaignService;
+        Campaing::CampaignService CampaignService{
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Campaing::CampaignMapService CampaignMapService{
-            std::make_unique<Campaing::CampaignMapService::Storage>(Campaing::CampaignMapService::PersistenceKey)};
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
     };
 
     void MapServicesInstaller::RegisterServices(IZelvanGameContext& context)

@@ -45,6 +45,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Campaing/CampaignContent.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
@@ -353,6 +354,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
         Map::RegisterMapContent();
         Battle::RegisterMapBattleContent();
+        Campaing::RegisterCampaignContent();
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();
