@@ -5,6 +5,7 @@
 #include "engine/testing/LayoutCheck.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
@@ -19,6 +20,7 @@ using namespace AppTests;
 
 namespace
 {
+    using Scripts::Runtime::Campaing::CampaignDetailPopup;
     using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
     using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
@@ -96,7 +98,7 @@ namespace
     // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
     // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
     // of leaving it and the rewards it announces; then a map castle's repair price, a character
-    // dialogue and the daily-login and play-time reward tracks.
+    // dialogue, a campaign's maps and the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -251,6 +253,16 @@ namespace
                  data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
                  tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
+             }},
+            {"CampaignDetailPopup",
+             [](Tour& tour)
+             {
+                 // What the tutorial map's portal shows: the first campaign, opening map 2.
+                 Scripts::Runtime::Campaing::CampaignDetailPopupData data;
+                 data.CurrentCampaignId = 1;
+                 data.UnlockMapsIds = {2};
+                 tour.Holder->Show(CampaignDetailPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CampaignDetailPopup>());
              }},
             // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
             // off), so the tour opens the popups as those buttons do.

@@ -54,9 +54,7 @@ namespace Scripts::Runtime::Campaing
         }
     } // namespace
 
-    CampaignMapService::CampaignMapService(Settings::MapsSettingsFolder* mapsSettings) : m_MapsSettings(mapsSettings)
-    {
-    }
+    CampaignMapService::CampaignMapService(Settings::MapsSettingsFolder* mapsSettings) : m_MapsSettings(mapsSettings) {}
 
     CampaignMapService::~CampaignMapService() = default;
 
@@ -133,13 +131,13 @@ namespace Scripts::Runtime::Campaing
             throw std::invalid_argument("StartCampaignMap needs a map.");
         const CampaingData* campaign = Use(m_CampaignService, "campaign service").GetCampaign(campaignId);
         if (campaign == nullptr)
-            throw std::invalid_argument("StartCampaignMap: no campaign has the id " + std::to_string(campaignId) +
-                                        ".");
+            throw std::invalid_argument("StartCampaignMap: no campaign has the id " + std::to_string(campaignId) + ".");
         const int32_t mapIndex = MapIndexOf(*campaign, *map);
         const std::shared_ptr<Map::MapSettings> settings =
             co_await LoadMapSettings(*map, m_CancellationTokenSource->Token());
         if (settings->HasOffset && isNew)
-            m_CampaignsPowerRepo->SetOpeningPower(Use(m_PlayerArmy, "player army").GetArmyScore(), campaign->CampaingId, mapIndex);
+            m_CampaignsPowerRepo->SetOpeningPower(Use(m_PlayerArmy, "player army").GetArmyScore(), campaign->CampaingId,
+                                                  mapIndex);
 
         Screens::MapScreenData data;
         data.MapSetup.Map = map;
@@ -157,7 +155,8 @@ namespace Scripts::Runtime::Campaing
         Map::MapLoadSetup setup;
         const Engine::CancellationToken token = m_CancellationTokenSource->Token();
         Map::MapDefinition* map = nullptr;
-        const bool saved = m_MapsSettings != nullptr && m_MapsSettings->TryGetMap(Use(m_MapDataManager, "map data manager").PlayingMap(), map);
+        const bool saved = m_MapsSettings != nullptr &&
+                           m_MapsSettings->TryGetMap(Use(m_MapDataManager, "map data manager").PlayingMap(), map);
         if (!saved)
         {
             const CampaingData* current = Use(m_CampaignService, "campaign service").CurrentCampaign();
@@ -175,15 +174,14 @@ namespace Scripts::Runtime::Campaing
         }
         setup.Map = map;
         const std::shared_ptr<Map::MapSettings> settings = co_await LoadMapSettings(*map, token);
-        setup.InteractableSettingsOverride =
-            GetCampaignMapInteractablesSetup(Use(m_CampaignService, "campaign service").CurrentCampaign(), *map, *settings);
+        setup.InteractableSettingsOverride = GetCampaignMapInteractablesSetup(
+            Use(m_CampaignService, "campaign service").CurrentCampaign(), *map, *settings);
         co_return setup;
     }
 
-    std::shared_ptr<const Map::Interactables::MapInteractablesSettings>
-    CampaignMapService::GetCampaignMapInteractablesSetup(const CampaingData* currrenCampaign,
-                                                         const Map::MapDefinition& map,
-                                                         const Map::MapSettings& mapSettings)
+    std::shared_ptr<const Map::Interactables::MapInteractablesSettings> CampaignMapService::
+        GetCampaignMapInteractablesSetup(const CampaingData* currrenCampaign, const Map::MapDefinition& map,
+                                         const Map::MapSettings& mapSettings)
     {
         if (currrenCampaign == nullptr || currrenCampaign->Settings == nullptr)
             throw std::logic_error("The map's battles are scaled for the current campaign, and there is none.");
@@ -200,8 +198,7 @@ namespace Scripts::Runtime::Campaing
                                    " uses the migration offset and lists no MigrationOffset.");
         const Settings::MapMigrationPower& f = campaign.MigrationOffset.front();
         auto m = std::find_if(campaign.MigrationOffset.begin(), campaign.MigrationOffset.end(),
-                              [&map](const Settings::MapMigrationPower& each)
-                              {
+                              [&map](const Settings::MapMigrationPower& each) {
                                   return Map::MapDefinition::Equals(
                                       Korvel::Framework::Settings::BaseSettingsManager::Get(each.Map), &map);
                               });
@@ -215,9 +212,11 @@ namespace Scripts::Runtime::Campaing
         const Settings::PowerCoefInterval& interval = m_MapsSettings->CampaignPowerCalculations.GetClosest(p);
 
         const auto df = static_cast<float>(d);
-        const int64_t newStart = Engine::MathCs::SaturatingCast<int64_t>((interval.Start * df) * m->Modifier) + m->Start;
-        const float newEnd = m->Modifier * static_cast<float>(Engine::MathCs::SaturatingCast<int64_t>(interval.End * df)) +
-                             static_cast<float>(m->End);
+        const int64_t newStart =
+            Engine::MathCs::SaturatingCast<int64_t>((interval.Start * df) * m->Modifier) + m->Start;
+        const float newEnd =
+            m->Modifier * static_cast<float>(Engine::MathCs::SaturatingCast<int64_t>(interval.End * df)) +
+            static_cast<float>(m->End);
         const float a = static_cast<float>(newStart) / static_cast<float>(m->Start);
         const float b = newEnd / static_cast<float>(m->End);
 
@@ -237,17 +236,17 @@ namespace Scripts::Runtime::Campaing
         return copy;
     }
 
-    std::shared_ptr<const Map::Interactables::MapInteractablesSettings>
-    CampaignMapService::GetRemoteConfigScaledBattlePowers(const Map::MapDefinition& map,
-                                                          const Map::MapSettings& mapSettings)
+    std::shared_ptr<const Map::Interactables::MapInteractablesSettings> CampaignMapService::
+        GetRemoteConfigScaledBattlePowers(const Map::MapDefinition& map, const Map::MapSettings& mapSettings)
     {
         const RemoteConfig::RemoteConfiguration* config =
             m_ZelvanRemoteConfigService != nullptr ? m_ZelvanRemoteConfigService->Config() : nullptr;
         if (config == nullptr)
             return nullptr;
         const auto& overrides = config->MapBattlesPowerOverrides.Overrides;
-        auto found = std::find_if(overrides.begin(), overrides.end(),
-                                  [&map](const RemoteConfig::MapBattlesPowerOverride& each) { return each.MapId == map.Id; });
+        auto found =
+            std::find_if(overrides.begin(), overrides.end(),
+                         [&map](const RemoteConfig::MapBattlesPowerOverride& each) { return each.MapId == map.Id; });
         if (found == overrides.end() || found->PowerMultiplier <= 0)
             return nullptr;
         std::shared_ptr<Map::Interactables::MapInteractablesSettings> copy = mapSettings.InteractableSettings->Clone();

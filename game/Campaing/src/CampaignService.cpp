@@ -43,13 +43,14 @@ namespace Scripts::Runtime::Campaing
         if (m_MapsSettings != nullptr)
             for (Settings::CampaignMapSettingsCollection* settings : m_MapsSettings->Campaings())
             {
-                auto found = std::find_if(saved.begin(), saved.end(), [settings](const CampaingData& entry)
-                                          { return entry.CampaingId == settings->Id; });
+                auto found =
+                    std::find_if(saved.begin(), saved.end(),
+                                 [settings](const CampaingData& entry) { return entry.CampaingId == settings->Id; });
                 CampaingData entry;
                 entry.CampaingId = settings->Id;
-                entry.State = found != saved.end()  ? found->State
-                              : settings->Id == 1 ? CampaingState::Unlocked
-                                                  : CampaingState::Locked;
+                entry.State = found != saved.end() ? found->State
+                              : settings->Id == 1  ? CampaingState::Unlocked
+                                                   : CampaingState::Locked;
                 entry.Settings = settings;
                 reconciled.push_back(entry);
             }

@@ -15,7 +15,8 @@ namespace Scripts::Runtime::Campaing
     using OldRecord = std::shared_ptr<CampaignsPowerDataOld>;
 
     CampaignsPowerRepository::CampaignsPowerRepository(
-        Korvel::Framework::Persistence::IPersistenceManager& persistenceManager, MigrationCampaignId migrationCampaignId)
+        Korvel::Framework::Persistence::IPersistenceManager& persistenceManager,
+        MigrationCampaignId migrationCampaignId)
         : m_MigrationCampaignId(std::move(migrationCampaignId))
     {
         RegisterToManager(persistenceManager);
@@ -88,7 +89,8 @@ namespace Scripts::Runtime::Campaing
 
     void CampaignsPowerRepository::SetOpeningPower(int64_t power, int32_t campaignId, int32_t mapIndex)
     {
-        auto found = std::find_if(m_Data->Data.begin(), m_Data->Data.end(), [&](const CampaignsPowerData& entry)
+        auto found = std::find_if(m_Data->Data.begin(), m_Data->Data.end(),
+                                  [&](const CampaignsPowerData& entry)
                                   { return entry.CampaignId == campaignId && entry.MapIndex == mapIndex; });
         const CampaignsPowerData entry{power, campaignId, mapIndex};
         if (found != m_Data->Data.end())

@@ -1,3 +1,4 @@
+#include "game/Campaing/CampaignMapService.h"
 #include "CampaignTestSettings.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAsset.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Addressables/AddressableManager.h"
-#include "game/Campaing/CampaignMapService.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
@@ -82,13 +82,12 @@ namespace
                                {{"UseMigrationOffset", true},
                                 {"MigrationOffset", Json::array({Offset(10, 1000, 1500), Offset(11, 2000, 4000),
                                                                  Offset(13, 2000, 4000), Offset(15, 2000, 4000)})}});
-        Json folder =
-            FolderOf({main, CampaignOf(2, {{2, 1}, {21, 2}}), CampaignOf(3, {}),
-                      CampaignOf(4, {{40, 1}}, {{"UseMigrationOffset", true}})},
-                     {{"CampaignPowerCalculations",
-                       {{"PowerCoefIntervals",
-                         Json::array({Json{{"Power", 1600}, {"Start", 0.5}, {"End", 2.0}},
-                                      Json{{"Power", 1000000}, {"Start", 9.0}, {"End", 9.0}}})}}}});
+        Json folder = FolderOf(
+            {main, CampaignOf(2, {{2, 1}, {21, 2}}), CampaignOf(3, {}),
+             CampaignOf(4, {{40, 1}}, {{"UseMigrationOffset", true}})},
+            {{"CampaignPowerCalculations",
+              {{"PowerCoefIntervals", Json::array({Json{{"Power", 1600}, {"Start", 0.5}, {"End", 2.0}},
+                                                   Json{{"Power", 1000000}, {"Start", 9.0}, {"End", 9.0}}})}}}});
         folder["Rudoridad"] = main["ID"];
         return folder;
     }
@@ -176,17 +175,17 @@ TEST_F(CampaignMapServiceTest, TheOpeningPowerRaisesTheBattlesAlongTheCurveOnACo
     auto scaled = Scaled(1, 11);
     ASSERT_NE(scaled, nullptr);
     EXPECT_NE(scaled.get(), settings[11]->InteractableSettings.get());
-    EXPECT_THAT(Powers(*scaled), ::testing::ElementsAre(::testing::FloatNear(390, 0.01f),
-                                                        ::testing::FloatNear(115, 0.01f),
-                                                        ::testing::FloatNear(245, 0.01f)))
+    EXPECT_THAT(Powers(*scaled),
+                ::testing::ElementsAre(::testing::FloatNear(390, 0.01f), ::testing::FloatNear(115, 0.01f),
+                                       ::testing::FloatNear(245, 0.01f)))
         << "D 600: NewStart 2300, NewEnd 5200, a 1.15, b 1.3; placed by power";
     EXPECT_THAT(Powers(*settings[11]->InteractableSettings), ::testing::ElementsAre(300, 100, 200))
         << "the designer's asset is never changed";
 
     Battles(11, {100, 100, 300});
-    EXPECT_THAT(Powers(*Scaled(1, 11)), ::testing::ElementsAre(::testing::FloatNear(115, 0.01f),
-                                                               ::testing::FloatNear(122.5f, 0.01f),
-                                                               ::testing::FloatNear(390, 0.01f)))
+    EXPECT_THAT(Powers(*Scaled(1, 11)),
+                ::testing::ElementsAre(::testing::FloatNear(115, 0.01f), ::testing::FloatNear(122.5f, 0.01f),
+                                       ::testing::FloatNear(390, 0.01f)))
         << "equal powers keep their order";
     Battles(11, {200});
     EXPECT_THAT(Powers(*Scaled(1, 11)), ::testing::ElementsAre(::testing::FloatNear(230, 0.01f)))

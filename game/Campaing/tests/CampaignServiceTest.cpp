@@ -1,11 +1,11 @@
+#include "game/Campaing/CampaignService.h"
 #include "CampaignTestSettings.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
-#include "game/Campaing/CampaignService.h"
 #include "game/Events/ChannelId.h"
-#include "game/Testing/TestPersistenceContext.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <map>
 #include <memory>
@@ -69,9 +69,9 @@ namespace
 TEST_F(CampaignServiceTest, AFirstStartUnlocksCampaignOneLocksTheOthersAndMakesOneCurrent)
 {
     StartedCampaigns started;
-    EXPECT_THAT(States(started.Service), ::testing::ElementsAre(State{1, CampaingState::Unlocked},
-                                                                State{2, CampaingState::Locked},
-                                                                State{3, CampaingState::Locked}));
+    EXPECT_THAT(States(started.Service),
+                ::testing::ElementsAre(State{1, CampaingState::Unlocked}, State{2, CampaingState::Locked},
+                                       State{3, CampaingState::Locked}));
     ASSERT_NE(started.Service.CurrentCampaign(), nullptr);
     EXPECT_EQ(started.Service.CurrentCampaign()->CampaingId, 1);
     EXPECT_EQ(started.Service.CurrentCampaign()->Settings->Id, 1) << "bound to its settings";
@@ -85,9 +85,9 @@ TEST_F(CampaignServiceTest, TheSavedRecordFollowsTheSettingsAddedCampaignsLocked
     StartedCampaigns started(
         R"({"CurrentCampaingId":3,"Campaings":[{"CampaingId":9,"State":4},{"CampaingId":3,"State":3},)"
         R"({"CampaingId":1,"State":4}]})");
-    EXPECT_THAT(States(started.Service), ::testing::ElementsAre(State{1, CampaingState::Finished},
-                                                                State{2, CampaingState::Locked},
-                                                                State{3, CampaingState::Completed}));
+    EXPECT_THAT(States(started.Service),
+                ::testing::ElementsAre(State{1, CampaingState::Finished}, State{2, CampaingState::Locked},
+                                       State{3, CampaingState::Completed}));
     EXPECT_EQ(started.Service.CurrentCampaign()->CampaingId, 3);
 
     started.Service.UnlockCampaign(2);
@@ -100,9 +100,9 @@ TEST_F(CampaignServiceTest, TheSavedRecordFollowsTheSettingsAddedCampaignsLocked
 TEST_F(CampaignServiceTest, AnUnreadableRecordCountsAsAbsent)
 {
     StartedCampaigns started("{not json");
-    EXPECT_THAT(States(started.Service), ::testing::ElementsAre(State{1, CampaingState::Unlocked},
-                                                                State{2, CampaingState::Locked},
-                                                                State{3, CampaingState::Locked}));
+    EXPECT_THAT(States(started.Service),
+                ::testing::ElementsAre(State{1, CampaingState::Unlocked}, State{2, CampaingState::Locked},
+                                       State{3, CampaingState::Locked}));
 }
 
 TEST_F(CampaignServiceTest, AnUnknownCurrentCampaignIsSavedAndStaysEmptyAfterARestart)
@@ -135,9 +135,9 @@ TEST_F(CampaignServiceTest, EachChangeSetsItsStateWhateverItWasAndSurvivesAResta
         saved = Saved();
     }
     StartedCampaigns restarted(saved);
-    EXPECT_THAT(States(restarted.Service), ::testing::ElementsAre(State{1, CampaingState::Unlocked},
-                                                                  State{2, CampaingState::Unlocked},
-                                                                  State{3, CampaingState::Finished}));
+    EXPECT_THAT(States(restarted.Service),
+                ::testing::ElementsAre(State{1, CampaingState::Unlocked}, State{2, CampaingState::Unlocked},
+                                       State{3, CampaingState::Finished}));
 }
 
 TEST_F(CampaignServiceTest, AChangeOfAnUnknownCampaignFailsAndSavesNothing)

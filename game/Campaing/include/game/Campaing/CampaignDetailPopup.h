@@ -40,8 +40,9 @@ namespace Scripts::Runtime::Campaing
 
     // Lists the maps of a campaign; a tap on a playable one makes the campaign current and starts
     // the map.
-    class CampaignDetailPopup : public Korvel::Framework::Screens::ScreenView<CampaignDetailPopup, CampaignDetailPopupData>,
-                                public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
+    class CampaignDetailPopup
+        : public Korvel::Framework::Screens::ScreenView<CampaignDetailPopup, CampaignDetailPopupData>,
+          public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
     {
     public:
         static constexpr const char* TemplateAddress = "ui/screens/CampaignDetailPopup";
