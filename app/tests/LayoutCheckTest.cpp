@@ -10,9 +10,12 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
+#include "game/Screens/Popups/CampaingFinishedPopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -30,6 +33,7 @@ namespace
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
     using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
@@ -98,7 +102,7 @@ namespace
     // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
     // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
     // of leaving it and the rewards it announces; then a map castle's repair price, a character
-    // dialogue, a campaign's maps and the daily-login and play-time reward tracks.
+    // dialogue, a campaign's maps and its finish, and the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -263,6 +267,20 @@ namespace
                  data.UnlockMapsIds = {2};
                  tour.Holder->Show(CampaignDetailPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CampaignDetailPopup>());
+             }},
+            {"CampaingFinishedPopup",
+             [](Tour& tour)
+             {
+                 // What the first campaign's finish shows.
+                 auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                     Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+                 const auto campaigns = maps != nullptr
+                                            ? maps->Campaings()
+                                            : std::vector<Scripts::Runtime::Settings::CampaignMapSettingsCollection*>{};
+                 if (campaigns.empty())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Holder->Show(CampaingFinishedPopup::ID, campaigns.front(), true);
+                 return OwnerOf(tour.WaitForTop<CampaingFinishedPopup>());
              }},
             // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
             // off), so the tour opens the popups as those buttons do.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SceneDocument.h"
 #include "game/Campaing/CampaignDetailPopup.h"
+#include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
 
 #include <functional>
@@ -23,5 +24,6 @@ namespace Scripts::Runtime::Campaing
         Engine::SceneDocument::RegisterComponent<ChangeMapBehaviour>(
             "ChangeMapBehaviour", std::function<void(ChangeMapBehaviour&, Engine::SceneFields&)>(&ReadPortal));
         CampaignDetailPopup::RegisterTemplate();
+        CampaignFinishedPopupView::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Campaing

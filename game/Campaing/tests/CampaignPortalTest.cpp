@@ -1,10 +1,12 @@
 #include "CampaignTestSettings.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Campaing/CampaignDetailPopup.h"
+#include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
 #include "game/Campaing/ICampaignMapService.h"
 #include "game/Interaction/InteractionResult.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -87,6 +89,9 @@ namespace
         {
             stack.RegisterTemplate<CampaignDetailPopup>(CampaignDetailPopup::TemplateAddress,
                                                         &CampaignDetailPopup::BuildTemplate);
+            stack.RegisterTemplate<Scripts::Runtime::Screens::Popups::CampaingFinishedPopup>(
+                Scripts::Runtime::Campaing::CampaignFinishedPopupView::TemplateAddress,
+                &Scripts::Runtime::Campaing::CampaignFinishedPopupView::BuildTemplate);
             locator.Holder = stack.holder;
             context.Start({&maps, &locator, &campaigns, &campaignMaps});
             stack.Start(context, runtime);
@@ -180,6 +185,19 @@ TEST_F(CampaignPortalTest, APopupPresentingANewCampaignUnlocksIt)
     ASSERT_EQ(campaigns.GetCampaign(2)->State, CampaingState::Locked);
     runtime.Await(stack.holder->Show(CampaignDetailPopup::ID, data, true)->WaitForShow());
     EXPECT_EQ(campaigns.GetCampaign(2)->State, CampaingState::Unlocked);
+}
+
+TEST_F(CampaignPortalTest, ClosingTheCampaignFinishedPopupFinishesItsCampaign)
+{
+    using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
+    campaigns.CompleteCurrentCampaign();
+    const Scripts::Runtime::Settings::CampaignMapSettingsCollection* first = campaigns.GetCampaign(1)->Settings;
+    auto* popup = runtime.Await(stack.holder->Show(CampaingFinishedPopup::ID, first, true)->WaitForShow());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(campaigns.GetCampaign(1)->State, CampaingState::Completed) << "shown, not yet dismissed";
+    runtime.Await(stack.holder->Close(CampaingFinishedPopup::ID)->WaitForFinish());
+    EXPECT_EQ(campaigns.GetCampaign(1)->State, CampaingState::Finished);
+    EXPECT_EQ(campaigns.GetCampaign(2)->State, CampaingState::Locked);
 }
 
 TEST(CampaignPortalFailure, WithoutACurrentCampaignThePortalFails)
