@@ -7,6 +7,7 @@
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/TestPersistenceContext.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
