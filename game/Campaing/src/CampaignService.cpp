@@ -27,13 +27,13 @@ namespace Scripts::Runtime::Campaing
             throw std::invalid_argument("The campaign service keeps its record through the persistence manager, and "
                                         "none is registered.");
         m_CampaignsUserData = std::make_unique<CampaingsUserData>(*persistence);
+        m_CampaignsUserData->OnLoaded = [this] { UpdateDataFromSettings(); };
     }
 
     void CampaignService::OnStart()
     {
         m_CampaignsUserData->Load();
         UpdateDataFromSettings();
-        m_CurrentCampaign = m_CampaignsUserData->Get(m_CampaignsUserData->CurrentCampaingId());
     }
 
     void CampaignService::UpdateDataFromSettings()
@@ -55,6 +55,7 @@ namespace Scripts::Runtime::Campaing
                 reconciled.push_back(entry);
             }
         m_CampaignsUserData->SetCampaings(std::move(reconciled));
+        m_CurrentCampaign = m_CampaignsUserData->Get(m_CampaignsUserData->CurrentCampaingId());
     }
 
     CampaingData* CampaignService::GetCampaign(int32_t campaignId) const

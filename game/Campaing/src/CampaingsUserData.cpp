@@ -39,12 +39,16 @@ namespace Scripts::Runtime::Campaing
         }
         m_Data = std::move(loadedData);
         BuildTables();
+        if (OnLoaded)
+            OnLoaded();
     }
 
     void CampaingsUserData::OnLoadUnSuccessful()
     {
         m_Data = std::make_shared<CampaingsData>();
         BuildTables();
+        if (OnLoaded)
+            OnLoaded();
     }
 
     void CampaingsUserData::SetCampaings(std::vector<CampaingData> campaings)

@@ -98,6 +98,19 @@ TEST_F(CampaignServiceTest, TheSavedRecordFollowsTheSettingsAddedCampaignsLocked
     EXPECT_NE(saved.find(R"({"CampaingId":2,"State":2})"), std::string::npos) << saved;
 }
 
+TEST_F(CampaignServiceTest, ARecordLoadedAgainLaterIsBoundToTheSettingsAgain)
+{
+    StartedCampaigns started;
+    Engine::Storage::Prefs::SetString(Key, R"({"CurrentCampaingId":2,"Campaings":[{"CampaingId":2,"State":3}]})");
+    started.Context.Manager.LoadAll();
+    EXPECT_THAT(States(started.Service),
+                ::testing::ElementsAre(State{1, CampaingState::Unlocked}, State{2, CampaingState::Completed},
+                                       State{3, CampaingState::Locked}));
+    ASSERT_NE(started.Service.CurrentCampaign(), nullptr);
+    EXPECT_EQ(started.Service.CurrentCampaign()->CampaingId, 2);
+    EXPECT_EQ(started.Service.CurrentCampaign()->GetMaps().size(), 1u);
+}
+
 TEST_F(CampaignServiceTest, AnUnreadableRecordCountsAsAbsent)
 {
     StartedCampaigns started("{not json");

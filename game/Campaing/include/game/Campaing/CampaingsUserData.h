@@ -4,6 +4,7 @@
 #include "game/Campaing/CampaingsData.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ namespace Scripts::Runtime::Campaing
         std::vector<CampaingData>& GetAll() { return m_Data->Campaings; }
         int32_t CurrentCampaingId() const { return m_Data->CurrentCampaingId; }
         void SetCurrentCampaingId(int32_t id) { m_Data->CurrentCampaingId = id; }
+
+        // Called after every load, a later one (a restored profile) too, so the owner can bind the
+        // new entries again.
+        std::function<void()> OnLoaded;
 
     private:
         void BuildTables();
