@@ -1,5 +1,6 @@
 #include "game/Campaing/CampaignDetailPopup.h"
 
+#include "PopupTemplateParts.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -117,19 +118,15 @@ namespace Scripts::Runtime::Campaing
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CampaignDetailPopup");
         auto* popup = AddPopupOverCanvas<CampaignDetailPopup>(root);
+        Engine::UI::Text* caption = nullptr;
         Engine::SceneObject* panel =
-            TemplateBox(root, "Panel", {0.06f, 0.2f}, {0.94f, 0.8f}, {0.16f, 0.18f, 0.24f, 1})->Owner();
-        popup->Caption = TemplateLabel(panel, "Caption", "", 30, {0.05f, 0.86f}, {0.95f, 0.97f});
-        popup->Caption.Get()->SetColor({1, 0.85f, 0.3f, 1});
+            CaptionedPanel(root, {0.06f, 0.2f}, {0.94f, 0.8f}, caption, {0.05f, 0.86f}, {0.95f, 0.97f});
+        popup->Caption = caption;
         Engine::SceneObject* maps = Engine::SceneObject::Create("Maps", panel);
         Screens::Stretch(maps, {0, 0.18f}, {1, 0.84f});
         popup->MapsParent = maps;
-        Engine::SceneObject* close =
-            TemplateBox(panel, "Close", {0.3f, 0.03f}, {0.7f, 0.14f}, {0.45f, 0.25f, 0.22f, 1})->Owner();
-        auto* button = close->AddComponent<Engine::UI::Button>();
-        AddEventSound(close, TemplateClips::Tap);
-        TemplateLabel(close, "Label", "Close", 26);
-        button->onClick.Bind(popup, &CampaignDetailPopup::CloseClick);
+        LabelledButton(panel, "Close", "Close", {0.3f, 0.03f}, {0.7f, 0.14f}, {0.45f, 0.25f, 0.22f, 1})
+            ->onClick.Bind(popup, &CampaignDetailPopup::CloseClick);
         return root;
     }
 

@@ -1,12 +1,10 @@
 #include "game/Campaing/CampaignFinishedPopupView.h"
 
+#include "PopupTemplateParts.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Screens/TemplateSounds.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 
 #include <string>
@@ -38,19 +36,14 @@ namespace Scripts::Runtime::Campaing
 
     Engine::SceneObject* CampaignFinishedPopupView::BuildTemplate()
     {
-        using namespace Screens;
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CampaingFinishedPopup");
-        auto* popup = AddPopupOverCanvas<CampaignFinishedPopupView>(root);
+        auto* popup = Screens::AddPopupOverCanvas<CampaignFinishedPopupView>(root);
+        Engine::UI::Text* message = nullptr;
         Engine::SceneObject* panel =
-            TemplateBox(root, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f}, {0.16f, 0.18f, 0.24f, 1})->Owner();
-        popup->Message = TemplateLabel(panel, "Message", "", 30, {0.05f, 0.4f}, {0.95f, 0.92f});
-        popup->Message.Get()->SetColor({1, 0.85f, 0.3f, 1});
-        Engine::SceneObject* close =
-            TemplateBox(panel, "Close", {0.3f, 0.08f}, {0.7f, 0.32f}, {0.3f, 0.55f, 0.3f, 1})->Owner();
-        auto* button = close->AddComponent<Engine::UI::Button>();
-        AddEventSound(close, TemplateClips::Tap);
-        TemplateLabel(close, "Label", "Continue", 26);
-        button->onClick.Bind(popup, &CampaignFinishedPopupView::CloseClick);
+            CaptionedPanel(root, {0.08f, 0.35f}, {0.92f, 0.65f}, message, {0.05f, 0.4f}, {0.95f, 0.92f});
+        popup->Message = message;
+        LabelledButton(panel, "Close", "Continue", {0.3f, 0.08f}, {0.7f, 0.32f}, {0.3f, 0.55f, 0.3f, 1})
+            ->onClick.Bind(popup, &CampaignFinishedPopupView::CloseClick);
         return root;
     }
 
