@@ -20,7 +20,7 @@ namespace Scripts::Runtime::Campaing
     using Screens::AddEventSound;
     using Screens::AddPopupOverCanvas;
     using Screens::TemplateBox;
-    using Screens::TemplateClips;
+    namespace TemplateClips = Screens::TemplateClips;
     using Screens::TemplateLabel;
 
     namespace

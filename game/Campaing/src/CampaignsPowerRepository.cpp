@@ -1,5 +1,6 @@
 #include "game/Campaing/CampaignsPowerRepository.h"
 
+#include "engine/reflect/FormatError.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
@@ -36,8 +37,17 @@ namespace Scripts::Runtime::Campaing
 
     void CampaignsPowerRepository::Load()
     {
-        if (!m_PersistenceManager->IsLoaded<Record>(*this))
+        if (m_PersistenceManager->IsLoaded<Record>(*this))
+            return;
+        try
+        {
             m_PersistenceManager->Load<Record>(*this);
+        }
+        catch (const Engine::Reflect::FormatError&)
+        {
+            // Kept aside by the persistence core; the powers start afresh.
+            OnLoadUnSuccessful();
+        }
     }
 
     void CampaignsPowerRepository::Save()

@@ -1,5 +1,6 @@
 #include "game/Campaing/CampaingsUserData.h"
 
+#include "engine/reflect/FormatError.h"
 #include "framework/Persistence/IPersistenceManager.h"
 
 #include <stdexcept>
@@ -21,8 +22,18 @@ namespace Scripts::Runtime::Campaing
 
     void CampaingsUserData::Load()
     {
-        if (!m_PersistenceManager->IsLoaded<std::shared_ptr<CampaingsData>>(*this))
+        if (m_PersistenceManager->IsLoaded<std::shared_ptr<CampaingsData>>(*this))
+            return;
+        try
+        {
             m_PersistenceManager->Load<std::shared_ptr<CampaingsData>>(*this);
+        }
+        catch (const Engine::Reflect::FormatError&)
+        {
+            // The persistence core kept the text aside under the record's _corrupt key and said
+            // so; the campaigns start afresh rather than lock the player out.
+            OnLoadUnSuccessful();
+        }
     }
 
     void CampaingsUserData::Save()

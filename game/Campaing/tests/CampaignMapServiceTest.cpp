@@ -13,6 +13,7 @@
 #include "game/Map/MapSettings.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeRemoteConfig.h"
+#include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -64,6 +65,11 @@ namespace
     class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
     {
     public:
+        ENGINE_DECLARE_BASES(ScoredArmy, PlayerArmyStub);
+        Scripts::Runtime::Units::UnitCardArmy Pool;
+        Scripts::Testing::PlayerArmyHealingStub HealingPart;
+        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
+        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
         int64_t Score = 0;
         int64_t GetArmyScore() const override { return Score; }
     };
@@ -288,6 +294,7 @@ TEST_F(CampaignMapServiceTest, StartingANewMapThatAsksForItRecordsTheArmyAndScal
                                                ::testing::FloatNear(245, 0.01f)))
                 << "scaled from the designed values every time";
         }
+        runtime.Await(stack.holder->Close(MapScreen::ID)->WaitForFinish());
     }
     EXPECT_THAT(Powers(*settings[11]->InteractableSettings), ::testing::ElementsAre(300, 100, 200));
     EXPECT_THROW(runtime.Await(campaignMaps.StartCampaignMap(9, Map(11), true)), std::invalid_argument);

@@ -34,6 +34,7 @@ namespace
     class PortalMaps final : public Scripts::Testing::MapServiceStub
     {
     public:
+        ENGINE_DECLARE_BASES(PortalMaps, MapServiceStub);
         std::set<int32_t> Entered;
         std::vector<int32_t> AskedIds;
 

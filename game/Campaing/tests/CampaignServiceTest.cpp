@@ -208,6 +208,7 @@ namespace
     class PlayableMaps final : public Scripts::Testing::MapServiceStub
     {
     public:
+        ENGINE_DECLARE_BASES(PlayableMaps, MapServiceStub);
         std::set<int32_t> Playable;
         Scripts::Runtime::Map::MapState GetMap(int32_t id) override
         {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Campaing/CampaignsPowerRepository.h"

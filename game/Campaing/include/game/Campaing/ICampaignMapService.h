@@ -14,7 +14,7 @@ namespace Scripts::Runtime::Map
 namespace Scripts::Runtime::Campaing
 {
     // Opens a map the player picked from a campaign.
-    class ICampaignMapService : public Korvel::Framework::Core::IService
+    class ICampaignMapService : public virtual Korvel::Framework::Core::IService
     {
     public:
         ENGINE_DECLARE_BASES(ICampaignMapService, Korvel::Framework::Core::IService);
