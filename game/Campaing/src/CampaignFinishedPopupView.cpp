@@ -19,6 +19,7 @@ namespace Scripts::Runtime::Campaing
     Engine::Task<> CampaignFinishedPopupView::OnSetupBeforeShow(const Settings::CampaignMapSettingsCollection* campaign)
     {
         co_await CampaingFinishedPopup::OnSetupBeforeShow(campaign);
+        m_CampaignId = campaign != nullptr ? campaign->Id : -1;
         if (Engine::UI::Text* message = Message.Get())
         {
             std::string text = campaign != nullptr ? campaign->CampaignFinishedTextID.GetTranslation() : std::string();
@@ -26,12 +27,12 @@ namespace Scripts::Runtime::Campaing
         }
     }
 
-    void CampaignFinishedPopupView::OnHide(bool stayOnStack, bool isOnTop)
+    void CampaignFinishedPopupView::CloseClick()
     {
-        CampaingFinishedPopup::OnHide(stayOnStack, isOnTop);
-        if (stayOnStack || Data() == nullptr || m_CampaignService == nullptr)
-            return;
-        m_CampaignService->FinishCampaign(Data()->Id);
+        if (m_CampaignService != nullptr && m_CampaignId != -1)
+            m_CampaignService->FinishCampaign(m_CampaignId);
+        m_CampaignId = -1;
+        CloseScreen();
     }
 
     Engine::SceneObject* CampaignFinishedPopupView::BuildTemplate()

@@ -188,7 +188,7 @@ TEST_F(CampaignPortalTest, APopupPresentingANewCampaignUnlocksIt)
     EXPECT_EQ(campaigns.GetCampaign(2)->State, CampaingState::Unlocked);
 }
 
-TEST_F(CampaignPortalTest, ClosingTheCampaignFinishedPopupFinishesItsCampaign)
+TEST_F(CampaignPortalTest, DismissingTheCampaignFinishedPopupFinishesItsCampaign)
 {
     using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
     campaigns.CompleteCurrentCampaign();
@@ -196,7 +196,11 @@ TEST_F(CampaignPortalTest, ClosingTheCampaignFinishedPopupFinishesItsCampaign)
     auto* popup = runtime.Await(stack.holder->Show(CampaingFinishedPopup::ID, first, true)->WaitForShow());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(campaigns.GetCampaign(1)->State, CampaingState::Completed) << "shown, not yet dismissed";
-    runtime.Await(stack.holder->Close(CampaingFinishedPopup::ID)->WaitForFinish());
+    auto* view = dynamic_cast<Scripts::Runtime::Campaing::CampaignFinishedPopupView*>(popup);
+    ASSERT_NE(view, nullptr);
+    view->CloseClick();
+    runtime.RunUntil([&] { return stack.holder->GetOnStack<CampaingFinishedPopup>(false) == nullptr; });
+    EXPECT_EQ(stack.holder->GetOnStack<CampaingFinishedPopup>(false), nullptr);
     EXPECT_EQ(campaigns.GetCampaign(1)->State, CampaingState::Finished);
     EXPECT_EQ(campaigns.GetCampaign(2)->State, CampaingState::Locked);
 }

@@ -7,6 +7,8 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Screens/Popups/CampaingFinishedPopup.h"
 
+#include <cstdint>
+
 namespace Engine
 {
     class SceneObject;
@@ -17,7 +19,7 @@ namespace Scripts::Runtime::Campaing
     class ICampaignService;
 
     // The campaign-finished popup as the game builds it: the campaign's text, and once the
-    // player closes it the campaign counts as finished.
+    // player dismisses it the campaign counts as finished.
     class CampaignFinishedPopupView
         : public Engine::Behaviour<CampaignFinishedPopupView, Screens::Popups::CampaingFinishedPopup>,
           public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
@@ -29,16 +31,18 @@ namespace Scripts::Runtime::Campaing
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
-        void CloseClick() { CloseScreen(); }
+        // Bound to "Continue": the campaign is finished and the popup closes.
+        void CloseClick();
 
         static Engine::SceneObject* BuildTemplate();
         static void RegisterTemplate();
 
     protected:
         Engine::Task<> OnSetupBeforeShow(const Settings::CampaignMapSettingsCollection* campaign) override;
-        void OnHide(bool stayOnStack, bool isOnTop) override;
 
     private:
         ICampaignService* m_CampaignService = nullptr;
+        // Kept by value: the settings may be gone when the popup is torn down.
+        int32_t m_CampaignId = -1;
     };
 } // namespace Scripts::Runtime::Campaing
