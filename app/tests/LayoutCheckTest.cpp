@@ -9,6 +9,7 @@
 #include "game/AdventureScreens/AdventureMainPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -17,11 +18,14 @@
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Popups/CampfirePopup.h"
+#include "game/Screens/Popups/CampaingFinishedPopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Popups/GatePopups.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -34,6 +38,7 @@ namespace
     using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
     using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
     using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
+    using Scripts::Runtime::Campaing::CampaignDetailPopup;
     using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
     using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
@@ -43,6 +48,7 @@ namespace
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
     using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
@@ -131,7 +137,7 @@ namespace
     // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
     // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
     // of leaving it and the rewards it announces; then a map castle's repair price, a character
-    // dialogue and the daily-login and play-time reward tracks.
+    // dialogue, a campaign's maps and its finish, and the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -286,6 +292,30 @@ namespace
                  data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
                  tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
+             }},
+            {"CampaignDetailPopup",
+             [](Tour& tour)
+             {
+                 // What the tutorial map's portal shows: the first campaign, opening map 2.
+                 Scripts::Runtime::Campaing::CampaignDetailPopupData data;
+                 data.CurrentCampaignId = 1;
+                 data.UnlockMapsIds = {2};
+                 tour.Holder->Show(CampaignDetailPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CampaignDetailPopup>());
+             }},
+            {"CampaingFinishedPopup",
+             [](Tour& tour)
+             {
+                 // What the first campaign's finish shows.
+                 auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                     Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+                 const auto campaigns = maps != nullptr
+                                            ? maps->Campaings()
+                                            : std::vector<Scripts::Runtime::Settings::CampaignMapSettingsCollection*>{};
+                 if (campaigns.empty())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Holder->Show(CampaingFinishedPopup::ID, campaigns.front(), true);
+                 return OwnerOf(tour.WaitForTop<CampaingFinishedPopup>());
              }},
             // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
             // off), so the tour opens the popups as those buttons do.

@@ -444,6 +444,13 @@ namespace Scripts::Runtime::Screens
             tab->m_NavigationTab = UI::Navigation::GameNavigation::Battle;
             tab->m_Button = battleTab;
             navigation->Navigators.emplace_back(tab);
+            // The map tab opens the default map.
+            auto* mapTab =
+                HubButton(bar->Owner(), hub, "Map", "Map", 24, {0.02f, 0.1f}, {0.32f, 0.9f}, panelColor, nullptr);
+            auto* mapItem = mapTab->Owner()->AddComponent<UI::Navigation::MapScreenNavigationItem>();
+            mapItem->m_NavigationTab = UI::Navigation::GameNavigation::Map;
+            mapItem->m_Button = mapTab;
+            navigation->Navigators.emplace_back(mapItem);
             hub->NavigationPanel = navigation;
             return root;
         }

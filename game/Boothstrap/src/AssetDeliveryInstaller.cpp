@@ -66,9 +66,10 @@ namespace Scripts::Runtime::Boothstrap
             dynamic_cast<const Settings::AdventureSettings*>(Settings::SettingsManager::AdventureSettings()),
             dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings()),
             dynamic_cast<const Settings::PerksSettings*>(Settings::SettingsManager::PerksSettings())};
-        Campaing::CampaignService CampaignService;
+        Campaing::CampaignService CampaignService{
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Campaing::CampaignMapService CampaignMapService{
-            std::make_unique<Campaing::CampaignMapService::Storage>(Campaing::CampaignMapService::PersistenceKey)};
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Adventure::PerksService PerksService{
             std::make_unique<Adventure::PerksService::Storage>(Adventure::PerksService::PersistenceKey),
             dynamic_cast<const Settings::PerksSettings*>(Settings::SettingsManager::PerksSettings())};

@@ -46,6 +46,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/Campaing/CampaignContent.h"
 #include "game/Campaing/FinishCampaingContent.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
@@ -361,6 +362,7 @@ namespace Scripts::Runtime::Boothstrap
         MapGates::RegisterMapGatesContent();
         Campaing::RegisterFinishCampaingContent();
         Battle::RegisterMapBattleContent();
+        Campaing::RegisterCampaignContent();
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();

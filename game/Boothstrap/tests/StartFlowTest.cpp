@@ -537,7 +537,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                             "#### ROI360: False", "POST /public/auth/token",
                             "Local stand-ins in use: consent, cloud SDK, shop card offers, game statistics, analytics, "
                             "asset delivery, "
-                            "tutorials, "
-                            "campaigns."));
+                            "tutorials."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-    using Scripts::Runtime::Campaing::CampaignInfo;
+    using Scripts::Runtime::Campaing::CampaingData;
     using Scripts::Runtime::Interaction::Behaviours::FinishCampaingBehaviour;
     using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
 
@@ -21,10 +21,13 @@ namespace
     {
     public:
         ENGINE_DECLARE_BASES(RecordingCampaigns, ICampaignService);
-        std::vector<CampaignInfo> Campaigns() const override { return {}; }
-        const CampaignInfo* GetCampaign(int32_t) const override { return nullptr; }
+        CampaingData* CurrentCampaign() const override { return nullptr; }
+        CampaingData* GetCampaign(int32_t) const override { return nullptr; }
+        std::vector<CampaingData*> GetCampaigns() const override { return {}; }
+        void SetCurrentCampaign(int32_t) override {}
         void UnlockCampaign(int32_t id) override { Calls.push_back("unlock " + std::to_string(id)); }
         void CompleteCurrentCampaign() override { Calls.push_back("complete"); }
+        void FinishCampaign(int32_t id) override { Calls.push_back("finish " + std::to_string(id)); }
         std::vector<std::string> Calls;
     };
 } // namespace

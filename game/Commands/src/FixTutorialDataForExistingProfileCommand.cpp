@@ -80,10 +80,9 @@ namespace Scripts::Runtime::Commands::Commands
         // on: otherwise a new player could never leave the tutorial map for the hub.
 
         const std::optional<int32_t> rudoridadId = RudoridadCampaignId();
-        const Campaing::CampaignInfo* rudoridad =
+        const Campaing::CampaingData* rudoridad =
             rudoridadId.has_value() ? m_Campaigns->GetCampaign(*rudoridadId) : nullptr;
-        if (rudoridad != nullptr &&
-            static_cast<int32_t>(rudoridad->State) >= static_cast<int32_t>(Campaing::CampaignState::Unlocked))
+        if (rudoridad != nullptr && Campaing::IsUnlockedOrLater(rudoridad->State))
             for (const char* id :
                  {"ShowCampaingInfo", "NewCampaingIntro_GoToMap", "NewCampaingIntro_InMap", "PickYggdrasilRoot"})
                 m_Tutorials->CompleteTutorial(id);

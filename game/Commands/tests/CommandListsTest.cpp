@@ -164,7 +164,7 @@ TEST_F(CommandListsTest, TheMigrationsOfAnUpdateFollowTheVersionItCameFromAndRun
     GameplayRewardService rewards;
     host.DependencyManager().Register(&rewards);
     using Scripts::Runtime::Campaing::CampaignMapService;
-    CampaignMapService campaignMaps(std::make_unique<CampaignMapService::Storage>("CampaignsPowerMapBasedMigration"));
+    CampaignMapService campaignMaps(nullptr);
     host.DependencyManager().Register(&campaignMaps);
     struct Row
     {

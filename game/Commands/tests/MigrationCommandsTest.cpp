@@ -220,7 +220,7 @@ TEST_F(MigrationCommandsTest, TheTutorialFixCompletesWhatTheProfilesProgressHasG
     progress.State.ArenaProgres.MaxArenaReached = 2;
     dungeons.Records[5].State = Scripts::Runtime::Map::DungeonState::Locked;
     dungeons.ByClass[Scripts::Runtime::Map::DungeonClass::Bronze] = {5};
-    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaignState::Completed, 17}};
+    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaingState::Completed}};
     mapData.Playing = 3;
     TestTutorialFix fix;
     EXPECT_EQ(Run(fix), "");
@@ -259,7 +259,7 @@ TEST_F(MigrationCommandsTest, ALockedRudoridadCampaignAndAnInaccessibleDungeonCo
     tutorials.Records["RepairCastle"] = {"RepairCastle", true};
     dungeons.Records[5].State = Scripts::Runtime::Map::DungeonState::Inaccessible;
     dungeons.ByClass[Scripts::Runtime::Map::DungeonClass::Bronze] = {5};
-    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaignState::Locked, 17}};
+    campaigns.All = {{2, Scripts::Runtime::Campaing::CampaingState::Locked}};
     TestTutorialFix fix;
     EXPECT_EQ(Run(fix), "");
     EXPECT_TRUE(tutorials.Completions.empty());
@@ -423,8 +423,7 @@ TEST_F(MigrationCommandsTest, AnArmyAboveTheFirstPowerIntervalOpensTheSecondCamp
          std::vector<Case>{{1500, {1000, 2000}, 1500}, {1000, {1000, 2000}, std::nullopt}, {1500, {}, std::nullopt}})
     {
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext persisted;
-        CampaignMapService campaignMaps(
-            std::make_unique<CampaignMapService::Storage>(CampaignMapService::PersistenceKey));
+        CampaignMapService campaignMaps(nullptr);
         persisted.Start({&campaignMaps});
         CommandsTesting::FakeArmy army;
         army.Score = c.Army;
@@ -435,7 +434,7 @@ TEST_F(MigrationCommandsTest, AnArmyAboveTheFirstPowerIntervalOpensTheSecondCamp
         for (int64_t power : c.Intervals)
             migration.Calculations.PowerCoefIntervals.push_back({power, 0.5f, 1.5f});
         EXPECT_EQ(Run(migration, own), "");
-        const auto& openings = campaignMaps.Data().OpeningPowers;
+        const auto& openings = campaignMaps.PowerRepository().Data().Data;
         if (!c.Opening.has_value())
         {
             EXPECT_TRUE(openings.empty()) << c.Army;

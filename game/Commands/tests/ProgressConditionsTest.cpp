@@ -41,7 +41,7 @@ namespace
     using Korvel::Framework::Conditions::ConditionCompare;
     using Korvel::Framework::Conditions::ConditionInfo;
     using Scripts::Cards::CardsPlayerHero;
-    using Scripts::Runtime::Campaing::CampaignState;
+    using Scripts::Runtime::Campaing::CampaingState;
     using Scripts::Runtime::Map::DungeonState;
     using Scripts::Runtime::Units::CardUnitStack;
 
@@ -298,17 +298,17 @@ TEST_F(ProgressConditionsTest, TheCurrentMapBelongsToACampaignOfItsId)
 
 TEST_F(ProgressConditionsTest, OnlyAnUnlockedCampaignCountsAsUnlocked)
 {
-    const std::pair<CampaignState, bool> cases[] = {{CampaignState::Inaccessible, false},
-                                                    {CampaignState::Locked, false},
-                                                    {CampaignState::Unlocked, true},
-                                                    {CampaignState::Completed, false},
-                                                    {CampaignState::Finished, false}};
+    const std::pair<CampaingState, bool> cases[] = {{CampaingState::Inaccessible, false},
+                                                    {CampaingState::Locked, false},
+                                                    {CampaingState::Unlocked, true},
+                                                    {CampaingState::Completed, false},
+                                                    {CampaingState::Finished, false}};
     CampaignUnlocked condition(3);
     EXPECT_FALSE(Holds(condition)) << "no record";
     for (const auto& [state, unlocked] : cases)
     {
         SCOPED_TRACE(static_cast<int>(state));
-        campaigns.All = {{3, state, 0}};
+        campaigns.All = {{3, state}};
         EXPECT_EQ(Holds(condition), unlocked);
     }
 }

@@ -65,24 +65,33 @@ namespace CommandsTesting
     {
     public:
         ENGINE_DECLARE_BASES(FakeCampaigns, ICampaignService);
-        std::vector<Scripts::Runtime::Campaing::CampaignInfo> All;
+        using CampaingData = Scripts::Runtime::Campaing::CampaingData;
+        std::vector<CampaingData> All;
 
-        std::vector<Scripts::Runtime::Campaing::CampaignInfo> Campaigns() const override { return All; }
-        const Scripts::Runtime::Campaing::CampaignInfo* GetCampaign(int32_t id) const override
+        CampaingData* CurrentCampaign() const override { return nullptr; }
+        CampaingData* GetCampaign(int32_t id) const override
         {
             for (const auto& campaign : All)
                 if (campaign.CampaingId == id)
-                    return &campaign;
+                    return const_cast<CampaingData*>(&campaign);
             return nullptr;
         }
+        std::vector<CampaingData*> GetCampaigns() const override
+        {
+            std::vector<CampaingData*> campaigns;
+            for (const auto& campaign : All)
+                campaigns.push_back(const_cast<CampaingData*>(&campaign));
+            return campaigns;
+        }
+        void SetCurrentCampaign(int32_t) override {}
         void UnlockCampaign(int32_t id) override
         {
-            for (auto& campaign : All)
-                if (campaign.CampaingId == id)
-                    campaign.State = Scripts::Runtime::Campaing::CampaignState::Unlocked;
+            if (CampaingData* campaign = GetCampaign(id))
+                campaign->State = Scripts::Runtime::Campaing::CampaingState::Unlocked;
             Unlocked.push_back(id);
         }
         void CompleteCurrentCampaign() override {}
+        void FinishCampaign(int32_t) override {}
         std::vector<int32_t> Unlocked;
     };
 

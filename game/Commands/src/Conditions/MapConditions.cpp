@@ -91,8 +91,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool CampaignUnlocked::IsTrue()
     {
-        const Campaing::CampaignInfo* campaign = m_CampaignService->GetCampaign(m_CampaignId);
-        return campaign != nullptr && campaign->State == Campaing::CampaignState::Unlocked;
+        const Campaing::CampaingData* campaign = m_CampaignService->GetCampaign(m_CampaignId);
+        return campaign != nullptr && campaign->State == Campaing::CampaingState::Unlocked;
     }
 
     void HaveDungeonAccessible::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)

@@ -2,40 +2,31 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/Campaing/CampaingData.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Scripts::Runtime::Campaing
 {
-    enum class CampaignState : int32_t
-    {
-        Inaccessible = 0,
-        Locked = 1,
-        Unlocked = 2,
-        Completed = 3,
-        Finished = 4,
-    };
-
-    // One campaign as the start reads it: its state and the rank of its maps.
-    struct CampaignInfo
-    {
-        int32_t CampaingId = 0;
-        CampaignState State = CampaignState::Locked;
-        int32_t MapRank = 0;
-    };
-
+    // Every campaign's state and which campaign is the current one.
     class ICampaignService : public Korvel::Framework::Core::IService
     {
     public:
         ENGINE_DECLARE_BASES(ICampaignService, Korvel::Framework::Core::IService);
 
-        virtual std::vector<CampaignInfo> Campaigns() const = 0;
+        // Null when the saved current id names no campaign.
+        virtual CampaingData* CurrentCampaign() const = 0;
         // Null for an id without a campaign.
-        virtual const CampaignInfo* GetCampaign(int32_t campaignId) const = 0;
-        // The campaign becomes playable (its state Unlocked); an id without a campaign changes nothing.
-        virtual void UnlockCampaign(int32_t campaignId) = 0;
-        // The current campaign becomes Completed, and its completion is announced.
+        virtual CampaingData* GetCampaign(int32_t campaignId) const = 0;
+        // A new list of the service's own entries: reordering it changes nothing, changing an entry does.
+        virtual std::vector<CampaingData*> GetCampaigns() const = 0;
+        // Saves the id even when it names no campaign; the current campaign is then none.
+        virtual void SetCurrentCampaign(int32_t campaignId) = 0;
+        // The campaign becomes Unlocked whatever it was; std::invalid_argument for an unknown id.
+        virtual void UnlockCampaign(int32_t unlockCampaign) = 0;
+        // The current campaign becomes Completed and CAMPAIGN_COMPLETED is published, each call.
         virtual void CompleteCurrentCampaign() = 0;
+        virtual void FinishCampaign(int32_t unlockCampaign) = 0;
     };
 } // namespace Scripts::Runtime::Campaing

@@ -8,7 +8,7 @@
 namespace Scripts::Runtime::Campaing
 {
     // Which map a screen opens when the player asks for "the map" (the navigation bar's map tab).
-    class IDefaultMapService : public Korvel::Framework::Core::IService
+    class IDefaultMapService : public virtual Korvel::Framework::Core::IService
     {
     public:
         ENGINE_DECLARE_BASES(IDefaultMapService, Korvel::Framework::Core::IService);
