@@ -45,7 +45,6 @@
 #include "game/Rewards/OfferWallRewardService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
-#include "game/Screens/TooltipService.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -88,7 +87,6 @@ namespace Scripts::Runtime::Boothstrap
             std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
                 Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
-        Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
         // Stand-ins until the adventure mode exists: no adventure runs, no perk is rolled.
         Adventure::NoAdventureService NoAdventure;
@@ -137,41 +135,23 @@ namespace Scripts::Runtime::Boothstrap
                                    "bootstrap.");
 
         std::vector<Descriptor> services{
-            Descriptor(&owned->GameStateData),
-            Descriptor(&owned->Wallet),
-            Descriptor(&owned->Avatars),
-            Descriptor(&owned->Tutorials),
-            Descriptor(&owned->Commands),
-            Descriptor(&owned->BattleProgress),
-            Descriptor(&owned->UnitsHealth),
-            Descriptor(&owned->Input),
-            Descriptor(&owned->DataPath),
-            Descriptor(&owned->Random),
-            Descriptor(&owned->VersionUpdate),
-            Descriptor(&owned->PlayerSettings),
-            Descriptor(&owned->GameSession),
-            Descriptor(&owned->ScreenHolderLocator),
-            Descriptor(&owned->AutoHeal),
-            Descriptor(&owned->MovementPoints),
-            Descriptor(&owned->HeroCards),
-            Descriptor(&owned->Tooltips),
-            Descriptor(&owned->PreFightPrompt),
-            Descriptor(&owned->NoAdventure),
-            Descriptor(&owned->NoPerks),
-            Descriptor(&owned->DollarConversion),
-            Descriptor(&owned->IsNewCard),
-            Descriptor(&owned->SerializedRewards),
-            Descriptor(&owned->Battle),
-            Descriptor(&owned->CloudFacts),
-            Descriptor(cloudSave),
-            Descriptor(owned->Backend.get()),
-            Descriptor(&owned->LoggingConfig),
-            Descriptor(owned->RemoteLogger.get()),
-            Descriptor(&owned->FeatureFlags),
-            Descriptor(&owned->VideoOffers),
-            Descriptor(&owned->MiniNotifications),
-            Descriptor(&owned->GameplayRewards),
-            Descriptor(&owned->OfferWall),
+            Descriptor(&owned->GameStateData),     Descriptor(&owned->Wallet),
+            Descriptor(&owned->Avatars),           Descriptor(&owned->Tutorials),
+            Descriptor(&owned->Commands),          Descriptor(&owned->BattleProgress),
+            Descriptor(&owned->UnitsHealth),       Descriptor(&owned->Input),
+            Descriptor(&owned->DataPath),          Descriptor(&owned->Random),
+            Descriptor(&owned->VersionUpdate),     Descriptor(&owned->PlayerSettings),
+            Descriptor(&owned->GameSession),       Descriptor(&owned->ScreenHolderLocator),
+            Descriptor(&owned->AutoHeal),          Descriptor(&owned->MovementPoints),
+            Descriptor(&owned->HeroCards),         Descriptor(&owned->PreFightPrompt),
+            Descriptor(&owned->NoAdventure),       Descriptor(&owned->NoPerks),
+            Descriptor(&owned->DollarConversion),  Descriptor(&owned->IsNewCard),
+            Descriptor(&owned->SerializedRewards), Descriptor(&owned->Battle),
+            Descriptor(&owned->CloudFacts),        Descriptor(cloudSave),
+            Descriptor(owned->Backend.get()),      Descriptor(&owned->LoggingConfig),
+            Descriptor(owned->RemoteLogger.get()), Descriptor(&owned->FeatureFlags),
+            Descriptor(&owned->VideoOffers),       Descriptor(&owned->MiniNotifications),
+            Descriptor(&owned->GameplayRewards),   Descriptor(&owned->OfferWall),
             Descriptor(&owned->CloudHost),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)

@@ -127,23 +127,23 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
         registered.push_back(LastName(entry.Type()->Name()));
     EXPECT_THAT(
         registered,
-        ElementsAre(
-            "ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService", "PrioritizedRecordingService",
-            "RecordingService", "CountingService", "GameStateDataService", "CurrenciesProcessingService",
-            "ProfileAvatarInventoryService", "TutorialService", "CommandService", "BattleProgressService",
-            "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
-            "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
-            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
-            "PreFightPopupPrompt", "NoAdventureService", "NoPerksService", "DollarConversionService",
-            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
-            "FeatureFlagsService", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
-            "OfferWallRewardService", "CloudProfileHost", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "CampaignService", "CampaignMapService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
-            "RecordingSceneService"));
+        ElementsAre("ConnectivityService", "PlayerIdentityService", "ZelvanRemoteConfigService",
+                    "PrioritizedRecordingService", "RecordingService", "CountingService", "GameStateDataService",
+                    "CurrenciesProcessingService", "ProfileAvatarInventoryService", "TutorialService", "CommandService",
+                    "BattleProgressService", "UnitsHealthTimersSystem", "VeyraInputService",
+                    "VeyraPersistentDataPathProvider", "VeyraRandomService", "VersionUpdateService",
+                    "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator", "ArmyAutoHealService",
+                    "PlayerMapMovementPointsService", "HeroCardsService", "PreFightPopupPrompt", "NoAdventureService",
+                    "NoPerksService", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
+                    "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService",
+                    "BackendService", "LoggingConfigService", "GameBackendRemoteLogger", "FeatureFlagsService",
+                    "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
+                    "OfferWallRewardService", "CloudProfileHost", "ShopCardOffersService",
+                    "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
+                    "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
+                    "MapExtensionsService", "DungeonService", "CampaignService", "CampaignMapService",
+                    "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+                    "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
