@@ -216,9 +216,6 @@ namespace Scripts::Runtime::CardScreens
                 static_cast<Scripts::Runtime::Screens::SelectableCardPrefab*>(card),
                 &Scripts::Runtime::Screens::SelectableCardPrefab::Click);
             root->AddComponent<UnitArmyDragPanel>();
-            // The shelf along the card's top, under its face: the face slides down to uncover it.
-            SceneObject* shelf = SceneObject::Create("Shelf", root);
-            card->Shelf = Stretch(shelf, {0, 1 - ShelfShare}, {1, 1});
             SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
             card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
@@ -226,6 +223,10 @@ namespace Scripts::Runtime::CardScreens
             card->CardHealthPanel = HealthBar(face, {0.06f, 0.4f}, {0.94f, 0.58f}, 18);
             card->UnitFractionColors = FactionStripe(face);
             card->Power = Label(face, "Power", "", 16, {0, 0.2f}, {1, 0.4f}, {0.75f, 0.85f, 1, 1});
+            // The shelf along the card's foot, over the face, which slides down under it: a slot's
+            // card sits right under the tab bar, so nothing of the shelf may rise above the card.
+            SceneObject* shelf = SceneObject::Create("Shelf", root);
+            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
             const auto shelfButton = [&](const char* name, const char* text, float left, float right,
                                          void (Scripts::Runtime::Screens::SelectableCardPrefab::*onClick)())
             {
