@@ -28,6 +28,17 @@ namespace
         Engine::Storage::Prefs::Save();
     }
 
+    // The hub of a game started on the seeded profile, settled; null when it is not reached.
+    Scripts::Runtime::Screens::BattleScreen* SettledHub(InProcessGame& game,
+                                                        Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+    {
+        if (!game.ReachTheSettledHub(holder))
+            return nullptr;
+        auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+        game.runtime.RunFrames(30);
+        return hub;
+    }
+
     Scripts::Runtime::Player::IPlayerHeroes* Heroes()
     {
         return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
@@ -68,10 +79,8 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
         InProcessGame game;
         auto& runtime = game.runtime;
         ZelvanScreenHolder* holder = nullptr;
-        ASSERT_TRUE(game.ReachTheSettledHub(holder));
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        BattleScreen* hub = SettledHub(game, holder);
         ASSERT_NE(hub, nullptr);
-        runtime.RunFrames(30);
         ASSERT_EQ(LedUnits(), (std::vector<std::string>{"101@0"}));
 
         Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Cards");
@@ -168,10 +177,8 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    BattleScreen* hub = SettledHub(game, holder);
     ASSERT_NE(hub, nullptr);
-    runtime.RunFrames(30);
     InjectedPointer pointer{runtime, {}};
     pointer.Click(CentreOf(ChildNamed(hub->NavigationPanel->Owner(), "Cards")));
     CardManagmentScreen* screen = WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10));

@@ -74,6 +74,7 @@
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Runtime/AdEventRequest.h"
+#include "game/Screens/TooltipPanel.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/HeroGeneralSettings.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
@@ -264,6 +265,14 @@ namespace Scripts::Runtime::Boothstrap
             return root;
         }
 
+        // The tooltip window, over every screen and popup, under the loading and error canvases.
+        SceneObject* BuildTooltipCanvas()
+        {
+            SceneObject* root = Canvas("TooltipCanvas", 50);
+            Screens::AddTooltipPanel(root);
+            return root;
+        }
+
         Engine::Color ReadColor(const Engine::Reflect::Json::Any& json)
         {
             if (!json.is_array() || json.size() < 3 || json.size() > 4)
@@ -352,6 +361,7 @@ namespace Scripts::Runtime::Boothstrap
         // Components that are services.
         ServiceComponents::Register<NotificationsController>();
         ServiceComponents::Register<Screens::ZelvanScreenHolder>();
+        ServiceComponents::Register<Screens::TooltipPanel>();
         ServiceComponents::Register<Scripts::UI::ScreenEffect>();
         ServiceComponents::Register<Scripts::UI::CameraEffectService>();
 
@@ -406,6 +416,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);
         Engine::TemplateRegistry::Register(ErrorPopupCanvasTemplate, &BuildErrorPopupCanvas);
         Engine::TemplateRegistry::Register(ScreensCanvasTemplate, &BuildScreensCanvas);
+        Engine::TemplateRegistry::Register(TooltipCanvasTemplate, &BuildTooltipCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
         Scripts::Screens::Popups::RegisterPreFightPopupContent();

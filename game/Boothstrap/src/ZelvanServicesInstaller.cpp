@@ -47,7 +47,6 @@
 #include "game/Rewards/OfferWallRewardService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
-#include "game/Screens/TooltipService.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Tracking/VersionUpdateService.h"
@@ -90,7 +89,6 @@ namespace Scripts::Runtime::Boothstrap
             std::make_unique<Services::AutoHeal::PlayerMapMovementPointsService::Storage>(
                 Services::AutoHeal::PlayerMapMovementPointsService::PersistenceKey)};
         Scripts::Cards::HeroCardsService HeroCards;
-        Screens::TooltipService Tooltips;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
         Scripts::Screens::Popups::PreFightPopupEvents PreFightEvents;
         // The adventure's analytics events; the adventure's services come with the map services.
@@ -159,7 +157,6 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->AutoHeal),
             Descriptor(&owned->MovementPoints),
             Descriptor(&owned->HeroCards),
-            Descriptor(&owned->Tooltips),
             Descriptor(&owned->PreFightPrompt),
             Descriptor(&owned->PreFightEvents),
             // Tracks through the analytics service, which the context registered first.

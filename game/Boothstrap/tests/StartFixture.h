@@ -205,7 +205,8 @@ namespace StartTesting
             "m_ScreenRootTransform": "#/ScreensCanvas/Screens", "m_InputBlockerRootTransform": "#/ScreensCanvas",
             "m_InputBlocker": "#/ScreensCanvas/InputBlocker" } ] },
         { "name": "SceneService", "components": [ { "$type": "RecordingSceneService" } ] },
-        { "name": "ScreensCanvas", "template": "ui/ScreensCanvas" } ] })";
+        { "name": "ScreensCanvas", "template": "ui/ScreensCanvas" },
+        { "name": "TooltipCanvas", "template": "ui/TooltipCanvas" } ] })";
 
     inline const char* BattleDocument = R"({ "name": "Battle", "objects": [
         { "name": "BattleRoot", "components": [ { "$type": "SceneRoot" } ] } ] })";

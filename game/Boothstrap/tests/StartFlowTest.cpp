@@ -133,18 +133,17 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ProfileAvatarInventoryService", "TutorialService", "CommandService", "BattleProgressService",
             "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
             "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
-            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "TooltipService",
-            "PreFightPopupPrompt", "PreFightPopupEvents", "AdventureAnalytics", "DollarConversionService",
-            "PlayerDatabaseIsNewCardResolver", "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts",
-            "FirebaseService", "BackendService", "LoggingConfigService", "GameBackendRemoteLogger",
-            "FeatureFlagsService", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
-            "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
-            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
-            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
-            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
-            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "PreFightPopupPrompt",
+            "PreFightPopupEvents", "AdventureAnalytics", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
+            "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
+            "LoggingConfigService", "GameBackendRemoteLogger", "FeatureFlagsService", "VideoOfferPrepareService",
+            "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService", "CloudProfileHost",
+            "MerchantService", "CampfireSeenService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
+            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
+            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
+            "AdventureService", "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
             "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService"));
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

@@ -44,6 +44,8 @@ namespace Scripts::Runtime::CardScreens
         constexpr float SortHeight = 44;
         constexpr Vector2 CardSize{150, 190};
         constexpr float ColumnSpacing = 16;
+        // The part of the raised card's height its button shelf takes.
+        constexpr float ShelfShare = 0.22f;
         constexpr Color Background{0.11f, 0.13f, 0.19f, 1};
         constexpr Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         constexpr Color BoxColor{0.14f, 0.17f, 0.24f, 1};
@@ -93,6 +95,36 @@ namespace Scripts::Runtime::CardScreens
             return object;
         }
 
+        // A stripe along the top in the unit's faction colour.
+        Scripts::Runtime::Screens::ColorizeComponent* FactionStripe(SceneObject* parent)
+        {
+            SceneObject* faction = BoxObject(parent, "Faction", {0, 0.97f}, {1, 1}, CardColor);
+            faction->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            auto* colors = faction->AddComponent<Scripts::Runtime::Screens::ColorizeComponent>();
+            colors->ColorObjects.emplace_back(faction);
+            return colors;
+        }
+
+        // A stack's living creatures over a bar that fills with the next one's healing.
+        Scripts::Runtime::Screens::UnitCardHealthPanel* HealthBar(SceneObject* parent, Vector2 anchorMin,
+                                                                  Vector2 anchorMax, int textSize)
+        {
+            SceneObject* health = SceneObject::Create("Health", parent);
+            Stretch(health, anchorMin, anchorMax);
+            auto* healthPanel = health->AddComponent<Scripts::Runtime::Screens::UnitCardHealthPanel>();
+            SceneObject* back = BoxObject(health, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1});
+            back->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            SceneObject* fill = BoxObject(health, "Fill", {0, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
+            auto* fillImage = fill->GetComponent<UI::Image>();
+            fillImage->SetRaycastTarget(false);
+            fillImage->SetType(UI::Image::Type::Filled);
+            fillImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            fill->SetActive(false);
+            healthPanel->CountFill = fillImage;
+            healthPanel->CountText = Label(health, "Count", "", textSize, {0, 0}, {1, 1}, Gold);
+            return healthPanel;
+        }
+
         // An army stack card: name, level, creatures, power and healing time, with the marks of
         // a unit in the army and of a barred one. Scale sets the text sizes for a slot's card.
         Prefabs::UnitStackCardPrefab* StackCardTemplate(const char* name, Vector2 size, float scale)
@@ -106,12 +138,7 @@ namespace Scripts::Runtime::CardScreens
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
             card->CardButton = button;
             card->NameText = Label(root, "Name", "", text(18), {0, 0.8f}, {1, 0.97f});
-            // A stripe along the top in the unit's faction colour.
-            SceneObject* faction = BoxObject(root, "Faction", {0, 0.97f}, {1, 1}, CardColor);
-            faction->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            auto* factionColors = faction->AddComponent<Scripts::Runtime::Screens::ColorizeComponent>();
-            factionColors->ColorObjects.emplace_back(faction);
-            card->UnitFractionColors = factionColors;
+            card->UnitFractionColors = FactionStripe(root);
             SceneObject* icon = BoxObject(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();
             iconImage->SetPreserveAspect(true);
@@ -123,20 +150,7 @@ namespace Scripts::Runtime::CardScreens
             auto* levelPanel = level->AddComponent<Scripts::Runtime::Screens::UnitLevelPanel>();
             levelPanel->LevelText = Label(level, "Text", "", text(18), {0, 0}, {1, 1}, Gold);
             card->LevelPanel = levelPanel;
-            SceneObject* health = SceneObject::Create("Health", root);
-            Stretch(health, {0.06f, 0.24f}, {0.94f, 0.4f});
-            auto* healthPanel = health->AddComponent<Scripts::Runtime::Screens::UnitCardHealthPanel>();
-            SceneObject* back = BoxObject(health, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1});
-            back->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            SceneObject* fill = BoxObject(health, "Fill", {0, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1});
-            auto* fillImage = fill->GetComponent<UI::Image>();
-            fillImage->SetRaycastTarget(false);
-            fillImage->SetType(UI::Image::Type::Filled);
-            fillImage->SetFillMethod(UI::Image::FillMethod::Horizontal);
-            fill->SetActive(false);
-            healthPanel->CountFill = fillImage;
-            healthPanel->CountText = Label(health, "Count", "", text(18), {0, 0}, {1, 1}, Gold);
-            card->CardHealthPanel = healthPanel;
+            card->CardHealthPanel = HealthBar(root, {0.06f, 0.24f}, {0.94f, 0.4f}, text(18));
             card->PowerText = Label(root, "Power", "", text(16), {0, 0.04f}, {1, 0.22f}, {0.75f, 0.85f, 1, 1});
             card->HealingText = Label(root, "Healing", "", text(14), {0.55f, 0.42f}, {1, 0.6f}, {0.6f, 1, 0.6f, 1});
             SceneObject* inArmy = BoxObject(root, "InArmy", {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
@@ -204,14 +218,19 @@ namespace Scripts::Runtime::CardScreens
             root->AddComponent<UnitArmyDragPanel>();
             SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
             card->NameText = Label(face, "Name", "", 18, {0, 0.78f}, {1, 0.98f});
-            card->CountText = Label(face, "Count", "", 18, {0, 0.4f}, {1, 0.6f}, Gold);
+            card->CardHealthPanel = HealthBar(face, {0.06f, 0.4f}, {0.94f, 0.58f}, 18);
+            card->UnitFractionColors = FactionStripe(face);
             card->Power = Label(face, "Power", "", 16, {0, 0.2f}, {1, 0.4f}, {0.75f, 0.85f, 1, 1});
-            // The shelf: the lower part of the card.
+            // The shelf along the card's foot, over the face, which slides down under it: a slot's
+            // card sits right under the tab bar, so nothing of the shelf may rise above the card.
+            SceneObject* shelf = SceneObject::Create("Shelf", root);
+            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
             const auto shelfButton = [&](const char* name, const char* text, float left, float right,
                                          void (Scripts::Runtime::Screens::SelectableCardPrefab::*onClick)())
             {
-                SceneObject* button = ButtonObject(root, name, text, 16, {left, 0}, {right, 0.2f}, ButtonColor);
+                SceneObject* button = ButtonObject(shelf, name, text, 16, {left, 0.06f}, {right, 0.94f}, ButtonColor);
                 button->GetComponent<UI::Button>()->onClick.Bind(
                     static_cast<Scripts::Runtime::Screens::SelectableCardPrefab*>(card), onClick);
                 button->SetActive(false);
@@ -223,6 +242,7 @@ namespace Scripts::Runtime::CardScreens
                 shelfButton("Drop", "Drop", 0.02f, 0.49f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
             card->InfoButton =
                 shelfButton("Info", "Info", 0.51f, 0.98f, &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
+            shelf->SetActive(false);
             root->SetActive(false);
             return card;
         }
@@ -347,19 +367,9 @@ namespace Scripts::Runtime::CardScreens
             screen->TabBar = tabs->GetComponent<UI::LayoutRect>();
 
             // The scrolling body between the two bars.
-            SceneObject* scrollObject = SceneObject::Create("Scroller", root);
-            Stretch(scrollObject, {0, 0.16f}, {1, 0.92f});
-            auto* scroll = scrollObject->AddComponent<UI::ScrollView>();
-            scroll->SetHorizontal(false);
-            SceneObject* viewport = SceneObject::Create("Viewport", scrollObject);
-            Stretch(viewport);
-            Box(viewport, {0, 0, 0, 0.01f});
-            viewport->AddComponent<UI::RectMask>();
-            SceneObject* content = SceneObject::Create("Content", viewport);
-            auto* contentRect = Stretch(content, {0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetAnchoredPosition({0, 0});
-            contentRect->SetSizeDelta({0, SlotsHeight + SortHeight});
+            const auto [scroll, content] =
+                Scripts::Runtime::Screens::TemplateScroller(root, "Scroller", {0, 0.16f}, {1, 0.92f});
+            content->GetComponent<UI::LayoutRect>()->SetSizeDelta({0, SlotsHeight + SortHeight});
             auto* column = content->AddComponent<UI::VerticalLayout>();
             column->SetSpacing(8);
             column->SetChildControlWidth(true);
@@ -367,8 +377,6 @@ namespace Scripts::Runtime::CardScreens
             column->SetChildForceExpandWidth(true);
             column->SetChildForceExpandHeight(false);
             content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
-            scroll->SetViewport(viewport);
-            scroll->SetContent(content);
             screen->Scroller = scroll;
 
             SceneObject* armyObject = SceneObject::Create("ArmyPanel", root);

@@ -1,6 +1,7 @@
 #include "game/CardScreens/UnitArmyCardPrefab.h"
 
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/Prefabs/StackFactionColour.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 #include "game/Units/CardUnitStack.h"
 
@@ -16,11 +17,19 @@ namespace Scripts::Runtime::CardScreens
         if (auto* name = NameText.Get())
             name->SetText(m_Card.Card != nullptr && m_Card.Card->Card() != nullptr ? m_Card.Card->Card()->DisplayName()
                                                                                    : std::string());
+        ShowHealth();
+        Scripts::UI::Prefabs::ShowStackFaction(UnitFractionColors.Get(), m_Card);
+        DropTimer();
+    }
+
+    void UnitArmyCardPrefab::ShowHealth()
+    {
+        const auto* stack = m_Card.Stack.get();
         if (auto* count = CountText.Get())
-            count->SetText(m_Card.Stack != nullptr
-                               ? std::to_string(m_Card.Stack->Count()) + "/" + std::to_string(m_Card.Stack->MaxCount())
-                               : std::string());
-        m_Timer->reset();
+            count->SetText(stack != nullptr ? std::to_string(stack->Count()) + "/" + std::to_string(stack->MaxCount())
+                                            : std::string());
+        if (auto* health = CardHealthPanel.Get(); health != nullptr && stack != nullptr)
+            health->SetUnit(stack->Count(), stack->MaxCount());
     }
 
     void UnitArmyCardPrefab::SetCardPower(float power)
@@ -34,7 +43,38 @@ namespace Scripts::Runtime::CardScreens
 
     void UnitArmyCardPrefab::SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer)
     {
-        *m_Timer = std::move(timer);
+        if (*m_Watch == nullptr)
+            *m_Watch = std::make_unique<Scripts::UI::Prefabs::HealingTimerWatch>();
+        (*m_Watch)->Follow(
+            std::move(timer), m_Card.Stack,
+            [this](const Scripts::Runtime::Player::HealthTimerUpdateParams& update)
+            {
+                ShowHealth();
+                if (auto* health = CardHealthPanel.Get())
+                    health->UpdateHealthTimer(update.OneCountTimerPortion);
+            },
+            [this]
+            {
+                if (auto* health = CardHealthPanel.Get())
+                    health->UpdateHealthTimer(1);
+            });
+    }
+
+    std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> UnitArmyCardPrefab::HealingTimer() const
+    {
+        return *m_Watch != nullptr ? (*m_Watch)->Timer() : nullptr;
+    }
+
+    void UnitArmyCardPrefab::DropTimer()
+    {
+        if (*m_Watch != nullptr)
+            (*m_Watch)->Stop();
+    }
+
+    void UnitArmyCardPrefab::OnDestroy()
+    {
+        DropTimer();
+        SelectableCardPrefab::OnDestroy();
     }
 
     void UnitArmyCardPrefab::Click()

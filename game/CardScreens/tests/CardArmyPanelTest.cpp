@@ -1,7 +1,9 @@
 #include "CardScreensFixture.h"
 
+#include "framework/Testing/ManualClock.h"
 #include "game/CardScreens/UnitArmyDragPanel.h"
 #include "game/Heroes/Fraction.h"
+#include "game/Testing/NoTimersManager.h"
 #include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
@@ -106,6 +108,34 @@ namespace CardScreensTesting
             EXPECT_EQ(heroes.Saves.back(), "remove " + std::to_string(third.Id));
             EXPECT_FALSE(ListCard(third)->InArmy());
             EXPECT_FALSE(heroes.Selected->StackPositions().count(third.Id));
+        }
+
+        TEST_F(CardArmyPanelTest, ATouchedCardUncoversItsShelfAndADragCoversItAgain)
+        {
+            FiveUnitsTwoSlotted();
+            Show();
+            auto* selection = Panel()->SelectDetailObject.Get();
+            ASSERT_NE(selection->Shelf.Get(), nullptr);
+            ASSERT_FALSE(selection->moveOnSelect.empty());
+            Engine::UI::LayoutRect* face = selection->moveOnSelect.front().Get();
+            Engine::SceneObject* shelf = selection->Shelf->Owner();
+            EXPECT_FALSE(shelf->ActiveSelf()) << "covered while the card is down";
+
+            Touch(first);
+            runtime.RunFrames(14); // past the 0.2 s rise
+            EXPECT_TRUE(shelf->ActiveSelf());
+            const float shelfHeight = selection->Shelf->GetRect().height;
+            ASSERT_GT(shelfHeight, 0);
+            EXPECT_FLOAT_EQ(face->AnchoredPosition().y, -shelfHeight) << "the face slid down by the shelf";
+
+            auto* drag = Panel()->UnitDrag.Get();
+            drag->OnDragStartedEvent.Invoke(drag, selection);
+            EXPECT_FALSE(selection->IsSelected()) << "a drag lowers the card";
+            runtime.RunFrames(8); // past the 0.1 s lowering
+            EXPECT_FLOAT_EQ(face->AnchoredPosition().y, 0);
+            EXPECT_FALSE(shelf->ActiveSelf()) << "covered again";
+            drag->OnDragFinishedEvent.Invoke(drag, CardDragFinished{selection, Slot(1)});
+            EXPECT_THAT(SlotIds(), ElementsAre(fifth.Id, first.Id, third.Id, 0, 0));
         }
 
         TEST_F(CardArmyPanelTest, UseWithEveryOpenSlotFilledShowsTheTooltipAndChangesNothing)
@@ -331,6 +361,66 @@ namespace CardScreensTesting
             ASSERT_EQ(army.Heal.Healed.size(), 1u);
             EXPECT_EQ(army.Heal.Healed[0].size(), 1u) << "only the wounded stack is healed";
             EXPECT_EQ(ListCard(fifth)->CardHealthPanel->CountText->GetText(), "5");
+        }
+
+        TEST_F(CardArmyPanelTest, AListCardsHealthBarFollowsItsOwnHealingTimerUntilTheStackIsHealed)
+        {
+            using Scripts::Runtime::Player::HealthTimerUpdateParams;
+            using Scripts::Runtime::Player::UnitHealingTimer;
+            FiveUnitsTwoSlotted();
+            Scripts::Testing::NoTimersManager timers;
+            Korvel::Framework::Testing::ManualClock clock;
+            auto healing = std::make_shared<UnitHealingTimer>(timers, clock);
+            auto other = std::make_shared<UnitHealingTimer>(timers, clock);
+            first.Stack->SetCount(2);
+            army.Heal.Timers[first.Stack] = healing;
+            Show();
+            auto* health = ListCard(first)->CardHealthPanel.Get();
+            ASSERT_NE(health, nullptr);
+            EXPECT_EQ(health->CountText->GetText(), "2/5");
+            EXPECT_FLOAT_EQ(health->CountFill->FillAmount(), 0) << "whole creatures only";
+
+            // A tick: the timer's listener added a creature, the next one is 40 % on its way.
+            first.Stack->SetCount(3);
+            HealthTimerUpdateParams tick;
+            tick.Stack = first.Stack;
+            tick.OneCountTimerPortion = 0.4f;
+            healing->OnTimerUpdate().Invoke(*healing, tick);
+            EXPECT_EQ(health->CountText->GetText(), "3/5");
+            EXPECT_FLOAT_EQ(health->CountFill->FillAmount(), 0.4f);
+            EXPECT_TRUE(health->CountFill->Owner()->ActiveSelf());
+
+            // The raised copy of the card follows the same timer.
+            Touch(first);
+            auto* raised = Panel()->SelectDetailObject.Get();
+            ASSERT_NE(raised->CardHealthPanel.Get(), nullptr);
+            EXPECT_EQ(raised->HealingTimer(), healing);
+            EXPECT_EQ(raised->CardHealthPanel->CountText->GetText(), "3/5");
+            first.Stack->SetCount(4);
+            tick.OneCountTimerPortion = 0.1f;
+            healing->OnTimerUpdate().Invoke(*healing, tick);
+            EXPECT_EQ(raised->CardHealthPanel->CountText->GetText(), "4/5");
+            EXPECT_FLOAT_EQ(raised->CardHealthPanel->CountFill->FillAmount(), 0.1f);
+            EXPECT_EQ(health->CountText->GetText(), "4/5");
+
+            // Another timer's tick and another stack's healing leave the card alone.
+            tick.OneCountTimerPortion = 0.9f;
+            other->OnTimerUpdate().Invoke(*other, tick);
+            healing->OnHealed().Invoke(second.Stack);
+            EXPECT_FLOAT_EQ(health->CountFill->FillAmount(), 0.1f);
+
+            first.Stack->SetCount(5);
+            healing->OnHealed().Invoke(first.Stack);
+            EXPECT_EQ(health->CountText->GetText(), "5");
+            EXPECT_FLOAT_EQ(health->CountFill->FillAmount(), 1) << "healed: a full bar";
+            EXPECT_EQ(ListCard(first)->HealingTimer(), nullptr) << "the card lets go of the timer";
+            EXPECT_EQ(raised->HealingTimer(), nullptr);
+            EXPECT_FLOAT_EQ(raised->CardHealthPanel->CountFill->FillAmount(), 1);
+            tick.OneCountTimerPortion = 0.2f;
+            healing->OnTimerUpdate().Invoke(*healing, tick);
+            EXPECT_FLOAT_EQ(health->CountFill->FillAmount(), 1) << "a late tick is not heard";
+            // The timers go with this test, before the fixture's fake army.
+            army.Heal.Timers.clear();
         }
     } // namespace
 } // namespace CardScreensTesting

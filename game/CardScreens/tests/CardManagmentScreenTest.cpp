@@ -2,7 +2,7 @@
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/CardScreens/CardScreenNavigation.h"
-#include "game/CardScreens/UnitStackCardPrefabCompare.h"
+#include "game/Prefabs/UnitStackCardPrefabCompare.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
@@ -15,8 +15,8 @@ namespace CardScreensTesting
 {
     namespace
     {
-        using Scripts::Runtime::CardScreens::CardOrder;
         using Scripts::Runtime::CardScreens::FightDetailNavigationPanel;
+        using Scripts::UI::Prefabs::CardOrder;
         using ::testing::ElementsAre;
 
         TEST(CardManagmentScreenScroll, KeepsTheTouchedCardInView)
@@ -200,7 +200,7 @@ namespace CardScreensTesting
             CardManagmentScreen* screen = Show();
             auto* lowView = screen->ArmyPanel->UnitCards->Find(low.Id);
             auto* highView = screen->ArmyPanel->UnitCards->Find(high.Id);
-            using namespace Scripts::Runtime::CardScreens;
+            using namespace Scripts::UI::Prefabs;
             EXPECT_EQ(UnitStackCardPrefabPowerCompare{}.Compare(*lowView, *highView), 0) << "12.9 and 12.1 are 12";
             EXPECT_GT(UnitStackCardPrefabLevelCompare{}.Compare(*lowView, *highView), 0)
                 << "visual level 4 (rarity 4, level 1) ranks above 3 (rarity 1, level 3)";

@@ -8,7 +8,7 @@
 #include "game/Combat/Players/Hero.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
-#include "game/Screens/TooltipService.h"
+#include "game/Screens/TooltipPanel.h"
 #include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -17,6 +17,7 @@
 #include "game/Units/UnitTemplate.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ namespace CardScreensTesting
     public:
         bool Pays = true;
         std::vector<Stacks> Healed;
+        // The timers of the stacks being healed.
+        std::map<Stack, std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> Timers;
+
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> GetHealingTimer(const Stack& stack) override
+        {
+            auto found = Timers.find(stack);
+            return found != Timers.end() ? found->second : nullptr;
+        }
 
         bool TryToHealArmy(const Stacks& units) override
         {
@@ -125,7 +134,6 @@ namespace CardScreensTesting
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
                     {&army}, {&heroes}, {&power}, {&tooltips}});
-            tooltips.Initialize(context);
             heroes.UnitSlots = 3;
             auto definition = std::make_shared<Core::Players::Hero>();
             definition->SetId(7);
@@ -195,6 +203,8 @@ namespace CardScreensTesting
         FakeArmy army;
         FakeHeroes heroes{army};
         Scripts::Testing::FakePowerCalculator power;
-        Scripts::Runtime::Screens::TooltipService tooltips;
+        // Over the screens, as in the screens' scene.
+        Scripts::Runtime::Screens::TooltipPanel& tooltips = *Scripts::Runtime::Screens::AddTooltipPanel(
+            Engine::SceneObject::Create("Tooltip", holder->m_InputBlockerRootTransform.Get()->Owner()));
     };
 } // namespace CardScreensTesting

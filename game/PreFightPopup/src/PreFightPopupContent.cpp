@@ -5,11 +5,14 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Prefabs/UnitArmyCardPanel.h"
+#include "game/Prefabs/UnitCardSelector.h"
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 
@@ -33,6 +36,7 @@ namespace Scripts::Screens::Popups
         constexpr Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         constexpr Color BoxColor{0.14f, 0.17f, 0.24f, 1};
         constexpr Color Gold{1, 0.85f, 0.3f, 1};
+        constexpr Vector2 PickerCardSize{82, 104};
 
         SceneObject* Box(SceneObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color color)
         {
@@ -73,8 +77,9 @@ namespace Scripts::Screens::Popups
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({82, 104});
             root->AddComponent<UI::Image>()->SetColor({0.32f, 0.4f, 0.55f, 1});
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
-            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card),
-                                                           &Prefabs::ConcreteCardPrefab::Click);
+            auto* button = root->AddComponent<UI::Button>();
+            button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
+            card->CardButton = button;
             card->NameText = Label(root, "Name", "", 15, {0, 0.76f}, {1, 0.98f});
             SceneObject* icon = Box(root, "Icon", {0.22f, 0.44f}, {0.78f, 0.76f}, {1, 1, 1, 1});
             auto* iconImage = icon->GetComponent<UI::Image>();
@@ -85,6 +90,12 @@ namespace Scripts::Screens::Popups
             card->CountText = Label(root, "Count", "", 16, {0, 0.21f}, {1, 0.44f}, Gold);
             card->PowerText = Label(root, "Power", "", 14, {0, 0.02f}, {1, 0.22f}, {0.75f, 0.85f, 1, 1});
             card->HealingText = Label(root, "Healing", "", 14, {0, -0.3f}, {1, 0.02f}, {0.6f, 1, 0.6f, 1});
+            // In the picker: the unit already leads the hero's army.
+            SceneObject* inArmy = Box(root, "InArmy", {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
+            inArmy->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            Label(inArmy, "Label", "In army", 14, {0, 0.4f}, {1, 0.6f}, Gold);
+            inArmy->SetActive(false);
+            card->InArmyOverlay = inArmy;
             SceneObject* disabled = Box(root, "Disabled", {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
             disabled->SetActive(false);
             card->DisabledOverlay = disabled;
@@ -134,6 +145,43 @@ namespace Scripts::Screens::Popups
             modifier->ModificationIcon = icon->AddComponent<UI::Image>();
             panel->Prefab = modifier;
             return panel;
+        }
+
+        // The unit picker under the hero's slots, so that the chosen slot stays in sight with its
+        // mark: the army's cards in a scrolled grid, the empty-slot card last.
+        Prefabs::UnitCardSelector* UnitPicker(SceneObject* root)
+        {
+            SceneObject* object = Box(root, "UnitSelector", {0.04f, 0.1f}, {0.96f, 0.41f}, {0.1f, 0.12f, 0.17f, 0.97f});
+            auto* picker = object->AddComponent<Prefabs::UnitCardSelector>();
+            Label(object, "Title", "Choose a unit", 24, {0.04f, 0.88f}, {0.84f, 0.99f}, Gold);
+            Button(object, "Close", "X", {0.88f, 0.88f}, {0.98f, 0.99f}, {0.6f, 0.25f, 0.22f, 1})
+                ->onClick.Bind(picker, &Prefabs::UnitCardSelector::Hide);
+
+            SceneObject* content =
+                Scripts::Runtime::Screens::TemplateScroller(object, "Scroller", {0.02f, 0.02f}, {0.98f, 0.86f}).Content;
+            auto* grid = content->AddComponent<UI::GridLayout>();
+            grid->SetCellSize(PickerCardSize);
+            grid->SetSpacing({8, 8});
+            grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
+            grid->SetConstraintCount(5);
+            grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
+
+            auto* cards = object->AddComponent<Prefabs::UnitArmyCardPanel>();
+            cards->Prefab = StackCardTemplate();
+            cards->PanelContent = content;
+            picker->UnitCards = cards;
+            UI::Button* empty = Button(content, "EmptyCard", "Empty", {0, 0}, {1, 1}, BoxColor);
+            empty->onClick.Bind(picker, &Prefabs::UnitCardSelector::OnEmptyClick);
+            picker->EmptyCardButton = empty->Owner();
+
+            // Over the chosen slot; it lets touches through to the slots.
+            SceneObject* marker = Box(object, "SelectorGraphic", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.85f, 0.3f, 0.35f});
+            marker->GetComponent<UI::LayoutRect>()->SetSizeDelta({96, 112});
+            marker->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            picker->SelectorGraphic = marker;
+            object->SetActive(false);
+            return picker;
         }
 
         HeroCardPrefab* HeroCardOn(SceneObject* object, const char* caption)
@@ -231,9 +279,7 @@ namespace Scripts::Screens::Popups
             heroSelector->PanelContent = content;
             heroes->SetActive(false);
             popup->HeroSelector = heroSelector;
-            SceneObject* units = Box(root, "UnitSelector", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.1f, 0.12f, 0.17f, 0.97f});
-            popup->UnitSelector = units->AddComponent<Prefabs::UnitCardSelector>();
-            units->SetActive(false);
+            popup->UnitSelector = UnitPicker(root);
             return root;
         }
     } // namespace

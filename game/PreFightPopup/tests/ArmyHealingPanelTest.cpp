@@ -27,13 +27,13 @@
 #include "game/Testing/FakeGameSession.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/NoInputBlocker.h"
+#include "game/Testing/NoTimersManager.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
 #include "game/Testing/ReportingExceptionsHandler.h"
 #include "game/Testing/TestScreenHolder.h"
 #include "game/Testing/TestScreenTemplates.h"
-#include "game/Timers/ITimersManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,27 +55,7 @@ namespace HealingPanelTesting
     using Stacks = std::vector<std::shared_ptr<CardUnitStack>>;
 
     // Timers are driven by hand: the manager holds nothing.
-    class NoTimers final : public Scripts::Runtime::Timers::ITimersManager
-    {
-    public:
-        ENGINE_DECLARE_BASES(NoTimers, Scripts::Runtime::Timers::ITimersManager);
-        using ITimer = Scripts::Runtime::Timers::ITimer;
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnStart() override {}
-        int32_t Priority() const override { return 0; }
-        void OnUpdate() override {}
-        bool IsRunning(const ITimer&) const override { return true; }
-        std::shared_ptr<ITimer> GetTimer(const std::string&) override { return nullptr; }
-        std::shared_ptr<ITimer> CreateTimer(const std::string&, Engine::TimeSpan) override { return nullptr; }
-        std::shared_ptr<ITimer> GetOrCreateTimer(const std::string&, Engine::TimeSpan) override { return nullptr; }
-        void AddCustomTimer(std::shared_ptr<Scripts::Runtime::Timers::IManagedTimer>, Engine::TimeSpan) override {}
-        bool LoadCustomTimer(std::shared_ptr<Scripts::Runtime::Timers::IManagedTimer>) override { return false; }
-        void StartTimer(const ITimer&) override {}
-        void PauseTimer(const ITimer&) override {}
-        bool ResumeTimer(const ITimer&) override { return false; }
-        void CancelTimer(const ITimer&) override {}
-    };
+    using NoTimers = Scripts::Testing::NoTimersManager;
 
     // The healing answers what the test sets and writes down the heals asked for.
     class FakeHealing final : public Scripts::Testing::PlayerArmyHealingStub

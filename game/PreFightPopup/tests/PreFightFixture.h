@@ -17,7 +17,7 @@
 #include "game/PreFightPopup/PreFightPopupContent.h"
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/Runtime/AdEventRequest.h"
-#include "game/Screens/TooltipService.h"
+#include "game/Screens/TooltipPanel.h"
 #include "game/Testing/FakeAutoHeal.h"
 #include "game/Testing/FakeGameSession.h"
 #include "game/Testing/FakePowerCalculator.h"
@@ -203,7 +203,6 @@ namespace PreFightTesting
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
                     {&army}, {&heroes}, {&wallet}, {&power}, {&factory}, {&tooltips}, {&session}, {&ads}, {&autoHeal}});
-            tooltips.Initialize(context);
             gems->SetId(2);
             heroes.UnitSlots = 3;
             heroes.Selected = Hero(7);
@@ -297,7 +296,9 @@ namespace PreFightTesting
         Scripts::Testing::FakeWallet wallet;
         Scripts::Testing::FakePowerCalculator power;
         FakeFactory factory{heroes};
-        Scripts::Runtime::Screens::TooltipService tooltips;
+        // Over the screens, as in the screens' scene.
+        Scripts::Runtime::Screens::TooltipPanel& tooltips = *Scripts::Runtime::Screens::AddTooltipPanel(
+            Engine::SceneObject::Create("Tooltip", holder->m_InputBlockerRootTransform.Get()->Owner()));
         Scripts::Testing::FakeGameSession session;
         SilentAds ads;
         Scripts::Testing::FakeAutoHeal autoHeal;

@@ -307,19 +307,71 @@ namespace PreFightTesting
             auto* picker = popup->UnitSelector.Get();
             ASSERT_TRUE(picker->Owner()->ActiveSelf());
             std::vector<int> listed;
-            for (const auto& entry : picker->Entries())
+            for (const auto* view : picker->UnitCards->Cards())
             {
-                listed.push_back(entry.Card.Id);
-                EXPECT_EQ(entry.Enabled, entry.Card.Id != wolves.Id);
-                EXPECT_EQ(entry.InHeroArmy, entry.Card.Id == archers.Id);
+                listed.push_back(view->StackCard().Id);
+                EXPECT_EQ(view->Disabled(), view->StackCard().Id == wolves.Id) << "the battle bars the wolves";
+                EXPECT_EQ(view->InArmy(), view->StackCard().Id == archers.Id) << "the archers lead the army";
+                EXPECT_EQ(view->CardButton->Interactable(), view->StackCard().Id != archers.Id);
             }
             EXPECT_EQ(listed, (std::vector<int>{wolves.Id, knights.Id, archers.Id}));
+            EXPECT_EQ(picker->EmptyCardButton->SiblingIndex(),
+                      static_cast<int>(picker->EmptyCardButton->Parent()->Children().size()) - 1)
+                << "the empty-slot card comes last";
             EXPECT_FALSE(picker->Pick(wolves.Id)) << "a barred unit cannot be picked";
             EXPECT_TRUE(heroes.Calls.empty());
             EXPECT_TRUE(picker->Pick(knights.Id));
-            EXPECT_FALSE(picker->Owner()->ActiveSelf());
+            EXPECT_TRUE(picker->Owner()->ActiveSelf()) << "the picker stays open";
             EXPECT_EQ(SlotIds(popup)[1], knights.Id);
             EXPECT_FLOAT_EQ(popup->HeroArmy->GetSlot(1)->CardFill->Power(), 5.0f) << "the card shows its power";
+            EXPECT_TRUE(picker->UnitCards->Find(knights.Id)->InArmy()) << "the marks follow the pick";
+            Close();
+        }
+
+        TEST_F(PreFightPopupTest, ATouchOnAPickerCardRefillsTheChosenSlotAndTheEmptyCardEmptiesIt)
+        {
+            const ArmyStackCard archers = Card("Archers", 2), wolves = Card("Wolves", 8);
+            Lead(archers, 0);
+            PreFightPopup* popup = Show(Data());
+            auto* picker = popup->UnitSelector.Get();
+            auto* slot = popup->HeroArmy->GetSlot(0);
+            slot->OnEmptyClick();
+            ASSERT_TRUE(picker->Owner()->ActiveSelf());
+            ASSERT_EQ(picker->OpenSlot(), slot);
+            const Engine::Vector3 mark = picker->SelectorGraphic->GetTransform()->Position();
+            const Engine::Vector3 at = slot->Owner()->GetTransform()->Position();
+            EXPECT_FLOAT_EQ(mark.x, at.x) << "the mark sits on the chosen slot";
+            EXPECT_FLOAT_EQ(mark.y, at.y);
+
+            // The wolves' card, touched: the slot is emptied first, then holds the wolves.
+            heroes.Calls.clear();
+            picker->UnitCards->Find(wolves.Id)->Click();
+            EXPECT_THAT(heroes.Calls,
+                        ElementsAre("remove " + std::to_string(archers.Id), "add " + std::to_string(wolves.Id) + "@0"));
+            EXPECT_EQ(SlotIds(popup)[0], wolves.Id);
+            EXPECT_TRUE(picker->UnitCards->Find(wolves.Id)->InArmy());
+            EXPECT_FALSE(picker->UnitCards->Find(archers.Id)->InArmy()) << "the archers are back in the list";
+            EXPECT_TRUE(picker->Owner()->ActiveSelf());
+
+            // Touched again although it is in the slot: emptied and filled again.
+            heroes.Calls.clear();
+            ASSERT_TRUE(picker->Pick(wolves.Id));
+            EXPECT_THAT(heroes.Calls,
+                        ElementsAre("remove " + std::to_string(wolves.Id), "add " + std::to_string(wolves.Id) + "@0"));
+
+            heroes.Calls.clear();
+            picker->OnEmptyClick();
+            EXPECT_THAT(heroes.Calls, ElementsAre("remove " + std::to_string(wolves.Id)));
+            EXPECT_FALSE(slot->Filled);
+            EXPECT_FALSE(picker->UnitCards->Find(wolves.Id)->InArmy());
+
+            // Without the marked cards: a unit in the army leaves the list.
+            picker->UnitCards->m_ShowInArmyUnits = false;
+            picker->Pick(archers.Id);
+            EXPECT_FALSE(picker->UnitCards->Find(archers.Id)->Owner()->ActiveSelf());
+            EXPECT_TRUE(picker->UnitCards->Find(wolves.Id)->Owner()->ActiveSelf());
+            picker->Hide();
+            EXPECT_FALSE(picker->Owner()->ActiveSelf());
             Close();
         }
 

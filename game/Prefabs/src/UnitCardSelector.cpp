@@ -1,15 +1,16 @@
 #include "game/Prefabs/UnitCardSelector.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "framework/Core/Guard.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
-#include "game/UnitCards/ZelvanUnitCard.h"
-#include "game/Units/UnitConditions.h"
+#include "game/Prefabs/ArmyStackPower.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Scripts::UI::Prefabs
 {
@@ -21,54 +22,82 @@ namespace Scripts::UI::Prefabs
         m_Power = locator.Get<Scripts::AI::Power::IPowerCalculatorService>();
         Korvel::Framework::Core::Guard::ThrowIfNull(m_Army);
         Korvel::Framework::Core::Guard::ThrowIfNull(m_Heroes);
+        if (UnitArmyCardPanel* cards = UnitCards.Get())
+        {
+            cards->Initialize(context);
+            cards->OnUnitClick.Add({this, &UnitCardSelector::UnitClicked});
+            m_Listened = UnitCards;
+        }
+    }
+
+    void UnitCardSelector::DeInitialize()
+    {
+        if (UnitArmyCardPanel* cards = m_Listened.Get())
+            cards->OnUnitClick.Remove({this, &UnitCardSelector::UnitClicked});
+        m_Listened = {};
     }
 
     void UnitCardSelector::SetModificators(Modifications modifications)
     {
         m_Modifications = std::move(modifications);
+        if (UnitArmyCardPanel* cards = UnitCards.Get())
+            cards->SetModificators(m_Modifications);
     }
 
     void UnitCardSelector::ShowSelectorFor(HeroArmyCardSlot* slot, Refreshed refreshed, Modifications modifications)
     {
+        SetModificators(std::move(modifications));
+        if (Engine::SceneObject* marker = SelectorGraphic.Get(); marker != nullptr && slot != nullptr)
+        {
+            const Engine::Vector3 at = slot->Owner()->GetTransform()->Position();
+            marker->GetTransform()->SetPosition({at.x, at.y, 0});
+        }
         m_Slot = Engine::ObjectRef<HeroArmyCardSlot>(slot);
-        *m_Refreshed = std::move(refreshed);
-        m_Modifications = std::move(modifications);
-        m_Entries->clear();
+
+        struct Scored
+        {
+            Scripts::Runtime::Player::ArmyStackCard Card;
+            float Power = 0;
+        };
+        std::vector<Scored> scored;
         if (m_Army != nullptr)
             for (auto& card : m_Army->GetCardArmy())
             {
-                Entry entry;
-                entry.Card = std::move(card);
-                const auto* stack = entry.Card.Stack.get();
-                const auto* unit = stack != nullptr ? stack->UnitTemplate().get() : nullptr;
-                if (m_Power != nullptr && stack != nullptr)
-                {
-                    const int level = entry.Card.Card != nullptr && entry.Card.Card->CurrentState() != nullptr
-                                          ? entry.Card.Card->CurrentState()->Level()
-                                          : 1;
-                    entry.Power = m_Power->ComputeUnitScore(unit, stack->MaxCount(), level, &m_Modifications);
-                }
-                for (const auto& modification : m_Modifications)
-                    if (auto* barred =
-                            dynamic_cast<Scripts::Runtime::Units::UnitTemplateConstrain*>(modification.get()))
-                        if (unit != nullptr && barred->IsConditionMet(unit))
-                            entry.Enabled = false;
-                m_Entries->push_back(std::move(entry));
+                const float power = ArmyStackPower(m_Power, card, m_Modifications);
+                scored.push_back({std::move(card), power});
             }
-        std::stable_sort(m_Entries->begin(), m_Entries->end(),
-                         [](const Entry& left, const Entry& right) { return left.Power > right.Power; });
-        RefreshFilled();
+        // Stable: stacks of equal power keep the army's order.
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const Scored& left, const Scored& right) { return left.Power > right.Power; });
+        std::vector<Scripts::Runtime::Player::ArmyStackCard> ordered;
+        ordered.reserve(scored.size());
+        for (Scored& entry : scored)
+            ordered.push_back(std::move(entry.Card));
+
+        if (UnitArmyCardPanel* cards = UnitCards.Get())
+        {
+            cards->Create(ordered);
+            RefreshFilled();
+            if (refreshed)
+                for (UnitStackCardPrefab* view : cards->Cards())
+                    refreshed(view);
+        }
+        if (Engine::SceneObject* empty = EmptyCardButton.Get())
+            empty->SetAsLastSibling();
         Owner()->SetActive(true);
     }
 
     void UnitCardSelector::RefreshFilled()
     {
+        UnitArmyCardPanel* cards = UnitCards.Get();
+        if (cards == nullptr)
+            return;
         std::set<int32_t> inArmy;
         if (m_Heroes != nullptr)
             for (const auto& card : m_Heroes->GetHeroCardArmy())
                 inArmy.insert(card.Id);
-        for (Entry& entry : *m_Entries)
-            entry.InHeroArmy = inArmy.count(entry.Card.Id) > 0;
+        for (UnitStackCardPrefab* view : cards->Cards())
+            cards->SetInArmy(view->StackCard(), inArmy.count(view->StackCard().Id) > 0);
     }
 
     void UnitCardSelector::Hide()
@@ -76,23 +105,40 @@ namespace Scripts::UI::Prefabs
         Owner()->SetActive(false);
     }
 
+    void UnitCardSelector::OnEmptyClick()
+    {
+        if (HeroArmyCardSlot* slot = m_Slot.Get())
+            slot->EmptySlot();
+        RefreshFilled();
+    }
+
+    void UnitCardSelector::UnitClicked(UnitArmyCardPanel*, UnitStackCardPrefab* view)
+    {
+        if (view != nullptr)
+            Choose(*view);
+    }
+
+    bool UnitCardSelector::Choose(UnitStackCardPrefab& view)
+    {
+        if (view.Disabled())
+            return false;
+        HeroArmyCardSlot* slot = m_Slot.Get();
+        if (slot != nullptr)
+        {
+            // A copy: emptying the slot may reach back into the list.
+            const Scripts::Runtime::Player::ArmyStackCard card = view.StackCard();
+            slot->EmptySlot();
+            slot->CombatModifications = m_Modifications;
+            slot->FillSlot(card);
+        }
+        RefreshFilled();
+        return slot != nullptr;
+    }
+
     bool UnitCardSelector::Pick(int32_t cardId)
     {
-        HeroArmyCardSlot* slot = m_Slot.Get();
-        if (slot == nullptr)
-            return false;
-        auto found = std::find_if(m_Entries->begin(), m_Entries->end(),
-                                  [cardId](const Entry& entry) { return entry.Card.Id == cardId; });
-        if (found == m_Entries->end() || !found->Enabled)
-            return false;
-        const Scripts::Runtime::Player::ArmyStackCard card = found->Card;
-        slot->EmptySlot();
-        slot->CombatModifications = m_Modifications;
-        slot->FillSlot(card);
-        if (*m_Refreshed)
-            (*m_Refreshed)(slot->CardFill.Get());
-        RefreshFilled();
-        Hide();
-        return true;
+        UnitArmyCardPanel* cards = UnitCards.Get();
+        UnitStackCardPrefab* view = cards != nullptr ? cards->Find(cardId) : nullptr;
+        return view != nullptr && Choose(*view);
     }
 } // namespace Scripts::UI::Prefabs

@@ -1,7 +1,7 @@
 #include "game/Prefabs/UnitStackCardPrefab.h"
 
-#include "game/Heroes/Fraction.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/Prefabs/StackFactionColour.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 #include "game/Units/CardUnitStack.h"
 
@@ -34,14 +34,7 @@ namespace Scripts::UI::Prefabs
         if (auto* text = PowerText.Get())
             text->SetText(std::to_string(static_cast<int64_t>(std::lround(power))));
         ShowCount();
-        if (auto* colors = UnitFractionColors.Get())
-        {
-            const auto& stack = m_StackCard.Stack;
-            const auto* fraction =
-                stack != nullptr && stack->UnitTemplate() != nullptr ? stack->UnitTemplate()->UnitFraction() : nullptr;
-            if (fraction != nullptr)
-                colors->Show(fraction->Color());
-        }
+        ShowStackFaction(UnitFractionColors.Get(), m_StackCard);
         if (auto* healing = HealingText.Get())
             healing->Owner()->SetActive(false);
     }
@@ -58,39 +51,19 @@ namespace Scripts::UI::Prefabs
 
     void UnitStackCardPrefab::DetachTimer()
     {
-        if (const auto& timer = *m_Timer)
-        {
-            timer->OnTimerUpdate().Remove({this, &UnitStackCardPrefab::TimerUpdated});
-            timer->OnHealed().Remove({this, &UnitStackCardPrefab::Healed});
-        }
-        m_Timer->reset();
+        if (*m_Watch != nullptr)
+            (*m_Watch)->Stop();
+    }
+
+    std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> UnitStackCardPrefab::HealingTimer() const
+    {
+        return *m_Watch != nullptr ? (*m_Watch)->Timer() : nullptr;
     }
 
     void UnitStackCardPrefab::OnDestroy()
     {
         DetachTimer();
         ConcreteCardPrefab::OnDestroy();
-    }
-
-    void UnitStackCardPrefab::TimerUpdated(Scripts::Runtime::Player::UnitHealingTimer& timer,
-                                           const Scripts::Runtime::Player::HealthTimerUpdateParams& update)
-    {
-        if (&timer != m_Timer->get())
-            return;
-        ShowCount();
-        if (auto* health = CardHealthPanel.Get())
-            health->UpdateHealthTimer(update.OneCountTimerPortion);
-    }
-
-    void UnitStackCardPrefab::Healed(std::shared_ptr<Scripts::Runtime::Units::CardUnitStack> stack)
-    {
-        // Only this card's own stack ends its healing here.
-        if (stack == nullptr || stack != m_StackCard.Stack)
-            return;
-        DetachTimer();
-        ShowCount();
-        if (auto* health = CardHealthPanel.Get())
-            health->UpdateHealthTimer(1);
     }
 
     void UnitStackCardPrefab::AddCombatModificator(Modification modification)
@@ -117,16 +90,25 @@ namespace Scripts::UI::Prefabs
 
     void UnitStackCardPrefab::SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer)
     {
-        DetachTimer();
-        *m_Timer = std::move(timer);
-        if (const auto& shown = *m_Timer)
-        {
-            shown->OnTimerUpdate().Add({this, &UnitStackCardPrefab::TimerUpdated});
-            shown->OnHealed().Add({this, &UnitStackCardPrefab::Healed});
-        }
+        if (*m_Watch == nullptr)
+            *m_Watch = std::make_unique<HealingTimerWatch>();
+        (*m_Watch)->Follow(
+            timer, m_StackCard.Stack,
+            [this](const Scripts::Runtime::Player::HealthTimerUpdateParams& update)
+            {
+                ShowCount();
+                if (auto* health = CardHealthPanel.Get())
+                    health->UpdateHealthTimer(update.OneCountTimerPortion);
+            },
+            [this]
+            {
+                ShowCount();
+                if (auto* health = CardHealthPanel.Get())
+                    health->UpdateHealthTimer(1);
+            });
         if (auto* healing = HealingText.Get())
         {
-            const auto& shown = *m_Timer;
+            const auto& shown = timer;
             healing->Owner()->SetActive(shown != nullptr);
             if (shown != nullptr)
             {

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Core/Messages.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/Hero.h"
@@ -238,6 +239,81 @@ namespace
         view->Clickable = false;
         view->Click();
         EXPECT_FALSE(view->IsSelected());
+    }
+} // namespace
+
+namespace
+{
+    TEST(CardViewWidgets, RaisingUncoversTheShelfAndLoweringHidesItOnceThePartsAreBack)
+    {
+        struct Case
+        {
+            const char* Name;
+            bool SlidingParts;
+            // Raised again this many frames after the lowering; -1 for not at all.
+            int RaiseAgainAfter;
+            bool ShelfShownAtEnd;
+        };
+        const Case cases[] = {
+            {"lowered", true, -1, false},
+            {"raised again within the lowering", true, 3, true},
+            {"nothing slides: the shelf stays", false, -1, true},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.Name);
+            Engine::Testing::HeadlessRuntime runtime;
+            auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
+            auto* shelf = Under<Engine::UI::LayoutRect>(view->Owner(), "Shelf");
+            shelf->SetSizeDelta({150, 40});
+            shelf->Owner()->SetActive(false);
+            auto* face = Under<Engine::UI::LayoutRect>(view->Owner(), "Face");
+            face->SetAnchoredPosition({5, 0});
+            auto* shadow = Under<Engine::UI::LayoutRect>(nullptr, "Shadow");
+            view->Shelf = shelf;
+            view->Shadow = shadow;
+            if (c.SlidingParts)
+                view->moveOnSelect.emplace_back(face);
+
+            view->Select();
+            EXPECT_TRUE(shelf->Owner()->ActiveSelf());
+            runtime.RunFrames(14); // past 0.2 s
+            EXPECT_FLOAT_EQ(face->AnchoredPosition().y, c.SlidingParts ? -40.0f : 0.0f) << "down by the shelf";
+            EXPECT_FLOAT_EQ(face->AnchoredPosition().x, 5.0f);
+            EXPECT_EQ(shadow->LocalScale(), (Engine::Vector3{1.15f, 1.15f, 1}));
+
+            view->Deselect();
+            EXPECT_TRUE(shelf->Owner()->ActiveSelf()) << "not before the parts are back";
+            if (c.RaiseAgainAfter >= 0)
+            {
+                runtime.RunFrames(c.RaiseAgainAfter);
+                view->Select();
+            }
+            runtime.RunFrames(14);
+            EXPECT_EQ(shelf->Owner()->ActiveSelf(), c.ShelfShownAtEnd);
+            EXPECT_EQ(view->IsSelected(), c.RaiseAgainAfter >= 0);
+            if (c.RaiseAgainAfter < 0)
+            {
+                EXPECT_FLOAT_EQ(face->AnchoredPosition().y, 0.0f);
+                EXPECT_EQ(shadow->LocalScale(), Engine::Vector3::One());
+            }
+        }
+    }
+
+    TEST(CardViewWidgets, ACardGoneBeforeItsShelfTimerEndsIsLeftAlone)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* view = Under<SelectableCardPrefab>(nullptr, "Card");
+        auto* shelf = Under<Engine::UI::LayoutRect>(nullptr, "Shelf");
+        auto* face = Under<Engine::UI::LayoutRect>(view->Owner(), "Face");
+        view->Shelf = shelf;
+        view->moveOnSelect.emplace_back(face);
+        view->Select();
+        runtime.RunFrames(2);
+        view->Deselect();
+        Engine::Destroy(view->Owner());
+        runtime.RunFrames(14);
+        EXPECT_TRUE(shelf->Owner()->ActiveSelf()) << "no card, no change";
     }
 } // namespace
 

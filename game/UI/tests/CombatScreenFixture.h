@@ -180,6 +180,7 @@ namespace CombatScreenTesting
         std::vector<std::string> Shown;
         void Show(const std::string& text, Engine::Transform*, bool, bool) override { Shown.push_back(text); }
         void Show(Engine::UI::LayoutRect*, Engine::Transform*) override { Shown.push_back("(content)"); }
+        void Hide() override {}
     };
 
     // A hero whose mana the test sets, with a spell book.

@@ -17,5 +17,7 @@ namespace Scripts::Runtime::Boothstrap
     inline constexpr const char* LoadingCanvasTemplate = "ui/LoadingCanvas";
     inline constexpr const char* ErrorPopupCanvasTemplate = "ui/ErrorPopupCanvas";
     inline constexpr const char* ScreensCanvasTemplate = "ui/ScreensCanvas";
+    // Holds the tooltip window; the screens' scene root registers it as the tooltip service.
+    inline constexpr const char* TooltipCanvasTemplate = "ui/TooltipCanvas";
     inline constexpr const char* SoundManagerTemplate = "audio/SoundManager";
 } // namespace Scripts::Runtime::Boothstrap

@@ -6,12 +6,12 @@
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/CardInfoScreenData.h"
-#include "game/CardScreens/CardOrder.h"
 #include "game/CardScreens/LockedCardsPanel.h"
-#include "game/CardScreens/UnitArmyCardPanel.h"
 #include "game/CardScreens/UnitArmyCardPrefab.h"
 #include "game/CardScreens/UnitArmyDragPanel.h"
+#include "game/Prefabs/CardOrder.h"
 #include "game/Prefabs/HeroArmyCardsPanel.h"
+#include "game/Prefabs/UnitArmyCardPanel.h"
 
 #include <optional>
 #include <string>
@@ -37,8 +37,11 @@ namespace Scripts::Runtime::Screens
 
 namespace Scripts::Runtime::CardScreens
 {
+    using Scripts::UI::Prefabs::CardOrder;
     using Scripts::UI::Prefabs::ConcreteCardPrefab;
     using Scripts::UI::Prefabs::HeroArmyCardsPanel;
+    using Scripts::UI::Prefabs::UnitArmyCardPanel;
+    using Scripts::UI::Prefabs::UnitStackCardPrefab;
 
     // The army tab: the current hero's slots on top, the owned units below. A touched unit
     // rises with use (or drop) and information; units move into, out of and between the slots

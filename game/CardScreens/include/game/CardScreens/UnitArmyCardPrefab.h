@@ -6,8 +6,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/Prefabs/HealingTimerWatch.h"
 #include "game/Prefabs/IRaycaster.h"
+#include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/SelectableCardPrefab.h"
+#include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
 
@@ -32,6 +35,9 @@ namespace Scripts::Runtime::CardScreens
         Engine::ObjectRef<Engine::UI::Text> CountText;
         Engine::ObjectRef<Engine::UI::Text> Power;
         Engine::ObjectRef<Engine::UI::Graphic> raycaster;
+        // The stack's living creatures and, while it heals, the next one's progress.
+        Engine::ObjectRef<Scripts::Runtime::Screens::UnitCardHealthPanel> CardHealthPanel;
+        Engine::ObjectRef<Scripts::Runtime::Screens::ColorizeComponent> UnitFractionColors;
 
         Engine::Event<UnitArmyCardPrefab*, const ArmyStackCard&> OnCardClick;
         Engine::Event<UnitArmyCardPrefab*, const ArmyStackCard&> OnUseClick;
@@ -44,8 +50,10 @@ namespace Scripts::Runtime::CardScreens
         void SetCardPower(float power);
         float CardPower() const { return m_CardPower; }
 
+        // Null when the stack is not healing; the card follows the timer until the stack is
+        // healed, another stack is shown or the card goes.
         void SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer);
-        const std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>& HealingTimer() const { return *m_Timer; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> HealingTimer() const;
 
         // Reports the tap; raising and lowering is the owner's.
         void Click() override;
@@ -53,9 +61,15 @@ namespace Scripts::Runtime::CardScreens
         void InfoClick() override;
         void Raycast(bool turnOn) override;
 
+    protected:
+        void OnDestroy() override;
+
     private:
+        void ShowHealth();
+        void DropTimer();
+
         ArmyStackCard m_Card;
         float m_CardPower = 0;
-        Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
+        Engine::Transient<std::unique_ptr<Scripts::UI::Prefabs::HealingTimerWatch>> m_Watch;
     };
 } // namespace Scripts::Runtime::CardScreens

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
+#include "game/Prefabs/HealingTimerWatch.h"
 #include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 
@@ -21,11 +22,6 @@ namespace External_Assets::HexCombat::Scripts::Core
 namespace Scripts::Runtime::Player
 {
     class UnitHealingTimer;
-    struct HealthTimerUpdateParams;
-} // namespace Scripts::Runtime::Player
-namespace Scripts::Runtime::Units
-{
-    class CardUnitStack;
 }
 
 namespace Scripts::UI::Prefabs
@@ -74,22 +70,19 @@ namespace Scripts::UI::Prefabs
         // Null when the stack is not healing. The view follows the timer's ticks until the stack
         // is healed, another stack is shown or the view goes.
         void SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer);
-        const std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>& HealingTimer() const { return *m_Timer; }
+        std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> HealingTimer() const;
 
     protected:
         void OnDestroy() override;
 
     private:
         void DetachTimer();
-        void TimerUpdated(Scripts::Runtime::Player::UnitHealingTimer& timer,
-                          const Scripts::Runtime::Player::HealthTimerUpdateParams& update);
-        void Healed(std::shared_ptr<Scripts::Runtime::Units::CardUnitStack> stack);
         void ShowCount();
 
         ArmyStackCard m_StackCard;
         float m_Power = 0;
         bool m_InArmy = false;
         Engine::Transient<std::vector<Modification>> m_Modifications;
-        Engine::Transient<std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer>> m_Timer;
+        Engine::Transient<std::unique_ptr<HealingTimerWatch>> m_Watch;
     };
 } // namespace Scripts::UI::Prefabs

@@ -25,5 +25,6 @@ namespace Scripts::Runtime::Screens
         virtual void Show(const std::string& text, Engine::Transform* origin, bool centerX, bool useLightVersion) = 0;
         // The window shows the given content object instead of a text.
         virtual void Show(Engine::UI::LayoutRect* content, Engine::Transform* origin) = 0;
+        virtual void Hide() = 0;
     };
 } // namespace Scripts::Runtime::Screens

@@ -4,6 +4,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/Components/SoundEffect.h"
+
+#include <vector>
 
 namespace Scripts::Runtime::Screens
 {
@@ -23,6 +27,14 @@ namespace Scripts::Runtime::Screens
         // Both optional.
         Engine::ObjectRef<Engine::SceneObject> UpgradeButton;
         Engine::ObjectRef<Engine::SceneObject> DropButton;
+        // Optional: the strip under the card holding the buttons; the parts in moveOnSelect
+        // slide down by its height to uncover it.
+        Engine::ObjectRef<Engine::UI::LayoutRect> Shelf;
+        std::vector<Engine::ObjectRef<Engine::UI::LayoutRect>> moveOnSelect;
+        // Optional: scaled with the card.
+        Engine::ObjectRef<Engine::UI::LayoutRect> Shadow;
+        // Optional: played as the card rises.
+        Engine::ObjectRef<Korvel::Framework::Components::SoundEffect> ExpandSound;
         float MoveDuration = 0.2f;
         float DeselectDuration = 0.1f;
         // Only a usable card touches its use and drop buttons.
@@ -45,6 +57,8 @@ namespace Scripts::Runtime::Screens
         void SetUseDrop(bool drop);
 
     private:
+        void ShowShelf(bool shown);
+
         bool m_Selected = false;
     };
 } // namespace Scripts::Runtime::Screens

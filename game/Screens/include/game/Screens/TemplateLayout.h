@@ -4,6 +4,8 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Scripts::Runtime::Screens
@@ -50,6 +52,33 @@ namespace Scripts::Runtime::Screens
         auto* image = object->AddComponent<Engine::UI::Image>();
         image->SetColor(color);
         return image;
+    }
+
+    // A vertical scroll view between the anchors: a masked viewport over a content that hangs from
+    // its top. The content's layout is the caller's.
+    struct TemplateScroll
+    {
+        Engine::UI::ScrollView* Scroll = nullptr;
+        Engine::SceneObject* Content = nullptr;
+    };
+    inline TemplateScroll TemplateScroller(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                           Engine::Vector2 anchorMax)
+    {
+        Engine::SceneObject* scrollObject = Engine::SceneObject::Create(name, parent);
+        Stretch(scrollObject, anchorMin, anchorMax);
+        auto* scroll = scrollObject->AddComponent<Engine::UI::ScrollView>();
+        scroll->SetHorizontal(false);
+        Engine::SceneObject* viewport = Engine::SceneObject::Create("Viewport", scrollObject);
+        Stretch(viewport);
+        viewport->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+        viewport->AddComponent<Engine::UI::RectMask>();
+        Engine::SceneObject* content = Engine::SceneObject::Create("Content", viewport);
+        auto* contentRect = Stretch(content, {0, 1}, {1, 1});
+        contentRect->SetPivot({0.5f, 1});
+        contentRect->SetAnchoredPosition({0, 0});
+        scroll->SetViewport(viewport);
+        scroll->SetContent(content);
+        return {scroll, content};
     }
 
     // A popup's root: over the whole canvas, so that its dimmed backdrop covers the screens under

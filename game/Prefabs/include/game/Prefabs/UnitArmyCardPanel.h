@@ -7,7 +7,7 @@
 #include "engine/core/Transient.h"
 #include "engine/ui/Dropdown.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/CardScreens/CardOrder.h"
+#include "game/Prefabs/CardOrder.h"
 #include "game/Prefabs/UnitStackCardPrefab.h"
 
 #include <vector>
@@ -17,16 +17,15 @@ namespace Scripts::AI::Power
     class IPowerCalculatorService;
 }
 
-namespace Scripts::Runtime::CardScreens
+namespace Scripts::UI::Prefabs
 {
-    using Scripts::UI::Prefabs::UnitStackCardPrefab;
-
     // The owned unit stacks as cards with their power, in-army marks and healing timers. Cards
     // are kept by unit id across fills; those no longer listed are put aside hidden.
-    class UnitArmyCardPanel : public Engine::Behaviour<UnitArmyCardPanel>, public Boothstrap::IInitializableContext
+    class UnitArmyCardPanel : public Engine::Behaviour<UnitArmyCardPanel>,
+                              public Scripts::Runtime::Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(UnitArmyCardPanel, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(UnitArmyCardPanel, Scripts::Runtime::Boothstrap::IInitializableContext);
 
         using ArmyStackCard = Scripts::Runtime::Player::ArmyStackCard;
         using Modifications = std::vector<UnitStackCardPrefab::Modification>;
@@ -42,7 +41,7 @@ namespace Scripts::Runtime::CardScreens
         // (panel, the tapped card).
         Engine::Event<UnitArmyCardPanel*, UnitStackCardPrefab*> OnUnitClick;
 
-        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
         void SetModificators(Modifications modifications) { m_Modifications = std::move(modifications); }
@@ -60,7 +59,7 @@ namespace Scripts::Runtime::CardScreens
 
     private:
         void Show(UnitStackCardPrefab& view, const ArmyStackCard& card);
-        void CardClicked(Scripts::UI::Prefabs::ConcreteCardPrefab* sender, Scripts::UI::Prefabs::ConcreteCardPrefab*);
+        void CardClicked(ConcreteCardPrefab* sender, ConcreteCardPrefab*);
         Engine::SceneObject* Content() const;
         void KeepSortModeLast();
 
@@ -70,4 +69,4 @@ namespace Scripts::Runtime::CardScreens
         Engine::Transient<std::vector<Engine::ObjectRef<UnitStackCardPrefab>>> m_Cards;
         Engine::Transient<std::vector<Engine::ObjectRef<UnitStackCardPrefab>>> m_Spare;
     };
-} // namespace Scripts::Runtime::CardScreens
+} // namespace Scripts::UI::Prefabs

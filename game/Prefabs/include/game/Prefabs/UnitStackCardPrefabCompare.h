@@ -1,14 +1,12 @@
 #pragma once
 
-#include "game/CardScreens/CardOrder.h"
+#include "game/Prefabs/CardOrder.h"
 #include "game/Prefabs/UnitStackCardPrefab.h"
 
 #include <functional>
 
-namespace Scripts::Runtime::CardScreens
+namespace Scripts::UI::Prefabs
 {
-    using Scripts::UI::Prefabs::UnitStackCardPrefab;
-
     // Each orders the strongest first: a negative result puts x before y.
     struct UnitStackCardPrefabPowerCompare
     {
@@ -29,4 +27,4 @@ namespace Scripts::Runtime::CardScreens
 
     // The comparer of a sort mode as a "comes before" test; power for any unknown mode.
     std::function<bool(const UnitStackCardPrefab*, const UnitStackCardPrefab*)> CardOrderLess(CardOrder order);
-} // namespace Scripts::Runtime::CardScreens
+} // namespace Scripts::UI::Prefabs

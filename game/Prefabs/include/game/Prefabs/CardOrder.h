@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Scripts::Runtime::CardScreens
+namespace Scripts::UI::Prefabs
 {
     // The sort modes of the owned-unit list, in the order of its drop-down's entries.
     enum class CardOrder
@@ -9,4 +9,4 @@ namespace Scripts::Runtime::CardScreens
         Level = 1,
         Rarity = 2,
     };
-} // namespace Scripts::Runtime::CardScreens
+} // namespace Scripts::UI::Prefabs

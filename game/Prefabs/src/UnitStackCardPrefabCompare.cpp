@@ -1,4 +1,4 @@
-#include "game/CardScreens/UnitStackCardPrefabCompare.h"
+#include "game/Prefabs/UnitStackCardPrefabCompare.h"
 
 #include "framework/MetaCards/GameCardRarity.h"
 #include "game/Cards/CardLevelUtils.h"
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Scripts::Runtime::CardScreens
+namespace Scripts::UI::Prefabs
 {
     namespace
     {
@@ -71,4 +71,4 @@ namespace Scripts::Runtime::CardScreens
             { return UnitStackCardPrefabPowerCompare{}.Compare(*x, *y) < 0; };
         }
     }
-} // namespace Scripts::Runtime::CardScreens
+} // namespace Scripts::UI::Prefabs

@@ -1,22 +1,20 @@
-#include "game/CardScreens/UnitArmyCardPanel.h"
+#include "game/Prefabs/UnitArmyCardPanel.h"
 
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Guard.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/CardScreens/UnitStackCardPrefabCompare.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
-#include "game/UnitCards/ZelvanUnitCard.h"
+#include "game/Prefabs/ArmyStackPower.h"
+#include "game/Prefabs/UnitStackCardPrefabCompare.h"
 #include "game/Units/CardUnitStack.h"
 
 #include <algorithm>
 
-namespace Scripts::Runtime::CardScreens
+namespace Scripts::UI::Prefabs
 {
-    using Scripts::UI::Prefabs::ConcreteCardPrefab;
-
-    void UnitArmyCardPanel::Initialize(Boothstrap::IZelvanGameContext& context)
+    void UnitArmyCardPanel::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
     {
         auto& locator = context.ServiceLocator();
         m_Army = locator.Get<Scripts::Runtime::Player::IPlayerArmy>();
@@ -89,16 +87,7 @@ namespace Scripts::Runtime::CardScreens
 
     void UnitArmyCardPanel::Show(UnitStackCardPrefab& view, const ArmyStackCard& card)
     {
-        float power = 0;
-        if (m_Power != nullptr && card.Stack != nullptr)
-        {
-            const int level =
-                card.Card != nullptr && card.Card->CurrentState() != nullptr ? card.Card->CurrentState()->Level() : 1;
-            // Full strength: the power of a wounded stack does not drop.
-            power = m_Power->ComputeUnitScore(card.Stack->UnitTemplate().get(), card.Stack->MaxCount(), level,
-                                              &m_Modifications);
-        }
-        view.SetStackCard(card, power);
+        view.SetStackCard(card, ArmyStackPower(m_Power, card, m_Modifications));
         view.OrderIndex = -1;
         if (m_Army != nullptr && card.Stack != nullptr)
             view.SetHealingTimer(m_Army->Healing().GetHealingTimer(card.Stack));
@@ -167,4 +156,4 @@ namespace Scripts::Runtime::CardScreens
         if (auto* view = dynamic_cast<UnitStackCardPrefab*>(sender))
             OnUnitClick.Invoke(this, view);
     }
-} // namespace Scripts::Runtime::CardScreens
+} // namespace Scripts::UI::Prefabs
