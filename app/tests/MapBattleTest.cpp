@@ -157,7 +157,7 @@ TEST(Game, OnAFreshProfileTheTutorialMapSetsUpItsArmiesTheGuardedChestAndTheCast
         ids.push_back(object->Id());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 6, 8, 150, 1001, 1002, 100050, 100051, 100052, 100055, 100060, 100061,
-                                         100062}));
+                                         100062, 100070}));
 
     Engine::SceneObject* ruin = MapObject(map, 1002);
     ASSERT_NE(ruin, nullptr);

@@ -8,6 +8,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Map/Data/IMapDataManager.h"
+#include "game/Map/IMapService.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
@@ -64,6 +65,7 @@ namespace Scripts::Runtime::Campaing
         auto& locator = context.ServiceLocator();
         m_CampaignService = locator.Get<ICampaignService>();
         m_MapDataManager = locator.Get<Map::Data::IMapDataManager>();
+        m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolder = locator.Get<Screens::IScreenHolderLocator>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_ZelvanRemoteConfigService = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
@@ -147,6 +149,15 @@ namespace Scripts::Runtime::Campaing
             Use(m_ScreenHolder, "screen holder locator").GetScreenHolder();
         if (holder == nullptr)
             throw std::logic_error("The campaign map cannot be shown: there is no screen holder.");
+        // The holder refuses to show the map screen over itself, so from a map (the portal) the
+        // map service changes the map under the screen already there.
+        if (holder->GetOnStack<Screens::MapScreen>(false) != nullptr)
+        {
+            Map::IMapService& maps = Use(m_MapService, "map service");
+            co_await maps.LoadMapAsync(data.MapSetup, m_CancellationTokenSource->Token());
+            maps.ShowMap();
+            co_return;
+        }
         holder->Show(Screens::MapScreen::ID, std::move(data), true);
     }
 

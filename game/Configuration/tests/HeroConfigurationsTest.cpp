@@ -187,7 +187,9 @@ namespace
         ASSERT_NE(factions, nullptr) << error;
         ASSERT_NE(factions->GetFraction(2), nullptr);
         EXPECT_EQ(factions->GetFraction(2)->DisplayName(), "Wildwood");
-        EXPECT_EQ(factions->GetAllFractions().size(), 2u);
+        ASSERT_NE(factions->GetFraction(3), nullptr);
+        EXPECT_EQ(factions->GetFraction(3)->DisplayName(), "Emberpeak");
+        EXPECT_EQ(factions->GetAllFractions().size(), 3u);
         Engine::Reflect::TypeRegistry::Reset();
     }
 } // namespace

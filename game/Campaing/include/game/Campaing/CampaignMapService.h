@@ -12,6 +12,7 @@
 
 namespace Scripts::Runtime::Map
 {
+    class IMapService;
     class MapSettings;
     namespace Data
     {
@@ -92,6 +93,7 @@ namespace Scripts::Runtime::Campaing
         Settings::MapsSettingsFolder* m_MapsSettings = nullptr;
         ICampaignService* m_CampaignService = nullptr;
         Map::Data::IMapDataManager* m_MapDataManager = nullptr;
+        Map::IMapService* m_MapService = nullptr;
         Screens::IScreenHolderLocator* m_ScreenHolder = nullptr;
         std::unique_ptr<CampaignsPowerRepository> m_CampaignsPowerRepo;
         Player::IPlayerArmy* m_PlayerArmy = nullptr;

@@ -34,10 +34,14 @@ namespace Scripts::Runtime::Screens
             const Engine::AssetOp<Engine::SpriteAsset> load = m_Shown->LoadAssetAsync<Engine::SpriteAsset>();
             std::weak_ptr<const void> alive = m_Shown->Liveness();
             Engine::ObjectRef<TTarget> target = m_Target;
+            // The operation keeps its callbacks until it completes, so the callback holds it
+            // weakly: a load still pending when everything goes must not keep itself alive.
+            std::weak_ptr<Engine::detail::AssetOpState> pending = load.State();
             load.OnCompleted(
-                [load, alive, target]
+                [pending, alive, target]
                 {
-                    if (alive.expired())
+                    const Engine::AssetOp<Engine::SpriteAsset> load(pending.lock());
+                    if (alive.expired() || !load.IsValid())
                         return;
                     if (TTarget* shown = target.Get(); shown != nullptr && load.Succeeded())
                         if (const auto asset = load.Result())
