@@ -26,16 +26,10 @@ namespace MapEconomyTests
 
     using FakeWallet = Scripts::Testing::FakeWallet;
 
-    class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
+    class FakeEvent final : public Scripts::Testing::FakeTimedEvent
     {
     public:
-        FakeEvent(int32_t id, bool choosable) : m_Id(id), m_Choosable(choosable) {}
-        int32_t Id() const override { return m_Id; }
-        bool HasChoosableDifficulty() const override { return m_Choosable; }
-
-    private:
-        int32_t m_Id;
-        bool m_Choosable;
+        FakeEvent(int32_t id, bool choosable) : FakeTimedEvent(id, choosable) {}
     };
 
     using FakeEvents = Scripts::Testing::FakeTimedEvents;

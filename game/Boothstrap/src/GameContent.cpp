@@ -54,6 +54,7 @@
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Effects/EffectPrefabServices.h"
+#include "game/EventModes/EventModeTypes.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
@@ -84,6 +85,7 @@
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/TimedEvents/TimedEventSettings.h"
+#include "game/TimedEvents/TimedEventTypes.h"
 #include "game/Timers/TimedComponentTypes.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
@@ -399,6 +401,8 @@ namespace Scripts::Runtime::Boothstrap
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
         Engine::DataAssetTypes::Register<TimedEvents::MultipleTimedEventSetting>("MultipleTimedEventSetting");
+        TimedEvents::RegisterTimedEventTypes();
+        TimedEvents::GameModes::RegisterEventModeTypes();
         Quests::RegisterQuestTypes();
         Korvel::Framework::Settings::SettingsTypes::Register<Currencies::ZelvanCurrency>("ZelvanCurrency");
         Effects::RegisterEffectTypes();

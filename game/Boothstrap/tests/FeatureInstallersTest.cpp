@@ -177,11 +177,9 @@ namespace
         return scheduler;
     }
 
-    struct RunningEvent final : TimedEvents::ITimedEvent
+    struct RunningEvent final : Scripts::Testing::FakeTimedEvent
     {
-        explicit RunningEvent(int32_t id) : EventId(id) {}
-        int32_t Id() const override { return EventId; }
-        int32_t EventId;
+        explicit RunningEvent(int32_t id) : FakeTimedEvent(id) {}
     };
 
 } // namespace

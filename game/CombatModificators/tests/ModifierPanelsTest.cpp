@@ -145,6 +145,10 @@ namespace ModifierViewsTests
         {
         public:
             ModificationList Modifications;
+            const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* Environment() const override
+            {
+                return nullptr;
+            }
             const ModificationList& BattleModifications() const override { return Modifications; }
         };
         class ArenaRules final : public Engine::DataAssetOf<ArenaRules, GameModes::GameModeDefinition>,

@@ -29,6 +29,7 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/MapScreen.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Testing/FakeTimedEvents.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
@@ -201,10 +202,10 @@ namespace
         return status.front().Name;
     }
 
-    class NoEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
+    class NoEvent final : public Scripts::Testing::FakeTimedEvent
     {
     public:
-        int32_t Id() const override { return 12; }
+        NoEvent() : FakeTimedEvent(12) {}
     };
 } // namespace
 

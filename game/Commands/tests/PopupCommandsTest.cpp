@@ -20,6 +20,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Testing/FakeCompetitions.h"
+#include "game/Testing/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <gmock/gmock.h>
@@ -54,10 +55,10 @@ namespace PopupCommandsTesting
         Scripts::Testing::TestScreenHolder*& m_Holder;
     };
 
-    class FakeEvent final : public Scripts::Runtime::TimedEvents::ITimedEvent
+    class FakeEvent final : public Scripts::Testing::FakeTimedEvent
     {
     public:
-        int32_t Id() const override { return 31; }
+        FakeEvent() : FakeTimedEvent(31) {}
     };
 
     // A holiday gift over a chest of the test instead of the settings'.

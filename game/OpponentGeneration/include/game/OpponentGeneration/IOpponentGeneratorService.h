@@ -48,3 +48,13 @@ namespace Scripts::AI::Opponents
         virtual GeneratedOpponent CreateArmyOpponent(const BattleSetup& battleSetup, const HeroSetup& heroSetup) = 0;
     };
 } // namespace Scripts::AI::Opponents
+
+#include "engine/reflect/Describe.h"
+
+// A designer file gives the power and the slots; the archetype is the generator's default unless
+// set in code.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentGenerationSetup>()
+{
+    using T = Scripts::AI::Opponents::OpponentGenerationSetup;
+    return Record<T>("OpponentGenerationSetup").Field("ArmyPower", &T::ArmyPower).Field("ArmySlots", &T::ArmySlots);
+}

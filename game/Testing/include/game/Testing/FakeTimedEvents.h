@@ -4,10 +4,42 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Scripts::Testing
 {
+    // A running event of the id, with or without a choosable difficulty; everything else at
+    // rest (no time left, no game).
+    class FakeTimedEvent : public Scripts::Runtime::TimedEvents::ITimedEvent
+    {
+    public:
+        explicit FakeTimedEvent(int32_t id, bool choosable = false) : EventIdNumber(id), Choosable(choosable) {}
+
+        int32_t Id() const override { return EventIdNumber; }
+        std::string EventName() const override { return {}; }
+        std::string EventId() const override { return {}; }
+        Engine::TimeSpan TimeRemaining() const override { return {}; }
+        Engine::DateTime ScheduledIn() const override { return {}; }
+        Engine::TimeSpan Lenght() const override { return {}; }
+        bool Finished() const override { return false; }
+        Scripts::Runtime::TimedEvents::ITimedEventVisual* EventVisual() const override { return nullptr; }
+        void StartEvent(Engine::DateTime) override {}
+        void SetProgress(float) override {}
+        void EventFinished() override {}
+        bool HasChoosableDifficulty() const override { return Choosable; }
+        bool HasChosenDifficulty() const override { return false; }
+        Scripts::Runtime::Map::MapDifficulty ChosenDifficulty() const override
+        {
+            return Scripts::Runtime::Map::MapDifficulty::Undefined;
+        }
+        void SetChosenDifficulty(Scripts::Runtime::Map::MapDifficulty) override {}
+        void OnUpdate() override {}
+
+        int32_t EventIdNumber;
+        bool Choosable;
+    };
+
     // The timed events the test lists as running, with the difficulty chosen for each event id
     // (Undefined for one not listed).
     class FakeTimedEvents final : public Scripts::Runtime::TimedEvents::ITimedEventsSystem

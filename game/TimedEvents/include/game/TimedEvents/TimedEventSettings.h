@@ -3,12 +3,16 @@
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/Serialization/SerializableTimeSpan.h"
+#include "game/Conditions/ConditionCollection.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
+#include "game/TimedEvents/TimedEventSchedule.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Scripts::Runtime::TimedEvents
@@ -20,16 +24,30 @@ namespace Scripts::Runtime::TimedEvents
         std::shared_ptr<const Settings::ShopCardOffersDefinition> CardOfferManager;
     };
 
-    // Designer asset: one timed event. The event's schedule and contents come with the game modes.
+    // Designer asset: one timed event.
     class TimedEventSetting : public Engine::DataAssetOf<TimedEventSetting>
     {
     public:
-        // The event's id, which its running events carry.
+        // The event's id, unique in the collection: the key of the event in saved data, the
+        // active events and the calendar.
         int32_t Id = 0;
+        std::string m_EventName;
+        std::string m_EventDescription;
+        // Asked before the schedule.
+        Conditions::ConditionCollection Condition;
+        // None never runs.
+        std::shared_ptr<TimedEventSchedule> Schedule;
+        // The player picks a difficulty before the event's first game.
+        bool HasChoosableDifficulty = false;
+        bool IsMovementRestricted = false;
         std::vector<TimedEventShopSetting> ShopSettings;
-        // The rules the event is played by, loaded on first use (set in code: no game-mode
-        // definition can be written in a file yet).
+        // The rules the event is played by, loaded on first use.
         Engine::AssetLink<GameModes::GameModeDefinition> GameDefinition;
+
+        const std::string& EventName() const { return m_EventName; }
+        const std::string& EventDescription() const { return m_EventDescription; }
+        // The definition, loaded on the spot the first time; null without one.
+        GameModes::GameModeDefinition* GetOrLoadGameDefinition() const { return GameDefinition.Get(); }
     };
 
     // An event with one special offer, and one to make instead.
@@ -51,6 +69,13 @@ namespace Scripts::Runtime::TimedEvents
     class DefaultTimedEventsSettingsCollection : public Engine::DataAssetOf<DefaultTimedEventsSettingsCollection>
     {
     public:
+        // The key of the timed events' saved record.
+        std::string DatKey;
+        // The time between two scheduling passes.
+        Korvel::Framework::Core::Serialization::SerializableTimeSpan UpdateInterval;
+        // The most events active at once.
+        int32_t ConsucutiveEventsRunning = 1;
+        // In scheduling order.
         std::vector<Engine::AssetLink<TimedEventSetting>> Events;
 
         // The event setting with the id, or null.
@@ -61,7 +86,15 @@ namespace Scripts::Runtime::TimedEvents
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::TimedEventSetting>()
 {
     using T = Scripts::Runtime::TimedEvents::TimedEventSetting;
-    return Record<T>("TimedEventSetting").Field("Id", &T::Id);
+    return Record<T>("TimedEventSetting")
+        .Field("Id", &T::Id)
+        .Field("m_EventName", &T::m_EventName)
+        .Field("m_EventDescription", &T::m_EventDescription)
+        .Field("Condition", &T::Condition)
+        .Field("Schedule", &T::Schedule)
+        .Field("HasChoosableDifficulty", &T::HasChoosableDifficulty)
+        .Field("IsMovementRestricted", &T::IsMovementRestricted)
+        .Field("GameDefinition", &T::GameDefinition);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::SingleTimedEventSetting>()
@@ -85,5 +118,9 @@ template <>
 constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::DefaultTimedEventsSettingsCollection>()
 {
     using T = Scripts::Runtime::TimedEvents::DefaultTimedEventsSettingsCollection;
-    return Record<T>("DefaultTimedEventsSettingsCollection").Field("Events", &T::Events);
+    return Record<T>("DefaultTimedEventsSettingsCollection")
+        .Field("DatKey", &T::DatKey)
+        .Field("UpdateInterval", &T::UpdateInterval)
+        .Field("ConsucutiveEventsRunning", &T::ConsucutiveEventsRunning)
+        .Field("Events", &T::Events);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/ICombatModification.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>>;
 
         virtual ~IBattleGameDefinition() = default;
+        // The battles' environment; null when the mode has none.
+        virtual const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* Environment() const = 0;
         virtual const ModificationList& BattleModifications() const = 0;
     };
 } // namespace Scripts::Runtime::TimedEvents::GameModes

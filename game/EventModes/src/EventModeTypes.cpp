@@ -1,0 +1,17 @@
+#include "game/EventModes/EventModeTypes.h"
+
+#include "engine/assets/DataAssetTypes.h"
+#include "game/EventModes/IntervalBattleGameModeDefinition.h"
+#include "game/EventModes/MapGameModeDefinitions.h"
+#include "game/EventModes/TowerBattleGameModeDefinition.h"
+
+namespace Scripts::Runtime::TimedEvents::GameModes
+{
+    void RegisterEventModeTypes()
+    {
+        Engine::DataAssetTypes::Register<IntervalBattleGameModeDefinition>("IntervalBattleGameModeDefinition");
+        Engine::DataAssetTypes::Register<TowerBattleGameModeDefinition>("TowerBattleGameModeDefinition");
+        Engine::DataAssetTypes::Register<MapGameModeDefinition>("MapGameModeDefinition");
+        Engine::DataAssetTypes::Register<RefreshingMapGameModeDefinition>("RefreshingMapGameModeDefinition");
+    }
+} // namespace Scripts::Runtime::TimedEvents::GameModes

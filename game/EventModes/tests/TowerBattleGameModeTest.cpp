@@ -1,0 +1,213 @@
+// The tower mode: one tower per seed and score, floor rewards, progress and the beaten tower; the
+// map tiers and the map definition.
+#include "EventModesFixture.h"
+
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/EventModes/MapGameModeDefinitions.h"
+#include "game/EventModes/TowerBattleGameMode.h"
+#include "game/EventModes/TowerBattleGameModeDefinition.h"
+#include "game/TimedEvents/DateIntervalEventSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using namespace EventModesTesting;
+    using namespace Scripts::Runtime::TimedEvents;
+    using namespace Scripts::Runtime::TimedEvents::GameModes;
+    using Engine::DateTime;
+
+    const DateTime EventStart(2026, 3, 1, 10, 0, 0);
+
+    class TowerModeTest : public ::testing::Test
+    {
+    protected:
+        TowerModeTest()
+        {
+            SetFloors(5);
+            auto schedule = std::make_shared<DateIntervalEventSchedule>();
+            schedule->StartDate = EventStart;
+            schedule->EndDate = EventStart + Engine::TimeSpan::FromDays(2);
+            setting->Id = 9;
+            setting->SetName("Tower");
+            setting->Schedule = schedule;
+            setting->GameDefinition = Engine::AssetLink<GameModeDefinition>(definition);
+            progress.State.ArenaProgres.MaxArenaReached = 2;
+            context.DependencyManager().Register(
+                std::vector<Descriptor>{{&battles}, {&opponents}, {&army}, {&progress}, {&clock}});
+            clock.Utc = EventStart;
+        }
+
+        void SetFloors(int floors)
+        {
+            TowerBattleSetup tower;
+            for (int i = 0; i < floors; ++i)
+                tower.OponentsSetups.push_back(Opponent(100.0f * static_cast<float>(i + 1)));
+            tower.Rewards = {RankReachedRewards{3, Chest("ThirdFloor")}};
+            definition->ModeSetup.BattleSetup.Settings = {TowerBattleRangeSettings{{0, 100000}, tower}};
+        }
+
+        TowerBattleGameMode& Begin(const std::string& saved = {})
+        {
+            data = std::make_shared<TimedEventData>();
+            data->Id = 9;
+            data->EventData = saved;
+            auto game = std::make_unique<TowerBattleGameMode>(*setting);
+            game->Initialize(context);
+            TowerBattleGameMode* mode = game.get();
+            mode->OnGameFinished += {this, &TowerModeTest::Finished};
+            timedEvent = std::make_unique<TimedGameEvent>(data, *setting, std::move(game), clock);
+            timedEvent->StartEvent(EventStart);
+            return *mode;
+        }
+
+        void Play(bool won)
+        {
+            battles.Outcomes.push_back(won);
+            runtime.Await(timedEvent->StartGame());
+        }
+
+        void Finished() { ++GamesFinished; }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::FakeGameContext context;
+        ScriptedBattles battles;
+        DrawingOpponents opponents;
+        ScoredArmy army;
+        Scripts::Testing::InMemoryBattleProgress progress;
+        Korvel::Framework::Testing::ManualClock clock;
+        std::shared_ptr<TowerBattleGameModeDefinition> definition = std::make_shared<TowerBattleGameModeDefinition>();
+        std::shared_ptr<SingleTimedEventSetting> setting = std::make_shared<SingleTimedEventSetting>();
+        std::shared_ptr<TimedEventData> data;
+        std::unique_ptr<TimedGameEvent> timedEvent;
+        int GamesFinished = 0;
+    };
+
+    std::vector<std::string> Types(const TowerBattleGameMode& mode)
+    {
+        std::vector<std::string> types;
+        for (const auto& opponent : mode.Oponents())
+            types.push_back(opponent.Type);
+        return types;
+    }
+} // namespace
+
+TEST_F(TowerModeTest, OneSeedAndScoreGiveOneTowerAtEveryStart)
+{
+    for (const char* name : {"NoArchers", "NoFliers", "NoMages"})
+        definition->ModeSetup.UnitConstrains.push_back(std::make_shared<NamedConstraint>(name));
+    army.ConstrainedScore = 30;
+    TowerBattleGameMode& first = Begin();
+    EXPECT_EQ(army.Measured, 1);
+    EXPECT_EQ(first.FloorCount(), 5);
+    const std::vector<std::string> types = Types(first);
+    const std::string constraint = first.Environment()->UnitConstrain->Name();
+    EXPECT_FLOAT_EQ(first.Oponents()[0].ArmyPower, 130.0f);
+    const std::string saved = timedEvent->GetData().EventData;
+
+    army.ConstrainedScore = 9000;
+    TowerBattleGameMode& again = Begin(saved);
+    EXPECT_EQ(army.Measured, 1);
+    EXPECT_EQ(Types(again), types);
+    EXPECT_EQ(again.Environment()->UnitConstrain->Name(), constraint);
+    EXPECT_FLOAT_EQ(again.Oponents()[0].ArmyPower, 130.0f);
+}
+
+// Five floors: progress a quarter per floor above the first, and never past the whole tower.
+TEST_F(TowerModeTest, FloorsBeatenMoveTheProgressAndPayTheirRankOnce)
+{
+    TowerBattleGameMode& mode = Begin();
+    const std::vector<float> progress{0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
+    for (size_t floor = 0; floor < 5; ++floor)
+    {
+        SCOPED_TRACE(floor);
+        if (floor == 3)
+        {
+            Play(false);
+            EXPECT_TRUE(Chests(*battles.Results.back()).empty());
+            EXPECT_EQ(mode.CurrentRank(), 3);
+        }
+        Play(true);
+        EXPECT_EQ(mode.CurrentRank(), static_cast<int32_t>(floor) + 1);
+        EXPECT_FLOAT_EQ(timedEvent->GameProgress(), progress[floor]);
+        EXPECT_EQ(Chests(*battles.Results.back()),
+                  floor == 2 ? std::vector<std::string>{"ThirdFloor"} : std::vector<std::string>{});
+    }
+    // The beaten tower offers no floor: the game only finishes.
+    battles.Journal.clear();
+    const int finished = GamesFinished;
+    runtime.Await(timedEvent->StartGame());
+    EXPECT_TRUE(battles.Journal.empty());
+    EXPECT_EQ(GamesFinished, finished + 1);
+}
+
+TEST_F(TowerModeTest, AOneFloorTowerIsWholeOnceBeaten)
+{
+    SetFloors(1);
+    Begin();
+    Play(true);
+    EXPECT_FLOAT_EQ(timedEvent->GameProgress(), 1.0f);
+}
+
+TEST_F(TowerModeTest, WithoutConstraintsTheTemplatesConstraintStaysAndTheArmyIsMeasuredWithIt)
+{
+    definition->ModeSetup.EnvironmentTempalte.UnitConstrain = std::make_shared<NamedConstraint>("Template");
+    army.Score = 500;
+    army.ConstrainedScore = 70;
+    TowerBattleGameMode& mode = Begin();
+    EXPECT_EQ(mode.Environment()->UnitConstrain->Name(), "Template");
+    EXPECT_FLOAT_EQ(mode.Data().GeneratedScore, 70.0f);
+}
+
+TEST_F(TowerModeTest, BackingOutOfTheFightFinishesTheGameWithoutAFloor)
+{
+    TowerBattleGameMode& mode = Begin();
+    battles.BackOut = true;
+    runtime.Await(timedEvent->StartGame());
+    EXPECT_EQ(battles.Journal, (std::vector<std::string>{"prepare 100"}));
+    EXPECT_EQ(GamesFinished, 1);
+    EXPECT_EQ(mode.CurrentRank(), 0);
+}
+
+TEST(TowerTiersTest, TheFloorsFollowTheScoreFromTheChosenLowerBoundTimesTheModifier)
+{
+    TowerBattleRangedSettings table;
+    TowerBattleSetup low;
+    low.OponentsSetups = {Opponent(200)};
+    TowerBattleSetup high;
+    high.OponentsSetups = {Opponent(400)};
+    table.BattlePowerModifier = 1.5f;
+    table.Settings = {{{0, 100}, low}, {{150, 200}, high}};
+    EXPECT_FLOAT_EQ(table.GetSettings(70).OponentsSetups[0].ArmyPower, (70 + 200) * 1.5f);
+    // In no range: the last tier, below its lower bound.
+    EXPECT_FLOAT_EQ(table.GetSettings(120).OponentsSetups[0].ArmyPower, (120 - 150 + 400) * 1.5f);
+    EXPECT_FLOAT_EQ(table.Settings[1].Settings.OponentsSetups[0].ArmyPower, 400.0f);
+}
+
+TEST(MapTiersTest, TheBattlesOfTheChosenMapTierFollowTheScoreTimesTheModifier)
+{
+    auto records = std::make_shared<Scripts::Runtime::Map::Interactables::MapInteractablesSettings>();
+    records->Battles.resize(1);
+    records->Battles[0].Power = 200;
+    MapInteractablesRangedSettings table;
+    table.BattlePowerModifier = 1.5f;
+    table.Settings = {{{50, 100}, records}};
+    const auto copy = table.GetSettings(70);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->Battles[0].Power, 330.0f);
+    EXPECT_FLOAT_EQ(records->Battles[0].Power, 200.0f);
+    EXPECT_NE(table.GetSettings(70), copy);
+}
+
+TEST(MapDefinitionTest, AnEnvironmentWithoutConstraintContributesOnlyItsBuffs)
+{
+    MapGameModeDefinition definition;
+    EXPECT_TRUE(definition.BattleModifications().empty());
+    definition.BattleEnvironmentSetup.UnitConstrain = std::make_shared<NamedConstraint>("NoMages");
+    ASSERT_EQ(definition.BattleModifications().size(), 1u);
+    EXPECT_EQ(definition.BattleModifications()[0]->Name(), "NoMages");
+}

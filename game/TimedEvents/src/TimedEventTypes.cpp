@@ -1,0 +1,17 @@
+#include "game/TimedEvents/TimedEventTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/TimedEvents/DateIntervalEventSchedule.h"
+#include "game/TimedEvents/DayOfTheWeekInYearIntervalEventSchedule.h"
+#include "game/TimedEvents/DebugEventSchedule.h"
+
+namespace Scripts::Runtime::TimedEvents
+{
+    void RegisterTimedEventTypes()
+    {
+        using Engine::Reflect::TypeRegistry;
+        TypeRegistry::Register<DateIntervalEventSchedule>("DateIntervalEventSchedule");
+        TypeRegistry::Register<DayOfTheWeekInYearIntervalEventSchedule>("DayOfTheWeekInYearIntervalEventSchedule");
+        TypeRegistry::Register<DebugEventSchedule>("DebugEventSchedule");
+    }
+} // namespace Scripts::Runtime::TimedEvents
