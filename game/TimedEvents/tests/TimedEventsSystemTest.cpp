@@ -420,3 +420,23 @@ TEST_F(TimedEventsSystemTest, EnteringAnEventShowsItsPopupAndTellsWhenThePlayerL
     EXPECT_EQ(seen, (std::vector<std::string>{"enter 1", "exit 1"}));
     stack.Stop();
 }
+
+TEST_F(TimedEventsSystemTest, AnEventThatRanOutWhileTheGameWasClosedFinishesAtTheFirstPass)
+{
+    collection->ConsucutiveEventsRunning = 1;
+    auto lastWeek = std::make_shared<DateIntervalEventSchedule>();
+    lastWeek->StartDate = DateTime(2024, 1, 1);
+    lastWeek->EndDate = DateTime(2024, 1, 7);
+    Add(1, lastWeek);
+    const std::string ticks = std::to_string(DateTime(2024, 1, 1).Ticks());
+    Start(R"({"Events":[{"Id":1,"ScheduledIn":{"_ticks":)" + ticks +
+          R"(},"Progress":0,"EventData":"{\"Count\":2}","ChoosableDifficulty":-1}]})");
+    EXPECT_EQ(ActiveIds(), (std::vector<int32_t>{1}));
+    clock.Frame = 4;
+    system->OnUpdate();
+    EXPECT_EQ(ActiveIds(), (std::vector<int32_t>{1}));
+    Pass();
+    EXPECT_TRUE(ActiveIds().empty());
+    EXPECT_EQ(journal, (Journal{"start 1 count 2", "finish 1", "finished 1"}));
+    EXPECT_EQ(Engine::Storage::Prefs::GetString(Key), R"({"Events":[]})");
+}
