@@ -674,7 +674,7 @@ namespace Scripts::Runtime::CardScreens
             auto* levelDetails = level->AddComponent<Screens::HeroLevelDetails>();
             Label(level, "Caption", "Level", 18, {0, 0}, {0.25f, 1}, {0.7f, 0.7f, 0.75f, 1});
             levelDetails->LevelText = Label(level, "Value", "", 22, {0.25f, 0}, {0.45f, 1}, Gold);
-            levelDetails->ExperienceText = Label(level, "Experience", "", 18, {0.5f, 0}, {1, 1});
+            levelDetails->HeroExperinece = Label(level, "Experience", "", 18, {0.5f, 0}, {1, 1});
             details->LevelDetails = levelDetails;
             SceneObject* stars = SceneObject::Create("Rank", page);
             Stretch(stars, {0.02f, 0.81f}, {0.7f, 0.89f});

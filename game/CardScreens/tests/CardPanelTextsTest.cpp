@@ -1,8 +1,11 @@
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Text.h"
 #include "game/CardScreens/AbilityLevelRow.h"
 #include "game/CardScreens/HeroStatsPanel.h"
+#include "game/Screens/AbilitiesPanel.h"
+#include "game/Screens/HeroLevelDetails.h"
 #include "game/Screens/RankStars.h"
 #include "game/Screens/UnitStatsPanel.h"
 #include "game/Units/UnitStats.h"
@@ -68,6 +71,17 @@ namespace
         EXPECT_EQ(HeroStatsPanel::PercentText(0.05f), "5.0%");
     }
 
+    TEST(CardPanelTexts, ExperienceReadsWithinTheLevelAndLargeNumbersShortened)
+    {
+        using Scripts::Runtime::Screens::HeroLevelDetails;
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(1600, 1000, 2500, false), "600/1500");
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(1600, 1000, 2500, false), 0.4f);
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(36000, 20000, 40000, false), "16.000k/20.0k");
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(123456, 100000, 200000, true), "123.5k") << "the total alone";
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(123456, 100000, 200000, true), 1.0f);
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(5, 5, 5, false), 0.0f) << "an empty span";
+    }
+
     TEST(CardPanelTexts, AnAbilityLevelRowShowsItsLockBadgeOnlyWhileTheRankIsShort)
     {
         Engine::Testing::HeadlessRuntime runtime;
@@ -89,6 +103,25 @@ namespace
         EXPECT_FALSE(row->m_UnlockRankBadge->ActiveSelf()) << "the rank is reached: locked by level";
         row->SetState(AbilityLevelState::Purchased);
         EXPECT_FALSE(row->m_Lock->ActiveSelf());
+    }
+
+    TEST(CardPanelTexts, AnAbilityIconOutsideTheRowIsMissingWithAnError)
+    {
+        using Scripts::Runtime::Screens::AbilityPrefab;
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Log::ScopedCapture log;
+        auto* row = Engine::SceneObject::Create("Abilities")->AddComponent<Scripts::Runtime::Screens::AbilitiesPanel>();
+        Engine::SceneObject* icon = Engine::SceneObject::CreateTemplate("Icon");
+        row->Prefab = icon->AddComponent<AbilityPrefab>();
+        row->PanelContent = row->Owner();
+        Scripts::Runtime::Cards::Units::UnitAbility ability;
+        ability.AbilityId = 4;
+        row->CreateAbilities({ability});
+
+        EXPECT_EQ(row->GetIndexAbility(1), nullptr);
+        EXPECT_TRUE(log.Contains("Ability with index 1 missing"));
+        ASSERT_NE(row->GetIndexAbility(0), nullptr);
+        EXPECT_EQ(row->FindAbility(4), row->GetIndexAbility(0));
     }
 
     TEST(CardPanelTexts, RankStarsFillPreviewAndHideByTheSetup)
