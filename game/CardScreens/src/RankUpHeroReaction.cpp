@@ -179,8 +179,8 @@ namespace Scripts::Runtime::CardScreens
             if (auto reaction = weak.lock())
                 reaction->Finish(icon, pivot, offset);
         };
-        Engine::Sequence sequence = self->m_Sequence;
-        co_yield Engine::Routine::WaitWhile{[sequence] { return sequence.IsActive(); }};
+        while (self->m_Sequence.IsActive())
+            co_yield nullptr;
         if (auto finish = std::exchange(self->m_FinishAction, nullptr))
             finish();
         self->End();
