@@ -673,7 +673,7 @@ namespace Scripts::Runtime::CardScreens
             details->LevelRow = Stretch(level, {0.02f, 0.9f}, {0.98f, 1});
             auto* levelDetails = level->AddComponent<Screens::HeroLevelDetails>();
             Label(level, "Caption", "Level", 18, {0, 0}, {0.25f, 1}, {0.7f, 0.7f, 0.75f, 1});
-            levelDetails->LevelText = Label(level, "Value", "", 22, {0.25f, 0}, {0.45f, 1}, Gold);
+            levelDetails->LevelText = Label(level, "Value", "", 22, {0.25f, 0}, {0.36f, 1}, Gold);
             levelDetails->HeroExperinece = Label(level, "Experience", "", 18, {0.5f, 0}, {1, 1});
             details->LevelDetails = levelDetails;
             SceneObject* stars = SceneObject::Create("Rank", page);
@@ -715,7 +715,7 @@ namespace Scripts::Runtime::CardScreens
                 ValueRow(statsObject, "AttackBonus", "Attack bonus", {0, 0}, {0.48f, 0.18f}).second;
             stats->DefenseBonusText =
                 ValueRow(statsObject, "DefenseBonus", "Defense bonus", {0.52f, 0}, {1, 0.18f}).second;
-            stats->MaxLevel = Label(level, "MaxLevel", "", 16, {0.45f, 0}, {0.5f, 1}, {0.7f, 0.7f, 0.75f, 1});
+            stats->MaxLevel = Label(level, "MaxLevel", "", 16, {0.36f, 0}, {0.5f, 1}, {0.7f, 0.7f, 0.75f, 1});
 
             SceneObject* points = SceneObject::Create("StatPoints", statsObject);
             Stretch(points, {0.83f, 0.4f}, {1, 1});
