@@ -12,6 +12,7 @@
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/Merchant/MerchantPopup.h"
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
@@ -202,10 +203,31 @@ namespace
                  tour.Tap(army->SelectDetailObject->InfoButton.Get());
                  return OwnerOf(tour.WaitForTop<CardInfoPopup>());
              }},
+            {"HeroCardInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::HeroCardInfoPopup;
+                 if (auto* info = SettledTop<CardInfoPopup>(tour.Holder))
+                     tour.Tap(info->CloseButton->Owner());
+                 auto* screen = tour.WaitForTop<CardManagmentScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // The hero tab, the current hero's large card, then its info.
+                 tour.Tap(screen->CardNavigation->HeroesButton->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 auto* heroes = screen->HeroesPanel.Get();
+                 tour.Tap(heroes->PlayerHero->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 auto* selector = heroes->HeroSelector.Get();
+                 const bool upgrade = selector->UpgradeButton->ActiveInHierarchy();
+                 tour.Tap(upgrade ? selector->UpgradeButton.Get() : selector->InfoButton.Get());
+                 return OwnerOf(tour.WaitForTop<HeroCardInfoPopup>());
+             }},
             {"SetupScreen",
              [](Tour& tour)
              {
-                 if (auto* info = SettledTop<CardInfoPopup>(tour.Holder))
+                 using Scripts::Runtime::Screens::HeroCardInfoPopup;
+                 if (auto* info = SettledTop<HeroCardInfoPopup>(tour.Holder))
                      tour.Tap(info->CloseButton->Owner());
                  if (tour.WaitForTop<CardManagmentScreen>() != nullptr)
                      tour.Holder->Close(CardManagmentScreen::ID);

@@ -51,6 +51,11 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* army = ArmyPanel.Get())
             army->Initialize(context);
+        if (auto* heroes = HeroesPanel.Get())
+        {
+            heroes->Initialize(context);
+            heroes->OnHeroChanged.Add({this, &CardManagmentScreen::HeroChanged});
+        }
         Measure();
     }
 
@@ -63,6 +68,11 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* tabs = CardNavigation.Get())
             tabs->OnTabChanged = nullptr;
+        if (auto* heroes = HeroesPanel.Get())
+        {
+            heroes->OnHeroChanged.Remove({this, &CardManagmentScreen::HeroChanged});
+            heroes->DeInitialize();
+        }
     }
 
     void CardManagmentScreen::Measure()
@@ -85,6 +95,8 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* army = ArmyPanel.Get())
             army->FillCards();
+        if (auto* heroes = HeroesPanel.Get())
+            heroes->FillCards();
         OnCardsInitialised.Invoke(this, this);
         if (auto* tabs = CardNavigation.Get())
         {
@@ -99,6 +111,15 @@ namespace Scripts::Runtime::Screens
         (void)tab;
         if (auto* army = ArmyPanel.Get())
             army->Deselect();
+        if (auto* heroes = HeroesPanel.Get())
+            heroes->Deselect();
+    }
+
+    void CardManagmentScreen::HeroChanged(External_Assets::HexCombat::Scripts::Core::IPlayerHero*)
+    {
+        // The army tab shows the new hero's slots.
+        if (auto* army = ArmyPanel.Get())
+            army->FillCards();
     }
 
     std::optional<float> CardManagmentScreen::ScrollTarget(float cardY, float contentY, float cardHeight,

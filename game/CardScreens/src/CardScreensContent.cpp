@@ -18,13 +18,19 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreenNavigation.h"
+#include "game/CardScreens/HeroCardInfoPopup.h"
+#include "game/CardScreens/HeroesPanel.h"
+#include "game/CardScreens/LockedHeroCardPrefab.h"
 #include "game/Screens/CardDetail.h"
 #include "game/Screens/ColorizeComponent.h"
+#include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace Scripts::Runtime::CardScreens
 {
@@ -328,6 +334,145 @@ namespace Scripts::Runtime::CardScreens
             return tab;
         }
 
+        // A hero's header on a card: portrait, name and level.
+        Scripts::Runtime::Screens::HeroHeader* HeroHeaderOn(SceneObject* parent, float textScale)
+        {
+            const auto text = [textScale](int points)
+            { return static_cast<int>(static_cast<float>(points) * textScale); };
+            auto* header = parent->AddComponent<Scripts::Runtime::Screens::HeroHeader>();
+            header->NameText = Label(parent, "Name", "", text(18), {0, 0.8f}, {1, 0.97f});
+            SceneObject* icon = BoxObject(parent, "Icon", {0.2f, 0.4f}, {0.8f, 0.78f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            header->Icon = iconImage;
+            header->LevelText = Label(parent, "Level", "", text(18), {0, 0.22f}, {0.5f, 0.38f}, Gold);
+            return header;
+        }
+
+        // An owned hero as a card: its header, rank, and the marks of free stat points and of
+        // a rank-up on offer.
+        Scripts::Runtime::Screens::HeroCardPrefab* HeroCardView(SceneObject* root, float textScale)
+        {
+            using Scripts::Runtime::Screens::HeroCardPrefab;
+            Box(root, CardColor);
+            auto* card = root->AddComponent<HeroCardPrefab>();
+            root->AddComponent<UI::Button>()->onClick.Bind(card, &HeroCardPrefab::Click);
+            card->HeroHeaderView = HeroHeaderOn(root, textScale);
+            card->RankText = Label(root, "Rank", "", static_cast<int>(18 * textScale), {0.5f, 0.22f}, {1, 0.38f},
+                                   {0.75f, 0.85f, 1, 1});
+            SceneObject* levelUp = BoxObject(root, "LevelUp", {0.78f, 0.86f}, {0.98f, 0.99f}, ButtonColor);
+            levelUp->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            Label(levelUp, "Label", "+", 18, {0, 0}, {1, 1});
+            levelUp->SetActive(false);
+            card->LevelUpEffect = levelUp;
+            SceneObject* rankUp = BoxObject(root, "RankUp", {0.02f, 0.86f}, {0.22f, 0.99f}, Gold);
+            rankUp->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            Label(rankUp, "Label", "^", 18, {0, 0}, {1, 1}, BoxColor);
+            rankUp->SetActive(false);
+            card->RankUpEffect = rankUp;
+            SceneObject* selected = BoxObject(root, "Selected", {0, 0}, {1, 1}, {1, 0.85f, 0.3f, 0.25f});
+            selected->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            selected->SetActive(false);
+            card->SelectedMark = selected;
+            return card;
+        }
+
+        Scripts::Runtime::Screens::HeroCardPrefab* HeroCardTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("HeroCard");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
+            return HeroCardView(root, 1.0f);
+        }
+
+        // A hero not owned yet: its header under a lock with the rank that unlocks it.
+        LockedHeroCardPrefab* LockedHeroCardTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("LockedHeroCard");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
+            Box(root, {0.22f, 0.24f, 0.3f, 1});
+            auto* card = root->AddComponent<LockedHeroCardPrefab>();
+            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<LockedCardPrefab*>(card),
+                                                           &LockedCardPrefab::Click);
+            card->HeroHeader = HeroHeaderOn(root, 1.0f);
+            SceneObject* overlay = BoxObject(root, "Locked", {0, 0}, {1, 0.4f}, {0.05f, 0.05f, 0.08f, 0.85f});
+            overlay->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->ArenaText =
+                Label(overlay, "Arena", "Arena", 16, {0, 0.55f}, {1, 0.95f}, {0.7f, 0.7f, 0.75f, 1})->Owner();
+            card->UnlockRank = Label(overlay, "Rank", "", 18, {0, 0.05f}, {1, 0.55f}, Gold);
+            overlay->SetActive(false);
+            card->LockedOverlay = overlay;
+            return card;
+        }
+
+        // The raised hero card with its use and info shelf; the upgrade button stands for the
+        // info button while the hero has points to spend or a rank to buy.
+        HeroCardSelector* HeroSelectionCard(SceneObject* parent)
+        {
+            using Scripts::Runtime::Screens::SelectableCardPrefab;
+            SceneObject* root = SceneObject::Create("HeroSelector", parent);
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
+            root->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
+            Box(root, Gold);
+            auto* card = root->AddComponent<HeroCardSelector>();
+            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<SelectableCardPrefab*>(card),
+                                                           &SelectableCardPrefab::Click);
+            SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
+            face->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
+            card->HeroHeader = HeroHeaderOn(face, 1.0f);
+            card->Rank = Label(face, "Rank", "", 18, {0.5f, 0.22f}, {1, 0.38f}, {0.75f, 0.85f, 1, 1});
+            SceneObject* shelf = SceneObject::Create("Shelf", root);
+            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
+            const auto shelfButton = [&](const char* name, const char* text, float left, float right,
+                                         void (SelectableCardPrefab::*onClick)())
+            {
+                SceneObject* button = ButtonObject(shelf, name, text, 16, {left, 0.06f}, {right, 0.94f}, ButtonColor);
+                button->GetComponent<UI::Button>()->onClick.Bind(static_cast<SelectableCardPrefab*>(card), onClick);
+                button->SetActive(false);
+                return button;
+            };
+            card->UseButton = shelfButton("Use", "Use", 0.02f, 0.49f, &SelectableCardPrefab::UseClick);
+            card->InfoButton = shelfButton("Info", "Info", 0.51f, 0.98f, &SelectableCardPrefab::InfoClick);
+            card->UpgradeButton = shelfButton("Upgrade", "Upgrade", 0.51f, 0.98f, &SelectableCardPrefab::InfoClick);
+            shelf->SetActive(false);
+            root->GetTransform()->SetLocalPosition({HeroesPanel::HiddenX, 0, 0});
+            return card;
+        }
+
+        // The hero tab: the current hero's large card over the other owned heroes and the rare
+        // ones not owned yet.
+        HeroesPanel* HeroTab(SceneObject* root)
+        {
+            SceneObject* tab = SceneObject::Create("HeroesPanel", root);
+            Stretch(tab, {0, 0.16f}, {1, 0.92f});
+            auto* panel = tab->AddComponent<HeroesPanel>();
+            SceneObject* current = SceneObject::Create("PlayerHero", tab);
+            Stretch(current, {0.3f, 0.66f}, {0.7f, 0.99f});
+            panel->PlayerHero = HeroCardView(current, 1.2f);
+            const auto [scroll, content] =
+                Scripts::Runtime::Screens::TemplateScroller(tab, "Scroller", {0, 0}, {1, 0.65f});
+            (void)scroll;
+            auto* column = content->AddComponent<UI::VerticalLayout>();
+            column->SetSpacing(8);
+            column->SetChildControlWidth(true);
+            column->SetChildControlHeight(true);
+            column->SetChildForceExpandWidth(true);
+            column->SetChildForceExpandHeight(false);
+            content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
+            SceneObject* owned = CardGrid(content, "HeroCards", 24);
+            auto* heroes = owned->AddComponent<PlayerHeroesPanel>();
+            heroes->Prefab = HeroCardTemplate();
+            panel->HeroCards = heroes;
+            SceneObject* locked = CardGrid(content, "LockedHeroes", 24);
+            auto* lockedHeroes = locked->AddComponent<LockedCardsPanel>();
+            lockedHeroes->Prefab = LockedHeroCardTemplate();
+            panel->LockedHeroes = lockedHeroes;
+            panel->HeroSelector = HeroSelectionCard(tab);
+            tab->SetActive(false);
+            return panel;
+        }
+
         // The screen's navigation bar: back to the battle hub, and this screen's own tab.
         Scripts::Runtime::UI::Navigation::NavigationPanel* NavigationBar(SceneObject* root)
         {
@@ -406,9 +551,9 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* spells = EmptyTab(root, "SpellsPanel", "Spells");
             screen->SpellsPanel = spells;
             navigation->SpellPanel = {spells};
-            SceneObject* heroes = EmptyTab(root, "HeroesPanel", "Heroes");
+            HeroesPanel* heroes = HeroTab(root);
             screen->HeroesPanel = heroes;
-            navigation->HeroPanel = {heroes};
+            navigation->HeroPanel = {heroes->Owner()};
 
             SceneObject* heal =
                 ButtonObject(root, "HealAll", "Heal all", 24, {0.3f, 0.09f}, {0.7f, 0.15f}, ButtonColor);
@@ -492,6 +637,301 @@ namespace Scripts::Runtime::CardScreens
             return root;
         }
 
+        // A caption and a value in one row of a page.
+        // (caption, value).
+        std::pair<UI::Text*, UI::Text*> ValueRow(SceneObject* parent, const char* name, const char* caption,
+                                                 Vector2 anchorMin, Vector2 anchorMax)
+        {
+            SceneObject* row = SceneObject::Create(name, parent);
+            Stretch(row, anchorMin, anchorMax);
+            return {Label(row, "Caption", caption, 16, {0, 0}, {0.6f, 1}, {0.7f, 0.7f, 0.75f, 1}),
+                    Label(row, "Value", "", 18, {0.6f, 0}, {1, 1}, Gold)};
+        }
+
+        // One price of a cost list: the amount.
+        Scripts::Runtime::Screens::CurrencyChangeView* CostTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("Cost");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({90, 40});
+            auto* view = root->AddComponent<Scripts::Runtime::Screens::CurrencyChangeView>();
+            SceneObject* icon = BoxObject(root, "Icon", {0, 0.1f}, {0.35f, 0.9f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            view->Icon = iconImage;
+            view->Value = Label(root, "Value", "", 18, {0.38f, 0}, {1, 1}, Gold);
+            return view;
+        }
+
+        // The stats page: level and experience, rank stars, the five stats with their point
+        // buttons, what follows from them, and the rank-up.
+        HeroModificationDetails* HeroStatsPage(SceneObject* page)
+        {
+            namespace Screens = Scripts::Runtime::Screens;
+            auto* details = page->AddComponent<HeroModificationDetails>();
+            SceneObject* level = SceneObject::Create("Level", page);
+            details->LevelRow = Stretch(level, {0.02f, 0.9f}, {0.98f, 1});
+            auto* levelDetails = level->AddComponent<Screens::HeroLevelDetails>();
+            Label(level, "Caption", "Level", 18, {0, 0}, {0.25f, 1}, {0.7f, 0.7f, 0.75f, 1});
+            levelDetails->LevelText = Label(level, "Value", "", 22, {0.25f, 0}, {0.36f, 1}, Gold);
+            levelDetails->HeroExperinece = Label(level, "Experience", "", 18, {0.5f, 0}, {1, 1});
+            details->LevelDetails = levelDetails;
+            SceneObject* stars = SceneObject::Create("Rank", page);
+            Stretch(stars, {0.02f, 0.81f}, {0.7f, 0.89f});
+            auto* rankStars = stars->AddComponent<Screens::RankStars>();
+            rankStars->StarsText = Label(stars, "Stars", "", 24, {0, 0}, {1, 1}, Gold);
+            details->HeroStars = rankStars;
+
+            SceneObject* statsObject = SceneObject::Create("Stats", page);
+            Stretch(statsObject, {0.02f, 0.36f}, {0.98f, 0.8f});
+            auto* stats = statsObject->AddComponent<HeroLevelUpStatsPanel>();
+            struct Row
+            {
+                const char* Name;
+                Engine::ObjectRef<UI::Text> HeroStatsPanel::*Text;
+                Engine::ObjectRef<UI::Image> HeroStatsPanel::*Fill;
+            };
+            const Row rows[] = {{"Attack", &HeroStatsPanel::AttackText, &HeroStatsPanel::AttackFill},
+                                {"Defense", &HeroStatsPanel::DefenseText, &HeroStatsPanel::DefenseFill},
+                                {"Luck", &HeroStatsPanel::LuckText, &HeroStatsPanel::LuckFill},
+                                {"Leadership", &HeroStatsPanel::LeadershipText, &HeroStatsPanel::LeadershipFill},
+                                {"Magic", &HeroStatsPanel::MagicText, &HeroStatsPanel::MagicFill}};
+            const float rowHeight = 0.6f / 5;
+            for (int i = 0; i < 5; ++i)
+            {
+                const float top = 1 - static_cast<float>(i) * rowHeight;
+                SceneObject* row = SceneObject::Create(rows[i].Name, statsObject);
+                Stretch(row, {0, top - rowHeight + 0.01f}, {0.82f, top - 0.01f});
+                UI::Image* fill = CaptionedBar(row, rows[i].Name, {0.35f, 0.5f, 0.85f, 1});
+                static_cast<HeroStatsPanel*>(stats)->*rows[i].Fill = fill;
+                static_cast<HeroStatsPanel*>(stats)->*rows[i].Text = Label(row, "Value", "", 18, {0.35f, 0}, {1, 1});
+            }
+            stats->MaxManaTExt = ValueRow(statsObject, "Mana", "Mana", {0, 0.2f}, {0.32f, 0.38f}).second;
+            std::tie(stats->MoraleLabel, stats->MoraleText) =
+                ValueRow(statsObject, "Morale", "Morale", {0.34f, 0.2f}, {0.66f, 0.38f});
+            std::tie(stats->CriticalHitLabel, stats->CriticalHitText) =
+                ValueRow(statsObject, "Critical", "Critical", {0.68f, 0.2f}, {1, 0.38f});
+            stats->AttackBonusText =
+                ValueRow(statsObject, "AttackBonus", "Attack bonus", {0, 0}, {0.48f, 0.18f}).second;
+            stats->DefenseBonusText =
+                ValueRow(statsObject, "DefenseBonus", "Defense bonus", {0.52f, 0}, {1, 0.18f}).second;
+            stats->MaxLevel = Label(level, "MaxLevel", "", 16, {0.36f, 0}, {0.5f, 1}, {0.7f, 0.7f, 0.75f, 1});
+
+            SceneObject* points = SceneObject::Create("StatPoints", statsObject);
+            Stretch(points, {0.83f, 0.4f}, {1, 1});
+            auto* modification = points->AddComponent<StatModificationPanel>();
+            Engine::ObjectRef<UI::Button> StatModificationPanel::*buttons[] = {
+                &StatModificationPanel::AttackButton, &StatModificationPanel::DefenseButton,
+                &StatModificationPanel::LuckButton, &StatModificationPanel::LeadershipButtonButton,
+                &StatModificationPanel::MagicButtonButton};
+            for (int i = 0; i < 5; ++i)
+            {
+                const float top = 1 - static_cast<float>(i) * 0.2f;
+                SceneObject* button =
+                    ButtonObject(points, rows[i].Name, "+", 22, {0.1f, top - 0.19f}, {0.9f, top - 0.01f}, ButtonColor);
+                modification->*buttons[i] = button->GetComponent<UI::Button>();
+            }
+            modification->StatsToDistribute =
+                Label(page, "FreePoints", "", 20, {0.72f, 0.81f}, {0.98f, 0.89f}, {0.6f, 1, 0.6f, 1});
+            stats->StatModificationPanel = modification;
+            details->LevelUpStats = stats;
+
+            SceneObject* upgrade = SceneObject::Create("Upgrade", page);
+            Stretch(upgrade, {0.02f, 0.1f}, {0.98f, 0.34f});
+            auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
+            SceneObject* copies = SceneObject::Create("Copies", upgrade);
+            Stretch(copies, {0, 0.55f}, {1, 1});
+            upgradePanel->UpgradeFill = CaptionedBar(copies, "Copies", {0.35f, 0.5f, 0.85f, 1});
+            upgradePanel->UpgradeText = Label(copies, "Count", "", 20, {0.35f, 0}, {1, 1});
+            SceneObject* rankUp = ButtonObject(upgrade, "RankUp", "Rank up", 22, {0.55f, 0}, {1, 0.48f}, ButtonColor);
+            upgradePanel->UpgradeButton = rankUp->GetComponent<UI::Button>();
+            rankUp->SetActive(false);
+            SceneObject* costs = SceneObject::Create("Cost", upgrade);
+            Stretch(costs, {0, 0}, {0.52f, 0.48f});
+            auto* costPanel = costs->AddComponent<Screens::CostsPanel>();
+            auto* row = costs->AddComponent<UI::HorizontalLayout>();
+            row->SetSpacing(6);
+            row->SetChildControlWidth(true);
+            row->SetChildControlHeight(true);
+            row->SetChildForceExpandWidth(true);
+            costPanel->Prefab = CostTemplate();
+            upgradePanel->CostPanel = costPanel;
+            details->UpgradeDetails = upgradePanel;
+            details->MaxLevelIncreaseInfoText =
+                Label(page, "NextRank", "", 16, {0.02f, 0}, {0.98f, 0.09f}, {0.7f, 0.7f, 0.75f, 1});
+            details->MaxLevelIncreaseInfoText->Owner()->SetActive(false);
+            return details;
+        }
+
+        // One ability icon: dimmed and marked while locked, framed while selected.
+        Scripts::Runtime::Screens::AbilityPrefab* AbilityIconTemplate()
+        {
+            using Scripts::Runtime::Screens::AbilityPrefab;
+            SceneObject* root = SceneObject::CreateTemplate("AbilityIcon");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({72, 72});
+            root->AddComponent<UI::LayoutElement>()->SetPreferredWidth(72);
+            Box(root, BoxColor);
+            auto* icon = root->AddComponent<AbilityPrefab>();
+            auto* button = root->AddComponent<UI::Button>();
+            button->onClick.Bind(icon, &AbilityPrefab::Click);
+            icon->Button = button;
+            SceneObject* selector = BoxObject(root, "Selector", {0, 0}, {1, 1}, Gold);
+            selector->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            selector->SetActive(false);
+            icon->Selector = selector;
+            SceneObject* picture = BoxObject(root, "Icon", {0.08f, 0.08f}, {0.92f, 0.92f}, Color::White());
+            picture->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            picture->GetComponent<UI::Image>()->SetPreserveAspect(true);
+            icon->Icon = picture->GetComponent<UI::Image>();
+            icon->LevelText = Label(root, "Level", "", 16, {0.55f, 0}, {1, 0.35f}, Gold);
+            SceneObject* overlay = BoxObject(root, "Overlay", {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
+            overlay->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            SceneObject* lock = BoxObject(overlay, "Lock", {0.3f, 0.3f}, {0.7f, 0.7f}, {0.7f, 0.7f, 0.75f, 1});
+            lock->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            overlay->SetActive(false);
+            icon->Overlay = overlay;
+            return icon;
+        }
+
+        // One level of an ability: its number and what it does, locked or bought.
+        AbilityLevelRow* AbilityLevelTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("AbilityLevel");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({300, 40});
+            root->AddComponent<UI::LayoutElement>()->SetPreferredHeight(40);
+            Box(root, BoxColor);
+            auto* row = root->AddComponent<AbilityLevelRow>();
+            SceneObject* selector = BoxObject(root, "Selector", {0, 0}, {0.02f, 1}, Gold);
+            selector->SetActive(false);
+            row->m_Selector = selector;
+            row->m_Level = Label(root, "Level", "", 18, {0.03f, 0}, {0.13f, 1}, Gold);
+            row->m_Description = Label(root, "Description", "", 16, {0.15f, 0}, {0.82f, 1});
+            SceneObject* lock = BoxObject(root, "Lock", {0.84f, 0.15f}, {0.98f, 0.85f}, {0.08f, 0.08f, 0.1f, 1});
+            lock->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            row->m_Lock = lock;
+            SceneObject* badge = SceneObject::Create("RankBadge", lock);
+            Stretch(badge);
+            row->m_UnlockRankBadge = badge;
+            row->m_UnlockRankBadgeText = Label(badge, "Rank", "", 14, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.7f, 1});
+            SceneObject* obtained = BoxObject(root, "Obtained", {0.84f, 0.15f}, {0.98f, 0.85f}, {0.3f, 0.65f, 0.3f, 1});
+            obtained->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            obtained->SetActive(false);
+            row->m_Obtained = obtained->GetComponent<UI::Image>();
+            return row;
+        }
+
+        // The abilities page: the hero's ability icons over the selected one's details.
+        void HeroAbilitiesPage(Scripts::Runtime::Screens::HeroCardInfoPopup* popup, SceneObject* page)
+        {
+            namespace Screens = Scripts::Runtime::Screens;
+            SceneObject* iconsObject = SceneObject::Create("Abilities", page);
+            popup->m_HeroAbilitiesTransform = Stretch(iconsObject, {0.02f, 0.82f}, {0.98f, 1});
+            auto* icons = iconsObject->AddComponent<Screens::AbilitiesPanel>();
+            auto* row = iconsObject->AddComponent<UI::HorizontalLayout>();
+            row->SetSpacing(8);
+            row->SetChildAlignment(UI::TextAnchor::MiddleCenter);
+            row->SetChildForceExpandWidth(false);
+            icons->Prefab = AbilityIconTemplate();
+            icons->PanelContent = iconsObject;
+            popup->HeroAbilities = icons;
+
+            SceneObject* detailsObject = SceneObject::Create("AbilityDetails", page);
+            popup->m_HeroSelectedAbilityTransform = Stretch(detailsObject, {0.02f, 0}, {0.98f, 0.8f});
+            auto* details = detailsObject->AddComponent<AbilityDetailsPanel>();
+            SceneObject* icon = BoxObject(detailsObject, "Icon", {0, 0.84f}, {0.16f, 1}, Color::White());
+            icon->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            icon->GetComponent<UI::Image>()->SetPreserveAspect(true);
+            details->m_Icon = icon->GetComponent<UI::Image>();
+            details->m_NameLabel = Label(detailsObject, "Name", "", 22, {0.18f, 0.92f}, {0.75f, 1});
+            details->m_Tier = Label(detailsObject, "Tier", "", 16, {0.18f, 0.84f}, {0.75f, 0.92f});
+            details->m_Level = Label(detailsObject, "Level", "", 24, {0.78f, 0.84f}, {1, 1}, Gold);
+            details->m_Description = Label(detailsObject, "Description", "", 18, {0, 0.68f}, {1, 0.83f});
+            SceneObject* levelsObject = SceneObject::Create("Levels", detailsObject);
+            Stretch(levelsObject, {0, 0.2f}, {1, 0.66f});
+            auto* levels = levelsObject->AddComponent<AbilityLevelsPanel>();
+            auto* column = levelsObject->AddComponent<UI::VerticalLayout>();
+            column->SetSpacing(4);
+            column->SetChildControlWidth(true);
+            column->SetChildControlHeight(true);
+            column->SetChildForceExpandWidth(true);
+            column->SetChildForceExpandHeight(false);
+            levels->Prefab = AbilityLevelTemplate();
+            details->LevelsPanel = levels;
+            SceneObject* costs = SceneObject::Create("Cost", detailsObject);
+            Stretch(costs, {0, 0}, {0.52f, 0.17f});
+            auto* costPanel = costs->AddComponent<Screens::CostsPanel>();
+            auto* costRow = costs->AddComponent<UI::HorizontalLayout>();
+            costRow->SetSpacing(6);
+            costRow->SetChildControlWidth(true);
+            costRow->SetChildControlHeight(true);
+            costRow->SetChildForceExpandWidth(true);
+            costPanel->Prefab = CostTemplate();
+            details->m_UpgradeCost = costPanel;
+            SceneObject* upgrade =
+                ButtonObject(detailsObject, "Upgrade", "Upgrade", 22, {0.55f, 0}, {1, 0.17f}, ButtonColor);
+            details->m_UpgradeButton = upgrade->GetComponent<UI::Button>();
+            upgrade->SetActive(false);
+            popup->AbilityDetails = details;
+        }
+
+        // One hero card over the hero tab: its name and portrait, a stats page and an abilities
+        // page behind two tabs, and paging through the owned heroes.
+        SceneObject* BuildHeroCardInfoPopup()
+        {
+            using Scripts::Runtime::Screens::HeroCardInfoPopup;
+            namespace Screens = Scripts::Runtime::Screens;
+            SceneObject* root = SceneObject::CreateTemplate("HeroCardInfoPopup");
+            auto* popup = Screens::AddPopupOverCanvas<HeroCardInfoPopup>(root);
+            popup->m_IsTransparentScreen = true;
+            SceneObject* panel = BoxObject(root, "Panel", {0.04f, 0.06f}, {0.96f, 0.94f}, PanelColor);
+
+            auto* detail = panel->AddComponent<Screens::CardDetail>();
+            auto* header = panel->AddComponent<Screens::GameCardHeader>();
+            header->NameText = Label(panel, "Name", "", 30, {0.05f, 0.93f}, {0.95f, 0.99f});
+            SceneObject* icon = BoxObject(panel, "Icon", {0.36f, 0.78f}, {0.64f, 0.92f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            header->Icon = iconImage;
+            detail->CardHeader = header;
+            popup->CardDetails = detail;
+
+            SceneObject* tabs = SceneObject::Create("Tabs", panel);
+            Stretch(tabs, {0.04f, 0.71f}, {0.96f, 0.77f});
+            popup->m_StatsButton =
+                ButtonObject(tabs, "Stats", "Stats", 22, {0, 0}, {0.49f, 1}, BoxColor)->GetComponent<UI::Button>();
+            popup->m_AbilitesButton = ButtonObject(tabs, "AbilitiesTab", "Abilities", 22, {0.51f, 0}, {1, 1}, BoxColor)
+                                          ->GetComponent<UI::Button>();
+
+            SceneObject* stats = SceneObject::Create("StatsPage", panel);
+            Stretch(stats, {0.03f, 0.14f}, {0.97f, 0.7f});
+            popup->HeroDetails = HeroStatsPage(stats);
+            popup->m_StatsPage = stats;
+            SceneObject* abilities = SceneObject::Create("AbilitiesPage", panel);
+            Stretch(abilities, {0.03f, 0.14f}, {0.97f, 0.7f});
+            HeroAbilitiesPage(popup, abilities);
+            abilities->SetActive(false);
+            popup->m_AbilitiesPage = abilities;
+
+            SceneObject* paging = SceneObject::Create("Navigation", panel);
+            Stretch(paging, {0.04f, 0.02f}, {0.96f, 0.12f});
+            auto* navigation = paging->AddComponent<CardNavigationPanel>();
+            navigation->BackwardButton =
+                ButtonObject(paging, "Back", "<", 34, {0, 0}, {0.22f, 1}, ButtonColor)->GetComponent<UI::Button>();
+            navigation->ForwardButton =
+                ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
+            popup->Navigation = navigation;
+            SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
+            popup->CloseButton = close->GetComponent<UI::Button>();
+            popup->CloseButton->onClick.Bind(popup, &HeroCardInfoPopup::CloseClick);
+
+            // Over everything while the rank-up plays.
+            SceneObject* blocker = BoxObject(root, "InputBlocker", {0, 0}, {1, 1}, {0, 0, 0, 0.01f});
+            blocker->SetActive(false);
+            popup->m_InputBlocker = blocker;
+            return root;
+        }
+
         // The hub's bar gains the card tab beside its battle tab.
         void AddCardTabToHub(SceneObject* hub)
         {
@@ -512,6 +952,8 @@ namespace Scripts::Runtime::CardScreens
         Engine::TemplateRegistry::Register(CardManagmentScreen::TemplateAddress, &BuildCardManagmentScreen, true);
         Engine::TemplateRegistry::Register(Scripts::Runtime::Screens::CardInfoPopup::TemplateAddress,
                                            &BuildCardInfoPopup, true);
+        Engine::TemplateRegistry::Register(Scripts::Runtime::Screens::HeroCardInfoPopup::TemplateAddress,
+                                           &BuildHeroCardInfoPopup, true);
         const Engine::TemplateRegistry::Entry* hub =
             Engine::TemplateRegistry::Find(Scripts::Runtime::Screens::BattleScreen::TemplateAddress);
         if (hub == nullptr)

@@ -52,7 +52,7 @@ namespace CardScreensTesting
             CardManagmentScreen* screen = Show(CardNavigationTab::Heroes);
             ASSERT_NE(screen, nullptr);
             EXPECT_EQ(screen->CardNavigation->ActiveTab(), CardNavigationTab::Heroes);
-            EXPECT_TRUE(screen->HeroesPanel->ActiveSelf());
+            EXPECT_TRUE(screen->HeroesPanel->Owner()->ActiveSelf());
             EXPECT_FALSE(screen->ArmyPanel->HeroArmy->Owner()->ActiveSelf());
             EXPECT_FALSE(screen->ArmyPanel->SelectDetailObject->Owner()->ActiveSelf());
             EXPECT_EQ(screen->ArmyPanel->UnitCards->Cards().size(), 1u);
@@ -72,7 +72,7 @@ namespace CardScreensTesting
             EXPECT_THAT(order, ElementsAre("filled with 2 on tab 2")) << "refilled before the tab opens";
             EXPECT_EQ(screen->CardNavigation->ActiveTab(), CardNavigationTab::Army);
             EXPECT_TRUE(screen->ArmyPanel->HeroArmy->Owner()->ActiveSelf());
-            EXPECT_FALSE(screen->HeroesPanel->ActiveSelf());
+            EXPECT_FALSE(screen->HeroesPanel->Owner()->ActiveSelf());
             EXPECT_GT(screen->CardHeight(), 0);
             EXPECT_GT(screen->ViewportHeight(), 0);
         }
@@ -122,7 +122,7 @@ namespace CardScreensTesting
                 EXPECT_EQ(tabs->ActiveTab(), c.Tab);
                 EXPECT_EQ(screen->ArmyPanel->HeroArmy->Owner()->ActiveSelf(), c.Army);
                 EXPECT_EQ(screen->SpellsPanel->ActiveSelf(), c.Spells);
-                EXPECT_EQ(screen->HeroesPanel->ActiveSelf(), c.Heroes);
+                EXPECT_EQ(screen->HeroesPanel->Owner()->ActiveSelf(), c.Heroes);
                 EXPECT_EQ(tabs->ArmyButtn->IsInteractable(), !c.Army);
                 EXPECT_EQ(tabs->SpellButton->IsInteractable(), !c.Spells);
                 EXPECT_EQ(tabs->HeroesButton->IsInteractable(), !c.Heroes);

@@ -92,6 +92,66 @@ namespace CardScreensTesting
         explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
 
         std::vector<std::string> Saves;
+        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
+        // The rank-up and ability upgrade checks answer these.
+        bool CanRankUp = false;
+        bool PaysRankUp = false;
+        bool PaysAbility = false;
+        std::vector<CurrencyChange> AbilityCost;
+
+        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
+
+        void ChangeHero(IPlayerHero* hero) override
+        {
+            Saves.push_back("hero " + hero->Id());
+            for (const auto& owned : Owned)
+                if (owned.get() == hero)
+                    Selected = owned;
+        }
+
+        bool TryToGetHero(const Hero& hero, std::shared_ptr<CardsPlayerHero>& found) const override
+        {
+            for (const auto& owned : Owned)
+                if (owned->Hero() != nullptr && owned->Hero()->Id() == hero.Id())
+                {
+                    found = owned;
+                    return true;
+                }
+            return false;
+        }
+
+        bool CanUpgradeHeroRank(IPlayerHero*) const override { return CanRankUp; }
+        bool HaveEnoughCurrencyForUpgrade(Korvel::Framework::MetaCards::IConcreteCard&,
+                                          const std::optional<std::string>&) override
+        {
+            return PaysRankUp;
+        }
+
+        // Raises the rank and unlocks what it opens, as the service does.
+        void UpgradeHeroRank(IPlayerHero* hero, bool freeUpdate) override
+        {
+            Saves.push_back(std::string("rank up") + (freeUpdate ? " free" : ""));
+            auto* card = dynamic_cast<CardsPlayerHero*>(hero);
+            card->SetRank(card->Rank() + 1);
+            for (auto& ability : card->Abilities)
+                ability.Unlocked = ability.Settings->UnlockRank <= card->Rank();
+        }
+
+        bool CanUpgradeAbility(const HeroAbility& ability, int32_t level, int32_t) const override
+        {
+            return ability.Unlocked && level <= ability.AbilityLevel + 1 &&
+                   level <= static_cast<int32_t>(ability.Settings->AbilityLevels.size());
+        }
+        bool HaveAbilityUpgradeCost(const HeroAbility&, int32_t) override { return PaysAbility; }
+        std::vector<CurrencyChange> GetAbilityUpgradeCost(const HeroAbility&, int32_t) const override
+        {
+            return AbilityCost;
+        }
+        void UpgradeAbility(HeroAbility& ability, int32_t level, bool isFree) override
+        {
+            Saves.push_back("ability " + std::to_string(level) + (isFree ? " free" : ""));
+            ability.AbilityLevel = level;
+        }
 
         void AddUnitToHero(int32_t unitId, int32_t slot) override
         {

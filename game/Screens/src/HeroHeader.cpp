@@ -2,6 +2,7 @@
 
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
+#include "game/Combat/Players/HeroProperties.h"
 
 #include <string>
 
@@ -13,11 +14,26 @@ namespace Scripts::Runtime::Screens
         m_PlayerNumber = playerNumber;
         if (Engine::UI::Text* level = LevelText.Get())
             level->SetText(hero != nullptr ? std::to_string(hero->Level()) : "");
+        const auto* definition = hero != nullptr ? hero->Hero() : nullptr;
+        if (Engine::UI::Text* name = NameText.Get(); name != nullptr && definition != nullptr)
+            name->SetText(definition->DisplayName());
+        if (Engine::UI::Image* icon = Icon.Get(); icon != nullptr && definition != nullptr)
+            icon->SetSprite(definition->Icon());
+        if (Engine::UI::Text* mana = ManaText.Get(); mana != nullptr && hero != nullptr)
+            mana->SetText(
+                hero->Properties()[External_Assets::HexCombat::Scripts::Core::Players::HeroPropertyType::MaxMana]
+                    .ToString());
+        if (Engine::UI::Text* rank = RankText.Get(); rank != nullptr && hero != nullptr)
+            rank->SetText(std::to_string(hero->Rank()));
     }
 
     void HeroHeader::SetHero(const External_Assets::HexCombat::Scripts::Core::Players::Hero& card)
     {
         if (Engine::UI::Text* name = NameText.Get())
             name->SetText(card.DisplayName());
+        if (Engine::UI::Image* icon = Icon.Get())
+            icon->SetSprite(card.Icon());
+        if (Engine::UI::Text* level = LevelText.Get())
+            level->SetText("1");
     }
 } // namespace Scripts::Runtime::Screens

@@ -13,6 +13,7 @@
 #include "game/CardScreens/CardArmyPanel.h"
 #include "game/CardScreens/CardNavigationTab.h"
 #include "game/CardScreens/FightDetailNavigationPanel.h"
+#include "game/CardScreens/HeroesPanel.h"
 
 #include <optional>
 
@@ -40,9 +41,9 @@ namespace Scripts::Runtime::Screens
         static constexpr float ScrollSeconds = 0.3f;
 
         Engine::ObjectRef<CardScreens::CardArmyPanel> ArmyPanel;
-        // The spell and hero tabs have nothing to show yet.
+        // The spell tab has nothing to show yet.
         Engine::ObjectRef<Engine::SceneObject> SpellsPanel;
-        Engine::ObjectRef<Engine::SceneObject> HeroesPanel;
+        Engine::ObjectRef<CardScreens::HeroesPanel> HeroesPanel;
         Engine::ObjectRef<CardScreens::FightDetailNavigationPanel> CardNavigation;
         Engine::ObjectRef<Engine::UI::ScrollView> Scroller;
         float RowSpacing = 24;
@@ -78,6 +79,7 @@ namespace Scripts::Runtime::Screens
     private:
         void CardSelected(Scripts::UI::Prefabs::ConcreteCardPrefab* sender, Scripts::UI::Prefabs::ConcreteCardPrefab*);
         void TabChanged(CardNavigationTab tab);
+        void HeroChanged(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero);
         void Measure();
 
         Scripts::Runtime::Player::IPlayerArmy* m_PlayerArmy = nullptr;

@@ -3,7 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Text.h"
 #include "framework/Visuals/DynamicMaterial.h"
+#include "game/Screens/HeroHeader.h"
+#include "game/Screens/UnitUpgradePanel.h"
 
 #include <cstdint>
 
@@ -27,13 +30,21 @@ namespace Scripts::Runtime::Screens
 
         CardHeader Header;
         Engine::ObjectRef<Engine::SceneObject> SelectedMark;
+        // All optional: the hero's header, the marks of free stat points and of a rank-up on
+        // offer, the copies toward the next rank, the maximum mana and the rank.
+        Engine::ObjectRef<HeroHeader> HeroHeaderView;
+        Engine::ObjectRef<Engine::SceneObject> LevelUpEffect;
+        Engine::ObjectRef<Engine::SceneObject> RankUpEffect;
+        Engine::ObjectRef<UnitUpgradePanel> UpgradeDetail;
+        Engine::ObjectRef<Engine::UI::Text> MannaText;
+        Engine::ObjectRef<Engine::UI::Text> RankText;
         Engine::Event<HeroCardPrefab*, IPlayerHero*> OnCardClick;
 
         // The card id of the hero shown; lists reuse views by it.
         int32_t Id() const { return m_Id; }
         void SetId(int32_t id) { m_Id = id; }
 
-        void SetHeroCard(IPlayerHero* hero) { m_Hero = hero; }
+        void SetHeroCard(IPlayerHero* hero);
         IPlayerHero* Hero() const { return m_Hero; }
         void SetSelected(bool selected);
         bool Selected() const { return m_Selected; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -15,12 +16,16 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 
 namespace Scripts::Runtime::Screens
 {
-    // A hero's header on a result or card screen: so far its level.
+    // A hero's header on a result or card screen: portrait, name, level, maximum mana and rank,
+    // each shown when set.
     class HeroHeader : public Engine::Behaviour<HeroHeader>
     {
     public:
         Engine::ObjectRef<Engine::UI::Text> LevelText;
         Engine::ObjectRef<Engine::UI::Text> NameText;
+        Engine::ObjectRef<Engine::UI::Image> Icon;
+        Engine::ObjectRef<Engine::UI::Text> ManaText;
+        Engine::ObjectRef<Engine::UI::Text> RankText;
 
         void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
         // A hero card not played by anyone (a reward): its name.

@@ -9,18 +9,18 @@
 
 namespace Scripts::Runtime::Screens
 {
-    // The statistics of a unit on the card and battle screens: so far the damage and the
-    // power figures; the other rows belong to the card screens.
+    // The statistics of a unit on the card and battle screens: so far the damage and the power
+    // figures, each with the green gain of the stats it is compared with.
     class UnitStatsPanel : public Engine::Behaviour<UnitStatsPanel>
     {
     public:
         Engine::ObjectRef<Engine::UI::Text> DamageText;
         Engine::ObjectRef<Engine::UI::Text> PowerText;
 
-        // Shows the damage range ("3 - 5"); the comparison is kept for the card screens.
+        // The damage range ("3 - 5"), and with comparison stats the gain when either end grows.
         void SetStats(const Scripts::Runtime::Units::UnitStats& stats,
                       const Scripts::Runtime::Units::UnitStats* comparationStats, bool showOnlyDelta);
-        // A next-level power below 0 means none.
+        // A next-level power at or below 0 means none; a gain is appended in green.
         void SetPower(float power, float nextLevelPower);
         // The unit became the one with these figures (a promotion): they are shown alone.
         void UpgradeEffect(const Scripts::Runtime::Units::UnitStats& stats, float power);

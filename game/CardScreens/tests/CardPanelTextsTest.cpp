@@ -1,0 +1,147 @@
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Text.h"
+#include "game/CardScreens/AbilityLevelRow.h"
+#include "game/CardScreens/HeroStatsPanel.h"
+#include "game/Screens/AbilitiesPanel.h"
+#include "game/Screens/HeroLevelDetails.h"
+#include "game/Screens/RankStars.h"
+#include "game/Screens/UnitStatsPanel.h"
+#include "game/Units/UnitStats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+    using Scripts::Runtime::CardScreens::AbilityLevelRow;
+    using Scripts::Runtime::CardScreens::AbilityLevelState;
+    using Scripts::Runtime::CardScreens::HeroStatsPanel;
+    using Scripts::Runtime::Screens::UnitStatsPanel;
+
+    Engine::UI::Text* TextUnder(Engine::SceneObject* parent, const char* name)
+    {
+        return Engine::SceneObject::Create(name, parent)->AddComponent<Engine::UI::Text>();
+    }
+
+    Scripts::Runtime::Units::UnitStats Damage(float low, float high)
+    {
+        Scripts::Runtime::Units::UnitStats stats;
+        stats.Damage = {low, high};
+        return stats;
+    }
+
+    TEST(CardPanelTexts, DamageAndPowerShowTheirGreenGainsOnlyWhenSomethingGrows)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Engine::SceneObject::Create("Stats")->AddComponent<UnitStatsPanel>();
+        panel->DamageText = TextUnder(panel->Owner(), "Damage");
+        panel->PowerText = TextUnder(panel->Owner(), "Power");
+
+        const auto next = Damage(12, 14);
+        panel->SetStats(Damage(10, 14), &next, false);
+        EXPECT_EQ(panel->DamageText->GetText(), "10 - 14 <color=green>+ (2 - 0)</color>");
+        const auto same = Damage(10, 14);
+        panel->SetStats(Damage(10, 14), &same, false);
+        EXPECT_EQ(panel->DamageText->GetText(), "10 - 14");
+        panel->SetStats(Damage(3, 5), nullptr, false);
+        EXPECT_EQ(panel->DamageText->GetText(), "3 - 5");
+
+        const struct
+        {
+            float Power;
+            float Next;
+            const char* Shown;
+        } powers[] = {{1250, 1400, "1250 <color=green>+ 150</color> "}, {1250, -1, "1250"}, {1400, 1250, "1400"}};
+        for (const auto& power : powers)
+        {
+            panel->SetPower(power.Power, power.Next);
+            EXPECT_EQ(panel->PowerText->GetText(), power.Shown) << power.Power << " to " << power.Next;
+        }
+    }
+
+    TEST(CardPanelTexts, HeroStatsReadCurrentOverMaximumAndPercentagesWithoutSign)
+    {
+        EXPECT_EQ(HeroStatsPanel::StatText(7, 20), "7 / 20");
+        EXPECT_FLOAT_EQ(HeroStatsPanel::StatFill(7, 20), 0.35f);
+        EXPECT_FLOAT_EQ(HeroStatsPanel::StatFill(3, 0), 0.0f) << "no maximum set";
+        EXPECT_EQ(HeroStatsPanel::PercentText(-0.125f), "12.5%");
+        EXPECT_EQ(HeroStatsPanel::PercentText(0.05f), "5.0%");
+    }
+
+    TEST(CardPanelTexts, ExperienceReadsWithinTheLevelAndLargeNumbersShortened)
+    {
+        using Scripts::Runtime::Screens::HeroLevelDetails;
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(1600, 1000, 2500, false), "600/1500");
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(1600, 1000, 2500, false), 0.4f);
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(36000, 20000, 40000, false), "16.000k/20.0k");
+        EXPECT_EQ(HeroLevelDetails::ExperienceProgress(123456, 100000, 200000, true), "123.5k") << "the total alone";
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(123456, 100000, 200000, true), 1.0f);
+        EXPECT_FLOAT_EQ(HeroLevelDetails::ExperienceFillAmount(5, 5, 5, false), 0.0f) << "an empty span";
+    }
+
+    TEST(CardPanelTexts, AnAbilityLevelRowShowsItsLockBadgeOnlyWhileTheRankIsShort)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* row = Engine::SceneObject::Create("Row")->AddComponent<AbilityLevelRow>();
+        row->m_Lock = Engine::SceneObject::Create("Lock", row->Owner());
+        row->m_UnlockRankBadge = Engine::SceneObject::Create("Badge", row->Owner());
+        row->m_UnlockRankBadgeText = TextUnder(row->Owner(), "BadgeText");
+        row->m_StateImage = Engine::SceneObject::Create("State", row->Owner())->AddComponent<Engine::UI::Image>();
+
+        row->SetData(1, 3, 2, "+5 attack");
+        row->SetState(AbilityLevelState::Locked);
+        EXPECT_TRUE(row->m_Lock->ActiveSelf());
+        EXPECT_TRUE(row->m_UnlockRankBadge->ActiveSelf());
+        EXPECT_EQ(row->m_UnlockRankBadgeText->GetText(), "3");
+        EXPECT_EQ(row->m_StateImage->GetColor().a, 0.0f) << "no state sprite: invisible";
+
+        row->SetData(3, 3, 3, "+5 attack");
+        row->SetState(AbilityLevelState::Locked);
+        EXPECT_FALSE(row->m_UnlockRankBadge->ActiveSelf()) << "the rank is reached: locked by level";
+        row->SetState(AbilityLevelState::Purchased);
+        EXPECT_FALSE(row->m_Lock->ActiveSelf());
+    }
+
+    TEST(CardPanelTexts, AnAbilityIconOutsideTheRowIsMissingWithAnError)
+    {
+        using Scripts::Runtime::Screens::AbilityPrefab;
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Log::ScopedCapture log;
+        auto* row = Engine::SceneObject::Create("Abilities")->AddComponent<Scripts::Runtime::Screens::AbilitiesPanel>();
+        Engine::SceneObject* icon = Engine::SceneObject::CreateTemplate("Icon");
+        row->Prefab = icon->AddComponent<AbilityPrefab>();
+        row->PanelContent = row->Owner();
+        Scripts::Runtime::Cards::Units::UnitAbility ability;
+        ability.AbilityId = 4;
+        row->CreateAbilities({ability});
+
+        EXPECT_EQ(row->GetIndexAbility(1), nullptr);
+        EXPECT_TRUE(log.Contains("Ability with index 1 missing"));
+        ASSERT_NE(row->GetIndexAbility(0), nullptr);
+        EXPECT_EQ(row->FindAbility(4), row->GetIndexAbility(0));
+    }
+
+    TEST(CardPanelTexts, RankStarsFillPreviewAndHideByTheSetup)
+    {
+        using Scripts::Runtime::Screens::RankStar;
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* row = Engine::SceneObject::Create("Stars")->AddComponent<Scripts::Runtime::Screens::RankStars>();
+        for (int i = 0; i < 7; ++i)
+            Engine::SceneObject::Create("Star", row->Owner())->AddComponent<RankStar>();
+        const auto shown = [row]
+        {
+            std::string stars;
+            for (const RankStar* star : row->Stars())
+                stars += !star->Owner()->ActiveSelf() ? '-' : star->Filled() ? '#' : star->Preview() ? '+' : 'o';
+            return stars;
+        };
+
+        row->RankStarsSetup(2, 5, 4);
+        EXPECT_EQ(shown(), "##++o--");
+        row->RankStarsSetup(3, 0);
+        EXPECT_EQ(shown(), "###oooo") << "no maximum: every star";
+    }
+} // namespace
