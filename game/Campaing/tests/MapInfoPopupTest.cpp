@@ -2,6 +2,8 @@
 // the campaign view's cinematic button.
 #include "game/Campaing/MapInfoPopup.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/audio/VideoClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
@@ -78,6 +80,9 @@ namespace
     protected:
         MapInfoPopupTest()
         {
+            auto clip = std::make_shared<Engine::Audio::VideoClip>();
+            clip->Length = 30.0;
+            Engine::Catalog::Current().Add("video/Second", clip);
             MapInfoPopup::RegisterTemplate();
             stack.RegisterTemplate<MapInfoPopup>(MapInfoPopup::TemplateAddress, &MapInfoPopup::BuildTemplate);
             stack.RegisterTemplate<CinematicPopup>(CinematicPopup::TemplateAddress, &CinematicPopup::BuildTemplate);

@@ -97,6 +97,7 @@ namespace
         CampaignMaps()
         {
             Definition->Id = 2;
+            Definition->MapType = MapType::Campaign;
             Campaign->Id = 1;
         }
         Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t) const override

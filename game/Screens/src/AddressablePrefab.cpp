@@ -36,6 +36,8 @@ namespace Scripts::Runtime::Screens
         std::shared_ptr<Engine::SceneObject> Template;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> Instances;
         bool Loading = false;
+        // Cleared when the loader goes; a load still under way then finishes without effect.
+        bool Alive = true;
     };
 
     AddressablePrefab::AddressablePrefab(Engine::AssetRef assetRef) : m_State(std::make_shared<State>())
@@ -43,7 +45,10 @@ namespace Scripts::Runtime::Screens
         m_State->AssetRef = std::move(assetRef);
     }
 
-    AddressablePrefab::~AddressablePrefab() = default;
+    AddressablePrefab::~AddressablePrefab()
+    {
+        m_State->Alive = false;
+    }
 
     const Engine::AssetRef& AddressablePrefab::AssetReference() const
     {
@@ -60,11 +65,8 @@ namespace Scripts::Runtime::Screens
         return PrepareState(m_State);
     }
 
-    Engine::Task<> AddressablePrefab::PrepareState(std::weak_ptr<State> weak)
+    Engine::Task<> AddressablePrefab::PrepareState(std::shared_ptr<State> state)
     {
-        std::shared_ptr<State> state = weak.lock();
-        if (!state)
-            co_return;
         const Engine::AssetRef& reference = state->AssetRef;
         if (reference.HasOperation() && reference.OperationHandle().Succeeded())
         {
@@ -75,13 +77,10 @@ namespace Scripts::Runtime::Screens
         state->Loading = true;
         const Engine::AssetOp<Engine::SceneObject> load =
             Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(reference.Key());
-        state.reset();
         std::shared_ptr<Engine::SceneObject> loaded = co_await load;
-        state = weak.lock();
-        if (!state)
-            co_return;
-        state->Template = std::move(loaded);
         state->Loading = false;
+        if (state->Alive)
+            state->Template = std::move(loaded);
     }
 
     Engine::Task<Engine::SceneObject*> AddressablePrefab::Instantiate(Engine::SceneObject* parent, bool reuseIfExists)
@@ -90,11 +89,8 @@ namespace Scripts::Runtime::Screens
     }
 
     Engine::Task<Engine::SceneObject*> AddressablePrefab::InstantiateState(
-        std::weak_ptr<State> weak, Engine::ObjectRef<Engine::SceneObject> parent, bool hasParent, bool reuseIfExists)
+        std::shared_ptr<State> state, Engine::ObjectRef<Engine::SceneObject> parent, bool hasParent, bool reuseIfExists)
     {
-        std::shared_ptr<State> state = weak.lock();
-        if (!state)
-            co_return nullptr;
         if (reuseIfExists)
             for (const auto& instance : state->Instances)
                 if (Engine::SceneObject* live = instance.Get())
@@ -102,32 +98,24 @@ namespace Scripts::Runtime::Screens
         bool didPrepare = false;
         if (!state->Template)
         {
-            const bool loading = state->Loading;
-            state.reset();
-            if (!loading)
+            if (!state->Loading)
             {
                 didPrepare = true;
-                co_await PrepareState(weak);
+                co_await PrepareState(state);
             }
             else
-                co_await Engine::WaitUntil(
-                    [weak]
-                    {
-                        const auto current = weak.lock();
-                        return !current || !current->Loading;
-                    });
-            state = weak.lock();
-            if (!state)
-                co_return nullptr;
+            {
+                // The wait is made before it is awaited, so no temporary lives across the suspension.
+                const std::shared_ptr<State> waiting = state;
+                const Engine::Task<> loaded = Engine::WaitUntil([waiting] { return !waiting->Loading; });
+                co_await loaded;
+            }
         }
-        if (!state->Template)
-        {
-            state.reset();
+        if (!state->Template && state->Alive)
             co_await Engine::NextFrame();
-            state = weak.lock();
-            if (!state)
-                co_return nullptr;
-        }
+        // The loader went away meanwhile: nobody would track the copy.
+        if (!state->Alive)
+            co_return nullptr;
         if (!state->Template)
         {
             auto logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<AddressablePrefab>();

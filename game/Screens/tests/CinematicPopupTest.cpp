@@ -1,6 +1,7 @@
 #include "HolderFixture.h"
 
 #include "engine/audio/VideoClip.h"
+#include "engine/l10n/Localization.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -84,7 +85,8 @@ TEST_F(CinematicPopupTest, AClipWatchedToItsEndIsReportedOnceAndThePopupClosesAf
     EXPECT_FALSE(Shown(popup->m_SkipButton.Get()));
     PlayUntil(popup, 1.9);
     EXPECT_FALSE(Shown(popup->m_SkipButton.Get())) << "no skip during the first 2000 ms";
-    PlayUntil(popup, 2.1);
+    // The clip starts once prepared, under the fading cover; the delay counts from the fade's end.
+    PlayUntil(popup, 2.0 + CinematicPopup::FadeSeconds + 0.1);
     EXPECT_TRUE(Shown(popup->m_SkipButton.Get()));
     EXPECT_FALSE(popup->m_VideoPlayer->GetDirectAudioMute(0));
     EXPECT_FALSE(Shown(popup->m_SubtitleText.Get())) << "no subtitles, no label";
@@ -138,11 +140,13 @@ TEST_F(CinematicPopupTest, SubtitlesAreShownOneAtATimeInListOrder)
     subtitles[1].EndAfter = 2500;
     CinematicPopup* popup = Show("video/Intro", &subtitles);
     Engine::UI::Text* label = popup->m_SubtitleText.Get();
+    Engine::Localization::Current().SetTerm("English", "Intro/First", "Long ago");
+    Engine::Localization::Current().SetTerm("English", "Intro/Second", "Then the raiders came");
     const std::string first = subtitles[0].Text.GetTranslation();
     const std::string second = subtitles[1].Text.GetTranslation();
     ASSERT_NE(first, second);
 
-    PlayUntil(popup, 0.2);
+    PlayUntil(popup, 0.5);
     EXPECT_TRUE(Shown(label));
     EXPECT_EQ(label->GetText(), first);
     PlayUntil(popup, 1.3);

@@ -15,6 +15,7 @@
 #include "game/Screens/TemplateSounds.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -157,17 +158,20 @@ namespace Scripts::Runtime::Screens::Popups
                                                  Engine::CancellationToken token)
     {
         const std::vector<Settings::SubtitleSettings> subtitles = self.Get()->m_Subtitles;
+        const Engine::ObjectRef<CinematicPopup> watched = self;
+        const std::function<bool(int32_t)> reached = [watched](int32_t ms)
+        {
+            const CinematicPopup* popup = watched.Get();
+            return popup == nullptr || popup->GetVideoTimeMs() >= ms;
+        };
         try
         {
             for (const Settings::SubtitleSettings& subtitle : subtitles)
             {
-                const auto reached = [self](int32_t ms)
-                {
-                    const CinematicPopup* popup = self.Get();
-                    return popup == nullptr || popup->GetVideoTimeMs() >= ms;
-                };
-                co_await Engine::WaitUntil([reached, start = subtitle.StartAfter] { return reached(start); }, token);
-                CinematicPopup* popup = self.Get();
+                // Each wait is made before it is awaited, so no temporary lives across the suspension.
+                const Engine::Task<> started = Engine::WaitUntil(std::bind(reached, subtitle.StartAfter), token);
+                co_await started;
+                CinematicPopup* popup = watched.Get();
                 if (popup == nullptr || token.IsCancellationRequested())
                     co_return;
                 if (Engine::UI::Text* label = popup->m_SubtitleText.Get())
@@ -175,8 +179,9 @@ namespace Scripts::Runtime::Screens::Popups
                     label->SetText(subtitle.Text.GetTranslation());
                     popup->SetShown(label, true);
                 }
-                co_await Engine::WaitUntil([reached, end = subtitle.EndAfter] { return reached(end); }, token);
-                if ((popup = self.Get()) == nullptr)
+                const Engine::Task<> ended = Engine::WaitUntil(std::bind(reached, subtitle.EndAfter), token);
+                co_await ended;
+                if ((popup = watched.Get()) == nullptr)
                     co_return;
                 popup->SetShown(popup->m_SubtitleText.Get(), false);
             }

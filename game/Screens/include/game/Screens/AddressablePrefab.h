@@ -34,8 +34,8 @@ namespace Scripts::Runtime::Screens
 
     private:
         struct State;
-        static Engine::Task<> PrepareState(std::weak_ptr<State> weak);
-        static Engine::Task<Engine::SceneObject*> InstantiateState(std::weak_ptr<State> weak,
+        static Engine::Task<> PrepareState(std::shared_ptr<State> state);
+        static Engine::Task<Engine::SceneObject*> InstantiateState(std::shared_ptr<State> state,
                                                                    Engine::ObjectRef<Engine::SceneObject> parent,
                                                                    bool hasParent, bool reuseIfExists);
 
