@@ -3,6 +3,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Messages.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
@@ -263,6 +264,7 @@ namespace Scripts::Runtime::Merchant
         rect->SetAnchorMax({1, 1});
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(&view);
     }
 
     void MerchantPopupReward::OnClaimButtonClicked()

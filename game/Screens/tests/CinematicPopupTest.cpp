@@ -11,6 +11,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Screens/Popups/CinematicPopup.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/Testing/FakePlayerSettings.h"
 
 #include <cmath>
@@ -195,8 +196,10 @@ TEST_F(CinematicPopupTest, DrawsTheClipWithASubtitleOnScreen)
 {
     Engine::SceneObject* canvas = holder->m_ScreenRootTransform->Owner()->GetTransform()->Parent()->Owner();
     canvas->AddComponent<Engine::UI::Canvas>();
+    Scripts::Runtime::Screens::Stretch(holder->m_ScreenRootTransform->Owner());
     auto pipeline = std::make_unique<Engine::Render::RenderPipeline>(
         runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+    Engine::Localization::Current().SetTerm("English", "Intro/First", "Long ago the valley was green.");
     std::vector<SubtitleSettings> subtitles(1);
     subtitles[0].Text.m_TermId = "Intro/First";
     subtitles[0].EndAfter = 5000;
