@@ -6,7 +6,6 @@
 #include "game/Map/IMapService.h"
 #include "game/Merchant/MerchantPopupReward.h"
 #include "game/Screens/AddressablePrefab.h"
-#include "game/Screens/Rewards/Views/RewardViewTemplates.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
@@ -265,10 +264,8 @@ namespace Scripts::Runtime::Merchant
         Engine::TemplateRegistry::Register(
             CurrencyOfferTemplate, [] { return BuildOffer("CurrencyOffer", nullptr); }, true);
         Engine::TemplateRegistry::Register(
-            ChestOfferTemplate, [] { return BuildOffer("ChestOffer", Screens::Rewards::RewardViewTemplates::Chest); },
-            true);
+            ChestOfferTemplate, [] { return BuildOffer("ChestOffer", nullptr); }, true);
         Engine::TemplateRegistry::Register(
-            UnitOfferTemplate, [] { return BuildOffer("UnitOffer", Screens::Rewards::RewardViewTemplates::UnitCard); },
-            true);
+            UnitOfferTemplate, [] { return BuildOffer("UnitOffer", nullptr); }, true);
     }
 } // namespace Scripts::Runtime::Merchant

@@ -220,6 +220,11 @@ namespace Scripts::Runtime::Merchant
         // One chest, whatever the sheet's amount says.
         amount->SetAmount(1);
         m_RewardAmount = amount;
+        if (Engine::UI::Text* text = m_RewardText.Get())
+            text->SetText(Engine::Text::Format("\u00d7{0}", {1}));
+        const auto* type = m_Chest->Chest != nullptr ? m_Chest->Chest->Type.Get() : nullptr;
+        if (Engine::UI::Image* image = m_RewardImage.Get(); image != nullptr && type != nullptr)
+            image->SetSprite(type->Icon.Get() != nullptr ? type->Icon.Get()->Sprite() : nullptr);
         ShowRewardView();
     }
 
@@ -231,6 +236,8 @@ namespace Scripts::Runtime::Merchant
         if (card == nullptr || card->Card() == nullptr)
             throw std::out_of_range("No unit card has the id " + std::to_string(m_Settings.RewardId) + ".");
         m_RewardAmount = Rewards::CardRewardAmount::CreateCardRewardAmount(card->Card(), m_Settings.RewardAmount);
+        if (Engine::UI::Text* text = m_RewardText.Get())
+            text->SetText(Engine::Text::Format("\u00d7{0}", {m_Settings.RewardAmount}));
         ShowRewardView();
     }
 
