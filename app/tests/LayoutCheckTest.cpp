@@ -13,6 +13,8 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
@@ -402,7 +404,7 @@ namespace
                  if (SettledTop<CampfirePopup>(tour.Holder) != nullptr)
                      tour.Holder->Close(CampfirePopup::ID);
                  CinematicPopupData data;
-                 data.CinematicData.VideoClip = Engine::AssetRef("videos/finale");
+                 data.CinematicData.VideoClip = Engine::AssetRef("video/TutorialIntro");
                  data.CinematicSource = CinematicSource::MapObjectInteraction;
                  tour.Holder->Show(CinematicPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CinematicPopup>());
@@ -414,6 +416,19 @@ namespace
                  using Scripts::Runtime::Screens::Popups::CinematicPopup;
                  if (SettledTop<CinematicPopup>(tour.Holder) != nullptr)
                      tour.Holder->Close(CinematicPopup::ID);
+                 // The merchant of map 2, as his map object shows him there.
+                 auto* maps = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                  ->ServiceLocator()
+                                  .Get<Scripts::Runtime::Map::IMapService>();
+                 auto* folder = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                     Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+                 Scripts::Runtime::Map::MapDefinition* mapTwo = nullptr;
+                 if (maps != nullptr && folder != nullptr && folder->TryGetMap(2, mapTwo) && maps->LoadedMapId() != 2)
+                 {
+                     Scripts::Runtime::Map::MapLoadSetup setup;
+                     setup.Map = mapTwo;
+                     tour.Game.runtime.Await(maps->LoadMapAsync(setup, {}), std::chrono::seconds(30));
+                 }
                  tour.Holder->Show(MerchantPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<MerchantPopup>());
              }},

@@ -5,6 +5,7 @@
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantButton.h"
 #include "game/Merchant/MerchantPopup.h"
+#include "game/Merchant/MerchantPopupReward.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -25,7 +26,7 @@ namespace
 
 // With the merchant switched on remotely, map 2 is opened through the map service, and a tap on
 // its merchant walks the hero there: his popup shows the loaded map's three items
-// (map-merchant.png). Once it is closed his offer runs and the map screen's merchant button shows.
+// (merchant.png). Once it is closed his offer runs and the map screen's merchant button shows.
 TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
 {
     InProcessOutside outside;
@@ -69,16 +70,17 @@ TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
                                       std::chrono::seconds(20)))
         << "the hero walks to the merchant and meets him";
     EXPECT_EQ(popup->MapId(), MapTwo);
-    ASSERT_NE(popup->ItemTexts[0].Get(), nullptr);
-    EXPECT_EQ(popup->ItemTexts[0]->GetText(), "Free gift");
+    ASSERT_TRUE(game.runtime.RunUntil([&] { return popup->Offers().size() == 3; }, std::chrono::seconds(10)))
+        << "the free, the paid and the video offer";
+    EXPECT_EQ(popup->InstantiatedCount(), 4u) << "with the campaign's avatar";
     game.runtime.RunFrames(30);
-    const std::string shot = Engine::Testing::ScreenshotPath("map-merchant.png");
+    const std::string shot = Engine::Testing::ScreenshotPath("merchant.png");
     game.pipeline->SetScreenshotPath(shot);
     game.runtime.RunFrames(1);
     EXPECT_TRUE(game.pipeline->WriteScreenshot()) << shot;
     game.pipeline->SetScreenshotPath({});
 
-    popup->TakeFree();
+    popup->Offers()[0]->OnClaimButtonClicked();
     popup->CloseClick();
     ASSERT_TRUE(game.runtime.RunUntil([&] { return merchants->IsMerchantVisited(MapTwo); }, std::chrono::seconds(10)));
     EXPECT_TRUE(merchants->IsRewardClaimed(MapTwo, 0));

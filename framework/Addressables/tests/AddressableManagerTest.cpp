@@ -1,4 +1,5 @@
 #include "framework/Addressables/AddressableManager.h"
+#include "framework/Addressables/CustomLifetimeScope.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TextAsset.h"
@@ -130,4 +131,23 @@ TEST_F(Fixture, AWaitEndsWithItsLoadAtTheUpdatePhaseEvenWhenItsHandleWentOrItIsC
         if (handle != nullptr)
             handle->Dispose();
     }
+}
+
+TEST_F(Fixture, AScopeDisposesEachOfItsHandlesOnce)
+{
+    const Engine::AssetRef reference("texts/hello");
+    auto kept = AddressableManager::LoadAssetHandle<Engine::TextAsset>(reference);
+    Runtime.Await(kept->WaitAsync());
+    {
+        Korvel::Framework::Addressables::CustomLifetimeScope scope;
+        auto held = Korvel::Framework::Addressables::LifetimeScopeExtensions::LifetimeFor(
+            AddressableManager::LoadAssetHandle<Engine::TextAsset>(reference), scope);
+        EXPECT_EQ(held, kept);
+        scope.Dispose();
+        scope.Dispose();
+        EXPECT_TRUE(kept->Loaded()) << "the scope gave back its own holder only";
+    }
+    EXPECT_TRUE(kept->Loaded());
+    kept->Dispose();
+    EXPECT_FALSE(kept->IsValid());
 }

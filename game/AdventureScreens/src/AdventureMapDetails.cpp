@@ -34,7 +34,7 @@ namespace Scripts::Runtime::AdventureScreens
                 if (*m_AddressableImage)
                     (*m_AddressableImage)->Release();
                 *m_AddressableImage = std::make_unique<Screens::AddressableImage>(image);
-                (*m_AddressableImage)->Set(map->MapThumbnailAssetReference);
+                (*m_AddressableImage)->Set(map->MapThumbnailAssetReference).Forget();
             }
         }
         SetupRestrictedFractions(restrictedFractions);

@@ -4,6 +4,7 @@
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
+#include "game/Campaing/MapInfoPopup.h"
 
 #include <functional>
 
@@ -25,5 +26,6 @@ namespace Scripts::Runtime::Campaing
             "ChangeMapBehaviour", std::function<void(ChangeMapBehaviour&, Engine::SceneFields&)>(&ReadPortal));
         CampaignDetailPopup::RegisterTemplate();
         CampaignFinishedPopupView::RegisterTemplate();
+        MapInfoPopup::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Campaing

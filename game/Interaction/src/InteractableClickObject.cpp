@@ -53,8 +53,8 @@ namespace Scripts::Runtime::Interaction
         ReleaseAddressableGraphic();
         MapInteractableObjectVisual* visual = m_MapInteractableObjectVisual.Get();
         Engine::Render::SpriteRenderer* renderer = visual != nullptr ? visual->Graphic.Get() : m_Graphic.Get();
-        m_AddressableGraphic = std::make_unique<Screens::AddressableSprite<Engine::Render::SpriteRenderer>>(renderer);
-        (*m_AddressableGraphic)->Set(sprite);
+        m_AddressableGraphic = std::make_unique<Screens::AddressableSpriteRenderer>(renderer);
+        (*m_AddressableGraphic)->Set(sprite).Forget();
     }
 
     void InteractableClickObject::SetFocus(bool focused)

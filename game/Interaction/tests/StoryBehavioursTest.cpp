@@ -17,6 +17,9 @@
 #include "game/Screens/Popups/CampfirePopup.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/CinematicPopup.h"
+
+#include "engine/assets/Catalog.h"
+#include "engine/audio/VideoClip.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -211,6 +214,9 @@ TEST_F(StoryTest, TheDialogueAfterAnInteractionReadsOnlyTheSegmentWhenOneIsNamed
 // is not is skipped without a popup. The object's steps go on either way.
 TEST_F(StoryTest, AVideoPlaysOnlyWhenItsPackIsOnTheDevice)
 {
+    auto clip = std::make_shared<Engine::Audio::VideoClip>();
+    clip->Length = 30.0;
+    Engine::Catalog::Current().Add("videos/finale", clip);
     auto* video = Add<PlayVideoOnInteraction>("Video");
     video->m_FinishVideo = Engine::AssetRef("videos/finale");
     video->m_Subtitles.push_back({Term("Subtitles/one", "one"), 0, 1000});
@@ -224,7 +230,7 @@ TEST_F(StoryTest, AVideoPlaysOnlyWhenItsPackIsOnTheDevice)
     ASSERT_NE(popup->Data().CinematicData.Subtitles, nullptr);
     EXPECT_EQ(popup->Data().CinematicData.Subtitles->size(), 1u);
     EXPECT_FALSE(shown.IsCompleted());
-    popup->SkipClick();
+    popup->OnSkipClicked();
     EXPECT_FALSE(runtime.Await(shown)->WasCancelled());
 
     delivery.Ready = false;

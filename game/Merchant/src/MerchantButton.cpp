@@ -1,13 +1,13 @@
 #include "game/Merchant/MerchantButton.h"
 
 #include "engine/core/SceneObject.h"
-#include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/Messages.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/IMerchantService.h"
 #include "game/Merchant/MerchantPopup.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
@@ -21,6 +21,7 @@ namespace Scripts::Runtime::Merchant
         m_MerchantService = locator.Get<Map::IMerchantService>();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
+        m_RemoteConfig = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
         Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::Map::MAP_LOADED,
                                                      {this, &MerchantButton::OnMapLoaded});
         Refresh();
@@ -47,10 +48,45 @@ namespace Scripts::Runtime::Merchant
 
     void MerchantButton::OnMerchantTimer(Timers::ITimer& timer, Engine::TimeSpan)
     {
-        if (Engine::UI::Text* text = TimeText.Get())
-            text->SetText(Korvel::Framework::Core::Helpers::DateTimeHelper::FormatTimeIntervalCountdown(
-                timer.TimeRemaining(), false, false));
         Refresh();
+        UpdateTime(timer.TimeRemaining());
+    }
+
+    void MerchantButton::UpdateTime(Engine::TimeSpan remaining)
+    {
+        if (Engine::UI::Text* text = TimeText.Get())
+            text->SetText(remaining.ToString("mm\\:ss"));
+    }
+
+    void MerchantButton::Setup(int32_t mapId)
+    {
+        if (!MerchantEnabled())
+        {
+            Owner()->SetActive(false);
+            return;
+        }
+        if (m_MerchantService == nullptr)
+            return;
+        if (m_Registered)
+            m_MerchantService->UnregisterButton(m_RegisteredMapId, *this);
+        m_RegisteredMapId = mapId;
+        m_Registered = true;
+        m_MerchantService->RegisterButton(mapId, *this);
+        Refresh();
+    }
+
+    bool MerchantButton::MerchantEnabled() const
+    {
+        const auto* config = m_RemoteConfig != nullptr ? m_RemoteConfig->Config() : nullptr;
+        return config != nullptr && config->MapFeatureMerchantEnabled;
+    }
+
+    bool MerchantButton::IsActive() const
+    {
+        const int32_t mapId = m_RegisteredMapId;
+        return m_Registered && m_MerchantService != nullptr && MerchantEnabled() &&
+               m_MerchantService->IsMerchantVisited(mapId) && !m_MerchantService->AreAllRewardsClaimed(mapId) &&
+               !m_MerchantService->IsMerchantExpired(mapId);
     }
 
     bool MerchantButton::Shown() const
@@ -61,22 +97,17 @@ namespace Scripts::Runtime::Merchant
 
     void MerchantButton::Refresh()
     {
-        bool show = false;
         const int32_t mapId =
             m_MapService != nullptr && m_MapService->LoadedMap() != nullptr ? m_MapService->LoadedMapId() : -1;
-        if (m_MerchantService != nullptr && mapId >= 0)
+        if (m_MerchantService != nullptr && mapId >= 0 && (!m_Registered || m_RegisteredMapId != mapId))
         {
-            if (!m_Registered || m_RegisteredMapId != mapId)
-            {
-                if (m_Registered)
-                    m_MerchantService->UnregisterButton(m_RegisteredMapId, *this);
-                m_RegisteredMapId = mapId;
-                m_Registered = true;
-                m_MerchantService->RegisterButton(mapId, *this);
-            }
-            show = m_MerchantService->IsMerchantVisited(mapId) && !m_MerchantService->AreAllRewardsClaimed(mapId) &&
-                   !m_MerchantService->IsMerchantExpired(mapId);
+            if (m_Registered)
+                m_MerchantService->UnregisterButton(m_RegisteredMapId, *this);
+            m_RegisteredMapId = mapId;
+            m_Registered = true;
+            m_MerchantService->RegisterButton(mapId, *this);
         }
+        const bool show = IsActive();
         if (Engine::SceneObject* content = Content.Get(); content != nullptr && content->ActiveSelf() != show)
             content->SetActive(show);
     }

@@ -36,7 +36,7 @@ namespace Scripts::Runtime::Screens
                 auto& typeIcon = *m_TypeIcon;
                 if (!typeIcon)
                     typeIcon = std::make_shared<AddressableImage>(image);
-                typeIcon->Set(type->IconReference);
+                typeIcon->Set(type->IconReference).Forget();
             }
         }
         if (const auto* rarity = card.Rarity())

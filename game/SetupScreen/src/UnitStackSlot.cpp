@@ -62,7 +62,7 @@ namespace Scripts::UI::SetupScreen
             if (*m_TypeIcon == nullptr)
                 *m_TypeIcon = std::make_unique<Scripts::Runtime::Screens::AddressableImage>(typeImage);
             if (unitTemplate != nullptr && unitTemplate->UnitType() != nullptr)
-                (*m_TypeIcon)->Set(unitTemplate->UnitType()->IconReference);
+                (*m_TypeIcon)->Set(unitTemplate->UnitType()->IconReference).Forget();
         }
     }
 

@@ -39,7 +39,7 @@ namespace Scripts::UI
             auto& typeIcon = *m_TypeIcon;
             if (!typeIcon)
                 typeIcon = std::make_shared<Scripts::Runtime::Screens::AddressableImage>(image);
-            typeIcon->Set(hero->Hero()->Type()->IconReference);
+            typeIcon->Set(hero->Hero()->Type()->IconReference).Forget();
         }
         auto& properties = hero->Properties();
         Write(Attack, Invariant(properties[HeroPropertyType::AttackBonus].Value()));

@@ -31,7 +31,7 @@ namespace Scripts::UI::CombatScreen
             auto& typeIcon = *m_TypeIcon;
             if (!typeIcon)
                 typeIcon = std::make_shared<Scripts::Runtime::Screens::AddressableImage>(typeImage);
-            typeIcon->Set(unitTemplate->UnitType()->IconReference);
+            typeIcon->Set(unitTemplate->UnitType()->IconReference).Forget();
         }
         if (auto* statsPanel = StatsPanel.Get())
         {

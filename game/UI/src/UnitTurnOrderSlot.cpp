@@ -55,7 +55,7 @@ namespace Scripts::UI::CombatScreen
             auto& typeIcon = *m_TypeIcon;
             if (!typeIcon)
                 typeIcon = std::make_shared<Scripts::Runtime::Screens::AddressableImage>(typeImage);
-            typeIcon->Set(Unit->UnitType()->IconReference);
+            typeIcon->Set(Unit->UnitType()->IconReference).Forget();
         }
     }
 

@@ -101,7 +101,11 @@ namespace Scripts::Runtime::Interaction::Behaviours
     ChestSource OpenChestBehaviour::GetChestSource() const
     {
         const Map::MapDefinition* map = m_MapService != nullptr ? m_MapService->CurrentMapDefinition() : nullptr;
-        const Map::MapType mapType = map != nullptr ? map->MapType : Map::MapType::None;
+        return ChestSourceOf(map != nullptr ? map->MapType : Map::MapType::None);
+    }
+
+    ChestSource OpenChestBehaviour::ChestSourceOf(Map::MapType mapType)
+    {
         switch (mapType)
         {
         case Map::MapType::None:

@@ -49,7 +49,7 @@ namespace Scripts::Runtime::Screens::Popups
         {
             if (!*m_PortraitSprite)
                 *m_PortraitSprite = std::make_unique<AddressableImage>(portrait);
-            (*m_PortraitSprite)->Set(line.IsPlayer ? m_Data.PlayerIcon : m_Data.OpponentIcon);
+            (*m_PortraitSprite)->Set(line.IsPlayer ? m_Data.PlayerIcon : m_Data.OpponentIcon).Forget();
         }
     }
 

@@ -8,7 +8,7 @@
 #include "game/Interaction/IOverridableGraphic.h"
 #include "game/Interaction/InteractableMonoBase.h"
 #include "game/Interaction/MapInteractableObjectVisual.h"
-#include "game/Screens/AddressableSprite.h"
+#include "game/Screens/AddressableSpriteRenderer.h"
 
 #include <memory>
 
@@ -43,7 +43,6 @@ namespace Scripts::Runtime::Interaction
         void ReleaseAddressableGraphic();
 
         Engine::Transient<Engine::ObjectRef<IFocusable>> m_Focus;
-        Engine::Transient<std::unique_ptr<Screens::AddressableSprite<Engine::Render::SpriteRenderer>>>
-            m_AddressableGraphic;
+        Engine::Transient<std::unique_ptr<Screens::AddressableSpriteRenderer>> m_AddressableGraphic;
     };
 } // namespace Scripts::Runtime::Interaction

@@ -22,6 +22,11 @@ namespace Scripts::Runtime::Screens
     class IScreenHolderLocator;
 }
 
+namespace Scripts::Runtime::RemoteConfig
+{
+    class IZelvanRemoteConfigService;
+}
+
 namespace Scripts::Runtime::Merchant
 {
     // The map screen's way back to a met merchant: shown with the offer's remaining time while
@@ -42,20 +47,28 @@ namespace Scripts::Runtime::Merchant
         void OnShow(bool isOnTop) override;
         void OnMerchantTimer(Timers::ITimer& timer, Engine::TimeSpan time) override;
 
+        // The map screen's map: with the remote switch off the button goes away for good.
+        void Setup(int32_t mapId);
         // Follows the loaded map's merchant and shows or hides the button.
         void Refresh();
+        // The merchant was met, his offer runs and something is left to take.
+        bool IsActive() const;
         bool Shown() const;
         void OpenClick();
+        // "mm:ss" of the remaining time; hours are not shown.
+        void UpdateTime(Engine::TimeSpan remaining);
 
         static Engine::SceneObject* Build(Engine::SceneObject* parent);
 
     private:
         // Another map on the screen: the button follows that map's merchant.
         void OnMapLoaded(int32_t mapId, Map::MapInstance* map);
+        bool MerchantEnabled() const;
 
         Map::IMerchantService* m_MerchantService = nullptr;
         Map::IMapService* m_MapService = nullptr;
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
+        RemoteConfig::IZelvanRemoteConfigService* m_RemoteConfig = nullptr;
         int32_t m_RegisteredMapId = -1;
         bool m_Registered = false;
     };

@@ -7,6 +7,7 @@
 #include "framework/Settings/SettingsAssets.h"
 #include "game/Settings/SettingsManager.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +22,23 @@ namespace Scripts::Testing
         using Json = Engine::Reflect::Json::Any;
 
         SettingsRegistryLoad(std::string_view name, const Json& asset)
+            : SettingsRegistryLoad(std::map<std::string, Json>{{std::string(name), asset}})
+        {
+        }
+
+        // Several named assets at once.
+        explicit SettingsRegistryLoad(const std::map<std::string, Json>& assets)
         {
             Reset();
             Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
             Json manager{{"$type", "SettingsManager"}, {"ID", NewId()}};
             manager["$children"] = Json::object();
             for (auto assetName : Scripts::Runtime::Settings::SettingsManager::AssetNames)
+            {
+                const auto given = assets.find(std::string(assetName));
                 manager["$children"][std::string(assetName)] =
-                    assetName == name ? asset : Json{{"$type", "SettingsCollection"}, {"ID", NewId()}};
+                    given != assets.end() ? given->second : Json{{"$type", "SettingsCollection"}, {"ID", NewId()}};
+            }
             m_Text = manager.dump();
             Korvel::Framework::Settings::SettingsAssets::SetReader(
                 [this](const std::string& address) -> std::optional<std::string>

@@ -8,6 +8,7 @@
 #include "game/Interaction/IInteractableProgressTarget.h"
 #include "game/Interaction/IInteractionBehaviour.h"
 #include "game/Interaction/ISettingsTarget.h"
+#include "game/Settings/MapType.h"
 
 #include <memory>
 
@@ -68,6 +69,9 @@ namespace Scripts::Runtime::Interaction::Behaviours
         bool IsPartOfTotalProgress() const override { return m_IsPartOfTotalProgress; }
         // The chest source of the loaded map's kind; a map of no kind fails.
         Scripts::Events::ChestSource GetChestSource() const;
+        // Campaign and dungeon maps open campaign chests, event maps event chests, adventure
+        // maps adventure chests; None is an error, another value an invalid argument.
+        static Scripts::Events::ChestSource ChestSourceOf(Map::MapType mapType);
 
         bool m_IsPartOfTotalProgress = true;
         bool m_OverrideGraphic = true;
