@@ -48,7 +48,7 @@ namespace Scripts::Runtime::Challenges
         if (m_TimeService == nullptr || persistence == nullptr || m_Settings == nullptr ||
             m_Settings->Challenges == nullptr || m_Settings->Schedulers == nullptr)
         {
-            LoggingConfiguration::GetLogger<ChallengesService>().Info(
+            LoggingConfiguration::GetLogger<ChallengesService>().Warning(
                 "The challenges stay closed: they need a clock, the persistence manager and their settings with "
                 "challenges and schedulers.");
             m_Settings = nullptr;

@@ -27,7 +27,7 @@ namespace Scripts::Runtime::Settings
             }
             catch (const std::invalid_argument& missing)
             {
-                log.Info("The challenge settings have no '{}': {}", name, missing.what());
+                log.Debug("The challenge settings have no '{}': {}", name, missing.what());
             }
             catch (const std::exception& error)
             {
