@@ -215,6 +215,7 @@ namespace
     public:
         ENGINE_DECLARE_BASES(FakeChallenges, Scripts::Runtime::Challenges::IChallengesService);
         bool Active() const override { return IsActive; }
+        std::vector<Scripts::Runtime::Challenges::ChallengeData> GetChallenges() override { return {}; }
         bool IsActive = false;
     };
 

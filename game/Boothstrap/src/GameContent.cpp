@@ -50,6 +50,7 @@
 #include "game/Campaing/FinishCampaingContent.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
+#include "game/Challenges/ChallengeTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
@@ -415,6 +416,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::AI::Opponents::RegisterOpponentGenerationTypes();
         // Before the settings: their condition sets name these in "$type".
         ConditionDefinitions::RegisterConditionDefinitionTypes();
+        Challenges::RegisterChallengeTypes();
 
         // Templates.
         Engine::TemplateRegistry::Register(LoadingCanvasTemplate, &BuildLoadingCanvas);

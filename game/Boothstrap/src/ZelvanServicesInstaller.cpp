@@ -19,6 +19,7 @@
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Campfire/CampfireSeenService.h"
+#include "game/Challenges/ChallengesService.h"
 #include "game/CloudProfiles/CloudProfileHost.h"
 #include "game/Commands/CommandService.h"
 #include "game/Commands/LoggingConfigService.h"
@@ -32,6 +33,7 @@
 #include "game/Leaderboard/PlayerLeaderboardService.h"
 #include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/Merchant/MerchantService.h"
+#include "game/Notifications/LocalNotificationService.h"
 #include "game/Notifications/MiniNotificationsService.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
@@ -116,6 +118,9 @@ namespace Scripts::Runtime::Boothstrap
         Merchant::MerchantService Merchant;
         Campfire::CampfireSeenService CampfireSeen{
             std::make_unique<Campfire::CampfireSeenService::Storage>(Campfire::CampfireSeenService::PersistenceKey)};
+        // The desktop's notification schedule; the challenges announce the next one through it.
+        Notifications::LocalNotificationService LocalNotifications;
+        Challenges::ChallengesService Challenges;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -178,6 +183,8 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->CloudHost),
             Descriptor(&owned->Merchant),
             Descriptor(&owned->CampfireSeen),
+            Descriptor(&owned->LocalNotifications),
+            Descriptor(&owned->Challenges),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

@@ -138,10 +138,11 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
             "LoggingConfigService", "GameBackendRemoteLogger", "FeatureFlagsService", "VideoOfferPrepareService",
             "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService", "CloudProfileHost",
-            "MerchantService", "CampfireSeenService", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "AdventureService", "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "MerchantService", "CampfireSeenService", "LocalNotificationService", "ChallengesService",
+            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
+            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
             "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
             "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in

@@ -29,7 +29,15 @@ namespace Scripts::Runtime::Notifications
 
     std::string NotificationsHelper::Text(int32_t id)
     {
-        return id == ChestReady ? "Chest ready to open" : "";
+        switch (id)
+        {
+        case ChestReady:
+            return "Chest ready to open";
+        case NewChallenge:
+            return "New challange available";
+        default:
+            return "";
+        }
     }
 
     const std::map<int32_t, Engine::DateTime>& NotificationsHelper::Scheduled()

@@ -74,6 +74,13 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>(
             "ChallengesSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengeSettingsCollection>("ChallengeSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::TimeSchedulerSettingsCollection>(
+            "TimeSchedulerSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengeStepPointsSettingsCollection>(
+            "ChallengeStepPointsSettingsCollection");
+        SettingsTypes::Register<Scripts::Runtime::Settings::ChallengePointsSettingsCollection>(
+            "ChallengePointsSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettingsCollection>(
             "ChestsRewardsScalingSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChestsRewardsScalingSettings>(

@@ -10,8 +10,10 @@
 #include "framework/Settings/SettingsTypes.h"
 #include "game/BattleHub/ScreenContent.h"
 #include "game/Cards/CardTypes.h"
+#include "game/Challenges/ChallengeTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
+#include "game/Settings/ChallengesSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
 
@@ -44,6 +46,8 @@ namespace
             // hero cards and the card model bring.
             Scripts::Cards::RegisterCardTypes();
             Scripts::Cards::RegisterHeroCardTypes();
+            // The shipped challenges name the challenge module's records.
+            Scripts::Runtime::Challenges::RegisterChallengeTypes();
         }
         ~SettingsManagerTest() override { ResetStatics(); }
 
@@ -222,6 +226,21 @@ TEST_F(SettingsManagerTest, EveryShippedRowIsReadAsItsOwnClass)
         ASSERT_NE(rows[i], nullptr) << SettingsManager::AssetNames[i];
         EXPECT_EQ(Engine::Reflect::TypeRegistry::NameOf(typeid(*rows[i])).value_or("unregistered"), classes[i])
             << SettingsManager::AssetNames[i];
+    }
+    // The sample challenges come with all four of their parts.
+    auto* challenges =
+        dynamic_cast<Scripts::Runtime::Settings::ChallengesSettingsCollection*>(SettingsManager::ChallengeSettings());
+    ASSERT_NE(challenges, nullptr);
+    EXPECT_EQ(challenges->ChallengeSchedules.size(), 2u);
+    ASSERT_NE(challenges->Challenges, nullptr);
+    EXPECT_EQ(challenges->Challenges->GetChildCount(), 2);
+    EXPECT_NE(challenges->Schedulers, nullptr);
+    EXPECT_NE(challenges->ChallengeStepPoints, nullptr);
+    EXPECT_NE(challenges->ChallengePointsCalculations, nullptr);
+    for (auto& schedule : challenges->ChallengeSchedules)
+    {
+        EXPECT_TRUE(schedule.Challenge.IsValid()) << schedule.Challenge.I;
+        EXPECT_TRUE(schedule.Scheduler.IsValid()) << schedule.Scheduler.I;
     }
     BaseSettingsManager::Reset();
 }

@@ -14,6 +14,7 @@ namespace Scripts::Runtime::Notifications
     {
     public:
         static constexpr int32_t ChestReady = 1859;
+        static constexpr int32_t NewChallenge = 1865;
 
         // At the time, with the text registered for the id; an earlier one of that id is
         // replaced.

@@ -15,22 +15,25 @@
 namespace Scripts::Testing
 {
     // Loads a settings registry in which the named asset is the one given and every other is an
-    // empty collection; the registry is torn down again on destruction.
+    // empty collection; the registry is torn down again on destruction. `registerTypes` files the
+    // classes of modules above the settings that the asset names.
     class SettingsRegistryLoad
     {
     public:
         using Json = Engine::Reflect::Json::Any;
 
-        SettingsRegistryLoad(std::string_view name, const Json& asset)
-            : SettingsRegistryLoad(std::map<std::string, Json>{{std::string(name), asset}})
+        SettingsRegistryLoad(std::string_view name, const Json& asset, void (*registerTypes)() = nullptr)
+            : SettingsRegistryLoad(std::map<std::string, Json>{{std::string(name), asset}}, registerTypes)
         {
         }
 
         // Several named assets at once.
-        explicit SettingsRegistryLoad(const std::map<std::string, Json>& assets)
+        explicit SettingsRegistryLoad(const std::map<std::string, Json>& assets, void (*registerTypes)() = nullptr)
         {
             Reset();
             Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
+            if (registerTypes != nullptr)
+                registerTypes();
             Json manager{{"$type", "SettingsManager"}, {"ID", NewId()}};
             manager["$children"] = Json::object();
             for (auto assetName : Scripts::Runtime::Settings::SettingsManager::AssetNames)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/Challenges/IChallengeModule.h"
+#include "game/Challenges/Points/ChallengePointCalculator.h"
+
+#include <memory>
+#include <utility>
+
+namespace Scripts::Runtime::Boothstrap
+{
+    class IZelvanGameContext;
+}
+
+namespace Scripts::Runtime::Challenges
+{
+    // The base of the point modules: each listens to one kind of game message from its start to
+    // its finish and passes the points it is worth to its challenge.
+    class ChallengeModule : public IChallengeModule
+    {
+    public:
+        virtual void Initialize(Boothstrap::IZelvanGameContext& context, IChallengePointsChangedListener& pointListener)
+        {
+            (void)context;
+            m_PointListener = &pointListener;
+        }
+        virtual void DeInitialize() {}
+        void OnStart(CurrentChallengeData& data) override { (void)data; }
+        void OnFinish(CurrentChallengeData& data) override { (void)data; }
+
+    protected:
+        void AddPoints(int32_t points)
+        {
+            if (m_PointListener != nullptr)
+                m_PointListener->OnPointsChange(points);
+        }
+
+        IChallengePointsChangedListener* m_PointListener = nullptr;
+    };
+
+    // A point module that prices its events through one calculator.
+    template <typename TContext> class CalculatorChallengeModule : public ChallengeModule
+    {
+    public:
+        explicit CalculatorChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator)
+            : m_PointCalculator(std::move(calculator))
+        {
+        }
+
+        const ChallengePointCalculator<TContext>& Calc() const { return *m_PointCalculator; }
+
+    protected:
+        void Score(const TContext& context) { AddPoints(m_PointCalculator->GetPoints(context)); }
+
+        std::unique_ptr<ChallengePointCalculator<TContext>> m_PointCalculator;
+    };
+} // namespace Scripts::Runtime::Challenges
