@@ -50,7 +50,7 @@ namespace Scripts::Runtime::CardScreens
             level->SetHero(shown);
         auto* card = dynamic_cast<Scripts::Cards::CardsPlayerHero*>(shown);
         if (*m_TypeIcon != nullptr && card != nullptr && card->Type() != nullptr)
-            (*m_TypeIcon)->Set(card->Type()->IconReference);
+            (*m_TypeIcon)->Set(card->Type()->IconReference).Forget();
         if (auto* stars = HeroStars.Get(); stars != nullptr && shown != nullptr && shown->Hero() != nullptr)
             stars->RankStarsSetup(shown->Rank(), shown->Hero()->MaxRank,
                                   card != nullptr && card->IsUpgradable() ? shown->Rank() + 1 : 0);
