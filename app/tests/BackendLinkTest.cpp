@@ -66,4 +66,6 @@ TEST(Game, AStartOpensTheBackendSessionJoinsTheCompetitionAndAGiftArrives)
     EXPECT_TRUE(game.runtime.RunUntil([&] { return !gifts.empty(); }, std::chrono::seconds(30)));
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, onRewards);
     EXPECT_EQ(gifts, std::vector<std::string>{"Player_Gift -1"});
+    // The rewards command shows the gift on the hub before the game goes.
+    game.runtime.RunFrames(300);
 }
