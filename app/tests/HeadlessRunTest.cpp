@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include <regex>
+
 using namespace AppTests;
 
 TEST(Game, HeadlessRunForAFixedNumberOfFramesExitsZero)
@@ -211,8 +213,10 @@ TEST(Game, ANewPlayersAccountRecordIsWrittenOnceAndReadBack)
         return record;
     };
     const std::string first = start();
-    EXPECT_EQ(first,
-              R"({"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":""})");
+    // The player id is the backend's, set when the session opened.
+    const std::regex written(
+        R"(\{"Level":1,"Experience":0,"Username":"Wanderer","Score":0,"ProfileAvatar":"None","PlayerId":"[0-9a-f-]{36}"\})");
+    EXPECT_TRUE(std::regex_match(first, written)) << first;
     EXPECT_EQ(start(), first);
 }
 

@@ -10,6 +10,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Testing/ChestSlotsServiceStub.h"
+#include "game/Testing/CompetitionsServiceStub.h"
 
 #include <map>
 #include <memory>
@@ -73,10 +74,10 @@ namespace BattleTesting
         bool IsSlotFilled(int32_t) const override { return !Free; }
     };
 
-    class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
+    class FakeCompetitions final : public Scripts::Testing::CompetitionsServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
+        ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Testing::CompetitionsServiceStub);
         using RewardAmount = std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>;
 
         bool Active = true;
@@ -97,10 +98,6 @@ namespace BattleTesting
         {
             const_cast<FakeCompetitions*>(this)->ChestSources.push_back(source);
             return ChestPoints;
-        }
-        Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
-        {
-            return {};
         }
     };
 

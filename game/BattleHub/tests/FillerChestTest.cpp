@@ -12,6 +12,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Notifications/LocalNotificationService.h"
+#include "game/Testing/CompetitionsServiceStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,29 +29,22 @@ namespace Core = External_Assets::HexCombat::Scripts::Core;
 namespace
 {
     // A competition that pays one extra amount for every opened chest.
-    class PayingCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
+    class PayingCompetitions final : public Scripts::Testing::CompetitionsServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(PayingCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
+        ENGINE_DECLARE_BASES(PayingCompetitions, Scripts::Testing::CompetitionsServiceStub);
 
         std::shared_ptr<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount> Points =
             std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
         mutable std::vector<Scripts::Events::ChestSource> Asked;
 
         bool IsCompetitionActiveAndAllowed() const override { return true; }
-        Scripts::Runtime::Competitions::CompetitionType CurrentCompetitionType() const override { return {}; }
-        bool IsAdventureBattle(const BattleSourceData*) const override { return false; }
-        int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool) const override { return 0; }
         std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount> GetRewardForChestOpened(
             const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
             Scripts::Events::ChestSource source) const override
         {
             Asked.push_back(source);
             return Points;
-        }
-        Scripts::Runtime::Competitions::CompetitionFinishedScreenData GetCompetitionFinishedScreenData() const override
-        {
-            return {};
         }
     };
 

@@ -10,9 +10,12 @@
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
+#include "game/Backend/BackendEventQueueService.h"
+#include "game/Backend/BackendNotificationService.h"
 #include "game/Backend/BackendService.h"
 #include "game/Backend/FeatureFlagsService.h"
 #include "game/Backend/GameBackendRemoteLogger.h"
+#include "game/BackendConnection/GameBackendConnectionService.h"
 #include "game/Battle/BattleService.h"
 #include "game/Boothstrap/CloudSaveFacts.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -24,6 +27,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/Commands/LoggingConfigService.h"
 #include "game/Competitions/LeaderboardHelper.h"
+#include "game/CompetitionsService/CompetitionsService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Data/GameStateDataService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -49,7 +53,10 @@
 #include "game/Rewards/OfferWallRewardService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
+#include "game/Settings/CompetitionsSettings.h"
+#include "game/Settings/CurrencySettings.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
+#include "game/Settings/SettingsManager.h"
 #include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
@@ -62,6 +69,20 @@
 namespace Scripts::Runtime::Boothstrap
 {
     using Descriptor = ServiceComponents::Descriptor;
+
+    namespace
+    {
+        const Settings::CompetitionsSettings* CompetitionsSettings()
+        {
+            return dynamic_cast<const Settings::CompetitionsSettings*>(
+                Settings::SettingsManager::CompetitionsSettings());
+        }
+
+        const Settings::CurrencySettings* CurrencySettings()
+        {
+            return dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
+        }
+    } // namespace
 
     // The services live as long as the installer.
     struct ZelvanServicesInstaller::Owned
@@ -105,6 +126,12 @@ namespace Scripts::Runtime::Boothstrap
         // Finds its neighbours when initialised; a missing one only stops battles.
         Battle::BattleService Battle;
         std::unique_ptr<Backend::BackendService> Backend;
+        Backend::BackendNotificationService Notifications;
+        Backend::BackendEventQueueService EventQueue;
+        Backend::GameBackendConnectionService Connection{CompetitionsSettings(), CurrencySettings()};
+        Competitions::CompetitionsService Competitions{std::make_unique<Competitions::CompetitionsService::Storage>(
+                                                           Competitions::CompetitionFinishedData::PersistenceKey),
+                                                       CompetitionsSettings(), CurrencySettings()};
         // Installs the command journal in the start pass, by the flag "remote_logs".
         Runtime::Commands::LoggingConfigService LoggingConfig;
         std::unique_ptr<Backend::GameBackendRemoteLogger> RemoteLogger;
@@ -173,9 +200,13 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->CloudFacts),
             Descriptor(cloudSave),
             Descriptor(owned->Backend.get()),
+            Descriptor(&owned->Notifications),
+            Descriptor(&owned->EventQueue),
+            Descriptor(&owned->Connection),
             Descriptor(&owned->LoggingConfig),
-            Descriptor(owned->RemoteLogger.get()),
+            Descriptor(&owned->Competitions),
             Descriptor(&owned->FeatureFlags),
+            Descriptor(owned->RemoteLogger.get()),
             Descriptor(&owned->VideoOffers),
             Descriptor(&owned->MiniNotifications),
             Descriptor(&owned->GameplayRewards),

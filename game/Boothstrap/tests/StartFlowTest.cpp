@@ -136,10 +136,11 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "PreFightPopupPrompt",
             "PreFightPopupEvents", "AdventureAnalytics", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
             "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
-            "LoggingConfigService", "GameBackendRemoteLogger", "FeatureFlagsService", "VideoOfferPrepareService",
-            "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService", "CloudProfileHost",
-            "MerchantService", "CampfireSeenService", "LocalNotificationService", "ChallengesService",
-            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "BackendNotificationService", "BackendEventQueueService", "GameBackendConnectionService",
+            "LoggingConfigService", "CompetitionsService", "FeatureFlagsService", "GameBackendRemoteLogger",
+            "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService",
+            "CloudProfileHost", "MerchantService", "CampfireSeenService", "LocalNotificationService",
+            "ChallengesService", "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
             "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
             "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
             "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
@@ -527,9 +528,12 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     std::vector<std::string> info;
     for (const auto& entry : Log().Entries())
     {
+        // The backend session's requests (after the sign-in) run beside the start, in their own time.
+        const bool sessionRequest =
+            entry.Logger == "Scripts.Runtime.Backend.BackendHttpClient" && entry.Message != "POST /public/auth/token";
         if (entry.Logger == "Scripts.Runtime.Boothstrap.StandIns")
             EXPECT_EQ(entry.Level, Engine::LogLevel::Debug) << entry.Message;
-        else if (entry.Level == Engine::LogLevel::Info)
+        else if (entry.Level == Engine::LogLevel::Info && !sessionRequest)
             info.push_back(entry.Message);
     }
     EXPECT_THAT(info,

@@ -31,6 +31,7 @@ namespace QuestTests
         ENGINE_DECLARE_BASES(TableStats, IGameStatsTrackingService);
 
         const TrackingStatistics& GameStats() const override { return Stats; }
+        TrackingStatistics& EditableGameStats() override { return Stats; }
         const std::vector<Scripts::Runtime::Analytics::UnitUsedCount>& CurrentSessionUnitsUsed() const override
         {
             return Stats.UnitsUsed;

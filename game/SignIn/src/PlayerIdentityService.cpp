@@ -1,47 +1,18 @@
 #include "game/SignIn/PlayerIdentityService.h"
 
 #include "engine/platform/Device.h"
+#include "engine/text/DateTimeParse.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Storage/LocalPrefs.h"
 #include "game/Backend/BackendService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
-#include <cctype>
-#include <cmath>
 #include <stdexcept>
 
 namespace Scripts::Runtime::SignIn
 {
     using Korvel::Framework::Core::Utils::Storage::LocalPrefs;
-
-    namespace
-    {
-        // Reads `count` digits at `at`, moving past them.
-        bool Digits(const std::string& text, size_t& at, size_t count, int32_t& value)
-        {
-            if (at + count > text.size())
-                return false;
-            value = 0;
-            for (size_t i = 0; i < count; ++i)
-            {
-                const char c = text[at + i];
-                if (!std::isdigit(static_cast<unsigned char>(c)))
-                    return false;
-                value = value * 10 + (c - '0');
-            }
-            at += count;
-            return true;
-        }
-
-        bool Expect(const std::string& text, size_t& at, char c)
-        {
-            if (at >= text.size() || text[at] != c)
-                return false;
-            ++at;
-            return true;
-        }
-    } // namespace
 
     PlayerIdentityService::PlayerIdentityService() = default;
 
@@ -52,73 +23,7 @@ namespace Scripts::Runtime::SignIn
 
     std::optional<Engine::DateTime> PlayerIdentityService::ParseUtc(const std::string& text)
     {
-        size_t at = 0;
-        int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        if (!Digits(text, at, 4, year) || !Expect(text, at, '-') || !Digits(text, at, 2, month) ||
-            !Expect(text, at, '-') || !Digits(text, at, 2, day))
-            return std::nullopt;
-        if (at < text.size() && (text[at] == 'T' || text[at] == ' '))
-        {
-            ++at;
-            if (!Digits(text, at, 2, hour) || !Expect(text, at, ':') || !Digits(text, at, 2, minute))
-                return std::nullopt;
-            if (at < text.size() && text[at] == ':' && (++at, !Digits(text, at, 2, second)))
-                return std::nullopt;
-        }
-        int64_t fraction = 0;
-        if (at < text.size() && text[at] == '.')
-        {
-            ++at;
-            int64_t scale = Engine::TimeSpan::TicksPerSecond;
-            const size_t start = at;
-            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
-            {
-                if (scale > 1)
-                {
-                    scale /= 10;
-                    fraction += (text[at] - '0') * scale;
-                }
-                ++at;
-            }
-            if (at == start)
-                return std::nullopt;
-        }
-        std::optional<int64_t> offsetSeconds;
-        if (at < text.size() && (text[at] == 'Z' || text[at] == 'z'))
-        {
-            ++at;
-            offsetSeconds = 0;
-        }
-        else if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        {
-            const int sign = text[at] == '-' ? -1 : 1;
-            ++at;
-            int32_t offsetHours = 0, offsetMinutes = 0;
-            if (!Digits(text, at, 2, offsetHours))
-                return std::nullopt;
-            Expect(text, at, ':');
-            if (!Digits(text, at, 2, offsetMinutes))
-                return std::nullopt;
-            offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
-        }
-        if (at != text.size())
-            return std::nullopt;
-        try
-        {
-            const Engine::DateTime written =
-                Engine::DateTime(year, month, day, hour, minute, second).AddTicks(fraction);
-            // Without an offset the text is the device's local time.
-            const int64_t offset = offsetSeconds
-                                       ? *offsetSeconds
-                                       : static_cast<int64_t>(std::llround(
-                                             (Engine::DateTime::Now() - Engine::DateTime::UtcNow()).TotalSeconds()));
-            const Engine::DateTime utc = written.AddTicks(-offset * Engine::TimeSpan::TicksPerSecond);
-            return Engine::DateTime(utc.Ticks(), Engine::DateTimeKind::Utc);
-        }
-        catch (const std::exception&)
-        {
-            return std::nullopt;
-        }
+        return Engine::Text::ParseUtc(text);
     }
 
     std::string PlayerIdentityService::GenerateDeviceId()

@@ -145,6 +145,154 @@ namespace DevServer
         Execute("CREATE TABLE IF NOT EXISTS cloud_links ("
                 " uid TEXT NOT NULL, profile_id TEXT NOT NULL REFERENCES cloud_accounts(profile_id),"
                 " PRIMARY KEY (uid, profile_id))");
+        Execute("CREATE TABLE IF NOT EXISTS events ("
+                " player_id TEXT NOT NULL, type TEXT NOT NULL, payload TEXT NOT NULL, received_at INTEGER NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS notifications ("
+                " seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, id TEXT NOT NULL,"
+                " type TEXT NOT NULL, timestamp TEXT NOT NULL, payload TEXT NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS logs (player_id TEXT NOT NULL, body TEXT NOT NULL)");
+        Execute("CREATE TABLE IF NOT EXISTS competition_members ("
+                " competition_id TEXT NOT NULL, player_id TEXT NOT NULL, score INTEGER NOT NULL DEFAULT 0,"
+                " PRIMARY KEY (competition_id, player_id))");
+        Execute("CREATE TABLE IF NOT EXISTS competitions_finished (competition_id TEXT PRIMARY KEY)");
+    }
+
+    void DevStore::AddEvent(const std::string& playerId, const std::string& type, const std::string& payload,
+                            std::time_t now)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement add(m_Db, "INSERT INTO events (player_id, type, payload, received_at) VALUES (?, ?, ?, ?)",
+                      m_Location);
+        add.Bind(1, playerId).Bind(2, type).Bind(3, payload).Bind(4, static_cast<int64_t>(now));
+        add.Step();
+    }
+
+    std::vector<std::pair<std::string, std::string>> DevStore::Events(const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT type, payload FROM events WHERE player_id = ? ORDER BY rowid", m_Location);
+        find.Bind(1, playerId);
+        std::vector<std::pair<std::string, std::string>> events;
+        while (find.Step())
+            events.emplace_back(find.Text(0), find.Text(1));
+        return events;
+    }
+
+    std::string DevStore::QueueNotification(const std::string& playerId, const std::string& type,
+                                            const std::string& payload, const std::string& timestamp)
+    {
+        std::lock_guard lock(m_Mutex);
+        const std::string id = NewGuid();
+        Statement add(m_Db,
+                      "INSERT INTO notifications (player_id, id, type, timestamp, payload) VALUES (?, ?, ?, ?, ?)",
+                      m_Location);
+        add.Bind(1, playerId).Bind(2, id).Bind(3, type).Bind(4, timestamp).Bind(5, payload);
+        add.Step();
+        return id;
+    }
+
+    std::vector<std::string> DevStore::Notifications(const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT id, type, timestamp, payload FROM notifications WHERE player_id = ? ORDER BY seq",
+                       m_Location);
+        find.Bind(1, playerId);
+        std::vector<std::string> items;
+        while (find.Step())
+        {
+            const nlohmann::ordered_json item = {
+                {"id", find.Text(0)},
+                {"type", find.Text(1)},
+                {"timestamp", find.Text(2)},
+                {"payload", nlohmann::ordered_json::parse(find.Text(3), nullptr, false)},
+            };
+            items.push_back(item.dump());
+        }
+        return items;
+    }
+
+    bool DevStore::AcknowledgeNotification(const std::string& playerId, const std::string& id)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement remove(m_Db, "DELETE FROM notifications WHERE player_id = ? AND id = ?", m_Location);
+        remove.Bind(1, playerId).Bind(2, id);
+        remove.Step();
+        return sqlite3_changes(m_Db) > 0;
+    }
+
+    void DevStore::AddLogs(const std::string& playerId, const std::string& logs)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement add(m_Db, "INSERT INTO logs (player_id, body) VALUES (?, ?)", m_Location);
+        add.Bind(1, playerId).Bind(2, logs);
+        add.Step();
+    }
+
+    size_t DevStore::LogCount(const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement count(m_Db, "SELECT COUNT(*) FROM logs WHERE player_id = ?", m_Location);
+        count.Bind(1, playerId);
+        return count.Step() ? static_cast<size_t>(count.Number(0)) : 0;
+    }
+
+    std::vector<std::string> DevStore::PlayerIds()
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT id FROM players ORDER BY rowid", m_Location);
+        std::vector<std::string> ids;
+        while (find.Step())
+            ids.push_back(find.Text(0));
+        return ids;
+    }
+
+    void DevStore::SetProfile(const std::string& playerId, const std::string& profile)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement update(m_Db, "UPDATE players SET profile = ? WHERE id = ?", m_Location);
+        update.Bind(1, profile).Bind(2, playerId);
+        update.Step();
+    }
+
+    bool DevStore::JoinCompetition(const std::string& competitionId, const std::string& playerId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement add(m_Db, "INSERT OR IGNORE INTO competition_members (competition_id, player_id) VALUES (?, ?)",
+                      m_Location);
+        add.Bind(1, competitionId).Bind(2, playerId);
+        add.Step();
+        return sqlite3_changes(m_Db) > 0;
+    }
+
+    void DevStore::AddCompetitionScore(const std::string& competitionId, const std::string& playerId, int64_t points)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement update(m_Db,
+                         "UPDATE competition_members SET score = score + ? WHERE competition_id = ? AND player_id = ?",
+                         m_Location);
+        update.Bind(1, points).Bind(2, competitionId).Bind(3, playerId);
+        update.Step();
+    }
+
+    std::vector<std::pair<std::string, int64_t>> DevStore::CompetitionScores(const std::string& competitionId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement find(m_Db, "SELECT player_id, score FROM competition_members WHERE competition_id = ? ORDER BY rowid",
+                       m_Location);
+        find.Bind(1, competitionId);
+        std::vector<std::pair<std::string, int64_t>> scores;
+        while (find.Step())
+            scores.emplace_back(find.Text(0), find.Number(1));
+        return scores;
+    }
+
+    bool DevStore::MarkCompetitionFinished(const std::string& competitionId)
+    {
+        std::lock_guard lock(m_Mutex);
+        Statement add(m_Db, "INSERT OR IGNORE INTO competitions_finished (competition_id) VALUES (?)", m_Location);
+        add.Bind(1, competitionId);
+        add.Step();
+        return sqlite3_changes(m_Db) > 0;
     }
 
     DevStore::~DevStore()

@@ -2,6 +2,8 @@
 
 #include "tools/devserver/HttpDate.h"
 
+#include "RouteHelpers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -34,57 +36,6 @@ namespace DevServer
 
     namespace
     {
-        std::string IsoUtc(std::time_t seconds)
-        {
-            std::tm utc{};
-            gmtime_r(&seconds, &utc);
-            char text[80];
-            std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                          utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-            return text;
-        }
-
-        void AnswerJson(httplib::Response& res, int status, const std::string& body)
-        {
-            res.status = status;
-            res.set_content(body, "application/json");
-        }
-
-        void AnswerError(httplib::Response& res, int status, const std::string& reason)
-        {
-            AnswerJson(res, status, nlohmann::json{{"error", reason}}.dump());
-        }
-
-        // A handler of an authorised route: the player the token belongs to comes with it.
-        using PlayerHandler = std::function<void(const httplib::Request&, httplib::Response&, const std::string&)>;
-
-        // The failure switch first, then the token check.
-        httplib::Server::Handler Guarded(const std::shared_ptr<Backend>& backend, std::string route,
-                                         PlayerHandler handler)
-        {
-            return [backend, route = std::move(route), handler = std::move(handler)](const httplib::Request& req,
-                                                                                     httplib::Response& res)
-            {
-                if (const std::optional<int> failure = backend->Failures.Take(route))
-                {
-                    AnswerError(res, *failure, "failing on request");
-                    return;
-                }
-                const std::string authorization = req.get_header_value("Authorization");
-                const std::string prefix = "Bearer ";
-                const std::optional<std::string> player =
-                    authorization.rfind(prefix, 0) == 0
-                        ? backend->Store->PlayerOfToken(authorization.substr(prefix.size()), std::time(nullptr))
-                        : std::nullopt;
-                if (!player)
-                {
-                    AnswerError(res, 401, "a valid bearer token is required");
-                    return;
-                }
-                handler(req, res, *player);
-            };
-        }
-
         // The stall switch, then the failure switch; true when the request was answered.
         bool Knobs(Backend& backend, const std::string& route, httplib::Response& res)
         {
@@ -125,13 +76,6 @@ namespace DevServer
         {
             AnswerError(res, 403, "the session has not linked this record's account");
         }
-
-        std::optional<std::string> TextMember(const nlohmann::json& body, const char* key)
-        {
-            if (!body.is_object() || !body.contains(key) || !body[key].is_string())
-                return std::nullopt;
-            return body[key].get<std::string>();
-        }
     } // namespace
 
     void RegisterBackendRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
@@ -154,7 +98,7 @@ namespace DevServer
                         const DevStore::Identity identity = backend->Store->SignIn(*deviceId, std::time(nullptr));
                         const nlohmann::ordered_json answer = {
                             {"token", identity.Token},
-                            {"expiresAt", IsoUtc(identity.ExpiresAt)},
+                            {"expiresAt", FormatIsoUtc(identity.ExpiresAt)},
                             {"playerId", identity.PlayerId},
                         };
                         AnswerJson(res, 200, answer.dump());
@@ -203,6 +147,7 @@ namespace DevServer
                         backend->Failures.Arm(*route, body["status"].get<int>(), count);
                         res.status = 204;
                     });
+        RegisterLiveRoutes(server, backend);
     }
 
     void RegisterCloudRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)

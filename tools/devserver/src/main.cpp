@@ -95,7 +95,8 @@ int main(int argc, char** argv)
     std::shared_ptr<DevServer::Backend> backend;
     try
     {
-        backend = std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(dataDir));
+        backend = std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(dataDir),
+                                                       DevServer::LoadSchedule(dataDir));
     }
     catch (const std::runtime_error& error)
     {

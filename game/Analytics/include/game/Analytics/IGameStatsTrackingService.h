@@ -16,6 +16,8 @@ namespace Scripts::Runtime::Analytics
         ENGINE_DECLARE_BASES(IGameStatsTrackingService, Korvel::Framework::Core::IService);
 
         virtual const TrackingStatistics& GameStats() const = 0;
+        // The same record, for the services that copy statistics kept elsewhere into it.
+        virtual TrackingStatistics& EditableGameStats() = 0;
         virtual const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const = 0;
         virtual const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const = 0;
     };
@@ -29,6 +31,7 @@ namespace Scripts::Runtime::Analytics
         EmptyGameStatsTrackingService();
 
         const TrackingStatistics& GameStats() const override { return m_Stats; }
+        TrackingStatistics& EditableGameStats() override { return m_Stats; }
         const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const override { return m_Stats.UnitsUsed; }
         const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const override { return m_Stats.HerosUsed; }
 

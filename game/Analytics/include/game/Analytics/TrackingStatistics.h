@@ -62,6 +62,11 @@ namespace Scripts::Runtime::Analytics
         std::vector<CurrencySpentCount> CurrencySpent;
         std::vector<UnitUsedCount> UnitsUsed;
         std::vector<HeroUsedCount> HerosUsed;
+        // Copied from the backend's profile of the player.
+        int32_t CompetitionsMedalsBronze = 0;
+        int32_t CompetitionsMedalsSilver = 0;
+        int32_t CompetitionsMedalsGold = 0;
+        int32_t CompetitionsWinStreak = 0;
     };
 } // namespace Scripts::Runtime::Analytics
 
@@ -113,5 +118,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Analytics
         .Field("SpecificUnitsKilled", &T::SpecificUnitsKilled)
         .Field("CurrencySpent", &T::CurrencySpent)
         .Field("UnitsUsed", &T::UnitsUsed)
-        .Field("HerosUsed", &T::HerosUsed);
+        .Field("HerosUsed", &T::HerosUsed)
+        .Field("CompetitionsMedalsBronze", &T::CompetitionsMedalsBronze)
+        .Field("CompetitionsMedalsSilver", &T::CompetitionsMedalsSilver)
+        .Field("CompetitionsMedalsGold", &T::CompetitionsMedalsGold)
+        .Field("CompetitionsWinStreak", &T::CompetitionsWinStreak);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "framework/Core/IUpdateable.h"
 #include "game/Backend/IRemoteLogger.h"
 #include "game/Backend/LogRecords.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
@@ -8,24 +11,39 @@
 #include <string>
 #include <vector>
 
+namespace Scripts::Runtime::SignIn
+{
+    class IPlayerIdentityService;
+}
+
 namespace Scripts::Runtime::Backend
 {
+    class IBackendService;
+
     // Buffers the diagnostic records in logging order, each with its level, UTC time stamp and the
-    // analytics session id. Posting them to the backend's logs route is not done yet: the records
-    // stay in memory.
-    class GameBackendRemoteLogger final : public IRemoteLoggerService, public Boothstrap::IInitializableContext
+    // analytics session id, and posts them to the backend's logs route as one batch at most once
+    // per FlushInterval of game time (which stands still at time scale 0). A batch whose post
+    // fails is not sent again.
+    class GameBackendRemoteLogger final : public IRemoteLoggerService,
+                                          public Boothstrap::IInitializableContext,
+                                          public Korvel::Framework::Core::IUpdateable
     {
     public:
-        ENGINE_DECLARE_BASES(GameBackendRemoteLogger, IRemoteLoggerService, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(GameBackendRemoteLogger, IRemoteLoggerService, Boothstrap::IInitializableContext,
+                             Korvel::Framework::Core::IUpdateable);
+
+        static constexpr double FlushInterval = 1.0;
 
         // The analytics session id of this run, asked for each record; the analytics sit above
         // the backend, so the installer hands the logger this. An empty id without one.
         using SessionIdSource = std::function<std::string()>;
 
         explicit GameBackendRemoteLogger(SessionIdSource sessionId = {});
+        ~GameBackendRemoteLogger() override;
 
-        void Initialize(Boothstrap::IZelvanGameContext&) override {}
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
+        void OnUpdate() override;
 
         void Log(const std::string& message, Engine::Reflect::Json::Any data) override;
         void LogWarning(const std::string& message, Engine::Reflect::Json::Any data) override;
@@ -38,8 +56,13 @@ namespace Scripts::Runtime::Backend
 
     private:
         void Add(const char* level, const std::string& message, Engine::Reflect::Json::Any data);
+        Engine::Task<> SendBatch(PostLogsRequestData batch);
 
         SessionIdSource m_SessionId;
+        IBackendService* m_BackendService = nullptr;
+        SignIn::IPlayerIdentityService* m_PlayerIdentityService = nullptr;
         std::vector<LogItem> m_LogBuffer;
+        double m_LastFlushTime = -1;
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::Backend

@@ -7,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/text/DateTime.h"
 #include "framework/Core/IService.h"
+#include "game/Backend/IPlayerIdentityService.h"
 #include "game/Backend/PlayerIdentity.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 
@@ -25,19 +26,6 @@ namespace Scripts::Runtime::Backend
 
 namespace Scripts::Runtime::SignIn
 {
-    using PlayerIdentity = Backend::PlayerIdentity;
-
-    class IPlayerIdentityService : public Korvel::Framework::Core::IService
-    {
-    public:
-        ENGINE_DECLARE_BASES(IPlayerIdentityService, Korvel::Framework::Core::IService);
-
-        // Signs in first when the identity has expired.
-        virtual Engine::Task<PlayerIdentity> GetPlayerIdentityAsync(Engine::CancellationToken cancellationToken) = 0;
-        // Completes when a sign-in has finished; callers during a sign-in share it.
-        virtual Engine::Task<> SignInAsync(Engine::CancellationToken cancellationToken) = 0;
-    };
-
     // The backend identity: the device id, the backend's player id and a bearer token with its
     // expiry, from the backend's authentication route. The ids and the token are kept in
     // "prefs.dat", so the next run signs in with the last token.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
-#include "game/Competitions/ICompetitionsService.h"
+#include "game/Testing/CompetitionsServiceStub.h"
 
 #include <memory>
 #include <vector>
@@ -10,10 +10,10 @@ namespace Scripts::Testing
 {
     // A competition that is on, with the saved result a test sets; an opened chest scores
     // ChestScore (none unless set) and its source is listed.
-    class FakeCompetitions final : public Scripts::Runtime::Competitions::ICompetitionsService
+    class FakeCompetitions final : public CompetitionsServiceStub
     {
     public:
-        ENGINE_DECLARE_BASES(FakeCompetitions, Scripts::Runtime::Competitions::ICompetitionsService);
+        ENGINE_DECLARE_BASES(FakeCompetitions, CompetitionsServiceStub);
         using RewardAmount = std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>;
 
         Scripts::Runtime::Competitions::CompetitionFinishedScreenData Saved;
@@ -22,9 +22,6 @@ namespace Scripts::Testing
         mutable std::vector<Scripts::Events::ChestSource> ChestSources;
 
         bool IsCompetitionActiveAndAllowed() const override { return Active; }
-        Scripts::Runtime::Competitions::CompetitionType CurrentCompetitionType() const override { return {}; }
-        bool IsAdventureBattle(const BattleSourceData*) const override { return false; }
-        int32_t GetAdventureBattleObjectiveScore(const BattleSourceData*, bool) const override { return 0; }
         RewardAmount GetRewardForChestOpened(const Korvel::Framework::MetaRewards::RewardChest::RewardChest*,
                                              Scripts::Events::ChestSource source) const override
         {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -79,6 +80,33 @@ namespace DevServer
                                     const std::string& userId);
         // False for a provider profile's record the user has not linked; true for any other.
         bool MayReadCloudRecord(const std::string& id, const std::string& uid);
+
+        // The backend's live data: the events received, the notifications waiting for their
+        // acknowledgement (in the order they were queued), the log batches, the profiles, and
+        // who joined which competition with what score.
+        void AddEvent(const std::string& playerId, const std::string& type, const std::string& payload,
+                      std::time_t now);
+        // Type and payload JSON text of each event of the player, oldest first.
+        std::vector<std::pair<std::string, std::string>> Events(const std::string& playerId);
+        // Queues a notification with a new id and answers it.
+        std::string QueueNotification(const std::string& playerId, const std::string& type, const std::string& payload,
+                                      const std::string& timestamp);
+        // Each waiting notification as a JSON object text {"id","type","timestamp","payload"}, in order.
+        std::vector<std::string> Notifications(const std::string& playerId);
+        // False when the player has no notification with the id.
+        bool AcknowledgeNotification(const std::string& playerId, const std::string& id);
+        void AddLogs(const std::string& playerId, const std::string& logs);
+        size_t LogCount(const std::string& playerId);
+        std::vector<std::string> PlayerIds();
+        void SetProfile(const std::string& playerId, const std::string& profile);
+        // False when the player was in already.
+        bool JoinCompetition(const std::string& competitionId, const std::string& playerId);
+        // Nothing for a player who did not join.
+        void AddCompetitionScore(const std::string& competitionId, const std::string& playerId, int64_t points);
+        // The members with their scores, in joining order.
+        std::vector<std::pair<std::string, int64_t>> CompetitionScores(const std::string& competitionId);
+        // True the first time only: the competition's end has been dealt with.
+        bool MarkCompetitionFinished(const std::string& competitionId);
 
     private:
         explicit DevStore(const std::string& location, bool inMemory);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "tools/devserver/CompetitionSchedule.h"
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/FailureSwitch.h"
 #include "tools/devserver/StallSwitch.h"
 
 #include <httplib.h>
 
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace DevServer
 {
@@ -16,16 +20,29 @@ namespace DevServer
     inline constexpr const char* LoopbackHost = "127.0.0.1";
     inline constexpr int DefaultPort = 8787;
 
-    // What the backend routes share: the store and the failure and stall switches.
+    // What the backend routes share: the store, the failure and stall switches, the competition
+    // schedule (the built-in weekly one when empty) and the clock of the competitions and
+    // notifications (the system's unless a test sets one; tokens always use the system clock).
     struct Backend
     {
-        explicit Backend(std::unique_ptr<DevStore> store) : Store(std::move(store)) {}
+        explicit Backend(std::unique_ptr<DevStore> store, std::vector<ScheduledCompetition> schedule = {})
+            : Store(std::move(store)), Schedule(std::move(schedule))
+        {
+        }
         // Held requests go on, so the server can stop.
         ~Backend() { Stalls.ReleaseAll(); }
+
+        std::time_t Now() const { return Clock ? Clock() : std::time(nullptr); }
+        std::vector<ScheduledCompetition> Competitions() const
+        {
+            return Schedule.empty() ? WeeklySchedule(Now()) : Schedule;
+        }
 
         std::unique_ptr<DevStore> Store;
         FailureSwitch Failures;
         StallSwitch Stalls;
+        std::vector<ScheduledCompetition> Schedule;
+        std::function<std::time_t()> Clock;
     };
 
     // Adds a Date header to every answer; the game takes its server time from it.
@@ -44,6 +61,25 @@ namespace DevServer
     //       requests answer `status` (204); the profile route is named "/public/players".
     // Every route but the token route needs "Authorization: Bearer <valid token>", else 401.
     void RegisterBackendRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
+
+    // The backend's live routes (registered with the routes above), playing the backend's part:
+    //   POST /public/events {"events"}: stores each; a "Player Details Update Requested" stores a
+    //       name of 4 to 20 characters and queues "Request Success" and "Player Details Updated"
+    //       ("Request Failure" for any other name); a "Competition Player Join Requested" joins the
+    //       running competition; scored events add to a joined competition's score by its type;
+    //       battles and arena moves update the profile's metrics; 204;
+    //   POST /public/logs {"logs"}: stores the batch, 204;
+    //   POST /public/notifications: the player's waiting notifications in the order they were
+    //       queued, {"notifications"}; each waits until it is acknowledged;
+    //   POST /public/notifications/ack {"notifications": [{"id"}]}: removes those, 204;
+    //   GET /public/competitions: the running competition and the next, {"competitions"};
+    //   POST /public/competitions/status: the running competition the player joined, with its
+    //       rewards and its standings (stand-in players among them), or 204 when none;
+    //   POST /dev/notify {"type", "payload", "playerId"}: queues any notification for the player, or
+    //       for every player without an id, 204.
+    // When a competition has ended, each player who joined it gets "Competition Finished" with the
+    // position, the score and the rewards of that position.
+    void RegisterLiveRoutes(httplib::Server& server, std::shared_ptr<Backend> backend);
 
     // The cloud save's routes over the store:
     //   POST /cloud/auth/anonymous {"deviceId"}: the device's anonymous user, the same uid and

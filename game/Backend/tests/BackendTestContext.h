@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Testing/ManualClock.h"
+#include "game/Testing/FakeBackendService.h"
+#include "game/Testing/FakeConnectivity.h"
+#include "game/Testing/FakeGameContext.h"
+
+#include <vector>
+
+namespace BackendTesting
+{
+    // The neighbours of the backend services: scripted routes, an identity, a hand-set clock and a
+    // connection that is there.
+    struct BackendTestContext
+    {
+        BackendTestContext()
+        {
+            Connectivity.State = Korvel::Framework::Core::ConnectivityState::Connected;
+            using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+            Context.DependencyManager().Register(
+                std::vector<Descriptor>{{&Backend}, {&Identity}, {&Clock}, {&Connectivity}});
+        }
+
+        Scripts::Testing::FakeBackendService Backend;
+        Scripts::Testing::FakePlayerIdentity Identity;
+        Korvel::Framework::Testing::ManualClock Clock;
+        Scripts::Testing::FakeConnectivity Connectivity;
+        Scripts::Testing::FakeGameContext Context;
+    };
+} // namespace BackendTesting
