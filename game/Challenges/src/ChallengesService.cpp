@@ -45,6 +45,8 @@ namespace Scripts::Runtime::Challenges
         auto* persistence = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
         m_Settings =
             dynamic_cast<Settings::ChallengesSettingsCollection*>(Settings::SettingsManager::ChallengeSettings());
+        if (m_Settings != nullptr)
+            m_Settings->ConstructParts();
         if (m_TimeService == nullptr || persistence == nullptr || m_Settings == nullptr ||
             m_Settings->Challenges == nullptr || m_Settings->Schedulers == nullptr)
         {

@@ -13,7 +13,10 @@ namespace Scripts::Runtime::Settings
     {
         ChallengesSettingsCollection* Folder()
         {
-            return Korvel::Framework::Settings::BaseSettingsManager::Get<ChallengesSettingsCollection>();
+            auto* folder = Korvel::Framework::Settings::BaseSettingsManager::Get<ChallengesSettingsCollection>();
+            if (folder != nullptr)
+                folder->ConstructParts();
+            return folder;
         }
 
         // A folder without the part is a folder without challenges, not a broken start; a part
@@ -63,10 +66,18 @@ namespace Scripts::Runtime::Settings
 
     void ChallengesSettingsCollection::OnInitialize()
     {
+        m_PartsConstructed = false;
         Challenges = nullptr;
         Schedulers = nullptr;
         ChallengeStepPoints = nullptr;
         ChallengePointsCalculations = nullptr;
+    }
+
+    void ChallengesSettingsCollection::ConstructParts()
+    {
+        if (m_PartsConstructed)
+            return;
+        m_PartsConstructed = true;
         Challenges = ConstructOptional<ChallengeSettingsCollection>(*this, ChallengesName);
         Schedulers = ConstructOptional<TimeSchedulerSettingsCollection>(*this, SchedulersName);
         ChallengeStepPoints = ConstructOptional<ChallengeStepPointsSettingsCollection>(*this, StepPointsName);

@@ -231,6 +231,7 @@ TEST_F(SettingsManagerTest, EveryShippedRowIsReadAsItsOwnClass)
     auto* challenges =
         dynamic_cast<Scripts::Runtime::Settings::ChallengesSettingsCollection*>(SettingsManager::ChallengeSettings());
     ASSERT_NE(challenges, nullptr);
+    challenges->ConstructParts();
     EXPECT_EQ(challenges->ChallengeSchedules.size(), 2u);
     ASSERT_NE(challenges->Challenges, nullptr);
     EXPECT_EQ(challenges->Challenges->GetChildCount(), 2);

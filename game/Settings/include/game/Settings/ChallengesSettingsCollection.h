@@ -123,7 +123,9 @@ namespace Scripts::Runtime::Settings
 
     // The challenges (settings "ChallengeSettings"): its four sub-collections by name, the
     // schedule entries in designer order, how many upcoming challenges the list shows and the
-    // period of the schedule pass. A sub-collection that is missing is logged and left null.
+    // period of the schedule pass. A sub-collection that is missing is logged and left null. The
+    // parts are built on first use, not at load: their classes live above the settings and are
+    // filed only by the game's content registration.
     class ChallengesSettingsCollection final : public Korvel::Framework::Settings::SettingsCollection<>
     {
     public:
@@ -142,10 +144,15 @@ namespace Scripts::Runtime::Settings
         std::vector<ChallengeScheduleCondition> ChallengeSchedules;
         float UpdateInterval = 60;
 
+        // Builds the four parts once; later calls keep them.
+        void ConstructParts();
+
     protected:
         void OnInitialize() override;
 
     private:
+        bool m_PartsConstructed = false;
+
         friend struct Engine::Reflect::Access;
         static constexpr auto Describe()
         {
