@@ -4,9 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/LayoutRect.h"
 #include "game/Screens/AddressableImage.h"
 #include "game/Screens/AddressablePrefab.h"
 #include "game/Screens/AddressableSpriteRenderer.h"
+#include "game/Screens/TemplateLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +167,34 @@ TEST_F(AddressableLoaders, APrefabWhoseTemplateCannotLoadFailsTheInstance)
     auto instance = prefab.Instantiate(nullptr);
     EXPECT_THROW(runtime.Await(instance), std::invalid_argument);
     EXPECT_EQ(prefab.InstancesAlive(), 0u);
+}
+
+// A template is built with no parent; in a slot its elements sit between their anchors, not all in
+// the middle of the slot.
+TEST_F(AddressableLoaders, AnInstanceLaysItsElementsOutBetweenTheirAnchorsInTheSlot)
+{
+    Engine::TemplateRegistry::Register(
+        "ui/Row",
+        []
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Row");
+            Scripts::Runtime::Screens::Stretch(root);
+            Engine::SceneObject* button = Engine::SceneObject::Create("Button", root);
+            Scripts::Runtime::Screens::Stretch(button, {0.6f, 0.1f}, {1.0f, 0.9f});
+            return root;
+        },
+        true);
+    Engine::SceneObject* slot = Engine::SceneObject::Create("Slot");
+    auto* slotRect = slot->AddComponent<Engine::UI::LayoutRect>();
+    slotRect->SetSizeDelta({200, 100});
+    AddressablePrefab prefab(Engine::AssetRef("ui/Row"));
+    Engine::SceneObject* row = runtime.Await(prefab.Instantiate(slot));
+    ASSERT_NE(row, nullptr);
+    const auto* button = row->GetComponentsInChildren<Engine::UI::LayoutRect>(true).back();
+    const auto corners = button->GetWorldCorners();
+    // The slot spans -100..100 by -50..50.
+    EXPECT_NEAR(corners[0].x, 20.0f, 0.01f);
+    EXPECT_NEAR(corners[2].x, 100.0f, 0.01f);
+    EXPECT_NEAR(corners[0].y, -40.0f, 0.01f);
+    EXPECT_NEAR(corners[2].y, 40.0f, 0.01f);
 }
