@@ -2,14 +2,13 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/async/Awaiters.h"
-#include "engine/ui/LayoutRect.h"
+#include "engine/ui/AnchoredPlaces.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Scripts::Runtime::Screens
 {
@@ -61,24 +60,6 @@ namespace Scripts::Runtime::Screens
     {
         return m_State->Instances.size();
     }
-
-    namespace
-    {
-        // A rect keeps its local position when its parent's rectangle changes, so a template built
-        // with no parent would put every element in the middle of the new parent. The places
-        // between the anchors are what a template means: they are laid out again, parents first
-        // (the lists come in tree order).
-        void KeepAnchoredPlaces(const Engine::SceneObject& source, Engine::SceneObject& copy)
-        {
-            const std::vector<Engine::UI::LayoutRect*> from =
-                source.GetComponentsInChildren<Engine::UI::LayoutRect>(true);
-            const std::vector<Engine::UI::LayoutRect*> to = copy.GetComponentsInChildren<Engine::UI::LayoutRect>(true);
-            if (from.size() != to.size())
-                return;
-            for (size_t i = 0; i < from.size(); ++i)
-                to[i]->SetAnchoredPosition(from[i]->AnchoredPosition());
-        }
-    } // namespace
 
     Engine::Task<> AddressablePrefab::Prepare()
     {
@@ -153,7 +134,8 @@ namespace Scripts::Runtime::Screens
         if (hasParent && parent.Get() == nullptr)
             throw std::logic_error("The parent of the new instance has been destroyed.");
         Engine::SceneObject* instance = Engine::Instantiate(state->Template.get(), parent.Get());
-        KeepAnchoredPlaces(*state->Template, *instance);
+        // Built with no parent, the template means its anchors, not its local positions.
+        Engine::UI::CopyAnchoredPlaces(*state->Template, *instance);
         state->Instances.emplace_back(instance);
         co_return instance;
     }
