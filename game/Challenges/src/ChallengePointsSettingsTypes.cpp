@@ -77,6 +77,36 @@ namespace Scripts::Runtime::Challenges
         return Lookup(m_LevelCounts, std::min(level, last));
     }
 
+    std::unique_ptr<ChallengePointCalculator<HeroAbilityLevelChallengePointsContext>>
+    LevelHeroAbilityChallengePointsSettings::GetCalculator() const
+    {
+        return std::make_unique<LevelHeroAbilityChallengePointCalculator>(*this);
+    }
+
+    LevelHeroAbilityChallengePointCalculator::LevelHeroAbilityChallengePointCalculator(
+        const LevelHeroAbilityChallengePointsSettings& settings)
+        : m_Settings(settings)
+    {
+        for (const AbilityTierLevels& entry : settings.AbilityUpgradePoints)
+        {
+            const int32_t tier = entry.Tier ? entry.Tier->TierValue : -1;
+            auto levels = BuildTable<int32_t>(
+                entry.Points, [](const LevelPoints& level) { return level.Level; },
+                [](const LevelPoints& level) { return level.Points; }, "Points");
+            if (!m_TierLevelPoints.emplace(tier, std::move(levels)).second)
+                throw std::invalid_argument("AbilityUpgradePoints lists the tier " + std::to_string(tier) + " twice");
+        }
+    }
+
+    int32_t LevelHeroAbilityChallengePointCalculator::GetPoints(
+        const HeroAbilityLevelChallengePointsContext& context) const
+    {
+        if (context.Ability == nullptr || !context.Ability->Tier)
+            return 0;
+        auto tier = m_TierLevelPoints.find(context.Ability->Tier->TierValue);
+        return tier != m_TierLevelPoints.end() ? Lookup(tier->second, context.Level) : 0;
+    }
+
     std::unique_ptr<ChallengePointCalculator<CurrencyObtainedChallengePointsContext>>
     CurrencyObtainedChallengePointSettings::GetCalculator() const
     {

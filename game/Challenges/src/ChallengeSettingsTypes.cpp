@@ -3,6 +3,7 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Challenges/Challenge.h"
 #include "game/Challenges/Modules/GameEventModules.h"
+#include "game/Challenges/Modules/HeroSpellCardModules.h"
 #include "game/Challenges/Modules/UnitCardModules.h"
 #include "game/Challenges/Points/ChallengePointsSettingsTypes.h"
 
@@ -32,10 +33,22 @@ namespace Scripts::Runtime::Challenges
             return std::make_unique<Challenge>(settings, std::move(modules));
         }
 
+        // The ability module lists its table on the screen, so only the tier table will do.
+        std::unique_ptr<LevelHeroAbilityChallengePointCalculator> AbilityCalculator(
+            const Settings::ChallengePointsSettingsId& id, const ChallengeSettings& owner)
+        {
+            auto calculator = Calculator<HeroAbilityLevelChallengePointsContext>(id, owner);
+            if (dynamic_cast<LevelHeroAbilityChallengePointCalculator*>(calculator.get()) == nullptr)
+                throw std::invalid_argument("The challenge " + owner.GetName() + " names points settings '" + id.I +
+                                            "' that do not price abilities by tier.");
+            return std::unique_ptr<LevelHeroAbilityChallengePointCalculator>(
+                static_cast<LevelHeroAbilityChallengePointCalculator*>(calculator.release()));
+        }
+
         void WarnCardType(const ChallengeSettings& settings, CardType type)
         {
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ChallengeSettings>().Warning(
-                "The challenge {} counts cards of type {}, which no module counts yet.", settings.GetName(),
+                "The challenge {} counts cards of type {}, which is no card type.", settings.GetName(),
                 static_cast<int32_t>(type));
         }
     } // namespace
@@ -43,22 +56,42 @@ namespace Scripts::Runtime::Challenges
     std::unique_ptr<IChallenge> CollectCardsChallengeSettings::CreateChallenge() const
     {
         Modules modules;
-        if (m_Type == CardType::Unit)
-            modules.push_back(std::make_unique<UnitCollectingModule>(
-                Calculator<CardCountChallengePointsContext>(PointsSettings, *this), UnitConditions));
-        else
+        auto calculator = Calculator<CardCountChallengePointsContext>(PointsSettings, *this);
+        switch (m_Type)
+        {
+        case CardType::Unit:
+            modules.push_back(std::make_unique<UnitCollectingModule>(std::move(calculator), UnitConditions));
+            break;
+        case CardType::Hero:
+            modules.push_back(std::make_unique<HeroCollectingModule>(std::move(calculator)));
+            break;
+        case CardType::Spell:
+            modules.push_back(std::make_unique<SpellCollectingModule>(std::move(calculator), SpellConditions));
+            break;
+        default:
             WarnCardType(*this, m_Type);
+        }
         return Make(*this, std::move(modules));
     }
 
     std::unique_ptr<IChallenge> UpgradeCardsChallengeSettings::CreateChallenge() const
     {
         Modules modules;
-        if (m_Type == CardType::Unit)
-            modules.push_back(std::make_unique<UnitUpgradeModule>(
-                Calculator<CardLevelChallengePointsContext>(PointsSettings, *this), UnitConditions));
-        else
+        auto calculator = Calculator<CardLevelChallengePointsContext>(PointsSettings, *this);
+        switch (m_Type)
+        {
+        case CardType::Unit:
+            modules.push_back(std::make_unique<UnitUpgradeModule>(std::move(calculator), UnitConditions));
+            break;
+        case CardType::Hero:
+            modules.push_back(std::make_unique<HeroUpgradeModule>(std::move(calculator)));
+            break;
+        case CardType::Spell:
+            modules.push_back(std::make_unique<SpellUpgradeModule>(std::move(calculator), SpellConditions));
+            break;
+        default:
             WarnCardType(*this, m_Type);
+        }
         return Make(*this, std::move(modules));
     }
 
@@ -111,6 +144,24 @@ namespace Scripts::Runtime::Challenges
         Modules modules;
         modules.push_back(std::make_unique<PickMapInteractablesChallengeModule>(
             Calculator<MapInteractableTypePointsContext>(PointsSettings, *this), Maps, MapsName));
+        return Make(*this, std::move(modules));
+    }
+
+    std::unique_ptr<IChallenge> UpgradeHeroAbilityChallengeSettings::CreateChallenge() const
+    {
+        Modules modules;
+        modules.push_back(
+            std::make_unique<UpgradeHeroAbilityChallengeModule>(AbilityCalculator(PointsSettings, *this)));
+        return Make(*this, std::move(modules));
+    }
+
+    std::unique_ptr<IChallenge> UpgradeHeroChallengeSetting::CreateChallenge() const
+    {
+        Modules modules;
+        modules.push_back(std::make_unique<HeroUpgradeModule>(
+            Calculator<CardLevelChallengePointsContext>(RankPointsSettings, *this)));
+        modules.push_back(
+            std::make_unique<UpgradeHeroAbilityChallengeModule>(AbilityCalculator(AbilityPointsSettings, *this)));
         return Make(*this, std::move(modules));
     }
 } // namespace Scripts::Runtime::Challenges

@@ -21,11 +21,14 @@ namespace Scripts::Runtime::Challenges
         SettingsTypes::Register<FightArenaChallengeSettings>("FightArenaChallengeSettings");
         SettingsTypes::Register<OpenChestsChallengeSettings>("OpenChestsChallengeSettings");
         SettingsTypes::Register<PickMapInteractablesChallengeSettings>("PickMapInteractablesChallengeSettings");
+        SettingsTypes::Register<UpgradeHeroAbilityChallengeSettings>("UpgradeHeroAbilityChallengeSettings");
+        SettingsTypes::Register<UpgradeHeroChallengeSetting>("UpgradeHeroChallengeSetting");
         SettingsTypes::Register<WeekInConstantIntervalTimeSchedulerSettings>(
             "WeekInConstantIntervalTimeSchedulerSettings");
         SettingsTypes::Register<ChallengeStepPointsSettings>("ChallengeStepPointsSettings");
         SettingsTypes::Register<RarityCardChallengePointsSettings>("RarityCardChallengePointsSettings");
         SettingsTypes::Register<LevelCardChallengePointsSettings>("LevelCardChallengePointsSettings");
+        SettingsTypes::Register<LevelHeroAbilityChallengePointsSettings>("LevelHeroAbilityChallengePointsSettings");
         SettingsTypes::Register<CurrencyObtainedChallengePointSettings>("CurrencyObtainedChallengePointSettings");
         SettingsTypes::Register<DungeonClassChallengePointsSettings>("DungeonClassChallengePointsSettings");
         SettingsTypes::Register<ArenaFightChallengePointsSettings>("ArenaFightChallengePointsSettings");

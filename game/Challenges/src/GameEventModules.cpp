@@ -9,7 +9,6 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace Scripts::Runtime::Challenges
 {
@@ -18,19 +17,7 @@ namespace Scripts::Runtime::Challenges
         using Korvel::Framework::Core::Messages;
         using Channels = Events::ChannelId;
 
-        // Each module listens once between its start and its finish.
-        template <typename... Ts>
-        void Listen(bool& listening, bool on, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
-                    std::type_identity_t<Engine::Delegate<void(Ts...)>> handler)
-        {
-            if (listening == on)
-                return;
-            if (on)
-                Messages::Subscribe(channel, handler);
-            else
-                Messages::Unsubscribe(channel, handler);
-            listening = on;
-        }
+        using detail::Listen;
     } // namespace
 
     void CurrencyObtainedChallengeModule::OnStart(CurrentChallengeData&)

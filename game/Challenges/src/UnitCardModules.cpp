@@ -13,7 +13,6 @@ namespace Scripts::Runtime::Challenges
 {
     namespace
     {
-        using Korvel::Framework::Core::Messages;
         using Channels = Events::ChannelId;
     } // namespace
 
@@ -37,13 +36,7 @@ namespace Scripts::Runtime::Challenges
         void ListenToUnitCards(bool& listening, bool on,
                                const Engine::Delegate<void(Scripts::Events::CardChangeArgs)>& handler)
         {
-            if (listening == on)
-                return;
-            if (on)
-                Messages::Subscribe(Channels::Cards::UNIT_CARD_CHANGED, handler);
-            else
-                Messages::Unsubscribe(Channels::Cards::UNIT_CARD_CHANGED, handler);
-            listening = on;
+            Listen(listening, on, Channels::Cards::UNIT_CARD_CHANGED, handler);
         }
     } // namespace detail
 

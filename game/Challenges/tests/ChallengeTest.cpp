@@ -1,7 +1,9 @@
 #include "ChallengeFixture.h"
 
 #include "framework/Currencies/CurrencyChange.h"
+#include "game/Challenges/ChallengeSettingsTypes.h"
 #include "game/Challenges/Modules/GameEventModules.h"
+#include "game/Challenges/Modules/HeroSpellCardModules.h"
 #include "game/Challenges/Modules/UnitCardModules.h"
 #include "game/Challenges/Points/ChallengePointsSettingsTypes.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
@@ -325,4 +327,20 @@ TEST_F(ChallengeTest, TheRewardFilterRefusesCardsTheChallengeWouldScore)
     IChallenge& collect = Run(m_Json.CollectId);
     (void)collect;
     EXPECT_EQ(Factory.Accepted, (std::vector<bool>{true, true, true, true})) << "the fake's rewards are no cards";
+}
+
+TEST_F(ChallengeTest, AHeroChallengeCountsRanksThenAbilitiesAndNeedsATierTableForThem)
+{
+    using namespace Scripts::Runtime::Challenges;
+    auto* settings = IdOf(m_Json.HeroId).GetSettings<UpgradeHeroChallengeSetting>();
+    ASSERT_NE(settings, nullptr);
+    auto challenge = settings->CreateChallenge();
+    ASSERT_EQ(challenge->Modules().size(), 2u);
+    EXPECT_NE(dynamic_cast<HeroUpgradeModule*>(challenge->Modules()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<UpgradeHeroAbilityChallengeModule*>(challenge->Modules()[1].get()), nullptr);
+
+    UpgradeHeroChallengeSetting swapped = *settings;
+    std::swap(swapped.RankPointsSettings, swapped.AbilityPointsSettings);
+    EXPECT_THROW((void)swapped.CreateChallenge(), std::invalid_argument)
+        << "points settings of another kind of event are a settings error";
 }

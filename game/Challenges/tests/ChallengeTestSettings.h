@@ -132,6 +132,9 @@ namespace ChallengeTesting
         std::string ClassPointsId = Scripts::Testing::SettingsRegistryLoad::NewId();
         std::string ObjectPointsId = Scripts::Testing::SettingsRegistryLoad::NewId();
         std::string KeyPointsId = Scripts::Testing::SettingsRegistryLoad::NewId();
+        std::string HeroId = Scripts::Testing::SettingsRegistryLoad::NewId();
+        std::string LevelPointsId = Scripts::Testing::SettingsRegistryLoad::NewId();
+        std::string AbilityPointsId = Scripts::Testing::SettingsRegistryLoad::NewId();
         float UpdateInterval = 60;
         Json Schedules = Json::array();
         // Further arena challenges, each with a weekly scheduler of its own starting on the day.
@@ -189,7 +192,10 @@ namespace ChallengeTesting
             dungeon["MapBattlePointsSettings"] = Id(ObjectPointsId);
             dungeon["DungeonFinisPointsSettings"] = Id(ClassPointsId);
             dungeon["DungeonClasses"] = Json::array({2});
-            challenges["$children"] = {{"Arena", arena}, {"Collect", collect}, {"Dungeon", dungeon}};
+            Json hero = Challenge("UpgradeHeroChallengeSetting", HeroId, "Challenges/Hero");
+            hero["RankPointsSettings"] = Id(LevelPointsId);
+            hero["AbilityPointsSettings"] = Id(AbilityPointsId);
+            challenges["$children"] = {{"Arena", arena}, {"Collect", collect}, {"Dungeon", dungeon}, {"Hero", hero}};
             for (const Extra& extra : Extras)
             {
                 Json more =
@@ -240,10 +246,12 @@ namespace ChallengeTesting
             objectPoints["Types"] = Json::array({Json{{"Type", 1}, {"Points", 50}}});
             Json keyPoints = Record("CurrencyObtainedChallengePointSettings", KeyPointsId);
             keyPoints["CurrencyPoints"] = Json::array();
-            points["$children"] = {{"Arena", arenaPoints},
-                                   {"Cards", cardPoints},
-                                   {"Classes", classPoints},
-                                   {"Objects", objectPoints},
+            Json levelPoints = Record("LevelCardChallengePointsSettings", LevelPointsId);
+            levelPoints["Points"] = Json::array({Json{{"Level", 0}, {"Points", 10}}});
+            Json abilityPoints = Record("LevelHeroAbilityChallengePointsSettings", AbilityPointsId);
+            abilityPoints["AbilityUpgradePoints"] = Json::array();
+            points["$children"] = {{"Levels", levelPoints}, {"Abilities", abilityPoints}, {"Arena", arenaPoints},
+                                   {"Cards", cardPoints},   {"Classes", classPoints},     {"Objects", objectPoints},
                                    {"Keys", keyPoints}};
 
             folder["$children"] = {{"Challenges", challenges},

@@ -8,6 +8,7 @@
 #include "game/Challenges/Points/ChallengePointsContexts.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/DungeonClass.h"
+#include "game/Spells/SpellCondition.h"
 #include "game/Units/UnitConditions.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace Scripts::Runtime::Challenges
     using ChallengeCurrency = Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>;
 
     // What the card challenges have in common: their points, the card type they count and the
-    // conditions on the units. Only unit cards are counted; another card type makes no module.
+    // conditions on the units and the spells. A type beyond unit, hero and spell makes no module.
     class CardsChallengeSettings : public ChallengeSettings
     {
     public:
@@ -29,6 +30,7 @@ namespace Scripts::Runtime::Challenges
         Settings::ChallengePointsSettingsId PointsSettings;
         CardType m_Type = CardType::Unit;
         Units::UnitConditions UnitConditions;
+        Spells::SpellConditions SpellConditions;
 
     protected:
         CardsChallengeSettings() = default;
@@ -43,11 +45,12 @@ namespace Scripts::Runtime::Challenges
                 .Base<ChallengeSettings>()
                 .Field("PointsSettings", &T::PointsSettings)
                 .Field("m_Type", &T::m_Type)
-                .Field("UnitConditions", &T::UnitConditions);
+                .Field("UnitConditions", &T::UnitConditions)
+                .Field("SpellConditions", &T::SpellConditions);
         }
     };
 
-    // Unit cards collected.
+    // Cards collected.
     class CollectCardsChallengeSettings final : public CardsChallengeSettings
     {
     public:
@@ -64,7 +67,7 @@ namespace Scripts::Runtime::Challenges
         }
     };
 
-    // Unit card levels gained.
+    // Card levels gained (ranks for heroes).
     class UpgradeCardsChallengeSettings final : public CardsChallengeSettings
     {
     public:
@@ -222,6 +225,49 @@ namespace Scripts::Runtime::Challenges
                 .Field("Maps", &T::Maps)
                 .Field("MapsName", &T::MapsName)
                 .Field("PointsSettings", &T::PointsSettings);
+        }
+    };
+
+    // Hero ability levels gained.
+    class UpgradeHeroAbilityChallengeSettings final : public ChallengeSettings
+    {
+    public:
+        KORVEL_SETTING(UpgradeHeroAbilityChallengeSettings, ChallengeSettings);
+
+        Settings::ChallengePointsSettingsId PointsSettings;
+
+        std::unique_ptr<IChallenge> CreateChallenge() const override;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<UpgradeHeroAbilityChallengeSettings>("UpgradeHeroAbilityChallengeSettings")
+                .Base<ChallengeSettings>()
+                .Field("PointsSettings", &UpgradeHeroAbilityChallengeSettings::PointsSettings);
+        }
+    };
+
+    // Hero ranks and hero ability levels gained, into one total.
+    class UpgradeHeroChallengeSetting final : public ChallengeSettings
+    {
+    public:
+        KORVEL_SETTING(UpgradeHeroChallengeSetting, ChallengeSettings);
+
+        Settings::ChallengePointsSettingsId RankPointsSettings;
+        Settings::ChallengePointsSettingsId AbilityPointsSettings;
+
+        std::unique_ptr<IChallenge> CreateChallenge() const override;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            using T = UpgradeHeroChallengeSetting;
+            return Engine::Reflect::Record<T>("UpgradeHeroChallengeSetting")
+                .Base<ChallengeSettings>()
+                .Field("RankPointsSettings", &T::RankPointsSettings)
+                .Field("AbilityPointsSettings", &T::AbilityPointsSettings);
         }
     };
 } // namespace Scripts::Runtime::Challenges

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
+#include "framework/Core/Messages.h"
 #include "game/Challenges/IChallengeModule.h"
 #include "game/Challenges/Points/ChallengePointCalculator.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Scripts::Runtime::Boothstrap
@@ -13,6 +16,23 @@ namespace Scripts::Runtime::Boothstrap
 
 namespace Scripts::Runtime::Challenges
 {
+    namespace detail
+    {
+        // Each module listens once between its start and its finish.
+        template <typename... Ts>
+        void Listen(bool& listening, bool on, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+                    std::type_identity_t<Engine::Delegate<void(Ts...)>> handler)
+        {
+            if (listening == on)
+                return;
+            if (on)
+                Korvel::Framework::Core::Messages::Subscribe(channel, handler);
+            else
+                Korvel::Framework::Core::Messages::Unsubscribe(channel, handler);
+            listening = on;
+        }
+    } // namespace detail
+
     // The base of the point modules: each listens to one kind of game message from its start to
     // its finish and passes the points it is worth to its challenge.
     class ChallengeModule : public IChallengeModule

@@ -21,6 +21,11 @@ namespace Korvel::Framework::MetaRewards::RewardChest
     class RewardChest;
 }
 
+namespace External_Assets::HexCombat::Scripts::Core::Players
+{
+    class HeroAbilitySetup;
+}
+
 namespace Scripts::Runtime::Challenges
 {
     // The kinds of card a card challenge counts.
@@ -72,5 +77,11 @@ namespace Scripts::Runtime::Challenges
     {
         Map::Interactables::MapInetractableType ObjectType = Map::Interactables::MapInetractableType::Other;
         std::optional<Map::Interactables::InteractableBuildingType> BuildingType;
+    };
+
+    struct HeroAbilityLevelChallengePointsContext
+    {
+        const External_Assets::HexCombat::Scripts::Core::Players::HeroAbilitySetup* Ability = nullptr;
+        int32_t Level = 0;
     };
 } // namespace Scripts::Runtime::Challenges

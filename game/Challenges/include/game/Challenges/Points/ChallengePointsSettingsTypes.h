@@ -8,6 +8,7 @@
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "game/Challenges/Points/ChallengePointCalculator.h"
 #include "game/Challenges/Points/ChallengePointsContexts.h"
+#include "game/Combat/Players/HeroAbility.h"
 
 #include <cstdint>
 #include <map>
@@ -28,6 +29,13 @@ namespace Scripts::Runtime::Challenges
     {
         int32_t Level = 0;
         int32_t Points = 0;
+    };
+
+    // The level points of the abilities of one tier.
+    struct AbilityTierLevels
+    {
+        Engine::AssetLink<External_Assets::HexCombat::Scripts::Core::Players::AbilityTier> Tier;
+        std::vector<LevelPoints> Points;
     };
 
     struct DungeonClassPoints
@@ -115,6 +123,46 @@ namespace Scripts::Runtime::Challenges
 
     private:
         std::map<int32_t, int32_t> m_LevelCounts;
+    };
+
+    // Points by the tier of the upgraded hero ability and its new level.
+    class LevelHeroAbilityChallengePointsSettings final
+        : public ChallengePointsSettings<HeroAbilityLevelChallengePointsContext>
+    {
+    public:
+        KORVEL_SETTING(LevelHeroAbilityChallengePointsSettings,
+                       ChallengePointsSettings<HeroAbilityLevelChallengePointsContext>);
+
+        std::vector<AbilityTierLevels> AbilityUpgradePoints;
+
+        std::unique_ptr<ChallengePointCalculator<HeroAbilityLevelChallengePointsContext>> GetCalculator()
+            const override;
+
+    private:
+        friend struct Engine::Reflect::Access;
+        static constexpr auto Describe()
+        {
+            return Engine::Reflect::Record<LevelHeroAbilityChallengePointsSettings>(
+                       "LevelHeroAbilityChallengePointsSettings")
+                .Base<ChallengePointsSettings<HeroAbilityLevelChallengePointsContext>>()
+                .Field("AbilityUpgradePoints", &LevelHeroAbilityChallengePointsSettings::AbilityUpgradePoints);
+        }
+    };
+
+    class LevelHeroAbilityChallengePointCalculator final
+        : public ChallengePointCalculator<HeroAbilityLevelChallengePointsContext>
+    {
+    public:
+        // A tier listed twice, or a level listed twice within a tier, is std::invalid_argument.
+        explicit LevelHeroAbilityChallengePointCalculator(const LevelHeroAbilityChallengePointsSettings& settings);
+        // 0 for an ability without a tier, or a tier or level the table lacks.
+        int32_t GetPoints(const HeroAbilityLevelChallengePointsContext& context) const override;
+        // The table as the designer listed it, for the screen.
+        const std::vector<AbilityTierLevels>& AbilityUpgradePoints() const { return m_Settings.AbilityUpgradePoints; }
+
+    private:
+        const LevelHeroAbilityChallengePointsSettings& m_Settings;
+        std::map<int32_t, std::map<int32_t, int32_t>> m_TierLevelPoints;
     };
 
     // Points per unit of a listed currency, times the count.
@@ -301,6 +349,12 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Challenge
 {
     using T = Scripts::Runtime::Challenges::LevelPoints;
     return Record<T>("LevelPoints").Field("Level", &T::Level).Field("Points", &T::Points);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Challenges::AbilityTierLevels>()
+{
+    using T = Scripts::Runtime::Challenges::AbilityTierLevels;
+    return Record<T>("AbilityTierLevels").Field("Tier", &T::Tier).Field("Points", &T::Points);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Challenges::DungeonClassPoints>()
