@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "game/Battle/BattleResult.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/Challenges/ChallengesScreen.h"
 #include "game/Challenges/ChallengesService.h"
 #include "game/Challenges/IChallenge.h"
 #include "game/Combat/BattleSourceData.h"
@@ -8,6 +10,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Notifications/LocalNotificationService.h"
 #include "game/Notifications/NotificationsHelper.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,12 +41,20 @@ namespace
                                                    &result);
     }
 
-    int32_t ArenaPoints()
+    constexpr const char* ArenaChallengeId = "dL8KA-8-TFu-pvesvEZGEQ";
+
+    Scripts::Runtime::Challenges::IChallenge* ArenaChallenge()
     {
         for (auto* challenge : Challenges()->ActiveChallenges())
-            if (challenge->ChallengeId().I == "dL8KA-8-TFu-pvesvEZGEQ")
-                return challenge->CurrentPoints();
-        return -1;
+            if (challenge->ChallengeId().I == ArenaChallengeId)
+                return challenge;
+        return nullptr;
+    }
+
+    int32_t ArenaPoints()
+    {
+        auto* challenge = ArenaChallenge();
+        return challenge != nullptr ? challenge->CurrentPoints() : -1;
     }
 } // namespace
 
@@ -85,4 +96,91 @@ TEST(Game, TheSampleChallengesStartAtTheFirstPassAndCarryTheirPointsIntoTheNextS
     ASSERT_NE(Challenges(), nullptr);
     EXPECT_EQ(Challenges()->ActiveChallenges().size(), 2u) << "restored at the start";
     EXPECT_EQ(ArenaPoints(), 50);
+}
+
+// A returning player whose arena challenge has three steps reached, the first claimed, opens the
+// challenges from the hub: the running rows count their unclaimed steps; entering the arena row
+// shows its steps, and claiming the second leaves only the third to claim.
+TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClaimedInTheView)
+{
+    using Scripts::Runtime::Challenges::ChallengeRewardWidget;
+    using Scripts::Runtime::Challenges::ChallengesScreen;
+    using Scripts::Runtime::Challenges::ChallengeWidget;
+    using Scripts::Runtime::Screens::BattleScreen;
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    const nlohmann::json progress = {
+        {"CurrentPoints", 300},
+        {"ArenaRank", 1},
+        {"RewardsData", {{"RewardsSeed", 7}, {"RewardsAchieved", {1, 2, 3}}, {"RewardsClaimed", {1}}}}};
+    Engine::Storage::Prefs::SetString(
+        "Challenges",
+        nlohmann::json(
+            {{"ActiveChallenges", {{{"ChallengeId", {{"I", ArenaChallengeId}}}, {"SerializedData", progress.dump()}}}}})
+            .dump());
+    Engine::Storage::Prefs::Save();
+
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    ASSERT_TRUE(
+        runtime.RunUntil([] { return Challenges()->ActiveChallenges().size() == 2; }, std::chrono::seconds(60)));
+    auto* arena = ArenaChallenge();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->CurrentPoints(), 300) << "restored from the seeded record";
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->Challenges->Root()->ActiveInHierarchy()) << "shown while the challenges are open";
+
+    Engine::Input::InputInjector input;
+    Click(runtime, input, hub->Challenges->Component->Owner());
+    ChallengesScreen* screen = WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(screen, nullptr);
+    runtime.RunFrames(5);
+    const auto& rows = screen->ChallengesPanel->Instances();
+    ASSERT_EQ(rows.size(), 2u) << "both sample challenges run";
+    ChallengeWidget* arenaRow = nullptr;
+    for (ChallengeWidget* row : rows)
+        if (row->GetData().ActiveChallenge == arena)
+            arenaRow = row;
+    ASSERT_NE(arenaRow, nullptr);
+    EXPECT_TRUE(arenaRow->EnterButton->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(arenaRow->Notification->NotificationDisplay->Component->GetText(), "2");
+    EXPECT_FALSE(arena->IsFreshStart()) << "showing the screen marks the challenges seen";
+    Picture(game, "challenges.png");
+
+    Click(runtime, input, arenaRow->EnterButton->Owner());
+    ASSERT_TRUE(runtime.RunUntil([&] { return screen->ChallengeView->ChallanegneRewards->Instances().size() == 4; },
+                                 std::chrono::seconds(10)));
+    runtime.RunFrames(5);
+    EXPECT_FALSE(screen->ChallengesPanel->Owner()->ActiveSelf());
+    EXPECT_EQ(screen->ChallengeView->ChallengePoints->GetText(), "300");
+    const auto& steps = screen->ChallengeView->ChallanegneRewards->Instances();
+    EXPECT_FALSE(steps[0]->ClaimButton->ActiveSelf()) << "claimed already";
+    EXPECT_TRUE(steps[1]->ClaimButton->ActiveSelf());
+    EXPECT_TRUE(steps[2]->ClaimButton->ActiveSelf());
+    EXPECT_FALSE(steps[3]->ClaimButton->ActiveSelf()) << "not reached";
+    EXPECT_EQ(steps[0]->Progress->FillAmount(), 1.0f);
+    EXPECT_LT(steps[3]->Progress->FillAmount(), 1.0f);
+    EXPECT_GT(steps[3]->Progress->FillAmount(), 0.0f);
+    ASSERT_NE(steps[1]->RewardView(), nullptr) << "each step shows its reward";
+
+    Picture(game, "challenge-view.png");
+    Click(runtime, input, steps[1]->Button()->Owner());
+    EXPECT_TRUE(arena->Rewards().RewardStepClaimed(2));
+    EXPECT_FALSE(steps[1]->ClaimButton->ActiveSelf());
+    EXPECT_TRUE(screen->ChallengeView->ChallanegneRewards->ClaimAll->Owner()->ActiveSelf()) << "step 3 is left";
+    // The claimed reward is shown over the screen; its continue leads back.
+    using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+    ChestRewardPopup* shown = WaitForTop<ChestRewardPopup>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(shown, nullptr) << "the claim is granted and shown";
+    Engine::SceneObject* next = nullptr;
+    for (auto* button : shown->Owner()->GetComponentsInChildren<Engine::UI::Button>())
+        if (button->Owner()->Name() == "Continue")
+            next = button->Owner();
+    ASSERT_NE(next, nullptr);
+    Click(runtime, input, next);
+    ASSERT_NE(WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10)), nullptr);
+    EXPECT_TRUE(screen->ChallengeView->Owner()->ActiveSelf()) << "back on the view";
 }

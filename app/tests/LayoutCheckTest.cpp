@@ -7,12 +7,14 @@
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/AdventureMapInfoPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
+#include "game/Challenges/ChallengesScreen.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -459,6 +461,28 @@ namespace
                  data.Units = {Engine::AssetRef("assets/cards/Griffin")};
                  tour.Holder->Show(PremiumGatePopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<PremiumGatePopup>());
+             }},
+            // The hub's challenges button opens this one.
+            {"ChallengesScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 using Scripts::Runtime::Screens::Popups::PremiumGatePopup;
+                 if (SettledTop<PremiumGatePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PremiumGatePopup::ID);
+                 tour.Holder->Show(ChallengesScreen::ID, true);
+                 return OwnerOf(tour.WaitForTop<ChallengesScreen>());
+             }},
+            // The adventure map's info button opens this one.
+            {"AdventureMapInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ChallengesScreen::ID);
+                 tour.Holder->Show(AdventureMapInfoPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
              }},
         };
         return visits;

@@ -44,45 +44,6 @@ namespace Scripts::Runtime::AdventureScreens
             return button;
         }
 
-        AdventureMapDetails* MapDetails(Engine::SceneObject* parent)
-        {
-            Engine::UI::Image* back =
-                Screens::TemplateBox(parent, "MapDetails", {0.04f, 0.6f}, {0.96f, 0.86f}, TemplateParts::DarkColor);
-            back->SetRaycastTarget(false);
-            Engine::SceneObject* object = back->Owner();
-            auto* details = object->AddComponent<AdventureMapDetails>();
-            Engine::UI::Image* thumbnail =
-                Screens::TemplateBox(object, "Thumbnail", {0.03f, 0.36f}, {0.33f, 0.95f}, {0.3f, 0.36f, 0.46f, 1});
-            thumbnail->SetPreserveAspect(true);
-            thumbnail->SetRaycastTarget(false);
-            details->m_MapImage = thumbnail;
-            Engine::UI::Text* name = Screens::TemplateLabel(object, "MapName", "", 30, {0.36f, 0.72f}, {0.97f, 0.95f});
-            name->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
-            name->SetColor(TemplateParts::Gold);
-            details->m_MapNameText = name;
-            Engine::UI::Text* description =
-                Screens::TemplateLabel(object, "MapDescription", "", 20, {0.36f, 0.38f}, {0.97f, 0.72f});
-            description->SetAlignment(Engine::UI::TextAnchor::UpperLeft);
-            details->m_MapDescriptionText = description;
-
-            Engine::SceneObject* restrictions = Engine::SceneObject::Create("FactionRestrictions", object);
-            Screens::Stretch(restrictions, {0.03f, 0.04f}, {0.97f, 0.32f});
-            Engine::UI::Text* caption =
-                Screens::TemplateLabel(restrictions, "Caption", "Not playable:", 20, {0, 0}, {0.45f, 1});
-            caption->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
-            for (int i = 0; i < 3; ++i)
-            {
-                const float left = 0.47f + 0.17f * static_cast<float>(i);
-                Engine::UI::Image* faction = Screens::TemplateBox(restrictions, "Faction", {left, 0.05f},
-                                                                  {left + 0.15f, 0.95f}, Engine::Color::White());
-                faction->SetPreserveAspect(true);
-                faction->SetRaycastTarget(false);
-                details->m_FractionImages.emplace_back(faction);
-            }
-            details->m_FactionRestrictions = restrictions;
-            return details;
-        }
-
         PerksPanel* PerkRow(Engine::SceneObject* parent)
         {
             Engine::SceneObject* row = Engine::SceneObject::Create("PerksPanel", parent);
@@ -111,7 +72,7 @@ namespace Scripts::Runtime::AdventureScreens
         TemplateParts::Button(panel, "Close", "Close", {0.78f, 0.89f}, {0.97f, 0.97f}, TemplateParts::No, 20)
             ->onClick.Bind(popup, &AdventureMainPopup::Close);
 
-        popup->m_AdventureMapDetails = MapDetails(panel);
+        popup->m_AdventureMapDetails = TemplateParts::MapDetails(panel, {0.04f, 0.6f}, {0.96f, 0.86f});
         popup->m_PerksPanel = PerkRow(panel);
 
         Engine::SceneObject* power = Engine::SceneObject::Create("ArmyPower", panel);
@@ -141,5 +102,45 @@ namespace Scripts::Runtime::AdventureScreens
         reroll->Owner()->SetActive(false);
         play->Owner()->SetActive(false);
         return root;
+    }
+
+    AdventureMapDetails* TemplateParts::MapDetails(Engine::SceneObject* parent, Engine::Vector2 anchorMin,
+                                                   Engine::Vector2 anchorMax)
+    {
+        Engine::UI::Image* back =
+            Screens::TemplateBox(parent, "MapDetails", anchorMin, anchorMax, TemplateParts::DarkColor);
+        back->SetRaycastTarget(false);
+        Engine::SceneObject* object = back->Owner();
+        auto* details = object->AddComponent<AdventureMapDetails>();
+        Engine::UI::Image* thumbnail =
+            Screens::TemplateBox(object, "Thumbnail", {0.03f, 0.36f}, {0.33f, 0.95f}, {0.3f, 0.36f, 0.46f, 1});
+        thumbnail->SetPreserveAspect(true);
+        thumbnail->SetRaycastTarget(false);
+        details->m_MapImage = thumbnail;
+        Engine::UI::Text* name = Screens::TemplateLabel(object, "MapName", "", 30, {0.36f, 0.72f}, {0.97f, 0.95f});
+        name->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+        name->SetColor(TemplateParts::Gold);
+        details->m_MapNameText = name;
+        Engine::UI::Text* description =
+            Screens::TemplateLabel(object, "MapDescription", "", 20, {0.36f, 0.38f}, {0.97f, 0.72f});
+        description->SetAlignment(Engine::UI::TextAnchor::UpperLeft);
+        details->m_MapDescriptionText = description;
+
+        Engine::SceneObject* restrictions = Engine::SceneObject::Create("FactionRestrictions", object);
+        Screens::Stretch(restrictions, {0.03f, 0.04f}, {0.97f, 0.32f});
+        Engine::UI::Text* caption =
+            Screens::TemplateLabel(restrictions, "Caption", "Not playable:", 20, {0, 0}, {0.45f, 1});
+        caption->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+        for (int i = 0; i < 3; ++i)
+        {
+            const float left = 0.47f + 0.17f * static_cast<float>(i);
+            Engine::UI::Image* faction = Screens::TemplateBox(restrictions, "Faction", {left, 0.05f},
+                                                              {left + 0.15f, 0.95f}, Engine::Color::White());
+            faction->SetPreserveAspect(true);
+            faction->SetRaycastTarget(false);
+            details->m_FractionImages.emplace_back(faction);
+        }
+        details->m_FactionRestrictions = restrictions;
+        return details;
     }
 } // namespace Scripts::Runtime::AdventureScreens

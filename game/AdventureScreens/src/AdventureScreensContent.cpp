@@ -4,14 +4,28 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/AdventureMapInfoPopup.h"
 #include "game/AdventureScreens/FinishAdventureBehaviour.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/AdventureScreens/ReceivePerkBehaviour.h"
+
+#include "engine/ui/Button.h"
 
 #include <functional>
 
 namespace Scripts::Runtime::AdventureScreens
 {
+    void AttachAdventureMapButtons(Engine::SceneObject* mapScreen)
+    {
+        if (mapScreen == nullptr)
+            return;
+        for (Engine::UI::Button* button : mapScreen->GetComponentsInChildren<Engine::UI::Button>(true))
+            if (button->Owner()->Name() == AdventureMapInfoButtonName &&
+                button->Owner()->GetComponent<AdventureMapInfoButton>() == nullptr)
+                button->onClick.Bind(button->Owner()->AddComponent<AdventureMapInfoButton>(),
+                                     &AdventureMapInfoButton::OnClicked);
+    }
+
     void RegisterAdventureScreensContent()
     {
         Engine::TemplateRegistry::Register(AdventureMainPopup::TemplateAddress, &AdventureMainPopup::BuildTemplate,
@@ -19,6 +33,8 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::TemplateRegistry::Register(AdventureFinishedPopup::TemplateAddress,
                                            &AdventureFinishedPopup::BuildTemplate, true);
         Engine::TemplateRegistry::Register(PerkReceivedPopup::TemplateAddress, &PerkReceivedPopup::BuildTemplate, true);
+        Engine::TemplateRegistry::Register(AdventureMapInfoPopup::TemplateAddress,
+                                           &AdventureMapInfoPopup::BuildTemplate, true);
         Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
         // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
         Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(

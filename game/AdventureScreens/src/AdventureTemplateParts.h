@@ -9,7 +9,12 @@
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 
-// What the adventure's templates share: their colours and their buttons.
+namespace Scripts::Runtime::AdventureScreens
+{
+    class AdventureMapDetails;
+}
+
+// What the adventure's templates share: their colours, their buttons and the map's details.
 namespace Scripts::Runtime::AdventureScreens::TemplateParts
 {
     inline constexpr Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
@@ -32,4 +37,7 @@ namespace Scripts::Runtime::AdventureScreens::TemplateParts
         Screens::TemplateLabel(object, "Label", text, fontSize);
         return button;
     }
+
+    // The run's map between the anchors: its picture, name, description and barred factions.
+    AdventureMapDetails* MapDetails(Engine::SceneObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax);
 } // namespace Scripts::Runtime::AdventureScreens::TemplateParts

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Components/TextAditionAnimationScript.h"
 #include "game/AdventureScreens/AdventureButton.h"
+#include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
@@ -22,6 +23,7 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
+#include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Map/MapScreen.h"
@@ -389,6 +391,22 @@ namespace Scripts::Runtime::Screens
             auto* nested = challenges->Owner()->AddComponent<Utils::NestedButton>();
             nested->Component = challenges;
             hub->Challenges = nested;
+            // The unclaimed steps over every running challenge, and "New" while one is unseen.
+            Engine::SceneObject* mini = Engine::SceneObject::Create("ChallengesNotification", challenges->Owner());
+            Stretch(mini, {0.78f, 0.55f}, {1, 1});
+            auto* notification = mini->AddComponent<Challenges::ChallengeMiniNotificationWidget>();
+            Engine::UI::Image* count = Box(mini, "Count", {0, 0}, {1, 1}, {0.8f, 0.2f, 0.2f, 1});
+            count->SetRaycastTarget(false);
+            TemplateLabel(count->Owner(), "Label", "", 16, {0, 0}, {1, 1});
+            auto* display = count->Owner()->AddComponent<Utils::NestedTexMesh>();
+            display->OnValidate();
+            notification->NotificationDisplay = display;
+            count->Owner()->SetActive(false);
+            Engine::UI::Image* fresh = Box(challenges->Owner(), "New", {0, 0.6f}, {0.3f, 1}, {0.3f, 0.6f, 0.3f, 1});
+            fresh->SetRaycastTarget(false);
+            TemplateLabel(fresh->Owner(), "Label", "New", 14, {0, 0}, {1, 1});
+            fresh->Owner()->SetActive(false);
+            notification->m_FreshChallengeBadge = fresh->Owner();
             hub->DailyRewards->SetActive(false);
             hub->TimeRewards->SetActive(false);
             challenges->Owner()->SetActive(false);
@@ -576,7 +594,16 @@ namespace Scripts::Runtime::Screens
         MainScreen::Set(&Engine::TypeInfo::Of<BattleScreen>());
         Engine::TemplateRegistry::Register(BattleScreen::TemplateAddress, &BuildBattleScreen, true);
         Engine::TemplateRegistry::Register(CombatFinishedPopup::TemplateAddress, &BuildCombatFinishedPopup, true);
-        Engine::TemplateRegistry::Register(MapScreen::TemplateAddress, &BuildMapScreen, true);
+        // The adventure map's buttons are the adventure screens' to wire.
+        Engine::TemplateRegistry::Register(
+            MapScreen::TemplateAddress,
+            []
+            {
+                Engine::SceneObject* root = BuildMapScreen();
+                AdventureScreens::AttachAdventureMapButtons(root);
+                return root;
+            },
+            true);
         Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
         Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
                                            true);
@@ -595,5 +622,6 @@ namespace Scripts::Runtime::Screens
         Popups::CinematicPopup::RegisterTemplate();
         Popups::VipGatePopup::RegisterTemplate();
         Popups::PremiumGatePopup::RegisterTemplate();
+        Challenges::ChallengesScreen::RegisterTemplate();
     }
 } // namespace Scripts::Runtime::Screens

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Components/TextAditionAnimationScript.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 
@@ -16,19 +17,8 @@ namespace Scripts::Runtime::Screens::Popups
     {
         const Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         const Engine::Color RowColor{0.27f, 0.31f, 0.4f, 1};
-        const Engine::Color ButtonColor{0.35f, 0.45f, 0.7f, 1};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
         constexpr float RowHeight = 120;
-
-        Engine::UI::Button* TemplateButton(Engine::SceneObject* parent, const char* name, const char* text,
-                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
-        {
-            Engine::UI::Image* box = TemplateBox(parent, name, anchorMin, anchorMax, ButtonColor);
-            auto* button = box->Owner()->AddComponent<Engine::UI::Button>();
-            AddEventSound(box->Owner(), TemplateClips::Tap);
-            TemplateLabel(box->Owner(), "Label", text, 24, {0, 0}, {1, 1});
-            return button;
-        }
 
         // One quest: its name and description, the progress bar with its count, the reward on the
         // right and the claim button over it once the quest is done.

@@ -9,6 +9,7 @@
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 
@@ -37,14 +38,10 @@ namespace Scripts::Runtime::Screens::Popups
         const Engine::Color ReadyColor{0.3f, 0.7f, 0.35f, 0.35f};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
 
-        Engine::UI::Button* TemplateButton(Engine::SceneObject* parent, const char* name, const char* text,
-                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+        Engine::UI::Button* PopupButton(Engine::SceneObject* parent, const char* name, const char* text,
+                                        Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            Engine::UI::Image* box = TemplateBox(parent, name, anchorMin, anchorMax, ButtonColor);
-            auto* button = box->Owner()->AddComponent<Engine::UI::Button>();
-            AddEventSound(box->Owner(), TemplateClips::Tap);
-            TemplateLabel(box->Owner(), "Label", text, 22, {0, 0}, {1, 1});
-            return button;
+            return Screens::TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 22);
         }
 
         // One reward: the view goes in front of the backing (at Target), the overlays and the
@@ -132,8 +129,8 @@ namespace Scripts::Runtime::Screens::Popups
             RewardGroup group;
             const std::string label = "Month " + std::to_string(month + 1);
             const float left = 0.04f + 0.31f * static_cast<float>(month);
-            Engine::UI::Button* button = TemplateButton(panel->Owner(), ("Tab" + std::to_string(month + 1)).c_str(),
-                                                        label.c_str(), {left, 0.83f}, {left + 0.3f, 0.9f});
+            Engine::UI::Button* button = PopupButton(panel->Owner(), ("Tab" + std::to_string(month + 1)).c_str(),
+                                                     label.c_str(), {left, 0.83f}, {left + 0.3f, 0.9f});
             auto* tab = button->Owner()->AddComponent<DailyRewardNavigationTab>();
             tab->m_Button = button;
             button->onClick.Bind(tab, &DailyRewardNavigationTab::OnClick);
@@ -157,9 +154,9 @@ namespace Scripts::Runtime::Screens::Popups
         }
         popup->SlotPrefab = SlotTemplate(panel->Owner(), DayCell);
 
-        popup->ButtonClaim = TemplateButton(panel->Owner(), "ClaimAll", "Claim all", {0.1f, 0.02f}, {0.48f, 0.11f});
+        popup->ButtonClaim = PopupButton(panel->Owner(), "ClaimAll", "Claim all", {0.1f, 0.02f}, {0.48f, 0.11f});
         popup->ButtonClaim->onClick.Bind(popup, &DailyRewardPopup::ClaimAll);
-        TemplateButton(panel->Owner(), "Close", "Close", {0.52f, 0.02f}, {0.9f, 0.11f})
+        PopupButton(panel->Owner(), "Close", "Close", {0.52f, 0.02f}, {0.9f, 0.11f})
             ->onClick.Bind(popup, &DailyRewardPopup::Close);
         return root;
     }
@@ -190,7 +187,7 @@ namespace Scripts::Runtime::Screens::Popups
         popup->RegularRewards = rewards;
         popup->SlotPrefab = SlotTemplate(panel->Owner(), PlayTimeCell);
 
-        TemplateButton(panel->Owner(), "Close", "Close", {0.3f, 0.03f}, {0.7f, 0.17f})
+        PopupButton(panel->Owner(), "Close", "Close", {0.3f, 0.03f}, {0.7f, 0.17f})
             ->onClick.Bind(popup, &GameplayRewardPopup::Close);
         return root;
     }

@@ -1,0 +1,208 @@
+#include "game/Challenges/ChallengesScreen.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Challenges/IChallenge.h"
+#include "game/Rewards/Views/RewardPrefab.h"
+#include "game/Testing/FixedRewardAmount.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Scripts::Runtime::Challenges;
+using Scripts::Runtime::Rewards::Views::RewardPrefab;
+
+namespace
+{
+    // Steps with fixed thresholds; a step is reached at its threshold.
+    class StepRewards final : public IChallengeRewards
+    {
+    public:
+        std::vector<int32_t> Needed;
+        std::vector<int32_t> Claimed;
+        int32_t Points = 0;
+        std::vector<Reward> Items;
+
+        int32_t RewardSteps() const override { return static_cast<int32_t>(Needed.size()); }
+        int32_t GetRewardStepPointsNeeded(int32_t step) const override
+        {
+            return step == 0 ? 0 : Needed.at(static_cast<size_t>(step - 1));
+        }
+        bool RewardStepReached(int32_t step) const override { return GetRewardStepPointsNeeded(step) <= Points; }
+        bool RewardStepClaimed(int32_t step) const override
+        {
+            return std::find(Claimed.begin(), Claimed.end(), step) != Claimed.end();
+        }
+        Reward GetRewards(int32_t step) const override { return Items.at(static_cast<size_t>(step - 1)); }
+        bool HaveUnclaimedRewards() const override { return GetUnclaimedRewardsCount() > 0; }
+        int32_t GetUnclaimedRewardsCount() const override
+        {
+            int32_t count = 0;
+            for (int32_t step = 1; step <= RewardSteps(); ++step)
+                count += RewardStepReached(step) && !RewardStepClaimed(step) ? 1 : 0;
+            return count;
+        }
+        std::vector<Reward> GetUnclaimedRewards() const override { return {}; }
+        void ClaimReward(int32_t step) override
+        {
+            if (RewardStepReached(step) && !RewardStepClaimed(step))
+                Claimed.push_back(step);
+        }
+        bool IsAllRewardsClaimed() const override { return static_cast<int32_t>(Claimed.size()) == RewardSteps(); }
+        void ClaimAllRewards() override
+        {
+            for (int32_t step = 1; step <= RewardSteps(); ++step)
+                ClaimReward(step);
+        }
+    };
+
+    class StepChallenge final : public IChallenge
+    {
+    public:
+        StepRewards Steps;
+
+        const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return m_Id; }
+        IChallengeRewards& Rewards() override { return Steps; }
+        const std::vector<std::unique_ptr<IChallengeModule>>& Modules() const override { return m_Modules; }
+        int32_t CurrentPoints() const override { return Steps.Points; }
+        bool IsFreshStart() const override { return false; }
+        void SetIsFreshStart(bool) override {}
+        void Initialise(Scripts::Runtime::Boothstrap::IZelvanGameContext&, IChallengeDataRepository&) override {}
+        void DeInitialize() override {}
+        void Start() override {}
+        void Finish() override {}
+
+    private:
+        Scripts::Runtime::Settings::ChallengeSettingId m_Id;
+        std::vector<std::unique_ptr<IChallengeModule>> m_Modules;
+    };
+
+    class PlainView final : public Engine::Behaviour<PlainView, RewardPrefab>
+    {
+    protected:
+        void SetupDetails(const IRewardAmount&) override {}
+        void SetupDetails(const IRewardPreview&) override {}
+    };
+
+    // A reward view template whose detail carries the chest reveal's sparkle.
+    RewardPrefab* ViewTemplate(const char* name)
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
+        auto* view = root->AddComponent<PlainView>();
+        Engine::SceneObject* detail = Engine::SceneObject::Create("Detail", root);
+        view->RewardDetail = detail->AddComponent<Scripts::Runtime::Rewards::Views::RewardDetail>();
+        Engine::SceneObject::Create(ChallengeRewardWidget::RevealEffectName, detail);
+        return view;
+    }
+
+    class ChallengesScreenTest : public ::testing::Test
+    {
+    protected:
+        ChallengesScreenTest()
+        {
+            Engine::SceneObject* root = Engine::Instantiate(ChallengesScreen::BuildTemplate());
+            screen = root->GetComponent<ChallengesScreen>();
+            rewards = screen->ChallengeView->ChallanegneRewards.Get();
+            rewards->m_RewardPrefab = {};
+        }
+
+        // Five steps of 100 points each, with points between steps 2 and 3.
+        void FiveSteps(int32_t points)
+        {
+            challenge.Steps.Needed = {100, 200, 300, 400, 500};
+            challenge.Steps.Points = points;
+            for (int32_t i = 0; i < 5; ++i)
+                challenge.Steps.Items.push_back(std::make_shared<Scripts::Testing::FixedRewardAmount>(i + 1));
+            rewards->Create(&challenge).Forget();
+        }
+
+        ChallengeRewardWidget* Row(size_t index) { return rewards->Instances().at(index); }
+        bool ClaimAllShown() const { return rewards->ClaimAll->Owner()->ActiveSelf(); }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        ChallengesScreen* screen = nullptr;
+        ChallengeRewardsPanel* rewards = nullptr;
+        StepChallenge challenge;
+    };
+} // namespace
+
+TEST_F(ChallengesScreenTest, StepRowsFillTowardsTheirThresholdAndOfferClaimsOnlyWhenReachedAndUnclaimed)
+{
+    FiveSteps(250);
+    ASSERT_EQ(rewards->Instances().size(), 5u);
+    struct Expected
+    {
+        float Fill;
+        bool Claim;
+    };
+    const std::vector<Expected> expected{{1, true}, {1, true}, {0.5f, false}, {0, false}, {0, false}};
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(Row(i)->Step, static_cast<int32_t>(i + 1));
+        EXPECT_EQ(Row(i)->PointCount->GetText(), std::to_string((i + 1) * 100));
+        EXPECT_FLOAT_EQ(Row(i)->Progress->FillAmount(), expected[i].Fill) << "row " << i + 1;
+        EXPECT_EQ(Row(i)->ClaimButton->ActiveSelf(), expected[i].Claim) << "row " << i + 1;
+    }
+    EXPECT_TRUE(ClaimAllShown());
+}
+
+TEST_F(ChallengesScreenTest, AClaimRedrawsItsRowAndClaimAllGoesWithTheLastUnclaimedStep)
+{
+    FiveSteps(250);
+    rewards->OnClicked(Row(3), 3);
+    EXPECT_TRUE(challenge.Steps.Claimed.empty()) << "an unreached step is not claimed";
+    rewards->OnClicked(Row(1), 1);
+    EXPECT_EQ(challenge.Steps.Claimed, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(Row(1)->ClaimButton->ActiveSelf());
+    EXPECT_TRUE(Row(1)->ClaimedToggle->Value().value_or(false));
+    EXPECT_TRUE(ClaimAllShown()) << "step 1 is still to claim";
+    rewards->OnClicked(Row(1), 1);
+    EXPECT_EQ(challenge.Steps.Claimed.size(), 1u) << "a second tap claims nothing";
+    rewards->OnClicked(Row(0), 0);
+    EXPECT_FALSE(ClaimAllShown());
+
+    challenge.Steps.Claimed.clear();
+    rewards->ClaimAllClick();
+    EXPECT_EQ(challenge.Steps.Claimed, (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(ClaimAllShown());
+    EXPECT_EQ(rewards->Instances().size(), 5u) << "the rows are built again";
+}
+
+TEST_F(ChallengesScreenTest, ARowKeepsItsRewardViewForTheSameTemplateAndLosesTheRevealSparkle)
+{
+    FiveSteps(0);
+    RewardPrefab* a = ViewTemplate("A");
+    RewardPrefab* b = ViewTemplate("B");
+    ChallengeRewardWidget* row = Row(0);
+    const auto reward = std::make_shared<Scripts::Testing::FixedRewardAmount>(3);
+    row->SetReward(reward, a);
+    RewardPrefab* first = row->RewardView();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Reward(), reward);
+    EXPECT_TRUE(first->RewardDetail->Owner()->Children().empty()) << "no reveal sparkle in a row";
+    row->SetReward(reward, a);
+    EXPECT_EQ(row->RewardView(), first);
+    EXPECT_FALSE(row->PrefabChanged());
+    row->SetReward(reward, b);
+    EXPECT_NE(row->RewardView(), first);
+    EXPECT_TRUE(row->PrefabChanged());
+}
+
+TEST_F(ChallengesScreenTest, CloseInTheViewGoesBackToTheListAndTheTabsSwitchOnlyWhenClosed)
+{
+    ChallengeViewWidget* view = screen->ChallengeView.Get();
+    view->Owner()->SetActive(true);
+    screen->ChallengesPanel->Owner()->SetActive(false);
+    view->InfoClick();
+    EXPECT_TRUE(view->Info->Owner()->ActiveSelf());
+    EXPECT_FALSE(view->ChallanegneRewards->Owner()->ActiveSelf());
+    EXPECT_FALSE(view->InfoNavigation->Interactable());
+    screen->CloseClick();
+    EXPECT_FALSE(view->Owner()->ActiveSelf());
+    EXPECT_TRUE(screen->ChallengesPanel->Owner()->ActiveSelf());
+    EXPECT_TRUE(view->ChallanegneRewards->Owner()->ActiveSelf()) << "the view comes back on the rewards tab";
+    EXPECT_FALSE(view->Info->Owner()->ActiveSelf());
+}
