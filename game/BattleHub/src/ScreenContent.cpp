@@ -386,7 +386,8 @@ namespace Scripts::Runtime::Screens
             hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
                                          entryColor, &BattleScreen::TimeRewardClick, "sprites/hub/rewards")
                                    ->Owner();
-            auto* challenges = HubButton(entries, hub, "Challenges", "Challenges", 20, {0.765f, 0}, {1, 1}, entryColor,
+            // The longest entry label: smaller, so that it fits beside its picture on every shape.
+            auto* challenges = HubButton(entries, hub, "Challenges", "Challenges", 13, {0.765f, 0}, {1, 1}, entryColor,
                                          nullptr, "sprites/hub/challenges");
             auto* nested = challenges->Owner()->AddComponent<Utils::NestedButton>();
             nested->Component = challenges;
