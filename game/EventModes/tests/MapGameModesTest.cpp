@@ -243,6 +243,12 @@ namespace
         }
 
         void Ready(const Engine::Task<>& starting) { runtime.Await(starting); }
+        // The player leaves the map: the map screen tells its opener and goes.
+        void Leave()
+        {
+            shown.back().OnMapLeft();
+            runtime.Await(stack.holder->Close(MapScreen::ID)->WaitForFinish());
+        }
         void Finished() { ++GamesFinished; }
         void Started() { ++GamesStarted; }
 
@@ -432,17 +438,17 @@ TEST_F(MapModesTest, RefreshingIntervalsAreRecordedOnceAndReloadOnce)
     RefreshingMapGameMode& mode = Begin<RefreshingMapGameMode>();
     Ready(mode.Starting());
     maps.Loaded = EventMapId;
-    struct Leave
+    struct Visit
     {
         int Active;
         std::vector<int32_t> Completed;
         float Progress;
     };
-    for (const Leave& leave : {Leave{2, {}, 0.5f}, Leave{0, {0}, 1.0f}, Leave{0, {0}, 1.0f}})
+    for (const Visit& leave : {Visit{2, {}, 0.5f}, Visit{0, {0}, 1.0f}, Visit{0, {0}, 1.0f}})
     {
         maps.Data[EventMapId] = Explored(leave.Active);
         runtime.Await(timedEvent->StartGame());
-        shown.back().OnMapLeft();
+        Leave();
         EXPECT_EQ(mode.Data()->CompletedIntervals, leave.Completed);
         EXPECT_FLOAT_EQ(timedEvent->GameProgress(), leave.Progress);
     }
@@ -456,11 +462,12 @@ TEST_F(MapModesTest, RefreshingIntervalsAreRecordedOnceAndReloadOnce)
     EXPECT_EQ(mode.CurrentInterval(), 3);
     runtime.Await(timedEvent->StartGame());
     EXPECT_TRUE(shown.back().ForceMapReload);
+    Leave();
     runtime.Await(timedEvent->StartGame());
     EXPECT_FALSE(shown.back().ForceMapReload);
 
     // 98 percent counts as fully explored for the intervals, as it does on the map's tile.
     maps.Data[EventMapId] = Explored(1, 50);
-    shown.back().OnMapLeft();
+    Leave();
     EXPECT_EQ(mode.Data()->CompletedIntervals, (std::vector<int32_t>{0, 3}));
 }
