@@ -40,6 +40,7 @@
 #include "game/Boothstrap/SignInInstallers.h"
 #include "game/Boothstrap/SpecialOffersInstaller.h"
 #include "game/Boothstrap/TextResources.h"
+#include "game/Boothstrap/TimedEventActiveCondition.h"
 #include "game/Boothstrap/TimedEventsInstaller.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
@@ -416,6 +417,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::AI::Opponents::RegisterOpponentGenerationTypes();
         // Before the settings: their condition sets name these in "$type".
         ConditionDefinitions::RegisterConditionDefinitionTypes();
+        Engine::Reflect::TypeRegistry::Register<TimedEventActiveConditionDefinition>(
+            "TimedEventActiveConditionDefinition");
         Challenges::RegisterChallengeTypes();
 
         // Templates.

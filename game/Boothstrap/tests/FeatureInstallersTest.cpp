@@ -683,6 +683,24 @@ TEST(TimedEventActiveConditionTest, TrueOnlyWhileAnEventOfItsIdIsActive)
     EXPECT_THROW(missing.SetContexts(empty), Korvel::Framework::Core::ArgumentNullError);
 }
 
+// The designers name the event by its setting's id; a setting that is not running is not active.
+TEST(TimedEventActiveConditionTest, TheDefinitionAsksForItsEventsId)
+{
+    Scripts::Testing::FakeTimedEvents system;
+    Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator(false);
+    locator.Register(Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>(&system));
+    TimedEventActiveConditionDefinition definition;
+    definition.Event.m_Id = 3;
+    const auto condition = definition.GetCondition();
+    condition->SetContexts(locator);
+    RunningEvent other(4);
+    RunningEvent wanted(3);
+    system.Active = {&other};
+    EXPECT_FALSE(condition->IsTrue());
+    system.Active = {&wanted};
+    EXPECT_TRUE(condition->IsTrue());
+}
+
 // ---- the quests ----
 
 TEST_F(FeatureInstallersTest, TheQuestServicesTakeTheirGoalsInPeriodOrder)

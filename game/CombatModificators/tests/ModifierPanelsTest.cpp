@@ -178,6 +178,16 @@ namespace ModifierViewsTests
             return event;
         }
 
+        // An event made of the sub-events, in order.
+        std::shared_ptr<Scripts::Runtime::TimedEvents::MultipleTimedEventSetting> Multiple(
+            const std::vector<Engine::AssetLink<Scripts::Runtime::TimedEvents::TimedEventSetting>>& events)
+        {
+            auto setting = std::make_shared<Scripts::Runtime::TimedEvents::MultipleTimedEventSetting>();
+            for (const auto& event : events)
+                setting->UnlockableEvents.push_back({event, {}});
+            return setting;
+        }
+
         // A group panel with three keyed parents (the first keyed for no definition) and a
         // compact view template.
         struct GroupSetup
@@ -220,14 +230,14 @@ namespace ModifierViewsTests
         {
             Engine::Testing::HeadlessRuntime runtime;
             GroupSetup setup;
-            GameModes::MultipleEventGameMode mode;
-            mode.Events = {
+            const auto setting = Multiple({
                 Event<ArenaRules>({Texts({"Frost"}, false, "Frost"), Texts({"Haste"}, true, "Haste")}),
                 Event<ShopRules>({}),
                 {},
                 Event<SiegeRules>({Texts({"Frost again"}, false, "Frost"), Texts({"Gold"}, true, "Gold")}),
                 Event<DuelRules>({Texts({"Storm"}, false, "Storm")}),
-            };
+            });
+            GameModes::MultipleEventGameMode mode(*setting);
 
             const auto groups = setup.Panel->GetModificationsGroups(mode);
             ASSERT_EQ(groups.size(), 4u);
@@ -245,8 +255,9 @@ namespace ModifierViewsTests
             EXPECT_EQ(setup.Panel->Instances().size(), 4u);
 
             // A second set-up replaces the views made before.
-            mode.Events = {Event<SiegeRules>({Texts({"Gold"}, true, "Gold")})};
-            setup.Panel->Setup(mode).Forget();
+            const auto later = Multiple({Event<SiegeRules>({Texts({"Gold"}, true, "Gold")})});
+            GameModes::MultipleEventGameMode laterMode(*later);
+            setup.Panel->Setup(laterMode).Forget();
             runtime.RunFrames(1);
             EXPECT_TRUE(GroupSetup::Under(setup.Arena).empty());
             EXPECT_EQ(GroupSetup::Under(setup.Siege), (std::vector<std::string>{"Gold"}));
@@ -260,8 +271,9 @@ namespace ModifierViewsTests
             Engine::Testing::HeadlessRuntime runtime;
             GroupSetup setup;
             setup.Panel->Parents.clear();
-            GameModes::MultipleEventGameMode mode;
-            mode.Events = {Event<ArenaRules>({Texts({"Frost"}, false, "Frost"), Texts({"Haste"}, true, "Haste")})};
+            const auto setting =
+                Multiple({Event<ArenaRules>({Texts({"Frost"}, false, "Frost"), Texts({"Haste"}, true, "Haste")})});
+            GameModes::MultipleEventGameMode mode(*setting);
 
             Engine::Log::ScopedCapture capture;
             setup.Panel->Setup(mode).Forget();

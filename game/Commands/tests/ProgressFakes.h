@@ -8,6 +8,7 @@
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/ChestSlotsServiceStub.h"
+#include "game/Testing/FakeCampaigns.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -61,39 +62,7 @@ namespace CommandsTesting
         int Resets = 0;
     };
 
-    class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeCampaigns, ICampaignService);
-        using CampaingData = Scripts::Runtime::Campaing::CampaingData;
-        std::vector<CampaingData> All;
-
-        CampaingData* CurrentCampaign() const override { return nullptr; }
-        CampaingData* GetCampaign(int32_t id) const override
-        {
-            for (const auto& campaign : All)
-                if (campaign.CampaingId == id)
-                    return const_cast<CampaingData*>(&campaign);
-            return nullptr;
-        }
-        std::vector<CampaingData*> GetCampaigns() const override
-        {
-            std::vector<CampaingData*> campaigns;
-            for (const auto& campaign : All)
-                campaigns.push_back(const_cast<CampaingData*>(&campaign));
-            return campaigns;
-        }
-        void SetCurrentCampaign(int32_t) override {}
-        void UnlockCampaign(int32_t id) override
-        {
-            if (CampaingData* campaign = GetCampaign(id))
-                campaign->State = Scripts::Runtime::Campaing::CampaingState::Unlocked;
-            Unlocked.push_back(id);
-        }
-        void CompleteCurrentCampaign() override {}
-        void FinishCampaign(int32_t) override {}
-        std::vector<int32_t> Unlocked;
-    };
+    using Scripts::Testing::FakeCampaigns;
 
     // Dungeon records, rewards and chests by id; the claims recorded are listed.
     class FakeDungeons final : public Scripts::Runtime::Dungeons::IDungeonService

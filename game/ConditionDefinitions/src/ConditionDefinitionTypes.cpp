@@ -15,7 +15,11 @@ namespace Scripts::Runtime::ConditionDefinitions
     {
         using Engine::Reflect::TypeRegistry;
         Conditions::RegisterConditionTypes();
+        TypeRegistry::Register<AdventureInProgressConditionDefinition>("AdventureInProgressConditionDefinition");
         TypeRegistry::Register<AdventureMapOpenedConditionDefinition>("AdventureMapOpenedConditionDefinition");
+        TypeRegistry::Register<AdventureUnlockedConditionDefinition>("AdventureUnlockedConditionDefinition");
+        TypeRegistry::Register<CampaignUnlockedConditionDefinition>("CampaignUnlockedConditionDefinition");
+        TypeRegistry::Register<MapModeObjectExhaustedConditionDefinition>("MapModeObjectExhaustedConditionDefinition");
         TypeRegistry::Register<CompetitionsActiveConditionDefinition>("CompetitionsActiveConditionDefinition");
         TypeRegistry::Register<DayOfTheWeekConditionDefinition>("DayOfTheWeekConditionDefinition");
         TypeRegistry::Register<HaveCurrencyCondition>("HaveCurrencyCondition");

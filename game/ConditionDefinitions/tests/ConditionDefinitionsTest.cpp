@@ -3,15 +3,20 @@
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
+#include "game/ConditionDefinitions/GameModeConditionDefinitions.h"
 #include "game/ConditionDefinitions/OfferConditionDefinitions.h"
 #include "game/ConditionDefinitions/WalletConditionDefinitions.h"
 #include "game/Conditions/ConditionCollection.h"
+#include "game/Testing/FakeAdventureService.h"
+#include "game/Testing/FakeCampaigns.h"
 #include "game/Testing/FakeCompetitions.h"
 #include "game/Testing/FakeGameStateData.h"
+#include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeRemoteConfig.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/SettingsRegistryLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +46,9 @@ namespace
             locator.Register(&progress);
             locator.Register(&competitions);
             locator.Register(&maps);
+            locator.Register(&adventures);
+            locator.Register(&campaigns);
+            locator.Register(&mapData);
         }
 
         Korvel::Framework::Testing::ManualClock clock{Engine::DateTime(2027, 1, 1, 12, 0, 0)};
@@ -50,6 +58,9 @@ namespace
         Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Testing::FakeCompetitions competitions;
         Scripts::Testing::MapServiceStub maps;
+        Scripts::Testing::FakeAdventureService adventures;
+        Scripts::Testing::FakeCampaigns campaigns;
+        Scripts::Testing::FakeMapDataManager mapData;
         Korvel::Framework::Core::DependencyLocator<Engine::RootType> locator{false};
     };
 
@@ -119,6 +130,25 @@ TEST_F(DefinitionsFixture, EachStoredDefinitionMakesItsConditionWithItsFields)
         {R"({"$type": "CompetitionsActiveConditionDefinition"})", "CompetitionsActiveCondition",
          [](World& w) { w.competitions.Active = false; }, false},
         {R"({"$type": "AdventureMapOpenedConditionDefinition"})", "AdventureMapOpenedCondition", nothing, false},
+        // Not running is what is asked for while no run has begun.
+        {R"({"$type": "AdventureInProgressConditionDefinition"})", "AdventureInProgressCondition", nothing, true},
+        {R"({"$type": "AdventureInProgressConditionDefinition", "ShouldBeRunning": true})",
+         "AdventureInProgressCondition", nothing, false},
+        {R"({"$type": "AdventureInProgressConditionDefinition", "ShouldBeRunning": true})",
+         "AdventureInProgressCondition", [](World& w) { w.adventures.InProgress = true; }, true},
+        {R"({"$type": "AdventureUnlockedConditionDefinition"})", "AdventureUnlockedCondition",
+         [](World& w) { w.adventures.Unlocked = true; }, true},
+        {R"({"$type": "CampaignUnlockedConditionDefinition", "CampaignId": 4})", "CampaignUnlocked",
+         [](World& w) {
+             w.campaigns.All = {{4, Scripts::Runtime::Campaing::CampaingState::Unlocked}};
+         },
+         true},
+        {R"({"$type": "CampaignUnlockedConditionDefinition", "CampaignId": 4})", "CampaignUnlocked",
+         [](World& w) {
+             w.campaigns.All = {{4, Scripts::Runtime::Campaing::CampaingState::Completed}};
+         },
+         false},
+        {R"({"$type": "CampaignUnlockedConditionDefinition", "CampaignId": 4})", "CampaignUnlocked", nothing, false},
     };
     for (const Case& c : cases)
     {
@@ -217,4 +247,45 @@ TEST_F(DefinitionsFixture, AStoredSetMixesTheGamesDefinitionsWithNestedSets)
         world.gameState.Flags["offer_purchased_starter"] = c.Bought;
         EXPECT_EQ(set.IsTrue(), c.Expected) << "arena " << c.Arena << (c.Bought ? ", bought" : "");
     }
+}
+
+// The used-up object of an event map: false until the event map was ever saved, then whether the
+// object has left the map's active ones.
+TEST_F(DefinitionsFixture, AnEventMapObjectIsUsedUpOnlyOnASavedMap)
+{
+    std::string mapId = "map70";
+    mapId.resize(21, 'x');
+    mapId += "A";
+    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+    Json map{{"$type", "MapDefinition"}, {"ID", mapId}, {"Id", 70}};
+    Json campaign{{"$type", "CampaignMapSettingsCollection"},
+                  {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()},
+                  {"$children", Json{{"Map0", map}}}};
+    Scripts::Testing::SettingsRegistryLoad registry{"Maps",
+                                                    Json{{"$type", "MapsSettingsFolder"},
+                                                         {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()},
+                                                         {"$children", Json{{"Campaign0", campaign}}}}};
+    auto event = std::make_shared<Scripts::Runtime::TimedEvents::GameModes::MapGameModeDefinition>();
+    event->m_MapModeSetting.EvenMap =
+        Korvel::Framework::Settings::StructSettingsID<Scripts::Runtime::Map::MapDefinition>(
+            Korvel::Framework::Settings::GuidExtensions::ToGuidFromShort(mapId));
+    Scripts::Runtime::ConditionDefinitions::MapModeObjectExhaustedConditionDefinition definition;
+    definition.m_Map = Engine::AssetLink<Scripts::Runtime::TimedEvents::GameModes::MapGameModeDefinition>(event);
+    definition.m_ObjectId = 5;
+
+    World world;
+    const auto condition = definition.GetCondition();
+    condition->SetContexts(world.locator);
+    EXPECT_FALSE(condition->IsTrue()) << "a map never saved";
+    Scripts::Runtime::Map::Data::MapData saved;
+    saved.MapId = 70;
+    saved.ActiveInteractables = {4, 5};
+    world.mapData.SaveData(saved);
+    EXPECT_FALSE(condition->IsTrue());
+    saved.ActiveInteractables = {4};
+    world.mapData.SaveData(saved);
+    EXPECT_TRUE(condition->IsTrue());
+
+    definition.m_Map = {};
+    EXPECT_THROW(definition.GetCondition(), std::logic_error);
 }

@@ -1,6 +1,8 @@
 #include "game/EventModes/MapGameModeDefinitions.h"
 
-#include "game/Players/BattleEnvironmentModifications.h"
+#include "game/EventModes/EventEnvironment.h"
+#include "game/EventModes/MapGameMode.h"
+#include "game/EventModes/RefreshingMapGameMode.h"
 
 namespace Scripts::Runtime::TimedEvents::GameModes
 {
@@ -18,18 +20,18 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     const IBattleGameDefinition::ModificationList& MapGameModeDefinition::BattleModifications() const
     {
-        using External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator;
-        std::vector<std::shared_ptr<UnitBuffCombatModificator>> buffs;
-        if (BattleEnvironmentSetup.Unitbuffs.has_value())
-            for (const auto& effect : *BattleEnvironmentSetup.Unitbuffs)
-                if (auto buff = std::dynamic_pointer_cast<UnitBuffCombatModificator>(effect))
-                    buffs.push_back(std::move(buff));
-        std::vector<std::shared_ptr<Units::UnitTemplateConstrain>> constraints;
-        if (BattleEnvironmentSetup.UnitConstrain != nullptr)
-            constraints.push_back(BattleEnvironmentSetup.UnitConstrain);
-        m_Modifications =
-            External_Assets::HexCombat::Scripts::Core::BattleEnvironmentModifications::CreateModifications(buffs,
-                                                                                                           constraints);
+        m_Modifications = EventEnvironment::MapModifications(BattleEnvironmentSetup);
         return m_Modifications;
+    }
+
+    std::unique_ptr<IEventGame> MapGameModeDefinition::GetSingleEventGame(const SingleTimedEventSetting& setting) const
+    {
+        return std::make_unique<MapGameMode>(setting);
+    }
+
+    std::unique_ptr<IEventGame> RefreshingMapGameModeDefinition::GetSingleEventGame(
+        const SingleTimedEventSetting& setting) const
+    {
+        return std::make_unique<RefreshingMapGameMode>(setting);
     }
 } // namespace Scripts::Runtime::TimedEvents::GameModes

@@ -10,6 +10,7 @@
 #include "game/Screens/CurrenciesDetail.h"
 #include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/CurrencyDisplay.h"
+#include "game/Screens/CurrencyPanel.h"
 #include "game/Screens/GenericCaptionPanel.h"
 #include "game/Screens/SelectableCardPrefab.h"
 #include "game/Screens/UnitCardHealthPanel.h"
@@ -467,6 +468,64 @@ namespace
                 [&asked](Korvel::Framework::Currencies::GameCurrency* currency) { asked.push_back(currency->Id()); }));
         display->PlusClick();
         EXPECT_EQ(asked, (std::vector<int32_t>{2}));
+        Korvel::Framework::Core::Messages::Reset();
+    }
+
+    // The bar hands a change shown on screen to the counter of its currency while it is enabled;
+    // a change from nowhere in particular counts up at once.
+    TEST(CardViewWidgets, TheCurrencyBarHandsAChangeToItsCurrencysCounterWhileEnabled)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Korvel::Framework::Core::Messages::Reset();
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeWallet wallet;
+        context.DependencyManager().Register(
+            std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{{&wallet}});
+        auto* panel = Under<CurrencyPanel>(nullptr, "Currencies");
+        std::vector<Engine::UI::Text*> labels;
+        std::vector<std::shared_ptr<Korvel::Framework::Currencies::GameCurrency>> currencies;
+        for (int32_t id : {1, 2})
+        {
+            auto currency = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+            currency->SetId(id);
+            auto* display = Under<CurrencyDisplay>(panel->Owner(), "Counter");
+            auto* counter = Under<Korvel::Framework::Components::TextAditionAnimationScript>(display->Owner(), "Count");
+            counter->CountLabel = Under<Engine::UI::Text>(counter->Owner(), "Label");
+            display->StatCount = counter;
+            display->_Stat = currency;
+            display->m_AnimateChange = false;
+            display->Initialize(context);
+            panel->CurrencuDisplays.push_back(display);
+            labels.push_back(counter->CountLabel.Get());
+            currencies.push_back(currency);
+        }
+        wallet.Balances[2] = 30;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = currencies[1];
+        change.Value = 30;
+        Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI, &change,
+                                                   Engine::Vector3{});
+        EXPECT_EQ(labels[1]->GetText(), "30");
+        EXPECT_EQ(labels[0]->GetText(), "");
+
+        auto other = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+        other->SetId(9);
+        change.Currency = other;
+        Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI, &change,
+                                                   Engine::Vector3{});
+        EXPECT_EQ(labels[0]->GetText(), "") << "a currency without a counter is ignored";
+
+        panel->Owner()->SetActive(false);
+        wallet.Balances[2] = 80;
+        change.Currency = currencies[1];
+        Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI, &change,
+                                                   Engine::Vector3{});
+        EXPECT_EQ(labels[1]->GetText(), "30") << "a hidden bar listens to nothing";
+        panel->Owner()->SetActive(true);
+        wallet.Balances[2] = 95;
+        Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI, &change,
+                                                   Engine::Vector3{});
+        EXPECT_EQ(labels[1]->GetText(), "95");
         Korvel::Framework::Core::Messages::Reset();
     }
 } // namespace

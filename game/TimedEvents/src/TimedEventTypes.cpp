@@ -1,9 +1,11 @@
 #include "game/TimedEvents/TimedEventTypes.h"
 
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/DayOfTheWeekInYearIntervalEventSchedule.h"
 #include "game/TimedEvents/DebugEventSchedule.h"
+#include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
 
 namespace Scripts::Runtime::TimedEvents
 {
@@ -13,5 +15,7 @@ namespace Scripts::Runtime::TimedEvents
         TypeRegistry::Register<DateIntervalEventSchedule>("DateIntervalEventSchedule");
         TypeRegistry::Register<DayOfTheWeekInYearIntervalEventSchedule>("DayOfTheWeekInYearIntervalEventSchedule");
         TypeRegistry::Register<DebugEventSchedule>("DebugEventSchedule");
+        Engine::DataAssetTypes::Register<GameModes::MultipleTimedEventGameModeDefinition>(
+            "MultipleTimedEventGameModeDefinition");
     }
 } // namespace Scripts::Runtime::TimedEvents

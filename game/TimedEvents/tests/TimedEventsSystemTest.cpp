@@ -1,12 +1,11 @@
 // The timed events system: scheduling passes, the limit of running events, finishing, the saved
 // record and its restore, the calendar, the difficulty queries and entering an event.
 #include "game/TimedEvents/TimedEventsSystem.h"
+#include "TimedEventsFakes.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "framework/Commands/Conditions/Condition.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Conditions/ConditionDefinition.h"
 #include "game/Screens/Popups/TimedEventPopup.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -32,6 +31,8 @@ namespace
     using Engine::DayOfWeek;
     using Engine::TimeSpan;
     using Scripts::Runtime::Map::MapDifficulty;
+    using TimedEventsTesting::Gate;
+    using TimedEventsTesting::GateDefinition;
     using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
 
     constexpr const char* Key = "TimedEvents_Test";
@@ -92,34 +93,6 @@ namespace
         Journal* GameJournal = nullptr;
     };
 
-    // A start condition the test opens and closes.
-    struct Gate
-    {
-        bool Open = true;
-    };
-    class GateCondition final : public Korvel::Framework::Conditions::Condition
-    {
-    public:
-        explicit GateCondition(const Gate* gate) : m_Gate(gate) {}
-        bool IsTrue() override { return m_Gate->Open; }
-        std::string_view TypeName() const override { return "GateCondition"; }
-
-    private:
-        const Gate* m_Gate;
-    };
-    class GateDefinition final : public Scripts::Runtime::Conditions::ConditionDefinition
-    {
-    public:
-        explicit GateDefinition(const Gate* gate) : m_Gate(gate) {}
-        std::shared_ptr<Korvel::Framework::Conditions::Condition> GetCondition() const override
-        {
-            return std::make_shared<GateCondition>(m_Gate);
-        }
-
-    private:
-        const Gate* m_Gate;
-    };
-
     // Monday 8 January 2024, 12:00.
     const DateTime Monday(2024, 1, 8, 12, 0, 0);
 
@@ -155,9 +128,7 @@ namespace
             setting->Schedule = std::move(schedule);
             setting->GameDefinition = Engine::AssetLink<GameModes::GameModeDefinition>(m_Definition);
             if (gate != nullptr)
-                setting->Condition = Scripts::Runtime::Conditions::ConditionCollection(
-                    Scripts::Runtime::Rewards::ConditionType::And,
-                    {Scripts::Runtime::Conditions::ConditionEntry{std::make_shared<GateDefinition>(gate), true}});
+                setting->Condition = TimedEventsTesting::Gated(gate);
             collection->Events.emplace_back(setting);
             return setting;
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "framework/Commands/Conditions/Condition.h"
+#include "game/Conditions/ConditionDefinition.h"
+#include "game/TimedEvents/TimedEventSettings.h"
 
 #include <cstdint>
 #include <string_view>
@@ -28,4 +31,24 @@ namespace Scripts::Runtime::Boothstrap
         int32_t m_EventId;
         TimedEvents::ITimedEventsSystem* m_EventSystem = nullptr;
     };
+
+    // A timed event is running; the running events are the timed events system's.
+    class TimedEventActiveConditionDefinition final : public Conditions::ConditionDefinition
+    {
+    public:
+        ENGINE_DECLARE_BASES(TimedEventActiveConditionDefinition, ConditionDefinition);
+        std::shared_ptr<Korvel::Framework::Conditions::Condition> GetCondition() const override
+        {
+            return std::make_shared<TimedEventActiveCondition>(Event.Id());
+        }
+
+        TimedEvents::TimedEventSettingReference Event;
+    };
 } // namespace Scripts::Runtime::Boothstrap
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::TimedEventActiveConditionDefinition>()
+{
+    using T = Scripts::Runtime::Boothstrap::TimedEventActiveConditionDefinition;
+    return Record<T>("TimedEventActiveConditionDefinition").Field("Event", &T::Event);
+}

@@ -11,8 +11,7 @@
 
 namespace Scripts::Runtime::TimedEvents::GameModes
 {
-    // Designer asset: an event played on a map, with its object tiers per difficulty. Its game
-    // comes with the map mode; until then it makes none.
+    // Designer asset: an event played on a map, with its object tiers per difficulty.
     class MapGameModeDefinition final
         : public Engine::DataAssetOf<MapGameModeDefinition, SingleTimedEventGameModeDefinition>,
           public IBattleGameDefinition
@@ -31,18 +30,23 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         // The environment's buffs, then its constraint when it has one.
         const ModificationList& BattleModifications() const override;
 
+    protected:
+        std::unique_ptr<IEventGame> GetSingleEventGame(const SingleTimedEventSetting& setting) const override;
+
     private:
         mutable ModificationList m_Modifications;
     };
 
-    // Designer asset: an event whose map is laid anew at every interval. Its game comes with
-    // the refreshing map mode; until then it makes none.
+    // Designer asset: an event whose map is laid anew at every interval.
     class RefreshingMapGameModeDefinition final
         : public Engine::DataAssetOf<RefreshingMapGameModeDefinition, SingleTimedEventGameModeDefinition>
     {
     public:
         int32_t RefreshIntervalsCount = 0;
         MapModeSetting MapSetting;
+
+    protected:
+        std::unique_ptr<IEventGame> GetSingleEventGame(const SingleTimedEventSetting& setting) const override;
     };
 } // namespace Scripts::Runtime::TimedEvents::GameModes
 

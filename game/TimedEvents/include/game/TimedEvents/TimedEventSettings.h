@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
+#include "framework/Currencies/GameCurrency.h"
 #include "game/Conditions/ConditionCollection.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
@@ -22,6 +23,8 @@ namespace Scripts::Runtime::TimedEvents
     struct TimedEventShopSetting
     {
         std::shared_ptr<const Settings::ShopCardOffersDefinition> CardOfferManager;
+        // The currency the shop sells for; the first shop's is shown on the event's map.
+        Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> EventCurrency = {};
     };
 
     // Designer asset: one timed event.
@@ -40,6 +43,8 @@ namespace Scripts::Runtime::TimedEvents
         // The player picks a difficulty before the event's first game.
         bool HasChoosableDifficulty = false;
         bool IsMovementRestricted = false;
+        // Set to 0 when a map event begins a run; none resets nothing.
+        Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> EventGateCurrency;
         std::vector<TimedEventShopSetting> ShopSettings;
         // The rules the event is played by, loaded on first use.
         Engine::AssetLink<GameModes::GameModeDefinition> GameDefinition;
@@ -58,11 +63,27 @@ namespace Scripts::Runtime::TimedEvents
         Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler> AlternateSpecialOffer;
     };
 
-    // An event with several special offers.
+    // A sub-event of an event made of several: its own event, played once its conditions hold.
+    struct UnlockableEventSetting
+    {
+        Engine::AssetLink<TimedEventSetting> Event;
+        ::Scripts::Runtime::Conditions::ConditionCollection Conditions;
+    };
+
+    // An event made of sub-events, with several special offers.
     class MultipleTimedEventSetting : public Engine::DataAssetOf<MultipleTimedEventSetting, TimedEventSetting>
     {
     public:
+        std::vector<UnlockableEventSetting> UnlockableEvents;
         std::vector<Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>> SpecialOffers;
+    };
+
+    // Names a timed event by its setting's id.
+    struct TimedEventSettingReference
+    {
+        int32_t m_Id = 0;
+
+        int32_t Id() const { return m_Id; }
     };
 
     // Designer asset: every timed event of the game, in order.
@@ -94,6 +115,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
         .Field("Schedule", &T::Schedule)
         .Field("HasChoosableDifficulty", &T::HasChoosableDifficulty)
         .Field("IsMovementRestricted", &T::IsMovementRestricted)
+        .Field("EventGateCurrency", &T::EventGateCurrency)
         .Field("GameDefinition", &T::GameDefinition);
 }
 
@@ -106,12 +128,25 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
         .Field("AlternateSpecialOffer", &T::AlternateSpecialOffer);
 }
 
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::UnlockableEventSetting>()
+{
+    using T = Scripts::Runtime::TimedEvents::UnlockableEventSetting;
+    return Record<T>("UnlockableEventSetting").Field("Event", &T::Event).Field("Conditions", &T::Conditions);
+}
+
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::MultipleTimedEventSetting>()
 {
     using T = Scripts::Runtime::TimedEvents::MultipleTimedEventSetting;
     return Record<T>("MultipleTimedEventSetting")
         .Base<Scripts::Runtime::TimedEvents::TimedEventSetting>()
+        .Field("UnlockableEvents", &T::UnlockableEvents)
         .Field("SpecialOffers", &T::SpecialOffers);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::TimedEventSettingReference>()
+{
+    using T = Scripts::Runtime::TimedEvents::TimedEventSettingReference;
+    return Record<T>("TimedEventSettingReference").Field("m_Id", &T::m_Id);
 }
 
 template <>

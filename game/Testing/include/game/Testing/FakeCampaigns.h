@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Campaing/ICampaignService.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Scripts::Testing
+{
+    // Campaign records a test lists; unlocking one is written down.
+    class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeCampaigns, ICampaignService);
+        using CampaingData = Scripts::Runtime::Campaing::CampaingData;
+        std::vector<CampaingData> All;
+
+        CampaingData* CurrentCampaign() const override { return nullptr; }
+        CampaingData* GetCampaign(int32_t id) const override
+        {
+            for (const auto& campaign : All)
+                if (campaign.CampaingId == id)
+                    return const_cast<CampaingData*>(&campaign);
+            return nullptr;
+        }
+        std::vector<CampaingData*> GetCampaigns() const override
+        {
+            std::vector<CampaingData*> campaigns;
+            for (const auto& campaign : All)
+                campaigns.push_back(const_cast<CampaingData*>(&campaign));
+            return campaigns;
+        }
+        void SetCurrentCampaign(int32_t) override {}
+        void UnlockCampaign(int32_t id) override
+        {
+            if (CampaingData* campaign = GetCampaign(id))
+                campaign->State = Scripts::Runtime::Campaing::CampaingState::Unlocked;
+            Unlocked.push_back(id);
+        }
+        void CompleteCurrentCampaign() override {}
+        void FinishCampaign(int32_t) override {}
+        std::vector<int32_t> Unlocked;
+    };
+} // namespace Scripts::Testing
