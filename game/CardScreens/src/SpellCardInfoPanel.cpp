@@ -50,8 +50,9 @@ namespace Scripts::Runtime::CardScreens
         if (m_SpellCard == nullptr || m_SpellCard->Card() == nullptr)
             return;
         const SpellCard& definition = *m_SpellCard->Card();
-        const SpellCardStats* compared =
-            m_SpellCard->IsUpgradable() ? &definition.GetLevelAttributes(m_SpellCard->CurrentState()->Level() + 1) : nullptr;
+        const SpellCardStats* compared = m_SpellCard->IsUpgradable()
+                                             ? &definition.GetLevelAttributes(m_SpellCard->CurrentState()->Level() + 1)
+                                             : nullptr;
         SetDetails(definition, m_SpellCard->CurrentAtributes(), compared);
         if (auto* upgrade = UpgradeDetails.Get())
         {
@@ -134,9 +135,11 @@ namespace Scripts::Runtime::CardScreens
             return sequence;
         const SpellCardStats& stats = spellInfo.Card->GetLevelAttributes(spellInfo.Level());
         if (m_ManaDelta > 0)
-            Scripts::Runtime::Screens::AppendUpgradeStep(sequence, ManaUpgradeParticles, ManaText, std::to_string(stats.ManaCost));
+            Scripts::Runtime::Screens::AppendUpgradeStep(sequence, ManaUpgradeParticles, ManaText,
+                                                         std::to_string(stats.ManaCost));
         if (m_AmountDelta > 0)
-            Scripts::Runtime::Screens::AppendUpgradeStep(sequence, AmountUpgradeParticles, AmountText, WhiteSpaceFormat(stats.Value));
+            Scripts::Runtime::Screens::AppendUpgradeStep(sequence, AmountUpgradeParticles, AmountText,
+                                                         WhiteSpaceFormat(stats.Value));
         // The duration's change is shown in its text, which the rewrite below brings up to date.
         auto self = Engine::ObjectRef<SpellCardInfoPanel>(this);
         std::shared_ptr<const SpellCard> card = spellInfo.Card;
