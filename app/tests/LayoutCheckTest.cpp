@@ -189,7 +189,13 @@ namespace
                  if (tab == nullptr)
                      return static_cast<const Engine::SceneObject*>(nullptr);
                  tour.Tap(tab);
-                 return OwnerOf(tour.WaitForTop<CardManagmentScreen>());
+                 auto* screen = tour.WaitForTop<CardManagmentScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // Checked on its spell tab; the army tab is checked under the unit's card next.
+                 tour.Tap(screen->CardNavigation->SpellButton->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 return OwnerOf(screen);
              }},
             {"CardInfoPopup",
              [](Tour& tour)
@@ -198,6 +204,8 @@ namespace
                  auto* army = screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
                  if (army == nullptr)
                      return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(screen->CardNavigation->ArmyButtn->Owner());
+                 tour.Game.runtime.RunFrames(20);
                  // A unit of the army: its list card takes no tap, its slot card does.
                  const auto* slot = army->HeroArmy->GetSlot(0);
                  if (slot == nullptr || !slot->Filled || slot->CardFill.Get() == nullptr)

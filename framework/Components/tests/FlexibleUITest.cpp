@@ -103,3 +103,30 @@ TEST(FlexibleUITest, ImagePanelRowsShowTheTemplateSprite)
     ASSERT_EQ(panel->Instances().size(), 2u);
     EXPECT_EQ(panel->Instances()[1]->GetSprite()->Name(), "star");
 }
+
+TEST(FlexibleUITest, ImagePanelRowsTakeTheGivenSpritesAndKeepTheirOwnPastTheList)
+{
+    using Engine::Render::Sprite;
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Images");
+    auto* panel = root->AddComponent<Korvel::Framework::Components::Panels::GenericImagePanel>();
+    auto* templateImage = Engine::SceneObject::Create("Image", root)->AddComponent<Engine::UI::Image>();
+    templateImage->SetSprite(Sprite::CreatePlaceholder("star", 8, 8));
+    panel->Prefab = templateImage;
+    panel->PanelContent = root;
+
+    panel->Create({Sprite::CreatePlaceholder("sword", 8, 8), Sprite::CreatePlaceholder("shield", 8, 8)});
+    const auto names = [panel]
+    {
+        std::vector<std::string> shown;
+        for (auto* image : panel->Instances())
+            shown.push_back(image->GetSprite()->Name());
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"sword", "shield"}));
+
+    // More rows than sprites: the first take the list again, the new one keeps the template's.
+    panel->Create(3);
+    ASSERT_EQ(panel->Instances().size(), 3u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"sword", "shield", "star"}));
+}

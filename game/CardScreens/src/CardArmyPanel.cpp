@@ -452,7 +452,14 @@ namespace Scripts::Runtime::CardScreens
         SortCards(static_cast<int>(CurrentOrder()));
     }
 
-    std::optional<CardArmyPanel::ArmyStackCard> CardArmyPanel::OnIndexChanged(int index)
+    CardNavigationItem CardArmyPanel::OnIndexChanged(int index)
+    {
+        if (auto card = CardAt(index))
+            return std::move(*card);
+        return {};
+    }
+
+    std::optional<CardArmyPanel::ArmyStackCard> CardArmyPanel::CardAt(int index)
     {
         if (UnitArmyCardPanel* cards = UnitCards.Get())
             for (UnitStackCardPrefab* view : cards->Cards())

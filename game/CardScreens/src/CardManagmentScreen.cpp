@@ -51,6 +51,8 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* army = ArmyPanel.Get())
             army->Initialize(context);
+        if (auto* spells = SpellsPanel.Get())
+            spells->Initialize(context);
         if (auto* heroes = HeroesPanel.Get())
         {
             heroes->Initialize(context);
@@ -68,6 +70,8 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* tabs = CardNavigation.Get())
             tabs->OnTabChanged = nullptr;
+        if (auto* spells = SpellsPanel.Get())
+            spells->DeInitialize();
         if (auto* heroes = HeroesPanel.Get())
         {
             heroes->OnHeroChanged.Remove({this, &CardManagmentScreen::HeroChanged});
@@ -95,6 +99,8 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* army = ArmyPanel.Get())
             army->FillCards();
+        if (auto* spells = SpellsPanel.Get())
+            spells->FillCards();
         if (auto* heroes = HeroesPanel.Get())
             heroes->FillCards();
         OnCardsInitialised.Invoke(this, this);

@@ -21,6 +21,8 @@
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/CardScreens/HeroesPanel.h"
 #include "game/CardScreens/LockedHeroCardPrefab.h"
+#include "game/CardScreens/SpellCardInfoPanel.h"
+#include "game/CardScreens/SpellsPanel.h"
 #include "game/Screens/CardDetail.h"
 #include "game/Screens/ColorizeComponent.h"
 #include "game/Screens/CurrencyChangeView.h"
@@ -253,14 +255,14 @@ namespace Scripts::Runtime::CardScreens
             return card;
         }
 
-        // A unit not owned yet: its name and picture under a lock with the rank or place that
-        // unlocks it.
-        LockedUnitCardPrefab* LockedCardTemplate()
+        // A unit or spell card not owned yet: its name and picture under a lock with the rank or
+        // place that unlocks it.
+        template <typename TLocked> TLocked* LockedCardTemplate(const char* name)
         {
-            SceneObject* root = SceneObject::CreateTemplate("LockedUnitCard");
+            SceneObject* root = SceneObject::CreateTemplate(name);
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
             Box(root, {0.22f, 0.24f, 0.3f, 1});
-            auto* card = root->AddComponent<LockedUnitCardPrefab>();
+            auto* card = root->AddComponent<TLocked>();
             root->AddComponent<UI::Button>()->onClick.Bind(static_cast<LockedCardPrefab*>(card),
                                                            &LockedCardPrefab::Click);
             card->Caption = Label(root, "Name", "", 18, {0, 0.8f}, {1, 0.98f});
@@ -322,16 +324,6 @@ namespace Scripts::Runtime::CardScreens
             image->SetType(UI::Image::Type::Filled);
             image->SetFillMethod(UI::Image::FillMethod::Horizontal);
             return image;
-        }
-
-        // A tab whose cards come later: only its title, hidden until the tab is chosen.
-        SceneObject* EmptyTab(SceneObject* root, const char* name, const char* title)
-        {
-            SceneObject* tab = SceneObject::Create(name, root);
-            Stretch(tab, {0, 0.16f}, {1, 0.92f});
-            Label(tab, "Label", title, 28, {0, 0.45f}, {1, 0.55f}, {0.6f, 0.65f, 0.75f, 1});
-            tab->SetActive(false);
-            return tab;
         }
 
         // A hero's header on a card: portrait, name and level.
@@ -440,6 +432,22 @@ namespace Scripts::Runtime::CardScreens
             return card;
         }
 
+        // A scrolled column of card lists in a tab; the column.
+        SceneObject* ScrolledColumn(SceneObject* tab, Vector2 anchorMin, Vector2 anchorMax)
+        {
+            const auto [scroll, content] =
+                Scripts::Runtime::Screens::TemplateScroller(tab, "Scroller", anchorMin, anchorMax);
+            (void)scroll;
+            auto* column = content->AddComponent<UI::VerticalLayout>();
+            column->SetSpacing(8);
+            column->SetChildControlWidth(true);
+            column->SetChildControlHeight(true);
+            column->SetChildForceExpandWidth(true);
+            column->SetChildForceExpandHeight(false);
+            content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
+            return content;
+        }
+
         // The hero tab: the current hero's large card over the other owned heroes and the rare
         // ones not owned yet.
         HeroesPanel* HeroTab(SceneObject* root)
@@ -450,16 +458,7 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* current = SceneObject::Create("PlayerHero", tab);
             Stretch(current, {0.3f, 0.66f}, {0.7f, 0.99f});
             panel->PlayerHero = HeroCardView(current, 1.2f);
-            const auto [scroll, content] =
-                Scripts::Runtime::Screens::TemplateScroller(tab, "Scroller", {0, 0}, {1, 0.65f});
-            (void)scroll;
-            auto* column = content->AddComponent<UI::VerticalLayout>();
-            column->SetSpacing(8);
-            column->SetChildControlWidth(true);
-            column->SetChildControlHeight(true);
-            column->SetChildForceExpandWidth(true);
-            column->SetChildForceExpandHeight(false);
-            content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
+            SceneObject* content = ScrolledColumn(tab, {0, 0}, {1, 0.65f});
             SceneObject* owned = CardGrid(content, "HeroCards", 24);
             auto* heroes = owned->AddComponent<PlayerHeroesPanel>();
             heroes->Prefab = HeroCardTemplate();
@@ -471,6 +470,150 @@ namespace Scripts::Runtime::CardScreens
             panel->HeroSelector = HeroSelectionCard(tab);
             tab->SetActive(false);
             return panel;
+        }
+
+        // A caption and a value in one row of a page.
+        // (caption, value).
+        std::pair<UI::Text*, UI::Text*> ValueRow(SceneObject* parent, const char* name, const char* caption,
+                                                 Vector2 anchorMin, Vector2 anchorMax)
+        {
+            SceneObject* row = SceneObject::Create(name, parent);
+            Stretch(row, anchorMin, anchorMax);
+            return {Label(row, "Caption", caption, 16, {0, 0}, {0.6f, 1}, {0.7f, 0.7f, 0.75f, 1}),
+                    Label(row, "Value", "", 18, {0.6f, 0}, {1, 1}, Gold)};
+        }
+
+        // One price of a cost list: the amount.
+        Scripts::Runtime::Screens::CurrencyChangeView* CostTemplate()
+        {
+            SceneObject* root = SceneObject::CreateTemplate("Cost");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({90, 40});
+            auto* view = root->AddComponent<Scripts::Runtime::Screens::CurrencyChangeView>();
+            SceneObject* icon = BoxObject(root, "Icon", {0, 0.1f}, {0.35f, 0.9f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            view->Icon = iconImage;
+            view->Value = Label(root, "Value", "", 18, {0.38f, 0}, {1, 1}, Gold);
+            return view;
+        }
+
+        // The copies toward the next level over its price and the button that buys it, hidden
+        // until the level can be bought.
+        Scripts::Runtime::Screens::UnitUpgradePanel* UpgradeRow(SceneObject* upgrade, const char* buttonName,
+                                                                const char* buttonText)
+        {
+            namespace Screens = Scripts::Runtime::Screens;
+            auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
+            SceneObject* copies = SceneObject::Create("Copies", upgrade);
+            Stretch(copies, {0, 0.55f}, {1, 1});
+            upgradePanel->UpgradeFill = CaptionedBar(copies, "Copies", {0.35f, 0.5f, 0.85f, 1});
+            upgradePanel->UpgradeText = Label(copies, "Count", "", 20, {0.35f, 0}, {1, 1});
+            SceneObject* button =
+                ButtonObject(upgrade, buttonName, buttonText, 22, {0.55f, 0}, {1, 0.48f}, ButtonColor);
+            upgradePanel->UpgradeButton = button->GetComponent<UI::Button>();
+            button->SetActive(false);
+            SceneObject* costs = SceneObject::Create("Cost", upgrade);
+            Stretch(costs, {0, 0}, {0.52f, 0.48f});
+            auto* costPanel = costs->AddComponent<Screens::CostsPanel>();
+            auto* row = costs->AddComponent<UI::HorizontalLayout>();
+            row->SetSpacing(6);
+            row->SetChildControlWidth(true);
+            row->SetChildControlHeight(true);
+            row->SetChildForceExpandWidth(true);
+            costPanel->Prefab = CostTemplate();
+            upgradePanel->CostPanel = costPanel;
+            return upgradePanel;
+        }
+
+        // An owned spell card: name, picture, level and mana cost; raised, its shelf offers the
+        // card's information or, when it can, its upgrade (both in the card popup).
+        HeroSpellCardPrefab* SpellCardTemplate()
+        {
+            namespace Screens = Scripts::Runtime::Screens;
+            using Screens::SelectableCardPrefab;
+            SceneObject* root = SceneObject::CreateTemplate("SpellCard");
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
+            auto* card = root->AddComponent<HeroSpellCardPrefab>();
+            root->AddComponent<UI::Button>()->onClick.Bind(static_cast<SelectableCardPrefab*>(card),
+                                                           &SelectableCardPrefab::Click);
+            Box(root, {0, 0, 0, 0.01f});
+            SceneObject* face = BoxObject(root, "Face", {0, 0}, {1, 1}, {0.36f, 0.3f, 0.55f, 1});
+            face->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
+            auto* header = face->AddComponent<Screens::GameCardHeader>();
+            header->NameText = Label(face, "Name", "", 18, {0, 0.8f}, {1, 0.97f});
+            SceneObject* icon = BoxObject(face, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            header->Icon = iconImage;
+            card->CardDetails = header;
+            SceneObject* level = SceneObject::Create("Level", face);
+            Stretch(level, {0, 0.22f}, {0.5f, 0.4f});
+            auto* levelPanel = level->AddComponent<Screens::UnitLevelPanel>();
+            levelPanel->LevelText = Label(level, "Text", "", 18, {0, 0}, {1, 1}, Gold);
+            card->LevelPanel = levelPanel;
+            card->ManaCost = Label(face, "Mana", "", 18, {0.5f, 0.22f}, {1, 0.4f}, {0.55f, 0.75f, 1, 1});
+            SceneObject* shelf = SceneObject::Create("Shelf", root);
+            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
+            const auto shelfButton = [&](const char* name, const char* text)
+            {
+                SceneObject* button = ButtonObject(shelf, name, text, 16, {0.1f, 0.06f}, {0.9f, 0.94f}, ButtonColor);
+                button->GetComponent<UI::Button>()->onClick.Bind(static_cast<SelectableCardPrefab*>(card),
+                                                                 &SelectableCardPrefab::InfoClick);
+                button->SetActive(false);
+                return button;
+            };
+            card->InfoButton = shelfButton("Info", "Info");
+            card->UpgradeButton = shelfButton("Upgrade", "Upgrade");
+            shelf->SetActive(false);
+            return card;
+        }
+
+        // The spell tab: the owned spell cards over the ones not owned yet.
+        SpellsPanel* SpellTab(SceneObject* root)
+        {
+            SceneObject* tab = SceneObject::Create("SpellsPanel", root);
+            Stretch(tab, {0, 0.16f}, {1, 0.92f});
+            auto* panel = tab->AddComponent<SpellsPanel>();
+            SceneObject* content = ScrolledColumn(tab, {0, 0}, {1, 1});
+            SceneObject* owned = CardGrid(content, "SpellCards", 24);
+            auto* spells = owned->AddComponent<PlayerSpellLibraryPanel>();
+            spells->Prefab = SpellCardTemplate();
+            spells->PanelContent = owned;
+            panel->SpellCards = spells;
+            SceneObject* locked = CardGrid(content, "LockedSpells", 24);
+            auto* lockedSpells = locked->AddComponent<LockedCardsPanel>();
+            lockedSpells->Prefab = LockedCardTemplate<LockedSpellCardPrefab>("LockedSpellCard");
+            panel->LockedSpells = lockedSpells;
+            tab->SetActive(false);
+            return panel;
+        }
+
+        // The numbers of a spell card in the card popup, with the copies toward its next level
+        // and the button that buys it.
+        SpellCardInfoPanel* SpellDetailsPanel(SceneObject* parent)
+        {
+            SceneObject* object = SceneObject::Create("SpellDetails", parent);
+            Stretch(object, {0.05f, 0.19f}, {0.95f, 0.39f});
+            auto* details = object->AddComponent<SpellCardInfoPanel>();
+            details->SpellType = ValueRow(object, "Type", "Type", {0, 0.76f}, {0.48f, 1}).second;
+            details->ManaText = ValueRow(object, "Mana", "Mana", {0.52f, 0.76f}, {1, 1}).second;
+            SceneObject* amount = SceneObject::Create("Amount", object);
+            Stretch(amount, {0, 0.52f}, {0.48f, 0.76f});
+            details->AmountText = ValueRow(amount, "Row", "Power", {0, 0}, {1, 1}).second;
+            details->AmountParent = amount;
+            SceneObject* duration = SceneObject::Create("Duration", object);
+            Stretch(duration, {0.52f, 0.52f}, {1, 0.76f});
+            std::tie(details->DurationLabel, details->DurationText) =
+                ValueRow(duration, "Row", "Duration", {0, 0}, {1, 1});
+            details->DurationParent = duration;
+            SceneObject* upgrade = SceneObject::Create("Upgrade", object);
+            Stretch(upgrade, {0, 0}, {1, 0.5f});
+            details->UpgradeDetails = UpgradeRow(upgrade, "Upgrade", "Upgrade");
+            object->SetActive(false);
+            return details;
         }
 
         // The screen's navigation bar: back to the battle hub, and this screen's own tab.
@@ -540,17 +683,16 @@ namespace Scripts::Runtime::CardScreens
             army->UnitCards = units;
             SceneObject* locked = CardGrid(content, "LockedUnits", screen->RowSpacing);
             auto* lockedUnits = locked->AddComponent<LockedCardsPanel>();
-            lockedUnits->Prefab = LockedCardTemplate();
+            lockedUnits->Prefab = LockedCardTemplate<LockedUnitCardPrefab>("LockedUnitCard");
             army->LockedUnits = lockedUnits;
             army->SelectDetailObject = SelectionCard(content);
             army->UnitDrag = army->SelectDetailObject->Owner()->GetComponent<UnitArmyDragPanel>();
             army->UnitDrag->BlockingScroller = scroll;
             navigation->ArmyPanel = {armyObject, army->HeroArmy->Owner(), sort->Owner(), list, locked};
 
-            // The spell and hero tabs show nothing yet.
-            SceneObject* spells = EmptyTab(root, "SpellsPanel", "Spells");
+            SpellsPanel* spells = SpellTab(root);
             screen->SpellsPanel = spells;
-            navigation->SpellPanel = {spells};
+            navigation->SpellPanel = {spells->Owner()};
             HeroesPanel* heroes = HeroTab(root);
             screen->HeroesPanel = heroes;
             navigation->HeroPanel = {heroes->Owner()};
@@ -564,8 +706,9 @@ namespace Scripts::Runtime::CardScreens
             return root;
         }
 
-        // One unit card over the card screen: name, rarity and level, what it does, its
-        // creatures and the copies toward its next level, with paging through its list.
+        // One card over the card screen: name, rarity and level, what it does, and for a unit its
+        // creatures and the copies toward its next level or for a spell its numbers and upgrade,
+        // with paging through its list.
         SceneObject* BuildCardInfoPopup()
         {
             using Scripts::Runtime::Screens::CardInfoPopup;
@@ -622,6 +765,7 @@ namespace Scripts::Runtime::CardScreens
             Label(notice, "Label", "Not in your collection yet", 22, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
             notice->SetActive(false);
             popup->NotOwnedNotice = notice;
+            popup->SpellDetails = SpellDetailsPanel(panel);
 
             SceneObject* paging = SceneObject::Create("Navigation", panel);
             Stretch(paging, {0.04f, 0.04f}, {0.96f, 0.18f});
@@ -635,32 +779,6 @@ namespace Scripts::Runtime::CardScreens
             popup->CloseButton = close->GetComponent<UI::Button>();
             popup->CloseButton->onClick.Bind(popup, &CardInfoPopup::CloseClick);
             return root;
-        }
-
-        // A caption and a value in one row of a page.
-        // (caption, value).
-        std::pair<UI::Text*, UI::Text*> ValueRow(SceneObject* parent, const char* name, const char* caption,
-                                                 Vector2 anchorMin, Vector2 anchorMax)
-        {
-            SceneObject* row = SceneObject::Create(name, parent);
-            Stretch(row, anchorMin, anchorMax);
-            return {Label(row, "Caption", caption, 16, {0, 0}, {0.6f, 1}, {0.7f, 0.7f, 0.75f, 1}),
-                    Label(row, "Value", "", 18, {0.6f, 0}, {1, 1}, Gold)};
-        }
-
-        // One price of a cost list: the amount.
-        Scripts::Runtime::Screens::CurrencyChangeView* CostTemplate()
-        {
-            SceneObject* root = SceneObject::CreateTemplate("Cost");
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({90, 40});
-            auto* view = root->AddComponent<Scripts::Runtime::Screens::CurrencyChangeView>();
-            SceneObject* icon = BoxObject(root, "Icon", {0, 0.1f}, {0.35f, 0.9f}, Color::White());
-            auto* iconImage = icon->GetComponent<UI::Image>();
-            iconImage->SetPreserveAspect(true);
-            iconImage->SetRaycastTarget(false);
-            view->Icon = iconImage;
-            view->Value = Label(root, "Value", "", 18, {0.38f, 0}, {1, 1}, Gold);
-            return view;
         }
 
         // The stats page: level and experience, rank stars, the five stats with their point
@@ -738,24 +856,7 @@ namespace Scripts::Runtime::CardScreens
 
             SceneObject* upgrade = SceneObject::Create("Upgrade", page);
             Stretch(upgrade, {0.02f, 0.1f}, {0.98f, 0.34f});
-            auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
-            SceneObject* copies = SceneObject::Create("Copies", upgrade);
-            Stretch(copies, {0, 0.55f}, {1, 1});
-            upgradePanel->UpgradeFill = CaptionedBar(copies, "Copies", {0.35f, 0.5f, 0.85f, 1});
-            upgradePanel->UpgradeText = Label(copies, "Count", "", 20, {0.35f, 0}, {1, 1});
-            SceneObject* rankUp = ButtonObject(upgrade, "RankUp", "Rank up", 22, {0.55f, 0}, {1, 0.48f}, ButtonColor);
-            upgradePanel->UpgradeButton = rankUp->GetComponent<UI::Button>();
-            rankUp->SetActive(false);
-            SceneObject* costs = SceneObject::Create("Cost", upgrade);
-            Stretch(costs, {0, 0}, {0.52f, 0.48f});
-            auto* costPanel = costs->AddComponent<Screens::CostsPanel>();
-            auto* row = costs->AddComponent<UI::HorizontalLayout>();
-            row->SetSpacing(6);
-            row->SetChildControlWidth(true);
-            row->SetChildControlHeight(true);
-            row->SetChildForceExpandWidth(true);
-            costPanel->Prefab = CostTemplate();
-            upgradePanel->CostPanel = costPanel;
+            auto* upgradePanel = UpgradeRow(upgrade, "RankUp", "Rank up");
             details->UpgradeDetails = upgradePanel;
             details->MaxLevelIncreaseInfoText =
                 Label(page, "NextRank", "", 16, {0.02f, 0}, {0.98f, 0.09f}, {0.7f, 0.7f, 0.75f, 1});
@@ -902,6 +1003,19 @@ namespace Scripts::Runtime::CardScreens
                 ButtonObject(tabs, "Stats", "Stats", 22, {0, 0}, {0.49f, 1}, BoxColor)->GetComponent<UI::Button>();
             popup->m_AbilitesButton = ButtonObject(tabs, "AbilitiesTab", "Abilities", 22, {0.51f, 0}, {1, 1}, BoxColor)
                                           ->GetComponent<UI::Button>();
+            // A dot in the corner of each tab button with something to do on its page.
+            auto* badges = tabs->AddComponent<HeroNotificationsWidget>();
+            const auto badge = [](UI::Button* button, const char* name, Color color)
+            {
+                SceneObject* dot = BoxObject(button->Owner(), name, {0.88f, 0.6f}, {0.98f, 0.95f}, color);
+                dot->GetComponent<UI::Image>()->SetRaycastTarget(false);
+                dot->SetActive(false);
+                return dot;
+            };
+            badges->StatsNotification = badge(popup->m_StatsButton.Get(), "Badge", {0.9f, 0.25f, 0.2f, 1});
+            badges->AbilitiesNotification = badge(popup->m_AbilitesButton.Get(), "Badge", {0.9f, 0.25f, 0.2f, 1});
+            badges->AbilitiesButtonNotification = badge(popup->m_AbilitesButton.Get(), "Guide", Gold);
+            popup->Notifications = badges;
 
             SceneObject* stats = SceneObject::Create("StatsPage", panel);
             Stretch(stats, {0.03f, 0.14f}, {0.97f, 0.7f});

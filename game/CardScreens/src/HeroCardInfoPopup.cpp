@@ -4,13 +4,13 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CardScreens/AbilityLevelUpReaction.h"
+#include "game/CardScreens/CardUpgradePurchase.h"
 #include "game/CardScreens/RankUpHeroReaction.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/HeroCards/IPlayerHeroes.h"
-#include "game/Shop/ShopScreen.h"
 
 #include <string>
 
@@ -41,6 +41,8 @@ namespace Scripts::Runtime::Screens
             details->Initialize(context);
             details->OnAbilityUpgradeClick.Add({this, &HeroCardInfoPopup::HandleAbilityUpgradeClicked});
         }
+        if (auto* badges = Notifications.Get())
+            badges->Initialize(context);
         if (auto* button = m_StatsButton.Get())
             button->onClick.AddListener({this, &HeroCardInfoPopup::NavigateStats});
         if (auto* button = m_AbilitesButton.Get())
@@ -185,6 +187,8 @@ namespace Scripts::Runtime::Screens
         }
         if (auto* details = HeroDetails.Get())
             details->SetDetails(hero);
+        if (auto* badges = Notifications.Get())
+            badges->SetHero(hero);
     }
 
     void HeroCardInfoPopup::HandleAbilityClick(AbilityPrefab* icon)
@@ -212,6 +216,8 @@ namespace Scripts::Runtime::Screens
         m_Hero->AddStat(stat);
         if (auto* details = HeroDetails.Get())
             details->SetDetails(m_Hero);
+        if (auto* badges = Notifications.Get())
+            badges->SetHero(m_Hero);
         if (m_CardInfoListener != nullptr)
             m_CardInfoListener->OnStatAdd(m_Hero, stat);
     }
@@ -274,14 +280,9 @@ namespace Scripts::Runtime::Screens
     std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> HeroCardInfoPopup::MissingUpgradeCurrency(
         const Korvel::Framework::MetaCards::IConcreteCard& card) const
     {
-        const auto* upgrade = dynamic_cast<const Scripts::Cards::ZelvanCardUpgrade*>(card.UpgradeDetails());
-        if (upgrade == nullptr || m_CurrencyInventory == nullptr)
+        if (m_CurrencyInventory == nullptr)
             return nullptr;
-        for (const auto& resource : upgrade->Resources)
-            if (const auto& currency = resource.Currency.Shared();
-                currency != nullptr && (*m_CurrencyInventory)[*currency] < resource.Value)
-                return currency;
-        return nullptr;
+        return CardScreens::CardUpgradePurchase::MissingCurrency(card, *m_CurrencyInventory, nullptr);
     }
 
     void HeroCardInfoPopup::UpgradePurchaseInsufficient(const Korvel::Framework::MetaCards::IConcreteCard& card)
@@ -299,11 +300,8 @@ namespace Scripts::Runtime::Screens
         Korvel::Framework::Screens::IScreenHolder* holder = GetScreenHolder();
         if (holder == nullptr)
             co_return;
-        auto operation = holder->Show(Scripts::Runtime::Shop::ShopScreen::ID, true);
-        Scripts::Runtime::Shop::ShopScreen* shop = co_await operation->WaitForShow();
         // Without a short currency the shop opens where it opens.
-        if (shop != nullptr && currency != nullptr)
-            shop->ScrollTo(*currency);
+        co_await CardScreens::CardUpgradePurchase::ShowShopAt(*holder, std::move(currency));
         CloseScreen();
     }
 

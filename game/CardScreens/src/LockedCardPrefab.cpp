@@ -39,4 +39,17 @@ namespace Scripts::Runtime::CardScreens
             icon->SetSprite(std::move(sprite));
         }
     }
+
+    void LockedSpellCardPrefab::SetCard(const Scripts::Cards::UnOwnedZelvanCard& card)
+    {
+        m_SpellCard = std::dynamic_pointer_cast<Scripts::Cards::Spells::SpellCard>(card.Card);
+        if (auto* caption = Caption.Get())
+            caption->SetText(m_SpellCard != nullptr ? m_SpellCard->DisplayName() : std::string());
+        if (auto* icon = Icon.Get())
+        {
+            auto sprite = m_SpellCard != nullptr ? m_SpellCard->Icon() : nullptr;
+            icon->Owner()->SetActive(sprite != nullptr);
+            icon->SetSprite(std::move(sprite));
+        }
+    }
 } // namespace Scripts::Runtime::CardScreens

@@ -74,9 +74,9 @@ namespace CardScreensTesting
             EXPECT_FALSE(ListCard(first)->InArmy());
             EXPECT_THAT(heroes.Saves, IsEmpty()) << "showing the army saves nothing";
 
-            ASSERT_TRUE(Panel()->OnIndexChanged(3).has_value());
-            EXPECT_EQ(Panel()->OnIndexChanged(3)->Id, second.Id);
-            EXPECT_FALSE(Panel()->OnIndexChanged(7).has_value());
+            ASSERT_TRUE(Panel()->CardAt(3).has_value());
+            EXPECT_EQ(Panel()->CardAt(3)->Id, second.Id);
+            EXPECT_FALSE(Panel()->CardAt(7).has_value());
             EXPECT_TRUE(log.Contains("CARD NOT FOUND! at index: 7"));
         }
 

@@ -121,7 +121,7 @@ namespace CardScreensTesting
                 (tabs->*c.Open)();
                 EXPECT_EQ(tabs->ActiveTab(), c.Tab);
                 EXPECT_EQ(screen->ArmyPanel->HeroArmy->Owner()->ActiveSelf(), c.Army);
-                EXPECT_EQ(screen->SpellsPanel->ActiveSelf(), c.Spells);
+                EXPECT_EQ(screen->SpellsPanel->Owner()->ActiveSelf(), c.Spells);
                 EXPECT_EQ(screen->HeroesPanel->Owner()->ActiveSelf(), c.Heroes);
                 EXPECT_EQ(tabs->ArmyButtn->IsInteractable(), !c.Army);
                 EXPECT_EQ(tabs->SpellButton->IsInteractable(), !c.Spells);

@@ -62,6 +62,92 @@ namespace
         }
     }
 
+    TEST(CardPanelTexts, EveryUnitRowShowsItsGainAndTheUpgradeStepsOnlyThroughWhatGrew)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Engine::SceneObject::Create("Stats")->AddComponent<UnitStatsPanel>();
+        Engine::SceneObject* root = panel->Owner();
+        panel->DamageText = TextUnder(root, "Damage");
+        panel->HealthText = TextUnder(root, "Health");
+        panel->MovementText = TextUnder(root, "Movement");
+        panel->AttackRangeText = TextUnder(root, "Range");
+        panel->AttacksText = TextUnder(root, "Attacks");
+        panel->AttackText = TextUnder(root, "Attack");
+        panel->DefenseText = TextUnder(root, "Defense");
+        panel->PowerText = TextUnder(root, "Power");
+
+        auto now = Damage(10, 14);
+        now.Health = 1200;
+        now.Movement = 3;
+        now.Attack = 5;
+        now.Defense = 6;
+        now.AttackRange = 4;
+        now.ActionPoints = 2;
+        auto next = now.Clone();
+        next.Attack = 7;
+        next.Defense = 5;
+        panel->SetStats(now, &next, false);
+        panel->SetPower(1250, -1);
+        EXPECT_EQ(panel->AttackText->GetText(), "5 <color=green>+ 2</color> ");
+        EXPECT_EQ(panel->DefenseText->GetText(), "6") << "a worse defense shows no gain";
+        EXPECT_EQ(panel->MovementText->GetText(), "3");
+        EXPECT_EQ(panel->HealthText->GetText(), "1 200");
+        EXPECT_EQ(panel->AttackRangeText->GetText(), "4");
+        EXPECT_EQ(panel->AttacksText->GetText(), "2");
+
+        // Only the attack grew: its particles, 0.3 s, its new number; nothing else moves.
+        Engine::Sequence steps = panel->UpgradeEffect(next, 1400);
+        EXPECT_FLOAT_EQ(steps.Duration(), UnitStatsPanel::StepSeconds);
+        runtime.RunFrames(12);
+        EXPECT_EQ(panel->AttackText->GetText(), "5 <color=green>+ 2</color> ");
+        runtime.RunFrames(10);
+        EXPECT_EQ(panel->AttackText->GetText(), "7");
+        EXPECT_EQ(panel->DefenseText->GetText(), "6");
+        EXPECT_EQ(panel->PowerText->GetText(), "1250");
+
+        panel->SetStats(now, nullptr, false);
+        EXPECT_FLOAT_EQ(panel->UpgradeEffect(now, 1250).Duration(), 0.0f) << "no comparison, no gains";
+    }
+
+    TEST(CardPanelTexts, APromotionShowsOnlyTheRowsThatGrowWithPowerInThousandsAndMillions)
+    {
+        using Scripts::Runtime::Screens::UnitPromotionStatsPanel;
+        EXPECT_EQ(UnitPromotionStatsPanel::LargeNumber(9999), "9999");
+        EXPECT_EQ(UnitPromotionStatsPanel::LargeNumber(15000), "15k");
+        EXPECT_EQ(UnitPromotionStatsPanel::LargeNumber(2400000), "2M");
+        EXPECT_EQ(UnitPromotionStatsPanel::LargeNumber(3.2e9f), "3B");
+
+        Engine::Testing::HeadlessRuntime runtime;
+        auto* panel = Engine::SceneObject::Create("Promotion")->AddComponent<UnitPromotionStatsPanel>();
+        const auto row = [panel](const char* name, Engine::ObjectRef<Engine::UI::Text>& text,
+                                 Engine::ObjectRef<Engine::SceneObject>& object)
+        {
+            object = Engine::SceneObject::Create(name, panel->Owner());
+            text = TextUnder(object.Get(), "Text");
+        };
+        row("Damage", panel->m_DamageText, panel->m_DamageRow);
+        row("Health", panel->m_HealthText, panel->m_HealthRow);
+        row("Movement", panel->m_MovementText, panel->m_MovementRow);
+        row("Attack", panel->m_AttackText, panel->m_AttackRow);
+        row("Defense", panel->m_DefenseText, panel->m_DefenseRow);
+        row("Power", panel->m_PowerText, panel->m_PowerRow);
+
+        auto from = Damage(10, 14);
+        from.Attack = 5;
+        auto to = from.Clone();
+        to.Attack = 7.5f;
+        to.Movement = 1;
+        panel->SetStats(from, to, 15000);
+        EXPECT_FALSE(panel->m_DamageRow->ActiveSelf()) << "the same damage";
+        EXPECT_FALSE(panel->m_DefenseRow->ActiveSelf());
+        EXPECT_TRUE(panel->m_AttackRow->ActiveSelf());
+        EXPECT_EQ(panel->m_AttackText->GetText(), "<color=green>+ 2.5</color> ");
+        EXPECT_EQ(panel->m_MovementText->GetText(), "<color=green>+ 1</color> ");
+        EXPECT_EQ(panel->m_PowerText->GetText(), "<color=green>+ 15k</color> ");
+        panel->SetStats(from, to, 0);
+        EXPECT_FALSE(panel->m_PowerRow->ActiveSelf());
+    }
+
     TEST(CardPanelTexts, HeroStatsReadCurrentOverMaximumAndPercentagesWithoutSign)
     {
         EXPECT_EQ(HeroStatsPanel::StatText(7, 20), "7 / 20");

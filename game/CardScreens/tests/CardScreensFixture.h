@@ -2,6 +2,9 @@
 
 #include "HolderFixture.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/LayoutRect.h"
+
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreensContent.h"
@@ -9,6 +12,7 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Screens/TooltipPanel.h"
+#include "game/Shop/ShopScreen.h"
 #include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
@@ -203,6 +207,21 @@ namespace CardScreensTesting
         }
 
         ~CardScreensFixture() override { Scripts::Runtime::Screens::CardInfoPopup::ResetStaticEvents(); }
+
+        // A bare shop screen for the popups that send the player there.
+        static void RegisterShop()
+        {
+            Engine::TemplateRegistry::Register(
+                "test/Shop",
+                []
+                {
+                    Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Shop");
+                    root->AddComponent<Engine::UI::LayoutRect>();
+                    root->AddComponent<Scripts::Runtime::Shop::ShopScreen>();
+                    return root;
+                },
+                true);
+        }
 
         // An owned unit of the given power: a full stack of five.
         ArmyStackCard Unit(const std::string& name, float score)

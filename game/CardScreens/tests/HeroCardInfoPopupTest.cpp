@@ -65,16 +65,7 @@ namespace CardScreensTesting
                 context.DependencyManager().Register(
                     std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
                         {&wallet}});
-                Engine::TemplateRegistry::Register(
-                    "test/Shop",
-                    []
-                    {
-                        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Shop");
-                        root->AddComponent<Engine::UI::LayoutRect>();
-                        root->AddComponent<ShopScreen>();
-                        return root;
-                    },
-                    true);
+                RegisterShop();
                 gold->SetId(1);
                 gems->SetId(2);
                 // Rank 1 of 5, attack 3 of 10, two free points; the first ability is open, the
@@ -150,6 +141,36 @@ namespace CardScreensTesting
             runtime.RunFrames(30);
             popup = Open();
             EXPECT_TRUE(popup->StatsPageSelected());
+        }
+
+        TEST_F(HeroCardInfoPopupTest, TheTabBadgesFollowTheFreePointsAndAnAbilityThePlayerCanLevelAndPay)
+        {
+            struct Case
+            {
+                bool PaysAbility;
+                bool AbilitiesBadge;
+            };
+            for (const Case& c : {Case{true, true}, Case{false, false}})
+            {
+                SCOPED_TRACE(c.PaysAbility);
+                heroes.PaysAbility = c.PaysAbility;
+                hero->SetStatsToDistribute(1);
+                HeroCardInfoPopup* popup = Open();
+                ASSERT_NE(popup, nullptr);
+                auto* badges = popup->Notifications.Get();
+                EXPECT_TRUE(badges->StatsNotification->ActiveSelf());
+                EXPECT_EQ(badges->AbilitiesNotification->ActiveSelf(), c.AbilitiesBadge);
+
+                popup->HeroDetails->LevelUpStats->StatModificationPanel->AttackButton->Press();
+                EXPECT_FALSE(badges->StatsNotification->ActiveSelf()) << "the last point is spent";
+                popup->CloseClick();
+                runtime.RunFrames(30);
+            }
+            HeroCardInfoPopup* popup = Open();
+            popup->Notifications->EnableAbilitiesButtonNotification(true);
+            EXPECT_TRUE(popup->Notifications->AbilitiesButtonNotification->ActiveSelf());
+            popup->Notifications->EnableAbilitiesButtonNotification(false);
+            EXPECT_FALSE(popup->Notifications->AbilitiesButtonNotification->ActiveSelf());
         }
 
         TEST_F(HeroCardInfoPopupTest, ARankUpIsPaidShortFreeOrRefusedAndTheListenerIsToldEachTime)

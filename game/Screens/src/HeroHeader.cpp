@@ -3,6 +3,7 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/Heroes/Fraction.h"
 
 #include <string>
 
@@ -35,5 +36,32 @@ namespace Scripts::Runtime::Screens
             icon->SetSprite(card.Icon());
         if (Engine::UI::Text* level = LevelText.Get())
             level->SetText("1");
+    }
+
+    namespace
+    {
+        void ShowFraction(const Scripts::Runtime::Heroes::Fraction* fraction,
+                          const Engine::ObjectRef<Engine::UI::Image>& icon,
+                          const Engine::ObjectRef<Engine::UI::Text>& name)
+        {
+            if (Engine::UI::Image* image = icon.Get())
+                image->SetSprite(fraction != nullptr ? fraction->Icon() : nullptr);
+            if (Engine::UI::Text* text = name.Get())
+                text->SetText(fraction != nullptr ? fraction->DisplayName() : std::string());
+        }
+    } // namespace
+
+    void FractionHeader::SetFraction(const Scripts::Runtime::Heroes::Fraction* fraction)
+    {
+        ShowFraction(fraction, FractionIcon, FractionName);
+    }
+
+    void FractionHeroHeader::SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber)
+    {
+        HeroHeader::SetHero(hero, playerNumber);
+        const auto* definition = hero != nullptr ? hero->Hero() : nullptr;
+        ShowFraction(definition != nullptr ? definition->GetFraction() : nullptr, FractionIcon, FractionName);
+        if (Engine::UI::Text* description = Description.Get())
+            description->SetText(definition != nullptr ? definition->Description() : std::string());
     }
 } // namespace Scripts::Runtime::Screens

@@ -10,16 +10,30 @@ namespace Scripts::UI
     void HeroAvatarHeader::SetHero(const External_Assets::HexCombat::Scripts::Core::IPlayerSetup* playerSetup)
     {
         const auto player = playerSetup != nullptr ? playerSetup->Player() : nullptr;
-        m_Hero = player != nullptr ? player->PlayerHero() : nullptr;
-        m_PlayerNumber = playerSetup != nullptr ? playerSetup->PlayerNumber() : -1;
+        Show(player != nullptr ? player->PlayerHero() : nullptr,
+             playerSetup != nullptr ? playerSetup->PlayerNumber() : -1);
+        HideDetail(FoldTime);
+    }
+
+    void HeroAvatarHeader::SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber)
+    {
+        Show(hero, playerNumber);
+        HideDetail(0);
+    }
+
+    void HeroAvatarHeader::Show(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber)
+    {
+        m_Hero = hero;
+        m_PlayerNumber = playerNumber;
+        if (auto* header = Header.Get())
+            header->SetHero(m_Hero, playerNumber);
         if (Engine::UI::Image* avatar = Avatar.Get())
         {
-            const auto* hero = m_Hero != nullptr ? m_Hero->Hero() : nullptr;
-            const Engine::SpriteAsset* picture = hero != nullptr ? hero->Avatar.Get() : nullptr;
+            const auto* definition = m_Hero != nullptr ? m_Hero->Hero() : nullptr;
+            const Engine::SpriteAsset* picture = definition != nullptr ? definition->Avatar.Get() : nullptr;
             avatar->SetSprite(picture != nullptr ? picture->Sprite() : nullptr);
             avatar->Owner()->SetActive(picture != nullptr && picture->Sprite() != nullptr);
         }
-        HideDetail(FoldTime);
     }
 
     void HeroAvatarHeader::SetSideName(const std::string& name)
@@ -52,7 +66,8 @@ namespace Scripts::UI
 
     void HeroAvatarHeader::ShowDetail()
     {
-        if (m_Hero == nullptr || m_Hero->Id().empty())
+        const auto* definition = m_Hero != nullptr ? m_Hero->Hero() : nullptr;
+        if (definition == nullptr || definition->Id() == 0)
             return;
         if (HeroInfoPanel* info = HeroInfo.Get())
             info->SetHero(m_Hero);

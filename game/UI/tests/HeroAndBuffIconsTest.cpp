@@ -151,6 +151,8 @@ namespace UiTests
     } // namespace
 } // namespace UiTests
 
+#include "game/Combat/Players/Hero.h"
+#include "game/Testing/GamePlayHeroStub.h"
 #include "game/UI/HeroAvatarHeader.h"
 
 namespace UiTests
@@ -170,6 +172,38 @@ namespace UiTests
             header->ShowDetail();
             runtime.RunFrames(3);
             EXPECT_FLOAT_EQ(details->GetTransform()->LocalScale().y, 0.0f) << "no hero, nothing to unfold";
+        }
+
+        TEST_F(UiTest, AvatarHeaderOpensTheDetailsOfAHeroWithACardIdAndClosesThemAtOnceForANewHero)
+        {
+            auto* object = Engine::SceneObject::Create("Avatar");
+            auto* header = object->AddComponent<Scripts::UI::HeroAvatarHeader>();
+            auto* details = Engine::SceneObject::Create("Details", object);
+            header->HeroInfo = details->AddComponent<HeroInfoPanel>();
+            auto* name = Engine::SceneObject::Create("Name", object)->AddComponent<Engine::UI::Text>();
+            header->Header = object->AddComponent<Scripts::Runtime::Screens::HeroHeader>();
+            header->Header->NameText = name;
+
+            struct Case
+            {
+                int32_t DefinitionId;
+                float Opened;
+            };
+            for (const Case& c : {Case{0, 0.0f}, Case{7, 1.0f}})
+            {
+                Scripts::Testing::GamePlayHeroStub hero;
+                hero.Definition = std::make_shared<Core::Players::Hero>();
+                hero.Definition->SetId(c.DefinitionId);
+                header->SetHero(&hero, 1);
+                runtime.RunFrames(2);
+                EXPECT_FLOAT_EQ(details->GetTransform()->LocalScale().y, 0.0f) << "closed at once";
+                EXPECT_EQ(header->Hero(), &hero);
+                EXPECT_EQ(header->PlayerNumber(), 1);
+                header->ShowDetail();
+                runtime.RunFrames(20);
+                EXPECT_FLOAT_EQ(details->GetTransform()->LocalScale().y, c.Opened) << c.DefinitionId;
+                header->SetHero(nullptr);
+            }
         }
     } // namespace
 } // namespace UiTests

@@ -85,7 +85,9 @@ namespace Scripts::Runtime::CardScreens
         // The raised card over the card's list view, without raising it.
         UnitArmyCardPrefab* SelectCard(const ArmyStackCard& card);
         // The card at a card-info paging position; none, with an error logged, when no card has it.
-        std::optional<ArmyStackCard> OnIndexChanged(int index) override;
+        CardNavigationItem OnIndexChanged(int index) override;
+        // The listed card at a paging position; none, with an error, when no card has it.
+        std::optional<ArmyStackCard> CardAt(int index);
         int GetUnitSlotUnlockValue(int index) const;
         // A not-owned unit shows when it has a card reference that is not hidden.
         static bool IsVisible(const Scripts::Cards::UnOwnedZelvanUnitCard& card);

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,15 +11,25 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/CardInfoScreenData.h"
 #include "game/CardScreens/CardNavigationPanel.h"
+#include "game/CardScreens/SpellCardInfoPanel.h"
 #include "game/Screens/CardDetail.h"
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitUpgradePanel.h"
 
+namespace Scripts::Runtime::Currencies
+{
+    class ICurrencyInventory;
+}
+namespace Scripts::Runtime::Spells
+{
+    class IZelvanSpellCardService;
+}
+
 namespace Scripts::Runtime::Screens
 {
-    // One unit card in full over the card screen: an owned stack with its health and the copies
-    // toward its next level, or a unit not owned yet. Opened from a list, it pages through that
-    // list's cards.
+    // One card in full over the card screen: an owned unit stack with its health and the copies
+    // toward its next level, a unit not owned yet, an owned spell card with its upgrade, or a
+    // spell card not owned. Opened from a list, it pages through that list's cards.
     class CardInfoPopup : public Korvel::Framework::Screens::ScreenView<CardInfoPopup, CardScreens::CardInfoScreenData>,
                           public Boothstrap::IInitializableContext
     {
@@ -33,6 +44,8 @@ namespace Scripts::Runtime::Screens
         static inline Engine::Event<> OnBackClick;
         // Raised with the stack card once its unit card was upgraded and paid.
         static inline Engine::Event<const ArmyStackCard&> OnUpgradeUnitClick;
+        // Raised with the spell card once it was upgraded and paid.
+        static inline Engine::Event<const std::shared_ptr<Spells::ZelvanSpellCard>&> OnUpgradeSpellClick;
         // For test fixtures: no listener survives a test.
         static void ResetStaticEvents();
 
@@ -45,6 +58,8 @@ namespace Scripts::Runtime::Screens
         // Optional: shown for a unit not owned yet.
         Engine::ObjectRef<Engine::SceneObject> NotOwnedNotice;
         Engine::ObjectRef<CardScreens::CardNavigationPanel> Navigation;
+        // Optional: the numbers and the upgrade of a spell card.
+        Engine::ObjectRef<CardScreens::SpellCardInfoPanel> SpellDetails;
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
@@ -63,7 +78,15 @@ namespace Scripts::Runtime::Screens
     private:
         void Navigated(const CardScreens::NavigateParams& navigation);
         void ShowCard();
+        void ShowSpell();
+        CardScreens::CardDetailType DetailType() const;
+        // Pays and upgrades the card, or sends the player to the shop for what is missing.
+        void UpgradeSpell(const std::shared_ptr<Spells::ZelvanSpellCard>& card);
+        Engine::Task<> GoToShop(std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> currency);
 
         CardScreens::CardInfoScreenData m_Data;
+        Spells::IZelvanSpellCardService* m_SpellCards = nullptr;
+        Scripts::Runtime::Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
+        Engine::Transient<Engine::Sequence> m_SpellUpgrade;
     };
 } // namespace Scripts::Runtime::Screens

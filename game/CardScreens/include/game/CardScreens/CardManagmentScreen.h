@@ -14,6 +14,7 @@
 #include "game/CardScreens/CardNavigationTab.h"
 #include "game/CardScreens/FightDetailNavigationPanel.h"
 #include "game/CardScreens/HeroesPanel.h"
+#include "game/CardScreens/SpellsPanel.h"
 
 #include <optional>
 
@@ -41,8 +42,7 @@ namespace Scripts::Runtime::Screens
         static constexpr float ScrollSeconds = 0.3f;
 
         Engine::ObjectRef<CardScreens::CardArmyPanel> ArmyPanel;
-        // The spell tab has nothing to show yet.
-        Engine::ObjectRef<Engine::SceneObject> SpellsPanel;
+        Engine::ObjectRef<CardScreens::SpellsPanel> SpellsPanel;
         Engine::ObjectRef<CardScreens::HeroesPanel> HeroesPanel;
         Engine::ObjectRef<CardScreens::FightDetailNavigationPanel> CardNavigation;
         Engine::ObjectRef<Engine::UI::ScrollView> Scroller;

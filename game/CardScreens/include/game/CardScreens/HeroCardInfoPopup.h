@@ -13,6 +13,7 @@
 #include "game/CardScreens/CardNavigationPanel.h"
 #include "game/CardScreens/HeroCardInfoScreenData.h"
 #include "game/CardScreens/HeroModificationDetails.h"
+#include "game/CardScreens/HeroNotificationsWidget.h"
 #include "game/CardScreens/ScreenReaction.h"
 #include "game/Screens/AbilitiesPanel.h"
 #include "game/Screens/CardDetail.h"
@@ -65,7 +66,7 @@ namespace Scripts::Runtime::Screens
         Engine::ObjectRef<CardScreens::HeroModificationDetails> HeroDetails;
         Engine::ObjectRef<AbilitiesPanel> HeroAbilities;
         // The hero's badges on the two tab buttons: none yet.
-        Engine::ObjectRef<Engine::SceneObject> Notifications;
+        Engine::ObjectRef<CardScreens::HeroNotificationsWidget> Notifications;
         Engine::ObjectRef<CardScreens::AbilityDetailsPanel> AbilityDetails;
         Engine::ObjectRef<CardScreens::CardNavigationPanel> Navigation;
         Engine::ObjectRef<Engine::UI::Button> m_StatsButton;

@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "framework/Interfaces/IIdentificable.h"
 #include "framework/Localization/LocalizedTermId.h"
+#include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace Scripts::Runtime::CardScreens
@@ -66,5 +68,20 @@ namespace Scripts::Runtime::CardScreens
 
     private:
         std::optional<Scripts::Cards::UnitCardReference> m_CardReference;
+    };
+
+    // A spell card not owned yet: its name and picture; the card info popup shows its definition.
+    class LockedSpellCardPrefab : public Engine::Behaviour<LockedSpellCardPrefab, LockedCardPrefab>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Text> Caption;
+        Engine::ObjectRef<Engine::UI::Image> Icon;
+
+        void SetCard(const Scripts::Cards::UnOwnedZelvanCard& card) override;
+        // None for a record of another kind of card.
+        const std::shared_ptr<Scripts::Cards::Spells::SpellCard>& SpellCard() const { return m_SpellCard; }
+
+    private:
+        std::shared_ptr<Scripts::Cards::Spells::SpellCard> m_SpellCard;
     };
 } // namespace Scripts::Runtime::CardScreens

@@ -13,6 +13,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 {
     class Hero;
 }
+namespace Scripts::Runtime::Heroes
+{
+    class Fraction;
+}
 
 namespace Scripts::Runtime::Screens
 {
@@ -27,7 +31,7 @@ namespace Scripts::Runtime::Screens
         Engine::ObjectRef<Engine::UI::Text> ManaText;
         Engine::ObjectRef<Engine::UI::Text> RankText;
 
-        void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
+        virtual void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
         // A hero card not played by anyone (a reward): its name.
         void SetHero(const External_Assets::HexCombat::Scripts::Core::Players::Hero& card);
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* Hero() const { return m_Hero; }
@@ -36,5 +40,27 @@ namespace Scripts::Runtime::Screens
     private:
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* m_Hero = nullptr;
         int m_PlayerNumber = 0;
+    };
+
+    // A faction's icon and name.
+    class FractionHeader : public Engine::Behaviour<FractionHeader>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Image> FractionIcon;
+        Engine::ObjectRef<Engine::UI::Text> FractionName;
+
+        void SetFraction(const Scripts::Runtime::Heroes::Fraction* fraction);
+    };
+
+    // A hero's header with the hero's faction and description.
+    class FractionHeroHeader : public Engine::Behaviour<FractionHeroHeader, HeroHeader>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Image> FractionIcon;
+        Engine::ObjectRef<Engine::UI::Text> FractionName;
+        Engine::ObjectRef<Engine::UI::Text> Description;
+
+        void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber) override;
+        using HeroHeader::SetHero;
     };
 } // namespace Scripts::Runtime::Screens

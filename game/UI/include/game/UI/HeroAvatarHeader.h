@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IPlayerSetup.h"
+#include "game/Screens/HeroHeader.h"
 #include "game/UI/HeroInfoPanel.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ namespace Scripts::UI
     public:
         static constexpr float FoldTime = 0.2f;
 
+        // Optional: the hero's portrait, name and level.
+        Engine::ObjectRef<Scripts::Runtime::Screens::HeroHeader> Header;
         Engine::ObjectRef<Engine::Transform> SpellOrigin;
         Engine::ObjectRef<HeroInfoPanel> HeroInfo;
         // What the side is called over its hero, "You" or "Foe" as designed.
@@ -32,18 +35,21 @@ namespace Scripts::UI
 
         // The hero of the set-up's side; the details fold away.
         void SetHero(const External_Assets::HexCombat::Scripts::Core::IPlayerSetup* playerSetup);
+        // A hero outside battle; the details close at once.
+        void SetHero(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
         // The caption names the side, for a battle that has no "you" and "foe"; an empty name
         // brings the designed caption back.
         void SetSideName(const std::string& name);
         // Folds the details to no height over `time`.
         void HideDetail(float time);
-        // Fills the details and unfolds them, for a hero with a card.
+        // Fills the details and unfolds them, for a hero with a card (a definition id not 0).
         void ShowDetail();
 
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* Hero() const { return m_Hero; }
         int PlayerNumber() const { return m_PlayerNumber; }
 
     private:
+        void Show(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero, int playerNumber);
         void FoldTo(float height, float time);
 
         External_Assets::HexCombat::Scripts::Core::IPlayerHero* m_Hero = nullptr;
