@@ -303,13 +303,12 @@ namespace Scripts::Runtime::Screens
             return button;
         }
 
-        // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
-        // kill chests either side of the fight button, the versus control; the entry buttons; the
-        // chest slots; the download bar; the navigation bar.
         // The navigation bar of a main screen: the tabs whose screens exist so far.
-        NavigationPanel* NavigationBar(Engine::SceneObject* root)
+        UI::Navigation::NavigationPanel* NavigationBar(Engine::SceneObject* root)
         {
-            const Engine::Color panelColor{0.22f, 0.26f, 0.36f, 1};
+            using UI::Navigation::BattleScreenNavigation;
+            using UI::Navigation::NavigationPanel;
+            const Engine::Color panelColor{0.2f, 0.24f, 0.32f, 1};
             Engine::UI::Image* bar = Box(root, "NavigationPanel", {0, 0}, {1, 0.08f}, {0.15f, 0.18f, 0.25f, 1});
             auto* navigation = bar->Owner()->AddComponent<NavigationPanel>();
             bar->Owner()->GetTransform()->SetLocalScale({0, 1, 1});
@@ -329,9 +328,11 @@ namespace Scripts::Runtime::Screens
             return navigation;
         }
 
+        // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
+        // kill chests either side of the fight button, the versus control; the entry buttons; the
+        // chest slots; the download bar; the navigation bar.
         Engine::SceneObject* BuildBattleScreen()
         {
-            using UI::Navigation::BattleScreenNavigation;
             using UI::Navigation::NavigationPanel;
             const Engine::Color panelColor{0.2f, 0.24f, 0.32f, 1};
             const Engine::Color gold{1, 0.85f, 0.3f, 1};
