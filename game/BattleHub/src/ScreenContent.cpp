@@ -23,10 +23,12 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
+#include "game/Campaing/MapInfoButton.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Map/MapScreen.h"
+#include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/Merchant/MerchantButton.h"
 #include "game/Rewards/TimedRewards/DailyRewardPopup.h"
 #include "game/Rewards/TimedRewards/GameplayRewardPopup.h"
@@ -303,12 +305,36 @@ namespace Scripts::Runtime::Screens
             return button;
         }
 
+        // The navigation bar of a main screen: the tabs whose screens exist so far.
+        UI::Navigation::NavigationPanel* NavigationBar(Engine::SceneObject* root)
+        {
+            using UI::Navigation::BattleScreenNavigation;
+            using UI::Navigation::NavigationPanel;
+            const Engine::Color panelColor{0.2f, 0.24f, 0.32f, 1};
+            Engine::UI::Image* bar = Box(root, "NavigationPanel", {0, 0}, {1, 0.08f}, {0.15f, 0.18f, 0.25f, 1});
+            auto* navigation = bar->Owner()->AddComponent<NavigationPanel>();
+            bar->Owner()->GetTransform()->SetLocalScale({0, 1, 1});
+            auto* battleTab = HubButton(bar->Owner(), nullptr, "Battle", "Battle", 24, {0.35f, 0.1f}, {0.65f, 0.9f},
+                                        {0.75f, 0.45f, 0.12f, 1}, nullptr, "sprites/hub/battle");
+            auto* tab = battleTab->Owner()->AddComponent<BattleScreenNavigation>();
+            tab->m_NavigationTab = UI::Navigation::GameNavigation::Battle;
+            tab->m_Button = battleTab;
+            navigation->Navigators.emplace_back(tab);
+            // The map tab opens the default map.
+            auto* mapTab =
+                HubButton(bar->Owner(), nullptr, "Map", "Map", 24, {0.02f, 0.1f}, {0.32f, 0.9f}, panelColor, nullptr);
+            auto* mapItem = mapTab->Owner()->AddComponent<UI::Navigation::MapScreenNavigationItem>();
+            mapItem->m_NavigationTab = UI::Navigation::GameNavigation::Map;
+            mapItem->m_Button = mapTab;
+            navigation->Navigators.emplace_back(mapItem);
+            return navigation;
+        }
+
         // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
         // kill chests either side of the fight button, the versus control; the entry buttons; the
         // chest slots; the download bar; the navigation bar.
         Engine::SceneObject* BuildBattleScreen()
         {
-            using UI::Navigation::BattleScreenNavigation;
             using UI::Navigation::NavigationPanel;
             const Engine::Color panelColor{0.2f, 0.24f, 0.32f, 1};
             const Engine::Color gold{1, 0.85f, 0.3f, 1};
@@ -453,23 +479,7 @@ namespace Scripts::Runtime::Screens
                       {0.45f, 0.2f, 0.2f, 1}, &BattleScreen::ClearClick);
 #endif
 
-            // The navigation bar: the tabs whose screens exist so far.
-            Engine::UI::Image* bar = Box(root, "NavigationPanel", {0, 0}, {1, 0.08f}, {0.15f, 0.18f, 0.25f, 1});
-            auto* navigation = bar->Owner()->AddComponent<NavigationPanel>();
-            bar->Owner()->GetTransform()->SetLocalScale({0, 1, 1});
-            auto* battleTab = HubButton(bar->Owner(), hub, "Battle", "Battle", 24, {0.35f, 0.1f}, {0.65f, 0.9f},
-                                        {0.75f, 0.45f, 0.12f, 1}, nullptr, "sprites/hub/battle");
-            auto* tab = battleTab->Owner()->AddComponent<BattleScreenNavigation>();
-            tab->m_NavigationTab = UI::Navigation::GameNavigation::Battle;
-            tab->m_Button = battleTab;
-            navigation->Navigators.emplace_back(tab);
-            // The map tab opens the default map.
-            auto* mapTab =
-                HubButton(bar->Owner(), hub, "Map", "Map", 24, {0.02f, 0.1f}, {0.32f, 0.9f}, panelColor, nullptr);
-            auto* mapItem = mapTab->Owner()->AddComponent<UI::Navigation::MapScreenNavigationItem>();
-            mapItem->m_NavigationTab = UI::Navigation::GameNavigation::Map;
-            mapItem->m_Button = mapTab;
-            navigation->Navigators.emplace_back(mapItem);
+            NavigationPanel* navigation = NavigationBar(root);
             hub->NavigationPanel = navigation;
             return root;
         }
@@ -520,32 +530,14 @@ namespace Scripts::Runtime::Screens
         // Clear over the map, which the map's own camera draws; it hides the screens under it.
         Engine::SceneObject* BuildMapScreen()
         {
-            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MapScreen");
-            Stretch(root, {0, 0}, {1, 1});
-            auto* group = root->AddComponent<Engine::UI::AlphaGroup>();
-            auto* screen = root->AddComponent<MapScreen>();
-            screen->m_CanvasGroup = group;
-            // Where map rules put their widgets and overlays.
-            Engine::SceneObject* right = Engine::SceneObject::Create("RightPanel", root);
-            Stretch(right, {0.86f, 0.3f}, {0.99f, 0.9f});
-            screen->ControlPanels.RightPanel = right;
-            Engine::SceneObject* overlays = Engine::SceneObject::Create("Overlays", root);
-            Stretch(overlays, {0, 0}, {1, 1});
-            auto* parents = overlays->AddComponent<Scripts::Runtime::Screens::MapOverlays>();
-            screen->Overlays = parents;
-            const std::pair<Engine::ObjectRef<Engine::SceneObject>*, std::pair<Engine::Vector2, Engine::Vector2>>
-                sides[] = {{&parents->FullScreen, {{0, 0}, {1, 1}}},
-                           {&parents->Bottom, {{0, 0}, {1, 0.2f}}},
-                           {&parents->Top, {{0, 0.8f}, {1, 1}}},
-                           {&parents->Left, {{0, 0}, {0.2f, 1}}},
-                           {&parents->Right, {{0.8f, 0}, {1, 1}}}};
-            for (const auto& [parent, anchors] : sides)
-            {
-                Engine::SceneObject* side = Engine::SceneObject::Create("Overlay", overlays);
-                Stretch(side, anchors.first, anchors.second);
-                *parent = side;
-            }
-            ::Scripts::Runtime::Merchant::MerchantButton::Build(root);
+            Engine::SceneObject* root = BuildMapScreenTemplate();
+            auto* screen = root->GetComponent<MapScreen>();
+            Engine::SceneObject* controls = root->Find("Controls");
+            screen->InfoButton = ::Scripts::Runtime::Campaing::MapInfoButton::Build(controls)
+                                     ->GetComponent<::Scripts::Runtime::Campaing::MapInfoButton>();
+            screen->MerchantButton = ::Scripts::Runtime::Merchant::MerchantButton::Build(controls)
+                                         ->GetComponent<::Scripts::Runtime::Merchant::MerchantButton>();
+            screen->NavigationPanel = NavigationBar(root);
             return root;
         }
 

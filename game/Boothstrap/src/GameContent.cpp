@@ -21,6 +21,7 @@
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/Battle/MapBattleContent.h"
 #include "game/BattleHub/ScreenContent.h"
+#include "game/BattleHub/TrophyScreen.h"
 #include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/BattlefieldContent.h"
@@ -49,6 +50,7 @@
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Campaing/CampaignContent.h"
 #include "game/Campaing/FinishCampaingContent.h"
+#include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Challenges/ChallengeTypes.h"
@@ -63,6 +65,7 @@
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Map/MapContent.h"
+#include "game/Map/MapScreen.h"
 #include "game/MapGates/MapGatesContent.h"
 #include "game/MapPromotions/MapPromotionService.h"
 #include "game/Merchant/MerchantContent.h"
@@ -77,6 +80,7 @@
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Runtime/AdEventRequest.h"
+#include "game/Screens/DungeonMainScreen.h"
 #include "game/Screens/TooltipPanel.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/HeroGeneralSettings.h"
@@ -84,6 +88,7 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Shop/ShopProduct.h"
+#include "game/Shop/ShopScreen.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/TimedEvents/TimedEventSettings.h"
@@ -92,6 +97,7 @@
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
+#include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"
 #include "game/UI/CombatScreen/GameSettingsPanel.h"
@@ -436,6 +442,11 @@ namespace Scripts::Runtime::Boothstrap
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
+        // The screens that take the player off the map, and the battle during which the map waits.
+        Screens::MapScreen::LeavingScreens() = {
+            &Engine::TypeInfo::Of<Shop::ShopScreen>(), &Engine::TypeInfo::Of<Screens::CardManagmentScreen>(),
+            &Engine::TypeInfo::Of<Screens::TrophyScreen>(), &Engine::TypeInfo::Of<Screens::DungeonMainScreen>()};
+        Screens::MapScreen::CombatScreen() = &Engine::TypeInfo::Of<Scripts::UI::CombatScreen::CombatScreen>();
     }
 
     void ResetGameContent()

@@ -7,16 +7,16 @@ namespace Scripts::Runtime::Screens
         switch (type)
         {
         case OverlayType::FullScreen:
-            return FullScreen.Get();
+            return FullScreenOverlayParent.Get();
         case OverlayType::Bottom:
-            return Bottom.Get();
+            return BottomScreenOverlayParent.Get();
         case OverlayType::Top:
-            return Top.Get();
+            return TopScreenOverlayParent.Get();
         case OverlayType::Left:
-            return Left.Get();
+            return LeftScreenOverlayParent.Get();
         case OverlayType::Right:
-            return Right.Get();
+            return RightScreenOverlayParent.Get();
         }
-        return nullptr;
+        return Owner();
     }
 } // namespace Scripts::Runtime::Screens

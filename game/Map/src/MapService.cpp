@@ -424,14 +424,9 @@ namespace Scripts::Runtime::Map
         if (MapData* record = CurrentRecord(); record != nullptr && record->IsNew)
         {
             record->IsNew = false;
+            // In place: the map's objects, its detector and the screen hold the instance.
             if (m_CurrentMapInstance != nullptr)
-            {
-                MapState state = m_CurrentMapInstance->State();
-                state.IsNew = false;
-                auto settings = m_CurrentMapInstance->Settings;
-                m_CurrentMapInstance = std::make_unique<MapInstance>(state);
-                m_CurrentMapInstance->Settings = std::move(settings);
-            }
+                const_cast<MapState&>(m_CurrentMapInstance->State()).IsNew = false;
             m_MapDataManager->SaveData(*record);
         }
         Messages::Publish(MapChannel::CHANGE_VISIBILITY, false);

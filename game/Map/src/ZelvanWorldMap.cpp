@@ -1,5 +1,7 @@
 #include "game/Map/ZelvanWorldMap.h"
 
+#include "engine/render/Texture2D.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
@@ -110,6 +112,9 @@ namespace Scripts::Runtime::Map
             }
         m_GridBounds = Engine::BoundsInt(min, max - min);
 
+        if (Minimap.TerainLayer == nullptr)
+            Minimap.TerainLayer = PaintTerrain();
+
         if (auto* fog = m_FogOfWarTileMap.Get())
         {
             *m_FogStorage = std::make_unique<FogOfWar::BitArrayFileStorage>();
@@ -206,6 +211,44 @@ namespace Scripts::Runtime::Map
         const Engine::Vector3 corner = grid->CellToWorld(grid->WorldToCell(worldPosition));
         const Engine::Vector3 size = grid->CellSize();
         return {corner.x + size.x * 0.5f, corner.y + size.y * 0.5f, corner.z};
+    }
+
+    std::shared_ptr<Engine::Render::Texture2D> ZelvanWorldMap::PaintTerrain() const
+    {
+        // One texel per cell of the grid: the layers the map names in their colours, else every
+        // painted tile of the map's tilemaps (the fog's aside) in land colour, tinted by the tile.
+        auto* grid = m_MapGrid.Get();
+        const int width = m_GridBounds.size.x;
+        const int height = m_GridBounds.size.y;
+        if (grid == nullptr || width <= 0 || height <= 0)
+            return nullptr;
+        std::vector<FogOfWar::TilemapLayer> layers = Minimap.TilemapSetup;
+        if (layers.empty())
+            for (auto* tilemap : grid->Owner()->GetComponentsInChildren<Engine::World2D::Tilemap>())
+                if (tilemap != m_FogOfWarTileMap.Get())
+                    layers.push_back({tilemap, Engine::Color(0.42f, 0.58f, 0.32f, 1)});
+        auto texture = std::make_shared<Engine::Render::Texture2D>(width, height, Engine::Color32{20, 28, 36, 255},
+                                                                   "MiniMapTerrain");
+        const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f); };
+        for (const FogOfWar::TilemapLayer& layer : layers)
+        {
+            if (layer.Tilemap == nullptr)
+                continue;
+            layer.Tilemap->ForEachCell(
+                [&](Engine::Vector3Int cell, const auto&)
+                {
+                    const Engine::Vector3Int texel = Normalized(cell);
+                    if (texel.x < 0 || texel.y < 0 || texel.x >= width || texel.y >= height)
+                        return;
+                    const Engine::Color tint =
+                        Minimap.TilemapSetup.empty() ? layer.Tilemap->GetColor(cell) : Engine::Color(1, 1, 1, 1);
+                    texture->SetPixel(texel.x, texel.y,
+                                      Engine::Color32{byte(layer.Color.r * tint.r), byte(layer.Color.g * tint.g),
+                                                      byte(layer.Color.b * tint.b), 255});
+                });
+        }
+        texture->Apply();
+        return texture;
     }
 
     Engine::Vector3Int ZelvanWorldMap::Normalized(Engine::Vector3Int cell) const

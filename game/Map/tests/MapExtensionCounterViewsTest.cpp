@@ -123,8 +123,8 @@ namespace
             Engine::SceneObject::Create("Gold", Screen->ControlPanels.RightPanel.Get());
             Engine::SceneObject* overlays = Engine::SceneObject::Create("Overlays", screen);
             auto* parents = overlays->AddComponent<Scripts::Runtime::Screens::MapOverlays>();
-            parents->FullScreen = Engine::SceneObject::Create("FullScreen", overlays);
-            parents->Right = Engine::SceneObject::Create("Right", overlays);
+            parents->FullScreenOverlayParent = Engine::SceneObject::Create("FullScreen", overlays);
+            parents->RightScreenOverlayParent = Engine::SceneObject::Create("Right", overlays);
             Screen->Overlays = parents;
             MiddlePanel = Engine::SceneObject::Create("MiddlePanel");
 

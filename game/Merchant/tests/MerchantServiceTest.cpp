@@ -26,6 +26,7 @@ namespace
     {
     public:
         void OnMerchantTimer(Scripts::Runtime::Timers::ITimer&, TimeSpan) override { ++Calls; }
+        void Setup(int32_t) override {}
         int Calls = 0;
     };
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 #include "game/Campaing/CampaingData.h"
+#include "game/Map/ICurrentCampaign.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,10 +11,21 @@
 namespace Scripts::Runtime::Campaing
 {
     // Every campaign's state and which campaign is the current one.
-    class ICampaignService : public Korvel::Framework::Core::IService
+    class ICampaignService : public Map::ICurrentCampaign
     {
     public:
-        ENGINE_DECLARE_BASES(ICampaignService, Korvel::Framework::Core::IService);
+        ENGINE_DECLARE_BASES(ICampaignService, Map::ICurrentCampaign);
+
+        int32_t CurrentCampaignId() const override
+        {
+            const CampaingData* campaign = CurrentCampaign();
+            return campaign != nullptr ? campaign->CampaingId : -1;
+        }
+        const Settings::CampaignMapSettingsCollection* CurrentCampaignSettings() const override
+        {
+            const CampaingData* campaign = CurrentCampaign();
+            return campaign != nullptr ? campaign->Settings : nullptr;
+        }
 
         // Null when the saved current id names no campaign.
         virtual CampaingData* CurrentCampaign() const = 0;

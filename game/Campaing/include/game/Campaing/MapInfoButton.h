@@ -9,6 +9,7 @@
 #include "framework/Core/IInitializable.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Map/IMapInfoButton.h"
 
 #include <memory>
 
@@ -22,6 +23,7 @@ namespace Scripts::Runtime::Campaing
 {
     // The map screen's way to the map info popup, showing the current campaign's icon.
     class MapInfoButton final : public Engine::Behaviour<MapInfoButton, Korvel::Framework::Screens::ScreenWidget>,
+                                public Map::IMapInfoButton,
                                 public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
     {
     public:
@@ -30,7 +32,7 @@ namespace Scripts::Runtime::Campaing
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
-        Engine::Task<> Setup(const Engine::AssetRef& reference);
+        Engine::Task<> Setup(const Engine::AssetRef& reference) override;
         void OnClicked();
 
         static Engine::SceneObject* Build(Engine::SceneObject* parent);

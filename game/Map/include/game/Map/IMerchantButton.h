@@ -2,6 +2,8 @@
 
 #include "engine/text/TimeSpan.h"
 
+#include <cstdint>
+
 namespace Scripts::Runtime::Timers
 {
     class ITimer;
@@ -17,5 +19,7 @@ namespace Scripts::Runtime::Map
         virtual ~IMerchantButton() = default;
         // Attached to the timer's remaining-time updates and to its expiry.
         virtual void OnMerchantTimer(Timers::ITimer& timer, Engine::TimeSpan time) = 0;
+        // The map screen hands the button its map at every show with a map.
+        virtual void Setup(int32_t mapId) = 0;
     };
 } // namespace Scripts::Runtime::Map

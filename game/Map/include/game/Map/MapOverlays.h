@@ -21,13 +21,13 @@ namespace Scripts::Runtime::Screens
     class MapOverlays : public Engine::Behaviour<MapOverlays>
     {
     public:
-        // Null for a parent the screen does not have.
+        // The component's own object for a value outside the enumeration.
         Engine::SceneObject* GetOverlay(OverlayType type) const;
 
-        Engine::ObjectRef<Engine::SceneObject> FullScreen;
-        Engine::ObjectRef<Engine::SceneObject> Bottom;
-        Engine::ObjectRef<Engine::SceneObject> Top;
-        Engine::ObjectRef<Engine::SceneObject> Left;
-        Engine::ObjectRef<Engine::SceneObject> Right;
+        Engine::ObjectRef<Engine::SceneObject> FullScreenOverlayParent;
+        Engine::ObjectRef<Engine::SceneObject> TopScreenOverlayParent;
+        Engine::ObjectRef<Engine::SceneObject> BottomScreenOverlayParent;
+        Engine::ObjectRef<Engine::SceneObject> LeftScreenOverlayParent;
+        Engine::ObjectRef<Engine::SceneObject> RightScreenOverlayParent;
     };
 } // namespace Scripts::Runtime::Screens

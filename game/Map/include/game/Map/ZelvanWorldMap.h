@@ -78,6 +78,7 @@ namespace Scripts::Runtime::Map
         IWorldMapMovement* Movement() const;
         // The cell relative to the grid bounds' lower corner.
         Engine::Vector3Int Normalized(Engine::Vector3Int cell) const;
+        std::shared_ptr<Engine::Render::Texture2D> PaintTerrain() const;
         Engine::Vector3Int CellOf(Engine::Vector3 worldPosition) const;
 
         Engine::Transient<Engine::Event<>> m_OnShow;

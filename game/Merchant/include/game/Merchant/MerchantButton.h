@@ -48,7 +48,7 @@ namespace Scripts::Runtime::Merchant
         void OnMerchantTimer(Timers::ITimer& timer, Engine::TimeSpan time) override;
 
         // The map screen's map: with the remote switch off the button goes away for good.
-        void Setup(int32_t mapId);
+        void Setup(int32_t mapId) override;
         // Follows the loaded map's merchant and shows or hides the button.
         void Refresh();
         // The merchant was met, his offer runs and something is left to take.

@@ -7,6 +7,7 @@
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BattleHub/Navigation/NavigationItem.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Screens/INavigationBar.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace Scripts::Runtime::UI::Navigation
     // by its X scale.
     class NavigationPanel
         : public Engine::Behaviour<NavigationPanel, Korvel::Framework::Screens::ScreenWidget>,
+          public Scripts::Runtime::Screens::INavigationBar,
           public Korvel::Framework::Core::IInitializable<Scripts::Runtime::Boothstrap::IZelvanGameContext>
     {
     public:
@@ -36,11 +38,11 @@ namespace Scripts::Runtime::UI::Navigation
         void DeInitialize() override {}
         void OnShow(bool isOnTop) override;
 
-        void RefreshNavigators(bool fromMainScreen);
+        void RefreshNavigators(bool fromMainScreen) override;
         // Slide the bar in and out; named apart from the widget's own Show hook, which the
         // screen calls at every show.
-        void ShowBar(bool animate);
-        void HideBar(bool animate);
+        void ShowBar(bool animate) override;
+        void HideBar(bool animate) override;
         // The first tab that opens the screen type; null for none.
         NavigationItem* GetNavigator(const Engine::TypeInfo& screenType) const;
 

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/Messages.h"
+#include "game/Events/ChannelId.h"
+#include "game/Map/ICurrentCampaign.h"
+#include "game/Map/MapInstance.h"
+#include "game/Map/MapScreen.h"
+#include "game/Map/MapScreen/MapScreenTemplate.h"
+#include "game/Map/MapSettings.h"
+#include "game/Screens/MainScreen.h"
+#include "game/Settings/MapDefinition.h"
+#include "game/Testing/FakeAdventureService.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeGameState.h"
+#include "game/Testing/FakeTimedEvents.h"
+#include "game/Testing/MapServiceStub.h"
+#include "game/Testing/TestScreenStack.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MapScreenTesting
+{
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::MapScreenData;
+
+    class FixedCampaign final : public Scripts::Runtime::Map::ICurrentCampaign
+    {
+    public:
+        ENGINE_DECLARE_BASES(FixedCampaign, ICurrentCampaign);
+        int32_t CurrentCampaignId() const override { return Id; }
+        const Scripts::Runtime::Settings::CampaignMapSettingsCollection* CurrentCampaignSettings() const override
+        {
+            return nullptr;
+        }
+        int32_t Id = 3;
+    };
+
+    // A map service that hands out the loaded map's instance, can fail its loads and grants the
+    // claims it is told to.
+    class Maps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(Maps, MapServiceStub);
+        Engine::Task<void> LoadMapAsync(Scripts::Runtime::Map::MapLoadSetup setup, Engine::CancellationToken) override
+        {
+            Log.push_back("load " + std::to_string(setup.Map->Id));
+            if (FailLoads)
+                throw std::runtime_error("The map scene is missing");
+            Loaded = setup.Map->Id;
+            Current = Find ? Find(Loaded) : nullptr;
+            co_return;
+        }
+        bool ClaimProgressReward(int32_t index) override
+        {
+            Log.push_back("claim " + std::to_string(index));
+            return GrantClaims;
+        }
+        void MovePlayerToOrigin() override { Log.push_back("origin"); }
+
+        std::function<Scripts::Runtime::Map::MapInstance*(int32_t)> Find;
+        bool FailLoads = false;
+        bool GrantClaims = false;
+    };
+
+    // Screens that stand for the shop, a popup and a battle over the map.
+    class ShopProbe : public Korvel::Framework::Screens::ScreenView<ShopProbe>
+    {
+    };
+    class PopupProbe : public Korvel::Framework::Screens::ScreenView<PopupProbe>
+    {
+    };
+    class CombatProbe : public Korvel::Framework::Screens::ScreenView<CombatProbe>
+    {
+    };
+
+    // The real map screen on a real stack whose bottom screen is the hub, over a map service that
+    // loads nothing; it writes down every map enter and leave.
+    class MapScreenFixture
+    {
+    public:
+        MapScreenFixture()
+        {
+            MapScreen::ResetOnShowed();
+            Scripts::Runtime::Screens::MainScreen::Set(&Engine::TypeInfo::Of<Scripts::Testing::StackBottomScreen>());
+            MapScreen::LeavingScreens() = {&Engine::TypeInfo::Of<ShopProbe>()};
+            MapScreen::CombatScreen() = &Engine::TypeInfo::Of<CombatProbe>();
+            stack.RegisterTemplate<MapScreen>(MapScreen::TemplateAddress,
+                                              &Scripts::Runtime::Screens::BuildMapScreenTemplate);
+            RegisterScreen<ShopProbe>("Shop", false);
+            RegisterScreen<PopupProbe>("Popup", true);
+            RegisterScreen<CombatProbe>("Combat", false);
+            context.State = &state;
+            maps.Find = [this](int32_t id) { return Instance(id); };
+            using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+            context.DependencyManager().Register(
+                std::vector<Descriptor>{{&maps}, {&campaign}, {&events}, {&adventures}});
+            Messages::Subscribe(Channels::MAP_ENTER, {this, &MapScreenFixture::OnEnter});
+            Messages::Subscribe(Channels::MAP_LEFT, {this, &MapScreenFixture::OnLeft});
+            Messages::Subscribe(Channels::RECENTER_CAMERA, {this, &MapScreenFixture::OnRecenter});
+            stack.Start(context, runtime);
+        }
+        ~MapScreenFixture()
+        {
+            Messages::Unsubscribe(Channels::MAP_ENTER, {this, &MapScreenFixture::OnEnter});
+            Messages::Unsubscribe(Channels::MAP_LEFT, {this, &MapScreenFixture::OnLeft});
+            Messages::Unsubscribe(Channels::RECENTER_CAMERA, {this, &MapScreenFixture::OnRecenter});
+            stack.Stop();
+            MapScreen::ResetOnShowed();
+            MapScreen::LeavingScreens().clear();
+            MapScreen::CombatScreen() = nullptr;
+            Scripts::Runtime::Screens::MainScreen::Set(nullptr);
+        }
+
+        // A full-screen template for the class; an opaque screen hides the screens under it.
+        template <typename TScreen> void RegisterScreen(const char* name, bool transparent)
+        {
+            stack.RegisterTemplate<TScreen>(name,
+                                            [name, transparent]
+                                            {
+                                                Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
+                                                auto* rect = root->AddComponent<Engine::UI::LayoutRect>();
+                                                rect->SetAnchorMin({0, 0});
+                                                rect->SetAnchorMax({1, 1});
+                                                root->AddComponent<TScreen>()->m_IsTransparentScreen = transparent;
+                                                return root;
+                                            });
+        }
+
+        // A map definition of the type, with a loaded instance the stub hands out once loaded.
+        Scripts::Runtime::Map::MapDefinition* AddMap(int32_t id, Scripts::Runtime::Map::MapType type,
+                                                     bool isNew = false)
+        {
+            auto definition = std::make_unique<Scripts::Runtime::Map::MapDefinition>();
+            definition->Id = id;
+            definition->MapType = type;
+            Scripts::Runtime::Map::MapState state;
+            state.Definition = definition.get();
+            state.IsNew = isNew;
+            auto& data = maps.Data[id];
+            data.MapId = id;
+            state.Data = &data;
+            auto instance = std::make_unique<Scripts::Runtime::Map::MapInstance>(state);
+            instance->Settings = Engine::DataAsset::Create<Scripts::Runtime::Map::MapSettings>();
+            instances.push_back(std::move(instance));
+            definitions.push_back(std::move(definition));
+            return definitions.back().get();
+        }
+
+        Scripts::Runtime::Map::MapInstance* Instance(int32_t id) const
+        {
+            for (const auto& instance : instances)
+                if (instance->MapId() == id)
+                    return instance.get();
+            return nullptr;
+        }
+
+        // Shows the map screen on top with the map and waits for the show; the screen, or null
+        // when the show failed.
+        MapScreen* ShowMap(Scripts::Runtime::Map::MapDefinition* map, bool forceReload = false,
+                           std::function<void()> onLeft = {})
+        {
+            MapScreenData data;
+            data.MapSetup.Map = map;
+            data.ForceMapReload = forceReload;
+            data.OnMapLeft = std::move(onLeft);
+            auto showing = stack.holder->Show(MapScreen::ID, std::move(data), true);
+            MapScreen* screen = nullptr;
+            runtime.RunUntil(
+                [&]
+                {
+                    screen = stack.holder->GetOnStack<MapScreen>(true);
+                    return (screen != nullptr && screen->IsScreenOnStack() && screen->MapVisible()) ||
+                           !stack.handler.Failures.empty();
+                });
+            runtime.RunFrames(2);
+            return stack.handler.Failures.empty() ? screen : nullptr;
+        }
+
+        using Messages = Korvel::Framework::Core::Messages;
+        using Channels = Scripts::Runtime::Events::ChannelId::Map;
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::TestScreenStack stack;
+        Scripts::Testing::FakeGameState state;
+        Scripts::Testing::FakeGameContext context;
+        Maps maps;
+        FixedCampaign campaign;
+        Scripts::Testing::FakeTimedEvents events;
+        Scripts::Testing::FakeAdventureService adventures;
+        std::vector<std::unique_ptr<Scripts::Runtime::Map::MapDefinition>> definitions;
+        std::vector<std::unique_ptr<Scripts::Runtime::Map::MapInstance>> instances;
+        std::vector<std::string> Log;
+
+    private:
+        void OnEnter(int32_t campaignId, int32_t mapId)
+        {
+            Log.push_back("enter " + std::to_string(campaignId) + " " + std::to_string(mapId));
+        }
+        void OnLeft(int32_t mapId) { Log.push_back("left " + std::to_string(mapId)); }
+        void OnRecenter() { Log.push_back("recenter"); }
+    };
+} // namespace MapScreenTesting
