@@ -2,8 +2,8 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "framework/Core/Messages.h"
-#include "framework/Shop/ShopProduct.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
