@@ -332,7 +332,7 @@ namespace Engine::Platform::Store
 
     std::string_view Platform()
     {
-        return "Desktop (stand-in)";
+        return "Desktop";
     }
 
     void Initialize(IStoreListener& listener, const ConfigurationBuilder& builder)
