@@ -37,6 +37,7 @@ if [[ -x "$devserver" ]]; then
         export ZELVAN_PROBE_URLS="http://127.0.0.1:${port}/generate_204"
         export ZELVAN_BACKEND_URL="http://127.0.0.1:${port}"
         export ZELVAN_CLOUD_URL="http://127.0.0.1:${port}"
+        export ZELVAN_EXCHANGE_URL="http://127.0.0.1:${port}"
         echo "run.sh: development server on 127.0.0.1:${port}" >&2
     else
         echo "run.sh: the development server did not start; the game probes its usual addresses" >&2

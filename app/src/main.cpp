@@ -12,6 +12,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/l10n/Localization.h"
+#include "engine/platform/Store.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -190,6 +191,9 @@ int main(int argc, char** argv)
         platform = Scripts::Runtime::Boothstrap::PlatformSettings::Load(content / "platform.json");
     if (hasContent)
         Engine::World2D::Layers::Load(content / "platform.json");
+    // The store stand-in's products and how it answers.
+    if (hasContent)
+        Engine::Platform::Store::Load(content / "store.json");
     platform.ApplyEnvironment();
     Scripts::Runtime::Boothstrap::PlatformSettings::Set(platform);
 

@@ -15,6 +15,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/platform/Store.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraStack.h"
@@ -39,6 +40,7 @@
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
+#include "game/Boothstrap/ShopInstallers.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
@@ -331,7 +333,10 @@ namespace AppTests
             platform.ProbeAddresses = {probes.BaseUrl() + "/generate_204"};
             platform.BackendBaseUrl = probes.BaseUrl();
             platform.Cloud.BaseUrl = probes.BaseUrl();
+            platform.ExchangeBaseUrl = probes.BaseUrl();
             PlatformSettings::Set(platform);
+            // As main() does: the store stand-in sells the content's products.
+            Engine::Platform::Store::Load(std::string(ZELVAN_CONTENT_DIR) + "/store.json");
         }
         ~InProcessOutside()
         {
@@ -339,6 +344,8 @@ namespace AppTests
             Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
             Korvel::Framework::Core::Messages::Reset();
             Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+            Scripts::Runtime::Boothstrap::ShopInstaller::ResetPurchaser();
+            Engine::Platform::Store::Reset();
             Engine::World2D::Layers::Reset();
             Engine::Screen::Reset();
             Engine::Net::Reachability::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Shop/ShopProduct.h"
 #include "framework/SpecialOffers/ISpecialOffersSetting.h"
 
 #include <algorithm>
@@ -57,9 +58,7 @@ namespace Korvel::Framework::Shop::SpecialOffers::Testing
         bool Showed = false;
 
     protected:
-        class Product : public IGameProduct
-        {
-        };
+        using Product = InGameProduct;
         std::string m_Id;
         Engine::TimeSpan m_Remaining = Engine::TimeSpan::FromSeconds(-1);
         Product m_Product;

@@ -3,10 +3,10 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
+#include "framework/Shop/IPurchaser.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Shop/IPurchaser.h"
 
 #include <stdexcept>
 #include <string>
@@ -26,7 +26,7 @@ namespace Scripts::Runtime::Services::AutoHeal
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
         auto* persistence = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
         // Without a store nothing can be bought; the offer then fails.
-        m_Purchaser = locator.Get<Shop::IPurchaser>();
+        m_Purchaser = locator.Get<Korvel::Framework::Shop::IPurchaser>();
         if (m_Settings == nullptr)
             m_Settings = dynamic_cast<Settings::AutoHealSettings*>(Settings::SettingsManager::AutoHealSettings());
         if (m_TimeService == nullptr || persistence == nullptr || m_Settings == nullptr)
@@ -40,15 +40,18 @@ namespace Scripts::Runtime::Services::AutoHeal
         }
         m_DataStorage->RegisterToManager(*persistence);
         m_SettingsKeptAlive = m_Settings->weak_from_this().lock();
-        m_Settings->InAppProduct.OnProductBought.Add({this, &ArmyAutoHealService::OnProductBought});
+        m_Product = m_Settings->InAppProduct.Shared();
+        if (m_Product != nullptr)
+            m_Product->OnProductBought.Add({this, &ArmyAutoHealService::OnProductBought});
         m_ProductConditions = m_Settings->ProductShowConditions.Instantiate();
         m_ProductConditions.SetContexts(context.GeneralLocator());
     }
 
     void ArmyAutoHealService::DeInitialize()
     {
-        if (m_Settings != nullptr)
-            m_Settings->InAppProduct.OnProductBought.Remove({this, &ArmyAutoHealService::OnProductBought});
+        if (m_Product != nullptr)
+            m_Product->OnProductBought.Remove({this, &ArmyAutoHealService::OnProductBought});
+        m_Product.reset();
         m_SettingsKeptAlive.reset();
     }
 
@@ -68,19 +71,19 @@ namespace Scripts::Runtime::Services::AutoHeal
 
     Engine::Task<bool> ArmyAutoHealService::TryToBuyOffer()
     {
-        if (m_Purchaser == nullptr || m_Settings == nullptr)
+        if (m_Purchaser == nullptr || m_Settings == nullptr || m_Product == nullptr)
         {
             LoggingConfiguration::GetLogger<ArmyAutoHealService>().Warning(
-                "No purchaser is registered, or the auto-heal does not run: it cannot be bought.");
+                "No purchaser is registered, the auto-heal has no product, or it does not run: it cannot be bought.");
             co_return false;
         }
-        const bool bought = co_await m_Purchaser->BuyProductAsync(m_Settings->InAppProduct);
+        const bool bought = co_await m_Purchaser->BuyProductAsync(*m_Product);
         if (bought)
             ActivateAutoHeal();
         co_return bought;
     }
 
-    void ArmyAutoHealService::OnProductBought(const Shop::GameProductEventArgs&)
+    void ArmyAutoHealService::OnProductBought(const Korvel::Framework::Shop::GameProductEventArgs&)
     {
         ActivateAutoHeal();
     }

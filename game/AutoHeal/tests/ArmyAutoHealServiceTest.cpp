@@ -4,7 +4,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "game/AutoHeal/DummyBuyAction.h"
 #include "game/Settings/AutoHealSettings.h"
-#include "game/Shop/IPurchaser.h"
+#include "game/Testing/FakePurchaser.h"
 #include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +17,7 @@ using Scripts::Runtime::Services::AutoHeal::ArmyAutoHealService;
 
 namespace
 {
-    // A store whose answer the test gives.
-    class FakePurchaser final : public Korvel::Framework::Core::IService, public Scripts::Runtime::Shop::IPurchaser
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakePurchaser, Korvel::Framework::Core::IService, Scripts::Runtime::Shop::IPurchaser);
-        Engine::Task<bool> BuyProductAsync(const Scripts::Runtime::Shop::ShopProduct& product) override
-        {
-            Asked = product.ProductId;
-            co_return Answer;
-        }
-        bool Answer = false;
-        std::string Asked;
-    };
+    using Scripts::Testing::FakePurchaser;
 
     class ArmyAutoHealServiceTest : public ::testing::Test
     {
@@ -39,7 +27,10 @@ namespace
             Settings.Enabled = true;
             Settings.FreeHealPeriod = Engine::TimeSpan::FromSeconds(3600);
             Settings.OfferShowHealTime = Engine::TimeSpan::FromSeconds(120);
-            Settings.InAppProduct.ProductId = "auto_heal";
+            Product->_ProductId = "auto_heal";
+            Product->_BuyAction = Engine::AssetLink<Korvel::Framework::Shop::BuyAction>(
+                Engine::DataAsset::Create<Scripts::Runtime::Services::AutoHeal::DummyBuyAction>());
+            Settings.InAppProduct = Engine::AssetLink<Korvel::Framework::Shop::ShopProduct>(Product);
         }
         ~ArmyAutoHealServiceTest() override { Stop(); }
 
@@ -73,6 +64,8 @@ namespace
             return task.Result();
         }
 
+        std::shared_ptr<Korvel::Framework::Shop::ConsumableShopProduct> Product =
+            Engine::DataAsset::Create<Korvel::Framework::Shop::ConsumableShopProduct>();
         Scripts::Runtime::Settings::AutoHealSettings Settings;
         ManualClock Clock = EconomyClock();
         FakePurchaser Purchaser;
@@ -90,7 +83,7 @@ TEST_F(ArmyAutoHealServiceTest, ABoughtOfferIsActiveAndSavedAtOnceAndExpiresAtEx
 
     Purchaser.Answer = true;
     EXPECT_TRUE(Run(service.TryToBuyOffer()));
-    EXPECT_EQ(Purchaser.Asked, "auto_heal");
+    EXPECT_EQ(Purchaser.Asked, std::vector<std::string>{"auto_heal"});
     // Written before any regular save.
     EXPECT_NE(Saved().find(R"("Active":true)"), std::string::npos) << Saved();
     EXPECT_TRUE(service.IsAutoHealActive());
@@ -113,10 +106,8 @@ TEST_F(ArmyAutoHealServiceTest, APeriodBoughtInTheShopSurvivesARestartAndAFailed
     EXPECT_FALSE(Run(service.TryToBuyOffer()));
     EXPECT_FALSE(service.IsAutoHealActive());
 
-    // The shop delivers through its dummy action and raises the product's bought event.
-    Scripts::Runtime::Services::AutoHeal::DummyBuyAction delivery;
-    EXPECT_TRUE(delivery.ProcessPurchase(Settings.InAppProduct));
-    Settings.InAppProduct.OnProductBought.Invoke({"auto_heal"});
+    // A store report or the shop grants through the dummy action, which raises the bought event.
+    EXPECT_TRUE(Product->ProcessPurchase());
     Clock.Advance(60);
 
     ArmyAutoHealService& restarted = Start(Saved());
@@ -125,7 +116,7 @@ TEST_F(ArmyAutoHealServiceTest, APeriodBoughtInTheShopSurvivesARestartAndAFailed
 
     // Once stopped, the service no longer listens to the product.
     Stop();
-    Settings.InAppProduct.OnProductBought.Invoke({"auto_heal"});
+    EXPECT_TRUE(Product->ProcessPurchase());
 }
 
 TEST_F(ArmyAutoHealServiceTest, TheOfferShowsFromTheHealingTimeOnWhileEnabled)

@@ -16,9 +16,11 @@
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "framework/Settings/SettingsTypes.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
 #include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/Analytics/AppsFlyerSettings.h"
+#include "game/AutoHeal/DummyBuyAction.h"
 #include "game/Battle/MapBattleContent.h"
 #include "game/BattleHub/ScreenContent.h"
 #include "game/BattleHub/TrophyScreen.h"
@@ -48,6 +50,7 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
+#include "game/BuyActions/ShopBuyActions.h"
 #include "game/Campaing/CampaignContent.h"
 #include "game/Campaing/FinishCampaingContent.h"
 #include "game/CardScreens/CardManagmentScreen.h"
@@ -75,6 +78,7 @@
 #include "game/PlayerSetup/PlayerSetupTypes.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
+#include "game/Products/RankedShopProducts.h"
 #include "game/Quests/QuestTypes.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
@@ -87,7 +91,6 @@
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
-#include "game/Shop/ShopProduct.h"
 #include "game/Shop/ShopScreen.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
@@ -336,6 +339,7 @@ namespace Scripts::Runtime::Boothstrap
         Allow<GamePlayInstaller>("GamePlayInstaller");
         Allow<ShopCardOffersServiceInstaller>("ShopCardOffersServiceInstaller");
         Allow<ShopInstaller>("ShopInstaller");
+        Allow<PurchaseTierServiceInstaller>("PurchaseTierServiceInstaller");
         Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
         Allow<TimedEventsInstaller>("TimedEventsInstaller");
         Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
@@ -402,8 +406,10 @@ namespace Scripts::Runtime::Boothstrap
         ServiceComponents::Register<Scripts::Cards::MapPromotionService>();
         Engine::DataAssetTypes::Register<Settings::HeroGeneralSettings>("HeroGeneralSettings");
         Engine::DataAssetTypes::Register<AdEventRequest>("AdEventRequest");
-        Engine::DataAssetTypes::Register<Shop::PurchaserProducts>("PurchaserProducts");
-        Engine::DataAssetTypes::Register<Shop::BuyAction>("BuyAction");
+        Korvel::Framework::Shop::RegisterShopAssetTypes();
+        Scripts::Runtime::Shop::Products::RegisterRankedProductTypes();
+        Scripts::Shop::BuyActions::RegisterBuyActionTypes();
+        Engine::DataAssetTypes::Register<Services::AutoHeal::DummyBuyAction>("DummyBuyAction");
         Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");

@@ -110,6 +110,9 @@ namespace Scripts::Runtime::Boothstrap
             if (const Json* project = Member(*backend, "projectId", "backend"))
                 settings.BackendProjectId = Text(*project, "backend.projectId");
         }
+        if (const Json* shop = Member(json, "shop", "the file"))
+            if (const Json* url = Member(*shop, "exchangeBaseUrl", "shop"))
+                settings.ExchangeBaseUrl = Text(*url, "shop.exchangeBaseUrl");
         if (const Json* cloud = Member(json, "cloud", "the file"))
         {
             if (const Json* url = Member(*cloud, "baseUrl", "cloud"))
@@ -181,6 +184,8 @@ namespace Scripts::Runtime::Boothstrap
             BackendBaseUrl = backend;
         if (const char* cloud = std::getenv("ZELVAN_CLOUD_URL"); cloud != nullptr && cloud[0] != '\0')
             Cloud.BaseUrl = cloud;
+        if (const char* exchange = std::getenv("ZELVAN_EXCHANGE_URL"); exchange != nullptr && exchange[0] != '\0')
+            ExchangeBaseUrl = exchange;
         const char* urls = std::getenv("ZELVAN_PROBE_URLS");
         if (urls == nullptr || urls[0] == '\0')
             return;

@@ -3,10 +3,14 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Services/IDependencyManager.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Shop/ShopProductsCSVExporter.h"
+#include "framework/Shop/StandardPurchaser.h"
+#include "game/Boothstrap/PlatformSettings.h"
+#include "game/PurchaseTier/PurchaseTierService.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 #include "game/Shop/ShopServices.h"
-#include "game/Shop/StandardPurchaser.h"
+#include "game/Shop/ZelvanShopDataService.h"
 #include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>
@@ -37,9 +41,9 @@ namespace Scripts::Runtime::Boothstrap
 
     namespace
     {
-        std::unique_ptr<Shop::StandardPurchaser>& StaticPurchaser()
+        std::unique_ptr<Korvel::Framework::Shop::StandardPurchaser>& StaticPurchaser()
         {
-            static std::unique_ptr<Shop::StandardPurchaser> purchaser;
+            static std::unique_ptr<Korvel::Framework::Shop::StandardPurchaser> purchaser;
             return purchaser;
         }
     } // namespace
@@ -53,7 +57,7 @@ namespace Scripts::Runtime::Boothstrap
     ShopInstaller::ShopInstaller() = default;
     ShopInstaller::~ShopInstaller() = default;
 
-    Shop::StandardPurchaser* ShopInstaller::Purchaser()
+    Korvel::Framework::Shop::StandardPurchaser* ShopInstaller::Purchaser()
     {
         return StaticPurchaser().get();
     }
@@ -61,33 +65,39 @@ namespace Scripts::Runtime::Boothstrap
     void ShopInstaller::ResetPurchaser()
     {
         StaticPurchaser().reset();
+        Korvel::Framework::Shop::StandardPurchaser::ResetStatics();
     }
 
     namespace
     {
-        std::vector<Shop::ShopProduct> ProductsOf(Engine::AssetRef& reference)
+        std::vector<std::shared_ptr<Korvel::Framework::Shop::ShopProduct>> ProductsOf(Engine::AssetRef& reference)
         {
-            auto products = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Shop::PurchaserProducts>(&reference);
+            auto products =
+                Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Korvel::Framework::Shop::PurchaserProducts>(
+                    &reference);
             if (products == nullptr)
                 throw std::invalid_argument("The shop's in-app products '" + reference.Key() + "' cannot be loaded.");
-            return products->Products;
+            return products->Resolved();
         }
     } // namespace
 
     void ShopInstaller::RegisterServices(IZelvanGameContext& context)
     {
-        std::vector<Shop::ShopProduct> products = ProductsOf(m_InAppProducts);
+        auto products = ProductsOf(m_InAppProducts);
+        // Made once per run: the store keeps talking to the first purchaser across restarts.
         if (StaticPurchaser() == nullptr)
-            StaticPurchaser() =
-                std::make_unique<Shop::StandardPurchaser>(Shop::StandardPurchasingModule::Instance(), products);
+            StaticPurchaser() = std::make_unique<Korvel::Framework::Shop::StandardPurchaser>(
+                Korvel::Framework::Shop::StandardPurchasingModule::Instance(), products);
 
-        std::vector<std::shared_ptr<Shop::BuyAction>> buyActions;
+        std::vector<std::shared_ptr<Korvel::Framework::Shop::BuyAction>> buyActions;
         buyActions.reserve(m_BuyActions.size());
         for (Engine::AssetRef& reference : m_BuyActions)
-            buyActions.push_back(Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Shop::BuyAction>(&reference));
+            buyActions.push_back(
+                Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Korvel::Framework::Shop::BuyAction>(&reference));
 
         auto owned = std::make_shared<Owned>();
-        owned->ShopData = std::make_unique<Shop::ZelvanShopDataService>(products);
+        owned->ShopData =
+            std::make_unique<Shop::ZelvanShopDataService>(products, PlatformSettings::Current().ExchangeBaseUrl);
         owned->ShopProducts = std::make_unique<Shop::ZelvanShopProductsService>(products, std::move(buyActions));
         *m_Owned = owned;
 
@@ -99,13 +109,19 @@ namespace Scripts::Runtime::Boothstrap
 
     void ShopInstaller::OnUpdate()
     {
-        if (Shop::StandardPurchaser* purchaser = Purchaser())
-            purchaser->SetDebugMode(m_Debug);
+        if (Korvel::Framework::Shop::StandardPurchaser* purchaser = Purchaser())
+            purchaser->DebugMode = m_Debug;
     }
 
     void ShopInstaller::ExportSetupToConsole()
     {
         LoggingConfiguration::GetLogger<ShopInstaller>().Info(
-            "{}", Shop::ShopProductsCSVExporter::CreateCsv(ProductsOf(m_InAppProducts)));
+            "{}", Korvel::Framework::Shop::ShopProductsCSVExporter::CreateCsv(ProductsOf(m_InAppProducts)));
+    }
+
+    void PurchaseTierServiceInstaller::RegisterServices(IZelvanGameContext& context)
+    {
+        *m_Service = std::make_shared<Services::PurchaseTier::PurchaseTierService>();
+        context.DependencyManager().Register(Descriptor(m_Service->get()));
     }
 } // namespace Scripts::Runtime::Boothstrap

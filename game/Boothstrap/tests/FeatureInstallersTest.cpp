@@ -13,6 +13,7 @@
 #include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/Shop/StandardPurchaser.h"
 #include "game/Boothstrap/AdBridgeInstaller.h"
 #include "game/Boothstrap/ChestSlotServiceInstaller.h"
 #include "game/Boothstrap/GamePlayInstaller.h"
@@ -22,6 +23,7 @@
 #include "game/Boothstrap/SpecialOffersInstaller.h"
 #include "game/Boothstrap/TimedEventActiveCondition.h"
 #include "game/Boothstrap/TimedEventsInstaller.h"
+#include "game/BuyActions/ShopBuyActions.h"
 #include "game/ChestSlots/ZelvanChestSlotsService.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/Grid/CellGrid.h"
@@ -33,7 +35,7 @@
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/Shop/ShopCardOffersService.h"
 #include "game/Shop/ShopServices.h"
-#include "game/Shop/StandardPurchaser.h"
+#include "game/Shop/ZelvanShopDataService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 #include "game/Testing/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventSettings.h"
@@ -395,9 +397,16 @@ TEST_F(FeatureInstallersTest, EachCardOffersDefinitionGetsItsOwnServiceUnderItsN
 
 TEST_F(FeatureInstallersTest, TheShopRegistersThePurchaserAndReusesItAfterARestart)
 {
-    auto products = AddAsset<Shop::PurchaserProducts>("shop/InAppProducts");
-    products->Products = {{"gems_small"}, {"gems, large"}};
-    AddAsset<Shop::BuyAction>("shop/BuyGems");
+    using Korvel::Framework::Shop::ConsumableShopProduct;
+    using Korvel::Framework::Shop::ShopProduct;
+    auto products = AddAsset<Korvel::Framework::Shop::PurchaserProducts>("shop/InAppProducts");
+    auto small = AddAsset<ConsumableShopProduct>("shop/GemsSmall");
+    small->_ProductId = "gems_small";
+    small->Price = 1.99;
+    auto large = AddAsset<ConsumableShopProduct>("shop/GemsLarge");
+    large->_ProductId = "gems_large";
+    products->Products = {Engine::AssetLink<ShopProduct>(small), Engine::AssetLink<ShopProduct>(large)};
+    AddAsset<Scripts::Shop::BuyActions::ProcessCurrencyBuyAction>("shop/BuyGems");
 
     auto install = [this](RecordingContext& context)
     {
@@ -408,31 +417,36 @@ TEST_F(FeatureInstallersTest, TheShopRegistersThePurchaserAndReusesItAfterAResta
         return installer;
     };
     ShopInstaller* first = install(m_Context);
-    Shop::StandardPurchaser* purchaser = ShopInstaller::Purchaser();
+    Korvel::Framework::Shop::StandardPurchaser* purchaser = ShopInstaller::Purchaser();
     ASSERT_NE(purchaser, nullptr);
     ASSERT_EQ(m_Context.Registered().size(), 3u);
-    EXPECT_EQ(m_Context.RegisteredAt<Shop::StandardPurchaser>(0), purchaser);
+    EXPECT_EQ(m_Context.RegisteredAt<Korvel::Framework::Shop::StandardPurchaser>(0), purchaser);
     auto* data = m_Context.RegisteredAt<Shop::ZelvanShopDataService>(1);
     auto* sold = m_Context.RegisteredAt<Shop::ZelvanShopProductsService>(2);
     ASSERT_TRUE(m_Context.IsAt<Shop::ZelvanShopDataService>(1) && m_Context.IsAt<Shop::ZelvanShopProductsService>(2));
-    EXPECT_EQ(data->Products().size(), 2u);
-    ASSERT_EQ(sold->BuyActions().size(), 2u);
-    EXPECT_NE(sold->BuyActions()[0], nullptr);
-    EXPECT_EQ(sold->BuyActions()[1], nullptr);
+    EXPECT_FALSE(data->IsPayer());
+    ASSERT_EQ(sold->GetProducts().size(), 2u);
+    EXPECT_EQ(sold->GetProducts()[0], small);
+    EXPECT_EQ(purchaser->Products(), sold->GetProducts()) << "one catalogue, the same product assets";
+    ASSERT_EQ(sold->GetBuyActions().size(), 2u);
+    EXPECT_NE(sold->GetBuyActions()[0], nullptr);
+    EXPECT_EQ(sold->GetBuyActions()[1], nullptr);
 
     first->m_Debug = true;
     first->OnUpdate();
-    EXPECT_TRUE(purchaser->DebugMode());
+    EXPECT_TRUE(purchaser->DebugMode);
 
     // A restart makes a new context and new installers; the purchaser stays.
     RecordingContext restarted;
     install(restarted);
     EXPECT_EQ(ShopInstaller::Purchaser(), purchaser);
-    EXPECT_EQ(restarted.RegisteredAt<Shop::StandardPurchaser>(0), purchaser);
+    EXPECT_EQ(restarted.RegisteredAt<Korvel::Framework::Shop::StandardPurchaser>(0), purchaser);
 
     Engine::Log::ScopedCapture log;
     first->ExportSetupToConsole();
-    EXPECT_TRUE(log.Contains("ProductId\ngems_small\n\"gems, large\"")) << ::testing::PrintToString(log.Messages());
+    EXPECT_TRUE(log.Contains("gems_small, published, managed_by_android, false, en_US; ; ,true, 1990000,\n"
+                             "gems_large, published, managed_by_android, false, en_US; ; ,true, 0,"))
+        << ::testing::PrintToString(log.Messages());
 }
 
 // ---- the special offers ----

@@ -265,9 +265,11 @@ namespace Scripts::Screens::PreFightPopup
         SetShown(AutoHealOfferButton, true);
         if (m_AutoHealSettings == nullptr)
             return;
-        auto& product = m_AutoHealSettings->InAppProduct;
-        product.ShowProduct(OfferPlacement);
-        SetText(AutoHealProductCost, product.ProductPrice);
+        Korvel::Framework::Shop::ShopProduct* product = m_AutoHealSettings->InAppProduct.Get();
+        if (product == nullptr)
+            return;
+        product->ShowProduct(OfferPlacement);
+        SetText(AutoHealProductCost, product->PriceString());
     }
 
     void ArmyHealingPanel::Listen(const std::shared_ptr<UnitHealingTimer>& timer)

@@ -150,7 +150,10 @@ namespace HealingPanelTesting
             stack->SetCount(7);
             hero->Units->Army().push_back(stack);
             heroes.Selected = hero;
-            settings.InAppProduct.ProductPrice = "4.99 EUR";
+            product->_ProductPrice = "4.99 EUR";
+            product->OnProductShowImpression.Add([this](const Korvel::Framework::Shop::GameProductEventArgs& args)
+                                                 { impressions.push_back(args.Message); });
+            settings.InAppProduct = Engine::AssetLink<Korvel::Framework::Shop::ShopProduct>(product);
 
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
@@ -283,6 +286,9 @@ namespace HealingPanelTesting
         Scripts::Testing::FakeGameSession session;
         std::shared_ptr<Scripts::Runtime::AdEventRequest> ads = std::make_shared<Scripts::Runtime::AdEventRequest>();
         Scripts::Testing::FakeAutoHeal autoHeal;
+        std::shared_ptr<Korvel::Framework::Shop::ShopProduct> product =
+            Engine::DataAsset::Create<Korvel::Framework::Shop::ConsumableShopProduct>();
+        std::vector<std::string> impressions;
         Scripts::Runtime::Settings::AutoHealSettings settings;
         std::vector<VideoRequest> videos;
         Scripts::Testing::TestScreenTemplates templates;
@@ -480,8 +486,8 @@ namespace HealingPanelTesting
         autoHeal.Offer = true;
         Show();
         EXPECT_EQ(Visible(), "FightAnyway HealPanel CurrencyHeal VideoHeal Offer");
-        EXPECT_EQ(settings.InAppProduct.ShownAt(), "pre_fight");
-        EXPECT_TRUE(settings.InAppProduct.PriceRequested());
+        ASSERT_FALSE(impressions.empty());
+        EXPECT_EQ(impressions.back(), "pre_fight");
         EXPECT_EQ(panel->AutoHealProductCost->GetText(), "4.99 EUR");
     }
 

@@ -1,36 +1,65 @@
 #include "game/Shop/ShopServices.h"
 
-#include "framework/Mapping/CSVMapper.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "framework/Shop/IPurchaser.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 
-#include <string>
+#include <algorithm>
 
 namespace Scripts::Runtime::Shop
 {
-    ZelvanShopDataService::ZelvanShopDataService(std::vector<ShopProduct> products) : m_Products(std::move(products))
-    {
-        Boothstrap::StandIns::Say("shop data", "the real service would keep the shop's items and prices for " +
-                                                   std::to_string(m_Products.size()) + " in-app products");
-    }
-
-    ZelvanShopProductsService::ZelvanShopProductsService(std::vector<ShopProduct> products,
-                                                         std::vector<std::shared_ptr<BuyAction>> buyActions)
+    ZelvanShopProductsService::ZelvanShopProductsService(Products products, BuyActions buyActions)
         : m_Products(std::move(products)), m_BuyActions(std::move(buyActions))
     {
-        Boothstrap::StandIns::Say("shop products", "the real service would sell " + std::to_string(m_Products.size()) +
-                                                       " in-app products with " + std::to_string(m_BuyActions.size()) +
-                                                       " buy actions");
     }
 
-    std::string ShopProductsCSVExporter::CreateCsv(const std::vector<ShopProduct>& products)
+    std::vector<Boothstrap::IInitializableContext*> ZelvanShopProductsService::Initialisables() const
     {
-        std::string csv;
-        bool first = true;
-        for (const ShopProduct& product : products)
+        std::vector<Boothstrap::IInitializableContext*> all;
+        auto add = [&all](Engine::Object* object)
         {
-            Korvel::Framework::Core::Mapping::CSVMapper::CsvMapAndAppend(csv, product, first);
-            first = false;
+            auto* initialisable =
+                object != nullptr ? dynamic_cast<Boothstrap::IInitializableContext*>(object) : nullptr;
+            if (initialisable != nullptr && std::find(all.begin(), all.end(), initialisable) == all.end())
+                all.push_back(initialisable);
+        };
+        for (const auto& product : m_Products)
+        {
+            add(product.get());
+            add(product->GetBuyAction().Get());
         }
-        return csv;
+        for (const auto& action : m_BuyActions)
+            add(action.get());
+        return all;
+    }
+
+    void ZelvanShopProductsService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Initialised = Initialisables();
+        for (Boothstrap::IInitializableContext* initialisable : m_Initialised)
+            initialisable->Initialize(context);
+        m_Purchaser = context.ServiceLocator().Get<Korvel::Framework::Shop::IPurchaser>();
+        if (m_Purchaser == nullptr)
+            return;
+        m_Purchaser->OnStoreInitialised.Add({this, &ZelvanShopProductsService::OnStoreInitialised});
+        if (m_Purchaser->IsInitialized())
+            OnStoreInitialised();
+        else
+            m_Purchaser->InitializePurchasing();
+    }
+
+    void ZelvanShopProductsService::DeInitialize()
+    {
+        if (m_Purchaser != nullptr)
+            m_Purchaser->OnStoreInitialised.Remove({this, &ZelvanShopProductsService::OnStoreInitialised});
+        m_Purchaser = nullptr;
+        for (Boothstrap::IInitializableContext* initialisable : m_Initialised)
+            initialisable->DeInitialize();
+        m_Initialised.clear();
+    }
+
+    void ZelvanShopProductsService::OnStoreInitialised()
+    {
+        for (const auto& product : m_Products)
+            product->Init(*m_Purchaser);
     }
 } // namespace Scripts::Runtime::Shop

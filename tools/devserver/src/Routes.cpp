@@ -293,6 +293,7 @@ namespace DevServer
         AddDateHeader(server);
         RegisterProbeRoutes(server);
         RegisterBackendRoutes(server, backend);
+        RegisterExchangeRoutes(server, backend->Rates);
         RegisterCloudRoutes(server, std::move(backend));
     }
 

@@ -97,6 +97,7 @@ int main(int argc, char** argv)
     {
         backend = std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(dataDir),
                                                        DevServer::LoadSchedule(dataDir));
+        backend->Rates = std::make_shared<const DevServer::RateTable>(DevServer::LoadRates(dataDir));
     }
     catch (const std::runtime_error& error)
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "framework/SpecialOffers/IGameProduct.h"
+#include "framework/Shop/IGameProduct.h"
 #include "framework/SpecialOffers/SpecialOfferData.h"
 
 #include <memory>

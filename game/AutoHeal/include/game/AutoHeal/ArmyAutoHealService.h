@@ -2,11 +2,11 @@
 
 #include "framework/Core/IStarteable.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "framework/Shop/IGameProduct.h"
 #include "game/AutoHeal/AutoHealData.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Conditions/ConditionInstances.h"
 #include "game/Map/IArmyAutoHeal.h"
-#include "game/Shop/ShopProduct.h"
 
 #include <memory>
 
@@ -18,10 +18,11 @@ namespace Scripts::Runtime::Settings
 {
     class AutoHealSettings;
 }
-namespace Scripts::Runtime::Shop
+namespace Korvel::Framework::Shop
 {
     class IPurchaser;
-}
+    class ShopProduct;
+} // namespace Korvel::Framework::Shop
 
 namespace Scripts::Runtime::Services::AutoHeal
 {
@@ -55,12 +56,14 @@ namespace Scripts::Runtime::Services::AutoHeal
         Storage& DataStorage() { return *m_DataStorage; }
 
     private:
-        void OnProductBought(const Shop::GameProductEventArgs& args);
+        void OnProductBought(const Korvel::Framework::Shop::GameProductEventArgs& args);
         void ActivateAutoHeal();
         void CheckActive();
 
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
-        Shop::IPurchaser* m_Purchaser = nullptr;
+        Korvel::Framework::Shop::IPurchaser* m_Purchaser = nullptr;
+        // The product the service listens to, from the settings.
+        std::shared_ptr<Korvel::Framework::Shop::ShopProduct> m_Product;
         std::unique_ptr<Storage> m_DataStorage;
         std::shared_ptr<AutoHealData> m_Data = std::make_shared<AutoHealData>();
         Conditions::ConditionInstances m_ProductConditions;

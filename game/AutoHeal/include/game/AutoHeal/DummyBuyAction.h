@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/reflect/Describe.h"
-#include "game/Shop/ShopProduct.h"
+#include "engine/assets/DataAsset.h"
+#include "framework/Shop/GameProduct.h"
 
 namespace Scripts::Runtime::Services::AutoHeal
 {
-    // Delivers nothing and reports success: for products whose effect comes from a listener of
-    // the product's bought event (the auto-heal).
-    class DummyBuyAction final : public Scripts::Runtime::Shop::BuyAction
+    // Grants nothing and reports success: for products whose effect comes from a listener of the
+    // product's bought event (the auto-heal).
+    class DummyBuyAction final : public Engine::DataAssetOf<DummyBuyAction, Korvel::Framework::Shop::BuyAction>
     {
     public:
-        bool ProcessPurchase(Scripts::Runtime::Shop::GameProduct&) override { return true; }
+        bool ProcessPurchase(Korvel::Framework::Shop::GameProduct&) override { return true; }
     };
 } // namespace Scripts::Runtime::Services::AutoHeal

@@ -18,13 +18,14 @@ namespace Scripts::Runtime::Boothstrap
     //       "backend": { "baseUrl": "http://127.0.0.1:8787",
     //                    "projectId": "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a" },
     //       "cloud": { "baseUrl": "http://127.0.0.1:8787", "salt": "<16 characters>" },
+    //       "shop": { "exchangeBaseUrl": "http://127.0.0.1:8787" },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
     //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
     //
     // Every member is optional. The environment variable ZELVAN_PROBE_URLS (addresses separated
-    // by commas) replaces the probe addresses for one run, ZELVAN_BACKEND_URL the backend's and
-    // ZELVAN_CLOUD_URL the cloud save's.
+    // by commas) replaces the probe addresses for one run, ZELVAN_BACKEND_URL the backend's,
+    // ZELVAN_CLOUD_URL the cloud save's and ZELVAN_EXCHANGE_URL the exchange rates'.
     struct PlatformSettings
     {
         std::string WindowTitle = "Zelvan";
@@ -36,6 +37,8 @@ namespace Scripts::Runtime::Boothstrap
         std::string BackendBaseUrl;
         // Sent with every backend request: 36-character GUID text.
         std::string BackendProjectId;
+        // The base address of the exchange rates the purchase history converts store prices with.
+        std::string ExchangeBaseUrl;
         // The cloud save's address and record-id salt (checked when the cloud save starts).
         Firebase::CloudSaveSettings Cloud;
         AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
@@ -45,7 +48,7 @@ namespace Scripts::Runtime::Boothstrap
         static PlatformSettings Parse(std::string_view text);
         // The file's settings; the defaults (with an error line) when it is missing or bad.
         static PlatformSettings Load(const std::filesystem::path& file);
-        // ZELVAN_PROBE_URLS, ZELVAN_BACKEND_URL and ZELVAN_CLOUD_URL, when set.
+        // ZELVAN_PROBE_URLS, ZELVAN_BACKEND_URL, ZELVAN_CLOUD_URL and ZELVAN_EXCHANGE_URL, when set.
         void ApplyEnvironment();
 
         // What the game runs with; the defaults until Set, which also hands the cloud settings

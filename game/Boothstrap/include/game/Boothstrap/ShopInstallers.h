@@ -20,9 +20,16 @@ namespace Scripts::Runtime::Settings
 
 namespace Scripts::Runtime::Shop
 {
-    class StandardPurchaser;
     class IShopCardOffersService;
-} // namespace Scripts::Runtime::Shop
+}
+namespace Korvel::Framework::Shop
+{
+    class StandardPurchaser;
+}
+namespace Scripts::Runtime::Services::PurchaseTier
+{
+    class PurchaseTierService;
+}
 
 namespace Scripts::Runtime::Boothstrap
 {
@@ -62,8 +69,8 @@ namespace Scripts::Runtime::Boothstrap
         // Logs the in-app products as CSV.
         void ExportSetupToConsole();
 
-        static Shop::StandardPurchaser* Purchaser();
-        // Forgets the purchaser (test fixtures).
+        static Korvel::Framework::Shop::StandardPurchaser* Purchaser();
+        // Forgets the purchaser and its store connection (test fixtures).
         static void ResetPurchaser();
 
         // Designer fields: the debug switch, the in-app products (a PurchaserProducts asset),
@@ -75,6 +82,17 @@ namespace Scripts::Runtime::Boothstrap
     private:
         struct Owned;
         Engine::Transient<std::shared_ptr<Owned>> m_Owned;
+    };
+
+    // The purchase tier service.
+    class PurchaseTierServiceInstaller : public Engine::Behaviour<PurchaseTierServiceInstaller>,
+                                         public IServiceInstaller<IZelvanGameContext>
+    {
+    public:
+        void RegisterServices(IZelvanGameContext& context) override;
+
+    private:
+        Engine::Transient<std::shared_ptr<Services::PurchaseTier::PurchaseTierService>> m_Service;
     };
 } // namespace Scripts::Runtime::Boothstrap
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Settings/SettingObject.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/Conditions/ConditionCollection.h"
-#include "game/Shop/ShopProduct.h"
 
 namespace Scripts::Runtime::Settings
 {
@@ -17,7 +18,7 @@ namespace Scripts::Runtime::Settings
 
         bool Enabled = false;
         Korvel::Framework::Core::Serialization::SerializableTimeSpan FreeHealPeriod;
-        Scripts::Runtime::Shop::ShopProduct InAppProduct;
+        Engine::AssetLink<Korvel::Framework::Shop::ShopProduct> InAppProduct;
         // All must hold to show the offer.
         Scripts::Runtime::Conditions::ConditionCollection ProductShowConditions;
         // The least total healing time of the army at which the offer is shown.

@@ -2,49 +2,48 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
-#include "game/Shop/ShopProduct.h"
+#include "framework/Shop/ShopProduct.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Shop
+{
+    class IPurchaser;
+}
+
 namespace Scripts::Runtime::Shop
 {
-    // The shop's data as far as the start needs it: the service exists with the in-app
-    // products. The shop's items and prices come with the shop.
-    class ZelvanShopDataService final : public Korvel::Framework::Core::IService
+    // The shop's products with what buying them does, as far as the start needs them: it connects
+    // the purchaser to the store, refreshes every product once the store is up, and initialises
+    // the products and buy actions that take the game's services.
+    class ZelvanShopProductsService final : public Korvel::Framework::Core::IService,
+                                            public Boothstrap::IInitializableContext
     {
     public:
-        ENGINE_DECLARE_BASES(ZelvanShopDataService, Korvel::Framework::Core::IService);
+        ENGINE_DECLARE_BASES(ZelvanShopProductsService, Korvel::Framework::Core::IService,
+                             Boothstrap::IInitializableContext);
 
-        explicit ZelvanShopDataService(std::vector<ShopProduct> products);
+        using Products = std::vector<std::shared_ptr<Korvel::Framework::Shop::ShopProduct>>;
+        using BuyActions = std::vector<std::shared_ptr<Korvel::Framework::Shop::BuyAction>>;
 
-        const std::vector<ShopProduct>& Products() const { return m_Products; }
+        ZelvanShopProductsService(Products products, BuyActions buyActions);
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+        const Products& GetProducts() const { return m_Products; }
+        const BuyActions& GetBuyActions() const { return m_BuyActions; }
 
     private:
-        std::vector<ShopProduct> m_Products;
-    };
+        void OnStoreInitialised();
+        // The products, the listed buy actions and those of the products, each once.
+        std::vector<Boothstrap::IInitializableContext*> Initialisables() const;
 
-    // The shop's products with what buying them does, as far as the start needs them.
-    class ZelvanShopProductsService final : public Korvel::Framework::Core::IService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ZelvanShopProductsService, Korvel::Framework::Core::IService);
-
-        ZelvanShopProductsService(std::vector<ShopProduct> products,
-                                  std::vector<std::shared_ptr<BuyAction>> buyActions);
-
-        const std::vector<ShopProduct>& Products() const { return m_Products; }
-        const std::vector<std::shared_ptr<BuyAction>>& BuyActions() const { return m_BuyActions; }
-
-    private:
-        std::vector<ShopProduct> m_Products;
-        std::vector<std::shared_ptr<BuyAction>> m_BuyActions;
-    };
-
-    class ShopProductsCSVExporter
-    {
-    public:
-        // The product records as CSV lines, the member names heading the first.
-        static std::string CreateCsv(const std::vector<ShopProduct>& products);
+        Products m_Products;
+        BuyActions m_BuyActions;
+        Korvel::Framework::Shop::IPurchaser* m_Purchaser = nullptr;
+        std::vector<Boothstrap::IInitializableContext*> m_Initialised;
     };
 } // namespace Scripts::Runtime::Shop

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/CompetitionSchedule.h"
 #include "tools/devserver/DevStore.h"
+#include "tools/devserver/ExchangeRates.h"
 #include "tools/devserver/FailureSwitch.h"
 #include "tools/devserver/StallSwitch.h"
 
@@ -43,6 +44,8 @@ namespace DevServer
         StallSwitch Stalls;
         std::vector<ScheduledCompetition> Schedule;
         std::function<std::time_t()> Clock;
+        // The exchange route's table.
+        std::shared_ptr<const RateTable> Rates = std::make_shared<const RateTable>(BuiltInRates());
     };
 
     // Adds a Date header to every answer; the game takes its server time from it.

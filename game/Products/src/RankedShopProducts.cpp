@@ -1,0 +1,135 @@
+#include "game/Products/RankedShopProducts.h"
+
+#include "engine/assets/DataAssetTypes.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Rewards/CardRewardAmount.h"
+#include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
+#include "game/Utils/Extensions.h"
+
+namespace Scripts::Runtime::Shop::Products
+{
+    namespace
+    {
+        // The highest arena reached, read at the moment of asking.
+        int32_t RankOf(const Arena::IBattleProgressService* progress)
+        {
+            return progress != nullptr ? progress->MaxArenaReached() : 0;
+        }
+
+        const RankCardGameCurrencyRewards& Floor(const std::vector<RankCardGameCurrencyRewards>& rewards,
+                                                 const Arena::IBattleProgressService* progress,
+                                                 const std::string& caller)
+        {
+            return Utils::Extensions::GetForRank(rewards, RankOf(progress), caller);
+        }
+
+        RewardAmountPtr FirstCard(const RankCardGameCurrencyRewards& entry)
+        {
+            if (entry.CardRewards.empty())
+                throw std::invalid_argument("The rank " + std::to_string(entry.Rank) + " entry has no card reward.");
+            return entry.CardRewards.front().ToRewardAmount();
+        }
+
+        void ReleaseAll(std::vector<RankCardGameCurrencyRewards>& rewards)
+        {
+            for (RankCardGameCurrencyRewards& entry : rewards)
+                entry.ReleaseAssets();
+        }
+    } // namespace
+
+    RewardAmountPtr UnitCardReward::ToRewardAmount() const
+    {
+        return Rewards::CardRewardAmount::CreateCardRewardAmount(CardReference.Asset(), Amount);
+    }
+
+    void RankCardGameCurrencyRewards::ReleaseAssets()
+    {
+        for (UnitCardReward& reward : CardRewards)
+            if (reward.CardReference.IsSet())
+                reward.CardReference.ReleaseAsset();
+    }
+
+    std::vector<RewardAmountPtr> RankCardGameCurrencyRewards::CardAmounts() const
+    {
+        std::vector<RewardAmountPtr> amounts;
+        for (const UnitCardReward& reward : CardRewards)
+            if (RewardAmountPtr amount = reward.ToRewardAmount())
+                amounts.push_back(std::move(amount));
+        return amounts;
+    }
+
+    void CardsAndCurrencyRankedShopProduct::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Progress = context.ServiceLocator().Get<Arena::IBattleProgressService>();
+        m_UnitCardPlayerDatabase = context.ServiceLocator().Get<Cards::Units::IUnitCardsPlayerDatabase>();
+    }
+
+    void CardsAndCurrencyRankedShopProduct::DeInitialize()
+    {
+        ReleaseAll(RankRewards);
+        m_Progress = nullptr;
+        m_UnitCardPlayerDatabase = nullptr;
+    }
+
+    const Korvel::Framework::Currencies::GameCurrencyRewards& CardsAndCurrencyRankedShopProduct::Rewards() const
+    {
+        return GetRankRewards(RankRewards, RankOf(m_Progress), Name());
+    }
+
+    RewardAmountPtr CardsAndCurrencyRankedShopProduct::RewardUnitCard() const
+    {
+        return FirstCard(Floor(RankRewards, m_Progress, Name()));
+    }
+
+    std::vector<RewardAmountPtr> CardsAndCurrencyRankedShopProduct::RewardUnitCards() const
+    {
+        return Floor(RankRewards, m_Progress, Name()).CardAmounts();
+    }
+
+    void ChestAndCardAndCurrencyRankedShopProduct::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Progress = context.ServiceLocator().Get<Arena::IBattleProgressService>();
+        m_UnitCardPlayerDatabase = context.ServiceLocator().Get<Cards::Units::IUnitCardsPlayerDatabase>();
+    }
+
+    void ChestAndCardAndCurrencyRankedShopProduct::DeInitialize()
+    {
+        ReleaseAll(RankRewards);
+        m_Progress = nullptr;
+        m_UnitCardPlayerDatabase = nullptr;
+    }
+
+    const Korvel::Framework::Currencies::GameCurrencyRewards& ChestAndCardAndCurrencyRankedShopProduct::Rewards() const
+    {
+        return Floor(RankRewards, m_Progress, Name());
+    }
+
+    RewardAmountPtr ChestAndCardAndCurrencyRankedShopProduct::RewardUnitCard() const
+    {
+        return FirstCard(Floor(RankRewards, m_Progress, Name()));
+    }
+
+    std::vector<RewardAmountPtr> ChestAndCardAndCurrencyRankedShopProduct::RewardUnitCards() const
+    {
+        return Floor(RankRewards, m_Progress, Name()).CardAmounts();
+    }
+
+    void CurrencyRankedShopProduct::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Progress = context.ServiceLocator().Get<Arena::IBattleProgressService>();
+    }
+
+    const Korvel::Framework::Currencies::GameCurrencyRewards& CurrencyRankedShopProduct::Rewards() const
+    {
+        return GetRankRewards(RankRewards, RankOf(m_Progress), Name());
+    }
+
+    void RegisterRankedProductTypes()
+    {
+        Engine::DataAssetTypes::Register<CardsAndCurrencyRankedShopProduct>("CardsAndCurrencyRankedShopProduct");
+        Engine::DataAssetTypes::Register<ChestAndCardAndCurrencyRankedShopProduct>(
+            "ChestAndCardAndCurrencyRankedShopProduct");
+        Engine::DataAssetTypes::Register<CurrencyRankedShopProduct>("CurrencyRankedShopProduct");
+    }
+} // namespace Scripts::Runtime::Shop::Products

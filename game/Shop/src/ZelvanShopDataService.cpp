@@ -1,0 +1,173 @@
+#include "game/Shop/ZelvanShopDataService.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Persistence/IPersistenceManager.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+using Korvel::Framework::Logging::LoggingConfiguration;
+
+namespace Scripts::Runtime::Shop
+{
+    namespace
+    {
+        // Every character but the unreserved ones as %XX, as a query value needs.
+        std::string EscapeDataString(const std::string& text)
+        {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            std::string out;
+            for (const unsigned char c : text)
+            {
+                if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '.' || c == '_' || c == '~')
+                    out += static_cast<char>(c);
+                else
+                    out += {'%', Hex[c >> 4], Hex[c & 0x0F]};
+            }
+            return out;
+        }
+
+        bool IsSpace(char c)
+        {
+            return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+        }
+    } // namespace
+
+    ZelvanShopDataService::ZelvanShopDataService(
+        std::vector<std::shared_ptr<Korvel::Framework::Shop::ShopProduct>> inAppProducts,
+        std::string exchangeBaseAddress)
+        : m_InAppProducts(std::move(inAppProducts)), m_ExchangeBaseAddress(std::move(exchangeBaseAddress))
+    {
+    }
+
+    ZelvanShopDataService::~ZelvanShopDataService()
+    {
+        *m_Alive = false;
+    }
+
+    void ZelvanShopDataService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        if (auto* persistence = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>())
+            RegisterToManager(*persistence);
+        m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
+    }
+
+    void ZelvanShopDataService::DeInitialize()
+    {
+        for (const auto& product : m_InAppProducts)
+            product->OnProductBought.Remove({this, &ZelvanShopDataService::OnProductBought});
+    }
+
+    void ZelvanShopDataService::OnStart()
+    {
+        if (m_PresistenceManager != nullptr)
+            Load();
+        for (const auto& product : m_InAppProducts)
+            product->OnProductBought.Add({this, &ZelvanShopDataService::OnProductBought});
+    }
+
+    void ZelvanShopDataService::OnLoadSuccessful(std::shared_ptr<ShopData> loadedData)
+    {
+        m_Data = loadedData != nullptr ? std::move(loadedData) : std::make_shared<ShopData>();
+    }
+
+    void ZelvanShopDataService::OnLoadUnSuccessful()
+    {
+        m_Data = std::make_shared<ShopData>();
+    }
+
+    std::optional<double> ZelvanShopDataService::ParseRate(std::string_view body)
+    {
+        size_t begin = 0;
+        size_t end = body.size();
+        while (begin < end && IsSpace(body[begin]))
+            ++begin;
+        while (end > begin && IsSpace(body[end - 1]))
+            --end;
+        std::string text;
+        bool negative = false;
+        std::string_view trimmed = body.substr(begin, end - begin);
+        // The invariant culture's currency sign and parentheses for a negative amount.
+        if (trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')')
+        {
+            negative = true;
+            trimmed = trimmed.substr(1, trimmed.size() - 2);
+        }
+        for (size_t i = 0; i < trimmed.size(); ++i)
+        {
+            const char c = trimmed[i];
+            if (c == ',')
+                continue;
+            if (trimmed.compare(i, 2, "\xC2\xA4") == 0)
+            {
+                ++i;
+                continue;
+            }
+            if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
+                return std::nullopt;
+            text += c;
+        }
+        if (text.empty())
+            return std::nullopt;
+        errno = 0;
+        char* parsedEnd = nullptr;
+        const double value = std::strtod(text.c_str(), &parsedEnd);
+        if (parsedEnd != text.c_str() + text.size() || errno == ERANGE)
+            return std::nullopt;
+        return negative ? -value : value;
+    }
+
+    Engine::Task<double> ZelvanShopDataService::GetPriceRate(std::string currency, std::string targetCurrency)
+    {
+        Engine::Net::HttpClient client(m_ExchangeBaseAddress);
+        const std::string url = m_ExchangeBaseAddress + ExchangePath + "?base=" + EscapeDataString(currency) +
+                                "&target=" + EscapeDataString(targetCurrency);
+        const Engine::Net::HttpResponse response = co_await client.Send(Engine::Net::HttpRequest::Get(url));
+        if (!response.IsSuccessStatusCode())
+            throw std::runtime_error("The exchange rate of " + currency + " in " + targetCurrency + " failed: HTTP " +
+                                     std::to_string(response.StatusCode));
+        co_return ParseRate(response.Body).value_or(-1);
+    }
+
+    void ZelvanShopDataService::OnProductBought(const Korvel::Framework::Shop::GameProductEventArgs& args)
+    {
+        auto* product = dynamic_cast<Korvel::Framework::Shop::ShopProduct*>(args.Product);
+        if (product == nullptr)
+            return;
+        ++m_Data->Purchases;
+        if (m_TimeService != nullptr)
+            m_Data->LastPurchaseTime = m_TimeService->Now();
+        BookPurchaseAsync(product->Price, product->Currency).Forget();
+    }
+
+    Engine::Task<> ZelvanShopDataService::BookPurchaseAsync(double price, std::string currency)
+    {
+        const std::shared_ptr<bool> alive = m_Alive;
+        try
+        {
+            const double euroRate = co_await GetPriceRate(currency, "EUR");
+            if (!*alive)
+                co_return;
+            m_Data->LastPurchase = euroRate > 0 ? euroRate * price : price;
+            const double dollarRate = co_await GetPriceRate(currency, "USD");
+            if (!*alive)
+                co_return;
+            m_Data->CumuletiveSpendInUSD += dollarRate > 0 ? dollarRate * price : price;
+        }
+        catch (const std::exception& error)
+        {
+            // The purchase stays counted; its value waits for no one.
+            if (*alive)
+                LoggingConfiguration::GetLogger<ZelvanShopDataService>().Warning(
+                    "The purchase's value is not booked: {}", error.what());
+        }
+    }
+} // namespace Scripts::Runtime::Shop
