@@ -3,6 +3,7 @@
 #include "engine/storage/DataPaths.h"
 #include "game/Map/IMerchantService.h"
 #include "game/Map/MapLoadSetup.h"
+#include "game/Map/MapScreen.h"
 #include "game/Merchant/MerchantButton.h"
 #include "game/Merchant/MerchantPopup.h"
 #include "game/Merchant/MerchantPopupReward.h"
@@ -24,7 +25,7 @@ namespace
     constexpr int32_t MerchantId = 200;
 } // namespace
 
-// With the merchant switched on remotely, map 2 is opened through the map service, and a tap on
+// With the merchant switched on remotely, map 2 is opened by the map screen, and a tap on
 // its merchant walks the hero there: his popup shows the loaded map's three items
 // (merchant.png). Once it is closed his offer runs and the map screen's merchant button shows.
 TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
@@ -44,9 +45,14 @@ TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
     ASSERT_TRUE(folder->TryGetMap(MapTwo, definition));
     Map::MapLoadSetup setup;
     setup.Map = definition;
-    auto loading = maps->LoadMapAsync(setup, {});
+    // As the portal does: the open map screen loads the other map, so its buttons follow it.
+    auto* screen = Engine::World::Current()->FindObjectOfType<Scripts::Runtime::Screens::MapScreen>();
+    ASSERT_NE(screen, nullptr);
+    Scripts::Runtime::Screens::MapScreenData data;
+    data.MapSetup = setup;
+    screen->WithButtons(data);
+    auto loading = screen->ShowMapAsync(setup, true);
     game.runtime.Await(loading);
-    maps->ShowMap();
     ASSERT_TRUE(game.runtime.RunUntil(
         [&] { return maps->LoadedMapId() == MapTwo && maps->LoadedMap() != nullptr && maps->LoadedMap()->Active(); },
         std::chrono::seconds(20)));
@@ -85,7 +91,8 @@ TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
     ASSERT_TRUE(game.runtime.RunUntil([&] { return merchants->IsMerchantVisited(MapTwo); }, std::chrono::seconds(10)));
     EXPECT_TRUE(merchants->IsRewardClaimed(MapTwo, 0));
     EXPECT_FALSE(merchants->IsMerchantExpired(MapTwo));
-    auto* button = Engine::World::Current()->FindObjectOfType<MerchantButton>();
+    // A fresh profile's map screen keeps its controls hidden until the first battle.
+    auto* button = Engine::World::Current()->FindObjectOfType<MerchantButton>(true);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(game.runtime.RunUntil([&] { return button->Shown(); }, std::chrono::seconds(5)))
         << "the map screen's merchant button follows the running offer";

@@ -150,12 +150,11 @@ namespace Scripts::Runtime::Campaing
         if (holder == nullptr)
             throw std::logic_error("The campaign map cannot be shown: there is no screen holder.");
         // The holder refuses to show the map screen over itself, so from a map (the portal) the
-        // map service changes the map under the screen already there.
-        if (holder->GetOnStack<Screens::MapScreen>(false) != nullptr)
+        // screen already there loads the new map: its widgets let go of the old one first.
+        if (Screens::MapScreen* screen = holder->GetOnStack<Screens::MapScreen>(false))
         {
-            Map::IMapService& maps = Use(m_MapService, "map service");
-            co_await maps.LoadMapAsync(data.MapSetup, m_CancellationTokenSource->Token());
-            maps.ShowMap();
+            screen->WithButtons(data);
+            co_await screen->ShowMapAsync(data.MapSetup, true);
             co_return;
         }
         holder->Show(Screens::MapScreen::ID, std::move(data), true);

@@ -10,6 +10,7 @@
 #include "game/Map/MapState.h"
 #include "game/Map/MapTutorialMessagePublisher.h"
 #include "game/Map/MonoMapSetup.h"
+#include "game/Map/WorldMapRef.h"
 
 #include "ScriptedInput.h"
 
@@ -225,4 +226,25 @@ TEST(ZelvanWorldMapTest, TutorialMessagesGoToTheirChannels)
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"shop", "vip", "arena", "quests"}));
     Messages::Reset();
+}
+
+// The map service may load another map under the map screen: a widget's hold on the old map
+// lets go once that map is gone, while a map that is no component is held as it is.
+TEST(WorldMapRefTest, AHeldMapIsReleasedOnceItIsDestroyed)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Map");
+    auto* map = root->AddComponent<ZelvanWorldMap>();
+    const WorldMapRef<IWorldMap> held(static_cast<IWorldMap*>(map));
+    EXPECT_EQ(held.Get(), map);
+    Engine::DestroyNow(root);
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_TRUE(held == nullptr);
+
+    struct PlainMap
+    {
+        virtual ~PlainMap() = default;
+    } plain;
+    EXPECT_EQ(WorldMapRef<PlainMap>(&plain).Get(), &plain);
+    EXPECT_TRUE(WorldMapRef<PlainMap>() == nullptr);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/Map/Interactables/MapInetractableType.h"
+#include "game/Map/WorldMapRef.h"
 
 #include <memory>
 #include <set>
@@ -100,7 +101,7 @@ namespace Scripts::UI::MapScreen
         Engine::Task<> DetectAsync();
 
         Runtime::Map::InteractablesDetector* m_CurrentMapDetector = nullptr;
-        Runtime::Map::IWorldMap* m_Map = nullptr;
+        Runtime::Map::WorldMapRef<Runtime::Map::IWorldMap> m_Map;
         float m_DefaultRadius = 0;
         bool m_ShowTargets = false;
         float m_RemainingTime = 0;

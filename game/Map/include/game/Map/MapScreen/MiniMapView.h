@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/Map/FogOfWar/InteractableLayer.h"
+#include "game/Map/WorldMapRef.h"
 
 #include <cstdint>
 #include <map>
@@ -68,7 +69,7 @@ namespace Scripts::UI::MapScreen
         void OnUpdate(float time, bool isTopScreen) override;
 
     private:
-        Runtime::Map::IWorldMap* m_MapObject = nullptr;
+        Runtime::Map::WorldMapRef<Runtime::Map::IWorldMap> m_MapObject;
         Runtime::Map::IWorldMapMovement* m_PlayerMovement = nullptr;
         Engine::Vector2 m_scale;
         Engine::Vector2 m_MapSize;
