@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 using Engine::Storage::Prefs;
 using Scripts::Runtime::Firebase::CloudSaveSettings;
 using Scripts::Runtime::Firebase::FirebaseService;
@@ -60,6 +63,22 @@ namespace
             httplib::Client client("127.0.0.1", m_Server.Port());
             const auto answer = client.Post(path, body.dump(), "application/json");
             ASSERT_TRUE(answer && answer->status == 204);
+        }
+
+        // A write to the local server under a virtual clock: the service gives up after ten
+        // virtual seconds, which plain frames spin through in a blink, so a server thread starved
+        // by a busy machine would miss it. Each frame here also gives the server a millisecond.
+        template <typename T> void AwaitWrite(const Engine::Task<T>& task)
+        {
+            const auto settled = [&task]
+            {
+                if (task.IsCompleted())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            };
+            ASSERT_TRUE(m_Runtime.RunUntil(settled, std::chrono::seconds(30)));
+            (void)task.Result(); // rethrows a failed write
         }
 
         // Real (virtual) seconds the task took to complete.
@@ -132,10 +151,10 @@ TEST_F(FirebaseServiceTest, TwoSaveAllsThirtySecondsApartWriteOnceAndCountTwice)
 {
     const auto service = Start();
     service->SaveData("Gold", "10");
-    m_Runtime.Await(service->WriteToServerAsync(false));
+    AwaitWrite(service->WriteToServerAsync(false));
     m_Runtime.RunFrames(30 * 60);
     service->SaveData("Gold", "20");
-    m_Runtime.Await(service->WriteToServerAsync(false));
+    AwaitWrite(service->WriteToServerAsync(false));
     EXPECT_EQ(service->DataCounter(), 2);
     const auto record = CloudRecordOf(service->DataId());
     ASSERT_TRUE(record);
@@ -144,7 +163,7 @@ TEST_F(FirebaseServiceTest, TwoSaveAllsThirtySecondsApartWriteOnceAndCountTwice)
     EXPECT_EQ(CloudRecord::ReadBlob((*record)["d"]), (CloudRecord::Entries{{"Gold", "10"}}));
 
     m_Runtime.RunFrames(31 * 60);
-    m_Runtime.Await(service->WriteToServerAsync(false));
+    AwaitWrite(service->WriteToServerAsync(false));
     EXPECT_EQ((*CloudRecordOf(service->DataId()))["c"], 3);
     EXPECT_EQ(CloudRecord::ReadBlob((*CloudRecordOf(service->DataId()))["d"]), (CloudRecord::Entries{{"Gold", "20"}}));
 }
