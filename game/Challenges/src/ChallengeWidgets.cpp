@@ -12,7 +12,6 @@
 #include "game/Rewards/Views/RewardDetail.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Scripts::Runtime::Challenges
@@ -346,7 +345,6 @@ namespace Scripts::Runtime::Challenges
 
     void ChallengeRewardsPanel::OnClicked(ChallengeRewardWidget* row, int index)
     {
-        (void)index;
         IChallenge* challenge = *m_Challenge;
         if (challenge == nullptr || row == nullptr)
             return;
@@ -354,10 +352,9 @@ namespace Scripts::Runtime::Challenges
         if (!rewards.RewardStepReached(row->Step) || rewards.RewardStepClaimed(row->Step))
             return;
         rewards.ClaimReward(row->Step);
-        const auto& rows = Instances();
-        const auto at = std::find(rows.begin(), rows.end(), row);
-        if (at != rows.end())
-            SetupPrefab(row, static_cast<int>(at - rows.begin()));
+        // The panel hands over the row's position at the time of the tap; -1 for a row it let go.
+        if (index >= 0)
+            SetupPrefab(row, index);
         ShowClaimAll();
     }
 
