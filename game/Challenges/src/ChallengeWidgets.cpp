@@ -89,8 +89,7 @@ namespace Scripts::Runtime::Challenges
     void ChallengeRewardsNotificationWidget::Setup(IChallenge* challenge)
     {
         *m_Challenge = challenge;
-        const bool unclaimed = challenge != nullptr && challenge->Rewards().HaveUnclaimedRewards();
-        ShowCount(NotificationDisplay, unclaimed ? challenge->Rewards().GetUnclaimedRewardsCount() : 0);
+        ShowCount(NotificationDisplay, challenge != nullptr ? challenge->Rewards().GetUnclaimedRewardsCount() : 0);
     }
 
     void ChallengeRewardsNotificationWidget::OnShow(bool isOnTop)
