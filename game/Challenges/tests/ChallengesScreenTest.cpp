@@ -5,6 +5,7 @@
 #include "game/Challenges/IChallenge.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Testing/FixedRewardAmount.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,14 @@ namespace
     {
     public:
         StepRewards Steps;
+        bool Fresh = false;
 
         const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return m_Id; }
         IChallengeRewards& Rewards() override { return Steps; }
         const std::vector<std::unique_ptr<IChallengeModule>>& Modules() const override { return m_Modules; }
         int32_t CurrentPoints() const override { return Steps.Points; }
-        bool IsFreshStart() const override { return false; }
-        void SetIsFreshStart(bool) override {}
+        bool IsFreshStart() const override { return Fresh; }
+        void SetIsFreshStart(bool fresh) override { Fresh = fresh; }
         void Initialise(Scripts::Runtime::Boothstrap::IZelvanGameContext&, IChallengeDataRepository&) override {}
         void DeInitialize() override {}
         void Start() override {}
@@ -78,6 +80,17 @@ namespace
     private:
         Scripts::Runtime::Settings::ChallengeSettingId m_Id;
         std::vector<std::unique_ptr<IChallengeModule>> m_Modules;
+    };
+
+    class ListedChallenges final : public IChallengesService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ListedChallenges, IChallengesService);
+
+        std::vector<ChallengeData> Rows;
+
+        bool Active() const override { return true; }
+        std::vector<ChallengeData> GetChallenges() override { return Rows; }
     };
 
     class PlainView final : public Engine::Behaviour<PlainView, RewardPrefab>
@@ -205,4 +218,44 @@ TEST_F(ChallengesScreenTest, CloseInTheViewGoesBackToTheListAndTheTabsSwitchOnly
     EXPECT_TRUE(screen->ChallengesPanel->Owner()->ActiveSelf());
     EXPECT_TRUE(view->ChallanegneRewards->Owner()->ActiveSelf()) << "the view comes back on the rewards tab";
     EXPECT_FALSE(view->Info->Owner()->ActiveSelf());
+}
+
+TEST(ChallengeMiniNotificationTest, TheHubCountsUnclaimedStepsOfRunningChallengesAndMarksAnUnseenOne)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* object = Engine::SceneObject::Create("Notification", runtime.MainScene());
+    auto* widget = object->AddComponent<ChallengeMiniNotificationWidget>();
+    Engine::SceneObject* count = Engine::SceneObject::Create("Count", object);
+    count->AddComponent<Engine::UI::Text>();
+    auto* display = count->AddComponent<Scripts::Runtime::Utils::NestedTexMesh>();
+    display->OnValidate();
+    widget->NotificationDisplay = display;
+    Engine::SceneObject* badge = Engine::SceneObject::Create("New", object);
+    widget->m_FreshChallengeBadge = badge;
+
+    StepChallenge two;
+    two.Steps.Needed = {100, 200, 300};
+    two.Steps.Points = 250;
+    StepChallenge one;
+    one.Steps.Needed = {100, 200};
+    one.Steps.Points = 200;
+    one.Steps.Claimed = {1};
+    ListedChallenges service;
+    service.Rows = {ChallengeData{nullptr, &two, nullptr}, ChallengeData{nullptr, &one, nullptr},
+                    ChallengeData{nullptr, nullptr, nullptr}};
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
+    context.Start({Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor(&service)});
+    widget->Initialize(context);
+
+    widget->Refresh();
+    EXPECT_TRUE(count->ActiveSelf());
+    EXPECT_EQ(display->Component->GetText(), "3") << "two and one; a challenge still to come counts nothing";
+    EXPECT_FALSE(badge->ActiveSelf());
+
+    one.Fresh = true;
+    two.Steps.ClaimAllRewards();
+    one.Steps.ClaimAllRewards();
+    widget->Refresh();
+    EXPECT_FALSE(count->ActiveSelf()) << "nothing left to claim";
+    EXPECT_TRUE(badge->ActiveSelf()) << "a running challenge not yet looked at";
 }
