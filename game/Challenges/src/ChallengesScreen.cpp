@@ -13,10 +13,9 @@
 
 namespace Scripts::Runtime::Challenges
 {
+    // The list, a widget of the screen, is initialized by the screen's holder after the screen.
     void ChallengesScreen::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        if (Challenges::ChallengesPanel* panel = ChallengesPanel.Get())
-            panel->Initialize(context);
         m_ChallengesService = context.ServiceLocator().Get<IChallengesService>();
     }
 
