@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/ITimeService.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Challenges/ChallengeSettings.h"
 #include "game/Challenges/IChallenge.h"
@@ -378,14 +379,17 @@ namespace Scripts::Runtime::Challenges
         const ChallengeSettings* settings = SettingsOf(*challenge);
         if (settings == nullptr || settings->InfoPrefab.Key().empty())
             return;
-        auto reference = std::make_unique<Engine::AssetRef>(settings->InfoPrefab);
-        const Engine::AssetOp<Engine::SceneObject> made =
-            Engine::Catalog::Current().InstantiateAsync(reference->Key(), InfoParent.Get());
-        std::shared_ptr<Engine::SceneObject> instance = made.WaitForCompletion();
-        *m_InstanceOperation = made;
-        *m_Instance = instance.get();
-        if (instance == nullptr)
+        const Engine::AssetOp<Engine::SceneObject> load =
+            Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(settings->InfoPrefab.Key());
+        const std::shared_ptr<Engine::SceneObject> original = load.WaitForCompletion();
+        *m_InstanceOperation = load;
+        if (original == nullptr)
             return;
+        Engine::SceneObject* instance = Engine::Instantiate(original.get(), InfoParent.Get());
+        // The tab is not the size the template was built at: its rectangles go where their anchors
+        // place them in the tab.
+        Korvel::Framework::Screens::AnchoredPlacement::Keep(*original, *instance);
+        *m_Instance = instance;
         for (IInfoPrefabWidget* widget : instance->GetComponents<IInfoPrefabWidget>())
             widget->Setup(*challenge);
     }

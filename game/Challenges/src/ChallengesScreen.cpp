@@ -1,11 +1,14 @@
 #include "game/Challenges/ChallengesScreen.h"
 
+#include "ChallengeTemplateParts.h"
+
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Challenges/IChallenge.h"
 #include "game/Challenges/IChallengesService.h"
+#include "game/Challenges/Screen/ChallengeInfoWidgets.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 
@@ -85,20 +88,7 @@ namespace Scripts::Runtime::Challenges
 
         constexpr const char* RewardPrefabsAddress = "assets/rewards/RewardPrefabService";
         const Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
-        const Engine::Color RowColor{0.27f, 0.31f, 0.4f, 1};
-        const Engine::Color Gold{1, 0.85f, 0.3f, 1};
-
-        Engine::UI::VerticalLayout* Column(Engine::SceneObject* object)
-        {
-            auto* layout = object->AddComponent<Engine::UI::VerticalLayout>();
-            layout->SetSpacing(10);
-            layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-            layout->SetChildControlWidth(true);
-            layout->SetChildControlHeight(true);
-            layout->SetChildForceExpandWidth(true);
-            layout->SetChildForceExpandHeight(false);
-            return layout;
-        }
+        using namespace TemplateParts;
 
         Engine::LocalizedText* Term(Engine::SceneObject* parent, const char* name, int size, Engine::Vector2 anchorMin,
                                     Engine::Vector2 anchorMax)
@@ -279,5 +269,6 @@ namespace Scripts::Runtime::Challenges
     void ChallengesScreen::RegisterTemplate()
     {
         Engine::TemplateRegistry::Register(TemplateAddress, &ChallengesScreen::BuildTemplate, true);
+        InfoTemplates::Register();
     }
 } // namespace Scripts::Runtime::Challenges

@@ -1,5 +1,7 @@
 #include "game/Challenges/ChallengesScreen.h"
 
+#include "StepChallenge.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Challenges/IChallenge.h"
@@ -14,74 +16,11 @@
 #include <vector>
 
 using namespace Scripts::Runtime::Challenges;
+using ChallengeTesting::StepChallenge;
 using Scripts::Runtime::Rewards::Views::RewardPrefab;
 
 namespace
 {
-    // Steps with fixed thresholds; a step is reached at its threshold.
-    class StepRewards final : public IChallengeRewards
-    {
-    public:
-        std::vector<int32_t> Needed;
-        std::vector<int32_t> Claimed;
-        int32_t Points = 0;
-        std::vector<Reward> Items;
-
-        int32_t RewardSteps() const override { return static_cast<int32_t>(Needed.size()); }
-        int32_t GetRewardStepPointsNeeded(int32_t step) const override
-        {
-            return step == 0 ? 0 : Needed.at(static_cast<size_t>(step - 1));
-        }
-        bool RewardStepReached(int32_t step) const override { return GetRewardStepPointsNeeded(step) <= Points; }
-        bool RewardStepClaimed(int32_t step) const override
-        {
-            return std::find(Claimed.begin(), Claimed.end(), step) != Claimed.end();
-        }
-        Reward GetRewards(int32_t step) const override { return Items.at(static_cast<size_t>(step - 1)); }
-        bool HaveUnclaimedRewards() const override { return GetUnclaimedRewardsCount() > 0; }
-        int32_t GetUnclaimedRewardsCount() const override
-        {
-            int32_t count = 0;
-            for (int32_t step = 1; step <= RewardSteps(); ++step)
-                count += RewardStepReached(step) && !RewardStepClaimed(step) ? 1 : 0;
-            return count;
-        }
-        std::vector<Reward> GetUnclaimedRewards() const override { return {}; }
-        void ClaimReward(int32_t step) override
-        {
-            if (RewardStepReached(step) && !RewardStepClaimed(step))
-                Claimed.push_back(step);
-        }
-        bool IsAllRewardsClaimed() const override { return static_cast<int32_t>(Claimed.size()) == RewardSteps(); }
-        void ClaimAllRewards() override
-        {
-            for (int32_t step = 1; step <= RewardSteps(); ++step)
-                ClaimReward(step);
-        }
-    };
-
-    class StepChallenge final : public IChallenge
-    {
-    public:
-        StepRewards Steps;
-        bool Fresh = false;
-
-        const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return m_Id; }
-        IChallengeRewards& Rewards() override { return Steps; }
-        const std::vector<std::unique_ptr<IChallengeModule>>& Modules() const override { return m_Modules; }
-        int32_t CurrentPoints() const override { return Steps.Points; }
-        bool IsFreshStart() const override { return Fresh; }
-        void SetIsFreshStart(bool fresh) override { Fresh = fresh; }
-        void Initialise(Scripts::Runtime::Boothstrap::IZelvanGameContext&, IChallengeDataRepository&) override {}
-        void DeInitialize() override {}
-        void Start() override {}
-        void Finish() override {}
-
-    private:
-        Scripts::Runtime::Settings::ChallengeSettingId m_Id;
-        std::vector<std::unique_ptr<IChallengeModule>> m_Modules;
-    };
-
     class ListedChallenges final : public IChallengesService
     {
     public:
