@@ -1,7 +1,9 @@
 #include "game/Challenges/ChallengesScreen.h"
 
+#include "ChallengeFixture.h"
 #include "StepChallenge.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Challenges/IChallenge.h"
@@ -49,6 +51,14 @@ namespace
         Engine::SceneObject::Create(ChallengeRewardWidget::RevealEffectName, detail);
         return view;
     }
+
+    // An information widget that counts its set-ups.
+    class CountingInfo final : public Engine::Behaviour<CountingInfo>, public IInfoPrefabWidget
+    {
+    public:
+        void Setup(IChallenge&) override { ++Calls; }
+        int Calls = 0;
+    };
 
     class ChallengesScreenTest : public ::testing::Test
     {
@@ -197,4 +207,42 @@ TEST(ChallengeMiniNotificationTest, TheHubCountsUnclaimedStepsOfRunningChallenge
     widget->Refresh();
     EXPECT_FALSE(count->ActiveSelf()) << "nothing left to claim";
     EXPECT_TRUE(badge->ActiveSelf()) << "a running challenge not yet looked at";
+}
+
+TEST_F(ChallengesScreenTest, TheInformationTabIsBuiltOncePerChallengeAndAnotherChallengeReleasesTheOneBefore)
+{
+    ChallengeTesting::ChallengeSettingsJson settings;
+    auto json = settings.Build();
+    auto& records = json["$children"]["Challenges"]["$children"];
+    records["Arena"]["InfoPrefab"] = "test/ArenaInfo";
+    records["Collect"]["InfoPrefab"] = "test/CollectInfo";
+    Scripts::Testing::SettingsRegistryLoad registry("ChallengeSettings", json, &ChallengeTesting::RegisterTypes);
+    for (const char* address : {"test/ArenaInfo", "test/CollectInfo"})
+        Engine::TemplateRegistry::Register(address,
+                                           []
+                                           {
+                                               Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Info");
+                                               root->AddComponent<CountingInfo>();
+                                               return root;
+                                           });
+    StepChallenge a;
+    a.Id = ChallengeTesting::IdOf(settings.ArenaId);
+    StepChallenge b;
+    b.Id = ChallengeTesting::IdOf(settings.CollectId);
+    ChallengeInfoPanel* info = screen->ChallengeView->Info.Get();
+
+    info->Setup(&a);
+    const Engine::ObjectRef<Engine::SceneObject> first(info->Instance());
+    ASSERT_NE(first.Get(), nullptr);
+    EXPECT_EQ(first->GetComponent<CountingInfo>()->Calls, 1);
+    info->Setup(&b);
+    Engine::SceneObject* second = info->Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.Get());
+    info->Setup(&b);
+    EXPECT_EQ(info->Instance(), second) << "the same challenge keeps its tab";
+    EXPECT_EQ(second->GetComponent<CountingInfo>()->Calls, 1);
+    runtime.RunFrames(1);
+    EXPECT_EQ(first.Get(), nullptr) << "the first challenge's information is released";
+    EXPECT_EQ(second->Parent(), info->InfoParent.Get());
 }

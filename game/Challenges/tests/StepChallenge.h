@@ -58,13 +58,14 @@ namespace ChallengeTesting
         }
     };
 
+    // A running challenge of fixed steps and of the modules a test gives it.
     class StepChallenge final : public IChallenge
     {
     public:
         StepRewards Steps;
         bool Fresh = false;
 
-        const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return m_Id; }
+        const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return Id; }
         IChallengeRewards& Rewards() override { return Steps; }
         const std::vector<std::unique_ptr<IChallengeModule>>& Modules() const override { return m_Modules; }
         int32_t CurrentPoints() const override { return Steps.Points; }
@@ -81,8 +82,10 @@ namespace ChallengeTesting
             return static_cast<TModule&>(*m_Modules.back());
         }
 
+        // The settings the screen looks up; none by default.
+        Scripts::Runtime::Settings::ChallengeSettingId Id;
+
     private:
-        Scripts::Runtime::Settings::ChallengeSettingId m_Id;
         std::vector<std::unique_ptr<IChallengeModule>> m_Modules;
     };
 } // namespace ChallengeTesting
