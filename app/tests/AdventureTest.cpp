@@ -4,6 +4,7 @@
 #include "game/Adventure/IPerksService.h"
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/AdventureMapInfoPopup.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Settings/MapDefinition.h"
 
@@ -13,6 +14,7 @@ namespace
 {
     using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
     using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
@@ -87,6 +89,21 @@ TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObje
     EXPECT_EQ(perks->GetCurrentPerks().size(), 3u) << "the offered perks are the run's";
     runtime.RunFrames(30);
     Picture(game, "adventure-map.png");
+
+    // The map's info button recalls the run: its perks over the map (adventure-info.png).
+    auto* mapScreen = holder->GetOnStack<MapScreen>(true);
+    ASSERT_NE(mapScreen, nullptr);
+    ASSERT_TRUE(mapScreen->AdventureInfoButton->ActiveInHierarchy()) << "shown on the adventure's map";
+    Click(runtime, input, mapScreen->AdventureInfoButton.Get());
+    AdventureMapInfoPopup* info = WaitForTop<AdventureMapInfoPopup>(runtime, holder, std::chrono::seconds(20));
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(
+        runtime.RunUntil([&] { return info->m_InfoPerksPanel->Visuals().size() == 3; }, std::chrono::seconds(10)))
+        << "the run's three perks";
+    runtime.RunFrames(30);
+    Picture(game, "adventure-info.png");
+    Click(runtime, input, info->CloseButton->Owner());
+    ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(20)), nullptr) << "closed over the map";
 
     Engine::SceneObject* finish = MapObject(*map, FinishingObjectId);
     ASSERT_NE(finish, nullptr);

@@ -5,6 +5,7 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/Challenges/ChallengesService.h"
 #include "game/Challenges/IChallenge.h"
+#include "game/Challenges/Screen/ChallengeInfoWidgets.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/GameResult.h"
 #include "game/Events/ChannelId.h"
@@ -183,4 +184,49 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
     Click(runtime, input, next);
     ASSERT_NE(WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10)), nullptr);
     EXPECT_TRUE(screen->ChallengeView->Owner()->ActiveSelf()) << "back on the view";
+}
+
+// The information tab of the sample unit-card challenge lists the points of a card of each rarity.
+TEST(Game, TheInformationTabOfARunningChallengeListsWhatEarnsItsPoints)
+{
+    using Scripts::Runtime::Challenges::CardRarityInfoPrefabWidget;
+    using Scripts::Runtime::Challenges::ChallengesScreen;
+    using Scripts::Runtime::Challenges::ChallengeWidget;
+    using Scripts::Runtime::Screens::BattleScreen;
+    InProcessOutside outside;
+    SeedReturningPlayer();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    ASSERT_TRUE(
+        runtime.RunUntil([] { return Challenges()->ActiveChallenges().size() == 2; }, std::chrono::seconds(60)));
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+
+    Engine::Input::InputInjector input;
+    Click(runtime, input, hub->Challenges->Component->Owner());
+    ChallengesScreen* screen = WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(screen, nullptr);
+    runtime.RunFrames(5);
+    ChallengeWidget* unitsRow = nullptr;
+    for (ChallengeWidget* row : screen->ChallengesPanel->Instances())
+        if (row->GetData().ActiveChallenge != nullptr && row->GetData().ActiveChallenge != ArenaChallenge())
+            unitsRow = row;
+    ASSERT_NE(unitsRow, nullptr);
+    Click(runtime, input, unitsRow->EnterButton->Owner());
+    auto* view = screen->ChallengeView.Get();
+    ASSERT_TRUE(
+        runtime.RunUntil([&] { return !view->ChallanegneRewards->Instances().empty(); }, std::chrono::seconds(10)));
+    Click(runtime, input, view->InfoNavigation->Owner());
+    ASSERT_NE(view->Info->Instance(), nullptr) << "the challenge's information template is built";
+    auto* rarities = view->Info->Instance()->GetComponent<CardRarityInfoPrefabWidget>();
+    ASSERT_NE(rarities, nullptr);
+    std::vector<std::string> counts;
+    for (auto* row : rarities->Instances())
+        counts.push_back(row->Count->GetText());
+    EXPECT_EQ(counts, (std::vector<std::string>{"5", "15", "40"})) << "a common, a rare and an epic unit card";
+    runtime.RunFrames(5);
+    EXPECT_TRUE(rarities->Instances().front()->Owner()->ActiveInHierarchy());
+    Picture(game, "challenges-info.png");
 }

@@ -1,4 +1,4 @@
-#include "AnchoredPlacement.h"
+#include "framework/Screens/AnchoredPlacement.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRect.h"

@@ -1,6 +1,5 @@
 #include "framework/Screens/Core/ScreenItemBase.h"
 
-#include "AnchoredPlacement.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/Core/IScreenBackground.h"
 #include "framework/Screens/Core/IScreenContext.h"
 #include "framework/Screens/Core/IScreenLoader.h"

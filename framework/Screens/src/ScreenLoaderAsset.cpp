@@ -1,11 +1,11 @@
 #include "framework/Screens/ScreenLoaderAsset.h"
 
-#include "AnchoredPlacement.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeNames.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/Screen.h"
 
 #include <memory>

@@ -3,8 +3,10 @@
 #include "AdventureTemplateParts.h"
 #include "PerkCardTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Adventure/IAdventureService.h"
@@ -72,6 +74,8 @@ namespace Scripts::Runtime::AdventureScreens
             AdventurePerkVisual* view = Engine::Instantiate(m_PerkVisualPrefab.Get(), m_Container.Get());
             if (view == nullptr)
                 continue;
+            // The card's parts go where their anchors place them in the container's slot.
+            Korvel::Framework::Screens::AnchoredPlacement::Keep(*m_PerkVisualPrefab->Owner(), *view->Owner());
             view->Owner()->SetActive(true);
             view->Setup(*perk);
             // The run's perks are known: their cards lie face up.
@@ -143,6 +147,7 @@ namespace Scripts::Runtime::AdventureScreens
             if (!fraction || owned.count(fraction->Id()) == 0 || restricted.count(fraction->Id()) != 0)
                 continue;
             Engine::UI::Image* icon = Engine::Instantiate(prefab, m_PlayableFractionsContainer.Get());
+            Korvel::Framework::Screens::AnchoredPlacement::Keep(*prefab->Owner(), *icon->Owner());
             icon->Owner()->SetActive(true);
             icon->SetSprite(fraction->Icon());
             m_PlayableFractionImages->emplace_back(icon->Owner());
@@ -180,9 +185,12 @@ namespace Scripts::Runtime::AdventureScreens
         row->SetChildControlHeight(true);
         row->SetChildForceExpandWidth(false);
         row->SetChildForceExpandHeight(true);
+        row->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
         auto* perksPanel = perks->AddComponent<InfoPerksPanel>();
         perksPanel->m_Container = perks;
         AdventurePerkVisualAnimated* card = BuildPerkCard(panel, "PerkCard", {0, 0}, {0.2f, 0.2f});
+        // The row sizes the cards: each as wide as this, as high as the row.
+        card->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(150);
         card->Owner()->SetActive(false);
         perksPanel->m_PerkVisualPrefab = card->m_AdventurePerkVisual.Get();
         popup->m_InfoPerksPanel = perksPanel;

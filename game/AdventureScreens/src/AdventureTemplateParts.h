@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Screens/TemplateSounds.h"
 
 namespace Scripts::Runtime::AdventureScreens
 {
@@ -29,13 +29,7 @@ namespace Scripts::Runtime::AdventureScreens::TemplateParts
                                       Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Color color,
                                       int fontSize = 28)
     {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-        Screens::Stretch(object, anchorMin, anchorMax);
-        object->AddComponent<Engine::UI::Image>()->SetColor(color);
-        auto* button = object->AddComponent<Engine::UI::Button>();
-        Screens::AddEventSound(object, Screens::TemplateClips::Tap);
-        Screens::TemplateLabel(object, "Label", text, fontSize);
-        return button;
+        return Screens::TemplateButton(parent, name, text, anchorMin, anchorMax, color, fontSize);
     }
 
     // The run's map between the anchors: its picture, name, description and barred factions.

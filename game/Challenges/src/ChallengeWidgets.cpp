@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/ITimeService.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Challenges/ChallengeSettings.h"
 #include "game/Challenges/IChallenge.h"
@@ -12,7 +13,6 @@
 #include "game/Rewards/Views/RewardDetail.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Scripts::Runtime::Challenges
@@ -90,8 +90,7 @@ namespace Scripts::Runtime::Challenges
     void ChallengeRewardsNotificationWidget::Setup(IChallenge* challenge)
     {
         *m_Challenge = challenge;
-        const bool unclaimed = challenge != nullptr && challenge->Rewards().HaveUnclaimedRewards();
-        ShowCount(NotificationDisplay, unclaimed ? challenge->Rewards().GetUnclaimedRewardsCount() : 0);
+        ShowCount(NotificationDisplay, challenge != nullptr ? challenge->Rewards().GetUnclaimedRewardsCount() : 0);
     }
 
     void ChallengeRewardsNotificationWidget::OnShow(bool isOnTop)
@@ -346,7 +345,6 @@ namespace Scripts::Runtime::Challenges
 
     void ChallengeRewardsPanel::OnClicked(ChallengeRewardWidget* row, int index)
     {
-        (void)index;
         IChallenge* challenge = *m_Challenge;
         if (challenge == nullptr || row == nullptr)
             return;
@@ -354,10 +352,9 @@ namespace Scripts::Runtime::Challenges
         if (!rewards.RewardStepReached(row->Step) || rewards.RewardStepClaimed(row->Step))
             return;
         rewards.ClaimReward(row->Step);
-        const auto& rows = Instances();
-        const auto at = std::find(rows.begin(), rows.end(), row);
-        if (at != rows.end())
-            SetupPrefab(row, static_cast<int>(at - rows.begin()));
+        // The panel hands over the row's position at the time of the tap; -1 for a row it let go.
+        if (index >= 0)
+            SetupPrefab(row, index);
         ShowClaimAll();
     }
 
@@ -382,14 +379,17 @@ namespace Scripts::Runtime::Challenges
         const ChallengeSettings* settings = SettingsOf(*challenge);
         if (settings == nullptr || settings->InfoPrefab.Key().empty())
             return;
-        auto reference = std::make_unique<Engine::AssetRef>(settings->InfoPrefab);
-        const Engine::AssetOp<Engine::SceneObject> made =
-            Engine::Catalog::Current().InstantiateAsync(reference->Key(), InfoParent.Get());
-        std::shared_ptr<Engine::SceneObject> instance = made.WaitForCompletion();
-        *m_InstanceOperation = made;
-        *m_Instance = instance.get();
-        if (instance == nullptr)
+        const Engine::AssetOp<Engine::SceneObject> load =
+            Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(settings->InfoPrefab.Key());
+        const std::shared_ptr<Engine::SceneObject> original = load.WaitForCompletion();
+        *m_InstanceOperation = load;
+        if (original == nullptr)
             return;
+        Engine::SceneObject* instance = Engine::Instantiate(original.get(), InfoParent.Get());
+        // The tab is not the size the template was built at: its rectangles go where their anchors
+        // place them in the tab.
+        Korvel::Framework::Screens::AnchoredPlacement::Keep(*original, *instance);
+        *m_Instance = instance;
         for (IInfoPrefabWidget* widget : instance->GetComponents<IInfoPrefabWidget>())
             widget->Setup(*challenge);
     }

@@ -1,20 +1,24 @@
 #include "game/Challenges/ChallengesScreen.h"
 
+#include "ChallengeTemplateParts.h"
+
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Challenges/IChallenge.h"
 #include "game/Challenges/IChallengesService.h"
+#include "game/Challenges/Screen/ChallengeInfoWidgets.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 
+#include <string>
+
 namespace Scripts::Runtime::Challenges
 {
+    // The list, a widget of the screen, is initialized by the screen's holder after the screen.
     void ChallengesScreen::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        if (Challenges::ChallengesPanel* panel = ChallengesPanel.Get())
-            panel->Initialize(context);
         m_ChallengesService = context.ServiceLocator().Get<IChallengesService>();
     }
 
@@ -84,20 +88,7 @@ namespace Scripts::Runtime::Challenges
 
         constexpr const char* RewardPrefabsAddress = "assets/rewards/RewardPrefabService";
         const Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
-        const Engine::Color RowColor{0.27f, 0.31f, 0.4f, 1};
-        const Engine::Color Gold{1, 0.85f, 0.3f, 1};
-
-        Engine::UI::VerticalLayout* Column(Engine::SceneObject* object)
-        {
-            auto* layout = object->AddComponent<Engine::UI::VerticalLayout>();
-            layout->SetSpacing(10);
-            layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-            layout->SetChildControlWidth(true);
-            layout->SetChildControlHeight(true);
-            layout->SetChildForceExpandWidth(true);
-            layout->SetChildForceExpandHeight(false);
-            return layout;
-        }
+        using namespace TemplateParts;
 
         Engine::LocalizedText* Term(Engine::SceneObject* parent, const char* name, int size, Engine::Vector2 anchorMin,
                                     Engine::Vector2 anchorMax)
@@ -157,6 +148,18 @@ namespace Scripts::Runtime::Challenges
             return toggle;
         }
 
+        // A hidden gold label and, on a holder of its own named after it, the toggle that shows it.
+        Utils::VeyraActionToggle* ToggledLabel(Engine::SceneObject* parent, const std::string& name, const char* text,
+                                               Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+        {
+            Engine::UI::Text* label = TemplateLabel(parent, name.c_str(), text, 22, anchorMin, anchorMax);
+            label->SetColor(Gold);
+            Engine::SceneObject* holder = Engine::SceneObject::Create(name + "Toggle", parent);
+            Utils::VeyraActionToggle* toggle = ShowingToggle(holder, label->Owner());
+            label->Owner()->SetActive(false);
+            return toggle;
+        }
+
         ChallengeWidget* ChallengeRow(Engine::SceneObject* parent)
         {
             Engine::UI::Image* back = TemplateBox(parent, "ChallengeRow", {0, 0}, {1, 1}, RowColor);
@@ -167,12 +170,7 @@ namespace Scripts::Runtime::Challenges
             row->Notification = Counter(back->Owner(), {0.86f, 0.66f}, {0.97f, 0.94f});
             row->EnterButton = TemplateButton(back->Owner(), "Enter", "Enter", {0.64f, 0.06f}, {0.97f, 0.4f});
             row->ChallengeActiveToggle = ShowingToggle(back->Owner(), row->EnterButton->Owner());
-            Engine::UI::Text* finished =
-                TemplateLabel(back->Owner(), "Finished", "Done", 22, {0.64f, 0.4f}, {0.86f, 0.64f});
-            finished->SetColor(Gold);
-            Engine::SceneObject* finishedHolder = Engine::SceneObject::Create("FinishedToggle", back->Owner());
-            row->FinishedToggle = ShowingToggle(finishedHolder, finished->Owner());
-            finished->Owner()->SetActive(false);
+            row->FinishedToggle = ToggledLabel(back->Owner(), "Finished", "Done", {0.64f, 0.4f}, {0.86f, 0.64f});
             return row;
         }
 
@@ -199,12 +197,7 @@ namespace Scripts::Runtime::Challenges
             TemplateButton(claimHolder, "Claim", "Claim", {0, 0}, {1, 1});
             row->ClaimButton = claimHolder;
             claimHolder->SetActive(false);
-            Engine::UI::Text* claimed =
-                TemplateLabel(back->Owner(), "Claimed", "Claimed", 22, {0.7f, 0.2f}, {0.97f, 0.8f});
-            claimed->SetColor(Gold);
-            Engine::SceneObject* claimedHolder = Engine::SceneObject::Create("ClaimedToggle", back->Owner());
-            row->ClaimedToggle = ShowingToggle(claimedHolder, claimed->Owner());
-            claimed->Owner()->SetActive(false);
+            row->ClaimedToggle = ToggledLabel(back->Owner(), "Claimed", "Claimed", {0.7f, 0.2f}, {0.97f, 0.8f});
             return row;
         }
 
@@ -276,5 +269,6 @@ namespace Scripts::Runtime::Challenges
     void ChallengesScreen::RegisterTemplate()
     {
         Engine::TemplateRegistry::Register(TemplateAddress, &ChallengesScreen::BuildTemplate, true);
+        InfoTemplates::Register();
     }
 } // namespace Scripts::Runtime::Challenges

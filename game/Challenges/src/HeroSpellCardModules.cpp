@@ -41,16 +41,18 @@ namespace Scripts::Runtime::Challenges
         }
     }
 
-    template <typename TContext> void SpellCardChallengeModule<TContext>::Listen(bool on)
+    template <typename TContext>
+    SpellCardChallengeModule<TContext>::SpellCardChallengeModule(
+        std::unique_ptr<ChallengePointCalculator<TContext>> calculator, Spells::SpellConditions condition)
+        : CardChangeChallengeModule<TContext>(std::move(calculator), Channels::Cards::SPELL_CARD_CHANGED),
+          SpellCardModuleBase(std::move(condition))
     {
-        detail::Listen(m_Listening, on, Channels::Cards::SPELL_CARD_CHANGED,
-                       {this, &SpellCardChallengeModule::OnSpellCardChanged});
     }
 
     template class SpellCardChallengeModule<CardCountChallengePointsContext>;
     template class SpellCardChallengeModule<CardLevelChallengePointsContext>;
 
-    void SpellCollectingModule::OnSpellCardChanged(Scripts::Events::CardChangeArgs args)
+    void SpellCollectingModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.CountChange <= 0)
             return;
@@ -72,7 +74,7 @@ namespace Scripts::Runtime::Challenges
         return !MeetingSpell(spellReward->SpellCard()->Id()).has_value();
     }
 
-    void SpellUpgradeModule::OnSpellCardChanged(Scripts::Events::CardChangeArgs args)
+    void SpellUpgradeModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.LevelChange <= 0)
             return;
@@ -105,16 +107,17 @@ namespace Scripts::Runtime::Challenges
         return hero;
     }
 
-    template <typename TContext> void HeroCardChallengeModule<TContext>::Listen(bool on)
+    template <typename TContext>
+    HeroCardChallengeModule<TContext>::HeroCardChallengeModule(
+        std::unique_ptr<ChallengePointCalculator<TContext>> calculator)
+        : CardChangeChallengeModule<TContext>(std::move(calculator), Channels::Cards::HERO_CARD_CHANGED)
     {
-        detail::Listen(m_Listening, on, Channels::Cards::HERO_CARD_CHANGED,
-                       {this, &HeroCardChallengeModule::OnHeroCardChanged});
     }
 
     template class HeroCardChallengeModule<CardCountChallengePointsContext>;
     template class HeroCardChallengeModule<CardLevelChallengePointsContext>;
 
-    void HeroCollectingModule::OnHeroCardChanged(Scripts::Events::CardChangeArgs args)
+    void HeroCollectingModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.CountChange <= 0)
             return;
@@ -128,7 +131,7 @@ namespace Scripts::Runtime::Challenges
         return Calc().GetPoints({.Rarity = rarity, .Count = count});
     }
 
-    void HeroUpgradeModule::OnHeroCardChanged(Scripts::Events::CardChangeArgs args)
+    void HeroUpgradeModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.LevelChange <= 0)
             return;
@@ -144,13 +147,17 @@ namespace Scripts::Runtime::Challenges
 
     void UpgradeHeroAbilityChallengeModule::OnStart(CurrentChallengeData&)
     {
-        detail::Listen(m_Listening, true, Channels::Cards::HERO_ABILITY_LEVELUP,
-                       {this, &UpgradeHeroAbilityChallengeModule::OnAbilityLevelUp});
+        Listen(true);
     }
 
     void UpgradeHeroAbilityChallengeModule::OnFinish(CurrentChallengeData&)
     {
-        detail::Listen(m_Listening, false, Channels::Cards::HERO_ABILITY_LEVELUP,
+        Listen(false);
+    }
+
+    void UpgradeHeroAbilityChallengeModule::Listen(bool on)
+    {
+        detail::Listen(m_Listening, on, Channels::Cards::HERO_ABILITY_LEVELUP,
                        {this, &UpgradeHeroAbilityChallengeModule::OnAbilityLevelUp});
     }
 

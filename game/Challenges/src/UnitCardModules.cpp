@@ -1,6 +1,5 @@
 #include "game/Challenges/Modules/UnitCardModules.h"
 
-#include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
@@ -33,14 +32,20 @@ namespace Scripts::Runtime::Challenges
             return unitTemplate != nullptr && condition.IsConditionMet(unitTemplate.get(), 0);
         }
 
-        void ListenToUnitCards(bool& listening, bool on,
-                               const Engine::Delegate<void(Scripts::Events::CardChangeArgs)>& handler)
-        {
-            Listen(listening, on, Channels::Cards::UNIT_CARD_CHANGED, handler);
-        }
     } // namespace detail
 
-    void UnitCollectingModule::OnUnitCardChanged(Scripts::Events::CardChangeArgs args)
+    template <typename TContext>
+    UnitCardChallengeModule<TContext>::UnitCardChallengeModule(
+        std::unique_ptr<ChallengePointCalculator<TContext>> calculator, Units::UnitConditions condition)
+        : CardChangeChallengeModule<TContext>(std::move(calculator), Channels::Cards::UNIT_CARD_CHANGED),
+          m_Condition(std::move(condition))
+    {
+    }
+
+    template class UnitCardChallengeModule<CardCountChallengePointsContext>;
+    template class UnitCardChallengeModule<CardLevelChallengePointsContext>;
+
+    void UnitCollectingModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.CountChange <= 0 || !MeetsCondition(args.CardId))
             return;
@@ -63,7 +68,7 @@ namespace Scripts::Runtime::Challenges
         return !MeetsCondition(unitReward->UnitCard()->Id());
     }
 
-    void UnitUpgradeModule::OnUnitCardChanged(Scripts::Events::CardChangeArgs args)
+    void UnitUpgradeModule::OnCardChanged(Scripts::Events::CardChangeArgs args)
     {
         if (args.LevelChange <= 0 || !MeetsCondition(args.CardId))
             return;

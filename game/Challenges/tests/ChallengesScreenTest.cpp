@@ -1,10 +1,15 @@
 #include "game/Challenges/ChallengesScreen.h"
 
+#include "ChallengeFixture.h"
+#include "StepChallenge.h"
+
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Challenges/IChallenge.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Testing/FixedRewardAmount.h"
+#include "game/Testing/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,71 +18,20 @@
 #include <vector>
 
 using namespace Scripts::Runtime::Challenges;
+using ChallengeTesting::StepChallenge;
 using Scripts::Runtime::Rewards::Views::RewardPrefab;
 
 namespace
 {
-    // Steps with fixed thresholds; a step is reached at its threshold.
-    class StepRewards final : public IChallengeRewards
+    class ListedChallenges final : public IChallengesService
     {
     public:
-        std::vector<int32_t> Needed;
-        std::vector<int32_t> Claimed;
-        int32_t Points = 0;
-        std::vector<Reward> Items;
+        ENGINE_DECLARE_BASES(ListedChallenges, IChallengesService);
 
-        int32_t RewardSteps() const override { return static_cast<int32_t>(Needed.size()); }
-        int32_t GetRewardStepPointsNeeded(int32_t step) const override
-        {
-            return step == 0 ? 0 : Needed.at(static_cast<size_t>(step - 1));
-        }
-        bool RewardStepReached(int32_t step) const override { return GetRewardStepPointsNeeded(step) <= Points; }
-        bool RewardStepClaimed(int32_t step) const override
-        {
-            return std::find(Claimed.begin(), Claimed.end(), step) != Claimed.end();
-        }
-        Reward GetRewards(int32_t step) const override { return Items.at(static_cast<size_t>(step - 1)); }
-        bool HaveUnclaimedRewards() const override { return GetUnclaimedRewardsCount() > 0; }
-        int32_t GetUnclaimedRewardsCount() const override
-        {
-            int32_t count = 0;
-            for (int32_t step = 1; step <= RewardSteps(); ++step)
-                count += RewardStepReached(step) && !RewardStepClaimed(step) ? 1 : 0;
-            return count;
-        }
-        std::vector<Reward> GetUnclaimedRewards() const override { return {}; }
-        void ClaimReward(int32_t step) override
-        {
-            if (RewardStepReached(step) && !RewardStepClaimed(step))
-                Claimed.push_back(step);
-        }
-        bool IsAllRewardsClaimed() const override { return static_cast<int32_t>(Claimed.size()) == RewardSteps(); }
-        void ClaimAllRewards() override
-        {
-            for (int32_t step = 1; step <= RewardSteps(); ++step)
-                ClaimReward(step);
-        }
-    };
+        std::vector<ChallengeData> Rows;
 
-    class StepChallenge final : public IChallenge
-    {
-    public:
-        StepRewards Steps;
-
-        const Scripts::Runtime::Settings::ChallengeSettingId& ChallengeId() const override { return m_Id; }
-        IChallengeRewards& Rewards() override { return Steps; }
-        const std::vector<std::unique_ptr<IChallengeModule>>& Modules() const override { return m_Modules; }
-        int32_t CurrentPoints() const override { return Steps.Points; }
-        bool IsFreshStart() const override { return false; }
-        void SetIsFreshStart(bool) override {}
-        void Initialise(Scripts::Runtime::Boothstrap::IZelvanGameContext&, IChallengeDataRepository&) override {}
-        void DeInitialize() override {}
-        void Start() override {}
-        void Finish() override {}
-
-    private:
-        Scripts::Runtime::Settings::ChallengeSettingId m_Id;
-        std::vector<std::unique_ptr<IChallengeModule>> m_Modules;
+        bool Active() const override { return true; }
+        std::vector<ChallengeData> GetChallenges() override { return Rows; }
     };
 
     class PlainView final : public Engine::Behaviour<PlainView, RewardPrefab>
@@ -97,6 +51,14 @@ namespace
         Engine::SceneObject::Create(ChallengeRewardWidget::RevealEffectName, detail);
         return view;
     }
+
+    // An information widget that counts its set-ups.
+    class CountingInfo final : public Engine::Behaviour<CountingInfo>, public IInfoPrefabWidget
+    {
+    public:
+        void Setup(IChallenge&) override { ++Calls; }
+        int Calls = 0;
+    };
 
     class ChallengesScreenTest : public ::testing::Test
     {
@@ -205,4 +167,82 @@ TEST_F(ChallengesScreenTest, CloseInTheViewGoesBackToTheListAndTheTabsSwitchOnly
     EXPECT_TRUE(screen->ChallengesPanel->Owner()->ActiveSelf());
     EXPECT_TRUE(view->ChallanegneRewards->Owner()->ActiveSelf()) << "the view comes back on the rewards tab";
     EXPECT_FALSE(view->Info->Owner()->ActiveSelf());
+}
+
+TEST(ChallengeMiniNotificationTest, TheHubCountsUnclaimedStepsOfRunningChallengesAndMarksAnUnseenOne)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* object = Engine::SceneObject::Create("Notification", runtime.MainScene());
+    auto* widget = object->AddComponent<ChallengeMiniNotificationWidget>();
+    Engine::SceneObject* count = Engine::SceneObject::Create("Count", object);
+    count->AddComponent<Engine::UI::Text>();
+    auto* display = count->AddComponent<Scripts::Runtime::Utils::NestedTexMesh>();
+    display->OnValidate();
+    widget->NotificationDisplay = display;
+    Engine::SceneObject* badge = Engine::SceneObject::Create("New", object);
+    widget->m_FreshChallengeBadge = badge;
+
+    StepChallenge two;
+    two.Steps.Needed = {100, 200, 300};
+    two.Steps.Points = 250;
+    StepChallenge one;
+    one.Steps.Needed = {100, 200};
+    one.Steps.Points = 200;
+    one.Steps.Claimed = {1};
+    ListedChallenges service;
+    service.Rows = {ChallengeData{nullptr, &two, nullptr}, ChallengeData{nullptr, &one, nullptr},
+                    ChallengeData{nullptr, nullptr, nullptr}};
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
+    context.Start({Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor(&service)});
+    widget->Initialize(context);
+
+    widget->Refresh();
+    EXPECT_TRUE(count->ActiveSelf());
+    EXPECT_EQ(display->Component->GetText(), "3") << "two and one; a challenge still to come counts nothing";
+    EXPECT_FALSE(badge->ActiveSelf());
+
+    one.Fresh = true;
+    two.Steps.ClaimAllRewards();
+    one.Steps.ClaimAllRewards();
+    widget->Refresh();
+    EXPECT_FALSE(count->ActiveSelf()) << "nothing left to claim";
+    EXPECT_TRUE(badge->ActiveSelf()) << "a running challenge not yet looked at";
+}
+
+TEST_F(ChallengesScreenTest, TheInformationTabIsBuiltOncePerChallengeAndAnotherChallengeReleasesTheOneBefore)
+{
+    ChallengeTesting::ChallengeSettingsJson settings;
+    auto json = settings.Build();
+    auto& records = json["$children"]["Challenges"]["$children"];
+    records["Arena"]["InfoPrefab"] = "test/ArenaInfo";
+    records["Collect"]["InfoPrefab"] = "test/CollectInfo";
+    Scripts::Testing::SettingsRegistryLoad registry("ChallengeSettings", json, &ChallengeTesting::RegisterTypes);
+    for (const char* address : {"test/ArenaInfo", "test/CollectInfo"})
+        Engine::TemplateRegistry::Register(address,
+                                           []
+                                           {
+                                               Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Info");
+                                               root->AddComponent<CountingInfo>();
+                                               return root;
+                                           });
+    StepChallenge a;
+    a.Id = ChallengeTesting::IdOf(settings.ArenaId);
+    StepChallenge b;
+    b.Id = ChallengeTesting::IdOf(settings.CollectId);
+    ChallengeInfoPanel* info = screen->ChallengeView->Info.Get();
+
+    info->Setup(&a);
+    const Engine::ObjectRef<Engine::SceneObject> first(info->Instance());
+    ASSERT_NE(first.Get(), nullptr);
+    EXPECT_EQ(first->GetComponent<CountingInfo>()->Calls, 1);
+    info->Setup(&b);
+    Engine::SceneObject* second = info->Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.Get());
+    info->Setup(&b);
+    EXPECT_EQ(info->Instance(), second) << "the same challenge keeps its tab";
+    EXPECT_EQ(second->GetComponent<CountingInfo>()->Calls, 1);
+    runtime.RunFrames(1);
+    EXPECT_EQ(first.Get(), nullptr) << "the first challenge's information is released";
+    EXPECT_EQ(second->Parent(), info->InfoParent.Get());
 }

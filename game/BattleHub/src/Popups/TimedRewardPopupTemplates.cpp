@@ -34,14 +34,13 @@ namespace Scripts::Runtime::Screens::Popups
 
         const Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         const Engine::Color SlotColor{0.27f, 0.31f, 0.4f, 1};
-        const Engine::Color ButtonColor{0.35f, 0.45f, 0.7f, 1};
         const Engine::Color ReadyColor{0.3f, 0.7f, 0.35f, 0.35f};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
 
         Engine::UI::Button* PopupButton(Engine::SceneObject* parent, const char* name, const char* text,
                                         Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            return Screens::TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 22);
+            return Screens::TemplateButton(parent, name, text, anchorMin, anchorMax, TemplateButtonColor, 22);
         }
 
         // One reward: the view goes in front of the backing (at Target), the overlays and the

@@ -52,30 +52,17 @@ namespace Scripts::Runtime::Challenges
     };
 
     template <typename TContext>
-    class SpellCardChallengeModule : public CalculatorChallengeModule<TContext>, public SpellCardModuleBase
+    class SpellCardChallengeModule : public CardChangeChallengeModule<TContext>, public SpellCardModuleBase
     {
     public:
         SpellCardChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator,
-                                 Spells::SpellConditions condition)
-            : CalculatorChallengeModule<TContext>(std::move(calculator)), SpellCardModuleBase(std::move(condition))
-        {
-        }
+                                 Spells::SpellConditions condition);
 
         void Initialize(Boothstrap::IZelvanGameContext& context, IChallengePointsChangedListener& listener) override
         {
             ChallengeModule::Initialize(context, listener);
             FetchService(context);
         }
-        void OnStart(CurrentChallengeData&) override { Listen(true); }
-        void OnFinish(CurrentChallengeData&) override { Listen(false); }
-
-    protected:
-        virtual void OnSpellCardChanged(Scripts::Events::CardChangeArgs args) = 0;
-
-    private:
-        void Listen(bool on);
-
-        bool m_Listening = false;
     };
 
     // Scores spell cards gained; as a reward filter it refuses the spells it would score.
@@ -90,7 +77,7 @@ namespace Scripts::Runtime::Challenges
         bool IsValid(const Korvel::Framework::MetaRewards::Interfaces::IRewardAmount& reward) override;
 
     protected:
-        void OnSpellCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 
     // Scores levels gained by spells, at the spell's level.
@@ -103,32 +90,21 @@ namespace Scripts::Runtime::Challenges
         int32_t GetPoints(const Korvel::Framework::MetaCards::GameCardRarity* rarity, int32_t level) const override;
 
     protected:
-        void OnSpellCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 
     // The hero card modules: they listen to hero card changes and count only heroes the player has.
-    template <typename TContext> class HeroCardChallengeModule : public CalculatorChallengeModule<TContext>
+    template <typename TContext> class HeroCardChallengeModule : public CardChangeChallengeModule<TContext>
     {
     public:
-        explicit HeroCardChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator)
-            : CalculatorChallengeModule<TContext>(std::move(calculator))
-        {
-        }
+        explicit HeroCardChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator);
 
         void Initialize(Boothstrap::IZelvanGameContext& context, IChallengePointsChangedListener& listener) override;
-        void OnStart(CurrentChallengeData&) override { Listen(true); }
-        void OnFinish(CurrentChallengeData&) override { Listen(false); }
 
     protected:
-        virtual void OnHeroCardChanged(Scripts::Events::CardChangeArgs args) = 0;
         std::shared_ptr<Scripts::Cards::CardsPlayerHero> OwnedHero(int32_t cardId) const;
 
         Player::IPlayerHeroes* m_PlayerHeroes = nullptr;
-
-    private:
-        void Listen(bool on);
-
-        bool m_Listening = false;
     };
 
     // Scores hero cards gained.
@@ -141,7 +117,7 @@ namespace Scripts::Runtime::Challenges
         int32_t GetPoints(const Korvel::Framework::MetaCards::GameCardRarity* rarity, int32_t count) const override;
 
     protected:
-        void OnHeroCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 
     // Scores ranks gained by the player's heroes, at the hero's rank.
@@ -154,7 +130,7 @@ namespace Scripts::Runtime::Challenges
         int32_t GetPoints(const Korvel::Framework::MetaCards::GameCardRarity* rarity, int32_t level) const override;
 
     protected:
-        void OnHeroCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 
     // Scores every hero ability level gained, by the ability's tier and new level.
@@ -174,6 +150,7 @@ namespace Scripts::Runtime::Challenges
         }
 
     private:
+        void Listen(bool on);
         void OnAbilityLevelUp(External_Assets::HexCombat::Scripts::Core::Players::HeroAbilitySetup* ability,
                               int32_t level);
 

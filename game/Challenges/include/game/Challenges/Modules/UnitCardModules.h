@@ -19,8 +19,6 @@ namespace Scripts::Runtime::Challenges
         Cards::Units::IZelvanUnitCardService& UnitCardService(Boothstrap::IZelvanGameContext& context);
         bool LevelOneMeets(Cards::Units::IZelvanUnitCardService& service, const Units::UnitConditions& condition,
                            int32_t cardId);
-        void ListenToUnitCards(bool& listening, bool on,
-                               const Engine::Delegate<void(Scripts::Events::CardChangeArgs)>& handler);
     } // namespace detail
 
     // The points of collected cards, as the screen shows them per card.
@@ -39,16 +37,41 @@ namespace Scripts::Runtime::Challenges
         virtual int32_t GetPoints(const Korvel::Framework::MetaCards::GameCardRarity* rarity, int32_t level) const = 0;
     };
 
-    // The unit card modules: they listen to unit card changes from their start to their finish
-    // and count only cards whose level-1 unit meets the conditions.
-    template <typename TContext> class UnitCardChallengeModule : public CalculatorChallengeModule<TContext>
+    // The card modules: each listens to the changes of one kind of card from its start to its
+    // finish.
+    template <typename TContext> class CardChangeChallengeModule : public CalculatorChallengeModule<TContext>
+    {
+    public:
+        using CardChannel = Korvel::Framework::Core::MessageChannel<Scripts::Events::CardChangeArgs>;
+
+        CardChangeChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator,
+                                  const CardChannel& channel)
+            : CalculatorChallengeModule<TContext>(std::move(calculator)), m_Channel(channel)
+        {
+        }
+
+        void OnStart(CurrentChallengeData&) override { Listen(true); }
+        void OnFinish(CurrentChallengeData&) override { Listen(false); }
+
+    protected:
+        virtual void OnCardChanged(Scripts::Events::CardChangeArgs args) = 0;
+
+    private:
+        void Listen(bool on)
+        {
+            detail::Listen(m_Listening, on, m_Channel, {this, &CardChangeChallengeModule::OnCardChanged});
+        }
+
+        const CardChannel& m_Channel;
+        bool m_Listening = false;
+    };
+
+    // The unit card modules count only cards whose level-1 unit meets the conditions.
+    template <typename TContext> class UnitCardChallengeModule : public CardChangeChallengeModule<TContext>
     {
     public:
         UnitCardChallengeModule(std::unique_ptr<ChallengePointCalculator<TContext>> calculator,
-                                Units::UnitConditions condition)
-            : CalculatorChallengeModule<TContext>(std::move(calculator)), m_Condition(std::move(condition))
-        {
-        }
+                                Units::UnitConditions condition);
 
         // std::invalid_argument without the unit card service.
         void Initialize(Boothstrap::IZelvanGameContext& context, IChallengePointsChangedListener& listener) override
@@ -56,11 +79,8 @@ namespace Scripts::Runtime::Challenges
             ChallengeModule::Initialize(context, listener);
             m_UnitCardService = &detail::UnitCardService(context);
         }
-        void OnStart(CurrentChallengeData&) override { detail::ListenToUnitCards(m_Listening, true, Handler()); }
-        void OnFinish(CurrentChallengeData&) override { detail::ListenToUnitCards(m_Listening, false, Handler()); }
 
     protected:
-        virtual void OnUnitCardChanged(Scripts::Events::CardChangeArgs args) = 0;
         bool MeetsCondition(int32_t cardId) const
         {
             return m_UnitCardService != nullptr && detail::LevelOneMeets(*m_UnitCardService, m_Condition, cardId);
@@ -68,14 +88,6 @@ namespace Scripts::Runtime::Challenges
 
         Cards::Units::IZelvanUnitCardService* m_UnitCardService = nullptr;
         Units::UnitConditions m_Condition;
-
-    private:
-        Engine::Delegate<void(Scripts::Events::CardChangeArgs)> Handler()
-        {
-            return {this, &UnitCardChallengeModule::OnUnitCardChanged};
-        }
-
-        bool m_Listening = false;
     };
 
     // Scores unit cards gained; as a reward filter it refuses those very cards, so the challenge
@@ -91,7 +103,7 @@ namespace Scripts::Runtime::Challenges
         bool IsValid(const Korvel::Framework::MetaRewards::Interfaces::IRewardAmount& reward) override;
 
     protected:
-        void OnUnitCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 
     // Scores levels gained by the player's unit cards, at the card's level.
@@ -104,6 +116,6 @@ namespace Scripts::Runtime::Challenges
         int32_t GetPoints(const Korvel::Framework::MetaCards::GameCardRarity* rarity, int32_t level) const override;
 
     protected:
-        void OnUnitCardChanged(Scripts::Events::CardChangeArgs args) override;
+        void OnCardChanged(Scripts::Events::CardChangeArgs args) override;
     };
 } // namespace Scripts::Runtime::Challenges
