@@ -1,7 +1,5 @@
 #include "CardScreensFixture.h"
 
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/LayoutRect.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/SpellsPanel.h"
@@ -68,6 +66,23 @@ namespace CardScreensTesting
             }
         };
 
+        // An owned card at level 1 holding `copies`, which are what each next level needs, up to
+        // `maxLevel`, for `price`.
+        std::shared_ptr<ZelvanSpellCard> OwnedCard(std::shared_ptr<TestSpellCard> definition, int32_t copies,
+                                                   int32_t maxLevel, std::vector<CurrencyChange> price = {})
+        {
+            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+            stats->id = definition->Id();
+            stats->count = copies;
+            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+            upgrade->SetCardsNeededForNextLevel(copies);
+            upgrade->SetMaxLevel(maxLevel);
+            upgrade->Resources = std::move(price);
+            auto card = std::make_shared<ZelvanSpellCard>();
+            card->Setup(std::move(definition), stats, upgrade);
+            return card;
+        }
+
         class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
         {
         public:
@@ -126,16 +141,8 @@ namespace CardScreensTesting
             // gold and 5 gems.
             std::shared_ptr<ZelvanSpellCard> Own(int32_t id, int32_t rarity, std::vector<SpellCardStats> levels)
             {
-                auto card = std::make_shared<TestSpellCard>(id, rarity, std::move(levels));
-                auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-                stats->id = id;
-                stats->count = 4;
-                auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-                upgrade->SetCardsNeededForNextLevel(4);
-                upgrade->SetMaxLevel(3);
-                upgrade->Resources = {CurrencyChange{gold, 100}, CurrencyChange{gems, 5}};
-                auto owned = std::make_shared<ZelvanSpellCard>();
-                owned->Setup(card, stats, upgrade);
+                auto owned = OwnedCard(std::make_shared<TestSpellCard>(id, rarity, std::move(levels)), 4, 3,
+                                       {CurrencyChange{gold, 100}, CurrencyChange{gems, 5}});
                 book.Cards.push_back(owned);
                 spellCards.Owned.push_back(owned);
                 return owned;
@@ -397,15 +404,8 @@ namespace CardScreensTesting
             for (const Case& c : cases)
             {
                 SCOPED_TRACE(c.Name);
-                auto definition = std::make_shared<TestSpellCard>(5, 1, c.Levels, c.Lasting ? lasting : nullptr);
-                auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-                stats->count = 2;
-                auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-                upgrade->SetCardsNeededForNextLevel(2);
-                upgrade->SetMaxLevel(2);
-                auto card = std::make_shared<ZelvanSpellCard>();
-                card->Setup(definition, stats, upgrade);
-                panel->SetSpell(card);
+                panel->SetSpell(
+                    OwnedCard(std::make_shared<TestSpellCard>(5, 1, c.Levels, c.Lasting ? lasting : nullptr), 2, 2));
                 EXPECT_EQ(panel->ManaText->GetText(), c.Mana);
                 EXPECT_EQ(panel->AmountParent->ActiveSelf(), c.Amount != nullptr);
                 if (c.Amount != nullptr)
@@ -422,15 +422,9 @@ namespace CardScreensTesting
             // Mana then amount, 0.3 s each, then every text of the new level.
             auto definition = std::make_shared<TestSpellCard>(
                 5, 1, std::vector<SpellCardStats>{Level(5, 1500), Level(4, 1750), Level(3, 1750)});
-            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-            stats->count = 2;
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->SetCardsNeededForNextLevel(2);
-            upgrade->SetMaxLevel(3);
-            auto card = std::make_shared<ZelvanSpellCard>();
-            card->Setup(definition, stats, upgrade);
+            auto card = OwnedCard(definition, 2, 3);
             panel->SetSpell(card);
-            stats->level = 2;
+            card->CurrentState()->SetLevel(2);
             Scripts::Runtime::Spells::DynamicHeroSpell spell(2);
             spell.Card = definition;
             panel->UpgradeEffect(spell);
