@@ -242,9 +242,9 @@ namespace CardScreensTesting
             EXPECT_EQ(ShownSpell(), 12);
             EXPECT_EQ(popup->Data().CardIndex, 1);
             EXPECT_EQ(popup->Data().CardsCount, 3);
-            EXPECT_TRUE(popup->SpellDetails->Owner()->ActiveSelf());
-            EXPECT_FALSE(popup->HealthDetails->Owner()->ActiveSelf());
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "4");
+            EXPECT_TRUE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->Owner()->ActiveSelf());
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "4");
 
             popup->Navigation->ForwardClick();
             EXPECT_EQ(ShownSpell(), 13);
@@ -252,7 +252,7 @@ namespace CardScreensTesting
             popup->Navigation->BackwardsClick();
             popup->Navigation->BackwardsClick();
             EXPECT_EQ(ShownSpell(), 11);
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "6 <color=green> - 1</color>");
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "6 <color=green> - 1</color>");
 
             // The spell tab lies under the popup; its info goes to the popup on top.
             View(13)->InfoClick();
@@ -285,8 +285,8 @@ namespace CardScreensTesting
             EXPECT_FALSE(popup->Data().SetNavigation);
             EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
             EXPECT_FALSE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "2");
-            EXPECT_FALSE(popup->SpellDetails->UpgradeDetails->Owner()->ActiveSelf());
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "2");
+            EXPECT_FALSE(popup->CardDetailPanel->SpellDetails->UpgradeDetails->Owner()->ActiveSelf());
         }
 
         TEST_F(SpellsPanelTest, APaidUpgradeTakesTheNextLevelPaysItAndRedrawsThatCardOnly)
@@ -303,7 +303,7 @@ namespace CardScreensTesting
             CardInfoPopup::OnUpgradeSpellClick.Add(Engine::Event<const std::shared_ptr<ZelvanSpellCard>&>::Handler(
                 [&heard](const std::shared_ptr<ZelvanSpellCard>& card) { heard.push_back(card); }));
 
-            popup->SpellDetails->UpgradeClick();
+            popup->CardDetailPanel->SpellDetails->UpgradeClick();
             EXPECT_THAT(spellCards.Upgrades, ElementsAre("upgrade 11"));
             EXPECT_EQ(upgraded->CurrentState()->Level(), 2);
             EXPECT_THAT(wallet.Log, ElementsAre(Scripts::Testing::FakeWallet::Entry{"card_upgrade", "<none>", 1, -100},
@@ -341,7 +341,7 @@ namespace CardScreensTesting
                 CardInfoPopup* popup = Info(11);
                 ASSERT_NE(popup, nullptr);
 
-                popup->SpellDetails->UpgradeClick();
+                popup->CardDetailPanel->SpellDetails->UpgradeClick();
                 runtime.RunFrames(30);
                 EXPECT_THAT(spellCards.Upgrades, IsEmpty());
                 EXPECT_EQ(card->CurrentState()->Level(), 1);
