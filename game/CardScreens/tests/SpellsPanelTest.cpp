@@ -1,7 +1,10 @@
 #include "CardScreensFixture.h"
 
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/CardScreens/CardInfoPopup.h"
+#include "game/CardScreens/SpellLibraryPanel.h"
 #include "game/CardScreens/SpellsPanel.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
@@ -435,6 +438,77 @@ namespace CardScreensTesting
             EXPECT_EQ(panel->AmountText->GetText(), "1 750");
             runtime.RunFrames(5);
             EXPECT_EQ(panel->ManaText->GetText(), "4 <color=green> - 1</color>") << "against the level after";
+        }
+
+        TEST(SpellLibraryViewsTest, ALevelGreysOutBelowTheHerosMagicAndPassesItsSpellTapsOn)
+        {
+            using Scripts::Runtime::CardScreens::SpellChosePanel;
+            using Scripts::Runtime::CardScreens::SpellLibraryPanel;
+            using Scripts::Runtime::CardScreens::SpellPtr;
+            Engine::Testing::HeadlessRuntime runtime;
+            Engine::SceneObject* levelObject = Engine::SceneObject::CreateTemplate("Level");
+            auto* level = levelObject->AddComponent<SpellChosePanel>();
+            level->SpellLevel = Engine::SceneObject::Create("Caption", levelObject)->AddComponent<Engine::UI::Text>();
+            Engine::SceneObject* greyed = Engine::SceneObject::Create("Unavailable", levelObject);
+            greyed->SetActive(false);
+            level->UnavailablePanel = greyed;
+            level->SpellBookPanel = Engine::SceneObject::Create("Book", levelObject)
+                                        ->AddComponent<Scripts::UI::CombatScreen::HeroSpellBookPanel>();
+            auto* library = Engine::SceneObject::Create("Library")->AddComponent<SpellLibraryPanel>();
+            library->Prefab = level;
+            library->PanelContent = library->Owner();
+            auto fireball = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+            library->Create({{1, {fireball}}, {3, {}}});
+            ASSERT_EQ(library->Instances().size(), 2u);
+            SpellChosePanel* first = library->Instances()[0].Get();
+            SpellChosePanel* third = library->Instances()[1].Get();
+            EXPECT_EQ(third->SpellLevel->GetText(), "Spell Level 3");
+            EXPECT_FALSE(third->UnavailablePanel->ActiveSelf()) << "nothing is greyed before the magic is known";
+
+            const struct
+            {
+                int Magic;
+                bool FirstGreyed, ThirdGreyed;
+            } magics[] = {{2, false, true}, {3, false, false}, {0, true, true}};
+            for (const auto& magic : magics)
+            {
+                library->SetMagicStat(magic.Magic);
+                EXPECT_EQ(first->UnavailablePanel->ActiveSelf(), magic.FirstGreyed) << magic.Magic;
+                EXPECT_EQ(third->UnavailablePanel->ActiveSelf(), magic.ThirdGreyed) << magic.Magic;
+            }
+
+            std::vector<std::pair<SpellChosePanel*, SpellPtr>> taps;
+            library->OnSpellClick.Add(Engine::Event<SpellChosePanel*, SpellPtr>::Handler(
+                [&taps](SpellChosePanel* sender, SpellPtr spell) { taps.emplace_back(sender, std::move(spell)); }));
+            first->SpellBookPanel->OnSpellClick.Invoke(nullptr, fireball);
+            ASSERT_EQ(taps.size(), 1u);
+            EXPECT_EQ(taps[0].first, first);
+            EXPECT_EQ(taps[0].second, fireball);
+        }
+
+        TEST(SpellLibraryViewsTest, ALockedSpellsDetailShowsNoCostAndCannotBeAdded)
+        {
+            using Scripts::Runtime::CardScreens::SpellInfoDetail;
+            Engine::Testing::HeadlessRuntime runtime;
+            auto* detail = Engine::SceneObject::Create("Detail")->AddComponent<SpellInfoDetail>();
+            const auto text = [detail](const char* name)
+            { return Engine::SceneObject::Create(name, detail->Owner())->AddComponent<Engine::UI::Text>(); };
+            detail->SpellName = text("Name");
+            detail->SpellDescription = text("Description");
+            detail->SpellCost = text("Cost");
+            detail->AdddButton =
+                Engine::SceneObject::Create("Add", detail->Owner())->AddComponent<Engine::UI::Button>();
+            auto spell = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+            spell->Card = std::make_shared<TestSpellCard>(5, 1, std::vector<SpellCardStats>{Level(3, 10)});
+
+            detail->SetSpell(spell, false, 12);
+            EXPECT_FALSE(detail->SpellCost->Owner()->ActiveSelf());
+            EXPECT_FALSE(detail->AdddButton->Interactable());
+            detail->SetSpell(spell, true, 12);
+            EXPECT_TRUE(detail->SpellCost->Owner()->ActiveSelf());
+            EXPECT_EQ(detail->SpellCost->GetText(), "12");
+            EXPECT_TRUE(detail->AdddButton->Interactable());
+            EXPECT_EQ(detail->Spell(), spell);
         }
     } // namespace
 } // namespace CardScreensTesting
