@@ -39,7 +39,12 @@ namespace Scripts::Runtime::CardScreens
         if (auto* detail = CardDetails.Get())
             detail->Owner()->SetActive(true);
         if (auto* details = UnitDetails.Get())
+        {
             details->Owner()->SetActive(unit);
+            // The faction may sit with the card's header, away from the unit's page.
+            if (auto* faction = details->FractionHeader.Get())
+                faction->Owner()->SetActive(unit);
+        }
         if (auto* spell = SpellDetails.Get())
             spell->Owner()->SetActive(!unit);
     }

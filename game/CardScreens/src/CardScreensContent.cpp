@@ -845,7 +845,7 @@ namespace Scripts::Runtime::CardScreens
             auto* details = object->AddComponent<HeroArmyUnitInfoPanel>();
 
             SceneObject* statsObject = SceneObject::Create("Stats", object);
-            Stretch(statsObject, {0, 0.63f}, {1, 1});
+            Stretch(statsObject, {0, 0.7f}, {1, 1});
             auto* stats = statsObject->AddComponent<Screens::UnitStatsPanel>();
             struct Row
             {
@@ -865,15 +865,17 @@ namespace Scripts::Runtime::CardScreens
             {
                 const float left = i % 2 == 0 ? 0.0f : 0.51f;
                 const float top = 1 - static_cast<float>(i / 2) * 0.25f;
-                stats->*rows[i].Text =
-                    ValueRow(statsObject, rows[i].Name, rows[i].Caption, {left, top - 0.24f}, {left + 0.49f, top})
-                        .second;
+                SceneObject* row = SceneObject::Create(rows[i].Name, statsObject);
+                Stretch(row, {left, top - 0.24f}, {left + 0.49f, top});
+                Label(row, "Caption", rows[i].Caption, 16, {0, 0}, {0.4f, 1}, {0.7f, 0.7f, 0.75f, 1});
+                // Wide enough for a number with its green gain.
+                stats->*rows[i].Text = Label(row, "Value", "", 16, {0.4f, 0}, {1, 1}, Gold);
             }
             details->UnitStats = stats;
 
             // The abilities in a row that scrolls sideways once they outgrow it.
             SceneObject* scrollObject = SceneObject::Create("Abilities", object);
-            Stretch(scrollObject, {0, 0.38f}, {1, 0.61f});
+            Stretch(scrollObject, {0, 0.47f}, {1, 0.69f});
             auto* scroll = scrollObject->AddComponent<UI::ScrollView>();
             scroll->SetVertical(false);
             SceneObject* viewport = SceneObject::Create("Viewport", scrollObject);
@@ -898,12 +900,13 @@ namespace Scripts::Runtime::CardScreens
             details->AbilitiesPanel = abilities;
             details->ScrollRect = scroll;
 
+            // The whole row goes for a unit not owned; the count's smaller part is drawn at size 65.
             SceneObject* creatures = SceneObject::Create("Creatures", object);
-            Stretch(creatures, {0, 0.27f}, {1, 0.36f});
+            Stretch(creatures, {0, 0.23f}, {1, 0.465f});
+            auto* healthPanel = creatures->AddComponent<Screens::UnitCardHealthPanel>();
             Label(creatures, "Caption", "Creatures", 18, {0, 0}, {0.3f, 1});
             SceneObject* health = SceneObject::Create("Health", creatures);
             Stretch(health, {0.3f, 0}, {0.68f, 1});
-            auto* healthPanel = health->AddComponent<Screens::UnitCardHealthPanel>();
             BoxObject(health, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
                 ->GetComponent<UI::Image>()
                 ->SetRaycastTarget(false);
@@ -923,11 +926,11 @@ namespace Scripts::Runtime::CardScreens
             heal->SetActive(false);
 
             SceneObject* upgrade = SceneObject::Create("Upgrade", object);
-            Stretch(upgrade, {0, 0.07f}, {1, 0.25f});
+            Stretch(upgrade, {0, 0.06f}, {1, 0.225f});
             details->UpgradeDetails = UpgradeRow(upgrade, "Upgrade", "Upgrade");
 
             SceneObject* promotion = SceneObject::Create("Promotion", object);
-            Stretch(promotion, {0, 0}, {1, 0.06f});
+            Stretch(promotion, {0, 0}, {1, 0.055f});
             Label(promotion, "Caption", "Promoted at", 14, {0, 0}, {0.35f, 1}, {0.7f, 0.7f, 0.75f, 1});
             details->PromotionLocation = Label(promotion, "Location", "", 14, {0.35f, 0}, {1, 1}, Gold);
             details->PromotionLockedObject = promotion;
@@ -977,11 +980,7 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* faction = SceneObject::Create("Faction", panel);
             Stretch(faction, {0.72f, 0.77f}, {0.95f, 0.88f});
             auto* factionHeader = faction->AddComponent<Screens::FractionHeader>();
-            factionHeader->FractionName = Label(faction, "Name", "", 18, {0, 0}, {1, 0.45f}, Gold);
-            SceneObject* factionIcon = BoxObject(faction, "Icon", {0.3f, 0.5f}, {0.7f, 1}, Color::White());
-            factionIcon->GetComponent<UI::Image>()->SetPreserveAspect(true);
-            factionIcon->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            factionHeader->FractionIcon = factionIcon->GetComponent<UI::Image>();
+            factionHeader->FractionName = Label(faction, "Name", "", 18, {0, 0}, {1, 1}, Gold);
             unit->FractionHeader = factionHeader;
             detailPanel->UnitDetails = unit;
 

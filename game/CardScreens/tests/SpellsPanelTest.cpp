@@ -247,6 +247,8 @@ namespace CardScreensTesting
             EXPECT_EQ(popup->Data().CardsCount, 3);
             EXPECT_TRUE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveSelf());
             EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->FractionHeader->Owner()->ActiveSelf())
+                << "a spell has no faction";
             EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "4");
 
             popup->Navigation->ForwardClick();
