@@ -200,8 +200,15 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     ASSERT_TRUE(popup->Data().ArmyStackCard.has_value());
     EXPECT_EQ(popup->Data().ArmyStackCard->Id, 101);
     EXPECT_EQ(popup->Data().CardsCount, 3);
-    EXPECT_EQ(popup->UpgradeDetails->UpgradeText->GetText().substr(0, 3), "10/");
+    EXPECT_EQ(popup->CardDetailPanel->UnitDetails->UpgradeDetails->UpgradeText->GetText().substr(0, 3), "10/");
     EXPECT_FALSE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
+    // The unit's page: its numbers and its creatures.
+    auto* page = popup->CardDetailPanel->UnitDetails.Get();
+    ASSERT_TRUE(page->Owner()->ActiveInHierarchy());
+    EXPECT_FALSE(page->UnitStats->DamageText->GetText().empty());
+    EXPECT_FALSE(page->UnitStats->PowerText->GetText().empty());
+    EXPECT_EQ(page->CountText->GetText().rfind("10<size=65>/", 0), 0u) << page->CountText->GetText();
+    EXPECT_FALSE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveSelf());
 
     const std::string shot = Engine::Testing::ScreenshotPath("cards-info.png");
     game.pipeline->SetScreenshotPath(shot);
@@ -235,7 +242,7 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     EXPECT_EQ(popup->Data().HeroUnitCard->Id(), locked.front()->Id());
     EXPECT_TRUE(popup->NotOwnedNotice->ActiveInHierarchy());
     EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
-    EXPECT_FALSE(popup->CardDetails->CardHeader->NameText->GetText().empty());
+    EXPECT_FALSE(popup->CardDetailPanel->CardDetails->CardHeader->NameText->GetText().empty());
     const auto lockedFaults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960});
     EXPECT_TRUE(lockedFaults.empty()) << Engine::Testing::Describe(lockedFaults);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);

@@ -60,8 +60,9 @@ TEST(Game, TheSpellTabListsTheStartingSpellsAndOpensTheCardOfOne)
     runtime.RunFrames(30);
     ASSERT_NE(popup->Data().ZelvanSpellCard, nullptr);
     EXPECT_EQ(popup->Data().ZelvanSpellCard->Id(), cards.front()->Id());
-    EXPECT_TRUE(popup->SpellDetails->Owner()->ActiveInHierarchy());
-    EXPECT_EQ(popup->SpellDetails->ManaText->GetText().rfind(cards.front()->ManaCost->GetText(), 0), 0u)
+    EXPECT_TRUE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText().rfind(cards.front()->ManaCost->GetText(), 0),
+              0u)
         << "the card's mana cost, then the next level's change";
     game.pipeline->SetScreenshotPath(Engine::Testing::ScreenshotPath("spell-info.png"));
     runtime.RunFrames(1);

@@ -5,7 +5,9 @@
 #include "game/CardScreens/CardUpgradePurchase.h"
 #include "game/CardScreens/HeroSpellCardPrefab.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/Units/CardUnitStack.h"
 
 #include <type_traits>
@@ -24,22 +26,36 @@ namespace Scripts::Runtime::Screens
     {
         auto& locator = context.ServiceLocator();
         m_SpellCards = locator.Get<Spells::IZelvanSpellCardService>();
+        m_UnitCards = locator.Get<Cards::Units::IZelvanUnitCardService>();
+        m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_CurrencyInventory = locator.Get<Scripts::Runtime::Currencies::ICurrencyInventory>();
-        if (auto* spell = SpellDetails.Get())
+        if (auto* detail = CardDetailPanel.Get())
         {
-            spell->Initialize(context);
-            spell->OnUpgradeClick.Add({this, &CardInfoPopup::UpgradeSpell});
+            detail->Initialize(context);
+            if (auto* spell = detail->SpellDetails.Get())
+                spell->OnUpgradeClick.Add({this, &CardInfoPopup::UpgradeSpell});
+            if (auto* unit = detail->UnitDetails.Get())
+            {
+                unit->OnUpgradeClick.Add({this, &CardInfoPopup::UpgradeUnit});
+                unit->OnHealClick.Add({this, &CardInfoPopup::HealUnit});
+            }
         }
-        if (auto* upgrade = UpgradeDetails.Get())
-            upgrade->Initialize(context);
         if (auto* navigation = Navigation.Get())
             navigation->OnNavigation.Add({this, &CardInfoPopup::Navigated});
     }
 
     void CardInfoPopup::DeInitialize()
     {
-        if (auto* spell = SpellDetails.Get())
-            spell->OnUpgradeClick.Remove({this, &CardInfoPopup::UpgradeSpell});
+        if (auto* detail = CardDetailPanel.Get())
+        {
+            if (auto* spell = detail->SpellDetails.Get())
+                spell->OnUpgradeClick.Remove({this, &CardInfoPopup::UpgradeSpell});
+            if (auto* unit = detail->UnitDetails.Get())
+            {
+                unit->OnUpgradeClick.Remove({this, &CardInfoPopup::UpgradeUnit});
+                unit->OnHealClick.Remove({this, &CardInfoPopup::HealUnit});
+            }
+        }
         if (auto* navigation = Navigation.Get())
             navigation->OnNavigation.Remove({this, &CardInfoPopup::Navigated});
     }
@@ -111,68 +127,91 @@ namespace Scripts::Runtime::Screens
 
     void CardInfoPopup::ShowCard()
     {
-        if (auto* spell = SpellDetails.Get())
-            spell->Owner()->SetActive(DetailType() == CardScreens::CardDetailType::Spell);
         if (DetailType() == CardScreens::CardDetailType::Spell)
         {
             ShowSpell();
             return;
         }
-        const ArmyStackCard* owned = m_Data.ArmyStackCard.has_value() ? &*m_Data.ArmyStackCard : nullptr;
-        const auto* card = owned != nullptr ? owned->Card.get() : nullptr;
-        if (auto* detail = CardDetails.Get())
-        {
-            if (card != nullptr)
-                detail->SetCard(static_cast<const Korvel::Framework::MetaCards::IConcreteCard&>(*card));
-            else if (m_Data.HeroUnitCard != nullptr && m_Data.HeroUnitCard->Card() != nullptr)
-                detail->SetCard(
-                    static_cast<const Korvel::Framework::MetaCards::IGameCard&>(*m_Data.HeroUnitCard->Card()));
-        }
-        if (auto* upgrade = UpgradeDetails.Get())
-        {
-            upgrade->Owner()->SetActive(card != nullptr);
-            if (card != nullptr)
-                upgrade->SetUnit(*card, card->Card() != nullptr && card->Card()->IsVariant());
-        }
-        if (auto* health = HealthDetails.Get())
-        {
-            const bool shown = owned != nullptr && owned->Stack != nullptr;
-            health->Owner()->SetActive(shown);
-            if (shown)
-                health->SetUnit(owned->Stack->Count(), owned->Stack->MaxCount());
-        }
+        const bool owned = m_Data.ArmyStackCard.has_value();
         if (auto* notice = NotOwnedNotice.Get())
-            notice->SetActive(owned == nullptr);
+            notice->SetActive(!owned);
+        if (owned)
+        {
+            ShowUnit(*m_Data.ArmyStackCard);
+            return;
+        }
+        if (auto* detail = CardDetailPanel.Get();
+            detail != nullptr && m_Data.UnitTemplate != nullptr && m_Data.HeroUnitCard != nullptr)
+            detail->SetUnitCard(*m_Data.UnitTemplate, *m_Data.HeroUnitCard);
+    }
+
+    void CardInfoPopup::ShowUnit(const ArmyStackCard& card)
+    {
+        auto* detail = CardDetailPanel.Get();
+        if (detail == nullptr)
+            return;
+        std::shared_ptr<Player::UnitHealingTimer> timer;
+        if (m_PlayerArmy != nullptr && card.Stack != nullptr)
+            timer = m_PlayerArmy->Healing().GetHealingTimer(card.Stack);
+        detail->SetUnitCard(card, std::move(timer));
     }
 
     void CardInfoPopup::ShowSpell()
     {
-        const auto& owned = m_Data.ZelvanSpellCard;
-        const auto& definition = owned != nullptr ? owned->Card() : m_Data.SpellCard;
-        if (auto* detail = CardDetails.Get())
-        {
-            if (owned != nullptr)
-                detail->SetCard(static_cast<const Korvel::Framework::MetaCards::IConcreteCard&>(*owned));
-            else if (definition != nullptr)
-                detail->SetCard(static_cast<const Korvel::Framework::MetaCards::IGameCard&>(*definition));
-            if (auto* description = detail->Description.Get(); description != nullptr && definition != nullptr)
-                description->SetText(definition->GetDescription(owned != nullptr ? owned->CurrentAtributes()
-                                                                                 : definition->GetLevelAttributes(1)));
-        }
-        if (auto* spell = SpellDetails.Get())
-        {
-            if (owned != nullptr)
-                spell->SetSpell(owned);
-            else if (definition != nullptr)
-                spell->SetSpell(*definition);
-        }
-        // The spell panel has its own copies and upgrade, and stands where the unit's notice does.
-        if (auto* upgrade = UpgradeDetails.Get())
-            upgrade->Owner()->SetActive(false);
-        if (auto* health = HealthDetails.Get())
-            health->Owner()->SetActive(false);
         if (auto* notice = NotOwnedNotice.Get())
             notice->SetActive(false);
+        auto* detail = CardDetailPanel.Get();
+        if (detail == nullptr)
+            return;
+        if (m_Data.ZelvanSpellCard != nullptr)
+            detail->SetSpellCard(m_Data.ZelvanSpellCard);
+        else if (m_Data.SpellCard != nullptr)
+            detail->SetSpellCard(*m_Data.SpellCard);
+    }
+
+    void CardInfoPopup::HealUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card)
+    {
+        (void)sender;
+        if (m_PlayerArmy == nullptr || card.Stack == nullptr)
+            return;
+        // Healed or not, the page follows the stack's timer again from where the stack stands.
+        m_PlayerArmy->Healing().TryToHealUnitStack(card.Stack);
+        ShowUnit(card);
+    }
+
+    void CardInfoPopup::UpgradeUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card)
+    {
+        if (card.Card == nullptr || m_UnitCards == nullptr || m_CurrencyInventory == nullptr)
+            return;
+        const auto gold = CardScreens::CardUpgradePurchase::Gold();
+        // Taken before the upgrade: the card's details change with its level.
+        const auto price = CardScreens::CardUpgradePurchase::PriceOf(*card.Card, gold);
+        if (!card.Card->IsUpgradable() ||
+            !CardScreens::CardUpgradePurchase::CanPay(price, *m_CurrencyInventory,
+                                                      CardScreens::HeroArmyUnitInfoPanel::UpgradeCheckSource))
+        {
+            GoToShop(CardScreens::CardUpgradePurchase::MissingCurrency(*card.Card, *m_CurrencyInventory, gold))
+                .Forget();
+            return;
+        }
+        m_UnitCards->UpgradeZelvanCard(*card.Card);
+        ArmyStackCard upgraded = card;
+        upgraded.Card = m_UnitCards->GetZelvanCard(card.Card->Id());
+        if (m_Data.ArmyStackCard.has_value() && m_Data.ArmyStackCard->Id == card.Id)
+            m_Data.ArmyStackCard = upgraded;
+        if (sender != nullptr)
+        {
+            if (m_UnitUpgrade->IsActive())
+                m_UnitUpgrade->Kill();
+            // The animation reads the gains the page showed before the upgrade; its last step
+            // draws the page at the new level.
+            *m_UnitUpgrade = sender->UpgradeEffect(upgraded);
+        }
+        if (auto* detail = CardDetailPanel.Get())
+            if (auto* header = detail->CardDetails.Get(); header != nullptr && upgraded.Card != nullptr)
+                header->SetCard(static_cast<const Korvel::Framework::MetaCards::IConcreteCard&>(*upgraded.Card));
+        CardScreens::CardUpgradePurchase::Pay(price, *m_CurrencyInventory);
+        OnUpgradeUnitClick.Invoke(upgraded);
     }
 
     void CardInfoPopup::UpgradeSpell(const std::shared_ptr<Spells::ZelvanSpellCard>& card)
@@ -190,7 +229,8 @@ namespace Scripts::Runtime::Screens
             return;
         }
         Spells::ZelvanSpellCard& upgraded = m_SpellCards->UpgradeZelvanCard(*card);
-        if (auto* spell = SpellDetails.Get())
+        auto* detail = CardDetailPanel.Get();
+        if (auto* spell = detail != nullptr ? detail->SpellDetails.Get() : nullptr)
         {
             if (m_SpellUpgrade->IsActive())
                 m_SpellUpgrade->Kill();
@@ -198,8 +238,8 @@ namespace Scripts::Runtime::Screens
             // writes the texts of the new level.
             *m_SpellUpgrade = spell->UpgradeEffect(m_SpellCards->GetHeroSpell(upgraded.Id()));
         }
-        if (auto* detail = CardDetails.Get())
-            detail->SetCard(static_cast<const Korvel::Framework::MetaCards::IConcreteCard&>(upgraded));
+        if (auto* header = detail != nullptr ? detail->CardDetails.Get() : nullptr)
+            header->SetCard(static_cast<const Korvel::Framework::MetaCards::IConcreteCard&>(upgraded));
         CardScreens::CardUpgradePurchase::Pay(price, *m_CurrencyInventory);
         OnUpgradeSpellClick.Invoke(card);
     }

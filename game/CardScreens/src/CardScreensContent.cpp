@@ -15,6 +15,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/CardScreens/CardDetailPanel.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreenNavigation.h"
@@ -593,10 +594,10 @@ namespace Scripts::Runtime::CardScreens
 
         // The numbers of a spell card in the card popup, with the copies toward its next level
         // and the button that buys it.
-        SpellCardInfoPanel* SpellDetailsPanel(SceneObject* parent)
+        SpellCardInfoPanel* SpellDetailsPanel(SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax)
         {
             SceneObject* object = SceneObject::Create("SpellDetails", parent);
-            Stretch(object, {0.05f, 0.19f}, {0.95f, 0.39f});
+            Stretch(object, anchorMin, anchorMax);
             auto* details = object->AddComponent<SpellCardInfoPanel>();
             details->SpellType = ValueRow(object, "Type", "Type", {0, 0.76f}, {0.48f, 1}).second;
             details->ManaText = ValueRow(object, "Mana", "Mana", {0.52f, 0.76f}, {1, 1}).second;
@@ -703,81 +704,6 @@ namespace Scripts::Runtime::CardScreens
             navigation->ArmyPanel.emplace_back(heal);
 
             screen->NavigationPanel = NavigationBar(root);
-            return root;
-        }
-
-        // One card over the card screen: name, rarity and level, what it does, and for a unit its
-        // creatures and the copies toward its next level or for a spell its numbers and upgrade,
-        // with paging through its list.
-        SceneObject* BuildCardInfoPopup()
-        {
-            using Scripts::Runtime::Screens::CardInfoPopup;
-            namespace Screens = Scripts::Runtime::Screens;
-            SceneObject* root = SceneObject::CreateTemplate("CardInfoPopup");
-            auto* popup = Screens::AddPopupOverCanvas<CardInfoPopup>(root);
-            popup->m_IsTransparentScreen = true;
-            SceneObject* panel = BoxObject(root, "Panel", {0.06f, 0.2f}, {0.94f, 0.8f}, PanelColor);
-
-            auto* detail = panel->AddComponent<Screens::CardDetail>();
-            auto* header = panel->AddComponent<Screens::GameCardHeader>();
-            header->NameText = Label(panel, "Name", "", 34, {0.05f, 0.88f}, {0.95f, 0.98f});
-            SceneObject* rarity = SceneObject::Create("Rarity", panel);
-            Stretch(rarity, {0.3f, 0.8f}, {0.7f, 0.87f});
-            auto* rarityLook = rarity->AddComponent<Screens::RarityBasedComponents>();
-            rarityLook->RarityLabel = Label(rarity, "Label", "", 22, {0, 0}, {1, 1}, Gold);
-            rarityLook->RarityTextColor = true;
-            header->RarityComponents = rarityLook;
-            SceneObject* icon = BoxObject(panel, "Icon", {0.32f, 0.52f}, {0.68f, 0.79f}, Color::White());
-            auto* iconImage = icon->GetComponent<UI::Image>();
-            iconImage->SetPreserveAspect(true);
-            iconImage->SetRaycastTarget(false);
-            header->Icon = iconImage;
-            detail->CardHeader = header;
-            SceneObject* level = SceneObject::Create("Level", panel);
-            Stretch(level, {0.05f, 0.64f}, {0.28f, 0.79f});
-            Label(level, "Caption", "Level", 16, {0, 0.62f}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
-            auto* levelPanel = level->AddComponent<Screens::UnitLevelPanel>();
-            levelPanel->LevelText = Label(level, "Text", "", 30, {0, 0}, {1, 0.62f}, Gold);
-            detail->LevelPanel = levelPanel;
-            detail->Description = Label(panel, "Description", "", 20, {0.06f, 0.4f}, {0.94f, 0.51f});
-            popup->CardDetails = detail;
-
-            SceneObject* health = SceneObject::Create("Health", panel);
-            Stretch(health, {0.05f, 0.31f}, {0.92f, 0.38f});
-            auto* healthPanel = health->AddComponent<Screens::UnitCardHealthPanel>();
-            UI::Image* fillImage = CaptionedBar(health, "Creatures", {0.3f, 0.65f, 0.3f, 1});
-            fillImage->Owner()->SetActive(false);
-            healthPanel->CountFill = fillImage;
-            healthPanel->CountText = Label(health, "Count", "", 20, {0.35f, 0}, {1, 1}, Gold);
-            popup->HealthDetails = healthPanel;
-
-            SceneObject* upgrade = SceneObject::Create("Upgrade", panel);
-            Stretch(upgrade, {0.05f, 0.22f}, {0.92f, 0.29f});
-            auto* upgradePanel = upgrade->AddComponent<Screens::UnitUpgradePanel>();
-            // Buying the next level is not offered here: only the copies held.
-            upgradePanel->ShowUpgradeButton = false;
-            upgradePanel->UpgradeFill = CaptionedBar(upgrade, "Copies", {0.35f, 0.5f, 0.85f, 1});
-            upgradePanel->UpgradeText = Label(upgrade, "Count", "", 20, {0.35f, 0}, {1, 1});
-            popup->UpgradeDetails = upgradePanel;
-
-            SceneObject* notice = SceneObject::Create("NotOwned", panel);
-            Stretch(notice, {0.1f, 0.22f}, {0.9f, 0.38f});
-            Label(notice, "Label", "Not in your collection yet", 22, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
-            notice->SetActive(false);
-            popup->NotOwnedNotice = notice;
-            popup->SpellDetails = SpellDetailsPanel(panel);
-
-            SceneObject* paging = SceneObject::Create("Navigation", panel);
-            Stretch(paging, {0.04f, 0.04f}, {0.96f, 0.18f});
-            auto* navigation = paging->AddComponent<CardNavigationPanel>();
-            navigation->BackwardButton =
-                ButtonObject(paging, "Back", "<", 34, {0, 0}, {0.22f, 1}, ButtonColor)->GetComponent<UI::Button>();
-            navigation->ForwardButton =
-                ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
-            popup->Navigation = navigation;
-            SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
-            popup->CloseButton = close->GetComponent<UI::Button>();
-            popup->CloseButton->onClick.Bind(popup, &CardInfoPopup::CloseClick);
             return root;
         }
 
@@ -892,6 +818,183 @@ namespace Scripts::Runtime::CardScreens
             overlay->SetActive(false);
             icon->Overlay = overlay;
             return icon;
+        }
+
+        // A popup's paging through its list, back and forward, with its close button between.
+        std::pair<CardNavigationPanel*, UI::Button*> PagingRow(SceneObject* panel, Vector2 anchorMin, Vector2 anchorMax)
+        {
+            SceneObject* paging = SceneObject::Create("Navigation", panel);
+            Stretch(paging, anchorMin, anchorMax);
+            auto* navigation = paging->AddComponent<CardNavigationPanel>();
+            navigation->BackwardButton =
+                ButtonObject(paging, "Back", "<", 34, {0, 0}, {0.22f, 1}, ButtonColor)->GetComponent<UI::Button>();
+            navigation->ForwardButton =
+                ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
+            SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
+            return {navigation, close->GetComponent<UI::Button>()};
+        }
+
+        // The unit page of the card popup: the unit's numbers with the next level's gains, its
+        // abilities in a row that scrolls, its creatures with the heal button, the copies toward
+        // the next level with the button that buys it, and where it is promoted.
+        HeroArmyUnitInfoPanel* UnitDetailsPanel(SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax)
+        {
+            namespace Screens = Scripts::Runtime::Screens;
+            SceneObject* object = SceneObject::Create("UnitDetails", parent);
+            Stretch(object, anchorMin, anchorMax);
+            auto* details = object->AddComponent<HeroArmyUnitInfoPanel>();
+
+            SceneObject* statsObject = SceneObject::Create("Stats", object);
+            Stretch(statsObject, {0, 0.7f}, {1, 1});
+            auto* stats = statsObject->AddComponent<Screens::UnitStatsPanel>();
+            struct Row
+            {
+                const char* Name;
+                const char* Caption;
+                Engine::ObjectRef<UI::Text> Screens::UnitStatsPanel::*Text;
+            };
+            const Row rows[] = {{"Damage", "Damage", &Screens::UnitStatsPanel::DamageText},
+                                {"Health", "Health", &Screens::UnitStatsPanel::HealthText},
+                                {"Movement", "Movement", &Screens::UnitStatsPanel::MovementText},
+                                {"Range", "Range", &Screens::UnitStatsPanel::AttackRangeText},
+                                {"Attacks", "Attacks", &Screens::UnitStatsPanel::AttacksText},
+                                {"Attack", "Attack", &Screens::UnitStatsPanel::AttackText},
+                                {"Defense", "Defense", &Screens::UnitStatsPanel::DefenseText},
+                                {"Power", "Power", &Screens::UnitStatsPanel::PowerText}};
+            for (int i = 0; i < 8; ++i)
+            {
+                const float left = i % 2 == 0 ? 0.0f : 0.51f;
+                const float top = 1 - static_cast<float>(i / 2) * 0.25f;
+                SceneObject* row = SceneObject::Create(rows[i].Name, statsObject);
+                Stretch(row, {left, top - 0.24f}, {left + 0.49f, top});
+                Label(row, "Caption", rows[i].Caption, 16, {0, 0}, {0.4f, 1}, {0.7f, 0.7f, 0.75f, 1});
+                // Wide enough for a number with its green gain.
+                stats->*rows[i].Text = Label(row, "Value", "", 16, {0.4f, 0}, {1, 1}, Gold);
+            }
+            details->UnitStats = stats;
+
+            // The abilities in a row that scrolls sideways once they outgrow it.
+            SceneObject* scrollObject = SceneObject::Create("Abilities", object);
+            Stretch(scrollObject, {0, 0.47f}, {1, 0.69f});
+            auto* scroll = scrollObject->AddComponent<UI::ScrollView>();
+            scroll->SetVertical(false);
+            SceneObject* viewport = SceneObject::Create("Viewport", scrollObject);
+            Stretch(viewport);
+            viewport->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.01f});
+            viewport->AddComponent<UI::RectMask>();
+            SceneObject* content = SceneObject::Create("Content", viewport);
+            auto* contentRect = Stretch(content, {0, 0}, {0, 1});
+            contentRect->SetPivot({0, 0.5f});
+            contentRect->SetAnchoredPosition({0, 0});
+            auto* row = content->AddComponent<UI::HorizontalLayout>();
+            row->SetSpacing(8);
+            row->SetChildAlignment(UI::TextAnchor::MiddleLeft);
+            row->SetChildControlWidth(true);
+            row->SetChildForceExpandWidth(false);
+            content->AddComponent<UI::ContentFitter>()->SetHorizontalFit(UI::ContentFitter::FitMode::PreferredSize);
+            scroll->SetViewport(viewport);
+            scroll->SetContent(content);
+            auto* abilities = content->AddComponent<Screens::AbilitiesPanel>();
+            abilities->Prefab = AbilityIconTemplate();
+            abilities->PanelContent = content;
+            details->AbilitiesPanel = abilities;
+            details->ScrollRect = scroll;
+
+            // The whole row goes for a unit not owned; the count's smaller part is drawn at size 65.
+            SceneObject* creatures = SceneObject::Create("Creatures", object);
+            Stretch(creatures, {0, 0.23f}, {1, 0.465f});
+            auto* healthPanel = creatures->AddComponent<Screens::UnitCardHealthPanel>();
+            Label(creatures, "Caption", "Creatures", 18, {0, 0}, {0.3f, 1});
+            SceneObject* health = SceneObject::Create("Health", creatures);
+            Stretch(health, {0.3f, 0}, {0.68f, 1});
+            BoxObject(health, "Back", {0, 0}, {1, 1}, {0.1f, 0.1f, 0.12f, 1})
+                ->GetComponent<UI::Image>()
+                ->SetRaycastTarget(false);
+            auto* fill = BoxObject(health, "Fill", {0, 0}, {1, 1}, {0.3f, 0.65f, 0.3f, 1})->GetComponent<UI::Image>();
+            fill->SetRaycastTarget(false);
+            fill->SetType(UI::Image::Type::Filled);
+            fill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            fill->Owner()->SetActive(false);
+            healthPanel->CountFill = fill;
+            details->HealthPanel = healthPanel;
+            details->CountText = Label(health, "Count", "", 20, {0, 0}, {1, 1}, Gold);
+            SceneObject* heal = BoxObject(creatures, "Heal", {0.7f, 0}, {1, 1}, ButtonColor);
+            details->HealButton = heal->AddComponent<UI::Button>();
+            details->HealButton->onClick.Bind(details, &HeroArmyUnitInfoPanel::HealClick);
+            Label(heal, "Label", "Heal", 18, {0, 0}, {0.6f, 1});
+            details->HealCostCost = Label(heal, "Cost", "", 14, {0.6f, 0}, {1, 1}, Gold);
+            heal->SetActive(false);
+
+            SceneObject* upgrade = SceneObject::Create("Upgrade", object);
+            Stretch(upgrade, {0, 0.06f}, {1, 0.225f});
+            details->UpgradeDetails = UpgradeRow(upgrade, "Upgrade", "Upgrade");
+
+            SceneObject* promotion = SceneObject::Create("Promotion", object);
+            Stretch(promotion, {0, 0}, {1, 0.055f});
+            Label(promotion, "Caption", "Promoted at", 14, {0, 0}, {0.35f, 1}, {0.7f, 0.7f, 0.75f, 1});
+            details->PromotionLocation = Label(promotion, "Location", "", 14, {0.35f, 0}, {1, 1}, Gold);
+            details->PromotionLockedObject = promotion;
+            object->SetActive(false);
+            return details;
+        }
+
+        // One card over the card screen: name, rarity, level and faction, what it does, and for
+        // a unit its page or for a spell its numbers and upgrade, with paging through its list.
+        SceneObject* BuildCardInfoPopup()
+        {
+            using Scripts::Runtime::Screens::CardInfoPopup;
+            namespace Screens = Scripts::Runtime::Screens;
+            SceneObject* root = SceneObject::CreateTemplate("CardInfoPopup");
+            auto* popup = Screens::AddPopupOverCanvas<CardInfoPopup>(root);
+            popup->m_IsTransparentScreen = true;
+            SceneObject* panel = BoxObject(root, "Panel", {0.04f, 0.06f}, {0.96f, 0.94f}, PanelColor);
+            auto* detailPanel = panel->AddComponent<CardDetailPanel>();
+
+            auto* detail = panel->AddComponent<Screens::CardDetail>();
+            auto* header = panel->AddComponent<Screens::GameCardHeader>();
+            header->NameText = Label(panel, "Name", "", 34, {0.05f, 0.93f}, {0.95f, 0.99f});
+            SceneObject* rarity = SceneObject::Create("Rarity", panel);
+            Stretch(rarity, {0.3f, 0.885f}, {0.7f, 0.93f});
+            auto* rarityLook = rarity->AddComponent<Screens::RarityBasedComponents>();
+            rarityLook->RarityLabel = Label(rarity, "Label", "", 22, {0, 0}, {1, 1}, Gold);
+            rarityLook->RarityTextColor = true;
+            header->RarityComponents = rarityLook;
+            SceneObject* icon = BoxObject(panel, "Icon", {0.32f, 0.73f}, {0.68f, 0.88f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            header->Icon = iconImage;
+            detail->CardHeader = header;
+            SceneObject* level = SceneObject::Create("Level", panel);
+            Stretch(level, {0.05f, 0.77f}, {0.28f, 0.88f});
+            Label(level, "Caption", "Level", 16, {0, 0.62f}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
+            auto* levelPanel = level->AddComponent<Screens::UnitLevelPanel>();
+            levelPanel->LevelText = Label(level, "Text", "", 30, {0, 0}, {1, 0.62f}, Gold);
+            detail->LevelPanel = levelPanel;
+            detail->Description = Label(panel, "Description", "", 20, {0.06f, 0.65f}, {0.94f, 0.72f});
+            detailPanel->CardDetails = detail;
+
+            SceneObject* unitPage = SceneObject::Create("UnitPage", panel);
+            Stretch(unitPage, {0.05f, 0.19f}, {0.95f, 0.64f});
+            HeroArmyUnitInfoPanel* unit = UnitDetailsPanel(unitPage, {0, 0}, {1, 1});
+            SceneObject* faction = SceneObject::Create("Faction", panel);
+            Stretch(faction, {0.72f, 0.77f}, {0.95f, 0.88f});
+            auto* factionHeader = faction->AddComponent<Screens::FractionHeader>();
+            factionHeader->FractionName = Label(faction, "Name", "", 18, {0, 0}, {1, 1}, Gold);
+            unit->FractionHeader = factionHeader;
+            detailPanel->UnitDetails = unit;
+
+            SceneObject* notice = SceneObject::Create("NotOwned", panel);
+            Stretch(notice, {0.1f, 0.21f}, {0.9f, 0.3f});
+            Label(notice, "Label", "Not in your collection yet", 22, {0, 0}, {1, 1}, {0.7f, 0.7f, 0.75f, 1});
+            notice->SetActive(false);
+            popup->NotOwnedNotice = notice;
+            detailPanel->SpellDetails = SpellDetailsPanel(panel, {0.05f, 0.3f}, {0.95f, 0.62f});
+            popup->CardDetailPanel = detailPanel;
+
+            std::tie(popup->Navigation, popup->CloseButton) = PagingRow(panel, {0.04f, 0.03f}, {0.96f, 0.15f});
+            popup->CloseButton->onClick.Bind(popup, &CardInfoPopup::CloseClick);
+            return root;
         }
 
         // One level of an ability: its number and what it does, locked or bought.
@@ -1027,16 +1130,7 @@ namespace Scripts::Runtime::CardScreens
             abilities->SetActive(false);
             popup->m_AbilitiesPage = abilities;
 
-            SceneObject* paging = SceneObject::Create("Navigation", panel);
-            Stretch(paging, {0.04f, 0.02f}, {0.96f, 0.12f});
-            auto* navigation = paging->AddComponent<CardNavigationPanel>();
-            navigation->BackwardButton =
-                ButtonObject(paging, "Back", "<", 34, {0, 0}, {0.22f, 1}, ButtonColor)->GetComponent<UI::Button>();
-            navigation->ForwardButton =
-                ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
-            popup->Navigation = navigation;
-            SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
-            popup->CloseButton = close->GetComponent<UI::Button>();
+            std::tie(popup->Navigation, popup->CloseButton) = PagingRow(panel, {0.04f, 0.02f}, {0.96f, 0.12f});
             popup->CloseButton->onClick.Bind(popup, &HeroCardInfoPopup::CloseClick);
 
             // Over everything while the rank-up plays.

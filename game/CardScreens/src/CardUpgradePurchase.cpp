@@ -53,18 +53,22 @@ namespace Scripts::Runtime::CardScreens::CardUpgradePurchase
                     ->Spend(*currency, amount.Value);
     }
 
+    std::shared_ptr<GameCurrency> MissingCurrency(const std::vector<CurrencyChange>& price,
+                                                  const Scripts::Runtime::Currencies::ICurrencyInventory& wallet)
+    {
+        for (const auto& amount : price)
+            if (const auto& currency = amount.Currency.Shared();
+                currency != nullptr && wallet[*currency] < amount.Value)
+                return currency;
+        return nullptr;
+    }
+
     std::shared_ptr<GameCurrency> MissingCurrency(const Korvel::Framework::MetaCards::IConcreteCard& card,
                                                   const Scripts::Runtime::Currencies::ICurrencyInventory& wallet,
                                                   std::shared_ptr<GameCurrency> fallback)
     {
         const auto* upgrade = dynamic_cast<const Scripts::Cards::ZelvanCardUpgrade*>(card.UpgradeDetails());
-        if (upgrade == nullptr)
-            return fallback;
-        for (const auto& resource : upgrade->Resources)
-            if (const auto& currency = resource.Currency.Shared();
-                currency != nullptr && wallet[*currency] < resource.Value)
-                return currency;
-        return nullptr;
+        return upgrade != nullptr ? MissingCurrency(upgrade->Resources, wallet) : fallback;
     }
 
     Engine::Task<> ShowShopAt(Korvel::Framework::Screens::IScreenHolder& holder, std::shared_ptr<GameCurrency> currency)

@@ -6,7 +6,6 @@
 #include "game/CardScreens/AbilityLevelUpReaction.h"
 #include "game/CardScreens/CardUpgradePurchase.h"
 #include "game/CardScreens/RankUpHeroReaction.h"
-#include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/HeroCards/CardsPlayerHero.h"
@@ -268,13 +267,9 @@ namespace Scripts::Runtime::Screens
         }
         if (m_CurrencyInventory == nullptr)
             return;
-        for (const auto& cost : m_HeroService->GetAbilityUpgradeCost(ability, level))
-            if (const auto& currency = cost.Currency.Shared();
-                currency != nullptr && (*m_CurrencyInventory)[*currency] < cost.Value)
-            {
-                ShopWithoutWaiting(currency);
-                return;
-            }
+        if (auto currency = CardScreens::CardUpgradePurchase::MissingCurrency(
+                m_HeroService->GetAbilityUpgradeCost(ability, level), *m_CurrencyInventory))
+            ShopWithoutWaiting(std::move(currency));
     }
 
     std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> HeroCardInfoPopup::MissingUpgradeCurrency(

@@ -3,7 +3,6 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnitArmy.h"
 #include "game/Units/CardUnitStack.h"
-
 #include "game/Units/UnitStack.h"
 
 #include <typeinfo>

@@ -15,6 +15,20 @@ namespace Scripts::Runtime::CardScreens
                 static_cast<int32_t>(Stack != nullptr ? Stack->Count() : 0)));
     }
 
+    void UnitTemplateStackDisplay::SetUnit(UnitStackPointer stack)
+    {
+        UnitStackDisplay::SetUnit(std::move(stack));
+        if (auto* modifiers = CombatModifiers.Get())
+            modifiers->Create({});
+    }
+
+    void UnitTemplateStackDisplay::AddCombatModificator(
+        const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>& modification)
+    {
+        if (auto* modifiers = CombatModifiers.Get(); modifiers != nullptr && UseCombatModifiers)
+            modifiers->Add(modification);
+    }
+
     void EmptyArmySlot::Locked()
     {
         if (auto* image = LockedImage.Get())

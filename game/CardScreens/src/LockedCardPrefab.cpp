@@ -26,30 +26,29 @@ namespace Scripts::Runtime::CardScreens
             text->SetText(UnlockInCampaingTerm.GetTranslation());
     }
 
-    void LockedUnitCardPrefab::SetCard(const Scripts::Cards::UnOwnedZelvanCard& card)
+    void LockedPictureCardPrefab::ShowFace(const std::string& name, std::shared_ptr<Engine::Render::Sprite> sprite)
     {
-        const auto* unit = dynamic_cast<const Scripts::Cards::UnOwnedZelvanUnitCard*>(&card);
-        m_CardReference = unit != nullptr ? unit->CardReference : std::nullopt;
         if (auto* caption = Caption.Get())
-            caption->SetText(m_CardReference ? m_CardReference->Label() : std::string());
+            caption->SetText(name);
         if (auto* icon = Icon.Get())
         {
-            auto sprite = m_CardReference ? m_CardReference->Icon() : nullptr;
             icon->Owner()->SetActive(sprite != nullptr);
             icon->SetSprite(std::move(sprite));
         }
     }
 
+    void LockedUnitCardPrefab::SetCard(const Scripts::Cards::UnOwnedZelvanCard& card)
+    {
+        const auto* unit = dynamic_cast<const Scripts::Cards::UnOwnedZelvanUnitCard*>(&card);
+        m_CardReference = unit != nullptr ? unit->CardReference : std::nullopt;
+        ShowFace(m_CardReference ? m_CardReference->Label() : std::string(),
+                 m_CardReference ? m_CardReference->Icon() : nullptr);
+    }
+
     void LockedSpellCardPrefab::SetCard(const Scripts::Cards::UnOwnedZelvanCard& card)
     {
         m_SpellCard = std::dynamic_pointer_cast<Scripts::Cards::Spells::SpellCard>(card.Card);
-        if (auto* caption = Caption.Get())
-            caption->SetText(m_SpellCard != nullptr ? m_SpellCard->DisplayName() : std::string());
-        if (auto* icon = Icon.Get())
-        {
-            auto sprite = m_SpellCard != nullptr ? m_SpellCard->Icon() : nullptr;
-            icon->Owner()->SetActive(sprite != nullptr);
-            icon->SetSprite(std::move(sprite));
-        }
+        ShowFace(m_SpellCard != nullptr ? m_SpellCard->DisplayName() : std::string(),
+                 m_SpellCard != nullptr ? m_SpellCard->Icon() : nullptr);
     }
 } // namespace Scripts::Runtime::CardScreens

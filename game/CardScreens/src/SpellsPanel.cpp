@@ -26,14 +26,10 @@ namespace Scripts::Runtime::CardScreens
         // The popup on top is handed the card; otherwise one is shown over the screen.
         void ShowInfo(Korvel::Framework::Screens::IScreenHolder& holder, const CardInfoScreenData& data)
         {
-            Korvel::Framework::Screens::IScreenView* top = nullptr;
-            if (holder.TryGetTopOnStack(top))
-                if (auto* popup = dynamic_cast<CardInfoPopup*>(top))
-                {
-                    popup->SetCard(data);
-                    return;
-                }
-            holder.Show(CardInfoPopup::ID, data, true);
+            if (auto* popup = holder.GetOnStack<CardInfoPopup>(true))
+                popup->SetCard(data);
+            else
+                holder.Show(CardInfoPopup::ID, data, true);
         }
     } // namespace
 

@@ -78,8 +78,8 @@ namespace CardScreensTesting
             EXPECT_TRUE(popup->Data().SetNavigation);
             EXPECT_EQ(popup->Data().CardIndex, 2);
             EXPECT_EQ(popup->Data().CardsCount, 5);
-            EXPECT_EQ(popup->UpgradeDetails->UpgradeText->GetText(), "3/10");
-            EXPECT_EQ(popup->HealthDetails->CountText->GetText(), "5");
+            EXPECT_EQ(popup->CardDetailPanel->UnitDetails->UpgradeDetails->UpgradeText->GetText(), "3/10");
+            EXPECT_EQ(popup->CardDetailPanel->UnitDetails->CountText->GetText(), "5<size=65>/5</size>");
             EXPECT_FALSE(popup->NotOwnedNotice->ActiveSelf());
             EXPECT_TRUE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
             EXPECT_TRUE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
@@ -205,8 +205,8 @@ namespace CardScreensTesting
             EXPECT_EQ(popup->Data().UnitTemplate, unowned.Template);
             EXPECT_EQ(popup->Data().HeroUnitCard, unowned.Card);
             EXPECT_TRUE(popup->NotOwnedNotice->ActiveSelf());
-            EXPECT_FALSE(popup->UpgradeDetails->Owner()->ActiveSelf());
-            EXPECT_FALSE(popup->HealthDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->UpgradeDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->HealthPanel->Owner()->ActiveSelf());
             EXPECT_FALSE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
             EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
             popup->CloseClick();

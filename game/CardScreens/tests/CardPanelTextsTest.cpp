@@ -2,17 +2,24 @@
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization/TextReference.h"
 #include "game/CardScreens/AbilityLevelRow.h"
 #include "game/CardScreens/HeroStatsPanel.h"
 #include "game/Screens/AbilitiesPanel.h"
 #include "game/Screens/HeroLevelDetails.h"
+#include "game/Screens/ITooltipService.h"
+#include "game/Screens/PromotionUpgradedAbilitiesPanel.h"
 #include "game/Screens/RankStars.h"
 #include "game/Screens/UnitStatsPanel.h"
+#include "game/UnitCards/UnitCard.h"
+#include "game/Units/UnitCardAbility.h"
 #include "game/Units/UnitStats.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -189,6 +196,97 @@ namespace
         EXPECT_FALSE(row->m_UnlockRankBadge->ActiveSelf()) << "the rank is reached: locked by level";
         row->SetState(AbilityLevelState::Purchased);
         EXPECT_FALSE(row->m_Lock->ActiveSelf());
+    }
+
+    std::shared_ptr<Scripts::Runtime::Units::UnitCardAbility> AbilityWith(int32_t id, const std::string& description)
+    {
+        auto ability = std::make_shared<Scripts::Runtime::Units::UnitCardAbility>();
+        ability->SetId(id);
+        ability->Name = Korvel::Framework::Core::Localization::TextReference::Create("Ability " + std::to_string(id));
+        ability->Description = Korvel::Framework::Core::Localization::TextReference::Create(description);
+        return ability;
+    }
+
+    TEST(CardPanelTexts, AnUpgradedAbilityReadsItsNewNumbersWithWhatGrewInGreen)
+    {
+        using Panel = Scripts::Runtime::Screens::PromotionUpgradedAbilitiesPanel;
+        Engine::Testing::HeadlessRuntime runtime;
+        const auto poison = AbilityWith(1, "{0}% chance to take {1}% of health");
+        const auto odd = AbilityWith(2, "Strikes first: {2}, {1} {");
+        const struct
+        {
+            const Scripts::Runtime::Units::UnitCardAbility* Ability;
+            float OldChance, OldValue, NewChance, NewValue;
+            const char* Caption;
+        } cases[] = {
+            {poison.get(), 10, 0.2f, 10, 0.25f, "10% chance to take <color=green>25</color>% of health"},
+            {poison.get(), 10, 3, 15, 4.5f,
+             "<color=green>15</color>% chance to take <color=green>4.5</color>% of health"},
+            {poison.get(), 12.5f, 0.5f, 12.5f, 0.5f, "12.5% chance to take 50% of health"},
+            {odd.get(), 0, 1, 0, 2, "Strikes first: False, <color=green>2</color> {"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(Panel::GetUpgradedAbilityCaption({c.Ability, c.OldChance, c.OldValue, 0},
+                                                       {c.Ability, c.NewChance, c.NewValue, 0}),
+                      c.Caption);
+        const auto flag = AbilityWith(3, "{1} damage, first strike {2}");
+        EXPECT_EQ(Panel::GetUpgradedAbilityCaption({flag.get(), 0, 3, 0}, {flag.get(), 0, 3, 0}),
+                  "3 damage, first strike False");
+    }
+
+    // Records what the tooltip was asked to show.
+    class RecordedTooltip final : public Scripts::Runtime::Screens::ITooltipService
+    {
+    public:
+        ENGINE_DECLARE_BASES(RecordedTooltip, Scripts::Runtime::Screens::ITooltipService);
+        std::vector<std::string> Shown;
+        bool Light = false;
+        void Show(const std::string& text, Engine::Transform*, bool, bool useLightVersion) override
+        {
+            Shown.push_back(text);
+            Light = useLightVersion;
+        }
+        void Show(Engine::UI::LayoutRect*, Engine::Transform*) override {}
+        void Hide() override {}
+    };
+
+    TEST(CardPanelTexts, APromotionListsOnlyTheAbilitiesItMakesStrongerAndATapShowsTheNewNumbers)
+    {
+        using Scripts::Runtime::Screens::AbilityPrefab;
+        using Scripts::Runtime::Units::UnitStats;
+        Engine::Testing::HeadlessRuntime runtime;
+        const auto poison = AbilityWith(1, "{0}% chance to take {1}% of health");
+        const auto guard = AbilityWith(2, "Blocks {1}");
+        const auto rage = AbilityWith(3, "Rage {1}");
+        // Compared at the top level of each card: the first level's numbers do not count.
+        const auto card = [](std::vector<Scripts::Runtime::Units::UnitAbilityStats> top)
+        {
+            auto unit = std::make_shared<Scripts::Cards::UnitCard>();
+            UnitStats first;
+            UnitStats last;
+            last.Abilities = std::move(top);
+            unit->SetLevelAtributes({first, last});
+            return unit;
+        };
+        const auto from = card({{poison.get(), 10, 0.2f, 0}, {guard.get(), 0, 5, 0}});
+        const auto to = card({{poison.get(), 10, 0.25f, 0}, {guard.get(), 0, 5, 0}, {rage.get(), 0, 9, 0}});
+
+        auto* panel = Engine::SceneObject::Create("Promotion")
+                          ->AddComponent<Scripts::Runtime::Screens::PromotionUpgradedAbilitiesPanel>();
+        panel->m_ContentParent = Engine::SceneObject::Create("Content", panel->Owner());
+        panel->m_Prefab = Engine::SceneObject::Create("Icon", panel->Owner())->AddComponent<AbilityPrefab>();
+        RecordedTooltip tooltip;
+        for (int call = 0; call < 2; ++call)
+            panel->SetupAbilities(*from, *to, &tooltip);
+        EXPECT_FALSE(panel->m_Prefab->Owner()->ActiveSelf()) << "the template stays hidden";
+        runtime.RunFrames(1);
+        ASSERT_EQ(panel->Abilities().size(), 1u) << "guard stays the same and rage is new: poison alone, once";
+        EXPECT_EQ(panel->Abilities()[0]->AbilityId(), 1);
+
+        panel->Abilities()[0]->Click();
+        ASSERT_EQ(tooltip.Shown.size(), 1u);
+        EXPECT_EQ(tooltip.Shown[0], "10% chance to take <color=green>25</color>% of health");
+        EXPECT_TRUE(tooltip.Light);
     }
 
     TEST(CardPanelTexts, AnAbilityIconOutsideTheRowIsMissingWithAnError)

@@ -53,6 +53,7 @@ namespace CardScreensTesting
             return found != Timers.end() ? found->second : nullptr;
         }
 
+        bool TryToHealUnitStack(const Stack& stack) override { return TryToHealArmy({stack}); }
         bool TryToHealArmy(const Stacks& units) override
         {
             if (!Pays)

@@ -1,8 +1,6 @@
 #include "CardScreensFixture.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/AlphaGroup.h"
-#include "engine/ui/LayoutRect.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/CardScreens/RankUpHeroReaction.h"

@@ -1,9 +1,10 @@
 #include "CardScreensFixture.h"
 
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/LayoutRect.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/CardScreens/CardInfoPopup.h"
+#include "game/CardScreens/SpellLibraryPanel.h"
 #include "game/CardScreens/SpellsPanel.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
@@ -68,6 +69,23 @@ namespace CardScreensTesting
             }
         };
 
+        // An owned card at level 1 holding `copies`, which are what each next level needs, up to
+        // `maxLevel`, for `price`.
+        std::shared_ptr<ZelvanSpellCard> OwnedCard(std::shared_ptr<TestSpellCard> definition, int32_t copies,
+                                                   int32_t maxLevel, std::vector<CurrencyChange> price = {})
+        {
+            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+            stats->id = definition->Id();
+            stats->count = copies;
+            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+            upgrade->SetCardsNeededForNextLevel(copies);
+            upgrade->SetMaxLevel(maxLevel);
+            upgrade->Resources = std::move(price);
+            auto card = std::make_shared<ZelvanSpellCard>();
+            card->Setup(std::move(definition), stats, upgrade);
+            return card;
+        }
+
         class FakeSpellBook final : public Scripts::Runtime::Player::IPlayerSpellBook
         {
         public:
@@ -126,16 +144,8 @@ namespace CardScreensTesting
             // gold and 5 gems.
             std::shared_ptr<ZelvanSpellCard> Own(int32_t id, int32_t rarity, std::vector<SpellCardStats> levels)
             {
-                auto card = std::make_shared<TestSpellCard>(id, rarity, std::move(levels));
-                auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-                stats->id = id;
-                stats->count = 4;
-                auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-                upgrade->SetCardsNeededForNextLevel(4);
-                upgrade->SetMaxLevel(3);
-                upgrade->Resources = {CurrencyChange{gold, 100}, CurrencyChange{gems, 5}};
-                auto owned = std::make_shared<ZelvanSpellCard>();
-                owned->Setup(card, stats, upgrade);
+                auto owned = OwnedCard(std::make_shared<TestSpellCard>(id, rarity, std::move(levels)), 4, 3,
+                                       {CurrencyChange{gold, 100}, CurrencyChange{gems, 5}});
                 book.Cards.push_back(owned);
                 spellCards.Owned.push_back(owned);
                 return owned;
@@ -235,9 +245,11 @@ namespace CardScreensTesting
             EXPECT_EQ(ShownSpell(), 12);
             EXPECT_EQ(popup->Data().CardIndex, 1);
             EXPECT_EQ(popup->Data().CardsCount, 3);
-            EXPECT_TRUE(popup->SpellDetails->Owner()->ActiveSelf());
-            EXPECT_FALSE(popup->HealthDetails->Owner()->ActiveSelf());
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "4");
+            EXPECT_TRUE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->Owner()->ActiveSelf());
+            EXPECT_FALSE(popup->CardDetailPanel->UnitDetails->FractionHeader->Owner()->ActiveSelf())
+                << "a spell has no faction";
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "4");
 
             popup->Navigation->ForwardClick();
             EXPECT_EQ(ShownSpell(), 13);
@@ -245,7 +257,7 @@ namespace CardScreensTesting
             popup->Navigation->BackwardsClick();
             popup->Navigation->BackwardsClick();
             EXPECT_EQ(ShownSpell(), 11);
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "6 <color=green> - 1</color>");
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "6 <color=green> - 1</color>");
 
             // The spell tab lies under the popup; its info goes to the popup on top.
             View(13)->InfoClick();
@@ -278,8 +290,8 @@ namespace CardScreensTesting
             EXPECT_FALSE(popup->Data().SetNavigation);
             EXPECT_FALSE(popup->Navigation->ForwardButton->Owner()->ActiveSelf());
             EXPECT_FALSE(popup->Navigation->BackwardButton->Owner()->ActiveSelf());
-            EXPECT_EQ(popup->SpellDetails->ManaText->GetText(), "2");
-            EXPECT_FALSE(popup->SpellDetails->UpgradeDetails->Owner()->ActiveSelf());
+            EXPECT_EQ(popup->CardDetailPanel->SpellDetails->ManaText->GetText(), "2");
+            EXPECT_FALSE(popup->CardDetailPanel->SpellDetails->UpgradeDetails->Owner()->ActiveSelf());
         }
 
         TEST_F(SpellsPanelTest, APaidUpgradeTakesTheNextLevelPaysItAndRedrawsThatCardOnly)
@@ -296,7 +308,7 @@ namespace CardScreensTesting
             CardInfoPopup::OnUpgradeSpellClick.Add(Engine::Event<const std::shared_ptr<ZelvanSpellCard>&>::Handler(
                 [&heard](const std::shared_ptr<ZelvanSpellCard>& card) { heard.push_back(card); }));
 
-            popup->SpellDetails->UpgradeClick();
+            popup->CardDetailPanel->SpellDetails->UpgradeClick();
             EXPECT_THAT(spellCards.Upgrades, ElementsAre("upgrade 11"));
             EXPECT_EQ(upgraded->CurrentState()->Level(), 2);
             EXPECT_THAT(wallet.Log, ElementsAre(Scripts::Testing::FakeWallet::Entry{"card_upgrade", "<none>", 1, -100},
@@ -334,7 +346,7 @@ namespace CardScreensTesting
                 CardInfoPopup* popup = Info(11);
                 ASSERT_NE(popup, nullptr);
 
-                popup->SpellDetails->UpgradeClick();
+                popup->CardDetailPanel->SpellDetails->UpgradeClick();
                 runtime.RunFrames(30);
                 EXPECT_THAT(spellCards.Upgrades, IsEmpty());
                 EXPECT_EQ(card->CurrentState()->Level(), 1);
@@ -397,15 +409,8 @@ namespace CardScreensTesting
             for (const Case& c : cases)
             {
                 SCOPED_TRACE(c.Name);
-                auto definition = std::make_shared<TestSpellCard>(5, 1, c.Levels, c.Lasting ? lasting : nullptr);
-                auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-                stats->count = 2;
-                auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-                upgrade->SetCardsNeededForNextLevel(2);
-                upgrade->SetMaxLevel(2);
-                auto card = std::make_shared<ZelvanSpellCard>();
-                card->Setup(definition, stats, upgrade);
-                panel->SetSpell(card);
+                panel->SetSpell(
+                    OwnedCard(std::make_shared<TestSpellCard>(5, 1, c.Levels, c.Lasting ? lasting : nullptr), 2, 2));
                 EXPECT_EQ(panel->ManaText->GetText(), c.Mana);
                 EXPECT_EQ(panel->AmountParent->ActiveSelf(), c.Amount != nullptr);
                 if (c.Amount != nullptr)
@@ -422,15 +427,9 @@ namespace CardScreensTesting
             // Mana then amount, 0.3 s each, then every text of the new level.
             auto definition = std::make_shared<TestSpellCard>(
                 5, 1, std::vector<SpellCardStats>{Level(5, 1500), Level(4, 1750), Level(3, 1750)});
-            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
-            stats->count = 2;
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->SetCardsNeededForNextLevel(2);
-            upgrade->SetMaxLevel(3);
-            auto card = std::make_shared<ZelvanSpellCard>();
-            card->Setup(definition, stats, upgrade);
+            auto card = OwnedCard(definition, 2, 3);
             panel->SetSpell(card);
-            stats->level = 2;
+            card->CurrentState()->SetLevel(2);
             Scripts::Runtime::Spells::DynamicHeroSpell spell(2);
             spell.Card = definition;
             panel->UpgradeEffect(spell);
@@ -441,6 +440,77 @@ namespace CardScreensTesting
             EXPECT_EQ(panel->AmountText->GetText(), "1 750");
             runtime.RunFrames(5);
             EXPECT_EQ(panel->ManaText->GetText(), "4 <color=green> - 1</color>") << "against the level after";
+        }
+
+        TEST(SpellLibraryViewsTest, ALevelGreysOutBelowTheHerosMagicAndPassesItsSpellTapsOn)
+        {
+            using Scripts::Runtime::CardScreens::SpellChosePanel;
+            using Scripts::Runtime::CardScreens::SpellLibraryPanel;
+            using Scripts::Runtime::CardScreens::SpellPtr;
+            Engine::Testing::HeadlessRuntime runtime;
+            Engine::SceneObject* levelObject = Engine::SceneObject::CreateTemplate("Level");
+            auto* level = levelObject->AddComponent<SpellChosePanel>();
+            level->SpellLevel = Engine::SceneObject::Create("Caption", levelObject)->AddComponent<Engine::UI::Text>();
+            Engine::SceneObject* greyed = Engine::SceneObject::Create("Unavailable", levelObject);
+            greyed->SetActive(false);
+            level->UnavailablePanel = greyed;
+            level->SpellBookPanel = Engine::SceneObject::Create("Book", levelObject)
+                                        ->AddComponent<Scripts::UI::CombatScreen::HeroSpellBookPanel>();
+            auto* library = Engine::SceneObject::Create("Library")->AddComponent<SpellLibraryPanel>();
+            library->Prefab = level;
+            library->PanelContent = library->Owner();
+            auto fireball = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+            library->Create({{1, {fireball}}, {3, {}}});
+            ASSERT_EQ(library->Instances().size(), 2u);
+            SpellChosePanel* first = library->Instances()[0].Get();
+            SpellChosePanel* third = library->Instances()[1].Get();
+            EXPECT_EQ(third->SpellLevel->GetText(), "Spell Level 3");
+            EXPECT_FALSE(third->UnavailablePanel->ActiveSelf()) << "nothing is greyed before the magic is known";
+
+            const struct
+            {
+                int Magic;
+                bool FirstGreyed, ThirdGreyed;
+            } magics[] = {{2, false, true}, {3, false, false}, {0, true, true}};
+            for (const auto& magic : magics)
+            {
+                library->SetMagicStat(magic.Magic);
+                EXPECT_EQ(first->UnavailablePanel->ActiveSelf(), magic.FirstGreyed) << magic.Magic;
+                EXPECT_EQ(third->UnavailablePanel->ActiveSelf(), magic.ThirdGreyed) << magic.Magic;
+            }
+
+            std::vector<std::pair<SpellChosePanel*, SpellPtr>> taps;
+            library->OnSpellClick.Add(Engine::Event<SpellChosePanel*, SpellPtr>::Handler(
+                [&taps](SpellChosePanel* sender, SpellPtr spell) { taps.emplace_back(sender, std::move(spell)); }));
+            first->SpellBookPanel->OnSpellClick.Invoke(nullptr, fireball);
+            ASSERT_EQ(taps.size(), 1u);
+            EXPECT_EQ(taps[0].first, first);
+            EXPECT_EQ(taps[0].second, fireball);
+        }
+
+        TEST(SpellLibraryViewsTest, ALockedSpellsDetailShowsNoCostAndCannotBeAdded)
+        {
+            using Scripts::Runtime::CardScreens::SpellInfoDetail;
+            Engine::Testing::HeadlessRuntime runtime;
+            auto* detail = Engine::SceneObject::Create("Detail")->AddComponent<SpellInfoDetail>();
+            const auto text = [detail](const char* name)
+            { return Engine::SceneObject::Create(name, detail->Owner())->AddComponent<Engine::UI::Text>(); };
+            detail->SpellName = text("Name");
+            detail->SpellDescription = text("Description");
+            detail->SpellCost = text("Cost");
+            detail->AdddButton =
+                Engine::SceneObject::Create("Add", detail->Owner())->AddComponent<Engine::UI::Button>();
+            auto spell = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(1);
+            spell->Card = std::make_shared<TestSpellCard>(5, 1, std::vector<SpellCardStats>{Level(3, 10)});
+
+            detail->SetSpell(spell, false, 12);
+            EXPECT_FALSE(detail->SpellCost->Owner()->ActiveSelf());
+            EXPECT_FALSE(detail->AdddButton->Interactable());
+            detail->SetSpell(spell, true, 12);
+            EXPECT_TRUE(detail->SpellCost->Owner()->ActiveSelf());
+            EXPECT_EQ(detail->SpellCost->GetText(), "12");
+            EXPECT_TRUE(detail->AdddButton->Interactable());
+            EXPECT_EQ(detail->Spell(), spell);
         }
     } // namespace
 } // namespace CardScreensTesting

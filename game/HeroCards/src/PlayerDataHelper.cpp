@@ -1,5 +1,6 @@
 #include "game/HeroCards/PlayerDataHelper.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,10 @@ namespace Scripts::Runtime::Player
             throw std::out_of_range("Hero card with ID " + std::to_string(record.Id) + " not found");
 
         auto clone = definition->CloneHero();
-        clone->Stats.SetAll(record.Stats);
+        // Points only ever raise a stat from the definition's, so a stat saved below it (a record
+        // written without "Stats", or with some of them left out) starts from the definition's.
+        for (int stat = 1; stat <= 5; ++stat)
+            clone->Stats.SetStat(std::max(record.Stats.GetStat(stat), definition->Stats.GetStat(stat)), stat);
         auto hero = std::make_shared<Scripts::Cards::CardsPlayerHero>(clone);
         for (const CardPosition& position : record.Units)
         {

@@ -84,6 +84,10 @@ TEST_F(PlayerHeroesServiceTest, AFreshProfileStartsWithTheDefaultHeroesAtTheirSt
     EXPECT_EQ(hero->Count(), 1);
     EXPECT_EQ(hero->CurrentMana(), 2 * 2 + 10);
     EXPECT_NE(hero->Hero(), ayla.get()) << "the owned hero works on its own copy of the definition";
+    EXPECT_EQ(hero->Hero()->Stats.Attack, 3);
+    EXPECT_EQ(hero->Hero()->Stats.Magic, 2);
+    ASSERT_EQ(heroes.Data().Heroes.size(), 1u);
+    EXPECT_EQ(heroes.Data().Heroes[0].Stats.Defense, 3) << "the saved record holds the definition's stats";
     ASSERT_EQ(hero->Abilities.size(), 2u);
     EXPECT_TRUE(hero->Abilities[0].Unlocked);
     EXPECT_FALSE(hero->Abilities[1].Unlocked);
@@ -163,6 +167,35 @@ TEST_F(PlayerHeroesServiceTest, AtStartExperienceIsRaisedToTheLevelsStartAndStat
     EXPECT_EQ(heroes.PlayerHeroes()[0]->StatsToDistribute(), 15);
     EXPECT_EQ(heroes.PlayerHeroes()[1]->StatsToDistribute(), 16) << "20 points for level 5, 4 of them placed";
     EXPECT_EQ(heroes.PlayerHeroes()[1]->Hero()->Stats.Magic, 4);
+}
+
+TEST_F(PlayerHeroesServiceTest, ASavedHeroStartsEachStatItsRecordLacksFromItsDefinition)
+{
+    struct Case
+    {
+        const char* Stats;
+        Players::HeroStats Expected;
+        int32_t FreePoints;
+    };
+    const Case cases[] = {
+        {"", {3, 3, 1, 1, 2}, 5},
+        {R"("Stats":{"Attack":5,"Defense":3,"Luck":1,"Leadership":1,"Magic":4},)", {5, 3, 1, 1, 4}, 1},
+        {R"("Stats":{"Attack":6},)", {6, 3, 1, 1, 2}, 2},
+        {R"("Stats":{"Attack":0,"Defense":0,"Luck":0,"Leadership":0,"Magic":0},)", {3, 3, 1, 1, 2}, 5},
+    };
+    for (const Case& c : cases)
+    {
+        world.Open();
+        Engine::Storage::Prefs::SetString(Player::PlayerHeroesService::PersistenceKey,
+                                          std::string(R"({"SelectedHero":1,"Heroes":[{"Id":1,"Count":1,"Level":2,)") +
+                                              c.Stats + R"("Experience":100}]})");
+        auto& heroes = world.Open();
+        ASSERT_NE(heroes.PlayerHero(), nullptr) << c.Stats;
+        const Players::HeroStats& stats = heroes.PlayerHero()->Hero()->Stats;
+        for (int stat = 1; stat <= 5; ++stat)
+            EXPECT_EQ(stats.GetStat(stat), c.Expected.GetStat(stat)) << c.Stats << " stat " << stat;
+        EXPECT_EQ(heroes.PlayerHero()->StatsToDistribute(), c.FreePoints) << c.Stats;
+    }
 }
 
 TEST_F(PlayerHeroesServiceTest, AddHeroCountsCopiesAndTellsWhetherTheCardIsNew)

@@ -9,12 +9,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardScreens/CardDetailPanel.h"
 #include "game/CardScreens/CardInfoScreenData.h"
 #include "game/CardScreens/CardNavigationPanel.h"
-#include "game/CardScreens/SpellCardInfoPanel.h"
-#include "game/Screens/CardDetail.h"
-#include "game/Screens/UnitCardHealthPanel.h"
-#include "game/Screens/UnitUpgradePanel.h"
 
 namespace Scripts::Runtime::Currencies
 {
@@ -23,6 +20,10 @@ namespace Scripts::Runtime::Currencies
 namespace Scripts::Runtime::Spells
 {
     class IZelvanSpellCardService;
+}
+namespace Scripts::Runtime::Cards::Units
+{
+    class IZelvanUnitCardService;
 }
 
 namespace Scripts::Runtime::Screens
@@ -50,16 +51,10 @@ namespace Scripts::Runtime::Screens
         static void ResetStaticEvents();
 
         Engine::ObjectRef<Engine::UI::Button> CloseButton;
-        Engine::ObjectRef<CardDetail> CardDetails;
-        // Optional: the copies held toward the next level, for an owned card.
-        Engine::ObjectRef<UnitUpgradePanel> UpgradeDetails;
-        // Optional: the stack's living creatures, for an owned card.
-        Engine::ObjectRef<UnitCardHealthPanel> HealthDetails;
+        Engine::ObjectRef<CardScreens::CardDetailPanel> CardDetailPanel;
         // Optional: shown for a unit not owned yet.
         Engine::ObjectRef<Engine::SceneObject> NotOwnedNotice;
         Engine::ObjectRef<CardScreens::CardNavigationPanel> Navigation;
-        // Optional: the numbers and the upgrade of a spell card.
-        Engine::ObjectRef<CardScreens::SpellCardInfoPanel> SpellDetails;
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
@@ -82,11 +77,17 @@ namespace Scripts::Runtime::Screens
         CardScreens::CardDetailType DetailType() const;
         // Pays and upgrades the card, or sends the player to the shop for what is missing.
         void UpgradeSpell(const std::shared_ptr<Spells::ZelvanSpellCard>& card);
+        void UpgradeUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card);
+        void HealUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card);
+        void ShowUnit(const ArmyStackCard& card);
         Engine::Task<> GoToShop(std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> currency);
 
         CardScreens::CardInfoScreenData m_Data;
         Spells::IZelvanSpellCardService* m_SpellCards = nullptr;
+        Cards::Units::IZelvanUnitCardService* m_UnitCards = nullptr;
+        Player::IPlayerArmy* m_PlayerArmy = nullptr;
         Scripts::Runtime::Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
         Engine::Transient<Engine::Sequence> m_SpellUpgrade;
+        Engine::Transient<Engine::Sequence> m_UnitUpgrade;
     };
 } // namespace Scripts::Runtime::Screens

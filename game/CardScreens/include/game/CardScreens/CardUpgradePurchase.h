@@ -35,6 +35,9 @@ namespace Scripts::Runtime::CardScreens::CardUpgradePurchase
     bool CanPay(const std::vector<CurrencyChange>& price, Scripts::Runtime::Currencies::ICurrencyInventory& wallet,
                 const std::string& source);
     void Pay(const std::vector<CurrencyChange>& price, Scripts::Runtime::Currencies::ICurrencyInventory& wallet);
+    // The first currency of the price the wallet holds less of; none when it holds them all.
+    std::shared_ptr<GameCurrency> MissingCurrency(const std::vector<CurrencyChange>& price,
+                                                  const Scripts::Runtime::Currencies::ICurrencyInventory& wallet);
     // The first resource of the next level the wallet holds less of; none when it holds them all,
     // `fallback` when the level names no resources.
     std::shared_ptr<GameCurrency> MissingCurrency(const Korvel::Framework::MetaCards::IConcreteCard& card,

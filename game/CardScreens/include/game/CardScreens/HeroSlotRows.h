@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Components/Panels/GenericItemPanel.h"
+#include "game/Combat/ICombatModification.h"
 #include "game/Combat/IUnitTemplate.h"
+#include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/SetupScreen/UnitSlot.h"
 #include "game/UI/CombatScreen/HeroSpellPrefab.h"
 
@@ -28,6 +30,20 @@ namespace Scripts::Runtime::CardScreens
         UnitStackPointer Stack;
 
         virtual void SetUnit(UnitStackPointer stack);
+    };
+
+    // A unit stack that can also show the battle's modifiers that apply to its unit; a new unit
+    // starts without them.
+    class UnitTemplateStackDisplay : public Engine::Behaviour<UnitTemplateStackDisplay, UnitStackDisplay>
+    {
+    public:
+        // Optional.
+        Engine::ObjectRef<Scripts::UI::CombatModificators::CombatModifiersPanel> CombatModifiers;
+        bool UseCombatModifiers = true;
+
+        void SetUnit(UnitStackPointer stack) override;
+        void AddCombatModificator(
+            const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>& modification);
     };
 
     // A filled place of the hero's army row, which can be taken out or looked at.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Scripts::Runtime::CardScreens
 {
@@ -55,13 +56,25 @@ namespace Scripts::Runtime::CardScreens
         int32_t m_Id = 0;
     };
 
-    // A unit card not owned yet, shown from its reference without loading the card.
-    class LockedUnitCardPrefab : public Engine::Behaviour<LockedUnitCardPrefab, LockedCardPrefab>
+    // A card not owned yet shown by its name and picture.
+    class LockedPictureCardPrefab : public LockedCardPrefab
     {
     public:
         Engine::ObjectRef<Engine::UI::Text> Caption;
         Engine::ObjectRef<Engine::UI::Image> Icon;
 
+    protected:
+        LockedPictureCardPrefab() = default;
+        LockedPictureCardPrefab(const LockedPictureCardPrefab&) = default;
+
+        // The picture shows only when there is one.
+        void ShowFace(const std::string& name, std::shared_ptr<Engine::Render::Sprite> sprite);
+    };
+
+    // A unit card not owned yet, shown from its reference without loading the card.
+    class LockedUnitCardPrefab : public Engine::Behaviour<LockedUnitCardPrefab, LockedPictureCardPrefab>
+    {
+    public:
         // Only a unit record has a reference to show.
         void SetCard(const Scripts::Cards::UnOwnedZelvanCard& card) override;
         const std::optional<Scripts::Cards::UnitCardReference>& CardReference() const { return m_CardReference; }
@@ -71,12 +84,9 @@ namespace Scripts::Runtime::CardScreens
     };
 
     // A spell card not owned yet: its name and picture; the card info popup shows its definition.
-    class LockedSpellCardPrefab : public Engine::Behaviour<LockedSpellCardPrefab, LockedCardPrefab>
+    class LockedSpellCardPrefab : public Engine::Behaviour<LockedSpellCardPrefab, LockedPictureCardPrefab>
     {
     public:
-        Engine::ObjectRef<Engine::UI::Text> Caption;
-        Engine::ObjectRef<Engine::UI::Image> Icon;
-
         void SetCard(const Scripts::Cards::UnOwnedZelvanCard& card) override;
         // None for a record of another kind of card.
         const std::shared_ptr<Scripts::Cards::Spells::SpellCard>& SpellCard() const { return m_SpellCard; }

@@ -16,10 +16,11 @@ namespace Scripts::Runtime::Player
     public:
         using HeroCardReference = External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference;
 
-        // A hero on a clone of its definition with the record's stats, progress and slot map; its
-        // army is the player army's own stacks of the record's units (units the army lacks are
-        // left out of the army but keep their slot). std::out_of_range when no hero has the id,
-        // std::invalid_argument when the record names a unit twice.
+        // A hero on a clone of its definition with the record's stats (none below the
+        // definition's), progress and slot map; its army is the player army's own stacks of the
+        // record's units (units the army lacks are left out of the army but keep their slot).
+        // std::out_of_range when no hero has the id, std::invalid_argument when the record names
+        // a unit twice.
         static std::shared_ptr<Scripts::Cards::CardsPlayerHero> ConvertDataDetailsToHero(
             const HeroCardDetails& record, const Units::UnitCardArmy& playerArmy,
             const std::vector<HeroCardReference>& allHeroes);
