@@ -67,7 +67,6 @@ namespace Scripts::Runtime::Screens
 
     void MapScreen::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        m_Context = &context;
         m_State = context.GameState();
         auto& services = context.ServiceLocator();
         m_MapService = services.Get<Map::IMapService>();
@@ -114,7 +113,6 @@ namespace Scripts::Runtime::Screens
         m_AdventureService = nullptr;
         m_AssetDeliveryService = nullptr;
         m_State = nullptr;
-        m_Context = nullptr;
     }
 
     void MapScreen::SetUiVisible(bool visible)
@@ -223,16 +221,21 @@ namespace Scripts::Runtime::Screens
         Messages::Publish(MapChannel::MAP_ENTER, campaignId, mapId);
     }
 
-    void MapScreen::Show()
+    void MapScreen::RevealMap()
     {
-        if (m_MapService == nullptr)
-            return;
         Map::MapInstance* map = m_MapService->CurrentMap();
         if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get(); progress != nullptr && map != nullptr)
             progress->Setup(*map);
         m_MapService->ShowMap();
         m_MapVisible = true;
         RefreshProgress();
+    }
+
+    void MapScreen::Show()
+    {
+        if (m_MapService == nullptr)
+            return;
+        RevealMap();
         if (Engine::SceneObject* loading = Loading.Get())
             loading->SetActive(false);
         if (::Scripts::UI::MapScreen::MiniMapView* miniMap = miniMapView.Get())
@@ -247,6 +250,7 @@ namespace Scripts::Runtime::Screens
                 debug->Deactivate();
         }
         m_MapActive = true;
+        Map::MapInstance* map = m_MapService->CurrentMap();
         if (map != nullptr && map->State().IsNew && !m_CinematicShown)
         {
             TryToShowCinematic(map->MapId());
@@ -276,14 +280,8 @@ namespace Scripts::Runtime::Screens
     void MapScreen::OnShow(bool isOnTop)
     {
         (void)isOnTop;
-        if (m_MapService == nullptr || m_MapService->LoadedMapId() == -1)
-            return;
-        Map::MapInstance* map = m_MapService->CurrentMap();
-        if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get(); progress != nullptr && map != nullptr)
-            progress->Setup(*map);
-        m_MapService->ShowMap();
-        RefreshProgress();
-        m_MapVisible = true;
+        if (m_MapService != nullptr && m_MapService->LoadedMapId() != -1)
+            RevealMap();
     }
 
     void MapScreen::OnBeforeHide(bool stayOnStack, bool isOnTop)

@@ -2,11 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Events/MapInfoDialogArgs.h"
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Interaction/IPickupItem.h"
+#include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/PickupView.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +224,28 @@ TEST_F(MapScreenTest, APickupRisesFromBesideTheObjectAndHides)
     runtime.RunFrames(50);
     EXPECT_NEAR(view->GetTransform()->Position().y, 170, 0.01f);
     EXPECT_FALSE(view->ActiveSelf());
+}
+
+TEST_F(MapScreenTest, AClaimGoesToTheMapServiceAndOnlyAGrantedOneRedrawsTheCheckpoints)
+{
+    Scripts::Runtime::Map::MapDefinition* map = AddMap(5, MapType::Dungeon);
+    Instance(5)->Settings->ProgressRewards.Rewards.push_back({0.5f, 1});
+    maps.Data[5].ProgresInteractablesCount = 10;
+    MapScreen* screen = ShowMap(map);
+    ASSERT_NE(screen, nullptr);
+    Scripts::UI::MapScreen::MapProgress& progress = *screen->MapProgress;
+    ASSERT_TRUE(progress.ShowOnReach->ActiveSelf()) << "the cleared map's reward waits";
+    auto claimed = Engine::Render::Sprite::CreatePlaceholder("Claimed", 8, 8);
+    progress.Graphics = {Engine::Render::Sprite::CreatePlaceholder("Unclaimed", 8, 8), claimed};
+    Engine::UI::Image& checkpoint = *progress.CheckpointRewards.front()->Graphic;
+    maps.Data[5].ProgressRewardsClaimed.push_back(0);
+
+    progress.ClaimClicked();
+    EXPECT_EQ(checkpoint.GetSprite(), nullptr) << "a refused claim leaves the bar as it was";
+    maps.GrantClaims = true;
+    progress.ClaimClicked();
+    EXPECT_EQ(checkpoint.GetSprite(), claimed);
+    EXPECT_EQ(std::count(maps.Log.begin(), maps.Log.end(), "claim 0"), 2);
 }
 
 TEST_F(MapScreenTest, TheInfoDialogHidesAfterEightSeconds)

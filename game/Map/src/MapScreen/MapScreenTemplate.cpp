@@ -16,8 +16,8 @@
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MiniMapView.h"
 #include "game/Map/MapScreen/PickupView.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Screens/TemplateSounds.h"
 #include "game/Utils/Filler.h"
 
 namespace Scripts::Runtime::Screens
@@ -42,11 +42,7 @@ namespace Scripts::Runtime::Screens
         Engine::UI::Button* MapButton(Engine::SceneObject* parent, const char* name, const char* text,
                                       Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            Engine::UI::Image* image = TemplateBox(parent, name, anchorMin, anchorMax, ButtonColor);
-            auto* button = image->Owner()->AddComponent<Engine::UI::Button>();
-            AddEventSound(image->Owner(), TemplateClips::Tap);
-            TemplateLabel(image->Owner(), "Label", text, 22);
-            return button;
+            return TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 22);
         }
 
         Engine::UI::Image* Quiet(Engine::UI::Image* image)

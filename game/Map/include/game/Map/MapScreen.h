@@ -145,6 +145,8 @@ namespace Scripts::Runtime::Screens
         void OnStackChange(bool visible, int stackPositionFromTop) override;
 
     private:
+        // The loaded map on screen, its progress bar drawn anew.
+        void RevealMap();
         void RefreshProgress();
         void TrackMapLeft();
         void TryToShowCinematic(int32_t mapId);
@@ -164,7 +166,6 @@ namespace Scripts::Runtime::Screens
         Adventure::IAdventureService* m_AdventureService = nullptr;
         AssetDelivery::IZelvanAssetDeliveryService* m_AssetDeliveryService = nullptr;
         Boothstrap::IZelvanGameState* m_State = nullptr;
-        Boothstrap::IZelvanGameContext* m_Context = nullptr;
         bool m_MapActive = false;
         bool m_MapVisible = false;
         bool m_CinematicShown = false;
