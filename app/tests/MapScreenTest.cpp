@@ -141,14 +141,15 @@ TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
     ASSERT_NE(maps, nullptr);
     Engine::SceneObject* pile = MapObject(*maps->LoadedMap(), PileId);
     ASSERT_NE(pile, nullptr);
-    const Engine::Vector3 at = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pile->GetTransform()->Position());
+    // The pile is gone once picked up.
+    const Engine::Vector3 pileAt = pile->GetTransform()->Position();
+    const Engine::Vector3 at = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pileAt);
     InjectedPointer{game.runtime, {}}.Click({at.x, at.y});
     Engine::SceneObject* view = screen->PickupVIew->Owner();
     ASSERT_TRUE(game.runtime.RunUntil([&] { return view->ActiveSelf(); }, std::chrono::seconds(20)))
         << "the hero walks onto the pile and the pickup shows";
     // Beside the pile on screen, whatever the map's own coordinates.
-    const Engine::Vector3 pileNow =
-        maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pile->GetTransform()->Position());
+    const Engine::Vector3 pileNow = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pileAt);
     const Engine::Vector2 shownAt = CentreOf(view);
     EXPECT_NEAR(shownAt.x, pileNow.x + screen->PickupYOffset, 40);
     EXPECT_NEAR(shownAt.y, pileNow.y, 40);
@@ -183,7 +184,7 @@ TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOne
     ASSERT_NE(screen->Navigation(), nullptr);
     EXPECT_FLOAT_EQ(screen->Navigation()->Owner()->GetTransform()->LocalScale().x, 1) << "the bar is shown";
     // The quests open over the map, which is not left for them.
-    Engine::SceneObject* quests = ChildNamed(screen->Owner(), "QuestButton");
+    Engine::SceneObject* quests = screen->Owner()->Find("Controls/QuestButton");
     ASSERT_NE(quests, nullptr);
     Click(game.runtime, input, quests);
     using Scripts::Runtime::Screens::Popups::QuestsPopup;
