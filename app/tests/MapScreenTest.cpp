@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/InteractablesDetectorView.h"
@@ -107,7 +108,7 @@ TEST(Game, OnAFreshProfileTheTutorialMapsCinematicPlaysOverTheBareMapScreenAndAT
 
 // One battle in, the tutorial map shows its interface (map.png: mini map, progress bar, detect
 // button); the detect button marks what lies around the hero (map-detect.png), and a walk onto
-// the gold pile shows what was picked up.
+// the gold pile shows what was picked up beside the pile.
 TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
 {
     InProcessOutside outside;
@@ -140,17 +141,25 @@ TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
     ASSERT_NE(maps, nullptr);
     Engine::SceneObject* pile = MapObject(*maps->LoadedMap(), PileId);
     ASSERT_NE(pile, nullptr);
-    const Engine::Vector3 at = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pile->GetTransform()->Position());
+    // The pile is gone once picked up.
+    const Engine::Vector3 pileAt = pile->GetTransform()->Position();
+    const Engine::Vector3 at = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pileAt);
     InjectedPointer{game.runtime, {}}.Click({at.x, at.y});
     Engine::SceneObject* view = screen->PickupVIew->Owner();
     ASSERT_TRUE(game.runtime.RunUntil([&] { return view->ActiveSelf(); }, std::chrono::seconds(20)))
         << "the hero walks onto the pile and the pickup shows";
+    // Beside the pile on screen, whatever the map's own coordinates.
+    const Engine::Vector3 pileNow = maps->LoadedMap()->MapCamera()->WorldToScreenPoint(pileAt);
+    const Engine::Vector2 shownAt = CentreOf(view);
+    EXPECT_NEAR(shownAt.x, pileNow.x + screen->PickupYOffset, 40);
+    EXPECT_NEAR(shownAt.y, pileNow.y, 40);
     ASSERT_FALSE(screen->PickupVIew->Instances().empty());
     EXPECT_EQ(screen->PickupVIew->Instances().front()->Count->GetText(), "+25");
 }
 
 // A player past the first run opens the map from the hub's map tab: the map screen with its
-// navigation bar, whose battle tab takes the player back to the hub, reporting the map left once.
+// navigation bar and its quest button, which opens the quests over the map; the bar's battle tab
+// takes the player back to the hub, reporting the map left once.
 TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOneMapLeft)
 {
     InProcessOutside outside;
@@ -174,6 +183,14 @@ TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOne
     game.runtime.RunFrames(30);
     ASSERT_NE(screen->Navigation(), nullptr);
     EXPECT_FLOAT_EQ(screen->Navigation()->Owner()->GetTransform()->LocalScale().x, 1) << "the bar is shown";
+    // The quests open over the map, which is not left for them.
+    Engine::SceneObject* quests = screen->Owner()->Find("Controls/QuestButton");
+    ASSERT_NE(quests, nullptr);
+    Click(game.runtime, input, quests);
+    using Scripts::Runtime::Screens::Popups::QuestsPopup;
+    ASSERT_NE(WaitForTop<QuestsPopup>(game.runtime, holder, std::chrono::seconds(10)), nullptr);
+    game.runtime.Await(holder->Close(Engine::TypeInfo::Of<QuestsPopup>())->WaitForFinish());
+    ASSERT_NE(WaitForTop<MapScreen>(game.runtime, holder, std::chrono::seconds(10)), nullptr);
     Engine::SceneObject* battleTab = ChildNamed(screen->Navigation()->Owner(), "Battle");
     ASSERT_NE(battleTab, nullptr);
     Click(game.runtime, input, battleTab);

@@ -15,7 +15,7 @@ TEST(SliderTest, KeepsItsValueInItsRangeAndReportsEveryChange)
     auto* slider = SceneObject::Create("Slider")->AddComponent<Slider>();
     std::vector<float> changes;
     auto record = [&changes](float value) { changes.push_back(value); };
-    slider->onValueChanged.Add(record);
+    slider->onValueChanged.AddListener(record);
     slider->SetRange(2, 10);
     slider->SetValue(5);
     // The same value again is no change; values outside the range stop at its ends.
@@ -30,4 +30,19 @@ TEST(SliderTest, KeepsItsValueInItsRangeAndReportsEveryChange)
     slider->SetRange(0, 4);
     EXPECT_FLOAT_EQ(slider->Value(), 4);
     EXPECT_EQ(changes.back(), 4);
+}
+
+TEST(SliderTest, ACopyKeepsTheValueButNotTheCodeListeners)
+{
+    Testing::HeadlessRuntime runtime;
+    auto* slider = SceneObject::Create("Slider")->AddComponent<Slider>();
+    int calls = 0;
+    auto count = [&calls](float) { ++calls; };
+    slider->onValueChanged.AddListener(count);
+    slider->SetValue(0.25f);
+    auto* copy = Instantiate(slider->Owner())->GetComponent<Slider>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->Value(), 0.25f);
+    copy->SetValue(0.75f);
+    EXPECT_EQ(calls, 1) << "the copy's change reaches no listener of the original";
 }

@@ -538,6 +538,9 @@ namespace Scripts::Runtime::Screens
             screen->MerchantButton = ::Scripts::Runtime::Merchant::MerchantButton::Build(controls)
                                          ->GetComponent<::Scripts::Runtime::Merchant::MerchantButton>();
             screen->NavigationPanel = NavigationBar(root);
+            auto* music = root->AddComponent<Scripts::UI::SoundFader>();
+            music->Connection = TemplateClips::Music;
+            screen->m_SoundFader = music;
             return root;
         }
 

@@ -17,6 +17,7 @@
 #include "game/Backend/GameBackendRemoteLogger.h"
 #include "game/BackendConnection/GameBackendConnectionService.h"
 #include "game/Battle/BattleService.h"
+#include "game/BattleHub/Popups/QuestsPopupOpener.h"
 #include "game/Boothstrap/CloudSaveFacts.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
@@ -148,6 +149,7 @@ namespace Scripts::Runtime::Boothstrap
         // The desktop's notification schedule; the challenges announce the next one through it.
         Notifications::LocalNotificationService LocalNotifications;
         Challenges::ChallengesService Challenges;
+        Screens::Popups::QuestsPopupOpener QuestsPopup;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -216,6 +218,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->CampfireSeen),
             Descriptor(&owned->LocalNotifications),
             Descriptor(&owned->Challenges),
+            Descriptor(&owned->QuestsPopup),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

@@ -3,9 +3,11 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
@@ -18,6 +20,7 @@
 #include "game/Map/ICurrentCampaign.h"
 #include "game/Map/IMapInfoButton.h"
 #include "game/Map/IMerchantButton.h"
+#include "game/Map/IQuestsPopupOpener.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapScreen/InteractablesDetectorView.h"
@@ -25,6 +28,8 @@
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MiniMapView.h"
 #include "game/Map/MapScreen/PickupView.h"
+#include "game/Map/MapSettings.h"
+#include "game/Screens/IMusicConnection.h"
 #include "game/Screens/INavigationBar.h"
 #include "game/Screens/MainScreen.h"
 #include "game/Screens/Popups/CinematicPopup.h"
@@ -67,7 +72,6 @@ namespace Scripts::Runtime::Screens
 
     void MapScreen::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        m_Context = &context;
         m_State = context.GameState();
         auto& services = context.ServiceLocator();
         m_MapService = services.Get<Map::IMapService>();
@@ -75,6 +79,7 @@ namespace Scripts::Runtime::Screens
         m_TimedEventsSystem = services.Get<TimedEvents::ITimedEventsSystem>();
         m_AdventureService = services.Get<Adventure::IAdventureService>();
         m_AssetDeliveryService = services.Get<AssetDelivery::IZelvanAssetDeliveryService>();
+        m_Quests = services.Get<Map::IQuestsPopupOpener>();
         // The screen still shows and reports leaving; it only has no map to load.
         if (m_MapService == nullptr)
             LoggingConfiguration::GetLogger<MapScreen>().Error(
@@ -114,7 +119,7 @@ namespace Scripts::Runtime::Screens
         m_AdventureService = nullptr;
         m_AssetDeliveryService = nullptr;
         m_State = nullptr;
-        m_Context = nullptr;
+        m_Quests = nullptr;
     }
 
     void MapScreen::SetUiVisible(bool visible)
@@ -223,16 +228,21 @@ namespace Scripts::Runtime::Screens
         Messages::Publish(MapChannel::MAP_ENTER, campaignId, mapId);
     }
 
-    void MapScreen::Show()
+    void MapScreen::RevealMap()
     {
-        if (m_MapService == nullptr)
-            return;
         Map::MapInstance* map = m_MapService->CurrentMap();
         if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get(); progress != nullptr && map != nullptr)
             progress->Setup(*map);
         m_MapService->ShowMap();
         m_MapVisible = true;
         RefreshProgress();
+    }
+
+    void MapScreen::Show()
+    {
+        if (m_MapService == nullptr)
+            return;
+        RevealMap();
         if (Engine::SceneObject* loading = Loading.Get())
             loading->SetActive(false);
         if (::Scripts::UI::MapScreen::MiniMapView* miniMap = miniMapView.Get())
@@ -247,11 +257,14 @@ namespace Scripts::Runtime::Screens
                 debug->Deactivate();
         }
         m_MapActive = true;
+        Map::MapInstance* map = m_MapService->CurrentMap();
         if (map != nullptr && map->State().IsNew && !m_CinematicShown)
         {
             TryToShowCinematic(map->MapId());
             m_CinematicShown = true;
         }
+        if (auto* music = dynamic_cast<IMusicConnection*>(m_SoundFader.Get()))
+            music->SetConnection(map != nullptr && map->Settings != nullptr ? map->Settings->MapMusic : std::string());
         OnShowed().Invoke(this);
     }
 
@@ -276,14 +289,8 @@ namespace Scripts::Runtime::Screens
     void MapScreen::OnShow(bool isOnTop)
     {
         (void)isOnTop;
-        if (m_MapService == nullptr || m_MapService->LoadedMapId() == -1)
-            return;
-        Map::MapInstance* map = m_MapService->CurrentMap();
-        if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get(); progress != nullptr && map != nullptr)
-            progress->Setup(*map);
-        m_MapService->ShowMap();
-        RefreshProgress();
-        m_MapVisible = true;
+        if (m_MapService != nullptr && m_MapService->LoadedMapId() != -1)
+            RevealMap();
     }
 
     void MapScreen::OnBeforeHide(bool stayOnStack, bool isOnTop)
@@ -362,10 +369,25 @@ namespace Scripts::Runtime::Screens
             return;
         // The items live only as long as the message: the entries are built now.
         pickup->Create(args->PickedItems);
-        const Engine::Vector3 at = args->WorldPosition;
+        const Engine::Vector3 at = OnInterface(args->WorldPosition, *pickup->Owner());
         pickup->Owner()->GetTransform()->SetPosition({at.x + PickupYOffset, at.y, at.z});
         pickup->Owner()->SetActive(true);
         PickupMoveAsync(at).Forget();
+    }
+
+    Engine::Vector3 MapScreen::OnInterface(Engine::Vector3 worldPosition, const Engine::SceneObject& view) const
+    {
+        Map::IWorldMap* world = m_MapService != nullptr ? m_MapService->LoadedMap() : nullptr;
+        Engine::Render::Camera* camera = world != nullptr ? world->MapCamera() : nullptr;
+        if (camera == nullptr)
+            return worldPosition;
+        // The interface is drawn without a camera: the map camera's screen point on the view's plane.
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+        Engine::Vector3 placed{screen.x, screen.y, 0};
+        if (auto* rect = view.GetComponent<Engine::UI::LayoutRect>())
+            if (Engine::UI::LayoutRect* parent = rect->ParentLayout())
+                parent->ScreenPointToWorldPointInRectangle({screen.x, screen.y}, placed);
+        return placed;
     }
 
     Engine::Task<> MapScreen::PickupMoveAsync(Engine::Vector3 position)
@@ -403,6 +425,13 @@ namespace Scripts::Runtime::Screens
                                               shown->Hide();
                                       })
             .Target(Owner());
+    }
+
+    void MapScreen::OnQuestClick()
+    {
+        if (Korvel::Framework::Screens::IScreenHolder* holder = GetScreenHolder();
+            holder != nullptr && m_Quests != nullptr)
+            m_Quests->ShowQuests(*holder);
     }
 
     void MapScreen::OnMoveToOriginClick()

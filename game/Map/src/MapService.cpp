@@ -426,7 +426,7 @@ namespace Scripts::Runtime::Map
             record->IsNew = false;
             // In place: the map's objects, its detector and the screen hold the instance.
             if (m_CurrentMapInstance != nullptr)
-                const_cast<MapState&>(m_CurrentMapInstance->State()).IsNew = false;
+                m_CurrentMapInstance->ClearIsNew();
             m_MapDataManager->SaveData(*record);
         }
         Messages::Publish(MapChannel::CHANGE_VISIBILITY, false);

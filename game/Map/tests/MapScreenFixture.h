@@ -4,22 +4,32 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
+#include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/ICurrentCampaign.h"
+#include "game/Map/IPlayerMapMovementPointsService.h"
+#include "game/Map/IQuestsPopupOpener.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/Map/MapSettings.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Screens/MainScreen.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Testing/FakeAdventureService.h"
+#include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeGameState.h"
 #include "game/Testing/FakeTimedEvents.h"
+#include "game/Testing/FakeWallet.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/TestScreenStack.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +80,77 @@ namespace MapScreenTesting
         bool GrantClaims = false;
     };
 
+    // The chest catalogue by id, each chest of its own kind.
+    class Chests final : public Scripts::Runtime::Rewards::IRewardChestDefinitions
+    {
+    public:
+        ENGINE_DECLARE_BASES(Chests, IRewardChestDefinitions);
+        using Reference = Scripts::Runtime::Rewards::ZelvanRewardChestReference;
+
+        // A chest whose kind has the icon.
+        void Add(int32_t id, std::shared_ptr<Engine::Render::Sprite> icon)
+        {
+            auto type = Engine::DataAsset::Create<RewardChestType>();
+            type->Icon = std::make_shared<Engine::SpriteAsset>(std::move(icon));
+            auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
+            chest->Chest = std::make_shared<RewardChest>();
+            chest->Chest->Id = id;
+            chest->Chest->Type = type;
+            ById[id] = std::make_shared<Reference>(chest);
+        }
+
+        const Reference* GetZelvanChest(int32_t id) const override
+        {
+            auto found = ById.find(id);
+            return found != ById.end() ? found->second.get() : nullptr;
+        }
+        const Reference* GetByType(const RewardChestType&) const override { return nullptr; }
+        bool DoubleRewardsAvailable(const RewardChestType*) const override { return false; }
+        std::vector<const Reference*> GetVideoRewards() const override { return {}; }
+        const Reference* GetBattleChest(Scripts::Runtime::Arena::IBattleProgressService&) override { return nullptr; }
+        bool IsSLotChest(const RewardChest*) const override { return false; }
+
+        std::map<int32_t, std::shared_ptr<Reference>> ById;
+    };
+
+    // Writes down every opening of the quests popup.
+    class Quests final : public Scripts::Runtime::Map::IQuestsPopupOpener
+    {
+    public:
+        ENGINE_DECLARE_BASES(Quests, IQuestsPopupOpener);
+        void ShowQuests(Korvel::Framework::Screens::IScreenHolder& holder) override { Shown.push_back(&holder); }
+        std::vector<Korvel::Framework::Screens::IScreenHolder*> Shown;
+    };
+
+    // Movement points with the prices, multiplier and countdown a test sets; refills are counted.
+    class MovementPoints final : public Scripts::Runtime::Services::AutoHeal::IPlayerMapMovementPointsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(MovementPoints, IPlayerMapMovementPointsService);
+
+        void MapMovementPointsRefill() override { ++Refills; }
+        void BulkMapMovementPointsRefill() override { ++BulkRefills; }
+        float GetBulkRefillGemCostMultiplier() override { return Multiplier; }
+        int32_t GetMovementRefillCost(int32_t& index, bool cheapest) override
+        {
+            index = 0;
+            return cheapest ? CheapestPrice : Price;
+        }
+        float GetRemainingSecondsToNextMapMovementPoints() override { return SecondsLeft; }
+        const Korvel::Framework::Currencies::GameCurrency* GetMapMovementPointsID() override { return Currency.get(); }
+        void ResetMapMovementPoints() override {}
+        void ResetMovementPointsRefreshTime() override {}
+
+        std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> Currency =
+            Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
+        int32_t Price = -1;
+        int32_t CheapestPrice = -1;
+        float Multiplier = -1;
+        float SecondsLeft = 0;
+        int Refills = 0;
+        int BulkRefills = 0;
+    };
+
     // Screens that stand for the shop, a popup and a battle over the map.
     class ShopProbe : public Korvel::Framework::Screens::ScreenView<ShopProbe>
     {
@@ -100,8 +181,10 @@ namespace MapScreenTesting
             context.State = &state;
             maps.Find = [this](int32_t id) { return Instance(id); };
             using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
-            context.DependencyManager().Register(
-                std::vector<Descriptor>{{&maps}, {&campaign}, {&events}, {&adventures}});
+            context.DependencyManager().Register(std::vector<Descriptor>{
+                {&maps}, {&campaign}, {&events}, {&adventures}, {&quests}, {&movement}, {&configuration}, {&wallet}});
+            configuration.Chests = &chests;
+            movement.Currency->SetId(77);
             Messages::Subscribe(Channels::MAP_ENTER, {this, &MapScreenFixture::OnEnter});
             Messages::Subscribe(Channels::MAP_LEFT, {this, &MapScreenFixture::OnLeft});
             Messages::Subscribe(Channels::RECENTER_CAMERA, {this, &MapScreenFixture::OnRecenter});
@@ -195,6 +278,11 @@ namespace MapScreenTesting
         FixedCampaign campaign;
         Scripts::Testing::FakeTimedEvents events;
         Scripts::Testing::FakeAdventureService adventures;
+        Quests quests;
+        MovementPoints movement;
+        Chests chests;
+        Scripts::Testing::FakeConfiguration configuration;
+        Scripts::Testing::FakeWallet wallet;
         std::vector<std::unique_ptr<Scripts::Runtime::Map::MapDefinition>> definitions;
         std::vector<std::unique_ptr<Scripts::Runtime::Map::MapInstance>> instances;
         std::vector<std::string> Log;

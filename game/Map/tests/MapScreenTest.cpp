@@ -2,12 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Events/MapInfoDialogArgs.h"
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Interaction/IPickupItem.h"
+#include "game/Map/MapScreen/MapProgress.h"
+#include "game/Map/MapScreen/MovementProgressBarWidget.h"
 #include "game/Map/MapScreen/PickupView.h"
+#include "game/Screens/IMusicConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,15 @@ namespace
         }
 
         bool OnStack() const { return stack.holder->GetOnStack<MapScreen>(false) != nullptr; }
+    };
+
+    // The music widget of a screen, writing down every music set it is given.
+    class MusicRecorder : public Engine::Behaviour<MusicRecorder, Korvel::Framework::Screens::ScreenWidget>,
+                          public Scripts::Runtime::Screens::IMusicConnection
+    {
+    public:
+        void SetConnection(const std::string& connection) override { Connections.push_back(connection); }
+        std::vector<std::string> Connections;
     };
 
     class Picked final : public Scripts::Runtime::Interaction::IPickupItem
@@ -221,6 +235,133 @@ TEST_F(MapScreenTest, APickupRisesFromBesideTheObjectAndHides)
     runtime.RunFrames(50);
     EXPECT_NEAR(view->GetTransform()->Position().y, 170, 0.01f);
     EXPECT_FALSE(view->ActiveSelf());
+}
+
+TEST_F(MapScreenTest, AClaimGoesToTheMapServiceAndOnlyAGrantedOneRedrawsTheCheckpoints)
+{
+    Scripts::Runtime::Map::MapDefinition* map = AddMap(5, MapType::Dungeon);
+    Instance(5)->Settings->ProgressRewards.Rewards.push_back({0.5f, 1});
+    maps.Data[5].ProgresInteractablesCount = 10;
+    MapScreen* screen = ShowMap(map);
+    ASSERT_NE(screen, nullptr);
+    Scripts::UI::MapScreen::MapProgress& progress = *screen->MapProgress;
+    ASSERT_TRUE(progress.ShowOnReach->ActiveSelf()) << "the cleared map's reward waits";
+    auto claimed = Engine::Render::Sprite::CreatePlaceholder("Claimed", 8, 8);
+    progress.Graphics = {Engine::Render::Sprite::CreatePlaceholder("Unclaimed", 8, 8), claimed};
+    Engine::UI::Image& checkpoint = *progress.CheckpointRewards.front()->Graphic;
+    maps.Data[5].ProgressRewardsClaimed.push_back(0);
+
+    progress.ClaimClicked();
+    EXPECT_EQ(checkpoint.GetSprite(), nullptr) << "a refused claim leaves the bar as it was";
+    maps.GrantClaims = true;
+    progress.ClaimClicked();
+    EXPECT_EQ(checkpoint.GetSprite(), claimed);
+    EXPECT_EQ(std::count(maps.Log.begin(), maps.Log.end(), "claim 0"), 2);
+}
+
+TEST_F(MapScreenTest, TheClaimMarkerShowsTheChestOfTheRewardItOffers)
+{
+    auto wooden = Engine::Render::Sprite::CreatePlaceholder("Wooden", 8, 8);
+    auto golden = Engine::Render::Sprite::CreatePlaceholder("Golden", 8, 8);
+    chests.Add(1, wooden);
+    chests.Add(2, golden);
+    AddMap(5, MapType::Dungeon);
+    // The third reward's chest is not in the catalogue.
+    Instance(5)->Settings->ProgressRewards.Rewards = {{0.2f, 1}, {0.5f, 2}, {0.9f, 3}};
+    maps.Data[5].ProgresInteractablesCount = 10;
+    MapScreen* screen = ShowMap(definitions.back().get());
+    ASSERT_NE(screen, nullptr);
+    Scripts::UI::MapScreen::MapProgress& progress = *screen->MapProgress;
+    struct Case
+    {
+        std::vector<int32_t> Claimed;
+        int32_t Offered;
+        std::shared_ptr<Engine::Render::Sprite> Icon;
+    };
+    for (const Case& c : {Case{{}, 2, nullptr}, Case{{2}, 1, golden}, Case{{2, 1}, 0, wooden}})
+    {
+        SCOPED_TRACE(c.Offered);
+        maps.Data[5].ProgressRewardsClaimed = c.Claimed;
+        Messages::Publish(Channels::EXHAUST_INTERACTABLE, 0);
+        EXPECT_TRUE(progress.ShowOnReach->ActiveSelf());
+        EXPECT_EQ(progress.ShowingReward(), c.Offered);
+        EXPECT_EQ(progress.UnclaimedImage->GetSprite(), c.Icon);
+    }
+}
+
+TEST_F(MapScreenTest, EachMapPlaysItsOwnMusicAndAMapWithoutGoesBackToTheScreens)
+{
+    AddMap(5, MapType::Dungeon);
+    Instance(5)->Settings->MapMusic = "marsh_loop";
+    Scripts::Runtime::Map::MapDefinition* plain = AddMap(6, MapType::Dungeon);
+    MapScreen* screen = ShowMap(definitions.front().get());
+    ASSERT_NE(screen, nullptr);
+    auto* music = screen->Owner()->AddComponent<MusicRecorder>();
+    screen->m_SoundFader = music;
+    PressBack(*screen);
+    ASSERT_NE(ShowMap(plain), nullptr);
+    PressBack(*screen);
+    ASSERT_NE(ShowMap(definitions.front().get()), nullptr);
+    EXPECT_EQ(music->Connections, (std::vector<std::string>{"", "marsh_loop"}));
+}
+
+TEST_F(MapScreenTest, TheQuestButtonOpensTheQuestsOnTheScreensStack)
+{
+    MapScreen* screen = ShowMap(AddMap(5, MapType::Dungeon));
+    ASSERT_NE(screen, nullptr);
+    Engine::SceneObject* button = screen->Owner()->Find("Controls/QuestButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    ASSERT_EQ(quests.Shown.size(), 1u);
+    EXPECT_EQ(quests.Shown[0], static_cast<Korvel::Framework::Screens::IScreenHolder*>(stack.holder));
+}
+
+TEST_F(MapScreenTest, TheMovementBarShowsOnlyWhereWalkingCostsPoints)
+{
+    using Widget = Scripts::UI::MapScreen::MovementProgressBarWidget;
+    wallet.Balances[77] = 40;
+    movement.Price = 30;
+    movement.CheapestPrice = 30;
+    movement.Multiplier = 1.5f;
+    MapScreen* screen = ShowMap(AddMap(5, MapType::Dungeon));
+    ASSERT_NE(screen, nullptr);
+    Widget& bar = *screen->m_MovementProgressBarWidget;
+    EXPECT_FALSE(bar.Owner()->ActiveSelf()) << "walking is free here";
+    PressBack(*screen);
+
+    maps.Restricted = true;
+    ASSERT_NE(ShowMap(AddMap(6, MapType::Event)), nullptr);
+    ASSERT_TRUE(bar.Owner()->ActiveSelf());
+    EXPECT_EQ(bar.m_StatCount->GetText(), "40");
+    EXPECT_FLOAT_EQ(bar.m_ProgressBar->FillAmount(), 40.0f / static_cast<float>(bar.MaxCount()));
+    EXPECT_EQ(bar.m_AddMovementPointsButtonText->GetText(), "30");
+    EXPECT_EQ(bar.m_BulkAddMovementPointsButtonText->GetText(), "45") << "30 times 1.5";
+    bar.m_AddMovementPointsButton->onClick.Invoke();
+    bar.m_BulkAddMovementPointsButton->onClick.Invoke();
+    EXPECT_EQ(movement.Refills, 1);
+    EXPECT_EQ(movement.BulkRefills, 1);
+
+    // The countdown shows hours and minutes and is rewritten only when they change.
+    movement.SecondsLeft = 3 * 3600 + 25 * 60 + 10;
+    runtime.RunFrames(2);
+    const std::string shown = bar.m_Timer->GetText();
+    EXPECT_TRUE(bar.m_Timer->Owner()->ActiveSelf());
+    EXPECT_NE(shown.find("3h"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("10s"), std::string::npos) << shown;
+    bar.m_Timer->SetText("kept");
+    movement.SecondsLeft -= 5;
+    runtime.RunFrames(2);
+    EXPECT_EQ(bar.m_Timer->GetText(), "kept");
+    movement.SecondsLeft -= 60;
+    runtime.RunFrames(2);
+    EXPECT_NE(bar.m_Timer->GetText(), "kept");
+
+    // Without a refill on offer neither buy button shows.
+    movement.Price = -1;
+    PressBack(*screen);
+    ASSERT_NE(ShowMap(definitions.back().get()), nullptr);
+    EXPECT_FALSE(bar.m_AddMovementPointsButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(bar.m_BulkAddMovementPointsButton->Owner()->ActiveSelf());
 }
 
 TEST_F(MapScreenTest, TheInfoDialogHidesAfterEightSeconds)

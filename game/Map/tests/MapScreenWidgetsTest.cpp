@@ -4,15 +4,21 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Text.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/Behaviours/IBattleBehaviour.h"
+#include "game/Interaction/Behaviours/OpenChestBehaviour.h"
+#include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/InteractablesDetectorView.h"
+#include "game/Map/MapScreen/MapDebugPanel.h"
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/Map/MapScreen/MiniMapView.h"
 #include "game/Map/MapSettings.h"
 #include "game/Map/SeekTarget.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +69,15 @@ namespace
         Scripts::Runtime::Map::MapDefinition definition;
         Scripts::Runtime::Map::Data::MapData data;
         std::unique_ptr<Scripts::Runtime::Map::MapInstance> instance;
+    };
+
+    // The battle of a map object, fought against an army of the power.
+    class Battle final : public Engine::Behaviour<Battle>,
+                         public Scripts::Runtime::Interaction::Behaviours::IBattleBehaviour
+    {
+    public:
+        const Scripts::Runtime::Interaction::BattleSetup& GetBattleSetup() const override { return Setup; }
+        Scripts::Runtime::Interaction::BattleSetup Setup;
     };
 } // namespace
 
@@ -187,4 +202,36 @@ TEST_F(MapScreenWidgetsTest, AnObjectTypeWithoutAnIconGetsNoneWhileKnownTypesGet
     // A building whose type the map does not know.
     target.Type = MapInetractableType::Building;
     EXPECT_EQ(detector.GetIcon(target), nullptr);
+}
+
+TEST_F(MapScreenWidgetsTest, ADebugLabelTellsTheObjectsIdThenItsBattlesPowerThenItsChest)
+{
+    struct Case
+    {
+        bool Battle;
+        bool Chest;
+        std::string Info;
+    };
+    for (const Case& c :
+         {Case{false, false, "Id: 4"}, Case{true, false, "Id: 4\nPower: 120.5"},
+          Case{false, true, "Id: 4\nChest: GoldenChest"}, Case{true, true, "Id: 4\nPower: 120.5\nChest: GoldenChest"}})
+    {
+        SCOPED_TRACE(c.Info);
+        Engine::SceneObject* object = Engine::SceneObject::Create("Object");
+        auto* target = object->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>();
+        target->SetId(4);
+        if (c.Battle)
+            object->AddComponent<Battle>()->Setup.Power = 120.5f;
+        if (c.Chest)
+        {
+            auto chest = Engine::DataAsset::Create<Scripts::Runtime::Rewards::ZelvanRewardChest>();
+            chest->SetName("GoldenChest");
+            object->AddComponent<Scripts::Runtime::Interaction::Behaviours::OpenChestBehaviour>()->PickupChest = chest;
+        }
+        MapObjectDebugInfo* label = screen->DebugPanel->Prefab.Get();
+        ASSERT_NE(label, nullptr);
+        label->SetObject(*target);
+        EXPECT_EQ(label->Id, 4);
+        EXPECT_EQ(label->Detail->GetText(), c.Info);
+    }
 }

@@ -330,9 +330,11 @@ TEST_F(MapServiceTest, TheFirstHideClearsAndSavesIsNew)
     Load(1);
     Service.ShowMap();
     const int saves = Data.Saves;
+    const MapInstance* shown = Service.CurrentMap();
     Service.LoadedMap()->PlayerTransform()->SetPosition({3, 4, 0});
     Service.HideMap();
     EXPECT_FALSE(Data.LoadMap(1)->IsNew);
+    EXPECT_EQ(Service.CurrentMap(), shown) << "the map's objects and the screen still hold the instance";
     EXPECT_FALSE(Service.CurrentMap()->State().IsNew);
     EXPECT_EQ(Data.Saves, saves + 1);
     Service.HideMap();

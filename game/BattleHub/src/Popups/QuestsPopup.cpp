@@ -1,9 +1,12 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 
+#include "game/BattleHub/Popups/QuestsPopupOpener.h"
+
 #include "engine/core/Delegate.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Competitions/ICompetitionsService.h"
@@ -179,5 +182,10 @@ namespace Scripts::Runtime::Screens::Popups
         Messages::Publish(Events::ChannelId::REWARDS_ACQUIRED, &args);
         if (asChest)
             Messages::Publish(Events::ChannelId::CHEST_OPENED, rewardChest, Scripts::Events::ChestSource::Quests);
+    }
+
+    void QuestsPopupOpener::ShowQuests(Korvel::Framework::Screens::IScreenHolder& holder)
+    {
+        holder.Show(QuestsPopup::ID, true);
     }
 } // namespace Scripts::Runtime::Screens::Popups

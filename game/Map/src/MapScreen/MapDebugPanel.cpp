@@ -8,6 +8,8 @@
 #include "engine/world2d/PathMover.h"
 #include "game/Adventure/AdventureStats.h"
 #include "game/Adventure/IAdventureService.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/Behaviours/IBattleBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
 #include "game/Interaction/Behaviours/PickupInteractionBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
@@ -41,6 +43,8 @@ namespace Scripts::UI::MapScreen
             info += items.empty() || items.front() == nullptr ? std::string("<empty>")
                                                               : std::to_string(items.front()->Count());
         }
+        if (auto* battle = object->GetComponent<Runtime::Interaction::Behaviours::IBattleBehaviour>())
+            info += "\n" + Engine::Text::Format("Power: {0}", {battle->GetBattleSetup().Power});
         if (auto* chest = object->GetComponent<Runtime::Interaction::Behaviours::OpenChestBehaviour>())
             info += "\nChest: " + (chest->PickupChest != nullptr ? chest->PickupChest->Name() : std::string());
         return info;

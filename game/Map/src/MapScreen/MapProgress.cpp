@@ -5,9 +5,14 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/MetaRewards/RewardChest/RewardChestType.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapSettings.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Utils/Filler.h"
 
@@ -67,6 +72,12 @@ namespace Scripts::UI::MapScreen
     void ProgressRewardCheckpoint::Click()
     {
         OnClick.Invoke(m_Index);
+    }
+
+    void MapProgress::Initialize(Runtime::Boothstrap::IZelvanGameContext& context)
+    {
+        auto* configuration = context.ServiceLocator().Get<Runtime::Configuration::IZelvanConfiguration>();
+        m_Chests = configuration != nullptr ? configuration->ChestDefinitions() : nullptr;
     }
 
     void MapProgress::Start()
@@ -161,16 +172,36 @@ namespace Scripts::UI::MapScreen
             return false;
         const float progress = map.State().Progress();
         int32_t waiting = -1;
+        int32_t chest = 0;
         const size_t count = std::min(CheckpointRewards.size(), settings->Rewards.size());
         for (size_t i = 0; i < count; ++i)
         {
             const auto index = static_cast<int32_t>(i);
             if (progress >= settings->Rewards[i].Portion && !Claimed(map, index))
+            {
                 waiting = index;
+                chest = settings->Rewards[i].RewardChest;
+            }
         }
         m_ShowingReward = waiting;
         SetActive(ShowOnReach, waiting != -1);
+        if (waiting != -1)
+            ShowChestIcon(chest);
         return waiting != -1;
+    }
+
+    void MapProgress::ShowChestIcon(int32_t chestId)
+    {
+        Engine::UI::Image* image = UnclaimedImage.Get();
+        if (image == nullptr)
+            return;
+        const Runtime::Rewards::ZelvanRewardChestReference* reference =
+            m_Chests != nullptr ? m_Chests->GetZelvanChest(chestId) : nullptr;
+        const auto asset = reference != nullptr ? reference->Asset() : nullptr;
+        const auto* type = asset != nullptr && asset->Chest != nullptr ? asset->Chest->Type.Get() : nullptr;
+        const Engine::SpriteAsset* icon = type != nullptr ? type->Icon.Get() : nullptr;
+        // A chest the catalogue does not know keeps the marker's own look.
+        image->SetSprite(icon != nullptr ? icon->Sprite() : nullptr);
     }
 
     void MapProgress::ClaimClicked()

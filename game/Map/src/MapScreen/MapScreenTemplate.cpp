@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,14 +11,20 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/Components/TextAditionAnimationScript.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/InteractablesDetectorView.h"
 #include "game/Map/MapScreen/MapDebugPanel.h"
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MiniMapView.h"
+#include "game/Map/MapScreen/MovementProgressBarWidget.h"
 #include "game/Map/MapScreen/PickupView.h"
+#include "game/Screens/CurrencyDisplay.h"
+#include "game/Screens/CurrencyPanel.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Screens/TemplateSounds.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/SettingsManager.h"
 #include "game/Utils/Filler.h"
 
 namespace Scripts::Runtime::Screens
@@ -42,11 +49,7 @@ namespace Scripts::Runtime::Screens
         Engine::UI::Button* MapButton(Engine::SceneObject* parent, const char* name, const char* text,
                                       Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            Engine::UI::Image* image = TemplateBox(parent, name, anchorMin, anchorMax, ButtonColor);
-            auto* button = image->Owner()->AddComponent<Engine::UI::Button>();
-            AddEventSound(image->Owner(), TemplateClips::Tap);
-            TemplateLabel(image->Owner(), "Label", text, 22);
-            return button;
+            return TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 22);
         }
 
         Engine::UI::Image* Quiet(Engine::UI::Image* image)
@@ -225,6 +228,79 @@ namespace Scripts::Runtime::Screens
             object->SetActive(false);
             return panel;
         }
+        MovementProgressBarWidget* BuildMovementBar(Engine::SceneObject* root)
+        {
+            Engine::UI::Image* back = TemplateBox(root, "MovementPoints", {0.05f, 0.17f}, {0.84f, 0.26f}, PanelColor);
+            auto* widget = back->Owner()->AddComponent<MovementProgressBarWidget>();
+            Engine::UI::Image* bar =
+                Quiet(TemplateBox(back->Owner(), "Bar", {0.03f, 0.55f}, {0.97f, 0.9f}, {0.1f, 0.1f, 0.12f, 1}));
+            Engine::UI::Image* fill = Quiet(TemplateBox(bar->Owner(), "Fill", {0, 0}, {1, 1}, {0.35f, 0.6f, 0.95f, 1}));
+            fill->SetType(Engine::UI::Image::Type::Filled);
+            fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+            widget->m_ProgressBar = fill;
+            widget->m_StatCount = TemplateLabel(bar->Owner(), "Count", "", 20);
+            Engine::UI::Text* empty =
+                TemplateLabel(back->Owner(), "NoPoints", "No moves left", 18, {0.03f, 0.08f}, {0.4f, 0.48f});
+            empty->Owner()->SetActive(false);
+            widget->m_ShowOnNoPoints.emplace_back(empty->Owner());
+            widget->m_Timer = TemplateLabel(back->Owner(), "Timer", "", 18, {0.03f, 0.08f}, {0.4f, 0.48f});
+            Engine::UI::Button* add = MapButton(back->Owner(), "AddMovementPoints", "", {0.44f, 0.06f}, {0.69f, 0.5f});
+            widget->m_AddMovementPointsButton = add;
+            widget->m_AddMovementPointsButtonText = add->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
+            Engine::UI::Button* bulk =
+                MapButton(back->Owner(), "BulkAddMovementPoints", "", {0.72f, 0.06f}, {0.97f, 0.5f});
+            widget->m_BulkAddMovementPointsButton = bulk;
+            widget->m_BulkAddMovementPointsButtonText = bulk->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
+            back->Owner()->SetActive(false);
+            return widget;
+        }
+
+        // The gold and gems counters, each with its plus button to the shop.
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> BuildCurrencies(Engine::SceneObject* root)
+        {
+            Engine::SceneObject* bar = Empty(root, "Currencies", {0.22f, 0.8f}, {0.72f, 0.86f});
+            auto* panel = bar->AddComponent<CurrencyPanel>();
+            const auto* settings =
+                dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
+            std::vector<Engine::ObjectRef<Engine::SceneObject>> plusButtons;
+            const std::pair<const char*, float> counters[] = {{"Gold", 0}, {"Gems", 0.52f}};
+            for (const auto& [name, left] : counters)
+            {
+                Engine::UI::Image* back = TemplateBox(bar, name, {left, 0}, {left + 0.48f, 1}, PanelColor);
+                auto* display = back->Owner()->AddComponent<CurrencyDisplay>();
+                if (settings != nullptr)
+                    display->_Stat = std::string(name) == "Gold" ? settings->Gold.Shared() : settings->Gems.Shared();
+                display->_StatIcon =
+                    Quiet(TemplateBox(back->Owner(), "Icon", {0.02f, 0.1f}, {0.26f, 0.9f}, Engine::Color::White()));
+                Engine::UI::Text* count = TemplateLabel(back->Owner(), "Count", "", 20, {0.28f, 0}, {0.72f, 1});
+                auto* counter =
+                    count->Owner()->AddComponent<Korvel::Framework::Components::TextAditionAnimationScript>();
+                counter->CountLabel = count;
+                display->StatCount = counter;
+                Engine::UI::Button* plus = MapButton(back->Owner(), "Plus", "+", {0.76f, 0.1f}, {0.98f, 0.9f});
+                plus->onClick.Bind(display, &CurrencyDisplay::PlusClick);
+                plusButtons.emplace_back(plus->Owner());
+                panel->CurrencuDisplays.emplace_back(display);
+            }
+            return plusButtons;
+        }
+
+        // Plays at the hero when it is sent home: a world effect under the map camera.
+        Engine::Render::ParticleSystem* BuildPortalEffect(Engine::SceneObject* root)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create("PortalEffect", root);
+            auto* portal = object->AddComponent<Engine::Render::ParticleSystem>();
+            portal->SetShapeRadius(0.5f);
+            portal->SetStartLifetime(0.8f);
+            portal->SetStartSize(0.15f);
+            portal->SetStartSpeed(0.8f);
+            portal->SetStartColor({0.7f, 0.4f, 0.95f, 1});
+            portal->SetEmissionRate(60);
+            portal->SetMaxParticles(80);
+            portal->SetSortingOrder(100);
+            object->SetActive(false);
+            return portal;
+        }
     } // namespace
 
     Engine::SceneObject* BuildMapScreenTemplate()
@@ -275,7 +351,12 @@ namespace Scripts::Runtime::Screens
         screen->AdventureShopButton->SetActive(false);
         screen->AdventureInfoButton->SetActive(false);
         screen->m_DebugButton = MapButton(controls, "DebugButton", "Debug", {0.84f, 0.31f}, {0.97f, 0.38f})->Owner();
+        MapButton(controls, "QuestButton", "Quests", {0.02f, 0.54f}, {0.2f, 0.6f})
+            ->onClick.Bind(screen, &MapScreen::OnQuestClick);
         screen->UIelemnts = {progress->Owner(), miniMapFrame, detector->Owner(), controls};
+        screen->PlusButtons = BuildCurrencies(root);
+        screen->m_MovementProgressBarWidget = BuildMovementBar(root);
+        screen->PortalEffect = BuildPortalEffect(root);
 
         screen->PickupVIew = BuildPickup(root);
         screen->InfoDialog = BuildInfoDialog(root);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/ui/UiEvent.h"
 
 namespace Engine::UI
 {
@@ -21,7 +21,7 @@ namespace Engine::UI
         // 0 at the minimum, 1 at the maximum; 0 for an empty range.
         float NormalizedValue() const;
 
-        Event<float> onValueChanged;
+        UiEvent<float> onValueChanged;
 
     private:
         float Clamp(float value) const;

@@ -61,6 +61,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         static std::shared_ptr<BattleEnvironmentSetup> PrepareEnvironment(const BattleEnvironmentSetup& map,
                                                                           const BattleEnvironmentSetup* override);
 
+        const Interaction::BattleSetup& GetBattleSetup() const override { return BattleSetup; }
+
         Interaction::BattleSetup BattleSetup;
         Interaction::HeroSetup HeroSetup;
         bool SkipPreFight = false;

@@ -24,6 +24,8 @@ namespace Scripts::Runtime::Map
         int32_t MapRank() const { return m_State.Definition != nullptr ? m_State.Definition->MapRank : 0; }
         MapDefinition* Definition() const { return m_State.Definition; }
         const MapState& State() const { return m_State; }
+        // After the map's first showing.
+        void ClearIsNew() { m_State.IsNew = false; }
         Map::Data::MapData* Data() const { return m_State.Data; }
 
     private:

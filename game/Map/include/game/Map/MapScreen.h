@@ -16,6 +16,7 @@
 #include "game/Map/MapScreen/MapDebugPanel.h"
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MiniMapView.h"
+#include "game/Map/MapScreen/MovementProgressBarWidget.h"
 #include "game/Map/MapScreen/PickupView.h"
 #include "game/Map/MapScreenData.h"
 
@@ -56,7 +57,8 @@ namespace Scripts::Runtime::Boothstrap
 namespace Scripts::Runtime::Map
 {
     class ICurrentCampaign;
-}
+    class IQuestsPopupOpener;
+} // namespace Scripts::Runtime::Map
 
 namespace Scripts::Runtime::Screens
 {
@@ -93,6 +95,9 @@ namespace Scripts::Runtime::Screens
         Engine::ObjectRef<::Scripts::UI::MapScreen::MapDebugPanel> DebugPanel;
         Engine::ObjectRef<Engine::SceneObject> m_DebugButton;
         Engine::ObjectRef<Engine::SceneObject> m_TeleportOrigin;
+        Engine::ObjectRef<::Scripts::UI::MapScreen::MovementProgressBarWidget> m_MovementProgressBarWidget;
+        // A widget that is also an IMusicConnection: the map's own music while the screen shows.
+        Engine::ObjectRef<Korvel::Framework::Screens::ScreenWidget> m_SoundFader;
         Engine::ObjectRef<::Scripts::UI::MapScreen::PickupView> PickupVIew;
         Engine::ObjectRef<::Scripts::UI::MapScreen::InfoDialog> InfoDialog;
         Engine::ObjectRef<::Scripts::UI::MapScreen::MapProgress> MapProgress;
@@ -133,6 +138,7 @@ namespace Scripts::Runtime::Screens
         Engine::Task<> LoadMapAsync(Map::MapLoadSetup loadMapSetup);
         void Show();
 
+        void OnQuestClick();
         void OnMoveToOriginClick();
         // Closes the screens down to the hub; while a battle runs, once its screen has closed.
         void LeaveMap();
@@ -145,6 +151,8 @@ namespace Scripts::Runtime::Screens
         void OnStackChange(bool visible, int stackPositionFromTop) override;
 
     private:
+        // The loaded map on screen, its progress bar drawn anew.
+        void RevealMap();
         void RefreshProgress();
         void TrackMapLeft();
         void TryToShowCinematic(int32_t mapId);
@@ -154,6 +162,9 @@ namespace Scripts::Runtime::Screens
         void OnExhaust(int32_t objectId);
         void OnMapInfoDialog(Events::MapInfoDialogArgs* args);
         void OnTimedEventFinished(TimedEvents::ITimedEvent* timedEvent);
+        // Where a point of the map lies on the interface plane of the view; the point itself
+        // without a map camera.
+        Engine::Vector3 OnInterface(Engine::Vector3 worldPosition, const Engine::SceneObject& view) const;
         Engine::Task<> PickupMoveAsync(Engine::Vector3 position);
         Engine::Task<> MoveToOriginAsync();
         Engine::Task<> LeaveAfterBattleAsync(const Engine::TypeInfo* combat);
@@ -164,7 +175,7 @@ namespace Scripts::Runtime::Screens
         Adventure::IAdventureService* m_AdventureService = nullptr;
         AssetDelivery::IZelvanAssetDeliveryService* m_AssetDeliveryService = nullptr;
         Boothstrap::IZelvanGameState* m_State = nullptr;
-        Boothstrap::IZelvanGameContext* m_Context = nullptr;
+        Map::IQuestsPopupOpener* m_Quests = nullptr;
         bool m_MapActive = false;
         bool m_MapVisible = false;
         bool m_CinematicShown = false;

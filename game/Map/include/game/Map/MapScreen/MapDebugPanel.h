@@ -9,7 +9,6 @@
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Map/Culling/InteractableObjectsMapCuller.h"
-#include "game/Map/WorldMapRef.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,7 +76,8 @@ namespace Scripts::UI::MapScreen
     private:
         Runtime::Map::IMapService* m_MapService = nullptr;
         Runtime::Adventure::IAdventureService* m_AdventureService = nullptr;
-        Runtime::Map::WorldMapRef<Runtime::Map::ZelvanWorldMap> m_Map;
+        // Null once the map service has loaded another map.
+        Engine::ObjectRef<Runtime::Map::ZelvanWorldMap> m_Map;
         Engine::ObjectRef<Engine::World2D::PathMover> m_PlayerMovementControl;
         Engine::ObjectRef<Runtime::Map::InteractableObjectsMapCuller> m_VisibleObjects;
         std::vector<Engine::ObjectRef<MapObjectDebugInfo>> m_InfoObjects;

@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Core/IInitializable.h"
 #include "framework/Screens/ScreenWidget.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Utils/Filler.h"
 
 #include <cstdint>
@@ -17,6 +19,11 @@
 namespace Scripts::Runtime::Map
 {
     class MapInstance;
+}
+
+namespace Scripts::Runtime::Rewards
+{
+    class IRewardChestDefinitions;
 }
 
 namespace Scripts::UI::MapScreen
@@ -44,7 +51,8 @@ namespace Scripts::UI::MapScreen
 
     // How far the player has cleared the map, with its progress rewards along the bar and a claim
     // marker for a reached reward not claimed yet. Adventure maps have no progress.
-    class MapProgress : public Engine::Behaviour<MapProgress, Korvel::Framework::Screens::ScreenWidget>
+    class MapProgress : public Engine::Behaviour<MapProgress, Korvel::Framework::Screens::ScreenWidget>,
+                        public Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
     {
     public:
         Engine::ObjectRef<Runtime::Utils::Filler> ProgressFill;
@@ -58,6 +66,10 @@ namespace Scripts::UI::MapScreen
 
         // Raised with the reward index to claim.
         Engine::Event<int32_t> OnProgressRewardClick;
+
+        // The chest catalogue that gives the claim marker its chest's icon.
+        void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Chests = nullptr; }
 
         void Setup(const Runtime::Map::MapInstance& map);
         void SetFill(const Runtime::Map::MapInstance& map, bool animate);
@@ -74,8 +86,10 @@ namespace Scripts::UI::MapScreen
 
     private:
         bool ShowRewards(const Runtime::Map::MapInstance& map);
+        void ShowChestIcon(int32_t chestId);
 
         int32_t m_ShowingReward = -1;
         bool m_Enabled = true;
+        const Runtime::Rewards::IRewardChestDefinitions* m_Chests = nullptr;
     };
 } // namespace Scripts::UI::MapScreen

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/text/TimeSpan.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Currencies/CurrencyChange.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "framework/Screens/ScreenWidget.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Scripts::Runtime::Currencies
+{
+    class ICurrencyInventory;
+}
+
+namespace Scripts::Runtime::Map
+{
+    class IMapService;
+}
+
+namespace Scripts::Runtime::Services::AutoHeal
+{
+    class IPlayerMapMovementPointsService;
+}
+
+namespace Scripts::UI::MapScreen
+{
+    // The hero's movement points on maps where walking costs them: the points against the maximum,
+    // the time to the next point, and the two gem refills with their prices. Hidden on other maps.
+    class MovementProgressBarWidget
+        : public Engine::Behaviour<MovementProgressBarWidget, Korvel::Framework::Screens::ScreenWidget>,
+          public Korvel::Framework::Core::IInitializable<Runtime::Boothstrap::IZelvanGameContext>
+    {
+    public:
+        // A filled image.
+        Engine::ObjectRef<Engine::UI::Image> m_ProgressBar;
+        Engine::ObjectRef<Engine::UI::Text> m_StatCount;
+        // Shown while no point is left.
+        std::vector<Engine::ObjectRef<Engine::SceneObject>> m_ShowOnNoPoints;
+        Engine::ObjectRef<Engine::UI::Button> m_AddMovementPointsButton;
+        Engine::ObjectRef<Engine::UI::Button> m_BulkAddMovementPointsButton;
+        Engine::ObjectRef<Engine::UI::Text> m_AddMovementPointsButtonText;
+        Engine::ObjectRef<Engine::UI::Text> m_BulkAddMovementPointsButtonText;
+        Engine::ObjectRef<Engine::UI::Text> m_Timer;
+
+        void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+        bool MovementRestricted() const { return m_MovementRestricted; }
+        // 100 until initialized.
+        int32_t MaxCount() const { return m_MaxCount; }
+
+    protected:
+        void OnShow(bool isOnTop) override;
+        void OnUpdate(float time, bool isTopScreen) override;
+
+    private:
+        void RefreshBar();
+        void RefreshButtons();
+        void WriteRefillPrice();
+        // The bulk refill's price: the cheapest refill times the running event's multiplier.
+        int32_t BulkPrice();
+        int32_t Held(const Korvel::Framework::Currencies::GameCurrency* currency) const;
+        void OnCurrencyChange(Korvel::Framework::Currencies::CurrencyChange* change);
+        void OnAddClick();
+        void OnBulkAddClick();
+
+        Runtime::Map::IMapService* m_MapService = nullptr;
+        Runtime::Services::AutoHeal::IPlayerMapMovementPointsService* m_MovementPointsService = nullptr;
+        Runtime::Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
+        const Korvel::Framework::Currencies::GameCurrency* m_MovementPoints = nullptr;
+        const Korvel::Framework::Currencies::GameCurrency* m_GemsCurrency = nullptr;
+        int32_t m_MaxCount = 100;
+        bool m_MovementRestricted = false;
+        bool m_Subscribed = false;
+        // The hours and minutes last written to the timer; negative before the first.
+        Engine::TimeSpan m_CachedTimeSpan = Engine::TimeSpan(-1);
+    };
+} // namespace Scripts::UI::MapScreen
