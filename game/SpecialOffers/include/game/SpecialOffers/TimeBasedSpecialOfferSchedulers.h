@@ -33,25 +33,35 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     class SingleSpecialOfferSettings final
         : public Engine::DataAssetOf<SingleSpecialOfferSettings, DefinitionSettings<SingleSpecialOfferDefinition>>
     {
+    public:
+        ENGINE_DECLARE_BASES(SingleSpecialOfferSettings, SchedulableSpecialOfferSetting);
     };
     class MultipleSpecialOfferSettings final
         : public Engine::DataAssetOf<MultipleSpecialOfferSettings, DefinitionSettings<MultipleSpecialOfferDefinition>>
     {
+    public:
+        ENGINE_DECLARE_BASES(MultipleSpecialOfferSettings, SchedulableSpecialOfferSetting);
     };
     class CyclicalSingleSpecialOfferSettings final
         : public Engine::DataAssetOf<CyclicalSingleSpecialOfferSettings,
                                      DefinitionSettings<SingleSpecialOfferDefinition>>
     {
+    public:
+        ENGINE_DECLARE_BASES(CyclicalSingleSpecialOfferSettings, SchedulableSpecialOfferSetting);
     };
     class CyclicalMultipleSpecialOfferSettings final
         : public Engine::DataAssetOf<CyclicalMultipleSpecialOfferSettings,
                                      DefinitionSettings<MultipleSpecialOfferDefinition>>
     {
+    public:
+        ENGINE_DECLARE_BASES(CyclicalMultipleSpecialOfferSettings, SchedulableSpecialOfferSetting);
     };
     class PaymentRangeSpecialOfferSettings final
         : public Engine::DataAssetOf<PaymentRangeSpecialOfferSettings,
                                      DefinitionSettings<PaymentRangeSpecialOfferDefinition>>
     {
+    public:
+        ENGINE_DECLARE_BASES(PaymentRangeSpecialOfferSettings, SchedulableSpecialOfferSetting);
     };
 
     // The ISO-8601 week-numbering year and week of a date.
