@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "game/Shop/ZelvanShopDataService.h"
+#include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
 #include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 #include "game/Testing/CompetitionsServiceStub.h"
 
@@ -309,4 +310,34 @@ TEST_F(TimeBasedSchedulersTest, TheTypeSchedulerGivesOneOfferPerCompetitionOfIts
     competitions.Type = CompetitionType::ArenaPointsEarned;
     competitions.Active = false;
     EXPECT_FALSE(Due(*scheduler, start + TimeSpan::FromMinutes(1), start - TimeSpan::FromHours(30)));
+}
+
+// ---- authoring checks ----
+
+TEST_F(TimeBasedSchedulersTest, TheBundleChecksNameDuplicatesAndIdsOutOfTheirPositionPattern)
+{
+    auto bundle = [](const std::string& id, Strings products)
+    {
+        auto offer = Bundle(id);
+        for (const auto& productId : products)
+        {
+            auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameProduct>();
+            product->_ProductId = productId;
+            offer->Products.emplace_back(product);
+        }
+        return offer;
+    };
+    CyclicalMultipleSpecialOfferSettings settings;
+    settings.SetName("Cycle");
+    for (const auto& offer :
+         {bundle("deal_1", {"gems_low_1", "gems_middle_1", "gems_high_1"}),
+          bundle("deal_1", {"gems_low_2", "gems_high_2", "gems_middle_2"}), bundle("deal_3", {"gems_low_3"})})
+    {
+        MultipleSpecialOfferDefinition definition;
+        definition.Offers = {offer};
+        settings.m_OffersDefinitions.push_back(definition);
+    }
+    EXPECT_EQ(SpecialOffersAuthoringChecks::CheckCyclicalBundles(settings),
+              (Strings{"Duplicate product id: deal_1, index: 1", "Incorrect product id: deal_1, index: 1",
+                       "Incorrect product id: gems_high_2", "Incorrect product id: gems_middle_2"}));
 }

@@ -1,6 +1,10 @@
 #include "tools/content/OfferCatalogueBuilder.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/reflect/Json.h"
+#include "engine/runtime/Runtime.h"
+#include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
+#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +47,26 @@ TEST(OfferCatalogueBuilder, TheShippedCatalogueIsUpToDate)
 {
     EXPECT_EQ(ContentTools::RunOfferCatalogueTool({"--content", ShippedContent.string(), "--check"}), 0)
         << "run zelvan-offer-catalogue --content content";
+}
+
+TEST(OfferCatalogueBuilder, TheShippedCyclicalBundlesPassTheAuthoringChecks)
+{
+    const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
+    ASSERT_TRUE(built.Problems.empty());
+    Engine::RuntimeOptions options;
+    options.VirtualClock = true;
+    Engine::Runtime runtime(options);
+    Engine::Catalog::Current().SetContentRoot(ShippedContent);
+    for (const std::string& address : built.Items)
+    {
+        const auto asset = Engine::Catalog::Current().LoadPinned(address);
+        if (const auto* cycle =
+                dynamic_cast<const Scripts::Runtime::Shop::SpecialOffers::CyclicalMultipleSpecialOfferSettings*>(
+                    asset.get()))
+        {
+            EXPECT_EQ(Scripts::Runtime::Shop::SpecialOffers::SpecialOffersAuthoringChecks::CheckCyclicalBundles(*cycle),
+                      Strings{})
+                << address;
+        }
+    }
 }
