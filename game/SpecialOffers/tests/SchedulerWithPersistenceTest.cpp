@@ -111,4 +111,5 @@ TEST_F(SchedulerWithPersistenceTest, ARecordThatCannotBeReadIsReplacedByANewOneS
     ASSERT_NE(scheduler->PersistentData(), nullptr);
     EXPECT_EQ(scheduler->PersistentData()->Shown, 0);
     EXPECT_EQ(Engine::Reflect::FieldJson::FromJson<ShownRecord>(Prefs::GetString("Setting_G1")).Shown, 0);
+    EXPECT_EQ(Prefs::GetString("Setting_G1_corrupt"), "{ not json") << "the unreadable text is kept aside";
 }
