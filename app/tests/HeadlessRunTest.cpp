@@ -81,6 +81,9 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub
     EXPECT_EQ(seen.find("analytics: game_start"), std::string::npos) << seen;
     EXPECT_EQ(seen.find("(stand-in)"), std::string::npos) << seen;
     EXPECT_EQ(Occurrences(seen, "Local stand-ins in use: "), 1u) << seen;
+    // The sample single-offer scheduler is due on a fresh game at the first full update; which of
+    // its two gem offers is drawn.
+    EXPECT_NE(seen.find("[SpecialOffers] Offer 'zelvan.gems."), std::string::npos) << seen;
 
     ExpectTheTutorialMap(path);
 }

@@ -66,6 +66,7 @@
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/HeroEffects/HeroEffectTypes.h"
+#include "game/HeroSpecialOffers/HeroSpecialOfferSchedulers.h"
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/MapScreen.h"
@@ -411,6 +412,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Shop::BuyActions::RegisterBuyActionTypes();
         Engine::DataAssetTypes::Register<Services::AutoHeal::DummyBuyAction>("DummyBuyAction");
         Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
+        Shop::SpecialOffers::RegisterHeroSpecialOfferTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");

@@ -85,7 +85,8 @@ namespace Scripts::Runtime::Boothstrap
         if (scheduler == nullptr || !scheduler->HasSettingReference())
             return;
         IZelvanGameContext* context = *m_Context;
-        auto* aggregator = context->ServiceLocator().Get<Shop::ISpecialOffersAggregator>();
+        auto* aggregator =
+            context->ServiceLocator().Get<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>();
         Korvel::Framework::Core::Guard::ThrowIfNull(aggregator);
         scheduler->m_EventSetting = &setting;
         aggregator->AddOfferSystem(scheduler, Engine::DateTime());

@@ -520,7 +520,7 @@ TEST_F(FeatureInstallersTest, TheSpecialOffersKeepTheFixedFieldOrderWithListsEle
     ASSERT_EQ(aggregator->OfferSystems().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(aggregator->OfferSystems()[i].Settings, expected[i]) << "offer setting " << i;
-    EXPECT_EQ(m_Context.Container.Get<Shop::ISpecialOffersAggregator>(), aggregator);
+    EXPECT_EQ(m_Context.Container.Get<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>(), aggregator);
 }
 
 // ---- the timed events ----
@@ -569,7 +569,7 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
     EXPECT_EQ(m_Aggregator.OfferSystems()[0].Settings, single->SpecialOffer.Shared());
     EXPECT_EQ(m_Aggregator.OfferSystems()[1].Settings, multiple->SpecialOffers[0].Shared());
     for (const auto& added : m_Aggregator.OfferSystems())
-        EXPECT_EQ(added.LastOfferAdded.Ticks(), 0);
+        EXPECT_EQ(added.LastOfferAdded().Ticks(), 0);
     EXPECT_EQ(single->SpecialOffer->m_EventSetting, single.get());
     EXPECT_EQ(multiple->SpecialOffers[0]->m_EventSetting, multiple.get());
     EXPECT_EQ(single->AlternateSpecialOffer->m_EventSetting, nullptr);

@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/SpecialOffers/ISpecialOffersAggregator.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
-#include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
 #include <exception>
 #include <string>
@@ -43,7 +43,7 @@ namespace Scripts::Runtime::Commands::Commands
 
     void PrefetchVideoOfferCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_OffersManager = locator.Get<Shop::ISpecialOffersAggregator>();
+        m_OffersManager = locator.Get<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>();
         m_PrepareService = locator.Get<Shop::IVideoOfferPrepareService>();
     }
 
@@ -59,13 +59,13 @@ namespace Scripts::Runtime::Commands::Commands
         // The active offers are asked again at each step: offers may come and go while a view loads.
         for (size_t i = 0;; ++i)
         {
-            const std::vector<ISpecialOffer*> active = m_OffersManager->GetActive();
+            const Korvel::Framework::Shop::SpecialOffers::SpecialOfferList active = m_OffersManager->GetActive();
             if (i >= active.size())
                 break;
-            auto* offer = dynamic_cast<Shop::ISpecialOfferWithPrefab*>(active[i]);
+            auto* offer = dynamic_cast<Shop::ISpecialOfferWithPrefab*>(active[i].get());
             if (offer == nullptr)
                 continue;
-            if (auto* ours = dynamic_cast<Shop::SpecialOfferWithPrefab*>(offer); ours != nullptr && !ours->HasVideo)
+            if (auto* ours = dynamic_cast<Shop::SpecialOfferWithPrefab*>(offer); ours != nullptr && !ours->HasVideo())
                 continue;
             if (!offer->PrefabReference().IsValidKey())
                 continue;

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "framework/Core/IService.h"
+#include "framework/SpecialOffers/ISpecialOffersAggregator.h"
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
-#include "game/Shop/ZelvanSpecialOffersAggregator.h"
 #include <optional>
 #include <vector>
 
 // The offers, the offer wall, the rate-us prompt and the cloud profile as a test sets them.
 namespace CommandsTesting
 {
-    class FakeOffers final : public Scripts::Runtime::Shop::ISpecialOffersAggregator
+    class FakeOffers final : public Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator
     {
     public:
         ENGINE_DECLARE_BASES(FakeOffers, ISpecialOffersAggregator);
+        using SpecialOfferList = Korvel::Framework::Shop::SpecialOffers::SpecialOfferList;
         // The condition only counts the offers on sale; the offers themselves, when a test gives them.
         size_t OnSale = 0;
         std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> Offers;
@@ -23,12 +24,26 @@ namespace CommandsTesting
                             Engine::DateTime) override
         {
         }
-        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override
+        // The test's offers, not owned.
+        const SpecialOfferList& GetActive() override
         {
-            if (!Offers.empty())
-                return Offers;
-            return std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*>(OnSale, nullptr);
+            m_Active.clear();
+            if (Offers.empty())
+                m_Active.resize(OnSale);
+            for (auto* offer : Offers)
+                m_Active.emplace_back(std::shared_ptr<void>(), offer);
+            return m_Active;
         }
+        SpecialOfferList GetNotShown() override { return GetActive(); }
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent& OnOfferAdded() override { return m_Added; }
+        void OfferBought(const std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>&) override {}
+        void Show(Korvel::Framework::Shop::SpecialOffers::ISpecialOffer&) override {}
+        void OnUpdate() override {}
+        void OnStart() override {}
+
+    private:
+        SpecialOfferList m_Active;
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent m_Added;
     };
 
     class FakeOfferWall final : public Scripts::Runtime::Rewards::IOfferWallRewardService

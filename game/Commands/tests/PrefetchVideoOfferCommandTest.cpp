@@ -157,14 +157,14 @@ TEST_F(PrefetchVideoOfferCommandTest, EachVideoOfferRegistersAndPreparesItsClips
 {
     GameOffer noVideo("no-video", "offers/Broken");
     GameOffer video("video", "offers/Video");
-    video.HasVideo = true;
+    video.m_HasVideo = true;
     GameOffer broken("broken", "offers/Broken");
-    broken.HasVideo = true;
+    broken.m_HasVideo = true;
     OtherOffer loopOnly("loop-only", "offers/LoopOnly");
     GameOffer plain("plain", "offers/Plain");
-    plain.HasVideo = true;
+    plain.m_HasVideo = true;
     GameOffer unset("unset", "");
-    unset.HasVideo = true;
+    unset.m_HasVideo = true;
     Offers.Offers = {&noVideo, &broken, &video, &loopOnly, &plain, &unset};
 
     EXPECT_TRUE(Run());

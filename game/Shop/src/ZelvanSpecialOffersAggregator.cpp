@@ -1,25 +1,231 @@
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
-#include "game/BoothstrapCore/StandIns.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/Data/IGameStateDataService.h"
+#include "game/Shop/IZelvanSpecialOffersScheduler.h"
 
-#include <string>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <typeinfo>
 
 namespace Scripts::Runtime::Shop
 {
-    ZelvanSpecialOffersAggregator::ZelvanSpecialOffersAggregator(
-        std::vector<std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>> mOfferSystems)
+    using Korvel::Framework::Logging::LoggingConfiguration;
+    using Offers::ISpecialOffer;
+    using Offers::SpecialOfferList;
+
+    namespace
     {
-        m_OfferSystems.reserve(mOfferSystems.size());
-        for (auto& settings : mOfferSystems)
-            m_OfferSystems.push_back({std::move(settings), Engine::DateTime()});
-        Boothstrap::StandIns::Say("special offers", "the real aggregator would schedule and show the offers of " +
-                                                        std::to_string(m_OfferSystems.size()) + " offer settings");
+        using Initializable = Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>;
+
+        Engine::Logger Log()
+        {
+            return LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>();
+        }
+
+        std::string Lower(std::string text)
+        {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return text;
+        }
+
+        bool NamesAny(const std::vector<std::string>& offerIds, const std::vector<std::string>& ids)
+        {
+            return std::any_of(ids.begin(), ids.end(),
+                               [&](const std::string& id)
+                               { return std::find(offerIds.begin(), offerIds.end(), id) != offerIds.end(); });
+        }
+    } // namespace
+
+    void ZelvanSpecialOffersAggregator::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        SpecialOffersAggregator::Initialize(context);
+        m_GameStateData = context.ServiceLocator().Get<Data::IGameStateDataService>();
+        for (const auto& system : m_OfferSystems)
+            if (auto* scheduler = dynamic_cast<Initializable*>(system.Settings.get()))
+                scheduler->Initialize(context);
     }
 
-    void ZelvanSpecialOffersAggregator::AddOfferSystem(
-        std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
-        Engine::DateTime lastOfferAdded)
+    void ZelvanSpecialOffersAggregator::DeInitialize()
     {
-        m_OfferSystems.push_back({std::move(settingsToAdd), lastOfferAdded});
+        OnSpecialOfferImpression.Clear();
+        OnSpecialOfferImpressionClose.Clear();
+        OnSpecialOfferPurchase.Clear();
+        OnSpecialOfferResult.Clear();
+        for (const auto& system : m_OfferSystems)
+            if (auto* scheduler = dynamic_cast<Initializable*>(system.Settings.get()))
+                scheduler->DeInitialize();
+        SpecialOffersAggregator::DeInitialize();
+    }
+
+    // The schedulers' own records first: they are read before any offer is restored or asked for.
+    void ZelvanSpecialOffersAggregator::OnStart()
+    {
+        for (const auto& system : m_OfferSystems)
+            if (auto* scheduler = dynamic_cast<Korvel::Framework::Core::IStarteable*>(system.Settings.get()))
+                scheduler->OnStart();
+        SpecialOffersAggregator::OnStart();
+    }
+
+    void ZelvanSpecialOffersAggregator::OnUpdate()
+    {
+        const float time = m_TimeService->Time();
+        if (time >= static_cast<float>(m_NextUpdate))
+        {
+            m_NextUpdate = static_cast<int32_t>(std::floor(time)) + 5;
+            SpecialOffersAggregator::OnUpdate();
+            return;
+        }
+        UpdateOfferTimes();
+    }
+
+    void ZelvanSpecialOffersAggregator::Show(ISpecialOffer& offer, const std::string& placement)
+    {
+        const std::string id = offer.Id();
+        Log().Debug("[IAP-PROG137] Aggregator.Show offerId={} placement='{}' isCompetition={} type={}", id, placement,
+                    Lower(id).find("competition") != std::string::npos ? "True" : "False",
+                    Engine::DemangledName(typeid(offer)));
+        SpecialOffersAggregator::Show(offer);
+        if (auto* multiple = dynamic_cast<Offers::IMultipleProductsSpecialOffer*>(&offer))
+        {
+            const auto products = multiple->OfferProducts();
+            Log().Debug("[IAP-PROG137] Aggregator.Show: multiOffer with {} products", products.size());
+            for (Korvel::Framework::Shop::IGameProduct* product : products)
+            {
+                Log().Debug("[IAP-PROG137] Aggregator.Show:   - calling ShowProduct productId={} priceString='{}'",
+                            product->ProductId(), product->PriceString());
+                product->ShowProduct(placement);
+            }
+        }
+        else if (auto* single = dynamic_cast<Offers::ISingleProductSpecialOffer*>(&offer))
+        {
+            if (Korvel::Framework::Shop::GameProduct* product = single->OfferProduct())
+            {
+                Log().Debug("[IAP-PROG137] Aggregator.Show: singleOffer productId={} priceString='{}'",
+                            product->ProductId(), product->PriceString());
+                product->ShowProduct(placement);
+            }
+        }
+        OnSpecialOfferImpression.Invoke(offer, placement);
+    }
+
+    void ZelvanSpecialOffersAggregator::Hide(ISpecialOffer& offer, const std::string& placement)
+    {
+        OnSpecialOfferImpressionClose.Invoke(offer, placement);
+    }
+
+    void ZelvanSpecialOffersAggregator::Purchase(ISpecialOffer& offer, const std::string& placement)
+    {
+        OnSpecialOfferPurchase.Invoke(offer, placement);
+    }
+
+    void ZelvanSpecialOffersAggregator::PurchaseCompleted(const std::shared_ptr<ISpecialOffer>& offer, bool successful,
+                                                          const std::string& placement)
+    {
+        if (offer == nullptr)
+            return;
+        if (successful)
+            OfferBought(offer);
+        OnSpecialOfferResult.Invoke(*offer, successful, placement);
+    }
+
+    void ZelvanSpecialOffersAggregator::OfferBought(const std::shared_ptr<ISpecialOffer>& offer)
+    {
+        SpecialOffersAggregator::OfferBought(offer);
+        if (offer != nullptr && m_GameStateData != nullptr)
+            m_GameStateData->SetValue(PurchasedKeyPrefix + offer->Id(), int32_t{1});
+    }
+
+    SpecialOfferList ZelvanSpecialOffersAggregator::GetLoadedOffers(const std::vector<std::string>& ids)
+    {
+        SpecialOfferList offers;
+        if (ids.empty())
+            return offers;
+        for (const auto& system : m_OfferSystems)
+        {
+            if (system.Settings == nullptr)
+                continue;
+            if (auto* ours = dynamic_cast<SpecialOffers::IZelvanSpecialOffersScheduler*>(system.Settings.get());
+                ours != nullptr && !NamesAny(ours->OfferIds(), ids))
+                continue;
+            SpecialOfferList found = system.Settings->GetOffers(ids);
+            offers.insert(offers.end(), found.begin(), found.end());
+        }
+        return offers;
+    }
+
+    void ZelvanSpecialOffersAggregator::OnSpecialOfferAdded(const std::shared_ptr<ISpecialOffer>& offer)
+    {
+        Log().Info("[SpecialOffers] Offer '{}' added; {} active.", offer->Id(), m_ActiveOffers.size());
+        SpecialOffersAggregator::OnSpecialOfferAdded(offer);
+    }
+
+    void ZelvanSpecialOffersAggregator::AddThrough(size_t systemIndex, std::shared_ptr<ISpecialOffer> offer)
+    {
+        if (offer != nullptr)
+            AddOffer(std::move(offer), systemIndex);
+    }
+
+    void ZelvanSpecialOffersAggregator::AddOffer(Offers::OfferType type)
+    {
+        const auto index = static_cast<size_t>(type);
+        if (type != Offers::OfferType::Arena && type != Offers::OfferType::Multiple &&
+            type != Offers::OfferType::Payment)
+            return;
+        if (index >= m_OfferSystems.size() || m_OfferSystems[index].Settings == nullptr)
+            return;
+        AddThrough(index, m_OfferSystems[index].Settings->GetNewOffer(GetActive()));
+    }
+
+    void ZelvanSpecialOffersAggregator::AddOffer(const std::string& offerId)
+    {
+        for (size_t index = 0; index < m_OfferSystems.size(); ++index)
+        {
+            const auto& settings = m_OfferSystems[index].Settings;
+            if (settings == nullptr)
+                continue;
+            const auto* ours = dynamic_cast<const SpecialOffers::IZelvanSpecialOffersScheduler*>(settings.get());
+            const SpecialOfferList offers = settings->Offers();
+            const bool holds = ours != nullptr ? NamesAny(ours->OfferIds(), {offerId})
+                                               : std::any_of(offers.begin(), offers.end(),
+                                                             [&](const auto& offer)
+                                                             { return offer != nullptr && offer->Id() == offerId; });
+            if (!holds)
+                continue;
+            const auto found =
+                std::find_if(offers.begin(), offers.end(),
+                             [&](const auto& offer) { return offer != nullptr && offer->Id() == offerId; });
+            if (found != offers.end())
+                AddThrough(index, *found);
+            return;
+        }
+    }
+
+    std::vector<std::string> ZelvanSpecialOffersAggregator::ListAllOfferIds()
+    {
+        std::vector<std::string> ids;
+        auto add = [&](const std::string& id)
+        {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+        };
+        for (const auto& system : m_OfferSystems)
+        {
+            if (system.Settings == nullptr)
+                continue;
+            if (const auto* ours =
+                    dynamic_cast<const SpecialOffers::IZelvanSpecialOffersScheduler*>(system.Settings.get()))
+            {
+                for (const std::string& id : ours->OfferIds())
+                    add(id);
+                continue;
+            }
+            for (const auto& offer : system.Settings->Offers())
+                if (offer != nullptr)
+                    add(offer->Id());
+        }
+        return ids;
     }
 } // namespace Scripts::Runtime::Shop

@@ -4,6 +4,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
+#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 #include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 
 namespace Scripts::Runtime::Shop::SpecialOffers
@@ -14,5 +15,6 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         Engine::DataAssetTypes::Register<SpecialOffersCatalogue>("SpecialOffersCatalogue");
         Engine::Reflect::TypeRegistry::Register<SpecialOfferPayload>("SpecialOfferPayload");
         Engine::SceneDocument::RegisterComponent<SpecialOffersCatalogueHolder>("SpecialOffersCatalogueHolder");
+        RegisterTimeBasedSpecialOfferTypes();
     }
 } // namespace Scripts::Runtime::Shop::SpecialOffers

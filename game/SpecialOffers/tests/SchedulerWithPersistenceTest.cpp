@@ -101,3 +101,15 @@ TEST_F(SchedulerWithPersistenceTest, SchedulersWithoutPayloadsKeepNoRecordRather
     EXPECT_FALSE(Prefs::HasKey(""));
     EXPECT_EQ(second->PersistentData()->Shown, 0);
 }
+
+TEST_F(SchedulerWithPersistenceTest, ARecordThatCannotBeReadIsReplacedByANewOneSavedAtOnce)
+{
+    AddSetting("G1", {TestDefinition({Offer("a")}, 0)});
+    Prefs::SetString("Setting_G1", "{ not json");
+    auto scheduler = Make("G1");
+    scheduler->OnStart();
+    ASSERT_NE(scheduler->PersistentData(), nullptr);
+    EXPECT_EQ(scheduler->PersistentData()->Shown, 0);
+    EXPECT_EQ(Engine::Reflect::FieldJson::FromJson<ShownRecord>(Prefs::GetString("Setting_G1")).Shown, 0);
+    EXPECT_EQ(Prefs::GetString("Setting_G1_corrupt"), "{ not json") << "the unreadable text is kept aside";
+}

@@ -1,15 +1,16 @@
 #include "game/Commands/Conditions/OfferConditions.h"
 
+#include "framework/SpecialOffers/ISpecialOffersAggregator.h"
 #include "game/Commands/Conditions/RequiredService.h"
 #include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
 #include "game/Rewards/IOfferWallRewardService.h"
-#include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
     void HaveActiveSpecialOffer::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_SpecialOfferManager = &RequiredService<Shop::ISpecialOffersAggregator>(locator, TypeName());
+        m_SpecialOfferManager =
+            &RequiredService<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>(locator, TypeName());
     }
 
     bool HaveActiveSpecialOffer::IsTrue()

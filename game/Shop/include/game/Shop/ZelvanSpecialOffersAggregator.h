@@ -1,54 +1,107 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/text/DateTime.h"
-#include "framework/Core/IService.h"
-#include "framework/SpecialOffers/ISpecialOffersSetting.h"
+#include "framework/Core/IInitializable.h"
+#include "framework/Core/IStarteable.h"
+#include "framework/Core/IUpdateable.h"
+#include "framework/SpecialOffers/SpecialOffer.h"
+#include "framework/SpecialOffers/SpecialOffersAggregator.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 
 #include <memory>
+#include <string>
 #include <vector>
+
+namespace Scripts::Runtime::Data
+{
+    class IGameStateDataService;
+}
 
 namespace Scripts::Runtime::Shop
 {
-    class ISpecialOffersAggregator : public Korvel::Framework::Core::IService
+    namespace Offers = Korvel::Framework::Shop::SpecialOffers;
+
+    // (the offer, where it is shown).
+    using SpecialOfferShown = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
+    using SpecialOfferHide = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
+    using SpecialOfferStartPurchase = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
+    // (the offer, whether it was bought, where it is shown).
+    using SpecialOfferResultPurchase = Engine::Event<Offers::ISpecialOffer&, bool, const std::string&>;
+
+    // The game's one offer service, with the presentation and purchase of an offer reported
+    // to whoever listens (analytics).
+    class IZelvanSpecialOffersAggregator : public virtual Offers::ISpecialOffersAggregator
     {
     public:
-        ENGINE_DECLARE_BASES(ISpecialOffersAggregator, Korvel::Framework::Core::IService);
+        ENGINE_DECLARE_BASES(IZelvanSpecialOffersAggregator, Offers::ISpecialOffersAggregator);
 
-        // One more offer setting, with the time its offer was last made.
-        virtual void AddOfferSystem(
-            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
-            Engine::DateTime lastOfferAdded) = 0;
-        // The offers on sale now.
-        virtual std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const = 0;
+        using Offers::ISpecialOffersAggregator::Show;
+        // An offer is being presented at the placement.
+        virtual void Show(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
+        virtual void Hide(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
+        // A purchase of the offer starts; the purchaser does the buying.
+        virtual void Purchase(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
+        virtual void PurchaseCompleted(const std::shared_ptr<Offers::ISpecialOffer>& offer, bool successful,
+                                       const std::string& placement) = 0;
+        // Adds the next offer of an offer system whether it is due or not (debug tools).
+        virtual void AddOffer(Offers::OfferType type) = 0;
+
+        SpecialOfferShown OnSpecialOfferImpression;
+        SpecialOfferHide OnSpecialOfferImpressionClose;
+        SpecialOfferStartPurchase OnSpecialOfferPurchase;
+        SpecialOfferResultPurchase OnSpecialOfferResult;
     };
 
-    // The special offers as far as the start needs them: the aggregator keeps its offer
-    // settings. Scheduling and showing the offers come with the special offers.
-    class ZelvanSpecialOffersAggregator final : public ISpecialOffersAggregator
+    // Holds the offer systems in the installer's order (the saved per-system times are matched
+    // by position), ages the active offers every frame and asks the systems for new ones every
+    // 5 s of game time, from 1 s on. Saved under "Special_Offers"; a bought offer is marked in
+    // the game state under "offer_purchased_" + its id.
+    class ZelvanSpecialOffersAggregator final : public Offers::SpecialOffersAggregator<Boothstrap::IZelvanGameContext>,
+                                                public IZelvanSpecialOffersAggregator
     {
     public:
-        ENGINE_DECLARE_BASES(ZelvanSpecialOffersAggregator, ISpecialOffersAggregator);
+        ENGINE_DECLARE_BASES(ZelvanSpecialOffersAggregator, IZelvanSpecialOffersAggregator,
+                             Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>,
+                             Korvel::Framework::Core::IUpdateable, Korvel::Framework::Core::IStarteable);
 
-        struct OfferSystem
-        {
-            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> Settings;
-            Engine::DateTime LastOfferAdded;
-        };
+        static constexpr const char* PersistenceKey = "Special_Offers";
+        static constexpr const char* PurchasedKeyPrefix = "offer_purchased_";
 
-        // Unset entries are kept as they are.
-        explicit ZelvanSpecialOffersAggregator(
-            std::vector<std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>> mOfferSystems);
+        using SpecialOffersAggregator::SpecialOffersAggregator;
 
-        void AddOfferSystem(
-            std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting> settingsToAdd,
-            Engine::DateTime lastOfferAdded) override;
-        // No offer is made yet.
-        std::vector<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer*> GetActive() const override { return {}; }
+        std::string Key() const override { return PersistenceKey; }
 
-        const std::vector<OfferSystem>& OfferSystems() const { return m_OfferSystems; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+        void OnStart() override;
+        void OnUpdate() override;
+
+        using SpecialOffersAggregator::Show;
+        void Show(Offers::ISpecialOffer& offer, const std::string& placement) override;
+        void Hide(Offers::ISpecialOffer& offer, const std::string& placement) override;
+        void Purchase(Offers::ISpecialOffer& offer, const std::string& placement) override;
+        void PurchaseCompleted(const std::shared_ptr<Offers::ISpecialOffer>& offer, bool successful,
+                               const std::string& placement) override;
+        void OfferBought(const std::shared_ptr<Offers::ISpecialOffer>& offer) override;
+
+        void AddOffer(Offers::OfferType type) override;
+        // Adds the offer with the id through the first system that holds it (debug tools).
+        void AddOffer(const std::string& offerId);
+        // Every offer id the systems know, each once, systems in order.
+        std::vector<std::string> ListAllOfferIds();
+
+    protected:
+        // A system of the game is asked only when its payload names one of the ids, so a
+        // restart loads just the settings assets that hold a saved offer.
+        Offers::SpecialOfferList GetLoadedOffers(const std::vector<std::string>& ids) override;
+        void OnSpecialOfferAdded(const std::shared_ptr<Offers::ISpecialOffer>& offer) override;
 
     private:
-        std::vector<OfferSystem> m_OfferSystems;
+        using SpecialOffersAggregator::AddOffer;
+        void AddThrough(size_t systemIndex, std::shared_ptr<Offers::ISpecialOffer> offer);
+
+        int32_t m_NextUpdate = 1;
+        Data::IGameStateDataService* m_GameStateData = nullptr;
     };
 } // namespace Scripts::Runtime::Shop

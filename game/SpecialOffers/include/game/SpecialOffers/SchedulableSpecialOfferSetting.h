@@ -29,6 +29,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         // Appends the asset's offers.
         void CollectOffers(SpecialOfferList& result) const { OnCollectOffers(result); }
         void CollectPayload(const std::string&, PayloadMap& payloads) const override { OnCollectPayload(payloads); }
+        // The payload of the asset as it stands, for the content build that fills the catalogue.
+        virtual std::shared_ptr<SpecialOfferPayload> BuildPayload() const = 0;
 
     protected:
         SchedulableSpecialOfferSetting() = default;
@@ -44,6 +46,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     public:
         // The payload of the asset as it stands: its name and its offers' ids in order,
         // duplicates kept. Concrete settings with rows of their own add them to it.
+        std::shared_ptr<SpecialOfferPayload> BuildPayload() const override { return OnCollectPayload(); }
+
         virtual std::shared_ptr<TPayload> OnCollectPayload() const
         {
             SpecialOfferList offers;

@@ -7,7 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/Core/IInitializable.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/SpecialOffers/IZelvanSpecialOffersScheduler.h"
+#include "game/Shop/IZelvanSpecialOffersScheduler.h"
 
 namespace Scripts::Runtime::Shop::SpecialOffers
 {

@@ -7,6 +7,7 @@
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/SpecialOffers/SpecialOffersScheduler.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -22,11 +23,26 @@ namespace Scripts::Runtime::Shop::SpecialOffers
                                                   public virtual Korvel::Framework::Core::IStarteable
     {
     public:
-        // The stored record, or a new one when nothing is stored (then saved at once).
+        // The stored record, or a new one when nothing is stored or the stored one cannot be
+        // read (then saved at once; the persistence layer keeps the unreadable text aside).
         void OnStart() override
         {
             std::shared_ptr<TData> data;
-            if (m_DataStorage == nullptr || !m_DataStorage->TryLoadData(data) || data == nullptr)
+            bool loaded = false;
+            if (m_DataStorage != nullptr)
+            {
+                try
+                {
+                    loaded = m_DataStorage->TryLoadData(data);
+                }
+                catch (const std::exception& error)
+                {
+                    Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SpecialOfferScheduler>().Error(
+                        "The record of the offer scheduler '{}' could not be read ({}): a new one replaces it.",
+                        this->Name(), error.what());
+                }
+            }
+            if (!loaded || data == nullptr)
             {
                 m_PersistentData = std::make_shared<TData>();
                 SaveData();

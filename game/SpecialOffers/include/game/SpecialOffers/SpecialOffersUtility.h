@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
 #include "game/SpecialOffers/ISpecialOffersDefinitionCollection.h"
 
@@ -40,6 +41,30 @@ namespace Scripts::Runtime::Shop::SpecialOffers
                 SpecialOfferList own = definitions->Item(index).SpecialOffers();
                 offers.insert(offers.end(), own.begin(), own.end());
             }
+        }
+
+        // One offer drawn uniformly (shared random source) among those whose id no active offer
+        // has; null when there is none left or no offers at all.
+        static std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer> PickRandomOffer(
+            const SpecialOfferList& offers, const SpecialOfferList& activeOffers)
+        {
+            if (offers.empty())
+                return nullptr;
+            if (activeOffers.empty())
+                return offers[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(offers.size())))];
+            SpecialOfferList candidates;
+            for (const auto& offer : offers)
+            {
+                if (offer == nullptr)
+                    continue;
+                const std::string id = offer->Id();
+                if (std::none_of(activeOffers.begin(), activeOffers.end(),
+                                 [&](const auto& active) { return active != nullptr && active->Id() == id; }))
+                    candidates.push_back(offer);
+            }
+            if (candidates.empty())
+                return nullptr;
+            return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
         }
 
         static std::vector<std::string> CollectOfferIds(const SpecialOfferList& offers)

@@ -8,9 +8,13 @@
 #include <memory>
 #include <vector>
 
-namespace Scripts::Runtime::Shop
+namespace Korvel::Framework::Shop::SpecialOffers
 {
     class ISpecialOffersAggregator;
+}
+
+namespace Scripts::Runtime::Shop
+{
     class IVideoOfferPrepareService;
 } // namespace Scripts::Runtime::Shop
 
@@ -33,7 +37,7 @@ namespace Scripts::Runtime::Commands::Commands
         Engine::Task<> OnExecuteAsync() override;
 
     private:
-        Shop::ISpecialOffersAggregator* m_OffersManager = nullptr;
+        Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator* m_OffersManager = nullptr;
         Shop::IVideoOfferPrepareService* m_PrepareService = nullptr;
     };
 } // namespace Scripts::Runtime::Commands::Commands

@@ -2,7 +2,7 @@
 
 #include "framework/Commands/Conditions/Condition.h"
 
-namespace Scripts::Runtime::Shop
+namespace Korvel::Framework::Shop::SpecialOffers
 {
     class ISpecialOffersAggregator;
 }
@@ -31,7 +31,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     private:
         bool m_ShouldHaveOffer;
-        const Shop::ISpecialOffersAggregator* m_SpecialOfferManager = nullptr;
+        Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator* m_SpecialOfferManager = nullptr;
     };
 
     // Announced rewards wait to be shown. The provider is the command service's own.

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/assets/AssetLink.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/reflect/Describe.h"
+#include "framework/Shop/GameProduct.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace Korvel::Framework::Shop::SpecialOffers
+{
+    namespace detail
+    {
+        // The entry whose Tier is nearest the tier, the first of equally near ones; null for none.
+        template <typename TEntry> TEntry* NearestTier(std::vector<TEntry>& tiers, int32_t tier)
+        {
+            TEntry* best = nullptr;
+            int64_t bestDistance = 0;
+            for (TEntry& entry : tiers)
+            {
+                const int64_t distance = std::llabs(static_cast<int64_t>(entry.Tier) - tier);
+                if (best == nullptr || distance < bestDistance)
+                {
+                    best = &entry;
+                    bestDistance = distance;
+                }
+            }
+            return best;
+        }
+    } // namespace detail
+
+    struct ProductTier
+    {
+        Engine::AssetLink<GameProduct> Product;
+        int32_t Tier = 0;
+    };
+
+    // Variants of a product by tier, loaded with the offer.
+    class ProductSelector
+    {
+    public:
+        // Needs at least one tier.
+        void SelectProduct(int32_t tier)
+        {
+            if (const ProductTier* entry = detail::NearestTier(m_Tiers, tier))
+                SelectedProduct = entry->Product.Shared();
+        }
+
+        std::vector<ProductTier> m_Tiers;
+        std::shared_ptr<GameProduct> SelectedProduct;
+    };
+
+    // An asset reference whose asset must be a product; loaded, blocking, on first use.
+    class GameProductReference : public Engine::AssetRef
+    {
+    public:
+        using Engine::AssetRef::AssetRef;
+        // Null for a blank reference or a load that fails.
+        IGameProduct* Asset();
+
+    private:
+        std::shared_ptr<GameProduct> m_Loaded;
+    };
+
+    struct LazyProductTier
+    {
+        GameProductReference m_ProductReference;
+        int32_t Tier = 0;
+        IGameProduct* Product() { return m_ProductReference.Asset(); }
+    };
+
+    // Variants of a product by tier whose products stay unloaded until one is chosen.
+    class LazyProductSelector
+    {
+    public:
+        // With no tiers the selection stays as it was.
+        void SelectProduct(int32_t tier)
+        {
+            if (LazyProductTier* entry = detail::NearestTier(Tiers, tier))
+                SelectedProduct = entry->Product();
+        }
+        // Gives back every tier's load (harmless for a reference that holds none).
+        void ReleaseAssets();
+
+        std::vector<LazyProductTier> Tiers;
+        IGameProduct* SelectedProduct = nullptr;
+    };
+} // namespace Korvel::Framework::Shop::SpecialOffers
+
+template <> constexpr auto Engine::Reflect::Describe<Korvel::Framework::Shop::SpecialOffers::ProductTier>()
+{
+    using T = Korvel::Framework::Shop::SpecialOffers::ProductTier;
+    return Record<T>("ProductTier").Field("Product", &T::Product).Field("Tier", &T::Tier);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Korvel::Framework::Shop::SpecialOffers::ProductSelector>()
+{
+    using T = Korvel::Framework::Shop::SpecialOffers::ProductSelector;
+    return Record<T>("ProductSelector").Field("m_Tiers", &T::m_Tiers);
+}

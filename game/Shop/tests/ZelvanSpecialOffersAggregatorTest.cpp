@@ -1,0 +1,247 @@
+#include "game/Shop/ZelvanSpecialOffersAggregator.h"
+
+#include "engine/reflect/FieldJson.h"
+#include "engine/storage/Prefs.h"
+#include "framework/Shop/ShopProduct.h"
+#include "framework/Testing/ManualClock.h"
+#include "game/Data/IGameStateDataService.h"
+#include "game/Shop/IZelvanSpecialOffersScheduler.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
+#include "game/Testing/TestPersistenceContext.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Scripts::Runtime::Shop;
+using namespace Korvel::Framework::Shop::SpecialOffers;
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+namespace
+{
+    using Strings = std::vector<std::string>;
+
+    // Only the integer values the aggregator writes.
+    class GameState final : public Scripts::Runtime::Data::IGameStateDataService
+    {
+    public:
+        ENGINE_DECLARE_BASES(GameState, IGameStateDataService);
+        std::map<std::string, int32_t> Ints;
+        void SetValue(const std::string&, bool) override {}
+        void SetValue(const std::string& key, int32_t value) override { Ints[key] = value; }
+        void SetValue(const std::string&, const std::string&) override {}
+        void SetValue(const std::string&, float) override {}
+        bool TryGetValue(const std::string&, bool&) const override { return false; }
+        bool TryGetValue(const std::string&, int32_t&) const override { return false; }
+        bool TryGetValue(const std::string&, std::string&) const override { return false; }
+        bool TryGetValue(const std::string&, float&) const override { return false; }
+    };
+
+    // A day-long offer of one product with an id of its own.
+    class Offer final : public Korvel::Framework::Shop::SpecialOffers::SpecialOffer
+    {
+    public:
+        explicit Offer(std::string id) : m_Id(std::move(id)) { OfferTime = TimeSpan::FromDays(1); }
+        std::string Id() const override { return m_Id; }
+
+    private:
+        std::string m_Id;
+    };
+
+    // A scheduler of the game run by the test: it counts the due tests and the restore lookups.
+    class Scheduler final : public SpecialOffers::IZelvanSpecialOffersScheduler
+    {
+    public:
+        explicit Scheduler(SpecialOfferList offers) : m_Offers(std::move(offers)) {}
+
+        bool ShouldAddOffer(DateTime, const ISpecialOfferConditions&, const SpecialOfferList&) override
+        {
+            ++DueTests;
+            return Due;
+        }
+        SpecialOfferList Offers() override { return m_Offers; }
+        std::shared_ptr<ISpecialOffer> GetNewOffer(const SpecialOfferList&) override
+        {
+            return m_Offers.empty() ? nullptr : m_Offers.front();
+        }
+        void StartOffer(ISpecialOffer* offer, DateTime startedAt) override { offer->Start(startedAt); }
+        DateTime GetFirstOfferAdded(DateTime now) override { return now; }
+        SpecialOfferList GetOffers(const std::vector<std::string>& ids) override
+        {
+            ++Lookups;
+            SpecialOfferList found;
+            for (const auto& offer : m_Offers)
+                if (std::find(ids.begin(), ids.end(), offer->Id()) != ids.end())
+                    found.push_back(offer);
+            return found;
+        }
+        bool ContainsOffer(const std::string&) override { return false; }
+        std::vector<std::string> OfferIds() const override
+        {
+            Strings ids;
+            for (const auto& offer : m_Offers)
+                ids.push_back(offer->Id());
+            return ids;
+        }
+
+        bool Due = false;
+        int DueTests = 0;
+        int Lookups = 0;
+
+    private:
+        SpecialOfferList m_Offers;
+    };
+
+    class ZelvanSpecialOffersAggregatorTest : public ::testing::Test
+    {
+    protected:
+        ZelvanSpecialOffersAggregatorTest() { m_Context.Start({Descriptor(&m_Clock), Descriptor(&m_GameState)}); }
+
+        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+        std::unique_ptr<ZelvanSpecialOffersAggregator> Start(std::vector<std::shared_ptr<Scheduler>> schedulers)
+        {
+            std::vector<std::shared_ptr<ISpecialOffersSetting>> systems(schedulers.begin(), schedulers.end());
+            auto aggregator = std::make_unique<ZelvanSpecialOffersAggregator>(std::move(systems));
+            aggregator->Initialize(m_Context);
+            aggregator->OnStart();
+            return aggregator;
+        }
+
+        // A frame at the game time.
+        void Frame(ZelvanSpecialOffersAggregator& aggregator, float time)
+        {
+            m_Clock.Frame = time;
+            aggregator.OnUpdate();
+        }
+
+        static Strings Ids(const SpecialOfferList& offers)
+        {
+            Strings ids;
+            for (const auto& offer : offers)
+                ids.push_back(offer->Id());
+            return ids;
+        }
+
+        Korvel::Framework::Testing::ManualClock m_Clock;
+        GameState m_GameState;
+        Scripts::Runtime::Firebase::Testing::TestPersistenceContext m_Context;
+    };
+} // namespace
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, SchedulersAreAskedFromOneSecondOnThenFiveSecondsAfterTheWholeSecond)
+{
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{});
+    auto aggregator = Start({scheduler});
+    // (game time, whether the frame asks the schedulers)
+    const std::vector<std::pair<float, bool>> frames = {{0.5f, false}, {0.99f, false}, {1.0f, true},
+                                                        {5.9f, false}, {6.0f, true},   {10.9f, false},
+                                                        {11.7f, true}, {15.9f, false}, {16.0f, true}};
+    for (const auto& [time, asked] : frames)
+    {
+        const int before = scheduler->DueTests;
+        Frame(*aggregator, time);
+        EXPECT_EQ(scheduler->DueTests - before, asked ? 1 : 0) << "at " << time << " s";
+    }
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, EveryFrameAgesTheOffersAndDropsTheExpiredOnes)
+{
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("a")});
+    scheduler->Due = true;
+    auto aggregator = Start({scheduler});
+    Frame(*aggregator, 1.0f);
+    scheduler->Due = false;
+    ASSERT_EQ(Ids(aggregator->GetActive()), Strings{"a"});
+
+    m_Clock.Advance(TimeSpan::FromDays(1) + TimeSpan::FromSeconds(1));
+    Frame(*aggregator, 1.5f);
+    EXPECT_TRUE(aggregator->GetActive().empty());
+    EXPECT_EQ(scheduler->DueTests, 1);
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, AFailedPurchaseKeepsTheOfferAndASuccessfulOneMarksItBought)
+{
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("gem_deal")});
+    scheduler->Due = true;
+    auto aggregator = Start({scheduler});
+    Frame(*aggregator, 1.0f);
+    const std::shared_ptr<ISpecialOffer> offer = aggregator->GetActive().front();
+
+    std::vector<std::string> results;
+    aggregator->OnSpecialOfferResult += [&](ISpecialOffer& bought, bool purchased, const std::string& placement)
+    { results.push_back(bought.Id() + (purchased ? " bought at " : " failed at ") + placement); };
+
+    aggregator->PurchaseCompleted(offer, false, "Shop");
+    EXPECT_EQ(aggregator->GetActive().size(), 1u);
+    EXPECT_TRUE(m_GameState.Ints.empty());
+
+    aggregator->PurchaseCompleted(offer, true, "Popup");
+    EXPECT_TRUE(aggregator->GetActive().empty());
+    EXPECT_EQ(m_GameState.Ints, (std::map<std::string, int32_t>{{"offer_purchased_gem_deal", 1}}));
+    EXPECT_EQ(results, (Strings{"gem_deal failed at Shop", "gem_deal bought at Popup"}));
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, ARestartAsksOnlyTheSchedulersWhosePayloadNamesASavedOffer)
+{
+    auto arena = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("arena_offer")});
+    auto dungeon = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("dungeon_offer")});
+    SpecialOffersAggregateData saved;
+    for (const char* id : {"dungeon_offer", "removed_offer"})
+    {
+        SpecialOfferData entry;
+        entry.ProductId = id;
+        entry.Started = true;
+        entry.StartedIn = m_Clock.Now() - TimeSpan::FromHours(1);
+        saved.ActiveOffers.push_back(entry);
+    }
+    Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey,
+                                      Engine::Reflect::FieldJson::ToJson(saved));
+
+    auto aggregator = Start({arena, dungeon});
+    EXPECT_EQ(arena->Lookups, 0);
+    EXPECT_EQ(dungeon->Lookups, 1);
+    // An offer no scheduler knows any more is dropped; the rest is kept.
+    ASSERT_EQ(Ids(aggregator->GetActive()), Strings{"dungeon_offer"});
+    EXPECT_EQ(aggregator->GetActive().front()->RemainingTime(), TimeSpan::FromHours(23));
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, ABundleIsShownProductByProductBeforeTheImpression)
+{
+    auto bundle = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
+    bundle->m_OfferId = "bundle";
+    std::vector<std::string> seen;
+    for (const char* id : {"low", "middle", "high"})
+    {
+        auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameProduct>();
+        product->_ProductId = id;
+        product->OnProductShowImpression += [&seen](const Korvel::Framework::Shop::GameProductEventArgs& args)
+        { seen.push_back(args.Product->ProductId() + "@" + args.Message); };
+        bundle->Products.emplace_back(product);
+    }
+    auto aggregator = Start({});
+    aggregator->OnSpecialOfferImpression += [&seen](ISpecialOffer& offer, const std::string& placement)
+    { seen.push_back("impression " + offer.Id() + "@" + placement); };
+
+    aggregator->Show(*bundle, "EventShop");
+    EXPECT_TRUE(bundle->WasShown());
+    EXPECT_EQ(seen, (Strings{"low@EventShop", "middle@EventShop", "high@EventShop", "impression bundle@EventShop"}));
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, TheDebugAddGivesTheAddressedSystemsOfferWhetherDueOrNot)
+{
+    auto arena = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("arena_offer")});
+    auto multiple = std::make_shared<Scheduler>(SpecialOfferList{std::make_shared<Offer>("bundle_offer")});
+    auto payment = std::make_shared<Scheduler>(SpecialOfferList{});
+    auto aggregator = Start({arena, multiple, payment});
+
+    aggregator->AddOffer(OfferType::Multiple);
+    aggregator->AddOffer(OfferType::Payment);
+    EXPECT_EQ(Ids(aggregator->GetActive()), Strings{"bundle_offer"});
+    EXPECT_EQ(multiple->DueTests, 0);
+    EXPECT_EQ(aggregator->ListAllOfferIds(), (Strings{"arena_offer", "bundle_offer"}));
+}

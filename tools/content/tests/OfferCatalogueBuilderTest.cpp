@@ -1,0 +1,72 @@
+#include "tools/content/OfferCatalogueBuilder.h"
+
+#include "engine/assets/Catalog.h"
+#include "engine/reflect/Json.h"
+#include "engine/runtime/Runtime.h"
+#include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
+#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using Strings = std::vector<std::string>;
+    const std::filesystem::path ShippedContent = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
+} // namespace
+
+TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheIdsInOrder)
+{
+    const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
+    ASSERT_TRUE(built.Problems.empty()) << built.Problems.front();
+    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers"}));
+
+    const auto json = Engine::Reflect::Json::Any::parse(built.Text);
+    EXPECT_EQ(json["$type"], "SpecialOffersCatalogue");
+    ASSERT_EQ(json["m_Entries"].size(), 2u);
+    const auto& offers = json["m_Entries"][1];
+    EXPECT_EQ(offers["Key"], "assets/shop/offers/GemOffers");
+    EXPECT_EQ(offers["Payload"]["Name"], "GemOffers");
+    EXPECT_EQ(offers["Payload"]["OfferIds"].get<Strings>(), (Strings{"zelvan.gems.medium", "zelvan.gems.large"}));
+    EXPECT_EQ(json["m_Entries"][0]["Payload"]["OfferIds"].get<Strings>(), Strings{"gem_bundle_1"});
+}
+
+TEST(OfferCatalogueBuilder, AMissingFolderStopsItAndABadCommandLineIsRefused)
+{
+    const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue("/nonexistent/zelvan-content");
+    ASSERT_EQ(built.Problems.size(), 1u);
+    EXPECT_TRUE(built.Text.empty());
+    EXPECT_EQ(ContentTools::RunOfferCatalogueTool({"--content", "/nonexistent/zelvan-content"}), 1);
+    EXPECT_EQ(ContentTools::RunOfferCatalogueTool({"--bogus"}), 2);
+}
+
+TEST(OfferCatalogueBuilder, TheShippedCatalogueIsUpToDate)
+{
+    EXPECT_EQ(ContentTools::RunOfferCatalogueTool({"--content", ShippedContent.string(), "--check"}), 0)
+        << "run zelvan-offer-catalogue --content content";
+}
+
+TEST(OfferCatalogueBuilder, TheShippedCyclicalBundlesPassTheAuthoringChecks)
+{
+    const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
+    ASSERT_TRUE(built.Problems.empty());
+    Engine::RuntimeOptions options;
+    options.VirtualClock = true;
+    Engine::Runtime runtime(options);
+    Engine::Catalog::Current().SetContentRoot(ShippedContent);
+    for (const std::string& address : built.Items)
+    {
+        const auto asset = Engine::Catalog::Current().LoadPinned(address);
+        if (const auto* cycle =
+                dynamic_cast<const Scripts::Runtime::Shop::SpecialOffers::CyclicalMultipleSpecialOfferSettings*>(
+                    asset.get()))
+        {
+            EXPECT_EQ(Scripts::Runtime::Shop::SpecialOffers::SpecialOffersAuthoringChecks::CheckCyclicalBundles(*cycle),
+                      Strings{})
+                << address;
+        }
+    }
+}
