@@ -195,12 +195,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         auto* panel = screen->GetComponentInChildren<Screens::CurrencyPanel>(true);
         if (currency == nullptr || panel == nullptr)
             return;
-        for (const Engine::ObjectRef<Screens::CurrencyDisplay>& display : panel->CurrencuDisplays)
-            if (display && display->_Stat != nullptr && *display->_Stat == *currency)
-            {
-                m_GameCurrency = display;
-                break;
-            }
+        m_GameCurrency = panel->Display(*currency);
         if (m_GameCurrency)
             m_GameCurrency->Owner()->SetActive(true);
     }

@@ -40,7 +40,6 @@ namespace Scripts::Runtime::Player
 }
 namespace Scripts::Runtime::Screens
 {
-    class CurrencyDisplay;
     class IScreenHolderLocator;
     class MapScreen;
 } // namespace Scripts::Runtime::Screens
