@@ -52,7 +52,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_Running.clear();
         m_SelectedGame = -1;
         for (const UnlockableEvent& unlockable : m_Events)
-            if (unlockable.Event != nullptr && IsGameUnlocked(unlockable.Event->Id))
+            if (unlockable.Event != nullptr && unlockable.Conditions.IsTrue())
                 CheckAndRun(unlockable);
     }
 
