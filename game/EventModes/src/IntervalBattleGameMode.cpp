@@ -61,12 +61,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
         m_CurrencyInventory = locator.Get<Currencies::ICurrencyInventory>();
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
     }
 
     const IntervalBattleSettings& IntervalBattleGameMode::ModeSetup() const

@@ -48,12 +48,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_MovementPointsService = locator.Get<Services::AutoHeal::IPlayerMapMovementPointsService>();
         m_CurrencyInventory = locator.Get<Currencies::ICurrencyInventory>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
         m_InteractablesOverrideMap = nullptr;
     }

@@ -36,12 +36,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         SetTimeService(locator.Get<Korvel::Framework::Core::ITimeService>());
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
     }
 

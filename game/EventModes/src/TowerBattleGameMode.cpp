@@ -49,12 +49,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_BattleService = locator.Get<Battle::IBattleService>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
     }
 
     const TowerBattleSettings& TowerBattleGameMode::ModeSetup() const
