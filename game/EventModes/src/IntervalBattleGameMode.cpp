@@ -1,4 +1,5 @@
 #include "game/EventModes/IntervalBattleGameMode.h"
+#include "game/EventModes/Visuals/IntervalBattlePanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -51,8 +52,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     IntervalBattleGameMode::~IntervalBattleGameMode() = default;
 
+    ITimedEventVisual* IntervalBattleGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void IntervalBattleGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<IntervalBattleGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_OpponentGeneratorService = locator.Get<AI::Opponents::IOpponentGeneratorService>();
         m_BattleService = locator.Get<Battle::IBattleService>();

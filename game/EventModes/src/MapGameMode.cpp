@@ -1,4 +1,5 @@
 #include "game/EventModes/MapGameMode.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 
 #include "engine/reflect/FieldJson.h"
 #include "framework/Core/Messages.h"
@@ -40,8 +41,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Messages::Unsubscribe(Events::ChannelId::Map::PICKUP_OBJECT, {this, &MapGameMode::OnPickup});
     }
 
+    ITimedEventVisual* MapGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void MapGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<MapGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();

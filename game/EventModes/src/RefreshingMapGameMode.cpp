@@ -1,4 +1,5 @@
 #include "game/EventModes/RefreshingMapGameMode.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -29,8 +30,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     RefreshingMapGameMode::~RefreshingMapGameMode() = default;
 
+    ITimedEventVisual* RefreshingMapGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void RefreshingMapGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<IntervalMapGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();

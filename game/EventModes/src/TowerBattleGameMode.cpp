@@ -1,4 +1,5 @@
 #include "game/EventModes/TowerBattleGameMode.h"
+#include "game/EventModes/Visuals/TowerPanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -42,8 +43,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     TowerBattleGameMode::~TowerBattleGameMode() = default;
 
+    ITimedEventVisual* TowerBattleGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void TowerBattleGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<TowerGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_OpponentGeneratorService = locator.Get<AI::Opponents::IOpponentGeneratorService>();
         m_BattleService = locator.Get<Battle::IBattleService>();
