@@ -1,10 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "game/BattleHub/BattleScreen.h"
-#include "game/EventModes/Visuals/IntervalBattlePanels.h"
-#include "game/EventModes/Visuals/MultipleEventPanels.h"
-#include "game/EventModes/Visuals/TowerPanels.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/TimedEvents/Visuals/EventVisualPrefab.h"
 #include "game/TimedEvents/Visuals/TimedEventEventButton.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
@@ -43,14 +41,20 @@ namespace
         game.runtime.RunFrames(20);
         return popup;
     }
+
+    // The panel's part of that path, shown.
+    Engine::SceneObject* Part(TimedEventPopup& popup, const char* path)
+    {
+        Engine::SceneObject* part = popup.Panel() != nullptr ? popup.Panel()->Owner()->Find(path) : nullptr;
+        return part != nullptr && part->ActiveInHierarchy() ? part : nullptr;
+    }
 } // namespace
 
-// The two shipped events run from the first start: the hub's event button opens the interval
-// battles with their days, the open battle goes to the pre-fight popup, and the festival's tower
-// tile opens the tower's floors.
+// The two shipped events run from the first start: the hub's event buttons open the interval
+// battles with their days, whose open battle goes to the pre-fight popup, and the festival, whose
+// tower tile opens the tower's floors.
 TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
 {
-    using namespace Scripts::Runtime::TimedEvents::GameModes;
     InProcessOutside outside;
     SeedReturningPlayer();
     InProcessGame game;
@@ -60,35 +64,37 @@ TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
 
     TimedEventPopup* popup = Enter(game, input, holder, "Seven Days of Battle");
     ASSERT_NE(popup, nullptr) << "the interval event's button opens its popup";
-    auto* intervals = dynamic_cast<IntervalBattleGameModePrefab*>(popup->Panel());
-    ASSERT_NE(intervals, nullptr);
-    EXPECT_FALSE(intervals->IntervalPanel.Get()->Instances().empty()) << "its days are shown";
-    const auto& rows = intervals->IntervalDetailPanel.Get()->Instances();
-    ASSERT_FALSE(rows.empty()) << "with the opponents of the current day";
+    ASSERT_NE(popup->Panel(), nullptr);
+    Engine::SceneObject* days = Part(*popup, "Running/Days/Tiles");
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->GetTransform()->ChildCount(), 3u) << "its days are shown";
+    Engine::SceneObject* opponents = Part(*popup, "Running/Opponents");
+    ASSERT_NE(opponents, nullptr);
+    ASSERT_EQ(opponents->GetTransform()->ChildCount(), 2u) << "with the opponents of the current day";
     Picture(game, "event-interval.png");
 
-    Click(game.runtime, input, rows[0].Get()->Owner());
+    Click(game.runtime, input, opponents->GetTransform()->GetChild(0)->Owner());
     using Scripts::Screens::Popups::PreFightPopup;
     ASSERT_NE(WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(20)), nullptr)
         << "the open battle goes to the pre-fight popup";
     PressBack(game.runtime, input);
     ASSERT_NE(WaitForTop<TimedEventPopup>(game.runtime, holder, std::chrono::seconds(20)), nullptr);
     PressBack(game.runtime, input);
-    ASSERT_TRUE(game.runtime.RunUntil(
-        [&] { return holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true) != nullptr; },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        game.runtime.RunUntil([&] { return SettledTop<Scripts::Runtime::Screens::BattleScreen>(holder) != nullptr; },
+                              std::chrono::seconds(20)));
 
     popup = Enter(game, input, holder, "The Ember Festival");
     ASSERT_NE(popup, nullptr) << "the festival's button opens its popup";
-    auto* festival = dynamic_cast<MultipleTimedEventsPrefab*>(popup->Panel());
-    ASSERT_NE(festival, nullptr);
-    auto* tower = dynamic_cast<TowerEventView*>(festival->EventGamePrefabs.at(0).Get());
+    Engine::SceneObject* tower = Part(*popup, "Running/TowerTile");
     ASSERT_NE(tower, nullptr);
-    ASSERT_NE(tower->Mode(), nullptr) << "the tower runs inside the festival";
-    Click(game.runtime, input, tower->Owner());
+    EXPECT_NE(Part(*popup, "Running/TowerTile/Running"), nullptr) << "the tower runs inside the festival";
+    EXPECT_EQ(Part(*popup, "TowerDetail"), nullptr);
+    Click(game.runtime, input, tower);
     game.runtime.RunFrames(60);
-    TowerBattleGameModeVisualPrefab* floors = tower->TowerDetail.Get();
-    ASSERT_TRUE(floors->Owner()->ActiveInHierarchy()) << "the tile opens the floors";
-    EXPECT_EQ(floors->CurrentRank.Get()->GetText(), std::to_string(tower->Mode()->CurrentRank()));
+    ASSERT_NE(Part(*popup, "TowerDetail"), nullptr) << "the tile opens the floors";
+    Engine::SceneObject* floors = Part(*popup, "TowerDetail/Running/Floors/Content");
+    ASSERT_NE(floors, nullptr);
+    EXPECT_GT(floors->GetTransform()->ChildCount(), 0u);
     Picture(game, "event-tower.png");
 }

@@ -326,7 +326,7 @@ namespace Scripts::Runtime::Screens
                 Engine::SceneObject* graphic = Engine::SceneObject::Create("Graphic", box->Owner());
                 Stretch(graphic, {0.02f, 0.1f}, {0.3f, 0.9f});
                 entry->GraphicHolder = graphic->GetTransform();
-                entry->EventName = Label(box->Owner(), "Name", "", 16, {0.3f, 0}, {1, 1}, Engine::Color::White());
+                entry->EventName = Label(box->Owner(), "Name", "", 13, {0.3f, 0}, {1, 1}, Engine::Color::White());
                 entry->Visuals = box->Owner();
                 box->Owner()->SetActive(false);
             }

@@ -184,15 +184,10 @@ TEST_F(EventPanelsTest, OnlyTheBattlesOfPastDaysOfferAnUnlock)
         }
     }
     // A fight takes the selected day and the row, and asks the popup to play.
-    int plays = 0;
-    struct Counter
-    {
-        int* Plays;
-        void Count() { ++*Plays; }
-    } counter{&plays};
-    panel->OnClick->Add({&counter, &Counter::Count});
+    CallCounter plays;
+    panel->OnClick->Add({&plays, &CallCounter::Call});
     panel->FightClicked(1);
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(plays.Calls, 1);
 }
 
 TEST_F(EventPanelsTest, AFinishedIntervalEventShowsOnlyItsCounts)
@@ -228,16 +223,11 @@ TEST_F(EventPanelsTest, TheTowerListsItsFloorsAndOnlyTheCurrentFloorPlays)
         EXPECT_EQ(row->HasReward(), floor == 2) << "row i marks the chest of rank i + 1";
     }
 
-    int plays = 0;
-    struct Counter
-    {
-        int* Plays;
-        void Count() { ++*Plays; }
-    } counter{&plays};
-    panel->OnClick->Add({&counter, &Counter::Count});
+    CallCounter plays;
+    panel->OnClick->Add({&plays, &CallCounter::Call});
     for (int floor : {1, 3, 0})
         panel->FightClicked(floor);
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(plays.Calls, 1);
     EXPECT_EQ(mode.CurrentRank(), 0);
 }
 
@@ -246,18 +236,13 @@ TEST_F(EventPanelsTest, AFinishedTowerOpensTheMainTabAndShowsNoFloors)
     BeginTower();
     auto* panel = Show<TowerBattleGameModeVisualPrefab>();
     ASSERT_NE(panel, nullptr);
-    int opened = 0;
+    CallCounter opened;
     auto* mainTab = Engine::SceneObject::Create("MainTab")->AddComponent<Engine::UI::Button>();
-    struct Counter
-    {
-        int* Opened;
-        void Count() { ++*Opened; }
-    } counter{&opened};
-    mainTab->onClick.AddListener({&counter, &Counter::Count});
+    mainTab->onClick.AddListener({&opened, &CallCounter::Call});
     panel->MainTabButton = mainTab;
     clock.Utc = EventStart + Engine::TimeSpan::FromHours(3);
     Show<TowerBattleGameModeVisualPrefab>();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened.Calls, 1);
     EXPECT_TRUE(panel->Owner()->Find("Finished")->ActiveSelf());
     EXPECT_FALSE(panel->Owner()->Find("Running")->ActiveSelf());
 }

@@ -54,7 +54,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         Engine::SceneObject* Templates(Engine::SceneObject* root)
         {
             Engine::SceneObject* templates = Engine::SceneObject::Create("Templates", root);
-            Stretch(templates, {0, 0}, {0, 0});
+            Stretch(templates);
             templates->SetActive(false);
             return templates;
         }
@@ -78,10 +78,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
         // The parts every opponent row has: its rank, the hero, the power, the army, the beaten
         // and locked marks and the chest a win pays; a tap on it asks to fight.
-        template <typename TView> TView* OpponentRow(Engine::SceneObject* parent, const char* name, float height)
+        // A row of a list laid out by its layout group stretches over its whole slot; a row of the
+        // endless list has its own size.
+        template <typename TView>
+        TView* OpponentRow(Engine::SceneObject* parent, const char* name, float height, bool laidOut)
         {
-            Engine::UI::Image* back = TemplateBox(parent, name, {0, 0}, {1, 0}, Row);
-            back->Owner()->GetComponent<Engine::UI::LayoutRect>()->SetSizeDelta({0, height});
+            Engine::UI::Image* back = TemplateBox(parent, name, {0, 0}, {1, laidOut ? 1.0f : 0.0f}, Row);
+            if (!laidOut)
+                back->Owner()->GetComponent<Engine::UI::LayoutRect>()->SetSizeDelta({0, height});
             back->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
             auto* view = back->Owner()->AddComponent<TView>();
             auto* button = back->Owner()->AddComponent<Engine::UI::Button>();
@@ -194,7 +198,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             // The selected day's opponents.
             Engine::SceneObject* opponents = Column(running, "Opponents", {0.02f, 0.3f}, {0.98f, 0.79f});
             auto* opponentPanel = opponents->AddComponent<UnlockableGeneratedOpponentPanel>();
-            auto* row = OpponentRow<UnlockableGeneratedOpponentView>(templates, "Opponent", 110);
+            auto* row = OpponentRow<UnlockableGeneratedOpponentView>(templates, "Opponent", 110, true);
             Engine::UI::Button* unlock = TemplateButton(row->Owner(), "Unlock", "Unlock", {0.62f, 0.05f}, {0.8f, 0.45f},
                                                         {0.3f, 0.45f, 0.7f, 1}, 16);
             unlock->Owner()->SetActive(false);
@@ -243,7 +247,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             details->VerticalType = Korvel::Framework::Scrolling::Infinity::VerticalType::BottomToTop;
             auto* itemDetails =
                 list->AddComponent<Korvel::Framework::Scrolling::InfinityScroller::ScrollerItemDetails>();
-            auto* row = OpponentRow<GeneratedOpponentView>(templates, "Floor", 110);
+            auto* row = OpponentRow<GeneratedOpponentView>(templates, "Floor", 110, false);
             row->Owner()->GetComponent<Engine::UI::LayoutRect>()->SetSizeDelta({480, 110});
             itemDetails->ItemReference = row->Owner();
             details->OnValidate();

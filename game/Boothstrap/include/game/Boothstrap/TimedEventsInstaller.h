@@ -26,7 +26,7 @@ namespace Scripts::Runtime::TimedEvents
 
 namespace Scripts::Runtime::TimedEvents::GameModes
 {
-    class IMultipleEventVisualFactory;
+    class MultipleEventVisualFactory;
 }
 
 namespace Scripts::Runtime::Shop
@@ -76,7 +76,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::Transient<IZelvanGameContext*> m_Context;
         Engine::Transient<std::shared_ptr<TimedEvents::DefaultTimedEventsSettingsCollection>> m_Collection;
         Engine::Transient<std::shared_ptr<TimedEvents::TimedEventsSystem>> m_EventSystem;
-        Engine::Transient<std::shared_ptr<TimedEvents::GameModes::IMultipleEventVisualFactory>> m_VisualFactory;
+        Engine::Transient<std::shared_ptr<TimedEvents::GameModes::MultipleEventVisualFactory>> m_VisualFactory;
         Engine::Transient<std::vector<std::shared_ptr<Shop::IShopCardOffersService>>> m_CardOffers;
         Engine::Transient<bool> m_Subscribed;
     };

@@ -109,6 +109,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     class MultipleEventVisualFactory final : public IMultipleEventVisualFactory
     {
     public:
+        ENGINE_DECLARE_BASES(MultipleEventVisualFactory, IMultipleEventVisualFactory);
+
         std::unique_ptr<ITimedEventVisual> CreateVisual(MultipleEventGameMode& mode,
                                                         Boothstrap::IZelvanGameContext& context) override
         {
