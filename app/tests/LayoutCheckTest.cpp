@@ -33,6 +33,9 @@
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/TimedEvents/ITimedEventsSystem.h"
+#include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
 using namespace AppTests;
 
@@ -491,6 +494,34 @@ namespace
                      tour.Holder->Close(ChallengesScreen::ID);
                  tour.Holder->Show(AdventureMapInfoPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
+             }},
+            // The hub's event button opens the first running event; a map event offering a
+            // difficulty asks for it before its first play.
+            {"TimedEventPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::TimedEvents::ITimedEventsSystem;
+                 using Scripts::Runtime::TimedEvents::TimedEventPopup;
+                 if (SettledTop<AdventureMapInfoPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureMapInfoPopup::ID);
+                 auto* events = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                    ->ServiceLocator()
+                                    .Get<ITimedEventsSystem>();
+                 if (events == nullptr || events->ActiveEvents().empty())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 events->EnterEvent(events->ActiveEvents().front()->Id());
+                 return OwnerOf(tour.WaitForTop<TimedEventPopup>());
+             }},
+            {"ChooseEventDifficultyPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::TimedEvents::ChooseEventDifficultyPopup;
+                 using Scripts::Runtime::TimedEvents::TimedEventPopup;
+                 if (SettledTop<TimedEventPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(TimedEventPopup::ID);
+                 tour.Holder->Show(ChooseEventDifficultyPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<ChooseEventDifficultyPopup>());
              }},
         };
         return visits;

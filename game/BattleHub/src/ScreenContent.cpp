@@ -49,6 +49,9 @@
 #include "game/Screens/Rewards/Views/RewardViewTemplates.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
+#include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
+#include "game/TimedEvents/Visuals/TimedEventEventButton.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 #include "game/UI/SoundFader.h"
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
@@ -305,6 +308,30 @@ namespace Scripts::Runtime::Screens
             return button;
         }
 
+        // The buttons of the running events, over the fight: each shows its event's graphic and
+        // name and opens the event, and hides while no event runs at its place.
+        void EventEntries(Engine::SceneObject* root)
+        {
+            Engine::SceneObject* events = Engine::SceneObject::Create("Events", root);
+            Stretch(events, {0.03f, 0.615f}, {0.97f, 0.655f});
+            for (int32_t slot = 0; slot < 2; ++slot)
+            {
+                Engine::SceneObject* holder = Engine::SceneObject::Create(slot == 0 ? "Event0" : "Event1", events);
+                Stretch(holder, {slot == 0 ? 0.0f : 0.51f, 0}, {slot == 0 ? 0.49f : 1.0f, 1});
+                auto* entry = holder->AddComponent<TimedEvents::TimedEventEventButton>();
+                entry->Slot = slot;
+                Engine::UI::Image* box = Box(holder, "EventButton", {0, 0}, {1, 1}, {0.45f, 0.3f, 0.55f, 1});
+                entry->EnterButton = box->Owner()->AddComponent<Engine::UI::Button>();
+                AddEventSound(box->Owner(), TemplateClips::Tap);
+                Engine::SceneObject* graphic = Engine::SceneObject::Create("Graphic", box->Owner());
+                Stretch(graphic, {0.02f, 0.1f}, {0.3f, 0.9f});
+                entry->GraphicHolder = graphic->GetTransform();
+                entry->EventName = Label(box->Owner(), "Name", "", 13, {0.3f, 0}, {1, 1}, Engine::Color::White());
+                entry->Visuals = box->Owner();
+                box->Owner()->SetActive(false);
+            }
+        }
+
         // The navigation bar of a main screen: the tabs whose screens exist so far.
         UI::Navigation::NavigationPanel* NavigationBar(Engine::SceneObject* root)
         {
@@ -399,6 +426,7 @@ namespace Scripts::Runtime::Screens
             hub->VersusButton = HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f},
                                           {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick, "sprites/hub/versus");
             hub->AdventureButton = AdventureEntry(root, hub);
+            EventEntries(root);
 
             // The entry buttons in a row; the reward and challenge ones show by their features.
             Engine::SceneObject* entries = Engine::SceneObject::Create("EntryButtons", root);
@@ -619,5 +647,9 @@ namespace Scripts::Runtime::Screens
         Popups::VipGatePopup::RegisterTemplate();
         Popups::PremiumGatePopup::RegisterTemplate();
         Challenges::ChallengesScreen::RegisterTemplate();
+        Engine::TemplateRegistry::Register(TimedEvents::TimedEventPopup::TemplateAddress,
+                                           &TimedEvents::TimedEventPopup::BuildTemplate, true);
+        Engine::TemplateRegistry::Register(TimedEvents::ChooseEventDifficultyPopup::TemplateAddress,
+                                           &TimedEvents::ChooseEventDifficultyPopup::BuildTemplate, true);
     }
 } // namespace Scripts::Runtime::Screens

@@ -62,6 +62,7 @@
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/EventModes/EventModeTypes.h"
+#include "game/EventModes/Visuals/EventPanelsContent.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
@@ -450,6 +451,7 @@ namespace Scripts::Runtime::Boothstrap
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
+        TimedEvents::GameModes::RegisterEventPanelsContent();
         // The screens that take the player off the map, and the battle during which the map waits.
         Screens::MapScreen::LeavingScreens() = {
             &Engine::TypeInfo::Of<Shop::ShopScreen>(), &Engine::TypeInfo::Of<Screens::CardManagmentScreen>(),

@@ -4,6 +4,7 @@
 #include "framework/Core/Guard.h"
 #include "framework/Core/Messages.h"
 #include "framework/Core/Services/IDependencyManager.h"
+#include "game/EventModes/Visuals/MultipleEventPanels.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Shop/IShopCardOffersService.h"
@@ -42,6 +43,8 @@ namespace Scripts::Runtime::Boothstrap
         *m_EventSystem = system;
         *m_Context = &context;
         context.DependencyManager().Register(Descriptor(system.get()));
+        *m_VisualFactory = std::make_shared<TimedEvents::GameModes::MultipleEventVisualFactory>();
+        context.DependencyManager().Register(Descriptor(m_VisualFactory->get()));
 
         for (const auto& link : collection->Events)
         {

@@ -38,6 +38,7 @@
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 #include "game/Testing/FakeTimedEvents.h"
+#include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
@@ -559,10 +560,12 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
 
     m_Installer->RegisterServices(m_Context);
 
-    ASSERT_EQ(m_Context.Registered().size(), 3u);
+    ASSERT_EQ(m_Context.Registered().size(), 4u);
     EXPECT_EQ(m_Context.RegisteredAt<TimedEvents::TimedEventsSystem>(0), m_Installer->EventSystem());
-    EXPECT_EQ(m_Context.Registered()[1].Name, "SpringOffers");
-    EXPECT_FALSE(m_Context.Registered()[2].Name.has_value());
+    EXPECT_NE(m_Context.Container.Get<TimedEvents::GameModes::IMultipleEventVisualFactory>(), nullptr)
+        << "the panels of the events made of sub-events";
+    EXPECT_EQ(m_Context.Registered()[2].Name, "SpringOffers");
+    EXPECT_FALSE(m_Context.Registered()[3].Name.has_value());
     EXPECT_EQ(m_Context.Container.GetAll<Shop::IShopCardOffersService>(true)->size(), 2u);
 
     ASSERT_EQ(m_Aggregator.OfferSystems().size(), 2u);
@@ -599,8 +602,8 @@ TEST_F(TimedEventsTest, ASettingOfAnUnknownKindAbortsTheRegistration)
     m_Collection->Events = {first, plain};
 
     EXPECT_THROW(m_Installer->RegisterServices(m_Context), std::invalid_argument);
-    ASSERT_EQ(m_Context.Registered().size(), 2u);
-    EXPECT_EQ(m_Context.Registered()[1].Name, "SpringOffers");
+    ASSERT_EQ(m_Context.Registered().size(), 3u);
+    EXPECT_EQ(m_Context.Registered()[2].Name, "SpringOffers");
 }
 
 TEST_F(FeatureInstallersTest, AnEventOfferWithoutTheAggregatorStopsWithTheGuardsError)

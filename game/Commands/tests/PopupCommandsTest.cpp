@@ -92,7 +92,7 @@ namespace PopupCommandsTesting
             Register<Popups::LeaderboardLeagueEndedPopup>("LeaderboardLeagueEndedPopup");
             Register<Popups::NewArenaPopup>("NewArenaPopup");
             Register<Popups::RateUsPopup>("RateUsPopup");
-            Register<Popups::TimedEventPopup>("TimedEventPopup");
+            Register<Scripts::Runtime::TimedEvents::TimedEventPopup>("TimedEventPopup");
             Register<Popups::CrossPromoOfferPopup>("CrossPromoOfferPopup");
             Register<Scripts::Runtime::Shop::ShopScreen>("Shop");
             Provide(competitions);
@@ -248,10 +248,10 @@ TEST_F(PopupCommandsTest, EachPayloadPopupShowsItsPayloadAndHoldsUntilClosedButT
              25, categories, nullptr, &timedEvent, false, false, true),
          [this, &timedEvent]
          {
-             auto* popup = Top<Popups::TimedEventPopup>();
+             auto* popup = Top<Scripts::Runtime::TimedEvents::TimedEventPopup>();
              return popup != nullptr && popup->Data() == &timedEvent;
          },
-         [this] { Close<Popups::TimedEventPopup>(); }, false},
+         [this] { Close<Scripts::Runtime::TimedEvents::TimedEventPopup>(); }, false},
     };
     for (const Case& c : cases)
     {

@@ -11,6 +11,7 @@
 #include "game/Players/BattleEnvironmentModifications.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Utils/VeyraRandom.h"
 
 #include <stdexcept>
 
@@ -43,6 +44,15 @@ namespace Scripts::Runtime::TimedEvents::GameModes::EventEnvironment
         if (environment.UnitConstrain == nullptr)
             return army->GetArmyScore();
         return army->GetArmyScore(nullptr, UnitConstrains{environment.UnitConstrain});
+    }
+
+    Korvel::Framework::Core::Randomization::IRandom* RegisteredOrOwnRandom(
+        Korvel::Framework::Core::Randomization::IRandom* registered, std::unique_ptr<Utils::VeyraRandom>& own)
+    {
+        if (registered != nullptr)
+            return registered;
+        own = std::make_unique<Utils::VeyraRandom>();
+        return own.get();
     }
 
     ModificationList MapModifications(const BattleEnvironmentSetup& environment)

@@ -1,4 +1,5 @@
 #include "game/EventModes/IntervalBattleGameMode.h"
+#include "game/EventModes/Visuals/IntervalBattlePanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -51,8 +52,14 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     IntervalBattleGameMode::~IntervalBattleGameMode() = default;
 
+    ITimedEventVisual* IntervalBattleGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void IntervalBattleGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<IntervalBattleGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_OpponentGeneratorService = locator.Get<AI::Opponents::IOpponentGeneratorService>();
         m_BattleService = locator.Get<Battle::IBattleService>();
@@ -61,12 +68,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
         m_CurrencyInventory = locator.Get<Currencies::ICurrencyInventory>();
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
     }
 
     const IntervalBattleSettings& IntervalBattleGameMode::ModeSetup() const

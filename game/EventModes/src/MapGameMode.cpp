@@ -1,4 +1,5 @@
 #include "game/EventModes/MapGameMode.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 
 #include "engine/reflect/FieldJson.h"
 #include "framework/Core/Messages.h"
@@ -40,20 +41,21 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Messages::Unsubscribe(Events::ChannelId::Map::PICKUP_OBJECT, {this, &MapGameMode::OnPickup});
     }
 
+    ITimedEventVisual* MapGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void MapGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<MapGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_MovementPointsService = locator.Get<Services::AutoHeal::IPlayerMapMovementPointsService>();
         m_CurrencyInventory = locator.Get<Currencies::ICurrencyInventory>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
         m_InteractablesOverrideMap = nullptr;
     }
@@ -195,12 +197,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         auto* panel = screen->GetComponentInChildren<Screens::CurrencyPanel>(true);
         if (currency == nullptr || panel == nullptr)
             return;
-        for (const Engine::ObjectRef<Screens::CurrencyDisplay>& display : panel->CurrencuDisplays)
-            if (display && display->_Stat != nullptr && *display->_Stat == *currency)
-            {
-                m_GameCurrency = display;
-                break;
-            }
+        m_GameCurrency = panel->Display(*currency);
         if (m_GameCurrency)
             m_GameCurrency->Owner()->SetActive(true);
     }

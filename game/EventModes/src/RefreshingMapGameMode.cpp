@@ -1,4 +1,5 @@
 #include "game/EventModes/RefreshingMapGameMode.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -29,19 +30,20 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     RefreshingMapGameMode::~RefreshingMapGameMode() = default;
 
+    ITimedEventVisual* RefreshingMapGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void RefreshingMapGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<IntervalMapGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         SetTimeService(locator.Get<Korvel::Framework::Core::ITimeService>());
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
     }
 

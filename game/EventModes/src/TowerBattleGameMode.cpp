@@ -1,4 +1,5 @@
 #include "game/EventModes/TowerBattleGameMode.h"
+#include "game/EventModes/Visuals/TowerPanels.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
@@ -42,19 +43,20 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     TowerBattleGameMode::~TowerBattleGameMode() = default;
 
+    ITimedEventVisual* TowerBattleGameMode::EventVisual() const
+    {
+        return m_Visual.get();
+    }
+
     void TowerBattleGameMode::Initialize(Boothstrap::IZelvanGameContext& context)
     {
+        m_Visual = std::make_unique<TowerGamePrefabVisual>(*this, context);
         auto& locator = context.ServiceLocator();
         m_OpponentGeneratorService = locator.Get<AI::Opponents::IOpponentGeneratorService>();
         m_BattleService = locator.Get<Battle::IBattleService>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
         m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
-        m_Random = locator.Get<Utils::IRandomService>();
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_unique<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
+        m_Random = EventEnvironment::RegisteredOrOwnRandom(locator.Get<Utils::IRandomService>(), m_OwnRandom);
     }
 
     const TowerBattleSettings& TowerBattleGameMode::ModeSetup() const

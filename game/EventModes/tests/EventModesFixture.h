@@ -202,6 +202,13 @@ namespace EventModesTesting
         std::string m_Name;
     };
 
+    // Counts the calls of the events it listens to.
+    struct CallCounter
+    {
+        int Calls = 0;
+        void Call() { ++Calls; }
+    };
+
     inline Scripts::AI::Opponents::OpponentGenerationSetup Opponent(float power)
     {
         Scripts::AI::Opponents::OpponentGenerationSetup setup;

@@ -8,6 +8,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/Messages.h"
@@ -15,6 +16,7 @@
 #include "game/EventModes/MapGameMode.h"
 #include "game/EventModes/MapGameModeDefinitions.h"
 #include "game/EventModes/RefreshingMapGameMode.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
@@ -470,4 +472,49 @@ TEST_F(MapModesTest, RefreshingIntervalsAreRecordedOnceAndReloadOnce)
     maps.Data[EventMapId] = Explored(1, 50);
     Leave();
     EXPECT_EQ(mode.Data()->CompletedIntervals, (std::vector<int32_t>{0, 3}));
+}
+
+// The refreshing map's panel shows how much of the map is explored with two decimals; the map
+// event's panel, once the event is over, opens its main tab and still shows the map's progress.
+TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
+{
+    using Scripts::Runtime::Map::MapInstanceDetail;
+    const auto tile = [](Engine::SceneObject* panel)
+    {
+        auto* detail = Engine::SceneObject::Create("Map", panel)->AddComponent<MapInstanceDetail>();
+        detail->ProgressLabel =
+            Engine::SceneObject::Create("Progress", detail->Owner())->AddComponent<Engine::UI::Text>();
+        return detail;
+    };
+    maps.Data[EventMapId] = Explored(2);
+
+    RefreshingMapGameMode& refreshing = Begin<RefreshingMapGameMode>();
+    Ready(refreshing.Starting());
+    maps.Data[EventMapId] = Explored(2);
+    auto* intervals = Engine::SceneObject::Create("Refreshing")->AddComponent<IntervalMapGameModeVisualPrefab>();
+    intervals->m_Progress =
+        Engine::SceneObject::Create("Explored", intervals->Owner())->AddComponent<Engine::UI::Text>();
+    intervals->MapTile = tile(intervals->Owner());
+    intervals->Initialize(context, refreshing);
+    intervals->Setup(refreshing, *timedEvent);
+    EXPECT_EQ(intervals->m_Progress.Get()->GetText(), "50.00%");
+    EXPECT_EQ(intervals->MapTile.Get()->ProgressLabel.Get()->GetText(), "50%");
+
+    MapGameMode& map = Begin<MapGameMode>();
+    Ready(map.Starting());
+    maps.Data[EventMapId] = Explored(1);
+    auto* panel = Engine::SceneObject::Create("MapEvent")->AddComponent<MapGameModeVisualPrefab>();
+    panel->MapTile = tile(panel->Owner());
+    panel->FinishedMapTile = tile(panel->Owner());
+    auto* mainTab = Engine::SceneObject::Create("MainTab")->AddComponent<Engine::UI::Button>();
+    CallCounter opened;
+    mainTab->onClick.AddListener({&opened, &CallCounter::Call});
+    panel->MainTabButton = mainTab;
+    panel->Initialize(context, map);
+    clock.Utc = Opening + Engine::TimeSpan::FromDays(5);
+    ASSERT_TRUE(timedEvent->Finished());
+    panel->Setup(map, *timedEvent);
+    EXPECT_EQ(opened.Calls, 1);
+    for (MapInstanceDetail* shown : {panel->MapTile.Get(), panel->FinishedMapTile.Get()})
+        EXPECT_EQ(shown->ProgressLabel.Get()->GetText(), "75%");
 }

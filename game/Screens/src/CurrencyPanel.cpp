@@ -40,19 +40,21 @@ namespace Scripts::Runtime::Screens
         m_Subscribed = false;
     }
 
+    CurrencyDisplay* CurrencyPanel::Display(const Korvel::Framework::Currencies::GameCurrency& currency) const
+    {
+        for (const Engine::ObjectRef<CurrencyDisplay>& candidate : CurrencuDisplays)
+            if (candidate && candidate->_Stat != nullptr && *candidate->_Stat == currency)
+                return candidate.Get();
+        return nullptr;
+    }
+
     void CurrencyPanel::OnCurrencyChange(Korvel::Framework::Currencies::CurrencyChange* change,
                                          Engine::Vector3 fromPosition)
     {
         if (change == nullptr || change->Currency.Get() == nullptr)
             return;
         const auto& currency = *change->Currency.Get();
-        CurrencyDisplay* display = nullptr;
-        for (const Engine::ObjectRef<CurrencyDisplay>& candidate : CurrencuDisplays)
-            if (candidate && candidate->_Stat != nullptr && *candidate->_Stat == currency)
-            {
-                display = candidate.Get();
-                break;
-            }
+        CurrencyDisplay* display = Display(currency);
         if (display == nullptr)
             return;
         if (fromPosition == Engine::Vector3{})

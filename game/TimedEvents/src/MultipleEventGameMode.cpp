@@ -27,6 +27,13 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     {
         m_Context = &context;
         m_TimeService = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
+        if (IMultipleEventVisualFactory* factory = context.ServiceLocator().Get<IMultipleEventVisualFactory>())
+            m_Visual = factory->CreateVisual(*this, context);
+    }
+
+    const MultipleTimedEventGameModeDefinition* MultipleEventGameMode::Definition() const
+    {
+        return dynamic_cast<const MultipleTimedEventGameModeDefinition*>(m_Setting->GetOrLoadGameDefinition());
     }
 
     const TimedEventSetting* MultipleEventGameMode::Item(int32_t index) const
@@ -52,7 +59,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         m_Running.clear();
         m_SelectedGame = -1;
         for (const UnlockableEvent& unlockable : m_Events)
-            if (unlockable.Event != nullptr && IsGameUnlocked(unlockable.Event->Id))
+            if (unlockable.Event != nullptr && unlockable.Conditions.IsTrue())
                 CheckAndRun(unlockable);
     }
 

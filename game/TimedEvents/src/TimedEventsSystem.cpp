@@ -9,10 +9,10 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/TimedEventPopup.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedGameEvent.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -350,8 +350,8 @@ namespace Scripts::Runtime::TimedEvents
         if (holder == nullptr)
             throw std::logic_error("The timed event popup cannot be shown: there is no screen holder.");
         ITimedEvent* shownEvent = timedEvent.get();
-        auto operation = holder->Show(Screens::Popups::TimedEventPopup::ID, shownEvent, true);
-        Screens::Popups::TimedEventPopup* popup = co_await operation->WaitForShow();
+        auto operation = holder->Show(TimedEventPopup::ID, shownEvent, true);
+        TimedEventPopup* popup = co_await operation->WaitForShow();
         if (popup == nullptr)
             throw std::runtime_error("The timed event popup could not be shown.");
         co_await popup->WaitForHide();

@@ -3,6 +3,7 @@
 #include "TimedEventsFakes.h"
 
 #include "engine/reflect/FieldJson.h"
+#include "engine/reflect/FormatError.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Testing/FakeGameContext.h"
@@ -39,6 +40,8 @@ namespace
         ITimedEventVisual* EventVisual() const override { return nullptr; }
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override
         {
+            if (data.EventData == "unreadable")
+                throw Engine::Reflect::FormatError("", "not a note");
             EventGameBase::EventStart(timedEvent, data);
             Note = data.EventData;
             m_Journal->push_back("start " + std::to_string(data.Id) + " '" + Note + "'");
@@ -90,14 +93,16 @@ namespace
             return schedule;
         }
 
-        // A sub-event of the id open on those days, behind the gate when one is given.
-        void Add(int32_t id, int from, int to, const Gate* gate = nullptr)
+        // A sub-event of the id open on those days, behind the gate when one is given; without its
+        // game when `playable` is false.
+        void Add(int32_t id, int from, int to, const Gate* gate = nullptr, bool playable = true)
         {
             auto sub = std::make_shared<SingleTimedEventSetting>();
             sub->Id = id;
             sub->SetName("Sub" + std::to_string(id));
             sub->Schedule = Days(from, to);
-            sub->GameDefinition = Engine::AssetLink<GameModeDefinition>(notes);
+            if (playable)
+                sub->GameDefinition = Engine::AssetLink<GameModeDefinition>(notes);
             UnlockableEventSetting entry;
             entry.Event = Engine::AssetLink<TimedEventSetting>(sub);
             if (gate != nullptr)
@@ -183,6 +188,34 @@ TEST_F(MultipleEventTest, ARestoreHandsEachSubEventItsEntryAndOnlyRunningOnesAre
     EXPECT_EQ(saved.GamesData[1].GameId, 2);
     EXPECT_EQ(saved.GamesData[1].GameData, "");
     EXPECT_FLOAT_EQ(saved.GamesData[1].Progress, 0.0f);
+}
+
+// A sub-event whose saved text its game cannot read begins a new run, and one without a game does
+// not run; neither keeps the others from starting.
+TEST_F(MultipleEventTest, AnUnreadableOrUnplayableSubEventLeavesTheOthersRunning)
+{
+    Add(1, 0, 3);
+    Add(2, 0, 3, nullptr, false);
+    Add(3, 0, 3);
+    MultipleEventGameMode& mode = Begin("{\"GamesData\":[{\"GameId\":1,\"GameData\":\"unreadable\",\"Progress\":0.4},"
+                                        "{\"GameId\":3,\"GameData\":\"three\",\"Progress\":0.2}]}");
+    EXPECT_EQ(Running(mode), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start 1 ''", "start 3 'three'"}));
+    EXPECT_FALSE(mode.IsGameRunning(2));
+
+    const auto saved = Engine::Reflect::FieldJson::FromJson<MultipleEventData>(timedEvent->GetData().EventData);
+    ASSERT_EQ(saved.GamesData.size(), 2u);
+    EXPECT_EQ(saved.GamesData[0].GameData, "") << "the unreadable text is not saved again";
+    EXPECT_EQ(saved.GamesData[1].GameData, "three");
+}
+
+// A parent record that does not parse is refused before any sub-event starts.
+TEST_F(MultipleEventTest, AnUnreadableParentRecordStartsNothing)
+{
+    Add(1, 0, 3);
+    EXPECT_THROW(Begin("{\"GamesData\":"), Engine::Reflect::FormatError);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(data->EventData, "{\"GamesData\":");
 }
 
 // A waiting sub-event starts when it is asked about once it is due, and a sub-event unlocked during

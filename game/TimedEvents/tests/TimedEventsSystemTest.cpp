@@ -6,7 +6,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Screens/Popups/TimedEventPopup.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -17,6 +16,7 @@
 #include "game/TimedEvents/GameModes/EventGameBase.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedGameEvent.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -359,7 +359,7 @@ TEST_F(TimedEventsSystemTest, EnteringAnEventShowsItsPopupAndTellsWhenThePlayerL
     Add(1, EveryWeek());
     Engine::Testing::HeadlessRuntime runtime;
     Scripts::Testing::TestScreenStack stack;
-    stack.RegisterPlain<Scripts::Runtime::Screens::Popups::TimedEventPopup>("TimedEventPopup");
+    stack.RegisterPlain<Scripts::Runtime::TimedEvents::TimedEventPopup>("TimedEventPopup");
     Scripts::Testing::ScreenHolderLocatorStub locator;
     locator.Holder = stack.holder;
     context = std::make_unique<Scripts::Runtime::Firebase::Testing::TestPersistenceContext>();
@@ -382,11 +382,11 @@ TEST_F(TimedEventsSystemTest, EnteringAnEventShowsItsPopupAndTellsWhenThePlayerL
     EXPECT_TRUE(seen.empty());
     Pass();
     system->EnterEvent(1);
-    auto* popup = stack.WaitForPopup<Scripts::Runtime::Screens::Popups::TimedEventPopup>(runtime);
+    auto* popup = stack.WaitForPopup<Scripts::Runtime::TimedEvents::TimedEventPopup>(runtime);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Data(), system->ActiveEvents()[0]);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter 1"}));
-    stack.holder->Close(Engine::TypeInfo::Of<Scripts::Runtime::Screens::Popups::TimedEventPopup>());
+    stack.holder->Close(Engine::TypeInfo::Of<Scripts::Runtime::TimedEvents::TimedEventPopup>());
     runtime.RunUntil([&] { return seen.size() == 2; });
     EXPECT_EQ(seen, (std::vector<std::string>{"enter 1", "exit 1"}));
     stack.Stop();

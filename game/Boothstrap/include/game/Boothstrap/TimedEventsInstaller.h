@@ -24,6 +24,11 @@ namespace Scripts::Runtime::TimedEvents
     class TimedEventsSystem;
 } // namespace Scripts::Runtime::TimedEvents
 
+namespace Scripts::Runtime::TimedEvents::GameModes
+{
+    class MultipleEventVisualFactory;
+}
+
 namespace Scripts::Runtime::Shop
 {
     class IShopCardOffersService;
@@ -36,10 +41,9 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
 namespace Scripts::Runtime::Boothstrap
 {
-    // The timed events system, the events' special offers (added to the special offers
-    // aggregator, so the special offers installer comes earlier in the hierarchy) and the
-    // events' shop card offers, which are tried when an event starts and on every move to a
-    // new arena.
+    // The timed events system, the panel of the events made of sub-events, the events' special offers (added to the
+    // special offers aggregator, so the special offers installer comes earlier in the hierarchy) and the events' shop
+    // card offers, which are tried when an event starts and on every move to a new arena.
     class TimedEventsInstaller : public Engine::Behaviour<TimedEventsInstaller>,
                                  public IServiceInstaller<IZelvanGameContext>,
                                  public IInitializableContext
@@ -72,6 +76,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::Transient<IZelvanGameContext*> m_Context;
         Engine::Transient<std::shared_ptr<TimedEvents::DefaultTimedEventsSettingsCollection>> m_Collection;
         Engine::Transient<std::shared_ptr<TimedEvents::TimedEventsSystem>> m_EventSystem;
+        Engine::Transient<std::shared_ptr<TimedEvents::GameModes::MultipleEventVisualFactory>> m_VisualFactory;
         Engine::Transient<std::vector<std::shared_ptr<Shop::IShopCardOffersService>>> m_CardOffers;
         Engine::Transient<bool> m_Subscribed;
     };

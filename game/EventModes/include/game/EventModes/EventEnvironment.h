@@ -20,6 +20,10 @@ namespace Scripts::Runtime::Player
 {
     class IPlayerArmy;
 }
+namespace Scripts::Runtime::Utils
+{
+    class VeyraRandom;
+}
 namespace Scripts::Runtime::Map
 {
     class MapDefinition;
@@ -52,6 +56,10 @@ namespace Scripts::Runtime::TimedEvents::GameModes::EventEnvironment
 
     // The army's score as the environment's constraint lets it fight; 0 without an army.
     int64_t MeasureArmy(const Player::IPlayerArmy* army, const BattleEnvironmentSetup& environment);
+
+    // The registered random service; without one, a VeyraRandom made into `own`.
+    Korvel::Framework::Core::Randomization::IRandom* RegisteredOrOwnRandom(
+        Korvel::Framework::Core::Randomization::IRandom* registered, std::unique_ptr<Utils::VeyraRandom>& own);
 
     using ModificationList =
         std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>>;

@@ -82,7 +82,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        ITimedEventVisual* EventVisual() const override { return nullptr; }
+        ITimedEventVisual* EventVisual() const override;
         // A new run, or the saved one; Engine::Reflect::FormatError for a saved run that does not
         // parse (nothing is changed then).
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override;
@@ -118,6 +118,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         IntervalBattleSetup Tier() const;
 
     private:
+        std::unique_ptr<ITimedEventVisual> m_Visual;
         const IntervalBattleSettings& ModeSetup() const;
         void SetupData(const ITimedEvent& timedEvent);
         void SetupOpponents();

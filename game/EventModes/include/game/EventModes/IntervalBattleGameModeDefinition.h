@@ -13,6 +13,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
           public IBattleGameDefinition
     {
     public:
+        // The template of the event's panel.
+        Engine::AssetRef EventVisualPrefab;
         IntervalBattleSettings ModeSetup;
 
         const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* Environment() const override
@@ -34,5 +36,8 @@ template <>
 constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::GameModes::IntervalBattleGameModeDefinition>()
 {
     using T = Scripts::Runtime::TimedEvents::GameModes::IntervalBattleGameModeDefinition;
-    return Record<T>("IntervalBattleGameModeDefinition").Field("ModeSetup", &T::ModeSetup);
+    return Record<T>("IntervalBattleGameModeDefinition")
+        .Field("EventGraphicPrefab", &T::EventGraphicPrefab)
+        .Field("EventVisualPrefab", &T::EventVisualPrefab)
+        .Field("ModeSetup", &T::ModeSetup);
 }

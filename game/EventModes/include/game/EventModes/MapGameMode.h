@@ -9,6 +9,7 @@
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/TimedEvents/GameModes/EventGameBase.h"
 #include "game/TimedEvents/GameModes/IBattleGameDefinition.h"
+#include "game/TimedEvents/GameModes/IChoosableDifficultyGame.h"
 
 #include <memory>
 #include <optional>
@@ -40,7 +41,6 @@ namespace Scripts::Runtime::Player
 }
 namespace Scripts::Runtime::Screens
 {
-    class CurrencyDisplay;
     class IScreenHolderLocator;
     class MapScreen;
 } // namespace Scripts::Runtime::Screens
@@ -66,7 +66,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     // run and its saved state goes with the event.
     class MapGameMode final : public EventGameBase,
                               public Boothstrap::IInitializableContext,
-                              public IBattleGameDefinition
+                              public IBattleGameDefinition,
+                              public IChoosableDifficultyGame
     {
     public:
         using MapInteractablesSettings = Map::Interactables::MapInteractablesSettings;
@@ -79,7 +80,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
-        ITimedEventVisual* EventVisual() const override { return nullptr; }
+        ITimedEventVisual* EventVisual() const override;
         // Reads the saved run at once (Engine::Reflect::FormatError for one that does not parse,
         // nothing changed then); the rest of the start goes on without being awaited.
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override;
@@ -91,8 +92,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         // cannot put an empty run over a saved one.
         void SaveData(TimedEventData& data) override;
 
-        bool IsDifficultyChoosen() const;
-        void SetDifficulty(Map::MapDifficulty difficulty);
+        bool IsDifficultyChoosen() const override;
+        void SetDifficulty(Map::MapDifficulty difficulty) override;
         Map::MapState MapInstance() const;
         const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* Environment() const override
         {
@@ -116,6 +117,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void GameFinished();
 
     private:
+        std::unique_ptr<ITimedEventVisual> m_Visual;
         Engine::Task<> PrepareRun(std::optional<MapGameModeData> restored, Engine::CancellationToken token);
         Engine::Task<> InitGameMode(Engine::CancellationToken token);
         void ChooseInteractables();

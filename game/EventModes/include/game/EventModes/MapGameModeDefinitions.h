@@ -17,6 +17,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
           public IBattleGameDefinition
     {
     public:
+        // The template of the event's panel.
+        Engine::AssetRef EventMapVisualPrefab;
         MapModeSetting m_MapModeSetting;
         // One per difficulty, Normal first.
         std::vector<MapModeSetting> MapModeSettings;
@@ -42,6 +44,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         : public Engine::DataAssetOf<RefreshingMapGameModeDefinition, SingleTimedEventGameModeDefinition>
     {
     public:
+        // The template of the event's panel.
+        Engine::AssetRef VisualPrefab;
         int32_t RefreshIntervalsCount = 0;
         MapModeSetting MapSetting;
 
@@ -54,6 +58,8 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
 {
     using T = Scripts::Runtime::TimedEvents::GameModes::MapGameModeDefinition;
     return Record<T>("MapGameModeDefinition")
+        .Field("EventGraphicPrefab", &T::EventGraphicPrefab)
+        .Field("EventMapVisualPrefab", &T::EventMapVisualPrefab)
         .Field("MapModeSetting", &T::m_MapModeSetting)
         .Field("MapModeSettings", &T::MapModeSettings)
         .Field("HasChoosableDifficulty", &T::HasChoosableDifficulty)
@@ -65,6 +71,8 @@ constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::GameMode
 {
     using T = Scripts::Runtime::TimedEvents::GameModes::RefreshingMapGameModeDefinition;
     return Record<T>("RefreshingMapGameModeDefinition")
+        .Field("EventGraphicPrefab", &T::EventGraphicPrefab)
+        .Field("VisualPrefab", &T::VisualPrefab)
         .Field("RefreshIntervalsCount", &T::RefreshIntervalsCount)
         .Field("MapSetting", &T::MapSetting);
 }

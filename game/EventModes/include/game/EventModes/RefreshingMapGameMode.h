@@ -64,7 +64,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
-        ITimedEventVisual* EventVisual() const override { return nullptr; }
+        ITimedEventVisual* EventVisual() const override;
         // Reads the saved run at once (Engine::Reflect::FormatError for one that does not parse,
         // nothing changed then); the rest goes on without being awaited.
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override;
@@ -98,6 +98,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         const SingleTimedEventSetting& Setting() const { return *m_Setting; }
 
     private:
+        std::unique_ptr<ITimedEventVisual> m_Visual;
         Engine::Task<> PrepareRun(std::optional<IntervalMapData> restored, Engine::CancellationToken token);
         Map::MapDefinition& EventMap() const;
 

@@ -66,7 +66,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        ITimedEventVisual* EventVisual() const override { return nullptr; }
+        ITimedEventVisual* EventVisual() const override;
         // A new run, or the saved one; Engine::Reflect::FormatError for a saved run that does not
         // parse (nothing is changed then).
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override;
@@ -86,6 +86,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         const TowerBattleGameModeDefinition* Definition() const { return m_Definition; }
 
     private:
+        std::unique_ptr<ITimedEventVisual> m_Visual;
         const TowerBattleSettings& ModeSetup() const;
         void SetupOpponents();
 

@@ -13,6 +13,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
           public IBattleGameDefinition
     {
     public:
+        // The template of the event's panel.
+        Engine::AssetRef EventMapVisualPrefab;
         TowerBattleSettings ModeSetup;
 
         const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* Environment() const override
@@ -34,5 +36,8 @@ template <>
 constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::GameModes::TowerBattleGameModeDefinition>()
 {
     using T = Scripts::Runtime::TimedEvents::GameModes::TowerBattleGameModeDefinition;
-    return Record<T>("TowerBattleGameModeDefinition").Field("ModeSetup", &T::ModeSetup);
+    return Record<T>("TowerBattleGameModeDefinition")
+        .Field("EventGraphicPrefab", &T::EventGraphicPrefab)
+        .Field("EventMapVisualPrefab", &T::EventMapVisualPrefab)
+        .Field("ModeSetup", &T::ModeSetup);
 }

@@ -19,6 +19,8 @@ namespace Scripts::Runtime::Screens
         // Others look up the counter of a currency here.
         std::vector<Engine::ObjectRef<CurrencyDisplay>> CurrencuDisplays;
 
+        // The counter of the currency; null when the bar has none.
+        CurrencyDisplay* Display(const Korvel::Framework::Currencies::GameCurrency& currency) const;
         void OnCurrencyChange(Korvel::Framework::Currencies::CurrencyChange* change, Engine::Vector3 fromPosition);
 
     protected:

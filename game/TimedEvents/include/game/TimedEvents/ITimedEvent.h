@@ -9,16 +9,32 @@
 #include <cstdint>
 #include <string>
 
+namespace Engine
+{
+    class Transform;
+}
+namespace Korvel::Framework::Screens
+{
+    class IWidgetProvider;
+}
+
 namespace Scripts::Runtime::TimedEvents
 {
     struct TimedEventData;
     class ITimedEvent;
+    class EventVisualPrefab;
 
     // How screens show a running event without knowing its mode; each mode brings its own.
     class ITimedEventVisual
     {
     public:
         virtual ~ITimedEventVisual() = default;
+        // Shows the mode's detail panel for the event under the parent and returns it; the widget
+        // provider (may be null) registers a new panel with the screen.
+        virtual EventVisualPrefab* UpdateEventVisual(Engine::Transform* parent, ITimedEvent& timedEvent,
+                                                     Korvel::Framework::Screens::IWidgetProvider* widgetProvider) = 0;
+        // Shows the event's small graphic under the parent, in place of what was there.
+        virtual void UpdateEventGraphic(Engine::Transform* parent) = 0;
     };
 
     // The game a running event is played by.

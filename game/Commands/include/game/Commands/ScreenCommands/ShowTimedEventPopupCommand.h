@@ -1,21 +1,20 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/TimedEventPopup.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
 #include <utility>
 
 namespace Scripts::Runtime::Boothstrap::Commands
 {
     // Shows a timed event and finishes as soon as it is shown.
-    class ShowTimedEventPopupCommand
-        : public ShowScreenCommand<Screens::Popups::TimedEventPopup, TimedEvents::ITimedEvent*>
+    class ShowTimedEventPopupCommand : public ShowScreenCommand<TimedEvents::TimedEventPopup, TimedEvents::ITimedEvent*>
     {
     public:
         ShowTimedEventPopupCommand(int32_t priority, const Categories& categories, ConditionPtr condition,
                                    TimedEvents::ITimedEvent* timedEvent, bool repeatable, bool blocking, bool important)
-            : ShowScreenCommand(Screens::Popups::TimedEventPopup::ID, timedEvent, ScreenWait::Show, priority,
-                                categories, std::move(condition), repeatable, blocking, important)
+            : ShowScreenCommand(TimedEvents::TimedEventPopup::ID, timedEvent, ScreenWait::Show, priority, categories,
+                                std::move(condition), repeatable, blocking, important)
         {
         }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/DataAsset.h"
 #include "game/TimedEvents/ITimedEvent.h"
 
@@ -17,6 +18,9 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     class GameModeDefinition : public Engine::DataAssetOf<GameModeDefinition>
     {
     public:
+        // The template of the small graphic the event button and the calendar show.
+        Engine::AssetRef EventGraphicPrefab;
+
         // A new game for the setting, not yet initialized; null from a definition that makes
         // none (this base, or a setting of the wrong kind).
         virtual std::unique_ptr<IEventGame> GetEventGame(const TimedEventSetting&) const { return nullptr; }

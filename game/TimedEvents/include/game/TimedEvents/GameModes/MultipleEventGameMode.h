@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/VectorJson.h"
+#include "framework/Core/IService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Conditions/ConditionInstances.h"
 #include "game/TimedEvents/GameModes/EventGameBase.h"
@@ -39,6 +40,20 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         std::vector<EventGameData> GamesData;
     };
 
+    class MultipleEventGameMode;
+    class MultipleTimedEventGameModeDefinition;
+
+    // Makes the multiple event's visual: its panel shows the other modes' tiles, which live
+    // above this module.
+    class IMultipleEventVisualFactory : public Korvel::Framework::Core::IService
+    {
+    public:
+        ENGINE_DECLARE_BASES(IMultipleEventVisualFactory, Korvel::Framework::Core::IService);
+
+        virtual std::unique_ptr<ITimedEventVisual> CreateVisual(MultipleEventGameMode& mode,
+                                                                Boothstrap::IZelvanGameContext& context) = 0;
+    };
+
     // An event made of sub-events, each with its own schedule and game, started once its
     // conditions hold and its schedule is due. The sub-events are this mode's own, not the timed
     // events system's: it updates, plays, saves and finishes them inside its own record. A
@@ -57,11 +72,12 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         explicit MultipleEventGameMode(const MultipleTimedEventSetting& setting);
         ~MultipleEventGameMode() override;
 
-        // Takes the clock and keeps the context for the sub-events' games.
+        // Takes the clock and keeps the context for the sub-events' games; the visual comes from
+        // the registered factory (none without one).
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        ITimedEventVisual* EventVisual() const override { return nullptr; }
+        ITimedEventVisual* EventVisual() const override { return m_Visual.get(); }
         // Engine::Reflect::FormatError for a saved record that does not parse (nothing is
         // changed then); starts every unlocked sub-event that is due.
         void EventStart(ITimedEvent& timedEvent, TimedEventData& data) override;
@@ -94,6 +110,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         int32_t SelectedGame() const { return m_SelectedGame; }
         const std::vector<std::shared_ptr<TimedGameEvent>>& RunningGames() const { return m_Running; }
         const MultipleTimedEventSetting& Setting() const { return *m_Setting; }
+        const MultipleTimedEventGameModeDefinition* Definition() const;
 
     private:
         const UnlockableEvent* Find(int32_t gameId) const;
@@ -101,6 +118,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         std::shared_ptr<TimedGameEvent> CreateSubEvent(const TimedEventSetting& setting, Engine::DateTime scheduledIn);
 
         const MultipleTimedEventSetting* m_Setting;
+        std::unique_ptr<ITimedEventVisual> m_Visual;
         MultipleEventData m_Data;
         std::vector<UnlockableEvent> m_Events;
         std::vector<std::shared_ptr<TimedGameEvent>> m_Running;
@@ -114,9 +132,22 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         : public Engine::DataAssetOf<MultipleTimedEventGameModeDefinition, GameModeDefinition>
     {
     public:
+        // The template of the event's panel.
+        Engine::AssetRef EventPrefab;
+
         std::unique_ptr<IEventGame> GetEventGame(const TimedEventSetting& setting) const override;
     };
 } // namespace Scripts::Runtime::TimedEvents::GameModes
+
+template <>
+constexpr auto Engine::Reflect::Describe<
+    Scripts::Runtime::TimedEvents::GameModes::MultipleTimedEventGameModeDefinition>()
+{
+    using T = Scripts::Runtime::TimedEvents::GameModes::MultipleTimedEventGameModeDefinition;
+    return Record<T>("MultipleTimedEventGameModeDefinition")
+        .Field("EventGraphicPrefab", &T::EventGraphicPrefab)
+        .Field("EventPrefab", &T::EventPrefab);
+}
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::GameModes::EventGameData>()
 {
