@@ -319,11 +319,6 @@ namespace Engine::Platform::Store
         return Current().Catalogue;
     }
 
-    void SetOptions(StandInOptions options)
-    {
-        Current().Options = std::move(options);
-    }
-
     StandInOptions& Options()
     {
         return Current().Options;
