@@ -164,7 +164,8 @@ namespace Scripts::UI::Shop
         data.Type = Korvel::Framework::Screens::GenericPopupType::Ok;
         data.Caption = Terms::TextOrTerm(NoVideoCaptionTerm);
         data.Description = Terms::TextOrTerm(NoVideoDescriptionTerm);
-        data.Icon = portion->Definition->IconReference;
+        if (!portion->Definition->IconReference.Key().empty())
+            data.Icon = portion->Definition->IconReference;
         holder->Show(Runtime::Screens::GenericZelvanPopup::ID, std::move(data), true);
     }
 

@@ -5,6 +5,9 @@
 #include "engine/platform/Store.h"
 #include "framework/Shop/IPurchaser.h"
 #include "framework/Shop/ShopProduct.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Rewards/TimedRewards/IVideoRewardsService.h"
+#include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
 
@@ -117,5 +120,55 @@ namespace ShopUiTesting
     private:
         std::map<std::string, Engine::Platform::Store::Product> m_Info;
         std::vector<std::shared_ptr<ShopProduct>> m_None;
+    };
+    // Claims are written down; a claimed portion waits until the test lets it expire.
+    class ClaimedPortions final : public Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ClaimedPortions, IVideoRewardsService);
+
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* ChestRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* GemsRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* CoinsRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* SkillBooksRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* ResourceRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* GetPortion(
+            int32_t portionId) const override
+        {
+            for (Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* portion : Portions)
+                if (portion->Id() == portionId)
+                    return portion;
+            return nullptr;
+        }
+        AvailableEvent& OnVideoRewardAvailable() override { return m_Available; }
+        void ClaimPortion(Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion& portion) override
+        {
+            ++Claims;
+            portion.Expired = false;
+        }
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnStart() override {}
+
+        std::vector<Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion*> Portions;
+        int Claims = 0;
+
+    private:
+        AvailableEvent m_Available;
     };
 } // namespace ShopUiTesting
