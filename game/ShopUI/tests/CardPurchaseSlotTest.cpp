@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Localization/Terms.h"
 #include "game/Shop/ShopCardOffer.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,8 @@ TEST_F(CardPurchaseSlotTest, APurchasedOfferShowsTheLabelWithoutIconOrButtonAndT
         bool Purchased;
         std::string Price;
     };
-    for (const Case& c : {Case{0, false, "100"}, Case{1, true, "Button/Purchased"}})
+    for (const Case& c : {Case{0, false, "100"},
+                          Case{1, true, Korvel::Framework::Core::Localization::Terms::TextOrTerm("Button/Purchased")}})
     {
         SCOPED_TRACE(c.Index);
         CardPurchaseSlot* slot = Slot(c.Index);

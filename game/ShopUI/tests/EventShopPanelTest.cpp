@@ -11,6 +11,7 @@
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
+#include "game/ShopUI/ShowCondition.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -425,4 +426,21 @@ TEST_F(EventShopPanelTest, AnExchangeIsBoughtOnceAtItsPriceAfterTheItemPopupsBuy
     ASSERT_TRUE(AnswerPopup(true));
     EXPECT_EQ(wallet.Balances[gems->Id()], 950);
     EXPECT_EQ(action->Calls, 1);
+}
+
+TEST_F(EventShopPanelTest, TheShowHideDelegateShowsAndHidesThePanelWithItsObject)
+{
+    MakePanel(1, true);
+    auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::ConsumableShopProduct>();
+    kept.push_back(product);
+    aggregator.Active.push_back(std::make_shared<ViewOffer>("winter", product.get()));
+    panel->SetupEventShop({std::make_shared<ListedOffers>(Strings{"winter"})}, {Shop(1, 0)});
+
+    Engine::SceneObject* holder = Engine::SceneObject::Create("EventShopTab");
+    holder->SetActive(false);
+    auto* delegate = holder->AddComponent<Scripts::UI::ShopScreen::EventShopShowHideDelegate>();
+    delegate->ShopPanel = panel;
+    holder->SetActive(true);
+    holder->SetActive(false);
+    EXPECT_EQ(aggregator.Reports, (Strings{"show:winter@EventShop", "hide:winter@EventShop"}));
 }
