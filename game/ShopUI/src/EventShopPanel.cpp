@@ -402,25 +402,23 @@ namespace Scripts::UI::ShopScreen
 
     Engine::Task<> EventShopPanel::ExchangeClick(InGameExchangeProduct* product)
     {
-        if (product == nullptr)
-            co_return;
-        Engine::ObjectRef<EventShopPanel> self(this);
         Shop::ShopItemDetailScreenData data;
         data.CurrencyOffer = product;
-        const bool buy = co_await AskToBuy(m_ScreenHolderLocator, std::move(data));
-        if (!buy || self.Get() == nullptr)
-            co_return;
-        TryToPurchase(*product);
-        Refresh();
+        return BuyAfterPopup(product, std::move(data));
     }
 
     Engine::Task<> EventShopPanel::ChestClick(InGameChestProduct* product)
     {
+        Shop::ShopItemDetailScreenData data;
+        data.ChestOffer = product;
+        return BuyAfterPopup(product, std::move(data));
+    }
+
+    Engine::Task<> EventShopPanel::BuyAfterPopup(InGameProduct* product, Shop::ShopItemDetailScreenData data)
+    {
         if (product == nullptr)
             co_return;
         Engine::ObjectRef<EventShopPanel> self(this);
-        Shop::ShopItemDetailScreenData data;
-        data.ChestOffer = product;
         const bool buy = co_await AskToBuy(m_ScreenHolderLocator, std::move(data));
         if (!buy || self.Get() == nullptr)
             co_return;

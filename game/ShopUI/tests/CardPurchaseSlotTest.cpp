@@ -1,4 +1,5 @@
-#include "game/ShopUI/CardPurchaseSlot.h"
+#include "OfferFakes.h"
+
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
@@ -7,22 +8,17 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Localization/Terms.h"
 #include "game/Shop/ShopCardOffer.h"
+#include "game/ShopUI/CardPurchaseSlot.h"
 
 #include <gtest/gtest.h>
 
 using Scripts::Runtime::Shop::ShopCardOffer;
 using Scripts::UI::Shop::CardPurchaseSlot;
 using Scripts::UI::Shop::CardPurchaseSlotPanel;
+using ShopUiTesting::Part;
 
 namespace
 {
-    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
-        object->AddComponent<Engine::UI::LayoutRect>();
-        return object->AddComponent<T>();
-    }
-
     CardPurchaseSlot* SlotTemplate()
     {
         Engine::SceneObject* root = Engine::SceneObject::Create("Slot", Engine::SceneObject::Create("Templates"));

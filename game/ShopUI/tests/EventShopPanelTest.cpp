@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+using ShopUiTesting::Part;
 using namespace ShopUiTesting;
 using Korvel::Framework::Currencies::CurrencyChange;
 using Korvel::Framework::Currencies::GameCurrency;
@@ -32,13 +33,6 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
-        object->AddComponent<Engine::UI::LayoutRect>();
-        return object->AddComponent<T>();
-    }
-
     // A buy action that answers as told.
     class AnsweringAction final : public Engine::DataAssetOf<AnsweringAction, Korvel::Framework::Shop::BuyAction>
     {

@@ -1,4 +1,5 @@
-#include "game/ShopUI/OfferDetails.h"
+#include "OfferFakes.h"
+
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -7,6 +8,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Shop/ShopCardOffer.h"
+#include "game/ShopUI/OfferDetails.h"
 #include "game/Testing/ChestRollsRecorder.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/FakeGameContext.h"
@@ -23,17 +25,11 @@ using Korvel::Framework::MetaRewards::RewardChest::RewardChestType;
 using Korvel::Framework::Shop::InGameChestProduct;
 using Korvel::Framework::Shop::InGameExchangeProduct;
 using Scripts::Runtime::Screens::CurrencyChangeView;
+using ShopUiTesting::Part;
 using namespace Scripts::UI::Shop;
 
 namespace
 {
-    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
-        object->AddComponent<Engine::UI::LayoutRect>();
-        return object->AddComponent<T>();
-    }
-
     template <typename View> View* MakeDetail(const char* name)
     {
         Engine::SceneObject* root = Engine::SceneObject::Create(name);

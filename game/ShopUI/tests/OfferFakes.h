@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/async/Task.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Store.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Shop/IPurchaser.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -19,6 +21,14 @@
 namespace ShopUiTesting
 {
     using Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
+
+    // A laid-out child of the root with one component.
+    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
+        object->AddComponent<Engine::UI::LayoutRect>();
+        return object->AddComponent<T>();
+    }
 
     // An offer of one store product; with a view of its own unless told otherwise.
     class PlainOffer : public virtual ISpecialOffer

@@ -34,17 +34,7 @@ using Scripts::Runtime::Events::CurrencyBoughtEventArgs;
 using Scripts::Runtime::Rewards::TimedRewards::VideoRewardDefinition;
 using Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion;
 using Scripts::UI::Shop::ShopVideoRewardPrefab;
-
-namespace
-{
-    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
-        object->AddComponent<Engine::UI::LayoutRect>();
-        return object->AddComponent<T>();
-    }
-
-} // namespace
+using ShopUiTesting::Part;
 
 class ShopVideoRewardPrefabTest : public ::testing::Test
 {

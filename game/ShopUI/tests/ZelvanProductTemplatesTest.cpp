@@ -1,10 +1,12 @@
-#include "game/ShopUI/ZelvanProductTemplates.h"
+#include "OfferFakes.h"
+
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Localization/Terms.h"
+#include "game/ShopUI/ZelvanProductTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +14,10 @@ using Korvel::Framework::Currencies::CurrencyChange;
 using Korvel::Framework::Currencies::GameCurrency;
 using Scripts::UI::Shop::ZelvanExchangeProductTemplate;
 using Scripts::UI::Shop::ZelvanShopProductTemplate;
+using ShopUiTesting::Part;
 
 namespace
 {
-    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
-        object->AddComponent<Engine::UI::LayoutRect>();
-        return object->AddComponent<T>();
-    }
-
     template <typename View> View* MakeView()
     {
         Engine::SceneObject* root = Engine::SceneObject::Create("View");

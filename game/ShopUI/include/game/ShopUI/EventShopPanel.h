@@ -13,6 +13,7 @@
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShopVideoRewardPrefab.h"
 #include "game/ShopUI/SpecialOffersPresenter.h"
 #include "game/TimedEvents/TimedEventSettings.h"
@@ -114,6 +115,8 @@ namespace Scripts::UI::ShopScreen
         void OnChestClick(const void* sender, Korvel::Framework::Shop::InGameChestProduct* product);
         void OnChestBought(const void* sender, Korvel::Framework::Shop::InGameChestProduct* product);
         void OnExchangeClick(const void* sender, Korvel::Framework::Shop::InGameExchangeProduct* product);
+        Engine::Task<> BuyAfterPopup(Korvel::Framework::Shop::InGameProduct* product,
+                                     Shop::ShopItemDetailScreenData data);
         void Subscribe(bool add);
         void DestroyVideoRewards();
         std::vector<ShopScreen::EventShopPanelsSetup*> SetupsInUse();

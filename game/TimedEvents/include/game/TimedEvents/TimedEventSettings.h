@@ -28,9 +28,9 @@ namespace Scripts::Runtime::TimedEvents
         // The currency the shop sells for; the first shop's is shown on the event's map.
         Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> EventCurrency = {};
         // Chests and currency exchanges sold for the event's currency, and the video reward tiles.
-        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameChestProduct>> InGameProducts;
-        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameExchangeProduct>> InGameCurrencyProducts;
-        std::vector<Engine::AssetLink<Rewards::TimedRewards::VideoRewardDefinition>> VideoRewards;
+        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameChestProduct>> InGameProducts = {};
+        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameExchangeProduct>> InGameCurrencyProducts = {};
+        std::vector<Engine::AssetLink<Rewards::TimedRewards::VideoRewardDefinition>> VideoRewards = {};
     };
 
     // Designer asset: one timed event.
