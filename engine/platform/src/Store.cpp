@@ -56,6 +56,20 @@ namespace Engine::Platform::Store
 
         State& Current();
 
+        // The catalogue's entry for the id; null when it lists none.
+        const CatalogueEntry* CatalogueEntryFor(const std::string& id)
+        {
+            for (const CatalogueEntry& entry : Current().Catalogue)
+                if (entry.Id == id)
+                    return &entry;
+            return nullptr;
+        }
+
+        ProductMetadata MetadataOf(const CatalogueEntry& entry)
+        {
+            return {entry.Price, entry.Title, entry.Description, entry.IsoCode, entry.DecimalPrice};
+        }
+
         class Extensions final : public IExtensionProvider
         {
         };
@@ -112,13 +126,11 @@ namespace Engine::Platform::Store
                 if (product == nullptr)
                 {
                     unregistered.definition = {id, id, ProductType::Consumable};
-                    for (const CatalogueEntry& entry : Current().Catalogue)
-                        if (entry.Id == id)
-                        {
-                            unregistered.definition.type = entry.Type;
-                            unregistered.metadata = {entry.Price, entry.Title, entry.Description, entry.IsoCode,
-                                                     entry.DecimalPrice};
-                        }
+                    if (const CatalogueEntry* entry = CatalogueEntryFor(id))
+                    {
+                        unregistered.definition.type = entry->Type;
+                        unregistered.metadata = MetadataOf(*entry);
+                    }
                     product = &unregistered;
                 }
                 const int transaction = ++Current().Transactions;
@@ -136,13 +148,8 @@ namespace Engine::Platform::Store
             }
 
         private:
-            Product* Find(const std::string& id)
-            {
-                for (Product& product : m_Products)
-                    if (product.definition.id == id)
-                        return &product;
-                return nullptr;
-            }
+            // The registered product, to stamp a purchase on.
+            Product* Find(const std::string& id) { return const_cast<Product*>(WithID(id)); }
 
             void Finish(const std::string& id)
             {
@@ -185,14 +192,11 @@ namespace Engine::Platform::Store
                 Product product;
                 product.definition = definition;
                 product.definition.storeSpecificId = definition.id;
-                for (const CatalogueEntry& entry : Current().Catalogue)
-                    if (entry.Id == definition.id)
-                    {
-                        product.availableToPurchase = entry.Available;
-                        product.metadata = {entry.Price, entry.Title, entry.Description, entry.IsoCode,
-                                            entry.DecimalPrice};
-                        break;
-                    }
+                if (const CatalogueEntry* entry = CatalogueEntryFor(definition.id))
+                {
+                    product.availableToPurchase = entry->Available;
+                    product.metadata = MetadataOf(*entry);
+                }
                 products.push_back(std::move(product));
             }
             return products;
@@ -313,11 +317,6 @@ namespace Engine::Platform::Store
     const std::vector<CatalogueEntry>& Catalogue()
     {
         return Current().Catalogue;
-    }
-
-    void SetOptions(StandInOptions options)
-    {
-        Current().Options = std::move(options);
     }
 
     StandInOptions& Options()

@@ -1,10 +1,9 @@
 #include "framework/Shop/ShopProduct.h"
 
 #include "engine/assets/DataAssetTypes.h"
+#include "framework/Helpers/StringHelperFormatting.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Shop/IPurchaser.h"
-
-#include <regex>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -45,8 +44,7 @@ namespace Korvel::Framework::Shop
             Available = info->availableToPurchase;
             if (Available)
             {
-                static const std::regex parenthesised("\\((.*?)\\)");
-                m_ActualProductName = std::regex_replace(info->metadata.localizedTitle, parenthesised, "");
+                m_ActualProductName = Core::Helpers::StringHelper::TrimParenthesisText(info->metadata.localizedTitle);
                 m_ProductDescription = info->metadata.localizedDescription;
                 _ProductPrice = info->metadata.localizedPriceString;
                 Price = info->metadata.localizedPrice;

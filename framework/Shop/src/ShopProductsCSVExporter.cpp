@@ -1,9 +1,9 @@
 #include "framework/Shop/ShopProductsCSVExporter.h"
 
+#include "engine/text/Culture.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <optional>
 #include <regex>
 
@@ -21,12 +21,11 @@ namespace Korvel::Framework::Shop
             if (!std::regex_search(text, match, number) || match.length(0) == 0)
                 return std::nullopt;
             std::string digits = match.str(0);
-            for (char& c : digits)
-                if (c == ',')
-                    c = '.';
-            if (digits == ".")
+            std::replace(digits.begin(), digits.end(), ',', '.');
+            double price = 0;
+            if (!Engine::Text::Culture::Invariant().TryParseDouble(digits, price))
                 return std::nullopt;
-            return std::stod(digits);
+            return price;
         }
     } // namespace
 
@@ -47,7 +46,8 @@ namespace Korvel::Framework::Shop
                 price = parsed.value_or(0);
             }
             csv += product->ProductId() + ", published, managed_by_android, false, en_US; " + product->ProductName() +
-                   "; " + product->Description() + ",true, " + fmt::format("{:.0f}", price * 1000000) + ",\n";
+                   "; " + product->Description() + ",true, " +
+                   Engine::Text::Culture::Invariant().Format(price * 1000000, "F0") + ",\n";
         }
         return csv;
     }

@@ -175,9 +175,7 @@ namespace Korvel::Framework::Shop
         if (!IsInitialized())
             return;
         ShopProduct* target = &product;
-        m_OnProductBoughtAction = [target] { return target->ProcessPurchase(); };
-        m_PendingProductId = product.ProductId();
-        ProcessBuyRequest(product);
+        ProcessBuyRequest(product, [target] { return target->ProcessPurchase(); });
     }
 
     Engine::Task<bool> StandardPurchaser::BuyProductAsync(ShopProduct& product)
@@ -187,23 +185,26 @@ namespace Korvel::Framework::Shop
         if (!IsInitialized())
             co_return false;
         auto bought = std::make_shared<bool>(false);
-        m_OnProductBoughtAction = [bought]
-        {
-            *bought = true;
-            return true;
-        };
-        m_PendingProductId = product.ProductId();
-        ProcessBuyRequest(product);
+        ProcessBuyRequest(product,
+                          [bought]
+                          {
+                              *bought = true;
+                              return true;
+                          });
         while (m_PurchaseInProgress)
             co_await Engine::NextFrame();
         co_return *bought;
     }
 
-    void StandardPurchaser::ProcessBuyRequest(ShopProduct& product)
+    void StandardPurchaser::ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought)
     {
         const Store::Product* info = GetProductInfo(product.ProductId());
+        // A request the store never gets is never confirmed: its action must not wait for a later
+        // report of the product, which would take the purchase as granted.
         if (info == nullptr || !info->availableToPurchase)
             return;
+        m_OnProductBoughtAction = std::move(onBought);
+        m_PendingProductId = product.ProductId();
         PurchaserLog().Info("Purchasing product asychronously: '{}'", info->definition.id);
         m_PurchaseInProgress = true;
         StoreController()->InitiatePurchase(*info);

@@ -180,6 +180,19 @@ namespace Korvel::Framework::Shop
         EXPECT_EQ(secondGrant->Calls, 1);
     }
 
+    TEST_F(StandardPurchaserTest, ABuyTheStoreNeverGotLeavesNoActionForALaterReport)
+    {
+        StandardPurchaser& purchaser = Initialized();
+        auto offGrant = Engine::DataAsset::Create<CountingAction>();
+        off->_BuyAction = Engine::AssetLink<BuyAction>(offGrant);
+        EXPECT_FALSE(runtime.Await(purchaser.BuyProductAsync(*off)));
+
+        // One bought before, say, that the store reports although it sells the product no more.
+        Store::Product report = *purchaser.GetProductInfo("gems_off");
+        EXPECT_EQ(purchaser.ProcessPurchase(report), Store::PurchaseProcessingResult::Complete);
+        EXPECT_EQ(offGrant->Calls, 1) << "granted by its product, not taken by a request never sent";
+    }
+
     TEST_F(StandardPurchaserTest, AnotherProductsReportLeavesThePendingPurchaseWaiting)
     {
         StandardPurchaser& purchaser = Initialized();

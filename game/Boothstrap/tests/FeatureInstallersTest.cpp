@@ -130,6 +130,11 @@ namespace
             ++Tries;
             return Answer;
         }
+        int SlotCount() const override { return 0; }
+        int UnlockedSlotCount() const override { return 0; }
+        std::vector<std::shared_ptr<Shop::ShopCardOffer>> GetOffers() const override { return {}; }
+        Timers::ITimer* GetTimer() const override { return nullptr; }
+        void OnOfferPurchased(Shop::ShopCardOffer&) override {}
         bool Answer = false;
         int Tries = 0;
     };

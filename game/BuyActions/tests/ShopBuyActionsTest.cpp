@@ -183,4 +183,29 @@ namespace
             *Product<Korvel::Framework::Shop::ConsumableShopProduct>()));
         EXPECT_TRUE(published.Amounts.empty());
     }
+
+    TEST_F(ShopBuyActionsTest, AChestTheConfigurationDoesNotKnowFailsTheGrantWithTheProductsName)
+    {
+        auto product = Product<Korvel::Framework::Shop::ChestAndCurrencyShopProduct>();
+        product->SetName("MysteryChest");
+        product->Chest = Engine::AssetLink<RewardChestType>(std::make_shared<RewardChestType>());
+        for (const std::shared_ptr<Korvel::Framework::Shop::BuyAction>& action :
+             std::vector<std::shared_ptr<Korvel::Framework::Shop::BuyAction>>{
+                 Action<RewardChestBuyAction>(), Action<ProcessCurrencyAndChestBuyAction>()})
+        {
+            // Thrown, not refused: the purchaser then keeps the store's purchase pending.
+            try
+            {
+                action->ProcessPurchase(*product);
+                ADD_FAILURE() << "granted a chest nobody configured";
+            }
+            catch (const std::invalid_argument& error)
+            {
+                EXPECT_NE(std::string(error.what()).find("MysteryChest"), std::string::npos) << error.what();
+            }
+        }
+        EXPECT_TRUE(rolls.Asked.empty());
+        EXPECT_TRUE(published.Amounts.empty());
+        EXPECT_TRUE(published.Opened.empty());
+    }
 } // namespace

@@ -3,13 +3,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/text/Culture.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cmath>
 #include <stdexcept>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -38,6 +38,8 @@ namespace Scripts::Runtime::Shop
         {
             return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
         }
+
+        constexpr std::string_view CurrencySign = "\xC2\xA4";
     } // namespace
 
     ZelvanShopDataService::ZelvanShopDataService(
@@ -86,41 +88,21 @@ namespace Scripts::Runtime::Shop
 
     std::optional<double> ZelvanShopDataService::ParseRate(std::string_view body)
     {
-        size_t begin = 0;
-        size_t end = body.size();
-        while (begin < end && IsSpace(body[begin]))
-            ++begin;
-        while (end > begin && IsSpace(body[end - 1]))
-            --end;
-        std::string text;
-        bool negative = false;
-        std::string_view trimmed = body.substr(begin, end - begin);
-        // The invariant culture's currency sign and parentheses for a negative amount.
-        if (trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')')
-        {
-            negative = true;
+        const Engine::Text::Culture& invariant = Engine::Text::Culture::Invariant();
+        std::string_view trimmed = body;
+        while (!trimmed.empty() && IsSpace(trimmed.front()))
+            trimmed.remove_prefix(1);
+        while (!trimmed.empty() && IsSpace(trimmed.back()))
+            trimmed.remove_suffix(1);
+        // The invariant culture's parentheses for a negative amount, and its currency sign.
+        const bool negative = trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')';
+        if (negative)
             trimmed = trimmed.substr(1, trimmed.size() - 2);
-        }
-        for (size_t i = 0; i < trimmed.size(); ++i)
-        {
-            const char c = trimmed[i];
-            if (c == ',')
-                continue;
-            if (trimmed.compare(i, 2, "\xC2\xA4") == 0)
-            {
-                ++i;
-                continue;
-            }
-            if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
-                return std::nullopt;
-            text += c;
-        }
-        if (text.empty())
-            return std::nullopt;
-        errno = 0;
-        char* parsedEnd = nullptr;
-        const double value = std::strtod(text.c_str(), &parsedEnd);
-        if (parsedEnd != text.c_str() + text.size() || errno == ERANGE)
+        std::string text(trimmed);
+        for (size_t sign = text.find(CurrencySign); sign != std::string::npos; sign = text.find(CurrencySign))
+            text.erase(sign, CurrencySign.size());
+        double value = 0;
+        if (!invariant.TryParseDouble(text, value) || !std::isfinite(value))
             return std::nullopt;
         return negative ? -value : value;
     }

@@ -23,9 +23,10 @@ namespace
             const char* Body;
             std::optional<double> Rate;
         };
-        for (const Case& c : {Case{" 0.2 ", 0.2}, Case{"\t1,234.5\n", 1234.5}, Case{"2e-1", 0.2}, Case{"-0.5", -0.5},
-                              Case{"(3)", -3.0}, Case{"", std::nullopt}, Case{"rate", std::nullopt},
-                              Case{"0.2x", std::nullopt}, Case{"nan", std::nullopt}})
+        for (const Case& c :
+             {Case{" 0.2 ", 0.2}, Case{"\t1,234.5\n", 1234.5}, Case{"2e-1", 0.2}, Case{"-0.5", -0.5}, Case{"(3)", -3.0},
+              Case{"", std::nullopt}, Case{"rate", std::nullopt}, Case{"0.2x", std::nullopt}, Case{"nan", std::nullopt},
+              Case{"\u00A41.5", 1.5}, Case{"Infinity", std::nullopt}})
             EXPECT_EQ(ZelvanShopDataService::ParseRate(c.Body), c.Rate) << '"' << c.Body << '"';
     }
 

@@ -157,7 +157,6 @@ namespace Engine::Platform::Store
     void Parse(std::string_view text);
     void SetCatalogue(std::vector<CatalogueEntry> catalogue);
     const std::vector<CatalogueEntry>& Catalogue();
-    void SetOptions(StandInOptions options);
     StandInOptions& Options();
 
     // The ids of the purchases the listener answered pending, in order.

@@ -56,7 +56,8 @@ namespace Korvel::Framework::Shop
         static void ResetStatics();
 
     private:
-        void ProcessBuyRequest(ShopProduct& product);
+        // Sends the request when the store offers the product; the action then waits for its report.
+        void ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought);
         // The failed or the pending product is then processed through the catalogue.
         void ClearPending();
 

@@ -21,6 +21,12 @@ namespace Scripts::Runtime::Shop
         explicit ShopCardOffersService(std::shared_ptr<const Settings::ShopCardOffersDefinition> definition);
 
         bool TryToInit() override;
+        // No offer starts, so the row is empty.
+        int SlotCount() const override { return 0; }
+        int UnlockedSlotCount() const override { return 0; }
+        std::vector<std::shared_ptr<ShopCardOffer>> GetOffers() const override { return {}; }
+        Timers::ITimer* GetTimer() const override { return nullptr; }
+        void OnOfferPurchased(ShopCardOffer& offer) override { offer.Purchased = true; }
 
         const Settings::ShopCardOffersDefinition* Definition() const { return m_Definition.get(); }
 

@@ -8,6 +8,7 @@
 #include "framework/SpecialOffers/SpecialOffer.h"
 #include "framework/SpecialOffers/SpecialOffersAggregator.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Shop/IZelvanSpecialOffersAggregator.h"
 
 #include <memory>
 #include <string>
@@ -21,37 +22,6 @@ namespace Scripts::Runtime::Data
 namespace Scripts::Runtime::Shop
 {
     namespace Offers = Korvel::Framework::Shop::SpecialOffers;
-
-    // (the offer, where it is shown).
-    using SpecialOfferShown = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
-    using SpecialOfferHide = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
-    using SpecialOfferStartPurchase = Engine::Event<Offers::ISpecialOffer&, const std::string&>;
-    // (the offer, whether it was bought, where it is shown).
-    using SpecialOfferResultPurchase = Engine::Event<Offers::ISpecialOffer&, bool, const std::string&>;
-
-    // The game's one offer service, with the presentation and purchase of an offer reported
-    // to whoever listens (analytics).
-    class IZelvanSpecialOffersAggregator : public virtual Offers::ISpecialOffersAggregator
-    {
-    public:
-        ENGINE_DECLARE_BASES(IZelvanSpecialOffersAggregator, Offers::ISpecialOffersAggregator);
-
-        using Offers::ISpecialOffersAggregator::Show;
-        // An offer is being presented at the placement.
-        virtual void Show(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
-        virtual void Hide(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
-        // A purchase of the offer starts; the purchaser does the buying.
-        virtual void Purchase(Offers::ISpecialOffer& offer, const std::string& placement) = 0;
-        virtual void PurchaseCompleted(const std::shared_ptr<Offers::ISpecialOffer>& offer, bool successful,
-                                       const std::string& placement) = 0;
-        // Adds the next offer of an offer system whether it is due or not (debug tools).
-        virtual void AddOffer(Offers::OfferType type) = 0;
-
-        SpecialOfferShown OnSpecialOfferImpression;
-        SpecialOfferHide OnSpecialOfferImpressionClose;
-        SpecialOfferStartPurchase OnSpecialOfferPurchase;
-        SpecialOfferResultPurchase OnSpecialOfferResult;
-    };
 
     // Holds the offer systems in the installer's order (the saved per-system times are matched
     // by position), ages the active offers every frame and asks the systems for new ones every

@@ -5,7 +5,9 @@
 #include "engine/reflect/Describe.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/Conditions/ConditionCollection.h"
+#include "game/Rewards/TimedRewards/VideoRewardDefinition.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
@@ -25,6 +27,10 @@ namespace Scripts::Runtime::TimedEvents
         std::shared_ptr<const Settings::ShopCardOffersDefinition> CardOfferManager;
         // The currency the shop sells for; the first shop's is shown on the event's map.
         Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> EventCurrency = {};
+        // Chests and currency exchanges sold for the event's currency, and the video reward tiles.
+        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameChestProduct>> InGameProducts = {};
+        std::vector<Engine::AssetLink<Korvel::Framework::Shop::InGameExchangeProduct>> InGameCurrencyProducts = {};
+        std::vector<Engine::AssetLink<Rewards::TimedRewards::VideoRewardDefinition>> VideoRewards = {};
     };
 
     // Designer asset: one timed event.

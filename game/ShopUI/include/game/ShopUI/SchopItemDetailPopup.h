@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/ObjectRef.h"
+#include "framework/Currencies/CurrencyChange.h"
+#include "framework/Shop/ShopProduct.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Screens/Popups/DataPopup.h"
+#include "game/ShopUI/OfferDetails.h"
+
+#include <memory>
+#include <optional>
+
+namespace Scripts::Runtime::Settings
+{
+    class ProfileAvatarSettings;
+}
+namespace Scripts::Runtime::Shop
+{
+    class ShopCardOffer;
+}
+
+namespace Scripts::UI::Shop
+{
+    struct AvatarOffer
+    {
+        const Runtime::Settings::ProfileAvatarSettings* Settings = nullptr;
+        Korvel::Framework::Currencies::CurrencyChange Cost;
+    };
+
+    // What the shop item popup shows: the first item set, in this order.
+    struct ShopItemDetailScreenData
+    {
+        Korvel::Framework::Shop::InGameExchangeProduct* CurrencyOffer = nullptr;
+        Korvel::Framework::Shop::InGameChestProduct* ChestOffer = nullptr;
+        std::shared_ptr<Runtime::Shop::ShopCardOffer> CardOffer;
+        std::optional<Shop::AvatarOffer> AvatarOffer;
+        bool UseMultiplication = false;
+    };
+
+    // An item of the shop before an in-game purchase, with its buy button: it remembers that buy
+    // was pressed and closes. The caller buys once it is hidden, when BuyClicked is true.
+    class SchopItemDetailPopup
+        : public Runtime::Screens::Popups::DataPopup<SchopItemDetailPopup, ShopItemDetailScreenData>,
+          public Runtime::Boothstrap::IInitializableContext
+    {
+    public:
+        ENGINE_DECLARE_BASES(SchopItemDetailPopup, Korvel::Framework::Screens::Screen,
+                             Runtime::Boothstrap::IInitializableContext);
+
+        // Each view may be absent on a template.
+        Engine::ObjectRef<CurrencyOfferDetail> CurrencyProductDetail;
+        Engine::ObjectRef<Shop::ShopChestOfferDetail> ChestOfferDetail;
+        Engine::ObjectRef<Shop::CardOfferDetail> CardOfferDetail;
+
+        bool BuyClicked() const { return m_BuyClicked; }
+        // The views' buy events land here.
+        void BuyClick();
+
+        void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+    protected:
+        Engine::Task<> OnSetupBeforeShow(ShopItemDetailScreenData data) override;
+
+    private:
+        void CurrencyBuy(const void*, Korvel::Framework::Shop::InGameExchangeProduct*) { BuyClick(); }
+        void ChestBuy(const void*, Korvel::Framework::Shop::InGameChestProduct*) { BuyClick(); }
+        void CardBuy(const void*, Runtime::Shop::ShopCardOffer*) { BuyClick(); }
+
+        bool m_BuyClicked = false;
+        Runtime::Boothstrap::IZelvanGameContext* m_Context = nullptr;
+    };
+} // namespace Scripts::UI::Shop

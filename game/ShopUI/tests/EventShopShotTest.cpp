@@ -1,0 +1,260 @@
+#include "OfferFakes.h"
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/SceneObject.h"
+#include "engine/l10n/Localization.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LayoutCheck.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "framework/Screens/ScreenView.h"
+#include "framework/Shop/BuyActions.h"
+#include "game/Screens/TemplateLayout.h"
+#include "game/Shop/IShopCardOffersService.h"
+#include "game/Shop/ShopCardOffer.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
+#include "game/ShopUI/EventShopPanel.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/FakeWallet.h"
+#include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/Testing/TestScreenStack.h"
+
+#include <gtest/gtest.h>
+
+using Korvel::Framework::Currencies::CurrencyChange;
+using Korvel::Framework::Currencies::GameCurrency;
+using Scripts::Runtime::Screens::Stretch;
+using Scripts::Runtime::Screens::TemplateBox;
+using Scripts::Runtime::Screens::TemplateLabel;
+using Scripts::Runtime::Shop::ShopCardOffer;
+using Scripts::Runtime::TimedEvents::TimedEventShopSetting;
+using Scripts::UI::ShopScreen::EventShopPanel;
+
+namespace ShopUiTesting
+{
+    // A screen that holds nothing but an event shop panel.
+    class EventShopScreen : public Korvel::Framework::Screens::ScreenView<EventShopScreen>
+    {
+    };
+} // namespace ShopUiTesting
+
+using ShopUiTesting::EventShopScreen;
+
+namespace
+{
+
+    constexpr Engine::Color Panel{0.16f, 0.18f, 0.24f, 1};
+
+    // A row that lays its views out left to right.
+    Engine::SceneObject* Row(Engine::SceneObject* parent, const char* name, float bottom, float top)
+    {
+        Engine::SceneObject* row = Engine::SceneObject::Create(name, parent);
+        Stretch(row, {0.02f, bottom}, {0.98f, top});
+        auto* layout = row->AddComponent<Engine::UI::HorizontalLayout>();
+        layout->SetSpacing(6);
+        layout->SetChildControlWidth(false);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildForceExpandHeight(false);
+        layout->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        return row;
+    }
+
+    Engine::SceneObject* Sized(Engine::SceneObject* parent, const char* name, Engine::Vector2 size)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        auto* rect = Stretch(object, {0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        return object;
+    }
+
+    template <typename View> View* ProductView(Engine::SceneObject* templates, const char* name)
+    {
+        Engine::SceneObject* root = Sized(templates, name, {76, 90});
+        root->AddComponent<Engine::UI::Image>()->SetColor({0.3f, 0.25f, 0.4f, 1});
+        auto* view = root->AddComponent<View>();
+        view->_ItemButton = root->AddComponent<Engine::UI::Button>();
+        view->_ProductPrice = TemplateLabel(root, "Price", "", 18, {0, 0}, {1, 0.35f});
+        view->_ProductIcon = TemplateBox(root, "Icon", {0.2f, 0.4f}, {0.8f, 0.95f}, Engine::Color::White());
+        return view;
+    }
+
+    Engine::SceneObject* BuildScreen()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("EventShopScreen");
+        Stretch(root);
+        root->AddComponent<EventShopScreen>();
+        TemplateBox(root, "Background", {0, 0}, {1, 1}, {0.08f, 0.09f, 0.12f, 1});
+        TemplateLabel(root, "Title", "Event Shops", 30, {0, 0.9f}, {1, 0.98f});
+        Engine::SceneObject* templates = Engine::SceneObject::Create("Templates", root);
+        templates->SetActive(false);
+
+        Engine::SceneObject* slotObject = Sized(templates, "Slot", {76, 110});
+        slotObject->AddComponent<Engine::UI::Image>()->SetColor({0.25f, 0.3f, 0.45f, 1});
+        auto* slot = slotObject->AddComponent<Scripts::UI::Shop::CardPurchaseSlot>();
+        slot->PurchaseButton = slotObject->AddComponent<Engine::UI::Button>();
+        slot->PurchaseButton->onClick.Bind(slot, &Scripts::UI::Shop::CardPurchaseSlot::Click);
+        slot->CountText = TemplateLabel(slotObject, "Count", "", 18, {0, 0.7f}, {1, 0.95f});
+        slot->PriceText = TemplateLabel(slotObject, "Price", "", 18, {0, 0.05f}, {1, 0.3f});
+        auto* locked = TemplateBox(slotObject, "Locked", {0, 0}, {1, 1}, {0, 0, 0, 0.7f});
+        slot->LockedPanel = locked->Owner()->GetComponent<Engine::UI::LayoutRect>();
+        slot->LockedLevelText = TemplateLabel(locked->Owner(), "Level", "", 18, {0, 0.5f}, {1, 0.75f});
+        auto* chest = ProductView<Korvel::Framework::Shop::Views::InGameChestProductMonoTemplate>(templates, "Chest");
+        auto* exchange =
+            ProductView<Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate>(templates, "Exchange");
+
+        auto* panel = root->AddComponent<EventShopPanel>();
+        for (int shop = 0; shop < 2; ++shop)
+        {
+            const float left = 0.02f + 0.49f * static_cast<float>(shop);
+            Engine::UI::Image* column =
+                TemplateBox(root, shop == 0 ? "ShopA" : "ShopB", {left, 0.08f}, {left + 0.47f, 0.88f}, Panel);
+            Scripts::UI::ShopScreen::EventShopPanelsSetup setup;
+            Engine::SceneObject* currency = Engine::SceneObject::Create("Currency", column->Owner());
+            Stretch(currency, {0.05f, 0.88f}, {0.95f, 0.98f});
+            setup.CurrencyDisplay = currency->AddComponent<Scripts::Runtime::Screens::CurrencyDisplay>();
+            setup.CurrencyDisplay->Label = TemplateLabel(currency, "Label", shop == 0 ? "Frost" : "Ember", 22);
+
+            Engine::SceneObject* cards = Row(column->Owner(), "Cards", 0.6f, 0.86f);
+            setup.CardOffersPanel = cards->AddComponent<Scripts::UI::Shop::CardPurchaseSlotPanel>();
+            setup.CardOffersPanel->Prefab = slot;
+            setup.CardOffersPanel->RefreshTimer =
+                TemplateLabel(column->Owner(), "Renewal", "", 18, {0.05f, 0.54f}, {0.95f, 0.6f});
+
+            Engine::SceneObject* chests = Row(column->Owner(), "Chests", 0.3f, 0.52f);
+            setup.ChestProducts = chests->AddComponent<Korvel::Framework::Shop::Views::InGameChestProductPanel>();
+            setup.ChestProducts->Prefab = chest;
+            setup.ChestProducts->PanelContent = chests;
+            Engine::SceneObject* exchanges = Row(column->Owner(), "Exchanges", 0.03f, 0.27f);
+            setup.InGameProducts =
+                exchanges->AddComponent<Korvel::Framework::Shop::Views::InGameExchangeProductPanel>();
+            setup.InGameProducts->Prefab = exchange;
+            setup.InGameProducts->PanelContent = exchanges;
+            panel->EventShopPanelsSetup.push_back(setup);
+        }
+        return root;
+    }
+
+    class SampleCardOffers final : public Scripts::Runtime::Shop::IShopCardOffersService
+    {
+    public:
+        ENGINE_DECLARE_BASES(SampleCardOffers, IShopCardOffersService);
+        bool TryToInit() override { return true; }
+        int SlotCount() const override { return 3; }
+        int UnlockedSlotCount() const override { return 2; }
+        std::vector<std::shared_ptr<ShopCardOffer>> GetOffers() const override { return Offers; }
+        Scripts::Runtime::Timers::ITimer* GetTimer() const override { return nullptr; }
+        void OnOfferPurchased(ShopCardOffer& offer) override { offer.Purchased = true; }
+        std::vector<std::shared_ptr<ShopCardOffer>> Offers;
+    };
+
+    Engine::Rect ScreenRect(const Engine::SceneObject& object)
+    {
+        const auto corners = object.GetComponent<Engine::UI::LayoutRect>()->GetWorldCorners();
+        const Engine::Vector2 low = Engine::UI::LayoutRect::WorldToScreenPoint(corners[0]);
+        const Engine::Vector2 high = Engine::UI::LayoutRect::WorldToScreenPoint(corners[2]);
+        return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    }
+} // namespace
+
+TEST(EventShopShot, TwoSampleEventShopsAreLaidOutSideBySide)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Localization::Current().SetTerm("English", "Button/Purchased", "Bought");
+    Engine::Localization::Current().SetLanguage("English");
+    Scripts::Testing::FakeWallet wallet;
+    Scripts::Testing::ScreenHolderLocatorStub locator;
+    ShopUiTesting::ClaimedPortions videoRewards;
+    SampleCardOffers frostCards;
+    SampleCardOffers emberCards;
+    Scripts::Testing::FakeGameContext context;
+    context.DependencyManager().Register(&wallet);
+    context.DependencyManager().Register(&locator);
+    context.DependencyManager().Register(&videoRewards);
+    using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+    context.DependencyManager().Register(Descriptor(&frostCards), "FrostCards");
+    context.DependencyManager().Register(Descriptor(&emberCards), "EmberCards");
+
+    std::vector<std::shared_ptr<void>> kept;
+    std::vector<TimedEventShopSetting> shops;
+    for (const char* name : {"Frost", "Ember"})
+    {
+        auto currency = Engine::DataAsset::Create<GameCurrency>();
+        currency->SetName(std::string(name) + "Tokens");
+        kept.push_back(currency);
+        TimedEventShopSetting shop;
+        shop.EventCurrency = Engine::AssetLink<GameCurrency>(currency);
+        auto definition = std::make_shared<Scripts::Runtime::Settings::ShopCardOffersDefinition>();
+        definition->SetName(std::string(name) + "Cards");
+        shop.CardOfferManager = definition;
+        SampleCardOffers& cards = std::string(name) == "Frost" ? frostCards : emberCards;
+        for (int32_t price : {120, 240})
+        {
+            auto offer = std::make_shared<ShopCardOffer>();
+            offer->Cost = CurrencyChange{shop.EventCurrency, price};
+            offer->Count = price / 40;
+            offer->Purchased = price == 240;
+            cards.Offers.push_back(offer);
+        }
+        for (int32_t price : {300, 600})
+        {
+            auto chest = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameChestProduct>();
+            chest->_BuyingCurrency = shop.EventCurrency;
+            chest->_Price = price;
+            kept.push_back(chest);
+            shop.InGameProducts.emplace_back(chest);
+        }
+        auto exchange = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameExchangeProduct>();
+        exchange->_BuyingCurrency = shop.EventCurrency;
+        exchange->_Price = 50;
+        kept.push_back(exchange);
+        shop.InGameCurrencyProducts.emplace_back(exchange);
+        shops.push_back(shop);
+    }
+
+    {
+        Scripts::Testing::TestScreenStack stack;
+        stack.RegisterTemplate<EventShopScreen>("test/EventShopScreen", &BuildScreen);
+        locator.Holder = stack.holder;
+        stack.Draw(runtime);
+        stack.Start(context, runtime);
+        EventShopScreen* screen = runtime.Await(stack.holder->Show(EventShopScreen::ID, true)->WaitForShow());
+        ASSERT_NE(screen, nullptr);
+        auto* panel = screen->Owner()->GetComponent<EventShopPanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->Initialize(context);
+        panel->SetupEventShop({}, shops);
+        panel->Show();
+        runtime.RunFrames(2);
+
+        const auto faults =
+            Engine::Testing::CheckLayout(*stack.canvas, Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()),
+                                                                     static_cast<float>(Engine::Screen::Height())));
+        EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+
+        // The two shops side by side, each with its card row above its chests above its exchanges.
+        ASSERT_EQ(panel->ActiveShops(), (std::vector<size_t>{0, 1}));
+        const auto& frost = panel->EventShopPanelsSetup[0];
+        const auto& ember = panel->EventShopPanelsSetup[1];
+        EXPECT_LE(ScreenRect(*frost.CardOffersPanel->Owner()).XMax(),
+                  ScreenRect(*ember.CardOffersPanel->Owner()).XMin());
+        for (const auto* setup : {&frost, &ember})
+        {
+            ASSERT_EQ(setup->CardOffersPanel->Slots->size(), 3u);
+            EXPECT_TRUE((*setup->CardOffersPanel->Slots)[2]->Locked);
+            EXPECT_EQ((*setup->CardOffersPanel->Slots)[1]->PriceText->GetText(), "Bought");
+            EXPECT_EQ(setup->ChestProducts->Instances().size(), 2u);
+            EXPECT_EQ(setup->InGameProducts->Instances().size(), 1u);
+            EXPECT_GE(ScreenRect(*setup->CardOffersPanel->Owner()).YMin(),
+                      ScreenRect(*setup->ChestProducts->Owner()).YMax());
+            EXPECT_GE(ScreenRect(*setup->ChestProducts->Owner()).YMin(),
+                      ScreenRect(*setup->InGameProducts->Owner()).YMax());
+        }
+        EXPECT_EQ(frost.ChestProducts->Instances()[1]->_ProductPrice->GetText(), "600");
+        stack.Shoot(runtime, "event_shop.png");
+        panel->Hide();
+        panel->DeInitialize();
+        stack.Stop();
+    }
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/assets/AssetRef.h"
+#include "engine/async/Task.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/Shop/IPurchaser.h"
+#include "framework/Shop/ShopProduct.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Rewards/TimedRewards/IVideoRewardsService.h"
+#include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
+#include "game/Shop/ISpecialOfferWithPrefab.h"
+#include "game/Shop/IZelvanSpecialOffersAggregator.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ShopUiTesting
+{
+    using Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
+
+    // A laid-out child of the root with one component.
+    template <typename T> T* Part(Engine::SceneObject* root, const char* name)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, root);
+        object->AddComponent<Engine::UI::LayoutRect>();
+        return object->AddComponent<T>();
+    }
+
+    // An offer of one store product; with a view of its own unless told otherwise.
+    class PlainOffer : public virtual ISpecialOffer
+    {
+    public:
+        PlainOffer(std::string id, Korvel::Framework::Shop::ShopProduct* product)
+            : m_Id(std::move(id)), m_Product(product)
+        {
+        }
+        std::string Id() const override { return m_Id; }
+        std::string Name() const override { return m_Id; }
+        bool WasShown() const override { return m_Shown; }
+        bool Expired() const override { return false; }
+        Engine::TimeSpan RemainingTime() const override { return Engine::TimeSpan::FromHours(1); }
+        Korvel::Framework::Shop::IGameProduct* GetProduct() override { return m_Product; }
+        void Start(Engine::DateTime) override {}
+        void Update(Engine::DateTime) override {}
+        void Load(const Korvel::Framework::Shop::SpecialOffers::ISpecialOfferData&) override {}
+        std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOfferData> ToFLatData() const override
+        {
+            return nullptr;
+        }
+        void Show() override { m_Shown = true; }
+
+    private:
+        std::string m_Id;
+        Korvel::Framework::Shop::ShopProduct* m_Product;
+        bool m_Shown = false;
+    };
+
+    class ViewOffer final : public PlainOffer, public Scripts::Runtime::Shop::ISpecialOfferWithPrefab
+    {
+    public:
+        using PlainOffer::PlainOffer;
+        const Engine::AssetRef& PrefabReference() const override { return m_Prefab; }
+
+    private:
+        Engine::AssetRef m_Prefab;
+    };
+
+    // Records every report as "what:offer@placement".
+    class RecordingAggregator final : public Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator
+    {
+    public:
+        ENGINE_DECLARE_BASES(RecordingAggregator, IZelvanSpecialOffersAggregator);
+        using OfferPtr = std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>;
+        using ISpecialOffer = Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
+
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList Active;
+        std::vector<std::string> Reports;
+
+        const Korvel::Framework::Shop::SpecialOffers::SpecialOfferList& GetActive() override { return Active; }
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList GetNotShown() override { return {}; }
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent& OnOfferAdded() override { return m_Added; }
+        void OfferBought(const OfferPtr&) override {}
+        void Show(ISpecialOffer&) override {}
+        void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
+                            Engine::DateTime) override
+        {
+        }
+        void OnUpdate() override {}
+        void OnStart() override {}
+        void AddOffer(Korvel::Framework::Shop::SpecialOffers::OfferType) override {}
+
+        void Show(ISpecialOffer& offer, const std::string& placement) override { Report("show", offer, placement); }
+        void Hide(ISpecialOffer& offer, const std::string& placement) override { Report("hide", offer, placement); }
+        void Purchase(ISpecialOffer& offer, const std::string& placement) override
+        {
+            Report("purchase", offer, placement);
+        }
+        void PurchaseCompleted(const OfferPtr& offer, bool successful, const std::string& placement) override
+        {
+            Report(successful ? "bought" : "failed", *offer, placement);
+        }
+
+    private:
+        void Report(const char* what, const ISpecialOffer& offer, const std::string& placement)
+        {
+            Reports.push_back(std::string(what) + ":" + offer.Id() + "@" + placement);
+        }
+
+        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent m_Added;
+    };
+
+    // A store that sells the products it lists; a purchase stays open until the test answers it.
+    class HeldStore final : public Korvel::Framework::Shop::IPurchaser
+    {
+    public:
+        ENGINE_DECLARE_BASES(HeldStore, Korvel::Framework::Shop::IPurchaser);
+        using ShopProduct = Korvel::Framework::Shop::ShopProduct;
+
+        void Sell(const std::string& id)
+        {
+            Engine::Platform::Store::Product info;
+            info.definition.id = id;
+            info.availableToPurchase = true;
+            m_Info[id] = info;
+        }
+
+        const std::vector<std::shared_ptr<ShopProduct>>& Products() const override { return m_None; }
+        void InitializePurchasing() override {}
+        bool IsInitialized() const override { return true; }
+        const Engine::Platform::Store::Product* GetProductInfo(const std::string& productId) const override
+        {
+            auto found = m_Info.find(productId);
+            return found != m_Info.end() ? &found->second : nullptr;
+        }
+        void BuyProductID(const std::string&) override {}
+        void BuyProduct(ShopProduct& product) override { Open.push_back(&product); }
+        Engine::Task<bool> BuyProductAsync(ShopProduct&) override { co_return false; }
+        ShopProduct* GetProduct(const std::string&) const override { return nullptr; }
+
+        std::vector<ShopProduct*> Open;
+
+    private:
+        std::map<std::string, Engine::Platform::Store::Product> m_Info;
+        std::vector<std::shared_ptr<ShopProduct>> m_None;
+    };
+    // Claims are written down; a claimed portion waits until the test lets it expire.
+    class ClaimedPortions final : public Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ClaimedPortions, IVideoRewardsService);
+
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* ChestRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* GemsRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* CoinsRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* SkillBooksRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* ResourceRewardPortion() const override
+        {
+            return nullptr;
+        }
+        Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* GetPortion(
+            int32_t portionId) const override
+        {
+            for (Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion* portion : Portions)
+                if (portion->Id() == portionId)
+                    return portion;
+            return nullptr;
+        }
+        AvailableEvent& OnVideoRewardAvailable() override { return m_Available; }
+        void ClaimPortion(Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion& portion) override
+        {
+            ++Claims;
+            portion.Expired = false;
+        }
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnStart() override {}
+
+        std::vector<Scripts::Runtime::Rewards::TimedRewards::VideoRewardWithDelayPortion*> Portions;
+        int Claims = 0;
+
+    private:
+        AvailableEvent m_Available;
+    };
+} // namespace ShopUiTesting
