@@ -1,11 +1,13 @@
 #include "AppTestSupport.h"
 
+#include "engine/ui/LayoutRect.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/TimedEvents/Visuals/EventVisualPrefab.h"
 #include "game/TimedEvents/Visuals/TimedEventEventButton.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace AppTests;
@@ -71,6 +73,22 @@ TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
     Engine::SceneObject* opponents = Part(*popup, "Running/Opponents");
     ASSERT_NE(opponents, nullptr);
     ASSERT_EQ(opponents->GetTransform()->ChildCount(), 2u) << "with the opponents of the current day";
+    for (size_t r = 0; r < opponents->ChildCount(); ++r)
+    {
+        // Each row's parts are drawn inside the row, not where the row template stood.
+        Engine::SceneObject* row = opponents->GetChild(r);
+        const auto bounds = dynamic_cast<Engine::UI::LayoutRect*>(row->GetTransform())->GetWorldCorners();
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+        {
+            auto* part = dynamic_cast<Engine::UI::LayoutRect*>(row->GetChild(i)->GetTransform());
+            if (part == nullptr || !part->Owner()->ActiveInHierarchy())
+                continue;
+            const auto corners = part->GetWorldCorners();
+            const float middle = (corners[0].y + corners[2].y) / 2;
+            EXPECT_GE(middle, std::min(bounds[0].y, bounds[2].y)) << row->GetChild(i)->Name() << " of row " << r;
+            EXPECT_LE(middle, std::max(bounds[0].y, bounds[2].y)) << row->GetChild(i)->Name() << " of row " << r;
+        }
+    }
     Picture(game, "event-interval.png");
 
     Click(game.runtime, input, opponents->GetTransform()->GetChild(0)->Owner());

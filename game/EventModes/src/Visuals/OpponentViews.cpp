@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteAsset.h"
 #include "framework/Helpers/StringHelperFormatting.h"
+#include "framework/Screens/AnchoredPlacement.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/ArmyPanel.h"
 #include "game/Screens/CurrencyChangeView.h"
@@ -122,6 +123,17 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         row->SetCost(UnlockCost);
         row->OnClick->Add({this, &UnlockableGeneratedOpponentPanel::RowClicked});
         row->OnUnlockClick->Add({this, &UnlockableGeneratedOpponentPanel::RowUnlockClicked});
+    }
+
+    UnlockableGeneratedOpponentView* UnlockableGeneratedOpponentPanel::Instantiete(
+        const ::Scripts::AI::Opponents::GeneratedOpponent& opponent)
+    {
+        UnlockableGeneratedOpponentView* row = GenericItemPanel::Instantiete(opponent);
+        // The row's parts stay where the template's anchors put them, not where the copy under
+        // the list left them.
+        if (row != nullptr && Prefab.Get() != nullptr)
+            Korvel::Framework::Screens::AnchoredPlacement::Keep(*Prefab->Owner(), *row->Owner());
+        return row;
     }
 
     void UnlockableGeneratedOpponentPanel::Clear()

@@ -108,6 +108,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent&, UnlockableGeneratedOpponentView*) override
         {
         }
+        UnlockableGeneratedOpponentView* Instantiete(
+            const ::Scripts::AI::Opponents::GeneratedOpponent& opponent) override;
         void Clear() override;
 
     private:
