@@ -14,7 +14,7 @@ namespace Korvel::Framework::Shop::SpecialOffers
 {
     namespace detail
     {
-        // The entry whose Tier is nearest the tier, the first of equally near ones; null for none.
+        // Ties go to the earlier entry so a content change elsewhere does not flip the pick.
         template <typename TEntry> TEntry* NearestTier(std::vector<TEntry>& tiers, int32_t tier)
         {
             TEntry* best = nullptr;
@@ -38,11 +38,11 @@ namespace Korvel::Framework::Shop::SpecialOffers
         int32_t Tier = 0;
     };
 
-    // Variants of a product by tier, loaded with the offer.
+    // One product per purchase tier, all loaded up front.
     class ProductSelector
     {
     public:
-        // Needs at least one tier.
+        // An empty list leaves the current pick.
         void SelectProduct(int32_t tier)
         {
             if (const ProductTier* entry = detail::NearestTier(m_Tiers, tier))
@@ -53,12 +53,12 @@ namespace Korvel::Framework::Shop::SpecialOffers
         std::shared_ptr<GameProduct> SelectedProduct;
     };
 
-    // An asset reference whose asset must be a product; loaded, blocking, on first use.
+    // Loads its product the first time it is asked, waiting for it.
     class GameProductReference : public Engine::AssetRef
     {
     public:
         using Engine::AssetRef::AssetRef;
-        // Null for a blank reference or a load that fails.
+        // Nothing when the reference is blank or the product cannot be loaded.
         IGameProduct* Asset();
 
     private:
@@ -72,17 +72,17 @@ namespace Korvel::Framework::Shop::SpecialOffers
         IGameProduct* Product() { return m_ProductReference.Asset(); }
     };
 
-    // Variants of a product by tier whose products stay unloaded until one is chosen.
+    // One product per purchase tier; only the picked one is ever loaded.
     class LazyProductSelector
     {
     public:
-        // With no tiers the selection stays as it was.
+        // An empty list leaves the current pick.
         void SelectProduct(int32_t tier)
         {
             if (LazyProductTier* entry = detail::NearestTier(Tiers, tier))
                 SelectedProduct = entry->Product();
         }
-        // Gives back every tier's load (harmless for a reference that holds none).
+        // Safe to call for tiers that never loaded.
         void ReleaseAssets();
 
         std::vector<LazyProductTier> Tiers;

@@ -23,9 +23,8 @@ namespace Korvel::Framework::Shop::SpecialOffers
         virtual GameProduct* OfferProduct() const = 0;
     };
 
-    // A designer-authored offer of one product that runs for OfferTime once started. It lives
-    // inside a settings asset, so the same object is the one live instance of the offer for the
-    // whole run.
+    // One product on sale for OfferTime from its start. The object is loaded with its settings
+    // asset and stays the offer's only instance while the game runs.
     class SpecialOffer : public virtual ISingleProductSpecialOffer
     {
     public:
@@ -35,46 +34,45 @@ namespace Korvel::Framework::Shop::SpecialOffers
         SpecialOffer(const SpecialOffer&) = default;
         SpecialOffer& operator=(const SpecialOffer&) = default;
 
-        // The product's id; offers with an id of their own answer that instead.
+        // Named after its product unless a subclass carries its own id.
         std::string Id() const override;
         std::string Name() const override { return m_Caption.Value(); }
         bool WasShown() const override { return Showed; }
-        // Below zero only: an offer exactly at its end still runs.
+        // Still running on its very last second.
         bool Expired() const override { return m_RemainingTime.TotalSeconds() < 0; }
         Engine::TimeSpan RemainingTime() const override { return m_RemainingTime; }
         IGameProduct* GetProduct() override { return Product.Get(); }
         GameProduct* OfferProduct() const override { return Product.Get(); }
         const Engine::AssetRef& GraphicReference() const { return m_GraphicReference; }
 
-        // Runs the timer from startedAt; the remaining time waits for the next Update.
+        // The countdown itself is worked out by the next Update.
         void Start(Engine::DateTime startedAt) override;
-        // A start later than now (a clock set back) stops the offer rather than lengthen it.
+        // A clock turned back must not make an offer last longer: it ends it.
         void Update(Engine::DateTime now) override;
-        // Takes the started, start-time and shown state of a SpecialOfferData; the remaining
-        // time stays as it was until the next Update.
+        // Restores what was saved; the countdown waits for the next Update.
         void Load(const ISpecialOfferData& data) override;
         std::shared_ptr<ISpecialOfferData> ToFLatData() const override;
         void Show() override { Showed = true; }
 
-        // Designer fields.
+        // Set in the settings asset.
         Engine::AssetLink<GameProduct> Product;
         Core::Localization::TextReference m_Caption;
         Engine::AssetRef m_GraphicReference;
         Core::Serialization::SerializableTimeSpan OfferTime;
-        // Saved state.
+        // Kept across starts.
         bool Started = false;
         bool Showed = false;
         Core::Serialization::SerializableDateTime StartedIn;
 
     protected:
-        // The record ToFLatData fills; subclasses add their own state to it.
+        // Subclasses extend this record with what they save.
         std::shared_ptr<SpecialOfferData> MakeFlatData() const;
 
     private:
         Engine::TimeSpan m_RemainingTime;
     };
 
-    // The conditions an offer system is asked with, as plain values.
+    // What a scheduler decides with, held by value.
     class SpecialOfferConditionInput final : public ISpecialOfferConditions
     {
     public:
@@ -88,7 +86,7 @@ namespace Korvel::Framework::Shop::SpecialOffers
         Engine::DateTime Now;
     };
 
-    // The first three offer systems of the aggregator, by position.
+    // Schedulers addressed by their place in the aggregator's list.
     enum class OfferType : int32_t
     {
         Arena = 0,
