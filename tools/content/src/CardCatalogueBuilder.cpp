@@ -2,61 +2,31 @@
 
 #include "tools/content/ContentCatalogue.h"
 
-#include "engine/assets/Catalog.h"
-#include "engine/assets/DataAssetTypes.h"
-#include "engine/reflect/FieldJson.h"
-#include "engine/reflect/Json.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/storage/AtomicFile.h"
-#include "game/Boothstrap/GameContent.h"
 #include "game/Cards/GameCard.h"
 #include "game/Cards/GameCardCatalogue.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <exception>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <string_view>
+#include <string>
 
 namespace ContentTools
 {
     CardCatalogue BuildCardCatalogue(const std::filesystem::path& contentFolder)
     {
-        RegisterGameContent();
         CardCatalogue result;
-        if (!std::filesystem::is_directory(contentFolder))
-        {
-            result.Problems.push_back("The content folder '" + contentFolder.string() + "' does not exist.");
+        ContentFolderSession content(contentFolder, result.Problems);
+        if (!content.IsOpen())
             return result;
-        }
 
-        Engine::RuntimeOptions options;
-        options.VirtualClock = true;
-        Engine::Runtime runtime(options);
-        Engine::Catalog& catalog = Engine::Catalog::Current();
-        catalog.SetContentRoot(contentFolder);
-
+        using PayloadProvider = Scripts::Runtime::IPayloadProvider<Scripts::Cards::GameCardPayload>;
         std::map<std::string, std::shared_ptr<Scripts::Cards::GameCardPayload>> payloads;
-        for (const std::string& address :
-             AssetAddressesOfType(contentFolder, Engine::TypeInfo::Of<Scripts::Cards::GameCard>(), CardCatalogueAddress,
-                                  result.Problems))
-        {
-            std::string error;
-            const auto asset = catalog.LoadPinned(address, &error);
-            const auto* provider =
-                dynamic_cast<const Scripts::Runtime::IPayloadProvider<Scripts::Cards::GameCardPayload>*>(asset.get());
-            if (provider == nullptr)
-            {
-                result.Problems.push_back(address + ": " + (asset ? "not a card" : error));
-                continue;
-            }
-            provider->CollectPayload(address, payloads);
-            result.Cards.push_back(address);
-        }
+        content.ForEachAsset<PayloadProvider>(Engine::TypeInfo::Of<Scripts::Cards::GameCard>(), CardCatalogueAddress,
+                                              "not a card",
+                                              [&](const std::string& address, const PayloadProvider& provider)
+                                              {
+                                                  provider.CollectPayload(address, payloads);
+                                                  result.Cards.push_back(address);
+                                              });
         if (!result.Problems.empty())
             return result;
 

@@ -1,8 +1,10 @@
 #include "tools/content/ContentCatalogue.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Boothstrap/GameContent.h"
 
@@ -66,6 +68,36 @@ namespace ContentTools
                 addresses.push_back(relative.substr(0, relative.size() - suffix.size()));
         }
         return addresses;
+    }
+
+    ContentFolderSession::ContentFolderSession(const std::filesystem::path& folder, std::vector<std::string>& problems)
+        : m_Folder(folder), m_Problems(problems)
+    {
+        RegisterGameContent();
+        if (!std::filesystem::is_directory(folder))
+        {
+            problems.push_back("The content folder '" + folder.string() + "' does not exist.");
+            return;
+        }
+        Engine::RuntimeOptions options;
+        options.VirtualClock = true;
+        m_Runtime = std::make_unique<Engine::Runtime>(options);
+        Engine::Catalog::Current().SetContentRoot(folder);
+    }
+
+    ContentFolderSession::~ContentFolderSession() = default;
+
+    std::shared_ptr<Engine::Object> ContentFolderSession::Load(const std::string& address, std::string& error)
+    {
+        try
+        {
+            return Engine::Catalog::Current().LoadPinned(address, &error);
+        }
+        catch (const std::exception& failure)
+        {
+            error = failure.what();
+            return nullptr;
+        }
     }
 
     int RunCatalogueTool(const std::string& tool, const std::string& address, const std::string& noun,

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/Json.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine
+{
+    class Runtime;
+}
 
 namespace ContentTools
 {
@@ -26,6 +33,50 @@ namespace ContentTools
     // class or derives from it, in address order, leaving out the one at `skip`.
     std::vector<std::string> AssetAddressesOfType(const std::filesystem::path& folder, const Engine::TypeInfo& type,
                                                   const std::string& skip, std::vector<std::string>& problems);
+
+    // A headless runtime whose asset catalogue reads the content folder, loading the assets a
+    // catalogue tool gathers through the game's own loader. A missing folder is a problem and
+    // loads nothing.
+    class ContentFolderSession
+    {
+    public:
+        ContentFolderSession(const std::filesystem::path& folder, std::vector<std::string>& problems);
+        ~ContentFolderSession();
+        ContentFolderSession(const ContentFolderSession&) = delete;
+        ContentFolderSession& operator=(const ContentFolderSession&) = delete;
+
+        bool IsOpen() const { return m_Runtime != nullptr; }
+
+        // Every asset of the type (as AssetAddressesOfType finds them) handed to `use` as a
+        // TAsset; one that cannot be loaded, or is not a TAsset, is a problem: the load's error,
+        // else "<address>: <notWhat>".
+        template <typename TAsset>
+        void ForEachAsset(const Engine::TypeInfo& type, const std::string& skip, const char* notWhat,
+                          const std::function<void(const std::string& address, const TAsset& asset)>& use)
+        {
+            if (!IsOpen())
+                return;
+            for (const std::string& address : AssetAddressesOfType(m_Folder, type, skip, m_Problems))
+            {
+                std::string error;
+                const std::shared_ptr<Engine::Object> asset = Load(address, error);
+                const auto* typed = dynamic_cast<const TAsset*>(asset.get());
+                if (typed == nullptr)
+                {
+                    m_Problems.push_back(address + ": " + (asset ? std::string(notWhat) : error));
+                    continue;
+                }
+                use(address, *typed);
+            }
+        }
+
+    private:
+        std::shared_ptr<Engine::Object> Load(const std::string& address, std::string& error);
+
+        std::filesystem::path m_Folder;
+        std::vector<std::string>& m_Problems;
+        std::unique_ptr<Engine::Runtime> m_Runtime;
+    };
 
     // The file text of a payload catalogue made in the tool: "$type", then its fields, the
     // entries sorted by key.
