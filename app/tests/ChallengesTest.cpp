@@ -57,6 +57,25 @@ namespace
         auto* challenge = ArenaChallenge();
         return challenge != nullptr ? challenge->CurrentPoints() : -1;
     }
+
+    // Waits for both sample challenges to run, then taps the hub's challenges button and waits
+    // for the challenges screen: its list is laid out when this returns.
+    Scripts::Runtime::Challenges::ChallengesScreen* OpenChallengesFromTheHub(
+        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder* holder, Engine::Input::InputInjector& input)
+    {
+        using Scripts::Runtime::Challenges::ChallengesScreen;
+        auto& runtime = game.runtime;
+        if (!runtime.RunUntil([] { return Challenges()->ActiveChallenges().size() == 2; }, std::chrono::seconds(60)))
+            return nullptr;
+        auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+        if (hub == nullptr || !hub->Challenges->Root()->ActiveInHierarchy())
+            return nullptr;
+        Click(runtime, input, hub->Challenges->Component->Owner());
+        ChallengesScreen* screen = WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10));
+        if (screen != nullptr)
+            runtime.RunFrames(5);
+        return screen;
+    }
 } // namespace
 
 // The sample challenges run every week: the first schedule pass of a fresh game starts both, the
@@ -107,7 +126,6 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
     using Scripts::Runtime::Challenges::ChallengeRewardWidget;
     using Scripts::Runtime::Challenges::ChallengesScreen;
     using Scripts::Runtime::Challenges::ChallengeWidget;
-    using Scripts::Runtime::Screens::BattleScreen;
     InProcessOutside outside;
     SeedReturningPlayer();
     const nlohmann::json progress = {
@@ -125,20 +143,12 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
     auto& runtime = game.runtime;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    ASSERT_TRUE(
-        runtime.RunUntil([] { return Challenges()->ActiveChallenges().size() == 2; }, std::chrono::seconds(60)));
+    Engine::Input::InputInjector input;
+    ChallengesScreen* screen = OpenChallengesFromTheHub(game, holder, input);
+    ASSERT_NE(screen, nullptr) << "the hub's challenges button opens the screen while the challenges run";
     auto* arena = ArenaChallenge();
     ASSERT_NE(arena, nullptr);
     ASSERT_EQ(arena->CurrentPoints(), 300) << "restored from the seeded record";
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
-    ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(hub->Challenges->Root()->ActiveInHierarchy()) << "shown while the challenges are open";
-
-    Engine::Input::InputInjector input;
-    Click(runtime, input, hub->Challenges->Component->Owner());
-    ChallengesScreen* screen = WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10));
-    ASSERT_NE(screen, nullptr);
-    runtime.RunFrames(5);
     const auto& rows = screen->ChallengesPanel->Instances();
     ASSERT_EQ(rows.size(), 2u) << "both sample challenges run";
     ChallengeWidget* arenaRow = nullptr;
@@ -192,23 +202,15 @@ TEST(Game, TheInformationTabOfARunningChallengeListsWhatEarnsItsPoints)
     using Scripts::Runtime::Challenges::CardRarityInfoPrefabWidget;
     using Scripts::Runtime::Challenges::ChallengesScreen;
     using Scripts::Runtime::Challenges::ChallengeWidget;
-    using Scripts::Runtime::Screens::BattleScreen;
     InProcessOutside outside;
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    ASSERT_TRUE(
-        runtime.RunUntil([] { return Challenges()->ActiveChallenges().size() == 2; }, std::chrono::seconds(60)));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
-    ASSERT_NE(hub, nullptr);
-
     Engine::Input::InputInjector input;
-    Click(runtime, input, hub->Challenges->Component->Owner());
-    ChallengesScreen* screen = WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10));
+    ChallengesScreen* screen = OpenChallengesFromTheHub(game, holder, input);
     ASSERT_NE(screen, nullptr);
-    runtime.RunFrames(5);
     ChallengeWidget* unitsRow = nullptr;
     for (ChallengeWidget* row : screen->ChallengesPanel->Instances())
         if (row->GetData().ActiveChallenge != nullptr && row->GetData().ActiveChallenge != ArenaChallenge())

@@ -26,6 +26,7 @@
 #include "game/Testing/FakeTimedEvents.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/RewardChestDefinitionsStub.h"
 #include "game/Testing/TestScreenStack.h"
 
 #include <functional>
@@ -80,37 +81,17 @@ namespace MapScreenTesting
         bool GrantClaims = false;
     };
 
-    // The chest catalogue by id, each chest of its own kind.
-    class Chests final : public Scripts::Runtime::Rewards::IRewardChestDefinitions
+    // The chest catalogue by id; a chest's kind has the icon.
+    class Chests final : public Scripts::Testing::RewardChestDefinitionsStub
     {
     public:
-        ENGINE_DECLARE_BASES(Chests, IRewardChestDefinitions);
-        using Reference = Scripts::Runtime::Rewards::ZelvanRewardChestReference;
-
-        // A chest whose kind has the icon.
+        ENGINE_DECLARE_BASES(Chests, RewardChestDefinitionsStub);
         void Add(int32_t id, std::shared_ptr<Engine::Render::Sprite> icon)
         {
             auto type = Engine::DataAsset::Create<RewardChestType>();
             type->Icon = std::make_shared<Engine::SpriteAsset>(std::move(icon));
-            auto chest = std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
-            chest->Chest = std::make_shared<RewardChest>();
-            chest->Chest->Id = id;
-            chest->Chest->Type = type;
-            ById[id] = std::make_shared<Reference>(chest);
+            RewardChestDefinitionsStub::Add(id, type);
         }
-
-        const Reference* GetZelvanChest(int32_t id) const override
-        {
-            auto found = ById.find(id);
-            return found != ById.end() ? found->second.get() : nullptr;
-        }
-        const Reference* GetByType(const RewardChestType&) const override { return nullptr; }
-        bool DoubleRewardsAvailable(const RewardChestType*) const override { return false; }
-        std::vector<const Reference*> GetVideoRewards() const override { return {}; }
-        const Reference* GetBattleChest(Scripts::Runtime::Arena::IBattleProgressService&) override { return nullptr; }
-        bool IsSLotChest(const RewardChest*) const override { return false; }
-
-        std::map<int32_t, std::shared_ptr<Reference>> ById;
     };
 
     // Writes down every opening of the quests popup.

@@ -32,6 +32,7 @@
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/MapServiceStub.h"
+#include "game/Testing/RewardChestDefinitionsStub.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/SettingsRegistryLoad.h"
 #include "game/Testing/TestScreenStack.h"
@@ -112,40 +113,6 @@ namespace
             std::make_shared<Scripts::Runtime::Settings::CampaignMapSettingsCollection>();
     };
 
-    class OneChest final : public Scripts::Runtime::Rewards::IRewardChestDefinitions
-    {
-    public:
-        ENGINE_DECLARE_BASES(OneChest, Scripts::Runtime::Rewards::IRewardChestDefinitions);
-        OneChest()
-        {
-            Chest->Chest = std::make_shared<RewardChest>();
-            Chest->Chest->Id = ChestId;
-        }
-        const Scripts::Runtime::Rewards::ZelvanRewardChestReference* GetZelvanChest(int32_t id) const override
-        {
-            return id == ChestId ? &Reference : nullptr;
-        }
-        const Scripts::Runtime::Rewards::ZelvanRewardChestReference* GetByType(const RewardChestType&) const override
-        {
-            return nullptr;
-        }
-        bool DoubleRewardsAvailable(const RewardChestType*) const override { return false; }
-        std::vector<const Scripts::Runtime::Rewards::ZelvanRewardChestReference*> GetVideoRewards() const override
-        {
-            return {};
-        }
-        const Scripts::Runtime::Rewards::ZelvanRewardChestReference* GetBattleChest(
-            Scripts::Runtime::Arena::IBattleProgressService&) override
-        {
-            return nullptr;
-        }
-        bool IsSLotChest(const RewardChest*) const override { return false; }
-
-        std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest> Chest =
-            std::make_shared<Scripts::Runtime::Rewards::ZelvanRewardChest>();
-        Scripts::Runtime::Rewards::ZelvanRewardChestReference Reference{Chest};
-    };
-
     // A rewarded video that is ready when the test says; the callback waits for the test.
     class Ads final : public Scripts::Runtime::IAdEventRequest
     {
@@ -193,6 +160,7 @@ namespace
             Scripts::Runtime::Screens::Rewards::RewardViewTemplates::Register();
             locator.Holder = stack.holder;
             maps.Loaded = 2;
+            chests.Add(ChestId);
             configuration.Chests = &chests;
             progress.Progress().ArenaProgres.MaxArenaReached = 4;
             context.DependencyManager().Register(std::vector<Descriptor>{{&locator},
@@ -261,7 +229,7 @@ namespace
         Scripts::Testing::FakeWallet wallet;
         Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Testing::FakeCompetitions competitions;
-        OneChest chests;
+        Scripts::Testing::RewardChestDefinitionsStub chests;
         Scripts::Testing::FakeConfiguration configuration;
         Scripts::Testing::ChestRollsRecorder rolls;
         Ads ads;
