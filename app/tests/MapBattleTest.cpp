@@ -76,8 +76,13 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
         runtime.RunFrames(30);
         ASSERT_NE(popup->OpponentArmy.Get(), nullptr);
         ASSERT_EQ(popup->OpponentArmy->Stacks().size(), 1u) << "the enemy's one stack of peasants";
-        ASSERT_NE(popup->OpponentArmyText.Get(), nullptr);
-        EXPECT_EQ(popup->OpponentArmyText->GetText().rfind("Peasant x", 0), 0u) << popup->OpponentArmyText->GetText();
+        ASSERT_EQ(popup->OpponentArmy->Instances().size(), 1u);
+        const auto* enemy = popup->OpponentArmy->Instances().front().Get();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_TRUE(enemy->Owner()->ActiveInHierarchy()) << "the enemy stack shows with its portrait";
+        ASSERT_NE(enemy->Slot->Unit, nullptr);
+        EXPECT_EQ(enemy->Slot->Unit->Name().rfind("Peasant", 0), 0u) << enemy->Slot->Unit->Name();
+        EXPECT_FALSE(enemy->CountText->GetText().empty()) << "with its creatures";
         ASSERT_NE(popup->BattleRewards.Get(), nullptr);
         const std::string atStake = ShownTexts(popup->BattleRewards->Owner());
         EXPECT_NE(atStake.find("30"), std::string::npos) << "the 30 gold at stake shows: " << atStake;
