@@ -154,7 +154,7 @@ namespace Scripts::Screens::Popups
         {
             auto* display = SceneObject::CreateTemplate("OpponentStack")
                                 ->AddComponent<Scripts::UI::CombatModificators::UnitTemplateStackDisplay>();
-            Scripts::Runtime::Screens::BuildUnitStackDisplay(display, 56);
+            Scripts::Runtime::Screens::BuildUnitStackDisplay(display, 52);
             display->CombatModifiers = ModifiersPanel(display->Owner(), "CombatModifiers", {0, 0.72f}, {1, 1});
             return display;
         }

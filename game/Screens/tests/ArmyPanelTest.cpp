@@ -2,6 +2,7 @@
 #include "game/Screens/DebugActiveWarningPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Combat/Players/HeroConstrain.h"
 #include "game/Units/UnitStack.h"
