@@ -38,7 +38,8 @@ namespace
 // A first run taps the enemy army of the tutorial map: the hero walks to it, the pre-fight
 // popup shows the enemy's stack, the fight button starts the battle, auto-fight plays it to its
 // end, and the result popup's close brings the map back without the beaten army, which stays gone
-// after a restart. The pictures are map-prefight.png and map-battle-won.png.
+// after a restart. The pictures are map-prefight.png, map-battle-result.png and
+// map-battle-won.png.
 TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGoneAfterARestart)
 {
     using Scripts::Runtime::Screens::CombatFinishedPopup;
@@ -76,8 +77,13 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
         runtime.RunFrames(30);
         ASSERT_NE(popup->OpponentArmy.Get(), nullptr);
         ASSERT_EQ(popup->OpponentArmy->Stacks().size(), 1u) << "the enemy's one stack of peasants";
-        ASSERT_NE(popup->OpponentArmyText.Get(), nullptr);
-        EXPECT_EQ(popup->OpponentArmyText->GetText().rfind("Peasant x", 0), 0u) << popup->OpponentArmyText->GetText();
+        ASSERT_EQ(popup->OpponentArmy->Instances().size(), 1u);
+        const auto* enemy = popup->OpponentArmy->Instances().front().Get();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_TRUE(enemy->Owner()->ActiveInHierarchy()) << "the enemy stack shows with its portrait";
+        ASSERT_NE(enemy->Slot->Unit, nullptr);
+        EXPECT_EQ(enemy->Slot->Unit->Name().rfind("Peasant", 0), 0u) << enemy->Slot->Unit->Name();
+        EXPECT_FALSE(enemy->CountText->GetText().empty()) << "with its creatures";
         ASSERT_NE(popup->BattleRewards.Get(), nullptr);
         const std::string atStake = ShownTexts(popup->BattleRewards->Owner());
         EXPECT_NE(atStake.find("30"), std::string::npos) << "the 30 gold at stake shows: " << atStake;
@@ -106,6 +112,11 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
         runtime.RunFrames(30);
         ASSERT_TRUE(result->Statistics().PlayerOneResult != nullptr && result->Statistics().PlayerOneResult->Win)
             << "the tutorial's peasants are beaten";
+        ASSERT_NE(result->Loses.Get(), nullptr);
+        const auto& lost = result->Loses->Stacks();
+        EXPECT_EQ(result->Loses->Owner()->ActiveSelf(), !lost.empty());
+        EXPECT_EQ(result->Loses->Instances().size(), lost.size()) << "a view per stack that lost creatures";
+        picture("map-battle-result.png");
         Engine::SceneObject* close = CloseButtonOf(*result);
         ASSERT_NE(close, nullptr);
         Click(runtime, input, close);

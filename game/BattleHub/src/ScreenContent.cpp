@@ -535,7 +535,13 @@ namespace Scripts::Runtime::Screens
                 Engine::SceneObject::Create("PlayerHeroLevelDetails", panel)->AddComponent<HeroLevelDetails>();
             popup->HeroExperianceRewardType =
                 Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>("assets/currencies/HeroExperience");
-            popup->Loses = Engine::SceneObject::Create("Loses", panel)->AddComponent<ArmyPanel>();
+            // The creatures the player lost, in a row over the panel.
+            Engine::SceneObject* loses = Engine::SceneObject::Create("Loses", panel);
+            Stretch(loses, {0, 1.12f}, {1, 1.42f});
+            loses->AddComponent<Engine::UI::Image>()->SetColor({0.16f, 0.19f, 0.26f, 1});
+            auto* lost = Engine::SceneObject::CreateTemplate("LostStack")->AddComponent<UnitStackDisplay>();
+            BuildUnitStackDisplay(lost, 64);
+            popup->Loses = BuildArmyPanel(loses, lost);
             // The rewards strip hangs under the panel.
             Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", panel);
             Stretch(rewards, {0, -0.3f}, {1, -0.02f});

@@ -1,34 +1,9 @@
 #include "game/CardScreens/HeroSlotRows.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/Utils/IntExtensions.h"
 
 namespace Scripts::Runtime::CardScreens
 {
-    void UnitStackDisplay::SetUnit(UnitStackPointer stack)
-    {
-        Stack = std::move(stack);
-        if (auto* slot = Slot.Get())
-            slot->SetUnit(Stack != nullptr ? Stack->UnitTemplate() : nullptr);
-        if (auto* count = CountText.Get())
-            count->SetText(Scripts::Runtime::Utils::IntExtensions::WhiteSpaceFormat(
-                static_cast<int32_t>(Stack != nullptr ? Stack->Count() : 0)));
-    }
-
-    void UnitTemplateStackDisplay::SetUnit(UnitStackPointer stack)
-    {
-        UnitStackDisplay::SetUnit(std::move(stack));
-        if (auto* modifiers = CombatModifiers.Get())
-            modifiers->Create({});
-    }
-
-    void UnitTemplateStackDisplay::AddCombatModificator(
-        const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>& modification)
-    {
-        if (auto* modifiers = CombatModifiers.Get(); modifiers != nullptr && UseCombatModifiers)
-            modifiers->Add(modification);
-    }
-
     void EmptyArmySlot::Locked()
     {
         if (auto* image = LockedImage.Get())

@@ -303,18 +303,6 @@ namespace Scripts::Screens::Popups
                              ? opponentPlayer->GetArmy()
                              : std::vector<Scripts::Runtime::Screens::ArmyPanel::Stack>{});
             army->Owner()->SetActive(showArmy);
-            if (auto* text = OpponentArmyText.Get())
-            {
-                std::string stacks;
-                for (const auto& stack : army->Stacks())
-                {
-                    const auto unit = stack != nullptr ? stack->UnitTemplate() : nullptr;
-                    if (unit == nullptr)
-                        continue;
-                    stacks += (stacks.empty() ? "" : ", ") + unit->Name() + " x" + std::to_string(stack->Count());
-                }
-                text->SetText(stacks);
-            }
         }
         if (auto* cover = HiddenArmyOverlay.Get())
             cover->SetActive(!showArmy);

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/CombatModificators/CombatModificatorView.h"
+#include "game/CombatModificators/UnitTemplateStackDisplay.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/Prefabs/UnitArmyCardPanel.h"
@@ -127,10 +128,11 @@ namespace Scripts::Screens::Popups
         }
 
         // The hero's faction bonuses and restriction, one icon view each.
-        Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(SceneObject* parent)
+        Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(SceneObject* parent, const char* name,
+                                                                              Vector2 anchorMin, Vector2 anchorMax)
         {
-            SceneObject* object = SceneObject::Create("HeroCombatModifiers", parent);
-            Stretch(object, {0.42f, 0.54f}, {0.58f, 0.61f});
+            SceneObject* object = SceneObject::Create(name, parent);
+            Stretch(object, anchorMin, anchorMax);
             auto* panel = object->AddComponent<Scripts::UI::CombatModificators::CombatModifiersPanel>();
             panel->PanelContent = object;
             SceneObject* view = SceneObject::CreateTemplate("Modifier");
@@ -145,6 +147,16 @@ namespace Scripts::Screens::Popups
             modifier->ModificationIcon = icon->AddComponent<UI::Image>();
             panel->Prefab = modifier;
             return panel;
+        }
+
+        // An enemy stack: its portrait and creatures, with the battle's rules for its unit along its top.
+        Scripts::UI::CombatModificators::UnitTemplateStackDisplay* OpponentStackTemplate()
+        {
+            auto* display = SceneObject::CreateTemplate("OpponentStack")
+                                ->AddComponent<Scripts::UI::CombatModificators::UnitTemplateStackDisplay>();
+            Scripts::Runtime::Screens::BuildUnitStackDisplay(display, 52);
+            display->CombatModifiers = ModifiersPanel(display->Owner(), "CombatModifiers", {0, 0.72f}, {1, 1});
+            return display;
         }
 
         // The unit picker under the hero's slots, so that the chosen slot stays in sight with its
@@ -222,8 +234,7 @@ namespace Scripts::Screens::Popups
             popup->OpponentHeader = HeroCard(opponent, "OpponentHeader", "Hero", {0.03f, 0.08f}, {0.3f, 0.74f});
             SceneObject* army = SceneObject::Create("OpponentArmy", opponent);
             Stretch(army, {0.33f, 0.08f}, {0.97f, 0.74f});
-            popup->OpponentArmy = army->AddComponent<Scripts::Runtime::Screens::ArmyPanel>();
-            popup->OpponentArmyText = Label(army, "Stacks", "", 20, {0, 0}, {1, 1});
+            popup->OpponentArmy = Scripts::Runtime::Screens::BuildArmyPanel(army, OpponentStackTemplate());
             SceneObject* cover =
                 Box(opponent, "HiddenArmyOverlay", {0.03f, 0.08f}, {0.97f, 0.74f}, {0.1f, 0.1f, 0.14f, 1});
             Label(cover, "Label", "? ? ?", 40, {0, 0}, {1, 1}, {0.6f, 0.6f, 0.7f, 1});
@@ -245,7 +256,8 @@ namespace Scripts::Screens::Popups
                 portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
             popup->HeroHeader.Get()->Header.Icon = portrait;
             popup->HeroIcon = portrait;
-            popup->HeroCombatModifiersPanel = ModifiersPanel(panel);
+            popup->HeroCombatModifiersPanel =
+                ModifiersPanel(panel, "HeroCombatModifiers", {0.42f, 0.54f}, {0.58f, 0.61f});
             popup->HeroArmy = HeroArmyPanel(panel);
 
             UI::Button* autofill =

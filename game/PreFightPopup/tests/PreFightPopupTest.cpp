@@ -177,6 +177,13 @@ namespace PreFightTesting
                 EXPECT_EQ(popup->OpponentHeader->Owner()->ActiveSelf(), c.HeaderShown);
                 EXPECT_EQ(popup->OpponentArmy->Owner()->ActiveSelf(), c.ShowArmy);
                 EXPECT_EQ(popup->OpponentArmy->Stacks().size(), c.ShowArmy ? 1u : 0u);
+                const auto& shown = popup->OpponentArmy->Instances();
+                ASSERT_EQ(shown.size(), c.ShowArmy ? 1u : 0u) << "a view per enemy stack";
+                if (c.ShowArmy)
+                {
+                    EXPECT_EQ(shown.front()->Stack, popup->OpponentArmy->Stacks().front());
+                    EXPECT_EQ(shown.front()->Slot->Unit, shown.front()->Stack->UnitTemplate());
+                }
                 EXPECT_EQ(popup->HiddenArmyOverlay->ActiveSelf(), !c.ShowArmy);
                 EXPECT_EQ(popup->Caption->GetText(), "Prepare for Battle");
                 EXPECT_FALSE(popup->m_BribeButton->ActiveSelf()) << "the bribe is offered by other means only";

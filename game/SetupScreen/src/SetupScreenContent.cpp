@@ -12,10 +12,10 @@
 #include "engine/ui/TextInput.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Screens/UnitSlot.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/SetupScreen/UnitSetupDragHandler.h"
-#include "game/SetupScreen/UnitSlot.h"
 #include "game/SetupScreen/UnitStackSlot.h"
 #include "game/SetupScreen/UnitsPanel.h"
 

@@ -9,8 +9,8 @@
 #include "framework/Components/Panels/GenericItemPanel.h"
 #include "game/Combat/ICombatModification.h"
 #include "game/Combat/IUnitTemplate.h"
-#include "game/CombatModificators/CombatModifiersPanel.h"
-#include "game/SetupScreen/UnitSlot.h"
+#include "game/CombatModificators/UnitTemplateStackDisplay.h"
+#include "game/Screens/ArmyPanel.h"
 #include "game/UI/CombatScreen/HeroSpellPrefab.h"
 
 #include <memory>
@@ -18,33 +18,9 @@
 
 namespace Scripts::Runtime::CardScreens
 {
-    using UnitStackPointer = std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitStack>;
-
-    // One unit stack: the unit's portrait and its creatures.
-    class UnitStackDisplay : public Engine::Behaviour<UnitStackDisplay>
-    {
-    public:
-        Engine::ObjectRef<Scripts::UI::SetupScreen::UnitSlot> Slot;
-        // Optional.
-        Engine::ObjectRef<Engine::UI::Text> CountText;
-        UnitStackPointer Stack;
-
-        virtual void SetUnit(UnitStackPointer stack);
-    };
-
-    // A unit stack that can also show the battle's modifiers that apply to its unit; a new unit
-    // starts without them.
-    class UnitTemplateStackDisplay : public Engine::Behaviour<UnitTemplateStackDisplay, UnitStackDisplay>
-    {
-    public:
-        // Optional.
-        Engine::ObjectRef<Scripts::UI::CombatModificators::CombatModifiersPanel> CombatModifiers;
-        bool UseCombatModifiers = true;
-
-        void SetUnit(UnitStackPointer stack) override;
-        void AddCombatModificator(
-            const std::shared_ptr<External_Assets::HexCombat::Scripts::Core::ICombatModification>& modification);
-    };
+    using Scripts::Runtime::Screens::UnitStackDisplay;
+    using Scripts::Runtime::Screens::UnitStackPointer;
+    using Scripts::UI::CombatModificators::UnitTemplateStackDisplay;
 
     // A filled place of the hero's army row, which can be taken out or looked at.
     class HeroArmyUnitSlot : public Engine::Behaviour<HeroArmyUnitSlot, UnitStackDisplay>

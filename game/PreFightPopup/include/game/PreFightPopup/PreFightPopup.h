@@ -125,8 +125,6 @@ namespace Scripts::Screens::Popups
         Engine::ObjectRef<Engine::SceneObject> OpponentPanel;
         Engine::ObjectRef<HeroCardPrefab> OpponentHeader;
         Engine::ObjectRef<Scripts::Runtime::Screens::ArmyPanel> OpponentArmy;
-        // The opponent's stacks in words ("Peasant x12"), when its army is shown.
-        Engine::ObjectRef<Engine::UI::Text> OpponentArmyText;
         Engine::ObjectRef<Engine::SceneObject> HiddenArmyOverlay;
         // Where other parts of the game put their overlays.
         Engine::ObjectRef<Engine::UI::LayoutRect> MiddlePanelOverlay;

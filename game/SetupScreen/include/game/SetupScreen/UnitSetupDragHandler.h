@@ -3,11 +3,13 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
 #include "framework/Components/DragHandler.h"
+#include "game/Screens/UnitSlot.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
-#include "game/SetupScreen/UnitSlot.h"
 
 namespace Scripts::UI::SetupScreen
 {
+    using Scripts::Runtime::Screens::UnitSlot;
+
     // Drags an entry of the unit list onto a side: a picture of the unit follows the pointer
     // and a drop on a side's panel adds a stack of one creature there.
     class UnitSetupDragHandler

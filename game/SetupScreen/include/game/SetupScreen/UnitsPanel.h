@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/Components/Panels/GenericItemPanel.h"
-#include "game/SetupScreen/UnitSlot.h"
+#include "game/Screens/UnitSlot.h"
 
 #include <memory>
 
 namespace Scripts::UI::SetupScreen
 {
+    using Scripts::Runtime::Screens::UnitSlot;
+
     // The list of every unit that can be dragged onto a side.
     class UnitsPanel : public Engine::Behaviour<UnitsPanel, Korvel::Framework::Components::Panels::GenericItemPanel<
                                                                 std::shared_ptr<UnitSlot::IUnitTemplate>, UnitSlot>>

@@ -13,6 +13,7 @@ namespace Scripts::Runtime::Screens::Rewards
         inline constexpr const char* Hero = "ui/rewards/HeroReward";
         inline constexpr const char* Chest = "ui/rewards/ChestReward";
         inline constexpr const char* ProfileAvatar = "ui/rewards/ProfileAvatarReward";
+        inline constexpr const char* UpgradeUnitCard = "ui/rewards/UpgradeUnitCardReward";
 
         void Register();
     } // namespace RewardViewTemplates

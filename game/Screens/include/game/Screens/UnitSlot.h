@@ -8,9 +8,10 @@
 
 #include <memory>
 
-namespace Scripts::UI::SetupScreen
+namespace Scripts::Runtime::Screens
 {
-    // One entry of the list of every unit: its picture and, when there is a label, its name.
+    // A unit's portrait: its picture and, when there is a label, its name (the set-up screen's unit
+    // list, the stacks of an army row).
     class UnitSlot : public Engine::Behaviour<UnitSlot>
     {
     public:
@@ -24,4 +25,4 @@ namespace Scripts::UI::SetupScreen
         // A new entry made from this template under the parent.
         UnitSlot* Create(Engine::SceneObject* parent) const;
     };
-} // namespace Scripts::UI::SetupScreen
+} // namespace Scripts::Runtime::Screens

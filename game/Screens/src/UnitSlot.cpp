@@ -1,8 +1,8 @@
-#include "game/SetupScreen/UnitSlot.h"
+#include "game/Screens/UnitSlot.h"
 
 #include "engine/core/SceneObject.h"
 
-namespace Scripts::UI::SetupScreen
+namespace Scripts::Runtime::Screens
 {
     UnitSlot* UnitSlot::SetUnit(std::shared_ptr<IUnitTemplate> unit)
     {
@@ -18,4 +18,4 @@ namespace Scripts::UI::SetupScreen
     {
         return Engine::Instantiate(this, parent);
     }
-} // namespace Scripts::UI::SetupScreen
+} // namespace Scripts::Runtime::Screens
