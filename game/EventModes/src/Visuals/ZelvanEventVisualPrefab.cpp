@@ -1,10 +1,29 @@
-#include "game/TimedEvents/Visuals/ZelvanEventVisualPrefab.h"
+#include "game/EventModes/Visuals/ZelvanEventVisualPrefab.h"
+
+#include <utility>
 
 namespace Scripts::Runtime::TimedEvents
 {
+    EventOfferSources OfferSources(
+        const std::vector<Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>>& schedulers)
+    {
+        EventOfferSources sources;
+        for (const auto& scheduler : schedulers)
+            if (const auto& loaded = scheduler.Shared())
+                sources.push_back(loaded);
+        return sources;
+    }
+
+    void SetupEventShop(::Scripts::UI::ShopScreen::EventShopPanel* shop, EventOfferSources offerSources,
+                        const TimedEventSetting& setting)
+    {
+        if (shop != nullptr)
+            shop->SetupEventShop(std::move(offerSources), setting.ShopSettings);
+    }
+
     void ZelvanEventVisualPrefab::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        if (auto* shop = dynamic_cast<Boothstrap::IInitializableContext*>(ShopPopup.Get()))
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
             shop->Initialize(context);
         if (TimedEventCalendarView* calendar = CalendarTab.Get())
             calendar->Initialize(context);
@@ -12,7 +31,7 @@ namespace Scripts::Runtime::TimedEvents
 
     void ZelvanEventVisualPrefab::DeInitialize()
     {
-        if (auto* shop = dynamic_cast<Boothstrap::IInitializableContext*>(ShopPopup.Get()))
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
             shop->DeInitialize();
         if (TimedEventCalendarView* calendar = CalendarTab.Get())
             calendar->DeInitialize();
@@ -24,16 +43,21 @@ namespace Scripts::Runtime::TimedEvents
             calendar->Refresh();
     }
 
-    void ZelvanEventVisualPrefab::OnShow(bool isOnTop)
+    void ZelvanEventVisualPrefab::SetupEventShop(const SingleTimedEventSetting& setting)
     {
-        if (Korvel::Framework::Screens::ScreenWidget* shop = ShopPopup.Get())
-            shop->Show(isOnTop);
+        TimedEvents::SetupEventShop(ShopPopup.Get(), OfferSources({setting.SpecialOffer}), setting);
     }
 
-    void ZelvanEventVisualPrefab::OnHide(bool stayOnStack, bool isOnTop)
+    void ZelvanEventVisualPrefab::OnShow(bool)
     {
-        if (Korvel::Framework::Screens::ScreenWidget* shop = ShopPopup.Get())
-            shop->Hide(stayOnStack, isOnTop);
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
+            shop->Shown();
+    }
+
+    void ZelvanEventVisualPrefab::OnHide(bool, bool)
+    {
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
+            shop->Hidden();
     }
 
     void ZelvanEventVisualPrefab::OnDestroy()
