@@ -525,7 +525,8 @@ TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
 
 // The stand-alone map panels come from their templates inside the event popup, laid out within
 // the canvas: the map with its explored share, the calendar (on its own tab for the map event)
-// and a play button that opens the map.
+// and a play button that opens the map. The popup shown again for another event does not wake the
+// panel of the first, whose event is gone by then.
 TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
 {
     using Scripts::Runtime::TimedEvents::ITimedEvent;
