@@ -53,8 +53,8 @@ namespace
 } // namespace
 
 // The two shipped events run from the first start: the hub's event buttons open the interval
-// battles with their days, whose open battle goes to the pre-fight popup, and the festival, whose
-// tower tile opens the tower's floors.
+// battles with their days and the calendar, whose open battle goes to the pre-fight popup, and the
+// festival, whose tower tile opens the tower's floors.
 TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
 {
     InProcessOutside outside;
@@ -89,6 +89,7 @@ TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
             EXPECT_LE(middle, std::max(bounds[0].y, bounds[2].y)) << row->GetChild(i)->Name() << " of row " << r;
         }
     }
+    EXPECT_NE(Part(*popup, "Calendar"), nullptr) << "the calendar is shown beside the days";
     Picture(game, "event-interval.png");
 
     Click(game.runtime, input, opponents->GetTransform()->GetChild(0)->Owner());

@@ -2,7 +2,8 @@
 
 // What the battle modes' tests share: a battle service that plays scripted outcomes, an opponent
 // generator whose opponents show the random draws they were made with, an army of a set score,
-// and a running event over a mode.
+// and a running battle event over a mode with these services around it.
+#include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Analytics/BattleStatistics.h"
@@ -16,10 +17,13 @@
 #include "game/Testing/InMemoryBattleProgress.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
+#include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/TimedEventData.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedGameEvent.h"
 #include "game/Units/UnitArmy.h"
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
@@ -223,4 +227,51 @@ namespace EventModesTesting
         chest->SetName(name);
         return chest;
     }
+    inline const Engine::DateTime EventOpening(2026, 3, 1, 10, 0, 0);
+
+    // A battle event from its opening for `length`, played at that arena, with the battles,
+    // opponents, army, progress and clock the modes take from the context.
+    class BattleEventTest : public ::testing::Test
+    {
+    protected:
+        BattleEventTest(int32_t id, const char* name, Engine::TimeSpan length, int32_t arena)
+        {
+            auto schedule = std::make_shared<Scripts::Runtime::TimedEvents::DateIntervalEventSchedule>();
+            schedule->StartDate = EventOpening;
+            schedule->EndDate = EventOpening + length;
+            setting->Id = id;
+            setting->SetName(name);
+            setting->Schedule = schedule;
+            progress.State.ArenaProgres.MaxArenaReached = arena;
+            context.DependencyManager().Register(
+                std::vector<Descriptor>{{&battles}, {&opponents}, {&army}, {&progress}, {&clock}});
+            clock.Utc = EventOpening;
+        }
+
+        // The event runs the mode from its opening, restored from `saved` when it is given.
+        template <typename TMode> TMode& Begin(std::unique_ptr<TMode> game, const std::string& saved = {})
+        {
+            data = std::make_shared<Scripts::Runtime::TimedEvents::TimedEventData>();
+            data->Id = setting->Id;
+            data->EventData = saved;
+            game->Initialize(context);
+            TMode* mode = game.get();
+            timedEvent =
+                std::make_unique<Scripts::Runtime::TimedEvents::TimedGameEvent>(data, *setting, std::move(game), clock);
+            timedEvent->StartEvent(EventOpening);
+            return *mode;
+        }
+
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::FakeGameContext context;
+        ScriptedBattles battles;
+        DrawingOpponents opponents;
+        ScoredArmy army;
+        Scripts::Testing::InMemoryBattleProgress progress;
+        Korvel::Framework::Testing::ManualClock clock;
+        std::shared_ptr<Scripts::Runtime::TimedEvents::SingleTimedEventSetting> setting =
+            std::make_shared<Scripts::Runtime::TimedEvents::SingleTimedEventSetting>();
+        std::shared_ptr<Scripts::Runtime::TimedEvents::TimedEventData> data;
+        std::unique_ptr<Scripts::Runtime::TimedEvents::TimedGameEvent> timedEvent;
+    };
 } // namespace EventModesTesting

@@ -18,7 +18,9 @@
 #include "game/EventModes/Visuals/EventPanelsContent.h"
 #include "game/EventModes/Visuals/IntervalBattlePanels.h"
 #include "game/EventModes/Visuals/MultipleEventPanels.h"
+#include "game/EventModes/Visuals/OpponentViews.h"
 #include "game/EventModes/Visuals/TowerPanels.h"
+#include "game/ShopUI/EventShopPanel.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/GameModes/EventGameBase.h"
 #include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
@@ -37,24 +39,14 @@ namespace
     using namespace Scripts::Runtime::TimedEvents::GameModes;
     using Engine::DateTime;
 
-    const DateTime EventStart(2026, 3, 1, 10, 0, 0);
+    const DateTime EventStart = EventOpening;
 
-    class EventPanelsTest : public ::testing::Test
+    class EventPanelsTest : public BattleEventTest
     {
     protected:
-        EventPanelsTest()
+        EventPanelsTest() : BattleEventTest(7, "Event", Engine::TimeSpan::FromHours(2), 4)
         {
             RegisterEventPanelsContent();
-            auto schedule = std::make_shared<DateIntervalEventSchedule>();
-            schedule->StartDate = EventStart;
-            schedule->EndDate = EventStart + Engine::TimeSpan::FromHours(2);
-            setting->Id = 7;
-            setting->SetName("Event");
-            setting->Schedule = schedule;
-            progress.State.ArenaProgres.MaxArenaReached = 4;
-            context.DependencyManager().Register(
-                std::vector<Descriptor>{{&battles}, {&opponents}, {&army}, {&progress}, {&clock}});
-            clock.Utc = EventStart;
         }
         ~EventPanelsTest() override { Engine::TemplateRegistry::Reset(); }
 
@@ -88,17 +80,6 @@ namespace
             return Begin(std::move(game));
         }
 
-        template <typename TMode> TMode& Begin(std::unique_ptr<TMode> game)
-        {
-            data = std::make_shared<TimedEventData>();
-            data->Id = 7;
-            game->Initialize(context);
-            TMode* mode = game.get();
-            timedEvent = std::make_unique<TimedGameEvent>(data, *setting, std::move(game), clock);
-            timedEvent->StartEvent(EventStart);
-            return *mode;
-        }
-
         template <typename TPanel> TPanel* Show(Engine::Transform* under = nullptr)
         {
             EventVisualPrefab* panel =
@@ -106,18 +87,24 @@ namespace
             return dynamic_cast<TPanel*>(panel);
         }
 
-        Engine::Testing::HeadlessRuntime runtime;
-        Scripts::Testing::FakeGameContext context;
-        ScriptedBattles battles;
-        DrawingOpponents opponents;
-        ScoredArmy army;
-        Scripts::Testing::InMemoryBattleProgress progress;
-        Korvel::Framework::Testing::ManualClock clock;
         std::shared_ptr<Scripts::Runtime::Rewards::ZelvanRewardChest> chest = Chest("ThirdFloor");
-        std::shared_ptr<SingleTimedEventSetting> setting = std::make_shared<SingleTimedEventSetting>();
-        std::shared_ptr<TimedEventData> data;
-        std::unique_ptr<TimedGameEvent> timedEvent;
         Engine::Transform* parent = Engine::SceneObject::Create("Parent")->GetTransform();
+    };
+
+    // An event shop panel with room for three shops.
+    Scripts::UI::ShopScreen::EventShopPanel* ShopUnder(Engine::SceneObject* panel)
+    {
+        auto* shop =
+            Engine::SceneObject::Create("Shop", panel)->AddComponent<Scripts::UI::ShopScreen::EventShopPanel>();
+        shop->EventShopPanelsSetup.resize(3);
+        return shop;
+    }
+
+    // The row indexes a list raised, in order.
+    struct TapLog
+    {
+        std::vector<int32_t> Taps;
+        void Tap(int32_t index) { Taps.push_back(index); }
     };
 
     std::vector<UnlockableGeneratedOpponentView*> Rows(IntervalBattleGameModePrefab& panel)
@@ -245,6 +232,70 @@ TEST_F(EventPanelsTest, AFinishedTowerOpensTheMainTabAndShowsNoFloors)
     EXPECT_EQ(opened.Calls, 1);
     EXPECT_TRUE(panel->Owner()->Find("Finished")->ActiveSelf());
     EXPECT_FALSE(panel->Owner()->Find("Running")->ActiveSelf());
+}
+
+// Each single-event panel fills its shop panel with the event's own shops; the shop's other
+// places stay empty.
+TEST_F(EventPanelsTest, ADetailPanelSetsItsShopUpWithTheEventsShops)
+{
+    setting->ShopSettings.resize(2);
+    const std::vector<size_t> bothShops{0, 1};
+
+    IntervalBattleGameMode& intervals = BeginIntervals();
+    auto* intervalPanel = Engine::SceneObject::Create("Intervals")->AddComponent<IntervalBattleGameModePrefab>();
+    intervalPanel->ShopPopup = ShopUnder(intervalPanel->Owner());
+    intervalPanel->Initialize(context, intervals);
+    EXPECT_EQ(intervalPanel->ShopPopup.Get()->ActiveShops(), bothShops);
+    Engine::DestroyNow(intervalPanel->Owner());
+
+    TowerBattleGameMode& tower = BeginTower();
+    auto* towerPanel = Engine::SceneObject::Create("Tower")->AddComponent<TowerBattleGameModeVisualPrefab>();
+    towerPanel->ShopPopup = ShopUnder(towerPanel->Owner());
+    towerPanel->Initialize(context, tower);
+    EXPECT_EQ(towerPanel->ShopPopup.Get()->ActiveShops(), bothShops);
+
+    // Without a shop panel there is nothing to set up.
+    auto* bare = Engine::SceneObject::Create("Bare")->AddComponent<TowerBattleGameModeVisualPrefab>();
+    bare->Initialize(context, tower);
+    EXPECT_EQ(bare->ShopPopup.Get(), nullptr);
+}
+
+// A plain opponents list gives each row its index, passes on the taps of the rows it shows and
+// not of those it cleared, and shows its highlight on demand.
+TEST_F(EventPanelsTest, TheOpponentsListPassesOnTheTapsOfItsOwnRowsOnly)
+{
+    Engine::SceneObject* root = Engine::SceneObject::Create("Opponents");
+    auto* list = root->AddComponent<GeneratedOpponentsPanel>();
+    Engine::SceneObject* templates = Engine::SceneObject::Create("Templates", root);
+    templates->SetActive(false);
+    auto* row = Engine::SceneObject::Create("Row", templates)->AddComponent<GeneratedOpponentView>();
+    row->Rank = Engine::SceneObject::Create("Rank", row->Owner())->AddComponent<Engine::UI::Text>();
+    list->Prefab = row;
+    list->PanelContent = Engine::SceneObject::Create("Content", root);
+    list->Highlight = Engine::SceneObject::Create("Highlight", root);
+    TapLog log;
+    list->OnClick->Add({&log, &TapLog::Tap});
+
+    list->Create(std::vector<Scripts::AI::Opponents::GeneratedOpponent>(3));
+    std::vector<GeneratedOpponentView*> first;
+    for (const auto& instance : list->Instances())
+        first.push_back(instance.Get());
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[2]->Rank.Get()->GetText(), "3rd");
+    first[2]->Click();
+    first[0]->Click();
+
+    // The cleared rows live until the frame ends; their taps are no longer the list's.
+    list->Create(std::vector<Scripts::AI::Opponents::GeneratedOpponent>(1));
+    first[1]->Click();
+    list->Instances()[0].Get()->Click();
+    EXPECT_EQ(log.Taps, (std::vector<int32_t>{2, 0, 0}));
+
+    for (bool highlighted : {true, false})
+    {
+        list->SetHighlighted(highlighted);
+        EXPECT_EQ(list->Highlight.Get()->ActiveSelf(), highlighted);
+    }
 }
 
 namespace
@@ -421,4 +472,13 @@ TEST_F(FestivalPanelTest, OnlyARunningOrDueSubEventPlaysFromItsTile)
     EXPECT_EQ(plays, 2) << "due now: the tap starts it";
     ASSERT_NE(mode->GetGame(2), nullptr);
     EXPECT_EQ(mode->SelectedGame(), mode->GetRunningGame(2));
+}
+
+TEST_F(FestivalPanelTest, TheFestivalsShopShowsTheFestivalsShops)
+{
+    parent->ShopSettings.resize(3);
+    auto* festival = Engine::SceneObject::Create("Shopping")->AddComponent<MultipleTimedEventsPrefab>();
+    festival->ShopPopup = ShopUnder(festival->Owner());
+    festival->Initialize(context, *mode);
+    EXPECT_EQ(festival->ShopPopup.Get()->ActiveShops(), (std::vector<size_t>{0, 1, 2}));
 }

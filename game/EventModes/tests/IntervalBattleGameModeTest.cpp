@@ -29,13 +29,13 @@ namespace
     using Engine::DateTime;
     using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
 
-    const DateTime EventStart(2026, 3, 1, 10, 0, 0);
+    const DateTime EventStart = EventOpening;
 
     // Three intervals of two battles over two hours (intervals of 40 minutes).
-    class IntervalBattleModeTest : public ::testing::Test
+    class IntervalBattleModeTest : public BattleEventTest
     {
     protected:
-        IntervalBattleModeTest()
+        IntervalBattleModeTest() : BattleEventTest(7, "Battles", Engine::TimeSpan::FromHours(2), 4)
         {
             IntervalBattleSetup tier;
             for (float power : {100.0f, 200.0f, 300.0f})
@@ -48,21 +48,11 @@ namespace
             gems->SetId(4);
             definition->ModeSetup.IntervalUnlockCost.Currency = gems;
             definition->ModeSetup.IntervalUnlockCost.Value = 5;
-
-            auto schedule = std::make_shared<DateIntervalEventSchedule>();
-            schedule->StartDate = EventStart;
-            schedule->EndDate = EventStart + Engine::TimeSpan::FromHours(2);
-            setting->Id = 7;
-            setting->SetName("Battles");
-            setting->Schedule = schedule;
             setting->GameDefinition = Engine::AssetLink<GameModeDefinition>(definition);
 
-            progress.State.ArenaProgres.MaxArenaReached = 4;
             wallet.Balances[4] = 20;
             locator.Holder = stack.holder;
-            context.DependencyManager().Register(std::vector<Descriptor>{
-                {&battles}, {&opponents}, {&army}, {&progress}, {&wallet}, {&clock}, {&locator}});
-            clock.Utc = EventStart;
+            context.DependencyManager().Register(std::vector<Descriptor>{{&wallet}, {&locator}});
         }
         ~IntervalBattleModeTest() override
         {
@@ -73,15 +63,7 @@ namespace
         // A run begun, or restored from `saved`, at the clock's time.
         IntervalBattleGameMode& Begin(const std::string& saved = {})
         {
-            data = std::make_shared<TimedEventData>();
-            data->Id = 7;
-            data->EventData = saved;
-            auto game = std::make_unique<IntervalBattleGameMode>(*setting);
-            game->Initialize(context);
-            IntervalBattleGameMode* mode = game.get();
-            timedEvent = std::make_unique<TimedGameEvent>(data, *setting, std::move(game), clock);
-            timedEvent->StartEvent(EventStart);
-            return *mode;
+            return BattleEventTest::Begin(std::make_unique<IntervalBattleGameMode>(*setting), saved);
         }
 
         void Play(bool won)
@@ -98,23 +80,13 @@ namespace
             m_StackStarted = true;
         }
 
-        Engine::Testing::HeadlessRuntime runtime;
-        Scripts::Testing::FakeGameContext context;
-        ScriptedBattles battles;
-        DrawingOpponents opponents;
-        ScoredArmy army;
-        Scripts::Testing::InMemoryBattleProgress progress;
         Scripts::Testing::FakeWallet wallet;
-        Korvel::Framework::Testing::ManualClock clock;
         Scripts::Testing::ScreenHolderLocatorStub locator;
         Scripts::Testing::TestScreenStack stack;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> gems =
             Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
         std::shared_ptr<IntervalBattleGameModeDefinition> definition =
             std::make_shared<IntervalBattleGameModeDefinition>();
-        std::shared_ptr<SingleTimedEventSetting> setting = std::make_shared<SingleTimedEventSetting>();
-        std::shared_ptr<TimedEventData> data;
-        std::unique_ptr<TimedGameEvent> timedEvent;
 
     private:
         bool m_StackStarted = false;

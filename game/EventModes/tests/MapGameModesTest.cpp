@@ -6,7 +6,9 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LayoutCheck.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
@@ -16,6 +18,7 @@
 #include "game/EventModes/MapGameMode.h"
 #include "game/EventModes/MapGameModeDefinitions.h"
 #include "game/EventModes/RefreshingMapGameMode.h"
+#include "game/EventModes/Visuals/EventPanelsContent.h"
 #include "game/EventModes/Visuals/MapPanels.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
@@ -29,6 +32,7 @@
 #include "game/Testing/SettingsRegistryLoad.h"
 #include "game/Testing/TestScreenStack.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -517,4 +521,70 @@ TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
     EXPECT_EQ(opened.Calls, 1);
     for (MapInstanceDetail* shown : {panel->MapTile.Get(), panel->FinishedMapTile.Get()})
         EXPECT_EQ(shown->ProgressLabel.Get()->GetText(), "75%");
+}
+
+// The stand-alone map panels come from their templates inside the event popup, laid out within
+// the canvas: the map with its explored share, the calendar (on its own tab for the map event)
+// and a play button that opens the map. The popup shown again for another event does not wake the
+// panel of the first, whose event is gone by then.
+TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
+{
+    using Scripts::Runtime::TimedEvents::ITimedEvent;
+    using Scripts::Runtime::TimedEvents::TimedEventPopup;
+    RegisterEventPanelsContent();
+    stack.RegisterTemplate<TimedEventPopup>(TimedEventPopup::TemplateAddress, &TimedEventPopup::BuildTemplate);
+    stack.Draw(runtime);
+    mapDefinition->EventMapVisualPrefab = Engine::AssetRef(MapPanelAddress);
+    refreshingDefinition->VisualPrefab = Engine::AssetRef(RefreshingMapPanelAddress);
+    const auto open = [&]
+    {
+        stack.holder->Show(TimedEventPopup::ID, static_cast<ITimedEvent*>(timedEvent.get()));
+        TimedEventPopup* popup = stack.WaitForPopup<TimedEventPopup>(runtime);
+        runtime.RunFrames(3);
+        const auto faults =
+            Engine::Testing::CheckLayout(*stack.canvas, Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()),
+                                                                     static_cast<float>(Engine::Screen::Height())));
+        EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+        return popup;
+    };
+    const auto play = [&](TimedEventPopup& popup, const char* button)
+    {
+        const size_t before = shown.size();
+        Engine::SceneObject* play = popup.Panel()->Owner()->Find(button);
+        ASSERT_NE(play, nullptr) << button;
+        play->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+        runtime.RunUntil([&] { return shown.size() > before; });
+        EXPECT_EQ(shown.size(), before + 1) << "the play button opens the map";
+        Leave();
+        runtime.Await(stack.holder->Close(TimedEventPopup::ID)->WaitForFinish());
+    };
+
+    RefreshingMapGameMode& refreshing = Begin<RefreshingMapGameMode>();
+    Ready(refreshing.Starting());
+    maps.Data[EventMapId] = Explored(2);
+    TimedEventPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    auto* intervals = dynamic_cast<IntervalMapGameModeVisualPrefab*>(popup->Panel());
+    ASSERT_NE(intervals, nullptr);
+    EXPECT_EQ(intervals->m_Progress.Get()->GetText(), "50.00%");
+    EXPECT_NE(intervals->CalendarTab.Get(), nullptr);
+    play(*popup, "Running/Play");
+
+    MapGameMode& map = Begin<MapGameMode>();
+    Ready(map.Starting());
+    maps.Data[EventMapId] = Explored(1);
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    auto* panel = dynamic_cast<MapGameModeVisualPrefab*>(popup->Panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->MapTile.Get()->ProgressLabel.Get()->GetText(), "75%");
+    Engine::SceneObject* main = panel->Owner()->Find("Main");
+    Engine::SceneObject* calendar = panel->Owner()->Find("CalendarTab");
+    panel->Owner()->Find("CalendarTabButton")->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    EXPECT_TRUE(calendar->ActiveSelf());
+    EXPECT_FALSE(main->ActiveSelf());
+    panel->MainTabButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(main->ActiveSelf());
+    EXPECT_FALSE(calendar->ActiveSelf());
+    play(*popup, "Main/Running/Play");
 }

@@ -21,25 +21,15 @@ namespace
     using namespace Scripts::Runtime::TimedEvents::GameModes;
     using Engine::DateTime;
 
-    const DateTime EventStart(2026, 3, 1, 10, 0, 0);
+    const DateTime EventStart = EventOpening;
 
-    class TowerModeTest : public ::testing::Test
+    class TowerModeTest : public BattleEventTest
     {
     protected:
-        TowerModeTest()
+        TowerModeTest() : BattleEventTest(9, "Tower", Engine::TimeSpan::FromDays(2), 2)
         {
             SetFloors(5);
-            auto schedule = std::make_shared<DateIntervalEventSchedule>();
-            schedule->StartDate = EventStart;
-            schedule->EndDate = EventStart + Engine::TimeSpan::FromDays(2);
-            setting->Id = 9;
-            setting->SetName("Tower");
-            setting->Schedule = schedule;
             setting->GameDefinition = Engine::AssetLink<GameModeDefinition>(definition);
-            progress.State.ArenaProgres.MaxArenaReached = 2;
-            context.DependencyManager().Register(
-                std::vector<Descriptor>{{&battles}, {&opponents}, {&army}, {&progress}, {&clock}});
-            clock.Utc = EventStart;
         }
 
         void SetFloors(int floors)
@@ -53,16 +43,9 @@ namespace
 
         TowerBattleGameMode& Begin(const std::string& saved = {})
         {
-            data = std::make_shared<TimedEventData>();
-            data->Id = 9;
-            data->EventData = saved;
-            auto game = std::make_unique<TowerBattleGameMode>(*setting);
-            game->Initialize(context);
-            TowerBattleGameMode* mode = game.get();
-            mode->OnGameFinished += {this, &TowerModeTest::Finished};
-            timedEvent = std::make_unique<TimedGameEvent>(data, *setting, std::move(game), clock);
-            timedEvent->StartEvent(EventStart);
-            return *mode;
+            TowerBattleGameMode& mode = BattleEventTest::Begin(std::make_unique<TowerBattleGameMode>(*setting), saved);
+            mode.OnGameFinished += {this, &TowerModeTest::Finished};
+            return mode;
         }
 
         void Play(bool won)
@@ -73,17 +56,7 @@ namespace
 
         void Finished() { ++GamesFinished; }
 
-        Engine::Testing::HeadlessRuntime runtime;
-        Scripts::Testing::FakeGameContext context;
-        ScriptedBattles battles;
-        DrawingOpponents opponents;
-        ScoredArmy army;
-        Scripts::Testing::InMemoryBattleProgress progress;
-        Korvel::Framework::Testing::ManualClock clock;
         std::shared_ptr<TowerBattleGameModeDefinition> definition = std::make_shared<TowerBattleGameModeDefinition>();
-        std::shared_ptr<SingleTimedEventSetting> setting = std::make_shared<SingleTimedEventSetting>();
-        std::shared_ptr<TimedEventData> data;
-        std::unique_ptr<TimedGameEvent> timedEvent;
         int GamesFinished = 0;
     };
 

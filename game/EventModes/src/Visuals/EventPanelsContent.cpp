@@ -13,6 +13,7 @@
 #include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/CombatModificators/MultiEventModificatorsGroupPanel.h"
 #include "game/EventModes/Visuals/IntervalBattlePanels.h"
+#include "game/EventModes/Visuals/MapPanels.h"
 #include "game/EventModes/Visuals/MultipleEventPanels.h"
 #include "game/EventModes/Visuals/TowerPanels.h"
 #include "game/Screens/ArmyPanel.h"
@@ -21,6 +22,7 @@
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/VeyraEventToggle.h"
+#include "game/TimedEvents/Visuals/TimedEventCalendarView.h"
 #include "game/Utils/Filler.h"
 
 namespace Scripts::Runtime::TimedEvents::GameModes
@@ -149,6 +151,18 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             return panel;
         }
 
+        // The calendar: the next event and the time until it starts.
+        TimedEventCalendarView* Calendar(Engine::SceneObject* parent, Engine::Vector2 min, Engine::Vector2 max)
+        {
+            Engine::UI::Image* back = TemplateBox(parent, "Calendar", min, max, Panel);
+            back->SetRaycastTarget(false);
+            auto* calendar = back->Owner()->AddComponent<TimedEventCalendarView>();
+            TemplateLabel(back->Owner(), "Caption", "Next", 16, {0.02f, 0}, {0.26f, 1})->SetColor(Gold);
+            calendar->NextName = TemplateLabel(back->Owner(), "NextName", "", 16, {0.28f, 0.5f}, {0.98f, 1});
+            calendar->NextStart = TemplateLabel(back->Owner(), "NextStart", "", 16, {0.28f, 0}, {0.98f, 0.5f});
+            return calendar;
+        }
+
         Engine::SceneObject* BuildIntervalBattlePanel()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("IntervalBattlePanel");
@@ -220,7 +234,89 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             prize->SetRaycastTarget(false);
             prize->Owner()->SetActive(false);
             panel->GrandPrize = prize;
+            panel->CalendarTab = Calendar(root, {0.5f, 0.2f}, {0.98f, 0.29f});
             panel->CombatModifiers = Modifiers(root, templates, {0.02f, 0.02f}, {0.98f, 0.19f});
+            Finished(root, panel->FinishedToggle, running);
+            return root;
+        }
+
+        // A map's tile: its name and how much of it is explored.
+        Map::MapInstanceDetail* MapTile(Engine::SceneObject* parent, const char* name, Engine::Vector2 min,
+                                        Engine::Vector2 max)
+        {
+            Engine::UI::Image* back = TemplateBox(parent, name, min, max, Row);
+            back->SetRaycastTarget(false);
+            auto* tile = back->Owner()->AddComponent<Map::MapInstanceDetail>();
+            tile->MapName = TemplateLabel(back->Owner(), "Name", "", 26, {0.02f, 0.5f}, {0.98f, 0.95f});
+            tile->ProgressLabel = TemplateLabel(back->Owner(), "Progress", "", 22, {0.02f, 0.05f}, {0.98f, 0.5f});
+            return tile;
+        }
+
+        // The button that asks the popup to play the event.
+        void PlayButton(Engine::SceneObject* parent, EventVisualPrefab* panel, Engine::Vector2 min, Engine::Vector2 max)
+        {
+            TemplateButton(parent, "Play", "Play", min, max, {0.3f, 0.55f, 0.3f, 1}, 24)
+                ->onClick.Bind<EventVisualPrefab>(panel, &EventVisualPrefab::TriggerClick);
+        }
+
+        // The map event: the map to play and its modifiers on the main tab, which also shows the
+        // map once the event is over, and the calendar on its own tab.
+        Engine::SceneObject* BuildMapPanel()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MapPanel");
+            Stretch(root);
+            auto* panel = root->AddComponent<MapGameModeVisualPrefab>();
+            Engine::SceneObject* templates = Templates(root);
+            Engine::SceneObject* main = Engine::SceneObject::Create("Main", root);
+            Stretch(main, {0, 0}, {1, 0.9f});
+            Engine::SceneObject* calendarTab = Engine::SceneObject::Create("CalendarTab", root);
+            Stretch(calendarTab, {0, 0}, {1, 0.9f});
+            calendarTab->SetActive(false);
+            Engine::UI::Button* mainTab = TemplateButton(root, "MainTabButton", "Event", {0.02f, 0.91f}, {0.3f, 0.99f},
+                                                         {0.35f, 0.45f, 0.7f, 1}, 20);
+            Engine::UI::Button* calendarButton = TemplateButton(root, "CalendarTabButton", "Calendar", {0.32f, 0.91f},
+                                                                {0.6f, 0.99f}, {0.35f, 0.45f, 0.7f, 1}, 20);
+            mainTab->onClick.Bind(Switch(main), &ShowWhen::Show);
+            mainTab->onClick.Bind(Switch(calendarTab), &ShowWhen::Hide);
+            calendarButton->onClick.Bind(calendarTab->GetComponent<ShowWhen>(), &ShowWhen::Show);
+            calendarButton->onClick.Bind(main->GetComponent<ShowWhen>(), &ShowWhen::Hide);
+            panel->MainTabButton = mainTab;
+
+            Engine::SceneObject* running = Engine::SceneObject::Create("Running", main);
+            Stretch(running);
+            panel->MapTile = MapTile(running, "Map", {0.02f, 0.76f}, {0.98f, 0.98f});
+            PlayButton(running, panel, {0.3f, 0.64f}, {0.7f, 0.73f});
+            panel->Modificators = Modifiers(running, templates, {0.02f, 0.3f}, {0.98f, 0.6f});
+            panel->HeroFactionModificators = Modifiers(running, templates, {0.02f, 0.02f}, {0.98f, 0.28f});
+            Finished(main, panel->FinishedToggle, running);
+            Map::MapInstanceDetail* finishedMap = MapTile(main, "FinishedMap", {0.02f, 0.76f}, {0.98f, 0.98f});
+            finishedMap->Owner()->SetActive(false);
+            panel->FinishedToggle.RealValueGroup.Bind(Switch(finishedMap->Owner()), &ShowWhen::Set);
+            panel->FinishedMapTile = finishedMap;
+            panel->CalendarTab = Calendar(calendarTab, {0.02f, 0.84f}, {0.98f, 0.98f});
+            return root;
+        }
+
+        // The refreshing map: the map to play, how much of it is explored, the time until it is
+        // laid anew, the modifiers and the calendar.
+        Engine::SceneObject* BuildRefreshingMapPanel()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("RefreshingMapPanel");
+            Stretch(root);
+            auto* panel = root->AddComponent<IntervalMapGameModeVisualPrefab>();
+            Engine::SceneObject* templates = Templates(root);
+            Engine::SceneObject* running = Engine::SceneObject::Create("Running", root);
+            Stretch(running);
+            panel->MapTile = MapTile(running, "Map", {0.02f, 0.8f}, {0.98f, 0.98f});
+            TemplateLabel(running, "ExploredCaption", "Explored", 18, {0.02f, 0.74f}, {0.4f, 0.79f})->SetColor(Gold);
+            panel->m_Progress = TemplateLabel(running, "Explored", "", 18, {0.4f, 0.74f}, {0.98f, 0.79f});
+            TemplateLabel(running, "RemainingCaption", "New map in", 18, {0.02f, 0.68f}, {0.4f, 0.73f})->SetColor(Gold);
+            panel->m_IntervalRemaining =
+                TemplateLabel(running, "IntervalRemaining", "", 18, {0.4f, 0.68f}, {0.98f, 0.73f});
+            PlayButton(running, panel, {0.3f, 0.58f}, {0.7f, 0.66f});
+            panel->Modificators = Modifiers(running, templates, {0.02f, 0.36f}, {0.98f, 0.56f});
+            panel->HeroFactionModificators = Modifiers(running, templates, {0.02f, 0.14f}, {0.98f, 0.35f});
+            panel->CalendarTab = Calendar(root, {0.02f, 0.02f}, {0.98f, 0.12f});
             Finished(root, panel->FinishedToggle, running);
             return root;
         }
@@ -359,6 +455,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         Engine::TemplateRegistry::Register(IntervalBattlePanelAddress, &BuildIntervalBattlePanel, true);
         Engine::TemplateRegistry::Register(TowerPanelAddress, &BuildTowerPanel, true);
         Engine::TemplateRegistry::Register(FestivalPanelAddress, &BuildFestivalPanel, true);
+        Engine::TemplateRegistry::Register(MapPanelAddress, &BuildMapPanel, true);
+        Engine::TemplateRegistry::Register(RefreshingMapPanelAddress, &BuildRefreshingMapPanel, true);
         Engine::TemplateRegistry::Register(
             IntervalBattleGraphicAddress,
             [] {

@@ -102,8 +102,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     void IntervalBattleGameModePrefab::Initialize(Boothstrap::IZelvanGameContext& context, IntervalBattleGameMode& mode)
     {
         m_Mode = &mode;
-        // The event shop is set up by the shop panel itself, where a panel carries one.
         ZelvanEventVisualPrefab::Initialize(context);
+        SetupEventShop(mode.Setting());
     }
 
     void IntervalBattleGameModePrefab::OnEnable()

@@ -37,8 +37,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
     void MapGameModeVisualPrefab::Initialize(Boothstrap::IZelvanGameContext& context, MapGameMode& mode)
     {
-        // The event shop is set up by the shop panel itself, where a panel carries one.
         ZelvanEventVisualPrefab::Initialize(context);
+        SetupEventShop(mode.Setting());
         ListModifiers(mode.Environment(), Modificators.Get(), HeroFactionModificators.Get());
     }
 
@@ -60,8 +60,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     {
         m_Mode = &mode;
         ShowMap(MapTile, mode.MapInstance());
-        // The event shop is set up by the shop panel itself, where a panel carries one.
         ZelvanEventVisualPrefab::Initialize(context);
+        SetupEventShop(mode.Setting());
         ListModifiers(mode.Environment(), Modificators.Get(), HeroFactionModificators.Get());
     }
 

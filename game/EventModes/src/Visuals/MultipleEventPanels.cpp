@@ -66,9 +66,9 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     void MultipleTimedEventsPrefab::Initialize(Boothstrap::IZelvanGameContext& context, MultipleEventGameMode& mode)
     {
         m_Mode = &mode;
-        // The event shop is set up by the shop panel itself, where the panel carries one.
-        if (auto* shop = dynamic_cast<Boothstrap::IInitializableContext*>(ShopPopup.Get()))
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
             shop->Initialize(context);
+        SetupEventShop(ShopPopup.Get(), OfferSources(mode.Setting().SpecialOffers), mode.Setting());
         if (auto* modifiers = ModifcatorsPanel.Get())
             modifiers->Setup(mode).Forget();
         m_TimeService = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
@@ -87,7 +87,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         if (!m_Initialized)
             return;
         m_Initialized = false;
-        if (auto* shop = dynamic_cast<Boothstrap::IInitializableContext*>(ShopPopup.Get()))
+        if (::Scripts::UI::ShopScreen::EventShopPanel* shop = ShopPopup.Get())
             shop->DeInitialize();
         for (const auto& reference : EventGamePrefabs)
             if (TimedEventView* tile = reference.Get())

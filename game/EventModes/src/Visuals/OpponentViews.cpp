@@ -115,35 +115,55 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             view->SetCurrencyChange(cost);
     }
 
-    void UnlockableGeneratedOpponentPanel::SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent,
-                                                       UnlockableGeneratedOpponentView* row, int index)
+    template <typename TView>
+    void GeneratedOpponentRowsPanel<TView>::SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent,
+                                                        TView* row, int index)
     {
         row->SetIndex(index);
         row->Setup(opponent);
-        row->SetCost(UnlockCost);
-        row->OnClick->Add({this, &UnlockableGeneratedOpponentPanel::RowClicked});
-        row->OnUnlockClick->Add({this, &UnlockableGeneratedOpponentPanel::RowUnlockClicked});
+        row->OnClick->Add({this, &GeneratedOpponentRowsPanel::RowClicked});
+        Hook(*row);
     }
 
-    UnlockableGeneratedOpponentView* UnlockableGeneratedOpponentPanel::Instantiete(
-        const ::Scripts::AI::Opponents::GeneratedOpponent& opponent)
+    template <typename TView>
+    TView* GeneratedOpponentRowsPanel<TView>::Instantiete(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent)
     {
-        UnlockableGeneratedOpponentView* row = GenericItemPanel::Instantiete(opponent);
+        TView* row = Base::Instantiete(opponent);
         // The row's parts stay where the template's anchors put them, not where the copy under
         // the list left them.
-        if (row != nullptr && Prefab.Get() != nullptr)
-            Korvel::Framework::Screens::AnchoredPlacement::Keep(*Prefab->Owner(), *row->Owner());
+        if (row != nullptr && this->Prefab.Get() != nullptr)
+            Korvel::Framework::Screens::AnchoredPlacement::Keep(*this->Prefab->Owner(), *row->Owner());
         return row;
     }
 
-    void UnlockableGeneratedOpponentPanel::Clear()
+    template <typename TView> void GeneratedOpponentRowsPanel<TView>::Clear()
     {
-        for (auto& instance : *m_Instances)
-            if (UnlockableGeneratedOpponentView* row = instance.Get())
+        for (auto& instance : *this->m_Instances)
+            if (TView* row = instance.Get())
             {
-                row->OnClick->Remove({this, &UnlockableGeneratedOpponentPanel::RowClicked});
-                row->OnUnlockClick->Remove({this, &UnlockableGeneratedOpponentPanel::RowUnlockClicked});
+                row->OnClick->Remove({this, &GeneratedOpponentRowsPanel::RowClicked});
+                Unhook(*row);
             }
-        GenericItemPanel::Clear();
+        Base::Clear();
+    }
+
+    template class GeneratedOpponentRowsPanel<GeneratedOpponentView>;
+    template class GeneratedOpponentRowsPanel<UnlockableGeneratedOpponentView>;
+
+    void UnlockableGeneratedOpponentPanel::Hook(UnlockableGeneratedOpponentView& row)
+    {
+        row.SetCost(UnlockCost);
+        row.OnUnlockClick->Add({this, &UnlockableGeneratedOpponentPanel::RowUnlockClicked});
+    }
+
+    void UnlockableGeneratedOpponentPanel::Unhook(UnlockableGeneratedOpponentView& row)
+    {
+        row.OnUnlockClick->Remove({this, &UnlockableGeneratedOpponentPanel::RowUnlockClicked});
+    }
+
+    void GeneratedOpponentsPanel::SetHighlighted(bool highlighted)
+    {
+        if (Engine::SceneObject* highlight = Highlight.Get())
+            highlight->SetActive(highlighted);
     }
 } // namespace Scripts::Runtime::TimedEvents::GameModes

@@ -59,8 +59,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     void TowerBattleGameModeVisualPrefab::Initialize(Boothstrap::IZelvanGameContext& context, TowerBattleGameMode& mode)
     {
         m_Mode = &mode;
-        // The event shop is set up by the shop panel itself, where a panel carries one.
         ZelvanEventVisualPrefab::Initialize(context);
+        SetupEventShop(mode.Setting());
         if (TowerBattleInfinityScroller* scroller = OponentsTowerScroller.Get())
         {
             scroller->Initialize();

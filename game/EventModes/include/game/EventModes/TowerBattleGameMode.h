@@ -84,6 +84,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         const std::shared_ptr<BattleEnvironmentSetup>& Environment() const { return m_Environment; }
         const TowerData& Data() const { return m_Data; }
         const TowerBattleGameModeDefinition* Definition() const { return m_Definition; }
+        const SingleTimedEventSetting& Setting() const { return *m_Setting; }
 
     private:
         std::unique_ptr<ITimedEventVisual> m_Visual;

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Components/Panels/GenericItemPanel.h"
 #include "game/EventModes/Visuals/OpponentViews.h"
+#include "game/EventModes/Visuals/ZelvanEventVisualPrefab.h"
 #include "game/TimedEvents/Visuals/BoolUnitToggle.h"
 #include "game/TimedEvents/Visuals/TimedEventPrefabVisualBase.h"
-#include "game/TimedEvents/Visuals/ZelvanEventVisualPrefab.h"
 
 #include "framework/Components/Panels/GenericImagePanel.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
+#include "game/EventModes/Visuals/ZelvanEventVisualPrefab.h"
 #include "game/Map/MapInstanceDetail.h"
 #include "game/TimedEvents/Visuals/BoolUnitToggle.h"
 #include "game/TimedEvents/Visuals/TimedEventPrefabVisualBase.h"
-#include "game/TimedEvents/Visuals/ZelvanEventVisualPrefab.h"
 
 namespace Scripts::Runtime::TimedEvents::GameModes
 {

@@ -5,6 +5,7 @@
 #include "engine/core/Transient.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
+#include "game/EventModes/Visuals/ZelvanEventVisualPrefab.h"
 #include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
 #include "game/TimedEvents/Visuals/BoolUnitToggle.h"
 #include "game/TimedEvents/Visuals/TimedEventPrefabVisualBase.h"
@@ -69,7 +70,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
     {
     public:
         // The event shop panel, where there is one.
-        Engine::ObjectRef<Korvel::Framework::Screens::ScreenWidget> ShopPopup;
+        Engine::ObjectRef<::Scripts::UI::ShopScreen::EventShopPanel> ShopPopup;
         Engine::ObjectRef<UI::CombatModificators::MultiEventModificatorsGroupPanel> ModifcatorsPanel;
         std::vector<Engine::ObjectRef<TimedEventView>> EventGamePrefabs;
         BoolUnitToggle FinishedToggle;

@@ -87,33 +87,63 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         void Start() override;
     };
 
-    // The opponents of one day, each row passing its clicks on as the panel's.
-    class UnlockableGeneratedOpponentPanel
-        : public Engine::Behaviour<UnlockableGeneratedOpponentPanel,
-                                   Korvel::Framework::Components::Panels::GenericItemPanel<
-                                       ::Scripts::AI::Opponents::GeneratedOpponent, UnlockableGeneratedOpponentView>>
+    // A list of opponent rows, each given its index and passing its taps on as the list's; the
+    // rows are let go of before they are cleared.
+    template <typename TView>
+    class GeneratedOpponentRowsPanel
+        : public Korvel::Framework::Components::Panels::GenericItemPanel<::Scripts::AI::Opponents::GeneratedOpponent,
+                                                                         TView>
     {
+        using Base =
+            Korvel::Framework::Components::Panels::GenericItemPanel<::Scripts::AI::Opponents::GeneratedOpponent, TView>;
+
     public:
         Engine::Transient<Engine::Event<int32_t>> OnClick;
-        Engine::Transient<Engine::Event<int32_t>> OnUnlockClick;
-        Korvel::Framework::Currencies::CurrencyChange UnlockCost;
 
-        using GenericItemPanel::Create;
+        using Base::Create;
         void ClearRows() { Clear(); }
 
     protected:
-        using GenericItemPanel::SetupPrefab;
-        void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent,
-                         UnlockableGeneratedOpponentView* row, int index) override;
-        void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent&, UnlockableGeneratedOpponentView*) override
-        {
-        }
-        UnlockableGeneratedOpponentView* Instantiete(
-            const ::Scripts::AI::Opponents::GeneratedOpponent& opponent) override;
+        using Base::SetupPrefab;
+        void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent, TView* row, int index) override;
+        void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent&, TView*) override {}
+        TView* Instantiete(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent) override;
         void Clear() override;
+        // What a list of its own kind adds to or takes from each row.
+        virtual void Hook(TView& row) { (void)row; }
+        virtual void Unhook(TView& row) { (void)row; }
 
     private:
         void RowClicked(int32_t index) { OnClick->Invoke(index); }
+    };
+
+    extern template class GeneratedOpponentRowsPanel<GeneratedOpponentView>;
+    extern template class GeneratedOpponentRowsPanel<UnlockableGeneratedOpponentView>;
+
+    // The opponents of one day, whose rows of past days may be bought open.
+    class UnlockableGeneratedOpponentPanel
+        : public Engine::Behaviour<UnlockableGeneratedOpponentPanel,
+                                   GeneratedOpponentRowsPanel<UnlockableGeneratedOpponentView>>
+    {
+    public:
+        Engine::Transient<Engine::Event<int32_t>> OnUnlockClick;
+        Korvel::Framework::Currencies::CurrencyChange UnlockCost;
+
+    protected:
+        void Hook(UnlockableGeneratedOpponentView& row) override;
+        void Unhook(UnlockableGeneratedOpponentView& row) override;
+
+    private:
         void RowUnlockClicked(int32_t index) { OnUnlockClick->Invoke(index); }
+    };
+
+    // A plain list of opponents, which may be shown highlighted.
+    class GeneratedOpponentsPanel
+        : public Engine::Behaviour<GeneratedOpponentsPanel, GeneratedOpponentRowsPanel<GeneratedOpponentView>>
+    {
+    public:
+        Engine::ObjectRef<Engine::SceneObject> Highlight;
+
+        void SetHighlighted(bool highlighted);
     };
 } // namespace Scripts::Runtime::TimedEvents::GameModes

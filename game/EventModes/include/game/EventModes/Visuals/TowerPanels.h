@@ -8,10 +8,10 @@
 #include "framework/Scrolling/GenericInfinityScrollView.h"
 #include "game/EventModes/Visuals/MultipleEventPanels.h"
 #include "game/EventModes/Visuals/OpponentViews.h"
+#include "game/EventModes/Visuals/ZelvanEventVisualPrefab.h"
 #include "game/TimedEvents/GameModes/RankReachedRewards.h"
 #include "game/TimedEvents/Visuals/BoolUnitToggle.h"
 #include "game/TimedEvents/Visuals/TimedEventPrefabVisualBase.h"
-#include "game/TimedEvents/Visuals/ZelvanEventVisualPrefab.h"
 
 #include "game/CombatModificators/CombatModifiersPanel.h"
 

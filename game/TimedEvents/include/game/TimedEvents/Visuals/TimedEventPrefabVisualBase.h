@@ -101,6 +101,8 @@ namespace Scripts::Runtime::TimedEvents
         }
 
         // Panels go through the screen, which unregisters their widgets; the rest is destroyed.
+        // Each child is switched off first: a panel left for the end of the frame must not wake
+        // when its popup shows again, as its event may be gone by then.
         static void RemoveChildren(Engine::Transform* parent,
                                    Korvel::Framework::Screens::IWidgetProvider* widgetProvider)
         {
@@ -109,6 +111,7 @@ namespace Scripts::Runtime::TimedEvents
                 children.push_back(parent->GetChild(i)->Owner());
             for (Engine::SceneObject* child : children)
             {
+                child->SetActive(false);
                 auto* panel = child->GetComponent<EventVisualPrefab>();
                 if (panel != nullptr && widgetProvider != nullptr)
                     widgetProvider->DestroyWidget(panel);
