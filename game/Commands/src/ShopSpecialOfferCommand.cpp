@@ -15,6 +15,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
 
@@ -91,6 +92,13 @@ namespace Scripts::Runtime::Boothstrap::Commands
             co_return;
         }
 
+        // Marked shown only when the popup can open: a holder without its template fails the show.
+        if (auto* game = dynamic_cast<Screens::ZelvanScreenHolder*>(&ScreenHolder());
+            game != nullptr && !game->HasTemplate(SpecialOfferPopup::ID))
+        {
+            Log().Info("The special offer popup has no template yet: offer '{}' is not shown", offer->Id());
+            co_return;
+        }
         offers.Show(*offer, Placement);
         auto withView = std::dynamic_pointer_cast<Shop::ISpecialOfferWithPrefab>(offer);
         if (withView == nullptr)
