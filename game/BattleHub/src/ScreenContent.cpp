@@ -43,6 +43,7 @@
 #include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Popups/GatePopups.h"
+#include "game/Screens/Popups/SpecialOfferPopup.h"
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
@@ -647,6 +648,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);
         Popups::CurrencyConfirmPopup::RegisterTemplate();
+        Popups::SpecialOfferPopup::RegisterTemplate();
         Popups::CharacterDialogPopup::RegisterTemplate();
         Popups::CampfirePopup::RegisterTemplate();
         Popups::CinematicPopup::RegisterTemplate();

@@ -2,7 +2,6 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "framework/Core/Messages.h"
-#include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
@@ -30,31 +29,7 @@ namespace Scripts::Shop::BuyActions
         using RewardList = Scripts::Events::RewardsAcquiredArgs::RewardList;
         using Korvel::Framework::Currencies::GameCurrencyRewards;
 
-        void AddCurrencies(RewardList& list, const GameCurrencyRewards& rewards, bool positiveOnly)
-        {
-            for (const auto& change : rewards.Rewards)
-            {
-                if (positiveOnly && change.Value <= 0)
-                    continue;
-                auto amount = std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
-                amount->Currency = change.Currency;
-                amount->Type = Korvel::Framework::MetaRewards::Amounts::AmountType::Amount;
-                amount->SetAmount(change.Value);
-                list.push_back(std::move(amount));
-            }
-        }
-
-        // The positive currencies, then the cards of a rank entry.
-        RewardList PositiveCurrenciesAndCards(const GameCurrencyRewards& rewards)
-        {
-            RewardList list;
-            AddCurrencies(list, rewards, true);
-            if (const auto* ranked =
-                    dynamic_cast<const Runtime::Shop::Products::RankCardGameCurrencyRewards*>(&rewards))
-                for (auto& card : ranked->CardAmounts())
-                    list.push_back(std::move(card));
-            return list;
-        }
+        using Runtime::Shop::Products::PositiveCurrenciesAndCards;
 
         void PublishShopRewards(RewardList list)
         {
@@ -133,9 +108,7 @@ namespace Scripts::Shop::BuyActions
     bool ProcessCurrencyBuyAction::ProcessRewards(Korvel::Framework::Shop::GameProduct&,
                                                   const GameCurrencyRewards& rewards)
     {
-        RewardList list;
-        AddCurrencies(list, rewards, false);
-        PublishShopRewards(std::move(list));
+        PublishShopRewards(Runtime::Shop::Products::CurrencyAmounts(rewards, false));
         return true;
     }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
@@ -20,6 +24,18 @@ namespace Scripts::Runtime::Boothstrap::Commands
         if (holder == nullptr)
             throw std::logic_error(command + " has no screen holder to show its claim on");
         return *holder;
+    }
+
+    // The popup shows the chest's picture and offers doubling as the chest type allows.
+    inline void ShowChestOf(Screens::Popups::ChestRewardScreenData& data, const Rewards::ZelvanRewardChest& chest,
+                            const Configuration::IZelvanConfiguration* configuration)
+    {
+        if (chest.Chest == nullptr)
+            return;
+        data.RewardGraphic = chest.Chest->Type.Get();
+        const Rewards::IRewardChestDefinitions* definitions =
+            configuration != nullptr ? configuration->ChestDefinitions() : nullptr;
+        data.DoubleRewardsAvailable = definitions != nullptr && definitions->DoubleRewardsAvailable(data.RewardGraphic);
     }
 
     // The claim screen until the player claims, then the reward popup, which grants the unclaimed

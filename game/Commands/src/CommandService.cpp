@@ -7,6 +7,7 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/SpecialOffers/ISpecialOffersAggregator.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CardScreens/CardManagmentScreen.h"
@@ -19,6 +20,7 @@
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Commands/ICommandServiceHost.h"
+#include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowCampaignFinishedCommand.h"
 #include "game/Commands/ScreenCommands/ShowCompetitionFinishedPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowCurrencyScreenCommand.h"
@@ -72,6 +74,8 @@ namespace Scripts::Runtime::Commands
     {
         m_Context = &context;
         m_TimeService = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
+        m_SpecialOffers =
+            context.ServiceLocator().Get<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>();
         m_CurrentRewardProvider = std::make_unique<Boothstrap::Commands::RewardsAcquiredProvider>();
         m_Dependencies = SetupCommandLocator();
         InitializeCommands();
@@ -287,6 +291,13 @@ namespace Scripts::Runtime::Commands
         Listen(listen, this, ChannelId::BUNDLE_DOWNLOADED, &CommandService::HandleBundlesDownloaded);
         Listen(listen, this, ChannelId::NO_INTERNET_AVAILABLE, &CommandService::HandleNoInternetAvailable);
         Listen(listen, this, ChannelId::Competitions::COMPETITION_FINISHED, &CommandService::HandleCompetitionFinished);
+        if (m_SpecialOffers != nullptr)
+        {
+            if (listen)
+                m_SpecialOffers->OnOfferAdded().Add({this, &CommandService::HandleSpecialOfferAdded});
+            else
+                m_SpecialOffers->OnOfferAdded().Remove({this, &CommandService::HandleSpecialOfferAdded});
+        }
     }
 
     // A message that comes without its payload registers no popup; its category is processed all
@@ -415,5 +426,15 @@ namespace Scripts::Runtime::Commands
             All({std::make_shared<Conditions::HasRewardCondition>("CompetitionReward"), Top<Screens::BattleScreen>()}),
             false, false, true));
         ProcessCommands(CommandCategories::CompetitionRewarded);
+    }
+
+    void CommandService::HandleSpecialOfferAdded(
+        const void*, const std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>&)
+    {
+        // The new command picks among the offers not shown yet, not necessarily this one.
+        RegisterMessageCommand(std::make_shared<Boothstrap::Commands::ShopSpecialOfferCommand>(
+            10, Categories{CommandCategories::NewSpecialOffer, CommandCategories::EnterMainScreen},
+            All({Top<Screens::BattleScreen>()}), false, false));
+        ProcessCommands(CommandCategories::NewSpecialOffer);
     }
 } // namespace Scripts::Runtime::Commands

@@ -1,10 +1,7 @@
 #include "game/Commands/Commands/ShowDungeonBossFinish.h"
 
 #include "ClaimFlow.h"
-#include "framework/MetaRewards/RewardChest/RewardChest.h"
-#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Dungeons/IDungeonService.h"
-#include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 
 #include <stdexcept>
@@ -38,14 +35,8 @@ namespace Scripts::Runtime::Boothstrap::Commands
             Screens::Popups::ChestRewardScreenData data;
             data.Rewards = m_DungeonService->GetRewards(m_DungeonId);
             std::shared_ptr<Rewards::ZelvanRewardChest> chest;
-            if (m_DungeonService->TryGetRewardChest(m_DungeonId, chest) && chest != nullptr && chest->Chest != nullptr)
-            {
-                data.RewardGraphic = chest->Chest->Type.Get();
-                const Rewards::IRewardChestDefinitions* definitions =
-                    m_ZelvanConfiguration != nullptr ? m_ZelvanConfiguration->ChestDefinitions() : nullptr;
-                data.DoubleRewardsAvailable =
-                    definitions != nullptr && definitions->DoubleRewardsAvailable(data.RewardGraphic);
-            }
+            if (m_DungeonService->TryGetRewardChest(m_DungeonId, chest) && chest != nullptr)
+                ShowChestOf(data, *chest, m_ZelvanConfiguration);
             return data;
         };
         co_await ShowClaimAndRewards(holder, {m_DungeonId, false}, rewards,

@@ -20,6 +20,7 @@
 #include "game/Commands/Conditions/OutsideServiceConditions.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Commands/Conditions/TutorialConditions.h"
+#include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowCrossPromoOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowCrossPromoRewardPopupCommand.h"
@@ -99,6 +100,12 @@ namespace Scripts::Runtime::Commands::TutorialCommands
             std::make_shared<HavePreviousSignInInfo>(), false, false, true));
         AddMigrations(list);
 
+        // May show an offer the player has seen before; gone once no offer is on sale.
+        auto offer = std::make_shared<ShopSpecialOfferCommand>(
+            50, Categories{C::EnterMainScreen}, All({std::make_shared<HaveActiveSpecialOffer>(true), Top<Hub>()}), true,
+            false);
+        offer->WithDisposeCondition(std::make_shared<HaveActiveSpecialOffer>(false));
+        list.push_back(offer);
         list.push_back(std::make_shared<Commands::PrefetchVideoOfferCommand>(
             49, Categories{C::EnterMainScreen, C::ApplicationStarted}, nullptr));
         list.push_back(std::make_shared<ShowRateUsPopupCommand>(

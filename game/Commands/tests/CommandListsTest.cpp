@@ -6,9 +6,11 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
+#include "game/BattleHub/BattleScreen.h"
 #include "game/Campaing/CampaignMapService.h"
 #include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
+#include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
@@ -325,4 +327,22 @@ TEST_F(CommandListsTest, BeforeTheFirstScreenTheTutorialFixRunsThenTheSignInPopu
                                                      "run ReworkedMapProgressResetMigrationCommand_P1501"));
         started.DeInitialize();
     }
+}
+
+TEST_F(CommandListsTest, TheStartUpOfferWaitsForAnOfferOnTheHubAndIsTakenOutOnceNoneIsOnSale)
+{
+    using Scripts::Runtime::Boothstrap::Commands::ShopSpecialOfferCommand;
+    service.Initialize(host);
+    const auto offers = Registered<ShopSpecialOfferCommand>();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]->ToString(), "ShopSpecialOfferCommand - SpecialOfferPopup_P50_CEnterMainScreen_RFalse_BFalse");
+    services.Offers.OnSale = 1;
+    EXPECT_FALSE(offers[0]->CanExecute()) << "only over the hub";
+    EXPECT_FALSE(offers[0]->ShouldBeDisposed());
+
+    services.Offers.OnSale = 0;
+    EXPECT_TRUE(offers[0]->ShouldBeDisposed());
+    service.OnScreenChange(nullptr, &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>());
+    EXPECT_THAT(journal.Steps, ::testing::Contains("dispose ShopSpecialOfferCommand - SpecialOfferPopup_P50"));
+    EXPECT_TRUE(Registered<ShopSpecialOfferCommand>().empty());
 }

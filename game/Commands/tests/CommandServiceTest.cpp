@@ -492,6 +492,10 @@ TEST_F(CommandServiceTest, PopupMessagesRegisterTheirOneShotCommandsAndProcessTh
          "ApplicationStarted_RFalse_BFalse",
          "ANDCondition(Has Reward CompetitionReward, top is BattleScreen)",
          {"CompetitionRewarded"}},
+        {[&] { m_Lists.Offers.OnOfferAdded().Invoke(nullptr, nullptr); },
+         "ShopSpecialOfferCommand - SpecialOfferPopup_P10_CNewSpecialOffer,EnterMainScreen_RFalse_BFalse",
+         "ANDCondition(top is BattleScreen)",
+         {"NewSpecialOffer"}},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
     {

@@ -2,6 +2,7 @@
 
 #include "OutsideServiceFakes.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -68,6 +69,10 @@ namespace
         {
             Calls.push_back("prepare " + clip.Key());
             return Engine::Task<std::shared_ptr<Engine::Object>>::FromResult(nullptr);
+        }
+        Engine::Task<bool> EnsureReadyForOfferAsync(Offers::ISpecialOffer&, Engine::CancellationToken) override
+        {
+            return Engine::Task<bool>::FromResult(true);
         }
     };
 
@@ -196,4 +201,40 @@ TEST_F(PrefetchVideoOfferCommandTest, ThePrepareServiceKeepsTheValidClipsOfAnOff
     m_Runtime.RunUntil([&] { return prepared.IsCompleted(); });
     ASSERT_TRUE(prepared.IsCompletedSuccessfully());
     EXPECT_NE(prepared.Result(), nullptr);
+}
+
+TEST_F(PrefetchVideoOfferCommandTest, AnOfferIsReadyWithoutClipsOrOnceItsFirstClipIsPreparedAndNeverThrows)
+{
+    Engine::TemplateRegistry::Register("clips/Broken",
+                                       []() -> Engine::SceneObject* { throw std::runtime_error("no clip"); });
+    Engine::CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    struct Case
+    {
+        const char* Name;
+        std::vector<const char*> Clips;
+        bool Cancelled;
+        bool Ready;
+    };
+    for (const Case& c :
+         {Case{"no clips", {}, false, true}, Case{"intro and loop", {"clips/Intro", "clips/Loop"}, false, true},
+          Case{"loop only", {"clips/Loop"}, false, true},
+          Case{"a clip that fails to load", {"clips/Broken", "clips/Loop"}, false, false},
+          Case{"cancelled", {"clips/Intro"}, true, false}})
+    {
+        SCOPED_TRACE(c.Name);
+        Korvel::Framework::Addressables::AddressableManager::Reset();
+        Scripts::Runtime::Shop::VideoOfferPrepareService service;
+        std::vector<Engine::AssetRef> clips;
+        for (const char* clip : c.Clips)
+            clips.emplace_back(clip);
+        service.RegisterOfferClips("offer", clips);
+        GameOffer offer("offer", "offers/Video");
+        auto ready =
+            service.EnsureReadyForOfferAsync(offer, c.Cancelled ? cancelled.Token() : Engine::CancellationToken());
+        m_Runtime.RunUntil([&] { return ready.IsCompleted(); });
+        ASSERT_TRUE(ready.IsCompletedSuccessfully());
+        EXPECT_EQ(ready.Result(), c.Ready);
+    }
+    EXPECT_TRUE(m_Log.Contains("The video of offer 'offer' is not ready: "));
 }

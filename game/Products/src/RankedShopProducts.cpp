@@ -1,6 +1,7 @@
 #include "game/Products/RankedShopProducts.h"
 
 #include "engine/assets/DataAssetTypes.h"
+#include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Rewards/CardRewardAmount.h"
@@ -57,6 +58,33 @@ namespace Scripts::Runtime::Shop::Products
             if (RewardAmountPtr amount = reward.ToRewardAmount())
                 amounts.push_back(std::move(amount));
         return amounts;
+    }
+
+    std::vector<RewardAmountPtr> CurrencyAmounts(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards,
+                                                 bool positiveOnly)
+    {
+        std::vector<RewardAmountPtr> list;
+        for (const auto& change : rewards.Rewards)
+        {
+            if (positiveOnly && change.Value <= 0)
+                continue;
+            auto amount = std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
+            amount->Currency = change.Currency;
+            amount->Type = Korvel::Framework::MetaRewards::Amounts::AmountType::Amount;
+            amount->SetAmount(change.Value);
+            list.push_back(std::move(amount));
+        }
+        return list;
+    }
+
+    std::vector<RewardAmountPtr> PositiveCurrenciesAndCards(
+        const Korvel::Framework::Currencies::GameCurrencyRewards& rewards)
+    {
+        std::vector<RewardAmountPtr> list = CurrencyAmounts(rewards, true);
+        if (const auto* ranked = dynamic_cast<const RankCardGameCurrencyRewards*>(&rewards))
+            for (auto& card : ranked->CardAmounts())
+                list.push_back(std::move(card));
+        return list;
     }
 
     void CardsAndCurrencyRankedShopProduct::Initialize(Boothstrap::IZelvanGameContext& context)

@@ -1,6 +1,10 @@
 #include "game/Shop/VideoOfferPrepareService.h"
 
 #include "framework/Addressables/AddressableManager.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/SpecialOffers/ISpecialOffer.h"
+
+#include <exception>
 
 #include <stdexcept>
 
@@ -35,6 +39,31 @@ namespace Scripts::Runtime::Shop
     {
         auto handle = Korvel::Framework::Addressables::AddressableManager::LoadAssetHandle<Engine::Object>(clip, token);
         co_return co_await handle->WaitAsync(token);
+    }
+
+    Engine::Task<bool> VideoOfferPrepareService::EnsureReadyForOfferAsync(
+        Korvel::Framework::Shop::SpecialOffers::ISpecialOffer& offer, Engine::CancellationToken token)
+    {
+        const std::string id = offer.Id();
+        const std::vector<Engine::AssetRef> clips = RegisteredClips(id);
+        if (clips.empty())
+            co_return true;
+        // The clips are kept intro first, so the first one is what the view plays first.
+        std::string failure;
+        try
+        {
+            std::shared_ptr<Engine::Object> clip = co_await Load(clips.front(), token);
+            if (clip != nullptr && !token.IsCancellationRequested())
+                co_return true;
+            failure = clip == nullptr ? "the clip did not load" : "cancelled";
+        }
+        catch (const std::exception& error)
+        {
+            failure = error.what();
+        }
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Warning(
+            "The video of offer '{}' is not ready: {}", id, failure);
+        co_return false;
     }
 
     std::vector<Engine::AssetRef> VideoOfferPrepareService::RegisteredClips(const std::string& offerId) const

@@ -12,6 +12,7 @@
 #include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
+#include "game/Testing/SpecialOfferFakes.h"
 
 #include <map>
 #include <memory>
@@ -31,43 +32,8 @@ namespace ShopUiTesting
     }
 
     // An offer of one store product; with a view of its own unless told otherwise.
-    class PlainOffer : public virtual ISpecialOffer
-    {
-    public:
-        PlainOffer(std::string id, Korvel::Framework::Shop::ShopProduct* product)
-            : m_Id(std::move(id)), m_Product(product)
-        {
-        }
-        std::string Id() const override { return m_Id; }
-        std::string Name() const override { return m_Id; }
-        bool WasShown() const override { return m_Shown; }
-        bool Expired() const override { return false; }
-        Engine::TimeSpan RemainingTime() const override { return Engine::TimeSpan::FromHours(1); }
-        Korvel::Framework::Shop::IGameProduct* GetProduct() override { return m_Product; }
-        void Start(Engine::DateTime) override {}
-        void Update(Engine::DateTime) override {}
-        void Load(const Korvel::Framework::Shop::SpecialOffers::ISpecialOfferData&) override {}
-        std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOfferData> ToFLatData() const override
-        {
-            return nullptr;
-        }
-        void Show() override { m_Shown = true; }
-
-    private:
-        std::string m_Id;
-        Korvel::Framework::Shop::ShopProduct* m_Product;
-        bool m_Shown = false;
-    };
-
-    class ViewOffer final : public PlainOffer, public Scripts::Runtime::Shop::ISpecialOfferWithPrefab
-    {
-    public:
-        using PlainOffer::PlainOffer;
-        const Engine::AssetRef& PrefabReference() const override { return m_Prefab; }
-
-    private:
-        Engine::AssetRef m_Prefab;
-    };
+    using Scripts::Testing::PlainOffer;
+    using Scripts::Testing::ViewOffer;
 
     // Records every report as "what:offer@placement".
     class RecordingAggregator final : public Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator

@@ -14,6 +14,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Shop::SpecialOffers
+{
+    class ISpecialOffer;
+    class ISpecialOffersAggregator;
+} // namespace Korvel::Framework::Shop::SpecialOffers
 namespace Korvel::Framework::Core
 {
     class ITimeService;
@@ -102,11 +107,15 @@ namespace Scripts::Runtime::Commands
         void HandleBundlesDownloaded();
         void HandleNoInternetAvailable();
         void HandleCompetitionFinished(Competitions::CompetitionFinishedData* result);
+        void HandleSpecialOfferAdded(
+            const void* sender, const std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>& offer);
 
         Boothstrap::IZelvanGameContext* m_Context = nullptr;
         std::unique_ptr<Korvel::Framework::Commands::CommandProcessor> m_CommandProcessor;
         std::unique_ptr<Korvel::Framework::Core::DependencyLocator<Engine::RootType>> m_Dependencies;
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
+        // Announces each new offer; none in a game without offers.
+        Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator* m_SpecialOffers = nullptr;
         std::unique_ptr<Boothstrap::Commands::RewardsAcquiredProvider> m_CurrentRewardProvider;
         Korvel::Framework::Commands::ICommandEventJournal* m_CommandEventsJournal = nullptr;
         std::deque<CommandCategories> m_PendingCategories;

@@ -50,6 +50,14 @@ namespace Scripts::Runtime::Shop::Products
     };
 
     // The card part of a product, for display.
+    // The currency amounts in list order; with positiveOnly, those above 0 only.
+    std::vector<RewardAmountPtr> CurrencyAmounts(const Korvel::Framework::Currencies::GameCurrencyRewards& rewards,
+                                                 bool positiveOnly);
+    // What a bought product's rewards grant: its currency amounts above 0 in list order, then,
+    // for a rank entry, its cards.
+    std::vector<RewardAmountPtr> PositiveCurrenciesAndCards(
+        const Korvel::Framework::Currencies::GameCurrencyRewards& rewards);
+
     class IRewardUnitCardProduct
     {
     public:

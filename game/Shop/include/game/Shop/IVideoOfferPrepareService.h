@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace Korvel::Framework::Shop::SpecialOffers
+{
+    class ISpecialOffer;
+}
+
 namespace Scripts::Runtime::Shop
 {
     // Warms up the video clips of the offers whose views play videos.
@@ -26,5 +31,10 @@ namespace Scripts::Runtime::Shop
         // without a valid key.
         virtual Engine::Task<std::shared_ptr<Engine::Object>> PrepareAsync(const Engine::AssetRef& clip,
                                                                            Engine::CancellationToken token) = 0;
+        // True when the offer can be shown now: it has no registered clips, or its first clip
+        // (the intro when it has one) is prepared. False when a clip cannot be prepared or the
+        // token ends the wait; never throws for either.
+        virtual Engine::Task<bool> EnsureReadyForOfferAsync(
+            Korvel::Framework::Shop::SpecialOffers::ISpecialOffer& offer, Engine::CancellationToken token) = 0;
     };
 } // namespace Scripts::Runtime::Shop

@@ -16,6 +16,8 @@ namespace Scripts::Runtime::Shop
         void RegisterOfferClips(const std::string& offerId, const std::vector<Engine::AssetRef>& clips) override;
         Engine::Task<std::shared_ptr<Engine::Object>> PrepareAsync(const Engine::AssetRef& clip,
                                                                    Engine::CancellationToken token) override;
+        Engine::Task<bool> EnsureReadyForOfferAsync(Korvel::Framework::Shop::SpecialOffers::ISpecialOffer& offer,
+                                                    Engine::CancellationToken token) override;
 
         // The clips kept for an offer; empty for an offer without any.
         std::vector<Engine::AssetRef> RegisteredClips(const std::string& offerId) const;

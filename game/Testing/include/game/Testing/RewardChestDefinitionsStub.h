@@ -12,8 +12,8 @@
 
 namespace Scripts::Testing
 {
-    // The chest catalogue by id that the test fills; the kinds in Doublable may be doubled, no
-    // chest is a video or battle chest and none goes into a slot.
+    // The chest catalogue by id that the test fills, found by id or kind; the kinds in Doublable
+    // may be doubled, no chest is a video or battle chest and none goes into a slot.
     class RewardChestDefinitionsStub : public Scripts::Runtime::Rewards::IRewardChestDefinitions
     {
     public:
@@ -37,7 +37,13 @@ namespace Scripts::Testing
             auto found = ById.find(id);
             return found != ById.end() ? found->second.get() : nullptr;
         }
-        const Reference* GetByType(const RewardChestType&) const override { return nullptr; }
+        const Reference* GetByType(const RewardChestType& type) const override
+        {
+            for (const auto& [id, reference] : ById)
+                if (reference->Asset() != nullptr && reference->Asset()->Chest->Type.Get() == &type)
+                    return reference.get();
+            return nullptr;
+        }
         bool DoubleRewardsAvailable(const RewardChestType* type) const override { return Doublable.contains(type); }
         std::vector<const Reference*> GetVideoRewards() const override { return {}; }
         const Reference* GetBattleChest(Scripts::Runtime::Arena::IBattleProgressService&) override { return nullptr; }
