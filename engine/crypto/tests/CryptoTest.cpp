@@ -1,5 +1,6 @@
 #include "engine/crypto/Aes128Ecb.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/EasyCrypt.h"
 #include "engine/crypto/Gzip.h"
 #include "engine/crypto/Md5.h"
 #include "engine/crypto/SecureRandom.h"
@@ -135,5 +136,46 @@ namespace
         EXPECT_EQ(a.size(), 32u);
         EXPECT_NE(a, b);
         EXPECT_TRUE(SecureRandom::Generate(0).empty());
+    }
+
+    // Any 66 distinct characters; the game's own come from its settings.
+    constexpr std::string_view TestAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!";
+
+    TEST(EasyCryptTest, ARepliesRoundTripsAndATamperedOneDecipheresToFalse)
+    {
+        EXPECT_EQ(EasyCrypt::sha256_hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        const std::string reply = R"({"status":"success","result":[{"type":"addGold","value":"500"}]})";
+        const std::string text = EasyCrypt::Encrypt(reply, "reply-key", TestAlphabet);
+        EXPECT_EQ(text.size(), 132u + 64u + 2 * reply.size());
+        EXPECT_EQ(EasyCrypt::Decrypt(text, "reply-key", TestAlphabet), reply);
+        EXPECT_NE(EasyCrypt::Encrypt(reply, "reply-key", TestAlphabet), text) << "a fresh pad each time";
+
+        std::string digestChanged = text;
+        digestChanged[140] = digestChanged[140] == '0' ? '1' : '0';
+        std::string bodyChanged = text;
+        bodyChanged[200] = bodyChanged[200] == 'A' ? 'B' : 'A';
+        for (const std::string& bad : {digestChanged, bodyChanged, text.substr(0, text.size() - 1), text.substr(0, 100),
+                                       std::string("<html>not a reply</html>")})
+            EXPECT_EQ(EasyCrypt::Decrypt(bad, "reply-key", TestAlphabet), "false") << bad.size();
+        EXPECT_EQ(EasyCrypt::Decrypt(text, "another-key", TestAlphabet), "false");
+        EXPECT_EQ(EasyCrypt::Decrypt(text, "reply-key", std::string(TestAlphabet).substr(1) + "B"), "false")
+            << "an alphabet with a repeated character fails every text";
+        EXPECT_THROW(EasyCrypt::Encrypt(reply, "reply-key", "ABC"), std::invalid_argument);
+    }
+
+    TEST(EasyCryptTest, AReplyLaidOutByHandDeciphers)
+    {
+        // A zero pad: each pad pair is worth its key digit's character code, each body pair its byte.
+        const std::string keyDigest = EasyCrypt::sha256_hash("k");
+        auto pair = [](int value) {
+            return std::string{TestAlphabet[static_cast<size_t>(value / 66)],
+                               TestAlphabet[static_cast<size_t>(value % 66)]};
+        };
+        std::string text;
+        for (size_t j = 0; j < 66; ++j)
+            text += pair(static_cast<unsigned char>(keyDigest[j % 64]));
+        text += EasyCrypt::sha256_hash("104105"); // "h" is 104, "i" 105
+        text += pair('h') + pair('i');
+        EXPECT_EQ(EasyCrypt::Decrypt(text, "k", TestAlphabet), "hi");
     }
 } // namespace

@@ -51,6 +51,7 @@
 #include "game/RewardServices/DollarConversionService.h"
 #include "game/RewardServices/PlayerDatabaseIsNewCardResolver.h"
 #include "game/RewardServices/SerializedRewardFactoryService.h"
+#include "game/RewardServices/UserGiftsService.h"
 #include "game/Rewards/OfferWallRewardService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Screens/ScreenHolderLocator.h"
@@ -142,6 +143,7 @@ namespace Scripts::Runtime::Boothstrap
         std::shared_ptr<PlayerSetup::PlayerSetupFactory> PlayerSetupFactory;
         std::shared_ptr<Scripts::AI::Opponents::OpponentsChooserFactory> OpponentsChooserFactory;
         std::unique_ptr<Leaderboard::PlayerLeaderboardService> Leaderboard;
+        std::unique_ptr<Rewards::UserGiftsService> Gifts;
         ShopCardOfferManagerInstaller CardOfferManager;
         Merchant::MerchantService Merchant;
         Campfire::CampfireSeenService CampfireSeen{
@@ -265,6 +267,15 @@ namespace Scripts::Runtime::Boothstrap
         else
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
                 "No league: '{}' is not set or cannot be loaded.", m_PlayerLeaderboardSettings.Key());
+        if (auto settings =
+                Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Rewards::UserGiftsSettings>(&m_UserGiftsSettings))
+        {
+            owned->Gifts = std::make_unique<Rewards::UserGiftsService>(std::move(settings));
+            services.push_back(Descriptor(owned->Gifts.get()));
+        }
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No promo codes: '{}' is not set or cannot be loaded.", m_UserGiftsSettings.Key());
         *m_Owned = owned;
         context.DependencyManager().Register(services);
         owned->CardOfferManager.RegisterServices(context);

@@ -53,6 +53,7 @@ namespace CommandsTesting
         int64_t Credits = 0;
         int64_t GetOfferwallCredits() const override { return Credits; }
         void CheckOfferWallCredits() override { ++Checks; }
+        void CreditsConsumed() override { Credits = 0; }
         int32_t Checks = 0;
     };
 

@@ -153,8 +153,27 @@ namespace Scripts::Runtime::Shop::Products
         return GetRankRewards(RankRewards, RankOf(m_Progress), Name());
     }
 
+    void ChestAndCurrencyRankedShopProduct::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_Progress = context.ServiceLocator().Get<Arena::IBattleProgressService>();
+    }
+
+    const RankGameCurrencyRewards& ChestAndCurrencyRankedShopProduct::GetRankRewards(int32_t rank) const
+    {
+        return Products::GetRankRewards(RankRewards, rank, Name());
+    }
+
+    const Korvel::Framework::Currencies::GameCurrencyRewards& ChestAndCurrencyRankedShopProduct::Rewards() const
+    {
+        // A product authored without a table still sells its base bundle rather than failing the purchase.
+        if (RankRewards.empty())
+            return _GameRewards;
+        return GetRankRewards(RankOf(m_Progress));
+    }
+
     void RegisterRankedProductTypes()
     {
+        Engine::DataAssetTypes::Register<ChestAndCurrencyRankedShopProduct>("ChestAndCurrencyRankedShopProduct");
         Engine::DataAssetTypes::Register<CardsAndCurrencyRankedShopProduct>("CardsAndCurrencyRankedShopProduct");
         Engine::DataAssetTypes::Register<ChestAndCardAndCurrencyRankedShopProduct>(
             "ChestAndCardAndCurrencyRankedShopProduct");

@@ -112,4 +112,29 @@ namespace
         EXPECT_TRUE(exact->RewardUnitCards().empty());
         EXPECT_THROW(exact->RewardUnitCard(), std::invalid_argument) << "an entry without cards has no first card";
     }
+
+    TEST_F(RankedShopProductsTest, TheRankedChestBundleFollowsTheArenaAndFallsBackToItsBaseBundle)
+    {
+        auto chest = Engine::DataAsset::Create<ChestAndCurrencyRankedShopProduct>();
+        chest->SetName("ChestAndGems");
+        chest->RankRewards = Ranks<RankGameCurrencyRewards>({3, 4, 5, 5, 6, 7, 8});
+        chest->RankRewards[3].Rewards.front().Value = 50; // the second arena-5 entry
+        chest->_GameRewards.Rewards = {CurrencyChange{{}, 99}};
+        chest->Initialize(context);
+        const Korvel::Framework::Shop::IGameRewardsProduct& sold = *chest;
+
+        struct Case
+        {
+            int32_t Arena;
+            int32_t Bundle;
+        };
+        for (const Case& c : {Case{1, 3}, Case{12, 8}, Case{5, 5}, Case{0, 3}, Case{2, 3}, Case{9, 8}})
+        {
+            progress.State.ArenaProgres.MaxArenaReached = c.Arena;
+            EXPECT_EQ(sold.Rewards().Rewards.front().Value, c.Bundle) << "arena " << c.Arena;
+        }
+
+        chest->RankRewards.clear();
+        EXPECT_EQ(sold.Rewards().Rewards.front().Value, 99) << "no table: the base bundle, not a failed purchase";
+    }
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/RewardServices/SpellCardAmountRewardService.h"
 #include "game/RewardServices/UnitCardRewardAmountService.h"
 #include "game/RewardServices/UpgradeCardRewardAmountService.h"
+#include "game/RewardServices/UserGiftsService.h"
 #include "game/RewardServices/ZelvanRewardService.h"
 
 namespace Scripts::Runtime::Rewards
@@ -24,6 +25,7 @@ namespace Scripts::Runtime::Rewards
         DataAssetTypes::Register<PerkRewardAmountService>("PerkRewardAmountService");
         DataAssetTypes::Register<CardRewardAmountService>("CardRewardAmountService");
         DataAssetTypes::Register<ZelvanRewardService>("ZelvanRewardService");
+        DataAssetTypes::Register<UserGiftsSettings>("UserGiftsSettings");
         Boothstrap::ServiceComponents::Register<ZelvanRewardService>();
     }
 } // namespace Scripts::Runtime::Rewards

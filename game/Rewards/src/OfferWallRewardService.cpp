@@ -47,6 +47,12 @@ namespace Scripts::Runtime::Rewards
             "", {});
     }
 
+    void OfferWallRewardService::CreditsConsumed()
+    {
+        Data().CreditsToAdd = 0;
+        m_DataStorage->SaveData(m_Data);
+    }
+
     OfferwallData& OfferWallRewardService::Data() const
     {
         if (m_Data == nullptr)

@@ -54,6 +54,11 @@ TEST(OfferWallRewardServiceTest, PositiveAnswersAddUpAndAreSavedAtOnceAndOthersC
     for (int64_t nothing : {0, -5})
         bridge.Waiting[0](nothing, 0);
     EXPECT_EQ(offerWall.GetOfferwallCredits(), 50);
+
+    offerWall.CreditsConsumed();
+    EXPECT_EQ(offerWall.GetOfferwallCredits(), 0);
+    EXPECT_NE(Engine::Storage::Prefs::GetString("Offerwall_Data").find("\"CreditsToAdd\":0"), std::string::npos)
+        << "paid credits are not paid again at the next start";
 }
 
 TEST(OfferWallRewardServiceTest, SavedCreditsAreReadAtTheNextStartAndALateAnswerFindsTheServiceGone)

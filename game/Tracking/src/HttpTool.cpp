@@ -17,26 +17,28 @@ namespace Korvel::Tracking
             return url.substr(0, url.find_first_of("?#"));
         }
 
-        void AppendEncoded(std::string& out, const std::string& text)
+    } // namespace
+
+    std::string HttpTool::PercentEncode(std::string_view text)
+    {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        std::string out;
+        out.reserve(text.size());
+        for (const unsigned char c : text)
         {
-            static constexpr char Hex[] = "0123456789ABCDEF";
-            for (const unsigned char c : text)
+            const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                    c == '-' || c == '.' || c == '_' || c == '~';
+            if (unreserved)
+                out += static_cast<char>(c);
+            else
             {
-                const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                        c == '-' || c == '.' || c == '_' || c == '~';
-                if (unreserved)
-                    out += static_cast<char>(c);
-                else if (c == ' ')
-                    out += '+';
-                else
-                {
-                    out += '%';
-                    out += Hex[c >> 4];
-                    out += Hex[c & 0x0F];
-                }
+                out += '%';
+                out += Hex[c >> 4];
+                out += Hex[c & 0x0F];
             }
         }
-    } // namespace
+        return out;
+    }
 
     HttpTool::HttpTool() : m_Client(std::make_unique<Engine::Net::HttpClient>()) {}
 
@@ -50,9 +52,9 @@ namespace Korvel::Tracking
         {
             if (!body.empty())
                 body += '&';
-            AppendEncoded(body, name);
+            body += PercentEncode(name);
             body += '=';
-            AppendEncoded(body, value);
+            body += PercentEncode(value);
         }
         return body;
     }
@@ -82,15 +84,35 @@ namespace Korvel::Tracking
         post.ContentType = "application/x-www-form-urlencoded";
         post.Body = EncodeForm(request.PostData);
         std::string text;
+        std::string failure;
         try
         {
             Engine::Net::HttpResponse response = co_await m_Client->Send(std::move(post));
             text = std::move(response.Body);
+            if (request.MaxResponseBytes > 0 && text.size() > request.MaxResponseBytes)
+                failure = "the response of " + std::to_string(text.size()) + " bytes is longer than " +
+                          std::to_string(request.MaxResponseBytes);
         }
         catch (const std::exception& error)
         {
+            failure = error.what();
+        }
+        if (!failure.empty())
+        {
             LoggingConfiguration::GetLogger<HttpTool>().Error("The form post to {} failed: {}", Where(request.Url),
-                                                              error.what());
+                                                              failure);
+            if (request.FailedAction)
+            {
+                try
+                {
+                    request.FailedAction(failure);
+                }
+                catch (const std::exception& error)
+                {
+                    LoggingConfiguration::GetLogger<HttpTool>().Error(
+                        "The failure callback of the form post to {} failed: {}", Where(request.Url), error.what());
+                }
+            }
             co_return;
         }
         if (!request.CompletedAction)

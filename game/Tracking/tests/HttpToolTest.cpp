@@ -17,7 +17,7 @@ TEST(HttpTool, FormFieldsAreUrlEncoded)
 {
     EXPECT_EQ(HttpTool::EncodeForm({}), "");
     EXPECT_EQ(HttpTool::EncodeForm({{"code", "GIFT 2026"}, {"key", "a&b=c/ü~"}}),
-              "code=GIFT+2026&key=a%26b%3Dc%2F%C3%BC~");
+              "code=GIFT%202026&key=a%26b%3Dc%2F%C3%BC~");
 }
 
 TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutItsBody)
@@ -78,4 +78,36 @@ TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutI
     tool.QueuePostRequest(HttpRequestData(server.BaseUrl() + "/slow", {}, answer));
     ASSERT_TRUE(runtime.RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(mostInFlight.load(), 2);
+}
+
+TEST(HttpTool, AFailedOrTooLongPostIsToldToItsFailureCallbackAndNotToItsCompletion)
+{
+    Engine::Testing::LocalHttpServer server(
+        [](httplib::Server& routes)
+        {
+            routes.Post("/long", [](const httplib::Request&, httplib::Response& response)
+                        { response.set_content(std::string(70000, 'x'), "text/plain"); });
+        });
+    Engine::Testing::HeadlessRuntime runtime;
+    HttpTool tool;
+    std::vector<std::string> answers;
+    std::vector<std::string> failures;
+    const auto post = [&](std::string url, size_t limit)
+    {
+        HttpRequestData request(std::move(url), {}, [&](const std::string& text) { answers.push_back(text); });
+        request.FailedAction = [&](const std::string& what) { failures.push_back(what); };
+        request.MaxResponseBytes = limit;
+        tool.QueuePostRequest(std::move(request));
+    };
+    post("http://127.0.0.1:1/refused", 0);
+    post(server.BaseUrl() + "/long", 65536);
+    ASSERT_TRUE(runtime.RunUntil([&] { return failures.size() == 2; }));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_NE(failures[0].find("longer than 65536") == std::string::npos,
+              failures[1].find("longer than 65536") == std::string::npos)
+        << "one refused, one too long, in whichever order they end";
+
+    post(server.BaseUrl() + "/long", 0);
+    ASSERT_TRUE(runtime.RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].size(), 70000u) << "no limit asked, none applied";
 }

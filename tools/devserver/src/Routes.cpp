@@ -294,6 +294,7 @@ namespace DevServer
         RegisterProbeRoutes(server);
         RegisterBackendRoutes(server, backend);
         RegisterExchangeRoutes(server, backend->Rates);
+        RegisterPromoRoutes(server, backend->PromoCodes);
         RegisterCloudRoutes(server, std::move(backend));
     }
 

@@ -98,6 +98,7 @@ int main(int argc, char** argv)
         backend = std::make_shared<DevServer::Backend>(std::make_unique<DevServer::DevStore>(dataDir),
                                                        DevServer::LoadSchedule(dataDir));
         backend->Rates = std::make_shared<const DevServer::RateTable>(DevServer::LoadRates(dataDir));
+        backend->PromoCodes = std::make_shared<const DevServer::PromoCodeTable>(DevServer::LoadPromoCodes(dataDir));
     }
     catch (const std::runtime_error& error)
     {

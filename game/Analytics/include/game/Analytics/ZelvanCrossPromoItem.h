@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/text/DateTime.h"
 #include "game/Analytics/RemoteSpriteStatus.h"
 #include "game/RemoteConfig/RemoteConfiguration.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Engine::Render
+{
+    class Sprite;
+}
 
 namespace Scripts::Runtime::Analytics
 {
@@ -19,6 +26,10 @@ namespace Scripts::Runtime::Analytics
         std::string TargetAppId;
         // The item's picture; it is offered only once that is loaded.
         RemoteSpriteStatus SpriteStatus = RemoteSpriteStatus::Idle;
+        // The downloaded picture; none until it is loaded.
+        std::shared_ptr<Engine::Render::Sprite> Sprite;
+        // When the offer ends (universal time).
+        Engine::DateTime ExpireAt;
         RemoteConfig::RemotePromoItem Config;
     };
 } // namespace Scripts::Runtime::Analytics

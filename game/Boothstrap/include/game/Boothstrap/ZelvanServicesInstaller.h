@@ -36,6 +36,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::AssetRef m_PlayerLeaderboardSettings;
         // Designer field: the league bots' names, one text of comma-separated names.
         Engine::AssetRef m_LeaderboardUsernames;
+        // Designer field: the promo server's settings; without them promo codes are not redeemed.
+        Engine::AssetRef m_UserGiftsSettings;
 
     private:
         struct Owned;
@@ -52,5 +54,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
         .Field("m_OpponentsChooserFactory", &T::m_OpponentsChooserFactory)
         .Field("m_BackendTexts", &T::m_BackendTexts)
         .Field("m_PlayerLeaderboardSettings", &T::m_PlayerLeaderboardSettings)
-        .Field("m_LeaderboardUsernames", &T::m_LeaderboardUsernames);
+        .Field("m_LeaderboardUsernames", &T::m_LeaderboardUsernames)
+        .Field("m_UserGiftsSettings", &T::m_UserGiftsSettings);
 }

@@ -114,6 +114,31 @@ namespace Scripts::Runtime::Shop::Products
         Arena::IBattleProgressService* m_Progress = nullptr;
     };
 
+    // A store chest with currencies for the player's highest arena reached; the chest does not
+    // scale.
+    class ChestAndCurrencyRankedShopProduct
+        : public Engine::DataAssetOf<ChestAndCurrencyRankedShopProduct,
+                                     Korvel::Framework::Shop::ChestAndCurrencyShopProduct>,
+          public Boothstrap::IInitializableContext
+    {
+    public:
+        ENGINE_DECLARE_BASES(ChestAndCurrencyRankedShopProduct, Boothstrap::IInitializableContext);
+
+        ChestAndCurrencyRankedShopProduct() = default;
+        ChestAndCurrencyRankedShopProduct(const ChestAndCurrencyRankedShopProduct&) = default;
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
+        // The exact rank's entry (or the edge one); the base bundle when the table is empty.
+        const Korvel::Framework::Currencies::GameCurrencyRewards& Rewards() const override;
+        const RankGameCurrencyRewards& GetRankRewards(int32_t rank) const;
+
+        std::vector<RankGameCurrencyRewards> RankRewards;
+
+    private:
+        Arena::IBattleProgressService* m_Progress = nullptr;
+    };
+
     void RegisterRankedProductTypes();
 } // namespace Scripts::Runtime::Shop::Products
 
@@ -131,6 +156,15 @@ constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::Products::Chest
 {
     using T = Scripts::Runtime::Shop::Products::ChestAndCardAndCurrencyRankedShopProduct;
     return Record<T>("ChestAndCardAndCurrencyRankedShopProduct")
+        .Base<Korvel::Framework::Shop::ChestAndCurrencyShopProduct>()
+        .Field("RankRewards", &T::RankRewards);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::Products::ChestAndCurrencyRankedShopProduct>()
+{
+    using T = Scripts::Runtime::Shop::Products::ChestAndCurrencyRankedShopProduct;
+    return Record<T>("ChestAndCurrencyRankedShopProduct")
         .Base<Korvel::Framework::Shop::ChestAndCurrencyShopProduct>()
         .Field("RankRewards", &T::RankRewards);
 }

@@ -18,5 +18,7 @@ namespace Scripts::Runtime::Rewards
         // Asks the ads bridge for the offer wall's credits; returns before the answer, which adds
         // a positive amount to the credits waiting.
         virtual void CheckOfferWallCredits() = 0;
+        // The waiting credits were paid out: none waits any more, and that is saved.
+        virtual void CreditsConsumed() = 0;
     };
 } // namespace Scripts::Runtime::Rewards

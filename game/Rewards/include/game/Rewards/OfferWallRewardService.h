@@ -39,6 +39,7 @@ namespace Scripts::Runtime::Rewards
 
         int64_t GetOfferwallCredits() const override;
         void CheckOfferWallCredits() override;
+        void CreditsConsumed() override;
 
     private:
         OfferwallData& Data() const;

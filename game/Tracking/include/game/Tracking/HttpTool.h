@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Korvel::Tracking
 {
@@ -26,13 +27,18 @@ namespace Korvel::Tracking
         std::map<std::string, std::string> PostData;
         // May be empty.
         std::function<void(const std::string&)> CompletedAction;
+        // Told instead of CompletedAction when the post fails, times out or its response is too
+        // long, with what went wrong (never the body); may be empty.
+        std::function<void(const std::string&)> FailedAction;
+        // A longer response counts as a failure; 0 takes any length.
+        size_t MaxResponseBytes = 0;
     };
 
     // Sends queued form posts (URL-encoded fields as the body of a POST, http or https) and
     // hands each response text, whatever its status, to the request's callback. Every queued
     // request starts a send of its own, so requests queued together go out in parallel. A post
     // that fails, or whose callback throws, is logged (the address without its query, never
-    // the body, which may carry a key) and the queue goes on.
+    // the body, which may carry a key), its failure callback is told, and the queue goes on.
     class HttpTool
     {
     public:
@@ -47,6 +53,9 @@ namespace Korvel::Tracking
 
         // The form fields as application/x-www-form-urlencoded text.
         static std::string EncodeForm(const std::map<std::string, std::string>& fields);
+        // Every byte outside the unreserved set (letters, digits, "-._~") as %XX, a space too: fit
+        // for a path segment as well as a form field.
+        static std::string PercentEncode(std::string_view text);
 
     private:
         Engine::Task<> TryDequeueAsync();

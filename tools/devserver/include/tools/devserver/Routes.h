@@ -4,6 +4,7 @@
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/ExchangeRates.h"
 #include "tools/devserver/FailureSwitch.h"
+#include "tools/devserver/PromoCodes.h"
 #include "tools/devserver/StallSwitch.h"
 
 #include <httplib.h>
@@ -46,6 +47,8 @@ namespace DevServer
         std::function<std::time_t()> Clock;
         // The exchange route's table.
         std::shared_ptr<const RateTable> Rates = std::make_shared<const RateTable>(BuiltInRates());
+        // The promo route's codes.
+        std::shared_ptr<const PromoCodeTable> PromoCodes = std::make_shared<const PromoCodeTable>(SamplePromoCodes());
     };
 
     // Adds a Date header to every answer; the game takes its server time from it.
