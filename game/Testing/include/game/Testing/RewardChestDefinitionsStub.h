@@ -4,6 +4,7 @@
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 
 #include <map>
 #include <memory>
