@@ -15,11 +15,11 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Screens/CurrencyChangeView.h"
+#include "game/Screens/ICardInfoPopupOpener.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
-#include "game/ShopUI/ICardInfoPopupOpener.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
@@ -72,7 +72,7 @@ namespace Scripts::UI::Shop
         auto& locator = context.ServiceLocator();
         m_ScreenHolderLocator = locator.Get<Runtime::Screens::IScreenHolderLocator>();
         m_CardService = locator.Get<Runtime::Cards::Units::IZelvanUnitCardService>();
-        m_CardInfoPopups = locator.Get<ICardInfoPopupOpener>();
+        m_CardInfoPopups = locator.Get<Runtime::Screens::ICardInfoPopupOpener>();
     }
 
     void CardOfferDetail::OnCardClick()

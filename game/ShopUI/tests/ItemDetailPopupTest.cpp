@@ -11,10 +11,11 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Rewards/ProfileAvatarSettings.h"
+#include "game/Screens/ICardInfoPopupOpener.h"
 #include "game/Shop/ShopCardOffer.h"
-#include "game/ShopUI/ICardInfoPopupOpener.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
+#include "game/Spells/SpellCard.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -34,7 +35,7 @@ using namespace Scripts::UI::Shop;
 namespace
 {
     // The card popup's openings, written down: "unit <id> <template?>" or "spell".
-    class RecordingCardPopups final : public ICardInfoPopupOpener
+    class RecordingCardPopups final : public Scripts::Runtime::Screens::ICardInfoPopupOpener
     {
     public:
         ENGINE_DECLARE_BASES(RecordingCardPopups, ICardInfoPopupOpener);
@@ -88,6 +89,7 @@ protected:
         stack.RegisterTemplate<SchopItemDetailPopup>(SchopItemDetailPopup::TemplateAddress,
                                                      &SchopItemDetailPopup::BuildTemplate);
         locator.Holder = stack.holder;
+        stack.Draw(runtime);
         stack.Start(context, runtime);
     }
     ~ItemDetailPopupTest() override { stack.Stop(); }
@@ -185,6 +187,8 @@ TEST_F(ItemDetailPopupTest, ATapOnTheCardOpensTheCardPopupForUnitsAndSpellsOnly)
     auto unit = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
     unit->Setup(definition, std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>(), nullptr);
     auto spell = std::make_shared<Scripts::Runtime::Spells::ZelvanSpellCard>();
+    spell->Setup(std::make_shared<Scripts::Cards::Spells::SpellCard>(),
+                 std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>(), nullptr);
     const struct
     {
         std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> Card;

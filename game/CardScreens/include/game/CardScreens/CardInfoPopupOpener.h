@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/ShopUI/ICardInfoPopupOpener.h"
+#include "game/Screens/ICardInfoPopupOpener.h"
 
 namespace Scripts::Runtime::CardScreens
 {
     // The shop item popup's way to the card popup.
-    class CardInfoPopupOpener final : public ::Scripts::UI::Shop::ICardInfoPopupOpener
+    class CardInfoPopupOpener final : public Screens::ICardInfoPopupOpener
     {
     public:
-        ENGINE_DECLARE_BASES(CardInfoPopupOpener, ::Scripts::UI::Shop::ICardInfoPopupOpener);
+        ENGINE_DECLARE_BASES(CardInfoPopupOpener, Screens::ICardInfoPopupOpener);
 
         void ShowUnitCard(Korvel::Framework::Screens::IScreenHolder& holder,
                           std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitTemplate> unitTemplate,

@@ -52,8 +52,9 @@ namespace Scripts::Runtime::Rewards
 } // namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens
 {
+    class ICardInfoPopupOpener;
     class IScreenHolderLocator;
-}
+} // namespace Scripts::Runtime::Screens
 namespace Scripts::Runtime::Shop
 {
     class ShopCardOffer;
@@ -61,7 +62,6 @@ namespace Scripts::Runtime::Shop
 
 namespace Scripts::UI::Shop
 {
-    class ICardInfoPopupOpener;
 
     // The base of the shop item popup's views: a caption, a price and a buy button.
     class OfferDetail : public Engine::Component
@@ -105,7 +105,7 @@ namespace Scripts::UI::Shop
         Engine::Transient<std::shared_ptr<Runtime::Shop::ShopCardOffer>> offer;
         Runtime::Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
         Runtime::Cards::Units::IZelvanUnitCardService* m_CardService = nullptr;
-        ICardInfoPopupOpener* m_CardInfoPopups = nullptr;
+        Runtime::Screens::ICardInfoPopupOpener* m_CardInfoPopups = nullptr;
     };
 
     // A chest with what it may give at the player's arena; perk-only chests show no reward list.

@@ -22,10 +22,10 @@ namespace Scripts::Runtime::Spells
     class ZelvanSpellCard;
 }
 
-namespace Scripts::UI::Shop
+namespace Scripts::Runtime::Screens
 {
-    // Opens the card popup, which lives with the card screens above the shop, for a card the
-    // shop item popup shows.
+    // Opens the card popup, which lives with the card screens above, for a card shown by a
+    // widget below them (the shop item popup's card offer).
     class ICardInfoPopupOpener : public Korvel::Framework::Core::IService
     {
     public:
@@ -35,8 +35,8 @@ namespace Scripts::UI::Shop
         virtual void ShowUnitCard(
             Korvel::Framework::Screens::IScreenHolder& holder,
             std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitTemplate> unitTemplate,
-            std::shared_ptr<Runtime::Cards::Units::ZelvanUnitCard> card) = 0;
+            std::shared_ptr<Cards::Units::ZelvanUnitCard> card) = 0;
         virtual void ShowSpellCard(Korvel::Framework::Screens::IScreenHolder& holder,
-                                   std::shared_ptr<Runtime::Spells::ZelvanSpellCard> card) = 0;
+                                   std::shared_ptr<Spells::ZelvanSpellCard> card) = 0;
     };
-} // namespace Scripts::UI::Shop
+} // namespace Scripts::Runtime::Screens
