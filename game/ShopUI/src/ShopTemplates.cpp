@@ -101,8 +101,8 @@ namespace Scripts::UI::Shop::Templates
         heroHeader->NameText = TemplateLabel(hero, "Name", "", 12, {0, 0}, {1, 0.3f});
         hero->SetActive(false);
         slot->HeroHeader = heroHeader;
-        slot->CountText = TemplateLabel(root, "Count", "", 12, {0.04f, 0.8f}, {0.4f, 1});
-        slot->RarityText = TemplateLabel(root, "Rarity", "", 12, {0.4f, 0.8f}, {0.96f, 1});
+        slot->CountText = TemplateLabel(root, "Count", "", 12, {0.02f, 0.8f}, {0.28f, 1});
+        slot->RarityText = TemplateLabel(root, "Rarity", "", 11, {0.28f, 0.8f}, {0.99f, 1});
         slot->CurrencyIcon = Picture(root, "CurrencyIcon", {0.03f, 0.04f}, {0.25f, 0.26f});
         slot->PriceText = TemplateLabel(root, "Price", "", 13, {0.26f, 0.02f}, {0.99f, 0.28f});
         Engine::UI::Image* purchased = TemplateBox(root, "Purchased", {0, 0}, {1, 1}, {0, 0, 0, 0.45f});
