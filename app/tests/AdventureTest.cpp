@@ -5,8 +5,10 @@
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
 #include "game/AdventureScreens/AdventureMapInfoPopup.h"
+#include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
 
 using namespace AppTests;
 
@@ -15,6 +17,7 @@ namespace
     using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
     using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
     using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureShopPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
@@ -35,8 +38,9 @@ namespace
 
 // A returning player with the adventures switched on taps the hub's adventure button, pays for a
 // roll (adventure-popup.png: the run's map, its restricted factions and three perks), plays, and
-// lands on the adventure map (adventure-map.png). At its finishing object he confirms the end of
-// the run and is back on the hub, with no run left.
+// lands on the adventure map (adventure-map.png), where the info and shop buttons open their
+// popups. At its finishing object he confirms the end of the run and is back on the hub, with no
+// run left.
 TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObject)
 {
     InProcessOutside outside;
@@ -103,6 +107,30 @@ TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObje
     runtime.RunFrames(30);
     Picture(game, "adventure-info.png");
     Click(runtime, input, info->CloseButton->Owner());
+    ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(20)), nullptr) << "closed over the map";
+
+    // The map's shop button opens the adventure shop: the heroes, and the perk chest during the
+    // run (adventure-shop.png); a tap on the chest shows it on the item popup before any buy.
+    ASSERT_TRUE(mapScreen->AdventureShopButton->ActiveInHierarchy()) << "shown on the adventure's map";
+    Click(runtime, input, mapScreen->AdventureShopButton.Get());
+    AdventureShopPopup* shop = WaitForTop<AdventureShopPopup>(runtime, holder, std::chrono::seconds(20));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->m_HeroCards.size(), 2u);
+    EXPECT_NE(shop->m_HeroCards[0].Slot->Offer, nullptr);
+    ASSERT_TRUE(shop->m_PerkChestProductPanel->Owner()->ActiveInHierarchy()) << "the run is in progress";
+    ASSERT_EQ(shop->m_PerkChestProductPanel->Instances().size(), 1u);
+    runtime.RunFrames(30);
+    Picture(game, "adventure-shop.png");
+    Click(runtime, input, shop->m_PerkChestProductPanel->Instances().front()->Owner());
+    using Scripts::UI::Shop::SchopItemDetailPopup;
+    SchopItemDetailPopup* item = WaitForTop<SchopItemDetailPopup>(runtime, holder, std::chrono::seconds(20));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->ChestOfferDetail->Owner()->ActiveSelf());
+    EXPECT_EQ(item->ChestOfferDetail->Caption->GetText(), "Perk Chest");
+    Click(runtime, input, item->CloseButton->Owner());
+    ASSERT_NE(WaitForTop<AdventureShopPopup>(runtime, holder, std::chrono::seconds(20)), nullptr);
+    EXPECT_FALSE(item->BuyClicked());
+    Click(runtime, input, shop->CloseButton()->Owner());
     ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(20)), nullptr) << "closed over the map";
 
     Engine::SceneObject* finish = MapObject(*map, FinishingObjectId);

@@ -8,6 +8,7 @@
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
 #include "game/AdventureScreens/AdventureMapInfoPopup.h"
+#include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
@@ -33,6 +34,7 @@
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
@@ -495,16 +497,43 @@ namespace
                  tour.Holder->Show(AdventureMapInfoPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
              }},
+            // The adventure map's shop button opens the shop; a tap on a chest there shows it on
+            // the item popup.
+            {"AdventureShopPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::AdventureScreens::AdventureShopPopup;
+                 if (SettledTop<AdventureMapInfoPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureMapInfoPopup::ID);
+                 tour.Holder->Show(AdventureShopPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureShopPopup>());
+             }},
+            {"SchopItemDetailPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::UI::Shop::SchopItemDetailPopup;
+                 Scripts::UI::Shop::ShopItemDetailScreenData data;
+                 data.ChestOffer = dynamic_cast<Korvel::Framework::Shop::InGameChestProduct*>(
+                     Engine::Catalog::Current().LoadPinned("assets/shop/AdventureHeroChest").get());
+                 if (data.ChestOffer == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Holder->Show(SchopItemDetailPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<SchopItemDetailPopup>());
+             }},
             // The hub's event button opens the first running event; a map event offering a
             // difficulty asks for it before its first play.
             {"TimedEventPopup",
              [](Tour& tour)
              {
-                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::AdventureScreens::AdventureShopPopup;
                  using Scripts::Runtime::TimedEvents::ITimedEventsSystem;
                  using Scripts::Runtime::TimedEvents::TimedEventPopup;
-                 if (SettledTop<AdventureMapInfoPopup>(tour.Holder) != nullptr)
-                     tour.Holder->Close(AdventureMapInfoPopup::ID);
+                 using Scripts::UI::Shop::SchopItemDetailPopup;
+                 if (SettledTop<SchopItemDetailPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(SchopItemDetailPopup::ID);
+                 if (tour.WaitForTop<AdventureShopPopup>() != nullptr)
+                     tour.Holder->Close(AdventureShopPopup::ID);
                  auto* events = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
                                     ->ServiceLocator()
                                     .Get<ITimedEventsSystem>();

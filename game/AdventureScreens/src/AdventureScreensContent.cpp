@@ -5,6 +5,7 @@
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
 #include "game/AdventureScreens/AdventureMapInfoPopup.h"
+#include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/AdventureScreens/FinishAdventureBehaviour.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/AdventureScreens/ReceivePerkBehaviour.h"
@@ -24,6 +25,10 @@ namespace Scripts::Runtime::AdventureScreens
                 button->Owner()->GetComponent<AdventureMapInfoButton>() == nullptr)
                 button->onClick.Bind(button->Owner()->AddComponent<AdventureMapInfoButton>(),
                                      &AdventureMapInfoButton::OnClicked);
+            else if (button->Owner()->Name() == AdventureShopButtonName &&
+                     button->Owner()->GetComponent<AdventureShopButton>() == nullptr)
+                button->onClick.Bind(button->Owner()->AddComponent<AdventureShopButton>(),
+                                     &AdventureShopButton::OnClicked);
     }
 
     void RegisterAdventureScreensContent()
@@ -35,6 +40,8 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::TemplateRegistry::Register(PerkReceivedPopup::TemplateAddress, &PerkReceivedPopup::BuildTemplate, true);
         Engine::TemplateRegistry::Register(AdventureMapInfoPopup::TemplateAddress,
                                            &AdventureMapInfoPopup::BuildTemplate, true);
+        Engine::TemplateRegistry::Register(AdventureShopPopup::TemplateAddress, &AdventureShopPopup::BuildTemplate,
+                                           true);
         Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
         // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
         Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(

@@ -47,6 +47,7 @@
 #include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
+#include "game/Screens/Rewards/RewardInfoTemplate.h"
 #include "game/Screens/Rewards/Views/RewardViewTemplates.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
@@ -187,52 +188,9 @@ namespace Scripts::Runtime::Screens
         // and resource rows, the number of cards and their rarities.
         Rewards::RewardInfoPanel* KillChestInfo(Engine::SceneObject* parent)
         {
-            using Rewards::RewardTypeCountRow;
-            using Link = Engine::AssetLink<Korvel::Framework::MetaRewards::RewardType>;
-            Engine::UI::Image* body = Box(parent, "RewardInfo", {0, 0}, {1, 1}, {0.12f, 0.14f, 0.2f, 0.95f});
-            body->SetRaycastTarget(false);
-            auto* info = body->Owner()->AddComponent<Rewards::RewardInfoPanel>();
-            const auto row = [&](const char* name, Engine::Vector2 min, Engine::Vector2 max)
-            {
-                Engine::SceneObject* object = Engine::SceneObject::Create(name, body->Owner());
-                Stretch(object, min, max);
-                auto* view = object->AddComponent<RewardTypeCountRow>();
-                Engine::UI::Image* icon = Box(object, "Icon", {0, 0.05f}, {0.3f, 0.95f}, Engine::Color::White());
-                icon->SetPreserveAspect(true);
-                icon->SetRaycastTarget(false);
-                view->TypeIcon = icon;
-                view->Label = Label(object, "Label", "", 20, {0.3f, 0}, {1, 1}, Engine::Color::White());
-                return view;
-            };
-            info->CurrencyRewardRow = row("CurrencyRow", {0.05f, 0.68f}, {0.95f, 0.95f});
-            info->ResourceRewardRow = row("ResourceRow", {0.05f, 0.4f}, {0.95f, 0.67f});
-            info->CardsLabel =
-                Label(body->Owner(), "Cards", "", 20, {0.05f, 0.2f}, {0.4f, 0.4f}, Engine::Color::White());
-            const auto icons = [&](const char* name, Engine::Vector2 min, Engine::Vector2 max)
-            {
-                Engine::SceneObject* object = Engine::SceneObject::Create(name, body->Owner());
-                Stretch(object, min, max);
-                auto* layout = object->AddComponent<Engine::UI::HorizontalLayout>();
-                layout->SetSpacing(4);
-                layout->SetChildControlWidth(true);
-                layout->SetChildControlHeight(true);
-                layout->SetChildForceExpandWidth(false);
-                layout->SetChildForceExpandHeight(true);
-                return object->GetTransform();
-            };
-            info->SureCardTypesPanel = icons("SureCardTypes", {0.4f, 0.2f}, {0.95f, 0.4f});
-            info->PossibleCardTypesPanel = icons("PossibleCardTypes", {0.4f, 0.02f}, {0.95f, 0.2f});
-            Engine::UI::Image* rarity = Box(body->Owner(), "CardType", {0, 0}, {0.1f, 0.1f}, Engine::Color::White());
-            rarity->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(24);
-            rarity->SetRaycastTarget(false);
-            rarity->Owner()->SetActive(false);
-            info->CarTypePrefab = rarity;
-            info->CurrencyRewards = {Link("assets/rewards/types/GoldReward"), Link("assets/rewards/types/GemsReward")};
-            info->ResourceRewards = {Link("assets/rewards/types/ResourceRewardType")};
-            info->CardRewards = {Link("assets/rewards/types/UnitCardReward"),
-                                 Link("assets/rewards/types/SpellCardReward"), Link("assets/rewards/types/HeroReward"),
-                                 Link("assets/rewards/types/CardRewardType")};
-            body->Owner()->SetActive(false);
+            Rewards::RewardInfoPanel* info =
+                Rewards::BuildRewardInfoPanel(parent, {0, 0}, {1, 1}, {0.12f, 0.14f, 0.2f, 0.95f});
+            info->Owner()->SetActive(false);
             return info;
         }
 

@@ -94,6 +94,7 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
 #include "game/Shop/ShopScreen.h"
+#include "game/ShopUI/ShopUIContent.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
 #include "game/TimedEvents/TimedEventSettings.h"
@@ -450,6 +451,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+        Scripts::UI::Shop::RegisterShopUIContent();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();
         // The screens that take the player off the map, and the battle during which the map waits.

@@ -23,6 +23,7 @@
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Campfire/CampfireSeenService.h"
+#include "game/CardScreens/CardInfoPopupOpener.h"
 #include "game/Challenges/ChallengesService.h"
 #include "game/CloudProfiles/CloudProfileHost.h"
 #include "game/Commands/CommandService.h"
@@ -152,6 +153,7 @@ namespace Scripts::Runtime::Boothstrap
         Notifications::LocalNotificationService LocalNotifications;
         Challenges::ChallengesService Challenges;
         Screens::Popups::QuestsPopupOpener QuestsPopup;
+        CardScreens::CardInfoPopupOpener CardInfoPopups;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -221,6 +223,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->LocalNotifications),
             Descriptor(&owned->Challenges),
             Descriptor(&owned->QuestsPopup),
+            Descriptor(&owned->CardInfoPopups),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

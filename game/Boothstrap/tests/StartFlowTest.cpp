@@ -140,12 +140,13 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "LoggingConfigService", "CompetitionsService", "FeatureFlagsService", "GameBackendRemoteLogger",
             "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService",
             "CloudProfileHost", "MerchantService", "CampfireSeenService", "LocalNotificationService",
-            "ChallengesService", "QuestsPopupOpener", "ShopCardOffersService", "ShopCardOfferManagerInstaller",
-            "FirebaseService", "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration",
-            "ZelvanAssetDeliveryService", "MapDataManager", "MapService", "MapExtensionsService", "DungeonService",
-            "AdventureService", "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
-            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
+            "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener", "ShopCardOffersService",
+            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
+            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
+            "MapExtensionsService", "DungeonService", "AdventureService", "CampaignService", "CampaignMapService",
+            "PerksService", "AdventureMapChoosingService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
+            "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

@@ -11,6 +11,7 @@
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ShopCardOffer.h"
+#include "game/ShopUI/InGamePurchase.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/Timers/ITimer.h"
 
@@ -356,22 +357,6 @@ namespace Scripts::UI::ShopScreen
         Messages::Publish(ChannelId::CHEST_BOUGHT, product);
     }
 
-    namespace
-    {
-        // Shows the item and answers whether buy was pressed once the popup is gone.
-        Engine::Task<bool> AskToBuy(Runtime::Screens::IScreenHolderLocator* locator,
-                                    Shop::ShopItemDetailScreenData data)
-        {
-            Korvel::Framework::Screens::IScreenHolder* holder =
-                locator != nullptr ? locator->GetScreenHolder() : nullptr;
-            if (holder == nullptr)
-                co_return false;
-            const auto operation = holder->Show(Shop::SchopItemDetailPopup::ID, std::move(data), true);
-            Shop::SchopItemDetailPopup* popup = co_await operation->WaitForHide();
-            co_return popup != nullptr && popup->BuyClicked();
-        }
-    } // namespace
-
     Engine::Task<> EventShopPanel::CardOfferClick(Shop::CardPurchaseSlotPanel* panel, Shop::CardPurchaseSlot* slot)
     {
         if (slot == nullptr || slot->Offer == nullptr || slot->Offer->Purchased)
@@ -381,7 +366,8 @@ namespace Scripts::UI::ShopScreen
         const std::shared_ptr<Runtime::Shop::ShopCardOffer> offer = slot->Offer;
         Shop::ShopItemDetailScreenData data;
         data.CardOffer = offer;
-        const bool buy = co_await AskToBuy(m_ScreenHolderLocator, std::move(data));
+        const bool buy = co_await Shop::SchopItemDetailPopup::AskToBuy(
+            m_ScreenHolderLocator != nullptr ? m_ScreenHolderLocator->GetScreenHolder() : nullptr, std::move(data));
         if (!buy || self.Get() == nullptr || m_CurrencyInventory == nullptr)
             co_return;
         if (!m_CurrencyInventory->HasEnough(offer->Cost, std::string(CardCheckSource)))
@@ -419,7 +405,8 @@ namespace Scripts::UI::ShopScreen
         if (product == nullptr)
             co_return;
         Engine::ObjectRef<EventShopPanel> self(this);
-        const bool buy = co_await AskToBuy(m_ScreenHolderLocator, std::move(data));
+        const bool buy = co_await Shop::SchopItemDetailPopup::AskToBuy(
+            m_ScreenHolderLocator != nullptr ? m_ScreenHolderLocator->GetScreenHolder() : nullptr, std::move(data));
         if (!buy || self.Get() == nullptr)
             co_return;
         TryToPurchase(*product);
@@ -428,27 +415,8 @@ namespace Scripts::UI::ShopScreen
 
     bool EventShopPanel::TryToPurchase(InGameProduct& product)
     {
-        if (m_CurrencyInventory == nullptr)
-            return false;
-        // Nothing is spent on a product that could not grant anything.
-        if (product.GetBuyAction().Get() == nullptr)
-        {
-            product.PurchaseFailed(product.Name() + " has no buy action");
-            return false;
-        }
-        CurrencyChange cost;
-        cost.Currency = product._BuyingCurrency;
-        cost.Value = product._Price;
-        if (!m_CurrencyInventory->HasEnough(cost, "Buy_" + product.ProductName()))
-            return false;
-        const Runtime::Currencies::Reason reason = std::string(Runtime::Currencies::CurrencyReasons::EventShopProduct);
-        const Runtime::Currencies::Reason subreason = product.ProductName();
-        m_CurrencyInventory->WithReason(reason, subreason)->Spend(cost);
-        if (!product.ProcessPurchase())
-        {
-            m_CurrencyInventory->WithReason(reason, subreason)->Add(cost);
-            return false;
-        }
-        return true;
+        return m_CurrencyInventory != nullptr &&
+               Shop::PayAndProcess(*m_CurrencyInventory, product,
+                                   std::string(Runtime::Currencies::CurrencyReasons::EventShopProduct));
     }
 } // namespace Scripts::UI::ShopScreen

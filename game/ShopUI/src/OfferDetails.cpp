@@ -1,7 +1,9 @@
 #include "game/ShopUI/OfferDetails.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Localization/Terms.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -9,13 +11,19 @@
 #include "game/RewardServices/RankRewardsLookup.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Screens/CurrencyChangeView.h"
+#include "game/Screens/ICardInfoPopupOpener.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Screens/Rewards/RewardInfoPanel.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,7 +69,26 @@ namespace Scripts::UI::Shop
 
     void CardOfferDetail::Initialize(Runtime::Boothstrap::IZelvanGameContext& context)
     {
-        m_ScreenHolderLocator = context.ServiceLocator().Get<Runtime::Screens::IScreenHolderLocator>();
+        auto& locator = context.ServiceLocator();
+        m_ScreenHolderLocator = locator.Get<Runtime::Screens::IScreenHolderLocator>();
+        m_CardService = locator.Get<Runtime::Cards::Units::IZelvanUnitCardService>();
+        m_CardInfoPopups = locator.Get<Runtime::Screens::ICardInfoPopupOpener>();
+    }
+
+    void CardOfferDetail::OnCardClick()
+    {
+        const Runtime::Shop::ShopCardOffer* current = offer->get();
+        Korvel::Framework::Screens::IScreenHolder* holder =
+            m_ScreenHolderLocator != nullptr ? m_ScreenHolderLocator->GetScreenHolder() : nullptr;
+        if (current == nullptr || holder == nullptr || m_CardInfoPopups == nullptr)
+            return;
+        if (auto unit = std::dynamic_pointer_cast<Runtime::Cards::Units::ZelvanUnitCard>(current->Card))
+        {
+            auto unitTemplate = m_CardService != nullptr ? m_CardService->GetPlayerUnitTemplate(unit->Id()) : nullptr;
+            m_CardInfoPopups->ShowUnitCard(*holder, std::move(unitTemplate), std::move(unit));
+        }
+        else if (auto spell = std::dynamic_pointer_cast<Runtime::Spells::ZelvanSpellCard>(current->Card))
+            m_CardInfoPopups->ShowSpellCard(*holder, std::move(spell));
     }
 
     void CardOfferDetail::SetOffer(std::shared_ptr<Runtime::Shop::ShopCardOffer> shown)
@@ -249,5 +276,54 @@ namespace Scripts::UI::Shop
     {
         if (!OnBuyClick->Empty())
             OnBuyClick->Invoke(this, product);
+    }
+
+    void ProfileAvatarOfferDetail::SetAvatar(const AvatarOffer& avatarOffer)
+    {
+        SetPrice(avatarOffer.Cost, m_PlayerAvatarCaption.GetTranslation());
+        if (avatarOffer.Settings == nullptr || avatarOffer.Settings == m_AvatarSettings)
+            return;
+        m_AvatarSettings = avatarOffer.Settings;
+        if (m_AvatarSettings->Icon.Key().empty())
+            return;
+        LoadIcon(Engine::ObjectRef<ProfileAvatarOfferDetail>(this),
+                 Engine::Catalog::Current().LoadAsync<Engine::SpriteAsset>(m_AvatarSettings->Icon.Key()))
+            .Forget();
+    }
+
+    Engine::Task<> ProfileAvatarOfferDetail::LoadIcon(Engine::ObjectRef<ProfileAvatarOfferDetail> self,
+                                                      Engine::AssetOp<Engine::SpriteAsset> load)
+    {
+        Engine::Task<> done = load.Completion();
+        co_await done;
+        ProfileAvatarOfferDetail* view = self.Get();
+        Engine::UI::Image* image = view != nullptr ? view->m_AvatarImage.Get() : nullptr;
+        if (image == nullptr)
+        {
+            Engine::Catalog::Current().Release(load);
+            co_return;
+        }
+        view->ReleaseShownIcon();
+        *view->m_ShownIcon = load;
+        const auto sprite = load.Result();
+        image->SetSprite(sprite != nullptr ? sprite->Sprite() : nullptr);
+    }
+
+    void ProfileAvatarOfferDetail::ReleaseShownIcon()
+    {
+        if (m_ShownIcon->IsValid())
+            Engine::Catalog::Current().Release(*m_ShownIcon);
+        *m_ShownIcon = {};
+    }
+
+    void ProfileAvatarOfferDetail::OnDestroy()
+    {
+        ReleaseShownIcon();
+    }
+
+    void ProfileAvatarOfferDetail::BuyClick()
+    {
+        if (!OnBuyClick->Empty())
+            OnBuyClick->Invoke(this, m_AvatarSettings);
     }
 } // namespace Scripts::UI::Shop

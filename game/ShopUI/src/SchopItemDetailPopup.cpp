@@ -1,6 +1,7 @@
 #include "game/ShopUI/SchopItemDetailPopup.h"
 
 #include "engine/core/SceneObject.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Shop/ShopCardOffer.h"
@@ -33,6 +34,12 @@ namespace Scripts::UI::Shop
         }
         if (ShopChestOfferDetail* view = ChestOfferDetail.Get())
             view->Initialize(context);
+        if (ProfileAvatarOfferDetail* view = AvatarOfferDetail.Get())
+            view->OnBuyClick->Add({this, &SchopItemDetailPopup::AvatarBuy});
+        // The prices are coloured by what the player owns.
+        for (Runtime::Screens::CurrencyChangeView* cost :
+             Owner()->GetComponentsInChildren<Runtime::Screens::CurrencyChangeView>(true))
+            cost->Initialize(context);
     }
 
     void SchopItemDetailPopup::DeInitialize()
@@ -43,6 +50,8 @@ namespace Scripts::UI::Shop
             view->OnBuyClick->Remove({this, &SchopItemDetailPopup::ChestBuy});
         if (Shop::CardOfferDetail* view = CardOfferDetail.Get())
             view->OnBuyClick->Remove({this, &SchopItemDetailPopup::CardBuy});
+        if (ProfileAvatarOfferDetail* view = AvatarOfferDetail.Get())
+            view->OnBuyClick->Remove({this, &SchopItemDetailPopup::AvatarBuy});
         m_Context = nullptr;
     }
 
@@ -52,6 +61,7 @@ namespace Scripts::UI::Shop
         const bool currency = data.CurrencyOffer != nullptr;
         const bool chest = !currency && data.ChestOffer != nullptr;
         const bool card = !currency && !chest && data.CardOffer != nullptr;
+        const bool avatar = !currency && !chest && !card && data.AvatarOffer.has_value();
         if (CurrencyOfferDetail* view = ShowOnly(CurrencyProductDetail, currency))
             view->SetProduct(data.CurrencyOffer, data.UseMultiplication);
         if (ShopChestOfferDetail* view = ShowOnly(ChestOfferDetail, chest))
@@ -63,7 +73,19 @@ namespace Scripts::UI::Shop
         }
         if (Shop::CardOfferDetail* view = ShowOnly(CardOfferDetail, card))
             view->SetOffer(data.CardOffer);
+        if (ProfileAvatarOfferDetail* view = ShowOnly(AvatarOfferDetail, avatar))
+            view->SetAvatar(*data.AvatarOffer);
         co_await DataPopup::OnSetupBeforeShow(std::move(data));
+    }
+
+    Engine::Task<bool> SchopItemDetailPopup::AskToBuy(Korvel::Framework::Screens::IScreenHolder* holder,
+                                                      ShopItemDetailScreenData data)
+    {
+        if (holder == nullptr)
+            co_return false;
+        const auto operation = holder->Show(ID, std::move(data), true);
+        SchopItemDetailPopup* popup = co_await operation->WaitForHide();
+        co_return popup != nullptr && popup->BuyClicked();
     }
 
     void SchopItemDetailPopup::BuyClick()

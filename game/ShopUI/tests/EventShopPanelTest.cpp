@@ -12,6 +12,7 @@
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShowCondition.h"
+#include "game/Testing/AnsweringBuyAction.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -33,18 +34,7 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-    // A buy action that answers as told.
-    class AnsweringAction final : public Engine::DataAssetOf<AnsweringAction, Korvel::Framework::Shop::BuyAction>
-    {
-    public:
-        bool ProcessPurchase(Korvel::Framework::Shop::GameProduct&) override
-        {
-            ++Calls;
-            return Answer;
-        }
-        bool Answer = true;
-        int Calls = 0;
-    };
+    using AnsweringAction = Scripts::Testing::AnsweringBuyAction;
 
     // Card offers the test lines up; purchases are written down.
     class LinedUpCardOffers final : public Scripts::Runtime::Shop::IShopCardOffersService

@@ -15,6 +15,7 @@
 #include "game/Shop/ShopCardOffer.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
+#include "game/ShopUI/ShopTemplates.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
@@ -30,6 +31,7 @@ using Scripts::Runtime::Screens::TemplateLabel;
 using Scripts::Runtime::Shop::ShopCardOffer;
 using Scripts::Runtime::TimedEvents::TimedEventShopSetting;
 using Scripts::UI::ShopScreen::EventShopPanel;
+namespace ShopTemplates = Scripts::UI::Shop::Templates;
 
 namespace ShopUiTesting
 {
@@ -44,42 +46,6 @@ using ShopUiTesting::EventShopScreen;
 namespace
 {
 
-    constexpr Engine::Color Panel{0.16f, 0.18f, 0.24f, 1};
-
-    // A row that lays its views out left to right.
-    Engine::SceneObject* Row(Engine::SceneObject* parent, const char* name, float bottom, float top)
-    {
-        Engine::SceneObject* row = Engine::SceneObject::Create(name, parent);
-        Stretch(row, {0.02f, bottom}, {0.98f, top});
-        auto* layout = row->AddComponent<Engine::UI::HorizontalLayout>();
-        layout->SetSpacing(6);
-        layout->SetChildControlWidth(false);
-        layout->SetChildControlHeight(false);
-        layout->SetChildForceExpandWidth(false);
-        layout->SetChildForceExpandHeight(false);
-        layout->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
-        return row;
-    }
-
-    Engine::SceneObject* Sized(Engine::SceneObject* parent, const char* name, Engine::Vector2 size)
-    {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-        auto* rect = Stretch(object, {0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetSizeDelta(size);
-        return object;
-    }
-
-    template <typename View> View* ProductView(Engine::SceneObject* templates, const char* name)
-    {
-        Engine::SceneObject* root = Sized(templates, name, {76, 90});
-        root->AddComponent<Engine::UI::Image>()->SetColor({0.3f, 0.25f, 0.4f, 1});
-        auto* view = root->AddComponent<View>();
-        view->_ItemButton = root->AddComponent<Engine::UI::Button>();
-        view->_ProductPrice = TemplateLabel(root, "Price", "", 18, {0, 0}, {1, 0.35f});
-        view->_ProductIcon = TemplateBox(root, "Icon", {0.2f, 0.4f}, {0.8f, 0.95f}, Engine::Color::White());
-        return view;
-    }
-
     Engine::SceneObject* BuildScreen()
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("EventShopScreen");
@@ -90,43 +56,36 @@ namespace
         Engine::SceneObject* templates = Engine::SceneObject::Create("Templates", root);
         templates->SetActive(false);
 
-        Engine::SceneObject* slotObject = Sized(templates, "Slot", {76, 110});
-        slotObject->AddComponent<Engine::UI::Image>()->SetColor({0.25f, 0.3f, 0.45f, 1});
-        auto* slot = slotObject->AddComponent<Scripts::UI::Shop::CardPurchaseSlot>();
-        slot->PurchaseButton = slotObject->AddComponent<Engine::UI::Button>();
-        slot->PurchaseButton->onClick.Bind(slot, &Scripts::UI::Shop::CardPurchaseSlot::Click);
-        slot->CountText = TemplateLabel(slotObject, "Count", "", 18, {0, 0.7f}, {1, 0.95f});
-        slot->PriceText = TemplateLabel(slotObject, "Price", "", 18, {0, 0.05f}, {1, 0.3f});
-        auto* locked = TemplateBox(slotObject, "Locked", {0, 0}, {1, 1}, {0, 0, 0, 0.7f});
-        slot->LockedPanel = locked->Owner()->GetComponent<Engine::UI::LayoutRect>();
-        slot->LockedLevelText = TemplateLabel(locked->Owner(), "Level", "", 18, {0, 0.5f}, {1, 0.75f});
-        auto* chest = ProductView<Korvel::Framework::Shop::Views::InGameChestProductMonoTemplate>(templates, "Chest");
-        auto* exchange =
-            ProductView<Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate>(templates, "Exchange");
+        auto* slot = ShopTemplates::CardSlot(templates, "Slot", {76, 110});
+        auto* chest = ShopTemplates::ProductView<Korvel::Framework::Shop::Views::InGameChestProductMonoTemplate>(
+            templates, "Chest", {76, 90});
+        auto* exchange = ShopTemplates::ProductView<Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate>(
+            templates, "Exchange", {76, 90});
 
         auto* panel = root->AddComponent<EventShopPanel>();
         for (int shop = 0; shop < 2; ++shop)
         {
             const float left = 0.02f + 0.49f * static_cast<float>(shop);
-            Engine::UI::Image* column =
-                TemplateBox(root, shop == 0 ? "ShopA" : "ShopB", {left, 0.08f}, {left + 0.47f, 0.88f}, Panel);
+            Engine::UI::Image* column = TemplateBox(root, shop == 0 ? "ShopA" : "ShopB", {left, 0.08f},
+                                                    {left + 0.47f, 0.88f}, ShopTemplates::PanelColor);
             Scripts::UI::ShopScreen::EventShopPanelsSetup setup;
             Engine::SceneObject* currency = Engine::SceneObject::Create("Currency", column->Owner());
             Stretch(currency, {0.05f, 0.88f}, {0.95f, 0.98f});
             setup.CurrencyDisplay = currency->AddComponent<Scripts::Runtime::Screens::CurrencyDisplay>();
             setup.CurrencyDisplay->Label = TemplateLabel(currency, "Label", shop == 0 ? "Frost" : "Ember", 22);
 
-            Engine::SceneObject* cards = Row(column->Owner(), "Cards", 0.6f, 0.86f);
+            Engine::SceneObject* cards = ShopTemplates::Row(column->Owner(), "Cards", {0.02f, 0.6f}, {0.98f, 0.86f});
             setup.CardOffersPanel = cards->AddComponent<Scripts::UI::Shop::CardPurchaseSlotPanel>();
             setup.CardOffersPanel->Prefab = slot;
             setup.CardOffersPanel->RefreshTimer =
                 TemplateLabel(column->Owner(), "Renewal", "", 18, {0.05f, 0.54f}, {0.95f, 0.6f});
 
-            Engine::SceneObject* chests = Row(column->Owner(), "Chests", 0.3f, 0.52f);
+            Engine::SceneObject* chests = ShopTemplates::Row(column->Owner(), "Chests", {0.02f, 0.3f}, {0.98f, 0.52f});
             setup.ChestProducts = chests->AddComponent<Korvel::Framework::Shop::Views::InGameChestProductPanel>();
             setup.ChestProducts->Prefab = chest;
             setup.ChestProducts->PanelContent = chests;
-            Engine::SceneObject* exchanges = Row(column->Owner(), "Exchanges", 0.03f, 0.27f);
+            Engine::SceneObject* exchanges =
+                ShopTemplates::Row(column->Owner(), "Exchanges", {0.02f, 0.03f}, {0.98f, 0.27f});
             setup.InGameProducts =
                 exchanges->AddComponent<Korvel::Framework::Shop::Views::InGameExchangeProductPanel>();
             setup.InGameProducts->Prefab = exchange;

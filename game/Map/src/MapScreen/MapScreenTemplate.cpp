@@ -345,7 +345,8 @@ namespace Scripts::Runtime::Screens
         screen->BackButton = MapButton(controls, "BackButton", "Back", {0.02f, 0.93f}, {0.2f, 0.97f});
         screen->WorldMapButton = MapButton(controls, "WorldMapButton", "World", {0.02f, 0.93f}, {0.2f, 0.97f})->Owner();
         // The adventure's own buttons get their behaviour from the adventure screens, by name.
-        screen->AdventureShopButton = Empty(controls, "AdventureShopButton", {0.02f, 0.7f}, {0.2f, 0.76f});
+        screen->AdventureShopButton =
+            MapButton(controls, "AdventureShopButton", "Shop", {0.02f, 0.7f}, {0.2f, 0.76f})->Owner();
         screen->AdventureInfoButton =
             MapButton(controls, "AdventureMapInfoButton", "Info", {0.02f, 0.62f}, {0.2f, 0.68f})->Owner();
         screen->AdventureShopButton->SetActive(false);

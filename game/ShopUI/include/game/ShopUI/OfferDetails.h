@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/AssetOp.h"
+#include "engine/assets/SpriteAsset.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
@@ -22,6 +25,14 @@
 #include <optional>
 #include <string>
 
+namespace Scripts::Runtime::Cards::Units
+{
+    class IZelvanUnitCardService;
+}
+namespace Scripts::Runtime::Settings
+{
+    class ProfileAvatarSettings;
+}
 namespace Scripts::Runtime::Arena
 {
     class IBattleProgressService;
@@ -41,8 +52,9 @@ namespace Scripts::Runtime::Rewards
 } // namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens
 {
+    class ICardInfoPopupOpener;
     class IScreenHolderLocator;
-}
+} // namespace Scripts::Runtime::Screens
 namespace Scripts::Runtime::Shop
 {
     class ShopCardOffer;
@@ -50,6 +62,7 @@ namespace Scripts::Runtime::Shop
 
 namespace Scripts::UI::Shop
 {
+
     // The base of the shop item popup's views: a caption, a price and a buy button.
     class OfferDetail : public Engine::Component
     {
@@ -84,11 +97,15 @@ namespace Scripts::UI::Shop
 
         void SetOffer(std::shared_ptr<Runtime::Shop::ShopCardOffer> offer);
         void BuyClick() override;
+        // Bound to the card: a unit or a spell card opens the card popup over the shop.
+        void OnCardClick();
         const std::shared_ptr<Runtime::Shop::ShopCardOffer>& Offer() const { return *offer; }
 
     private:
         Engine::Transient<std::shared_ptr<Runtime::Shop::ShopCardOffer>> offer;
         Runtime::Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
+        Runtime::Cards::Units::IZelvanUnitCardService* m_CardService = nullptr;
+        Runtime::Screens::ICardInfoPopupOpener* m_CardInfoPopups = nullptr;
     };
 
     // A chest with what it may give at the player's arena; perk-only chests show no reward list.
@@ -164,6 +181,8 @@ namespace Scripts::UI::Shop
         // Bound to the buttons that raise and lower the multiplier. It stays at least 1, and low
         // enough that the price and every reward line times it fit in 32 bits.
         void AddMultiply(int count);
+        void RaiseMultiply() { AddMultiply(1); }
+        void LowerMultiply() { AddMultiply(-1); }
         void BuyClick() override;
         // The largest multiplier the product allows.
         int MaxMultiply() const;
@@ -173,5 +192,32 @@ namespace Scripts::UI::Shop
 
         Korvel::Framework::Shop::InGameExchangeProduct* product = nullptr;
         Korvel::Framework::Currencies::CurrencyChange m_Cost;
+    };
+
+    struct AvatarOffer;
+
+    // A profile avatar for sale: its picture, loaded when another avatar is shown.
+    class ProfileAvatarOfferDetail : public Engine::Behaviour<ProfileAvatarOfferDetail, OfferDetail>
+    {
+    public:
+        Engine::ObjectRef<Engine::UI::Image> m_AvatarImage;
+        Korvel::Framework::Localization::LocalizedTermId m_PlayerAvatarCaption;
+        Engine::Transient<Engine::Event<const void*, const Runtime::Settings::ProfileAvatarSettings*>> OnBuyClick;
+
+        void SetAvatar(const AvatarOffer& avatarOffer);
+        void BuyClick() override;
+        const Runtime::Settings::ProfileAvatarSettings* AvatarSettings() const { return m_AvatarSettings; }
+
+    protected:
+        void OnDestroy() override;
+
+    private:
+        static Engine::Task<> LoadIcon(Engine::ObjectRef<ProfileAvatarOfferDetail> self,
+                                       Engine::AssetOp<Engine::SpriteAsset> load);
+        void ReleaseShownIcon();
+
+        const Runtime::Settings::ProfileAvatarSettings* m_AvatarSettings = nullptr;
+        // The load whose sprite the image shows, given back when replaced or destroyed.
+        Engine::Transient<Engine::AssetOp<Engine::SpriteAsset>> m_ShownIcon;
     };
 } // namespace Scripts::UI::Shop

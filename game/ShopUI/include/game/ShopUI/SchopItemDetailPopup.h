@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+namespace Korvel::Framework::Screens
+{
+    class IScreenHolder;
+}
 namespace Scripts::Runtime::Settings
 {
     class ProfileAvatarSettings;
@@ -21,6 +25,7 @@ namespace Scripts::Runtime::Shop
 
 namespace Scripts::UI::Shop
 {
+    // A profile avatar for sale, as the avatar view shows it.
     struct AvatarOffer
     {
         const Runtime::Settings::ProfileAvatarSettings* Settings = nullptr;
@@ -47,10 +52,14 @@ namespace Scripts::UI::Shop
         ENGINE_DECLARE_BASES(SchopItemDetailPopup, Korvel::Framework::Screens::Screen,
                              Runtime::Boothstrap::IInitializableContext);
 
+        static constexpr const char* TemplateAddress = "ui/screens/SchopItemDetailPopup";
+
         // Each view may be absent on a template.
         Engine::ObjectRef<CurrencyOfferDetail> CurrencyProductDetail;
         Engine::ObjectRef<Shop::ShopChestOfferDetail> ChestOfferDetail;
         Engine::ObjectRef<Shop::CardOfferDetail> CardOfferDetail;
+        Engine::ObjectRef<Shop::ProfileAvatarOfferDetail> AvatarOfferDetail;
+        Engine::ObjectRef<Engine::UI::Button> CloseButton;
 
         bool BuyClicked() const { return m_BuyClicked; }
         // The views' buy events land here.
@@ -58,6 +67,15 @@ namespace Scripts::UI::Shop
 
         void Initialize(Runtime::Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
+        // Closes without buying.
+        void CloseClick() { CloseScreen(); }
+
+        static Engine::SceneObject* BuildTemplate();
+
+        // Shows the item on top of the holder's stack and answers, once the popup is gone,
+        // whether buy was pressed; false without a holder.
+        static Engine::Task<bool> AskToBuy(Korvel::Framework::Screens::IScreenHolder* holder,
+                                           ShopItemDetailScreenData data);
 
     protected:
         Engine::Task<> OnSetupBeforeShow(ShopItemDetailScreenData data) override;
@@ -66,6 +84,7 @@ namespace Scripts::UI::Shop
         void CurrencyBuy(const void*, Korvel::Framework::Shop::InGameExchangeProduct*) { BuyClick(); }
         void ChestBuy(const void*, Korvel::Framework::Shop::InGameChestProduct*) { BuyClick(); }
         void CardBuy(const void*, Runtime::Shop::ShopCardOffer*) { BuyClick(); }
+        void AvatarBuy(const void*, const Runtime::Settings::ProfileAvatarSettings*) { BuyClick(); }
 
         bool m_BuyClicked = false;
         Runtime::Boothstrap::IZelvanGameContext* m_Context = nullptr;
