@@ -177,6 +177,11 @@ namespace Scripts::Runtime::AdventureScreens
             }
             m_CurrencyInventory->WithReason(std::string(Currencies::CurrencyReasons::AdventureShopOffer), std::nullopt)
                 ->Spend(offer.Cost);
+            // The card offers service only marks an offer bought; it grants no cards yet, so the
+            // paid hero is added here. Once that service grants its offers' cards, this goes.
+            if (const auto* hero = dynamic_cast<const Scripts::Cards::CardsPlayerHero*>(offer.Card.get());
+                hero != nullptr && hero->Hero() != nullptr && m_PlayerHeroes != nullptr)
+                m_PlayerHeroes->AddHero(hero->Hero()->Id(), offer.Count);
             if (offerManager != nullptr)
                 offerManager->OnOfferPurchased(offer);
         }

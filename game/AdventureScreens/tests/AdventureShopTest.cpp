@@ -36,22 +36,31 @@ using HeroDefinition = External_Assets::HexCombat::Scripts::Core::Players::Hero;
 
 namespace
 {
-    // The heroes the test gives the player.
+    // The heroes the test gives the player, and those added to him (of the known definitions).
     class OwnedHeroes final : public Scripts::Testing::PlayerHeroesStub
     {
     public:
         ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Testing::PlayerHeroesStub);
 
         const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
+        void AddHero(int32_t heroId, int32_t count) override
+        {
+            Added.emplace_back(heroId, count);
+            for (const auto& hero : *Known)
+                if (hero->Id() == heroId)
+                    Owned.push_back(CardsPlayerHero::Create(hero, -1, -1));
+        }
+
+        const std::vector<std::shared_ptr<HeroDefinition>>* Known = nullptr;
         std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
+        std::vector<std::pair<int32_t, int32_t>> Added;
     };
 
-    // Marks the offer bought and gives its hero to the player, as the card offers do.
+    // Marks the offer bought, as the shipped card offers do; it grants nothing.
     class HeroOffers final : public Scripts::Runtime::Shop::IShopCardOffersService
     {
     public:
         ENGINE_DECLARE_BASES(HeroOffers, IShopCardOffersService);
-        explicit HeroOffers(OwnedHeroes& heroes) : m_Heroes(&heroes) {}
         bool TryToInit() override { return true; }
         int SlotCount() const override { return 0; }
         int UnlockedSlotCount() const override { return 0; }
@@ -61,13 +70,8 @@ namespace
         {
             offer.Purchased = true;
             ++Purchases;
-            if (auto hero = std::dynamic_pointer_cast<Scripts::Cards::CardsPlayerHero>(offer.Card))
-                m_Heroes->Owned.push_back(hero);
         }
         int Purchases = 0;
-
-    private:
-        OwnedHeroes* m_Heroes;
     };
 
 } // namespace
@@ -87,6 +91,7 @@ protected:
             hero->SetName("Hero" + std::to_string(id));
             heroes.push_back(hero);
         }
+        playerHeroes.Known = &heroes;
         for (const char* name : {"HeroChest", "PerkChest"})
         {
             auto chest = Engine::DataAsset::Create<InGameChestProduct>();
@@ -169,7 +174,7 @@ protected:
     Scripts::Testing::FakeWallet wallet;
     Scripts::Testing::FakeAdventureService adventure;
     OwnedHeroes playerHeroes;
-    HeroOffers offers{playerHeroes};
+    HeroOffers offers;
     std::vector<std::string> heroesBought;
     std::vector<std::string> chestsBought;
     Scripts::Testing::FakeGameContext context;
@@ -200,6 +205,8 @@ TEST_F(AdventureShopTest, BuyingTheLastHeroOfTheRowRevealsTheHeroChest)
     EXPECT_EQ(wallet.Log,
               (std::vector<Scripts::Testing::FakeWallet::Entry>{{"adventure_shop_offer", "<none>", gold->Id(), -300}}));
     EXPECT_EQ(offers.Purchases, 1);
+    EXPECT_EQ(playerHeroes.Added, (std::vector<std::pair<int32_t, int32_t>>{{heroes[2]->Id(), 1}}))
+        << "the bought hero joins the player";
     EXPECT_TRUE(popup->m_HeroCards[2].Slot->Offer->Purchased);
     EXPECT_GT(SiblingIndex(popup->HeroCardsPanel()), SiblingIndex(popup->m_HeroChestProductPanel->Owner()));
     EXPECT_TRUE(Shown(popup->m_HeroChestProductPanel.Get()));
