@@ -20,61 +20,7 @@ namespace CommandsTesting
     using Scripts::Testing::PlainOffer;
     using Scripts::Testing::ViewOffer;
 
-    class RecordingOffers final : public Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator
-    {
-    public:
-        ENGINE_DECLARE_BASES(RecordingOffers, IZelvanSpecialOffersAggregator);
-        using OfferPtr = std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>;
-        using ISpecialOffer = Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
-
-        explicit RecordingOffers(Reports& reports) : m_Reports(reports) {}
-
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList Active;
-
-        const Korvel::Framework::Shop::SpecialOffers::SpecialOfferList& GetActive() override { return Active; }
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList GetNotShown() override
-        {
-            Korvel::Framework::Shop::SpecialOffers::SpecialOfferList list;
-            for (const auto& offer : Active)
-                if (!offer->WasShown())
-                    list.push_back(offer);
-            return list;
-        }
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent& OnOfferAdded() override { return m_Added; }
-        void OfferBought(const OfferPtr&) override {}
-        void Show(ISpecialOffer& offer) override { offer.Show(); }
-        void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
-                            Engine::DateTime) override
-        {
-        }
-        void OnUpdate() override {}
-        void OnStart() override {}
-        void AddOffer(Korvel::Framework::Shop::SpecialOffers::OfferType) override {}
-
-        void Show(ISpecialOffer& offer, const std::string& placement) override
-        {
-            offer.Show();
-            Report("show", offer, placement);
-        }
-        void Hide(ISpecialOffer& offer, const std::string& placement) override { Report("hide", offer, placement); }
-        void Purchase(ISpecialOffer& offer, const std::string& placement) override
-        {
-            Report("purchase", offer, placement);
-        }
-        void PurchaseCompleted(const OfferPtr& offer, bool successful, const std::string& placement) override
-        {
-            Report(successful ? "bought" : "failed", *offer, placement);
-        }
-
-    private:
-        void Report(const char* what, const ISpecialOffer& offer, const std::string& placement)
-        {
-            m_Reports.push_back(std::string(what) + ":" + offer.Id() + "@" + placement);
-        }
-
-        Reports& m_Reports;
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent m_Added;
-    };
+    using RecordingOffers = Scripts::Testing::RecordingOffersAggregator;
 
     // Writes down each impression as "impression:offer:bought".
     class RecordingTier final : public Scripts::Runtime::Services::PurchaseTier::IPurchaseTierService

@@ -35,49 +35,7 @@ namespace ShopUiTesting
     using Scripts::Testing::PlainOffer;
     using Scripts::Testing::ViewOffer;
 
-    // Records every report as "what:offer@placement".
-    class RecordingAggregator final : public Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator
-    {
-    public:
-        ENGINE_DECLARE_BASES(RecordingAggregator, IZelvanSpecialOffersAggregator);
-        using OfferPtr = std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>;
-        using ISpecialOffer = Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
-
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList Active;
-        std::vector<std::string> Reports;
-
-        const Korvel::Framework::Shop::SpecialOffers::SpecialOfferList& GetActive() override { return Active; }
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferList GetNotShown() override { return {}; }
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent& OnOfferAdded() override { return m_Added; }
-        void OfferBought(const OfferPtr&) override {}
-        void Show(ISpecialOffer&) override {}
-        void AddOfferSystem(std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting>,
-                            Engine::DateTime) override
-        {
-        }
-        void OnUpdate() override {}
-        void OnStart() override {}
-        void AddOffer(Korvel::Framework::Shop::SpecialOffers::OfferType) override {}
-
-        void Show(ISpecialOffer& offer, const std::string& placement) override { Report("show", offer, placement); }
-        void Hide(ISpecialOffer& offer, const std::string& placement) override { Report("hide", offer, placement); }
-        void Purchase(ISpecialOffer& offer, const std::string& placement) override
-        {
-            Report("purchase", offer, placement);
-        }
-        void PurchaseCompleted(const OfferPtr& offer, bool successful, const std::string& placement) override
-        {
-            Report(successful ? "bought" : "failed", *offer, placement);
-        }
-
-    private:
-        void Report(const char* what, const ISpecialOffer& offer, const std::string& placement)
-        {
-            Reports.push_back(std::string(what) + ":" + offer.Id() + "@" + placement);
-        }
-
-        Korvel::Framework::Shop::SpecialOffers::SpecialOfferEvent m_Added;
-    };
+    using RecordingAggregator = Scripts::Testing::RecordingOffersAggregator;
 
     // A store that sells the products it lists; a purchase stays open until the test answers it.
     class HeldStore final : public Korvel::Framework::Shop::IPurchaser
