@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -259,6 +260,18 @@ namespace
         // The next use opens the store of the persistent data folder again.
         EXPECT_EQ(Engine::Storage::Prefs::GetInt("gold"), 150);
         EXPECT_EQ(Engine::Storage::Prefs::Store()->Path(), prefs.File());
+    }
+
+    // A test that starts its next run before the last one's store is gone keeps writing into
+    // the newer temporary folder, never into the player's own.
+    TEST(PrefsTest, AnOlderScopedStoreGoingLeavesTheNewerOneOpen)
+    {
+        auto older = std::make_unique<Engine::Storage::Testing::ScopedPrefs>();
+        Engine::Storage::Testing::ScopedPrefs newer;
+        older.reset();
+        EXPECT_EQ(Engine::Storage::DataPaths::Persistent(), newer.Folder());
+        Engine::Storage::Prefs::SetString("player", "p-2");
+        EXPECT_EQ(Engine::Storage::Prefs::Store()->Path(), newer.File());
     }
 
     TEST(PrefsFrameCommitTest, TheJournalIsCommittedAtTheEndOfEveryFrame)

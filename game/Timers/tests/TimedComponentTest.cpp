@@ -47,8 +47,9 @@ namespace
             return colon == std::string::npos ? 0 : std::stoll(text.substr(colon + 1));
         }
 
-        Engine::Testing::HeadlessRuntime runtime;
+        // The store outlives the runtime: components save as the runtime destroys them.
         Engine::Storage::Testing::ScopedPrefs prefs;
+        Engine::Testing::HeadlessRuntime runtime;
         Korvel::Framework::Core::TimeService clock;
         int fired = 0;
     };

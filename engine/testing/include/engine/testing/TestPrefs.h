@@ -19,8 +19,12 @@ namespace Engine::Storage::Testing
             DataPaths::SetPersistent(m_Folder.Path());
             Prefs::Open(m_Folder.Path());
         }
+        // A store opened by a later ScopedPrefs (a test that starts the next run before the last
+        // one is gone) stays open: closing it would send the test's writes to the real data folder.
         ~ScopedPrefs()
         {
+            if (DataPaths::Persistent() != m_Folder.Path())
+                return;
             Prefs::Close();
             DataPaths::Reset();
         }
