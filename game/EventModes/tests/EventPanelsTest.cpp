@@ -2,6 +2,7 @@
 // their opponents, the selected day, the paid unlocks of past days, the tower's floors, the
 // festival's tiles and the finished event.
 #include "EventModesFixture.h"
+#include "game/Testing/GateCondition.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Transform.h"
@@ -300,33 +301,8 @@ TEST_F(EventPanelsTest, TheOpponentsListPassesOnTheTapsOfItsOwnRowsOnly)
 
 namespace
 {
-    // A start condition the test opens and closes.
-    struct Gate
-    {
-        bool Open = true;
-    };
-    class GateCondition final : public Korvel::Framework::Conditions::Condition
-    {
-    public:
-        explicit GateCondition(const Gate* gate) : m_Gate(gate) {}
-        bool IsTrue() override { return m_Gate->Open; }
-        std::string_view TypeName() const override { return "GateCondition"; }
-
-    private:
-        const Gate* m_Gate;
-    };
-    class GateDefinition final : public Scripts::Runtime::Conditions::ConditionDefinition
-    {
-    public:
-        explicit GateDefinition(const Gate* gate) : m_Gate(gate) {}
-        std::shared_ptr<Korvel::Framework::Conditions::Condition> GetCondition() const override
-        {
-            return std::make_shared<GateCondition>(m_Gate);
-        }
-
-    private:
-        const Gate* m_Gate;
-    };
+    using Scripts::Testing::Gate;
+    using Scripts::Testing::GateDefinition;
 
     class QuietGame final : public EventGameBase
     {

@@ -1,6 +1,6 @@
 // An event made of sub-events: which sub-events run, what each is handed from the parent's record,
 // what is saved, and playing the selected one.
-#include "TimedEventsFakes.h"
+#include "game/Testing/GateCondition.h"
 
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
@@ -26,7 +26,7 @@ namespace
     using namespace Scripts::Runtime::TimedEvents::GameModes;
     using Engine::DateTime;
     using Engine::TimeSpan;
-    using TimedEventsTesting::Gate;
+    using Scripts::Testing::Gate;
     using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
 
     const DateTime Opening(2026, 5, 4, 9, 0, 0);
@@ -106,7 +106,7 @@ namespace
             UnlockableEventSetting entry;
             entry.Event = Engine::AssetLink<TimedEventSetting>(sub);
             if (gate != nullptr)
-                entry.Conditions = TimedEventsTesting::Gated(gate);
+                entry.Conditions = Scripts::Testing::Gated(gate);
             parent->UnlockableEvents.push_back(std::move(entry));
         }
 

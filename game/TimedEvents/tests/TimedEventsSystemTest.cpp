@@ -1,12 +1,12 @@
 // The timed events system: scheduling passes, the limit of running events, finishing, the saved
 // record and its restore, the calendar, the difficulty queries and entering an event.
 #include "game/TimedEvents/TimedEventsSystem.h"
-#include "TimedEventsFakes.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/GateCondition.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/Testing/TestPersistenceContext.h"
 #include "game/Testing/TestScreenStack.h"
@@ -31,8 +31,8 @@ namespace
     using Engine::DayOfWeek;
     using Engine::TimeSpan;
     using Scripts::Runtime::Map::MapDifficulty;
-    using TimedEventsTesting::Gate;
-    using TimedEventsTesting::GateDefinition;
+    using Scripts::Testing::Gate;
+    using Scripts::Testing::GateDefinition;
     using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
 
     constexpr const char* Key = "TimedEvents_Test";
@@ -128,7 +128,7 @@ namespace
             setting->Schedule = std::move(schedule);
             setting->GameDefinition = Engine::AssetLink<GameModes::GameModeDefinition>(m_Definition);
             if (gate != nullptr)
-                setting->Condition = TimedEventsTesting::Gated(gate);
+                setting->Condition = Scripts::Testing::Gated(gate);
             collection->Events.emplace_back(setting);
             return setting;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-// What the timed events' tests share: a start condition the test opens and closes.
 #include "framework/Commands/Conditions/Condition.h"
 #include "game/Conditions/ConditionCollection.h"
 #include "game/Conditions/ConditionDefinition.h"
@@ -8,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-namespace TimedEventsTesting
+namespace Scripts::Testing
 {
     // A start condition the test opens and closes.
     struct Gate
@@ -45,4 +44,4 @@ namespace TimedEventsTesting
             Scripts::Runtime::Rewards::ConditionType::And,
             {Scripts::Runtime::Conditions::ConditionEntry{std::make_shared<GateDefinition>(gate), true}});
     }
-} // namespace TimedEventsTesting
+} // namespace Scripts::Testing
