@@ -25,11 +25,6 @@ namespace
     constexpr int32_t AdventureMapId = 101;
     constexpr int32_t FinishingObjectId = 3;
 
-    template <typename T> T* Service()
-    {
-        return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
-    }
-
     bool Shown(const Engine::ObjectRef<Engine::UI::Button>& button)
     {
         return button.Get() != nullptr && button->Owner()->ActiveInHierarchy() && button->Interactable();

@@ -763,4 +763,9 @@ namespace AppTests
         return popup;
     }
 
+    // The running game's service of that type, or null.
+    template <typename T> T* Service()
+    {
+        return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
+    }
 } // namespace AppTests

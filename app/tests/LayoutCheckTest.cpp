@@ -16,6 +16,7 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
+#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -486,14 +487,25 @@ namespace
                  tour.Holder->Show(ChallengesScreen::ID, true);
                  return OwnerOf(tour.WaitForTop<ChallengesScreen>());
              }},
+            // The competitions screen's market button will open this one.
+            {"CompetitionsMarketScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ChallengesScreen::ID);
+                 tour.Holder->Show(CompetitionsMarketScreen::ID, true);
+                 return OwnerOf(tour.WaitForTop<CompetitionsMarketScreen>());
+             }},
             // The adventure map's info button opens this one.
             {"AdventureMapInfoPopup",
              [](Tour& tour)
              {
                  using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
-                 using Scripts::Runtime::Challenges::ChallengesScreen;
-                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
-                     tour.Holder->Close(ChallengesScreen::ID);
+                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 if (SettledTop<CompetitionsMarketScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CompetitionsMarketScreen::ID);
                  tour.Holder->Show(AdventureMapInfoPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
              }},

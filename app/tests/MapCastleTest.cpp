@@ -32,11 +32,6 @@ namespace
         return maps->LoadedMap();
     }
 
-    template <typename T> T* Service()
-    {
-        return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
-    }
-
     void Tap(InProcessGame& game, Map::IWorldMap& map, Engine::SceneObject& object)
     {
         const Engine::Vector3 at = map.MapCamera()->WorldToScreenPoint(object.GetTransform()->Position());

@@ -27,6 +27,7 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
+#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/Merchant/MerchantButton.h"
@@ -613,6 +614,7 @@ namespace Scripts::Runtime::Screens
         Popups::VipGatePopup::RegisterTemplate();
         Popups::PremiumGatePopup::RegisterTemplate();
         Challenges::ChallengesScreen::RegisterTemplate();
+        Competitions::CompetitionsMarketScreen::RegisterTemplate();
         Engine::TemplateRegistry::Register(TimedEvents::TimedEventPopup::TemplateAddress,
                                            &TimedEvents::TimedEventPopup::BuildTemplate, true);
         Engine::TemplateRegistry::Register(TimedEvents::ChooseEventDifficultyPopup::TemplateAddress,

@@ -29,6 +29,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/Commands/LoggingConfigService.h"
 #include "game/Competitions/LeaderboardHelper.h"
+#include "game/CompetitionsMarket/CompetitionsMarketService.h"
 #include "game/CompetitionsService/CompetitionsService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Data/GameStateDataService.h"
@@ -135,6 +136,10 @@ namespace Scripts::Runtime::Boothstrap
         Competitions::CompetitionsService Competitions{std::make_unique<Competitions::CompetitionsService::Storage>(
                                                            Competitions::CompetitionFinishedData::PersistenceKey),
                                                        CompetitionsSettings(), CurrencySettings()};
+        Competitions::CompetitionsMarketService CompetitionsMarket{
+            std::make_unique<Competitions::CompetitionsMarketService::Storage>(
+                Competitions::CompetitionMarketData::PersistenceKey),
+            CompetitionsSettings(), CurrencySettings()};
         // Installs the command journal in the start pass, by the flag "remote_logs".
         Runtime::Commands::LoggingConfigService LoggingConfig;
         std::unique_ptr<Backend::GameBackendRemoteLogger> RemoteLogger;
@@ -211,6 +216,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->Connection),
             Descriptor(&owned->LoggingConfig),
             Descriptor(&owned->Competitions),
+            Descriptor(&owned->CompetitionsMarket),
             Descriptor(&owned->FeatureFlags),
             Descriptor(owned->RemoteLogger.get()),
             Descriptor(&owned->VideoOffers),

@@ -137,16 +137,16 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "PreFightPopupEvents", "AdventureAnalytics", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
             "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
             "BackendNotificationService", "BackendEventQueueService", "GameBackendConnectionService",
-            "LoggingConfigService", "CompetitionsService", "FeatureFlagsService", "GameBackendRemoteLogger",
-            "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService",
-            "CloudProfileHost", "MerchantService", "CampfireSeenService", "LocalNotificationService",
-            "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener", "ShopCardOffersService",
-            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-            "MapExtensionsService", "DungeonService", "AdventureService", "CampaignService", "CampaignMapService",
-            "PerksService", "AdventureMapChoosingService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
-            "RecordingSceneService", "TooltipPanel"));
+            "LoggingConfigService", "CompetitionsService", "CompetitionsMarketService", "FeatureFlagsService",
+            "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
+            "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
+            "LocalNotificationService", "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener",
+            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
+            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Currencies/CurrencyChange.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -10,10 +12,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
 namespace Scripts::Cards
 {
     class UnitCard;
-}
-namespace Korvel::Framework::Currencies
-{
-    class GameCurrency;
 }
 namespace Korvel::Framework::MetaRewards::RewardChest
 {
@@ -36,11 +34,22 @@ namespace Scripts::Runtime::Competitions
         Chest = 4,
     };
 
-    // One slot of a competition market. The settings resolve its reward from the id stored for
-    // it; the market itself comes with the competitions.
+    // One live offer of the competitions market: its reward, its price and its stock for the
+    // current week or month. The settings resolve its reward from the id stored for it.
     struct CompetitionMarketSlot
     {
+        bool IsWeekly = false;
+        // Weekly offers come first, monthly ones follow them.
+        int32_t SlotIndex = 0;
         Competitions::RewardType RewardType = Competitions::RewardType::Hero;
+        // Given per purchase.
+        int32_t Count = 1;
+        // Purchases left in this period, and allowed per period.
+        int32_t Remaining = 0;
+        int32_t Max = 0;
+        Korvel::Framework::Currencies::CurrencyChange Price;
+        // A unit's amount depends on whether the player owns the card when it is shown or bought.
+        bool RecalculateOnShow = false;
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::Hero> RewardHero;
         std::shared_ptr<::Scripts::Cards::UnitCard> RewardUnit;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> RewardCurrency;
