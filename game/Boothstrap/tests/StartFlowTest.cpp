@@ -140,7 +140,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "LoggingConfigService", "CompetitionsService", "FeatureFlagsService", "GameBackendRemoteLogger",
             "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService", "OfferWallRewardService",
             "CloudProfileHost", "MerchantService", "CampfireSeenService", "LocalNotificationService",
-            "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener", "ShopCardOffersService",
+            "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener", "ShopCardOffersManager",
             "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
             "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
             "MapExtensionsService", "DungeonService", "AdventureService", "CampaignService", "CampaignMapService",

@@ -28,6 +28,7 @@
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/TutorialSettings.h"
+#include "game/Shop/ShopCardOfferTypes.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 namespace Scripts::Runtime::Settings
@@ -72,6 +73,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
+        Scripts::Shop::RegisterShopCardOfferTypes();
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>(
             "ChallengesSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengeSettingsCollection>("ChallengeSettingsCollection");
