@@ -14,6 +14,7 @@
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Timers/ITimersManager.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <algorithm>
 #include <exception>
@@ -265,17 +266,17 @@ namespace Scripts::Runtime::Shop
     void ShopCardOffersManager::OnOfferPurchased(ShopCardOffer& offer)
     {
         offer.Purchased = true;
-        if (offer.Card != nullptr)
+        // Only unit and spell cards are this row's to grant; a hero sold through it (the
+        // adventure shop's) is given by its seller.
+        if (offer.Card != nullptr && IsSpell(*offer.Card))
         {
-            if (IsSpell(*offer.Card))
-            {
-                if (m_SpellCards != nullptr)
-                    m_SpellCards->AddZelvanCard(*offer.Card, offer.Count);
-            }
-            else if (m_UnitCards != nullptr)
-            {
-                m_UnitCards->AddZelvanCard(*offer.Card, offer.Count);
-            }
+            if (m_SpellCards != nullptr)
+                m_SpellCards->AddZelvanCard(*offer.Card, offer.Count);
+        }
+        else if (dynamic_cast<const Cards::Units::ZelvanUnitCard*>(offer.Card.get()) != nullptr &&
+                 m_UnitCards != nullptr)
+        {
+            m_UnitCards->AddZelvanCard(*offer.Card, offer.Count);
         }
         if (!Offers.empty() && m_PresistenceManager != nullptr)
             Save();

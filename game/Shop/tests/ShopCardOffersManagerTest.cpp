@@ -82,6 +82,23 @@ namespace
         std::shared_ptr<Scripts::Shop::IShopCardOfferCountingStrategy> GetStrategy() const override { return Counting; }
     };
 
+    // A card that is neither a unit nor a spell card.
+    class ForeignCard final : public IConcreteCard
+    {
+    public:
+        int32_t Id() const override { return 900; }
+        void SetId(int32_t) override {}
+        std::string DisplayName() const override { return "Hero"; }
+        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
+        const Korvel::Framework::MetaCards::GameCardType* Type() const override { return nullptr; }
+        std::string Description() const override { return {}; }
+        const GameCardRarity* Rarity() const override { return nullptr; }
+        Korvel::Framework::MetaCards::IGameCardDynamicStats* CurrentState() const override { return nullptr; }
+        Korvel::Framework::MetaCards::IGameCardUpgrade* UpgradeDetails() const override { return nullptr; }
+        bool IsUpgradable() const override { return false; }
+        bool IsFullyUpgraded() const override { return false; }
+    };
+
     // A row over a player's collection, its saved data and its timer; each Run is one start of
     // the game over what the runs before it saved.
     class ShopCardOffersManagerTest : public ::testing::Test
@@ -241,6 +258,16 @@ namespace
         EXPECT_EQ(knight->CurrentState()->Count(), 7);
         EXPECT_EQ(boughtFromRow, (std::vector<ShopCardOffer*>{list[1].get(), list[0].get()}));
         EXPECT_EQ(published, boughtFromRow);
+
+        // A card of another kind (the adventure shop's heroes) is its seller's to grant.
+        ShopCardOffer hero;
+        hero.Card = std::make_shared<ForeignCard>();
+        hero.Count = 1;
+        offers.OnOfferPurchased(hero);
+        EXPECT_TRUE(hero.Purchased);
+        EXPECT_EQ(cards.UnitGrants.size(), 1u);
+        EXPECT_EQ(cards.SpellGrants.size(), 1u);
+        EXPECT_EQ(published.back(), &hero);
 
         const auto saved = Saved();
         ASSERT_TRUE(saved.has_value());
