@@ -177,8 +177,8 @@ namespace Scripts::Runtime::AdventureScreens
             }
             m_CurrencyInventory->WithReason(std::string(Currencies::CurrencyReasons::AdventureShopOffer), std::nullopt)
                 ->Spend(offer.Cost);
-            // The card offers service only marks an offer bought; it grants no cards yet, so the
-            // paid hero is added here. Once that service grants its offers' cards, this goes.
+            // The card offers service grants unit and spell cards only, so the paid hero is
+            // added here.
             if (const auto* hero = dynamic_cast<const Scripts::Cards::CardsPlayerHero*>(offer.Card.get());
                 hero != nullptr && hero->Hero() != nullptr && m_PlayerHeroes != nullptr)
                 m_PlayerHeroes->AddHero(hero->Hero()->Id(), offer.Count);

@@ -7,7 +7,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/Shop/ShopCardOffersService.h"
+#include "game/Shop/ShopCardOffersManager.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

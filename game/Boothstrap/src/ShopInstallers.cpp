@@ -8,7 +8,7 @@
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/PurchaseTier/PurchaseTierService.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/Shop/ShopCardOffersService.h"
+#include "game/Shop/ShopCardOffersManager.h"
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/Utils/AssetReferenceExtension.h"

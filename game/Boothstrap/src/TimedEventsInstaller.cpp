@@ -8,7 +8,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Shop/IShopCardOffersService.h"
-#include "game/Shop/ShopCardOffersService.h"
+#include "game/Shop/ShopCardOffersManager.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventsSystem.h"

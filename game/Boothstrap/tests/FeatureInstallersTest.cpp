@@ -33,7 +33,7 @@
 #include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/Shop/ShopCardOffersService.h"
+#include "game/Shop/ShopCardOffersManager.h"
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
@@ -393,7 +393,7 @@ TEST_F(FeatureInstallersTest, EachCardOffersDefinitionGetsItsOwnServiceUnderItsN
     ASSERT_EQ(m_Context.Registered().size(), 2u);
     EXPECT_EQ(m_Context.Registered()[0].Name, "SpringOffers");
     EXPECT_EQ(m_Context.Registered()[1].Name, "WinterOffers");
-    auto* found = dynamic_cast<Shop::ShopCardOffersService*>(
+    auto* found = dynamic_cast<Shop::ShopCardOffersManager*>(
         m_Context.Container.Get<Shop::IShopCardOffersService>(std::optional<std::string_view>("WinterOffers")));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Definition(), winter.get());

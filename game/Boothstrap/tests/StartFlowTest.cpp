@@ -141,7 +141,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
             "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
             "LocalNotificationService", "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener",
-            "ShopCardOffersService", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
             "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
             "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
             "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
@@ -540,8 +540,7 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     EXPECT_THAT(info,
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                             "#### ROI360: False", "POST /public/auth/token",
-                            "Local stand-ins in use: consent, cloud SDK, shop card offers, game statistics, analytics, "
-                            "asset delivery, "
+                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery, "
                             "tutorials."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -1,6 +1,7 @@
 #include "game/Settings/SettingsManager.h"
 
 #include "framework/Settings/SettingsTypes.h"
+#include "game/Conditions/ConditionTypes.h"
 #include "game/Rewards/PerksSettings.h"
 #include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/Rewards/RewardsSettings.h"
@@ -28,6 +29,7 @@
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/TutorialSettings.h"
+#include "game/Shop/ShopCardOfferTypes.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 namespace Scripts::Runtime::Settings
@@ -72,6 +74,9 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::ArenaChestsSettings>("ArenaChestsSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::AutoHealSettings>("AutoHealSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
+        // The card offers row names its strategies and its unlock condition's classes.
+        Scripts::Shop::RegisterShopCardOfferTypes();
+        Scripts::Runtime::Conditions::RegisterConditionTypes();
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengesSettingsCollection>(
             "ChallengesSettingsCollection");
         SettingsTypes::Register<Scripts::Runtime::Settings::ChallengeSettingsCollection>("ChallengeSettingsCollection");

@@ -16,8 +16,13 @@
 #include "game/Settings/ChallengesSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Shop/ShopCardOfferCounting.h"
+#include "game/Shop/ShopCardOfferPricing.h"
+#include "game/Shop/ShopCardOfferSelectors.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -355,5 +360,40 @@ TEST_F(SettingsManagerTest, TheShippedMapsFolderHoldsTheTutorialMap)
     ASSERT_NE(maps, nullptr);
     ASSERT_NE(maps->TutorialMap(), nullptr);
     EXPECT_EQ(maps->TutorialMap()->Id, maps->TutorialMapId);
+    BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, TheShippedCardOffersRowIsComplete)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* row =
+        dynamic_cast<Scripts::Runtime::Settings::ShopCardOffersDefinition*>(SettingsManager::ShopCardOffersSetting());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->PersistentDataKey, "Shop_Card_Offers");
+    EXPECT_EQ(row->SlotsCount, 3);
+    EXPECT_EQ(row->CardOfferInterval.TimeSpan(), Engine::TimeSpan::FromHours(24));
+    EXPECT_EQ(row->UnlockCondition.Entries().size(), 1u);
+    EXPECT_NE(dynamic_cast<Scripts::Shop::ProbabilityUnitOrSpellCardSelectionStrategy*>(row->OfferCardSelector.get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<Scripts::Shop::RankAndRarityBasedCardCountingStrategy*>(row->OfferCounting.get()), nullptr);
+    auto* pricing = dynamic_cast<Scripts::Shop::HardAndSoftCurrencyRarityCardPricingStrategy*>(row->OfferPricing.get());
+    ASSERT_NE(pricing, nullptr);
+    ASSERT_NE(pricing->_softCurrency.Get(), nullptr);
+    ASSERT_NE(pricing->_hardCurrency.Get(), nullptr);
+    EXPECT_EQ(pricing->_softCurrency->Name(), "Gold");
+    EXPECT_EQ(pricing->_hardCurrency->Name(), "Gems");
+    // Every arena of the price table prices every rarity the shipped cards have.
+    ASSERT_FALSE(pricing->CardCosts.empty());
+    for (const auto& arena : pricing->CardCosts)
+    {
+        std::set<int32_t> rarities;
+        for (const auto& cost : arena.Costs)
+            if (cost.Rarity.Get() != nullptr)
+                rarities.insert(cost.Rarity->Value);
+        EXPECT_EQ(rarities, (std::set<int32_t>{1, 2, 3})) << "arena " << arena.ArenaRank;
+    }
     BaseSettingsManager::Reset();
 }

@@ -31,10 +31,13 @@ namespace Scripts::Runtime::Shop
         virtual std::vector<std::shared_ptr<ShopCardOffer>> GetOffers() const = 0;
         // The countdown to the next renewal; none before the offers start.
         virtual Timers::ITimer* GetTimer() const = 0;
-        // Marks the offer bought and gives its cards to the player.
+        // Marks the offer bought and gives its cards to the player; the caller has taken the
+        // payment.
         virtual void OnOfferPurchased(ShopCardOffer& offer) = 0;
 
         // (sender, the unlocked slot count) after the offers were renewed.
         Engine::Event<const void*, int> OnOffersRefreshed;
+        // (sender, the offer) after an offer was bought.
+        Engine::Event<const void*, ShopCardOffer*> OnOfferBought;
     };
 } // namespace Scripts::Runtime::Shop
