@@ -63,6 +63,7 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/EventModes/EventModeTypes.h"
 #include "game/EventModes/Visuals/EventPanelsContent.h"
+#include "game/EventSpecialOffers/EventSpecialOfferSchedulers.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
@@ -415,6 +416,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Services::AutoHeal::DummyBuyAction>("DummyBuyAction");
         Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
         Shop::SpecialOffers::RegisterHeroSpecialOfferTypes();
+        Shop::SpecialOffers::RegisterEventSpecialOfferTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
