@@ -74,6 +74,7 @@
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/MapGatesContent.h"
 #include "game/MapPromotions/MapPromotionService.h"
+#include "game/MapSpecialOffers/MapSpecialOfferScheduler.h"
 #include "game/Merchant/MerchantContent.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
@@ -417,6 +418,7 @@ namespace Scripts::Runtime::Boothstrap
         Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
         Shop::SpecialOffers::RegisterHeroSpecialOfferTypes();
         Shop::SpecialOffers::RegisterEventSpecialOfferTypes();
+        Shop::SpecialOffers::RegisterMapSpecialOfferTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");
