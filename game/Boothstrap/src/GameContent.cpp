@@ -63,6 +63,7 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/EventModes/EventModeTypes.h"
 #include "game/EventModes/Visuals/EventPanelsContent.h"
+#include "game/EventSpecialOffers/EventSpecialOfferSchedulers.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
@@ -73,6 +74,7 @@
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/MapGatesContent.h"
 #include "game/MapPromotions/MapPromotionService.h"
+#include "game/MapSpecialOffers/MapSpecialOfferScheduler.h"
 #include "game/Merchant/MerchantContent.h"
 #include "game/OpponentGeneration/OpponentGenerationTypes.h"
 #include "game/Player/PlayerAccountDetailsData.h"
@@ -415,6 +417,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Services::AutoHeal::DummyBuyAction>("DummyBuyAction");
         Shop::SpecialOffers::RegisterSpecialOfferAssetTypes();
         Shop::SpecialOffers::RegisterHeroSpecialOfferTypes();
+        Shop::SpecialOffers::RegisterEventSpecialOfferTypes();
+        Shop::SpecialOffers::RegisterMapSpecialOfferTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");

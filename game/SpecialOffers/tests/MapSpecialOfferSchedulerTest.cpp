@@ -1,5 +1,6 @@
 #include "SchedulerFixtures.h"
 
+#include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapInstance.h"
@@ -10,20 +11,6 @@ using Korvel::Framework::Core::Messages;
 
 namespace
 {
-    // The offer of the definition for the map.
-    class TestMapScheduler final : public Engine::DataAssetOf<TestMapScheduler, MapSpecialOfferScheduler<TestSetting>>
-    {
-    protected:
-        using MapSpecialOfferScheduler<TestSetting>::OnGetNewOffer;
-        std::shared_ptr<ISpecialOffer> OnGetNewOffer(TestSetting& setting, int32_t mapId) override
-        {
-            for (const TestDefinition& definition : setting.Definitions())
-                if (definition.MapId == mapId && !definition.Offers.empty())
-                    return definition.Offers.front();
-            return nullptr;
-        }
-    };
-
     struct Conditions final : Korvel::Framework::Shop::SpecialOffers::ISpecialOfferConditions
     {
         Engine::DateTime LastOfferAdded() const override { return {}; }
@@ -34,7 +21,16 @@ namespace
     protected:
         MapSpecialOfferSchedulerTest()
         {
-            AddSetting("Maps", {TestDefinition({Offer("map1")}, 1), TestDefinition({Offer("map2")}, 2)});
+            auto setting = Engine::DataAsset::Create<MapSingleSpecialOfferSettings>();
+            for (const auto& [mapId, id] :
+                 std::vector<std::pair<int32_t, std::string>>{{1, "map1"}, {2, "map2"}, {1, "other"}})
+            {
+                MapSingleSpecialOfferDefinition definition;
+                definition.MapId = mapId;
+                definition.Offer = Single(id);
+                setting->m_OffersDefinitions.push_back(definition);
+            }
+            AddAsset("Maps", setting);
             Scheduler->m_SettingReference = Engine::AssetRef("Maps");
             Scheduler->Initialize(Context);
         }
@@ -59,7 +55,8 @@ namespace
             return offer != nullptr ? offer->Id() : "none";
         }
 
-        std::shared_ptr<TestMapScheduler> Scheduler = Engine::DataAsset::Create<TestMapScheduler>();
+        std::shared_ptr<MapSingleSpecialOfferScheduler> Scheduler =
+            Engine::DataAsset::Create<MapSingleSpecialOfferScheduler>();
     };
 } // namespace
 
@@ -98,4 +95,26 @@ TEST_F(MapSpecialOfferSchedulerTest, ItIsDeafAfterDeInitialize)
     Scheduler->DeInitialize();
     Load(1, true);
     EXPECT_FALSE(Due());
+}
+
+TEST_F(MapSpecialOfferSchedulerTest, TheMultiKindDrawsOneOfTheMapsBundles)
+{
+    auto setting = Engine::DataAsset::Create<MapMultiSpecialOfferSettings>();
+    setting->m_OffersDefinitions.resize(2);
+    setting->m_OffersDefinitions[0].MapId = 1;
+    setting->m_OffersDefinitions[0].Offers = {Bundle("m1a"), Bundle("m1b")};
+    setting->m_OffersDefinitions[1].MapId = 2;
+    AddAsset("MapBundles", setting);
+    auto multi = Engine::DataAsset::Create<MapMultiSpecialOfferScheduler>();
+    multi->m_SettingReference = Engine::AssetRef("MapBundles");
+    multi->Initialize(Context);
+    Engine::Random::ScriptDraws({0.9f});
+    Load(1, true);
+    ASSERT_TRUE(multi->ShouldAddOffer({}, Conditions(), {}));
+    auto offer = multi->GetNewOffer({});
+    EXPECT_EQ(offer != nullptr ? offer->Id() : "none", "m1b");
+    Load(2, true);
+    EXPECT_EQ(multi->GetNewOffer({}), nullptr) << "a map without bundles";
+    multi->DeInitialize();
+    Engine::Random::Reset();
 }

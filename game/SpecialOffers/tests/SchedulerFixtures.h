@@ -3,8 +3,11 @@
 #include "engine/assets/Catalog.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyDescriptor.h"
+#include "framework/Shop/ShopProduct.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
+#include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/SchedulableSpecialOfferSetting.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
 #include "game/Testing/TestPersistenceContext.h"
@@ -49,6 +52,43 @@ namespace SpecialOffersTesting
         return std::make_shared<IdOffer>(id);
     }
 
+    // An offer of one product, whose id is the product's.
+    inline std::shared_ptr<Scripts::Runtime::Shop::SpecialOfferWithPrefab> Single(const std::string& id)
+    {
+        auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameProduct>();
+        product->_ProductId = id;
+        auto offer = std::make_shared<Scripts::Runtime::Shop::SpecialOfferWithPrefab>();
+        offer->Product = Engine::AssetLink<Korvel::Framework::Shop::GameProduct>(product);
+        return offer;
+    }
+
+    inline std::shared_ptr<Scripts::Runtime::Shop::MultipleProductsSpecialOfferWithPrefab> Bundle(const std::string& id,
+                                                                                                  double hours = 0)
+    {
+        auto offer = std::make_shared<Scripts::Runtime::Shop::MultipleProductsSpecialOfferWithPrefab>();
+        offer->m_OfferId = id;
+        offer->OfferTime = Engine::TimeSpan::FromHours(hours);
+        return offer;
+    }
+
+    // A scheduler's own last offer, as a test sets it.
+    struct LastOffer final : Korvel::Framework::Shop::SpecialOffers::ISpecialOfferConditions
+    {
+        Engine::DateTime At;
+        Engine::DateTime LastOfferAdded() const override { return At; }
+    };
+
+    // The last store purchase as a test sets it.
+    class ShopDataStub final : public Scripts::Runtime::Shop::IZelvanShopDataService
+    {
+    public:
+        ENGINE_DECLARE_BASES(ShopDataStub, IZelvanShopDataService);
+        const Scripts::Runtime::Shop::ShopData& Data() const override { return Value; }
+        bool IsPayer() const override { return true; }
+        Engine::Task<double> GetPriceRate(std::string, std::string) override { co_return 1.0; }
+        Scripts::Runtime::Shop::ShopData Value;
+    };
+
     struct TestDefinition : Korvel::Framework::Shop::SpecialOffers::ISpecialOffersDefinition
     {
         explicit TestDefinition(SpecialOfferList offers, int32_t mapId = 0) : Offers(std::move(offers)), MapId(mapId) {}
@@ -77,9 +117,15 @@ namespace SpecialOffersTesting
     class SchedulerTest : public ::testing::Test
     {
     protected:
-        SchedulerTest()
+        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+
+        // The services are registered before the clock; a fixture that owns them lists them
+        // in a base constructed before this one.
+        explicit SchedulerTest(std::initializer_list<Descriptor> services = {})
         {
-            Context.Start({Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&Clock)});
+            for (const Descriptor& service : services)
+                Context.Services().Register(service);
+            Context.Start({Descriptor(&Clock)});
         }
         ~SchedulerTest() override { SpecialOffersCatalogue::ResetInstance(); }
 
@@ -89,8 +135,16 @@ namespace SpecialOffersTesting
                                                 bool withPayload = true)
         {
             auto setting = Engine::DataAsset::Create<TestSetting>();
-            setting->SetName("Setting_" + guid);
             setting->m_OffersDefinitions = std::move(definitions);
+            return AddAsset(guid, setting, withPayload);
+        }
+
+        // A settings asset of any kind, filed as above once its fields are set.
+        template <typename TSetting>
+        std::shared_ptr<TSetting> AddAsset(const std::string& guid, std::shared_ptr<TSetting> setting,
+                                           bool withPayload = true)
+        {
+            setting->SetName("Setting_" + guid);
             Engine::Catalog::Current().Add("offers/" + guid, setting);
             Engine::Catalog::Current().MapGuid(guid, "offers/" + guid);
             if (withPayload)

@@ -22,22 +22,6 @@ namespace
 {
     using Strings = std::vector<std::string>;
 
-    std::shared_ptr<SpecialOfferWithPrefab> Single(const std::string& id)
-    {
-        auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameProduct>();
-        product->_ProductId = id;
-        auto offer = std::make_shared<SpecialOfferWithPrefab>();
-        offer->Product = Engine::AssetLink<Korvel::Framework::Shop::GameProduct>(product);
-        return offer;
-    }
-
-    std::shared_ptr<MultipleProductsSpecialOfferWithPrefab> Bundle(const std::string& id)
-    {
-        auto offer = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
-        offer->m_OfferId = id;
-        return offer;
-    }
-
     // The competition as a test sets it.
     class Competitions final : public Scripts::Testing::CompetitionsServiceStub
     {
@@ -52,17 +36,6 @@ namespace
         bool Enabled = true;
         DateTime Start;
         CompetitionType Type = CompetitionType::ArenaPointsEarned;
-    };
-
-    // The last store purchase as a test sets it.
-    class ShopData final : public Scripts::Runtime::Shop::IZelvanShopDataService
-    {
-    public:
-        ENGINE_DECLARE_BASES(ShopData, IZelvanShopDataService);
-        const Scripts::Runtime::Shop::ShopData& Data() const override { return Value; }
-        bool IsPayer() const override { return true; }
-        Engine::Task<double> GetPriceRate(std::string, std::string) override { co_return 1.0; }
-        Scripts::Runtime::Shop::ShopData Value;
     };
 
     class TimeBasedSchedulersTest : public SchedulerTest
@@ -224,7 +197,7 @@ TEST_F(TimeBasedSchedulersTest, APaymentOfferComesFromTheFirstRangeHoldingTheLas
     EXPECT_FALSE(Due(*without, Now, Now - TimeSpan::FromHours(5)));
     EXPECT_EQ(without->GetNewOffer({}), nullptr);
 
-    ShopData shop;
+    ShopDataStub shop;
     Context.Services().Register(Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor(&shop));
     const std::vector<std::pair<double, std::string>> cases = {{4.99, "low"}, {20, "middle"}, {25, ""}};
     for (const auto& [lastPurchase, expected] : cases)

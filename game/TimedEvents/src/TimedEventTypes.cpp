@@ -6,6 +6,7 @@
 #include "game/TimedEvents/DayOfTheWeekInYearIntervalEventSchedule.h"
 #include "game/TimedEvents/DebugEventSchedule.h"
 #include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
+#include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"
 
 namespace Scripts::Runtime::TimedEvents
 {
@@ -17,5 +18,10 @@ namespace Scripts::Runtime::TimedEvents
         TypeRegistry::Register<DebugEventSchedule>("DebugEventSchedule");
         Engine::DataAssetTypes::Register<GameModes::MultipleTimedEventGameModeDefinition>(
             "MultipleTimedEventGameModeDefinition");
+        Engine::DataAssetTypes::Register<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>(
+            "TimedEventSpecialOfferScheduler");
+        Engine::DataAssetTypes::Register<Shop::SpecialOffers::TimedEventSpecialOfferSettings>(
+            "TimedEventSpecialOfferSettings");
+        TypeRegistry::Register<Shop::SpecialOffers::TimedEventSpecialOfferPayload>("TimedEventSpecialOfferPayload");
     }
 } // namespace Scripts::Runtime::TimedEvents

@@ -41,7 +41,7 @@ namespace Korvel::Framework::Shop::SpecialOffers
             if (HasManager())
                 RegisterToManager(*PersistenceManager());
         }
-        void DeInitialize() final {}
+        void DeInitialize() override {}
         void OnStart() final { this->Load(); }
 
         void OnUpdate() final

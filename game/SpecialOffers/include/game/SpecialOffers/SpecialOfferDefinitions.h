@@ -55,6 +55,15 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         }
     };
 
+    // The offers of one arena rank.
+    struct ArenaSpecialOfferDefinition : ISpecialOffersDefinition
+    {
+        int32_t Rank = 0;
+        std::vector<std::shared_ptr<SpecialOfferWithPrefab>> NewOffers;
+
+        SpecialOfferList SpecialOffers() const override { return detail::AsOffers(NewOffers); }
+    };
+
     // A faction's bundles for a first visit of a premium zone: the low one, then the high one.
     struct PremiumZoneVisitedOfferDefinition : ISpecialOffersDefinition
     {
@@ -106,4 +115,11 @@ constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::
         .Field("Fraction", &T::Fraction)
         .Field("LowOffer", &T::LowOffer)
         .Field("HighOffer", &T::HighOffer);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::ArenaSpecialOfferDefinition>()
+{
+    using T = Scripts::Runtime::Shop::SpecialOffers::ArenaSpecialOfferDefinition;
+    return Record<T>("ArenaSpecialOfferDefinition").Field("Rank", &T::Rank).Field("NewOffers", &T::NewOffers);
 }

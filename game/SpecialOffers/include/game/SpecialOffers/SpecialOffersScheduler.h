@@ -126,7 +126,7 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
         Boothstrap::IZelvanGameContext* Context() const { return m_Context; }
 
-    private:
+        // The settings asset, loaded on first use; null when it cannot be loaded.
         TSetting* LoadSetting()
         {
             if (m_Setting != nullptr || !HasSettingReference())
@@ -139,6 +139,7 @@ namespace Scripts::Runtime::Shop::SpecialOffers
             return m_Setting.get();
         }
 
+    private:
         // Collected once, on first use; empty for good when the first load fails.
         const SpecialOfferList& CollectedOffers()
         {

@@ -57,14 +57,27 @@ namespace Scripts::Runtime::Shop::SpecialOffers
             {
                 if (offer == nullptr)
                     continue;
-                const std::string id = offer->Id();
-                if (std::none_of(activeOffers.begin(), activeOffers.end(),
-                                 [&](const auto& active) { return active != nullptr && active->Id() == id; }))
+                if (!IsActive(activeOffers, offer->Id()))
                     candidates.push_back(offer);
             }
             if (candidates.empty())
                 return nullptr;
             return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+        }
+
+        // Whether an active offer has exactly the id.
+        static bool IsActive(const SpecialOfferList& activeOffers, const std::string& id)
+        {
+            return std::any_of(activeOffers.begin(), activeOffers.end(),
+                               [&](const auto& active) { return active != nullptr && active->Id() == id; });
+        }
+
+        // How many active offers have an id containing the text.
+        static int32_t CountActiveContaining(const SpecialOfferList& activeOffers, const std::string& text)
+        {
+            return static_cast<int32_t>(std::count_if(
+                activeOffers.begin(), activeOffers.end(),
+                [&](const auto& active) { return active != nullptr && active->Id().find(text) != std::string::npos; }));
         }
 
         static std::vector<std::string> CollectOfferIds(const SpecialOfferList& offers)

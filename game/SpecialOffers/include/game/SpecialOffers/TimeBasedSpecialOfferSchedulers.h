@@ -78,7 +78,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     // A scheduler with a designer condition set, made at Initialize against the game context's
     // general locator and asked at every due test.
-    template <typename TSetting> class ConditionalSpecialOffersScheduler : public SpecialOffersScheduler<TSetting>
+    template <typename TSetting, typename TPayload = SpecialOfferPayload>
+    class ConditionalSpecialOffersScheduler : public SpecialOffersScheduler<TSetting, TPayload>
     {
     public:
         // Designer field.
@@ -87,11 +88,11 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     protected:
         ConditionalSpecialOffersScheduler() = default;
         ConditionalSpecialOffersScheduler(const ConditionalSpecialOffersScheduler& other)
-            : SpecialOffersScheduler<TSetting>(other), m_Conditions(other.m_Conditions)
+            : SpecialOffersScheduler<TSetting, TPayload>(other), m_Conditions(other.m_Conditions)
         {
         }
 
-        void OnInitialize(Boothstrap::IZelvanGameContext& context, SpecialOfferPayload&) override
+        void OnInitialize(Boothstrap::IZelvanGameContext& context, TPayload&) override
         {
             m_ConditionInstances = std::make_unique<Conditions::ConditionInstances>(m_Conditions.Instantiate());
             m_ConditionInstances->SetContexts(context.GeneralLocator());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,15 @@ namespace Scripts::Testing
 
         std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> Active;
         std::map<int32_t, Scripts::Runtime::Map::MapDifficulty> Chosen;
+        // The event ids whose difficulty the player picks.
+        std::set<int32_t> Choosable;
 
         std::vector<Scripts::Runtime::TimedEvents::ITimedEvent*> ActiveEvents() const override { return Active; }
+        bool HasChoosableDifficulty(int32_t eventId) const override { return Choosable.count(eventId) > 0; }
+        bool HasChosenDifficulty(int32_t eventId) const override
+        {
+            return GetChosenDifficulty(eventId) != Scripts::Runtime::Map::MapDifficulty::Undefined;
+        }
         Scripts::Runtime::Map::MapDifficulty GetChosenDifficulty(int32_t eventId) const override
         {
             auto found = Chosen.find(eventId);

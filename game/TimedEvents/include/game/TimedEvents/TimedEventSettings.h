@@ -9,9 +9,9 @@
 #include "game/Conditions/ConditionCollection.h"
 #include "game/Rewards/TimedRewards/VideoRewardDefinition.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/GameModes/GameModeDefinition.h"
 #include "game/TimedEvents/TimedEventSchedule.h"
+#include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"
 
 #include <cstdint>
 #include <memory>

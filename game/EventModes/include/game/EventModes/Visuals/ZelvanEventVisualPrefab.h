@@ -5,8 +5,8 @@
 #include "framework/SpecialOffers/ISpecialOffersSetting.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/ShopUI/EventShopPanel.h"
-#include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/TimedEventSettings.h"
+#include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"
 #include "game/TimedEvents/Visuals/EventVisualPrefab.h"
 #include "game/TimedEvents/Visuals/TimedEventCalendarView.h"
 

@@ -1,0 +1,519 @@
+#include "SchedulerFixtures.h"
+
+#include "engine/reflect/FieldJson.h"
+#include "engine/storage/Prefs.h"
+#include "framework/Core/Messages.h"
+#include "framework/Shop/ShopProduct.h"
+#include "game/Dungeons/IDungeonEvents.h"
+#include "game/EventSpecialOffers/EventSpecialOfferSchedulers.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/PremiumGateUnlockEventArgs.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/Testing/FakeAdventureService.h"
+
+#include <utility>
+
+using namespace SpecialOffersTesting;
+using Engine::Storage::Prefs;
+using Korvel::Framework::Core::Messages;
+using Scripts::Runtime::Events::ChannelId;
+using Scripts::Runtime::Map::DungeonClass;
+using Scripts::Runtime::Shop::MultipleProductsSpecialOfferWithPrefab;
+using Scripts::Runtime::Shop::SpecialOfferWithPrefab;
+
+namespace
+{
+    std::shared_ptr<Scripts::Runtime::Heroes::Fraction> Faction(int32_t id)
+    {
+        auto fraction = Engine::DataAsset::Create<Scripts::Runtime::Heroes::Fraction>();
+        fraction->SetId(id);
+        return fraction;
+    }
+
+    class DungeonEvents final : public Scripts::Runtime::Dungeons::IDungeonEvents
+    {
+    public:
+        ENGINE_DECLARE_BASES(DungeonEvents, IDungeonEvents);
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*>& OnDungeonEnter() override { return Enter; }
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*>& OnDungeonExit() override { return Exit; }
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*, const Korvel::Framework::Currencies::CurrencyChange&>&
+        OnDungeonUnlocked() override
+        {
+            return Unlocked;
+        }
+
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*> Enter;
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*> Exit;
+        Engine::Event<Scripts::Runtime::Dungeons::DungeonData*, const Korvel::Framework::Currencies::CurrencyChange&>
+            Unlocked;
+    };
+
+    // The services the event schedulers take, constructed before the context starts.
+    struct EventServices
+    {
+        Scripts::Testing::FakeAdventureService Adventure;
+        DungeonEvents Dungeons;
+    };
+
+    class EventSchedulersTest : public EventServices, public SchedulerTest
+    {
+    protected:
+        EventSchedulersTest() : SchedulerTest({Descriptor(&Adventure), Descriptor(&Dungeons)})
+        {
+            Clock.Utc = Engine::DateTime(2026, 3, 2, 8, 0, 0);
+        }
+        ~EventSchedulersTest() override
+        {
+            for (auto& scheduler : m_Made)
+                scheduler->DeInitialize();
+            Messages::Reset();
+        }
+
+        template <typename T> std::shared_ptr<T> Make(const std::string& guid)
+        {
+            auto scheduler = Engine::DataAsset::Create<T>();
+            scheduler->m_SettingReference = Engine::AssetRef(guid);
+            return Init(scheduler);
+        }
+        template <typename T> std::shared_ptr<T> Init(std::shared_ptr<T> scheduler)
+        {
+            scheduler->Initialize(Context);
+            m_Made.push_back(scheduler);
+            return scheduler;
+        }
+        template <typename T> void Forget(const std::shared_ptr<T>& scheduler)
+        {
+            scheduler->DeInitialize();
+            std::erase(m_Made, scheduler);
+        }
+
+        static std::string IdOf(const std::shared_ptr<ISpecialOffer>& offer)
+        {
+            return offer != nullptr ? offer->Id() : "none";
+        }
+
+        LastOffer Last;
+
+    private:
+        std::vector<std::shared_ptr<SpecialOfferScheduler>> m_Made;
+    };
+
+    // --- arena ---
+
+    class ArenaSchedulerTest : public EventSchedulersTest
+    {
+    protected:
+        ArenaSchedulerTest()
+        {
+            auto setting = Engine::DataAsset::Create<ArenaSpecialOfferSettings>();
+            setting->m_OffersDefinitions.resize(2);
+            setting->m_OffersDefinitions[0].Rank = 1;
+            setting->m_OffersDefinitions[0].NewOffers = {Single("arena_1")};
+            setting->m_OffersDefinitions[1].Rank = 3;
+            setting->m_OffersDefinitions[1].NewOffers = {Single("arena_3")};
+            AddAsset("Arena", setting);
+            Scheduler = Make<ArenaSpecialOfferScheduler>("Arena");
+            Scheduler->m_FirstOfferScore = 40;
+            Messages::Subscribe(ChannelId::ASS_ARENA_INFO, {this, &ArenaSchedulerTest::OnInfo});
+        }
+
+        void OnInfo(int32_t rank, std::string offerId) { Infos.emplace_back(rank, std::move(offerId)); }
+
+        static void Move(int32_t maxReached, bool isNew)
+        {
+            ::Scripts::Events::PlayerMovedArenaArgs args;
+            args.MovedTo = maxReached;
+            args.MaxReached = maxReached;
+            args.IsNewArena = isNew;
+            Messages::Publish(ChannelId::ARENA_MOVED, &args);
+        }
+
+        std::shared_ptr<ArenaSpecialOfferScheduler> Scheduler;
+        std::vector<std::pair<int32_t, std::string>> Infos;
+    };
+} // namespace
+
+TEST_F(ArenaSchedulerTest, ScoresJustAroundTheFirstOfferScoreMakeArenaOnePending)
+{
+    for (int32_t score = 34; score <= 46; ++score)
+    {
+        ArenaSchedulerTest::Scheduler->HandleScoreEarned(score);
+        const bool inside = score >= 36 && score <= 44;
+        EXPECT_EQ(Scheduler->PendingArena(), inside ? 1 : -1) << "score " << score;
+        EXPECT_EQ(Scheduler->ShouldAddOffer(Clock.Now(), Last, {}), inside) << "score " << score;
+        if (inside)
+            Scheduler->GetNewOffer({});
+    }
+}
+
+TEST_F(ArenaSchedulerTest, ALaterScoreReplacesAPendingNewArenaAndTheOfferIsAnnounced)
+{
+    Move(3, true);
+    EXPECT_EQ(Scheduler->PendingArena(), 3);
+    Messages::Publish(ChannelId::SCORE_EARNED, 40);
+    EXPECT_EQ(Scheduler->PendingArena(), 1);
+
+    ASSERT_TRUE(Scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(Scheduler->GetNewOffer({})), "arena_1");
+    EXPECT_EQ(Infos, (std::vector<std::pair<int32_t, std::string>>{{1, "arena_1"}}));
+    EXPECT_FALSE(Scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "the pending arena is used up";
+}
+
+TEST_F(ArenaSchedulerTest, OnlyANewArenaAboveTheFirstIsPendingAndOneWithoutOffersAnnouncesADash)
+{
+    Move(1, true);
+    Move(3, false);
+    EXPECT_EQ(Scheduler->PendingArena(), -1);
+
+    Move(2, true);
+    ASSERT_TRUE(Scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(Scheduler->GetNewOffer({}), nullptr);
+    EXPECT_EQ(Infos, (std::vector<std::pair<int32_t, std::string>>{{2, "-"}}));
+    EXPECT_EQ(Scheduler->PendingArena(), -1);
+}
+
+TEST_F(ArenaSchedulerTest, NoMessageReachesItOnceDeinitialized)
+{
+    Forget(Scheduler);
+    Messages::Publish(ChannelId::SCORE_EARNED, 40);
+    Move(3, true);
+    EXPECT_EQ(Scheduler->PendingArena(), -1);
+}
+
+// --- dungeon class and promotion gate ---
+
+namespace
+{
+    class DungeonClassSchedulerTest : public EventSchedulersTest
+    {
+    protected:
+        DungeonClassSchedulerTest()
+        {
+            auto dungeons = Engine::DataAsset::Create<DungeonSpecialOfferSettings>();
+            dungeons->m_OffersDefinitions.resize(2);
+            dungeons->m_OffersDefinitions[0].Class = DungeonClass::Silver;
+            dungeons->m_OffersDefinitions[0].Offer = Bundle("dungeon_silver");
+            dungeons->m_OffersDefinitions[1].Class = DungeonClass::Gold;
+            dungeons->m_OffersDefinitions[1].Offer = Bundle("dungeon_gold");
+            AddAsset("Dungeon", dungeons);
+            auto gates = Engine::DataAsset::Create<PromotionGateSpecialOfferSettings>();
+            gates->m_OffersDefinitions.resize(1);
+            gates->m_OffersDefinitions[0].Class = DungeonClass::Gold;
+            gates->m_OffersDefinitions[0].Offer = Bundle("gate_gold");
+            AddAsset("Gate", gates);
+            Dungeon = Make<DungeonSpecialOfferScheduler>("Dungeon");
+            Gate = Make<PromotionGateSpecialOfferScheduler>("Gate");
+        }
+
+        std::shared_ptr<DungeonSpecialOfferScheduler> Dungeon;
+        std::shared_ptr<PromotionGateSpecialOfferScheduler> Gate;
+    };
+} // namespace
+
+TEST_F(DungeonClassSchedulerTest, TheTableOfThePayloadGivesEachClassItsOffer)
+{
+    const auto* payload = Dungeon->Payload();
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(payload->FindOfferId(DungeonClass::Gold), std::optional<std::string>("dungeon_gold"));
+    EXPECT_EQ(payload->FindOfferId(DungeonClass::Avalon), std::nullopt);
+}
+
+TEST_F(DungeonClassSchedulerTest, AClassWhoseOfferIsActiveIsDroppedAndComesBackWhenLeftAgainLater)
+{
+    Messages::Publish(ChannelId::Dungeons::DUNGEON_ENTRY_LEFT, 7, DungeonClass::Gold);
+    const SpecialOfferList active{Offer("dungeon_gold")};
+    EXPECT_FALSE(Dungeon->ShouldAddOffer(Clock.Now(), Last, active));
+    EXPECT_EQ(Dungeon->PendingClass(), std::nullopt);
+    EXPECT_FALSE(Dungeon->ShouldAddOffer(Clock.Now(), Last, {})) << "nothing waits once dropped";
+
+    Messages::Publish(ChannelId::Dungeons::DUNGEON_ENTRY_LEFT, 7, DungeonClass::Gold);
+    ASSERT_TRUE(Dungeon->ShouldAddOffer(Clock.Now(), Last, {}));
+    auto offer = Dungeon->GetNewOffer({});
+    EXPECT_EQ(IdOf(offer), "dungeon_gold");
+    EXPECT_EQ(Dungeon->PendingClass(), DungeonClass::Gold) << "kept until the offer starts";
+    Dungeon->StartOffer(offer.get(), Clock.Now());
+    EXPECT_EQ(Dungeon->PendingClass(), std::nullopt);
+}
+
+TEST_F(DungeonClassSchedulerTest, TheTwinsListenToTheirOwnMessagesAndAClassWithoutOfferIsDropped)
+{
+    Messages::Publish(ChannelId::Dungeons::PROMOTION_GATE_OPENED, 2, DungeonClass::Gold);
+    EXPECT_EQ(Dungeon->PendingClass(), std::nullopt);
+    ASSERT_TRUE(Gate->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(Gate->GetNewOffer({})), "gate_gold");
+
+    Messages::Publish(ChannelId::Dungeons::PROMOTION_GATE_OPENED, 2, DungeonClass::Bronze);
+    EXPECT_FALSE(Gate->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(Gate->PendingClass(), std::nullopt);
+}
+
+// --- premium zones and dungeon entries ---
+
+namespace
+{
+    class PremiumZoneSchedulerTest : public EventSchedulersTest
+    {
+    protected:
+        PremiumZoneSchedulerTest()
+        {
+            auto zones = Engine::DataAsset::Create<PremiumZoneVisitedSpecialOfferSettings>();
+            zones->m_OffersDefinitions.resize(2);
+            zones->m_OffersDefinitions[0].Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(m_North);
+            zones->m_OffersDefinitions[0].LowOffer = Bundle("premium_zone_north_low");
+            zones->m_OffersDefinitions[0].HighOffer = Bundle("premium_zone_north_high");
+            zones->m_OffersDefinitions[1].Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(m_South);
+            zones->m_OffersDefinitions[1].LowOffer = Bundle("premium_zone_south_low");
+            zones->m_OffersDefinitions[1].HighOffer = Bundle("premium_zone_south_high");
+            Zones = AddAsset("Zones", zones);
+            Zone = Make<PremiumZoneVisitedSpecialOfferScheduler>("Zones");
+
+            auto entries = Engine::DataAsset::Create<DungeonEntryAdventureUnitSpecialOfferSettings>();
+            entries->m_OfferSource = Engine::AssetLink<PremiumZoneVisitedSpecialOfferSettings>(zones);
+            entries->m_DungeonMappings = {
+                {11, Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(m_South), true},
+                {12, {}, false},
+                {13, Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(m_South), true},
+            };
+            AddAsset("Entries", entries);
+            Entry = Make<DungeonEntryAdventureUnitSpecialOfferScheduler>("Entries");
+        }
+
+        void Open(const std::shared_ptr<Scripts::Runtime::Heroes::Fraction>& faction, bool high)
+        {
+            Scripts::Runtime::Events::PremiumGateUnlockEventArgs args;
+            args.Faction = faction.get();
+            args.IsHighVariant = high;
+            Messages::Publish(ChannelId::Map::PREMIUM_ZONE_OPENED, &args);
+        }
+
+        void Enter(int32_t dungeonId)
+        {
+            Scripts::Runtime::Dungeons::DungeonData data;
+            data.ID = dungeonId;
+            Dungeons.Enter.Invoke(&data);
+        }
+
+    private:
+        std::shared_ptr<Scripts::Runtime::Heroes::Fraction> m_North = Faction(4);
+        std::shared_ptr<Scripts::Runtime::Heroes::Fraction> m_South = Faction(9);
+
+    protected:
+        std::shared_ptr<Scripts::Runtime::Heroes::Fraction> North = m_North;
+        std::shared_ptr<PremiumZoneVisitedSpecialOfferSettings> Zones;
+        std::shared_ptr<PremiumZoneVisitedSpecialOfferScheduler> Zone;
+        std::shared_ptr<DungeonEntryAdventureUnitSpecialOfferScheduler> Entry;
+    };
+} // namespace
+
+TEST_F(PremiumZoneSchedulerTest, AThirdZoneWaitsWhileTwoZoneOffersAreActiveAndComesOnceOneEnds)
+{
+    Open(North, true);
+    SpecialOfferList active{Offer("premium_zone_south_low"), Offer("premium_zone_x"), Offer("other")};
+    EXPECT_FALSE(Zone->ShouldAddOffer(Clock.Now(), Last, active));
+    EXPECT_FALSE(Zone->ShouldAddOffer(Clock.Now(), Last, active)) << "still waiting";
+
+    active.erase(active.begin());
+    ASSERT_TRUE(Zone->ShouldAddOffer(Clock.Now(), Last, active));
+    EXPECT_EQ(IdOf(Zone->GetNewOffer(active)), "premium_zone_north_high");
+    EXPECT_FALSE(Zone->ShouldAddOffer(Clock.Now(), Last, active)) << "one zone, one offer";
+
+    Open(North, false);
+    ASSERT_TRUE(Zone->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(Zone->GetNewOffer({})), "premium_zone_north_low");
+}
+
+TEST_F(PremiumZoneSchedulerTest, TheFactionsTableNamesLowAndHighOffersAndTheLowOneComesFirst)
+{
+    const auto* payload = Zone->Payload();
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(payload->FindId(9, true), std::optional<std::string>("premium_zone_south_high"));
+    EXPECT_EQ(payload->FindId(9, false), std::optional<std::string>("premium_zone_south_low"));
+    EXPECT_EQ(payload->FindId(5, false), std::nullopt);
+    EXPECT_EQ(payload->OfferIds.front(), "premium_zone_north_low");
+}
+
+TEST_F(PremiumZoneSchedulerTest, EnteringAMappedDungeonGivesItsZoneBundleWithinTheSharedLimit)
+{
+    EXPECT_EQ(Ids(Entry->Offers()), (std::vector<std::string>{"premium_zone_south_high"})) << "each id once";
+
+    Enter(11);
+    const SpecialOfferList full{Offer("premium_zone_a"), Offer("premium_zone_b")};
+    EXPECT_FALSE(Entry->ShouldAddOffer(Clock.Now(), Last, full));
+    EXPECT_EQ(Entry->PendingDungeon(), 11) << "waits for a free slot";
+    ASSERT_TRUE(Entry->ShouldAddOffer(Clock.Now(), Last, {}));
+    auto offer = Entry->GetNewOffer({});
+    EXPECT_EQ(IdOf(offer), "premium_zone_south_high");
+    Entry->StartOffer(offer.get(), Clock.Now());
+    EXPECT_EQ(Entry->PendingDungeon(), std::nullopt);
+
+    for (int32_t unmapped : {12, 99})
+    {
+        Enter(unmapped);
+        EXPECT_FALSE(Entry->ShouldAddOffer(Clock.Now(), Last, {})) << unmapped;
+        EXPECT_EQ(Entry->PendingDungeon(), std::nullopt) << unmapped;
+    }
+    Enter(13);
+    EXPECT_FALSE(Entry->ShouldAddOffer(Clock.Now(), Last, {Offer("premium_zone_south_high")})) << "already active";
+    EXPECT_EQ(Entry->PendingDungeon(), std::nullopt);
+}
+
+// --- adventure ---
+
+namespace
+{
+    class AdventureSchedulersTest : public EventSchedulersTest
+    {
+    protected:
+        AdventureSchedulersTest()
+        {
+            Adventure.Unlocked = true;
+            for (const char* guid : {"Streak", "Streak2"})
+            {
+                auto completions = Engine::DataAsset::Create<AdventureCompletionBasedSpecialOfferSettings>();
+                completions->m_OffersDefinitions.resize(1);
+                completions->m_OffersDefinitions[0].Offers = {Single("adventure_streak")};
+                AddAsset(guid, completions);
+            }
+            auto first = Engine::DataAsset::Create<AdventureFirstTimeCompletedSpecialOfferSettings>();
+            first->m_OffersDefinitions.resize(1);
+            first->m_OffersDefinitions[0].Offers = {Single("adventure_first")};
+            AddAsset("First", first);
+        }
+
+        // A castle falls at the hour of the day given, on the day given (0 = the first).
+        void CastleAt(int32_t day, int32_t hour)
+        {
+            Clock.Utc = Engine::DateTime(2026, 3, 2 + day, hour, 0, 0);
+            Messages::Publish(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED);
+        }
+
+        std::shared_ptr<AdventureCompletionBasedSpecialOfferScheduler> Streak(const std::string& guid = "Streak")
+        {
+            auto scheduler = Make<AdventureCompletionBasedSpecialOfferScheduler>(guid);
+            scheduler->OnStart();
+            return scheduler;
+        }
+        std::shared_ptr<AdventureFirstTimeCompletedSpecialOfferScheduler> First()
+        {
+            auto scheduler = Make<AdventureFirstTimeCompletedSpecialOfferScheduler>("First");
+            scheduler->OnStart();
+            return scheduler;
+        }
+    };
+} // namespace
+
+TEST_F(AdventureSchedulersTest, ThreeCompletionsWithinADaySetTheFlagAndTheFirstOfAWiderSpreadIsPruned)
+{
+    struct Case
+    {
+        std::string Guid;
+        int32_t LastHour;
+        bool Shows;
+    };
+    for (const Case& c : {Case{"Streak", 9, true}, Case{"Streak2", 11, false}})
+    {
+        auto scheduler = Streak(c.Guid);
+        CastleAt(0, 10);
+        CastleAt(0, 20);
+        CastleAt(1, c.LastHour);
+        EXPECT_EQ(scheduler->ShowOffer(), c.Shows) << "last at " << c.LastHour;
+        EXPECT_EQ(scheduler->PersistentData()->Timestamps.size(), c.Shows ? 3u : 2u);
+        const auto saved =
+            Engine::Reflect::FieldJson::FromJson<AdventureCompletionData>(Prefs::GetString("Setting_" + c.Guid));
+        EXPECT_EQ(saved.Timestamps.size(), scheduler->PersistentData()->Timestamps.size()) << "saved at once";
+        Forget(scheduler);
+    }
+}
+
+TEST_F(AdventureSchedulersTest, TheStreakOfferIsDueOnceAfterItsDaysAndNotWhileActive)
+{
+    auto scheduler = Streak();
+    scheduler->m_DaysFromLastOffer = 3;
+    CastleAt(0, 10);
+    CastleAt(0, 11);
+    CastleAt(0, 12);
+    Last.At = Clock.Now().AddDays(-3);
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {Offer("adventure_streak")}));
+    Adventure.Unlocked = false;
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    Adventure.Unlocked = true;
+    Last.At = Clock.Now().AddDays(-2.9);
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+
+    Last.At = Clock.Now().AddDays(-3);
+    ASSERT_TRUE(scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "three days exactly are enough";
+    EXPECT_EQ(IdOf(scheduler->GetNewOffer({})), "adventure_streak");
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+}
+
+TEST_F(AdventureSchedulersTest, TheFirstCompletionGivesItsOfferOnceAlsoAcrossARestart)
+{
+    auto scheduler = First();
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    CastleAt(0, 10);
+    ASSERT_TRUE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(scheduler->GetNewOffer({})), "adventure_first");
+    CastleAt(0, 11);
+    EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+    const std::string saved = Prefs::GetString("Setting_First");
+    Forget(scheduler);
+
+    // The next run: a new store holding what the last one saved.
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext nextRun;
+    nextRun.Start({Descriptor(&Clock)});
+    Prefs::SetString("Setting_First", saved);
+    auto restarted = Engine::DataAsset::Create<AdventureFirstTimeCompletedSpecialOfferScheduler>();
+    restarted->m_SettingReference = Engine::AssetRef("First");
+    restarted->Initialize(nextRun);
+    restarted->OnStart();
+    CastleAt(1, 10);
+    EXPECT_FALSE(restarted->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_TRUE(restarted->PersistentData()->OfferShown);
+    restarted->DeInitialize();
+}
+
+TEST_F(AdventureSchedulersTest, ARestrictedAdventureOffersAnUnbarredFactionOtherThanTheLastOne)
+{
+    const auto a = Faction(1);
+    const auto b = Faction(2);
+    const auto c = Faction(3);
+    struct Case
+    {
+        std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> Defined;
+        std::string Expected;
+        int32_t SavedAfter;
+    };
+    const std::vector<Case> cases = {{{a, b, c}, "offer_3", 3}, {{a, b}, "none", 2}};
+    int32_t index = 0;
+    for (const Case& entry : cases)
+    {
+        const std::string guid = "Factions" + std::to_string(index++);
+        auto setting = Engine::DataAsset::Create<AdventureFactionRestrictionBasedSpecialOfferSettings>();
+        for (const auto& fraction : entry.Defined)
+        {
+            AdventureFactionRestrictionBasedSpecialOfferDefinition definition;
+            definition.Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(fraction);
+            definition.Offer = Single("offer_" + std::to_string(fraction->Id()));
+            setting->m_OffersDefinitions.push_back(definition);
+        }
+        AddAsset(guid, setting);
+        Prefs::SetString("Setting_" + guid, R"({"FactionId": 2})");
+        auto scheduler = Make<AdventureFactionRestrictionBasedSpecialOfferScheduler>(guid);
+        scheduler->OnStart();
+
+        Adventure.InProgress = true;
+        Adventure.Restricted = {a};
+        Last.At = Clock.Now().AddHours(-24);
+        EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "once in more than a day";
+        Last.At = Clock.Now().AddHours(-25);
+        ASSERT_TRUE(scheduler->ShouldAddOffer(Clock.Now(), Last, {}));
+        EXPECT_EQ(IdOf(scheduler->GetNewOffer({})), entry.Expected);
+        EXPECT_EQ(scheduler->PersistentData()->FactionId, entry.SavedAfter);
+
+        Adventure.Restricted.clear();
+        EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "nothing barred";
+        Adventure.InProgress = false;
+        Adventure.Restricted = {a};
+        EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "no adventure running";
+    }
+}
