@@ -16,6 +16,7 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
+#include "game/CompetitionsScreens/CompetitionsScreen.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -486,14 +487,33 @@ namespace
                  tour.Holder->Show(ChallengesScreen::ID, true);
                  return OwnerOf(tour.WaitForTop<ChallengesScreen>());
              }},
+            // The hub's competitions tab opens this one.
+            {"CompetitionsScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
+                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ChallengesScreen::ID);
+                 tour.Holder->Show(CompetitionsScreen::ID, true);
+                 auto* screen = tour.WaitForTop<CompetitionsScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // Checked once its standings are in.
+                 tour.Game.runtime.RunUntil([&]
+                                            { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                            std::chrono::seconds(30));
+                 tour.Game.runtime.RunFrames(20);
+                 return OwnerOf(screen);
+             }},
             // The adventure map's info button opens this one.
             {"AdventureMapInfoPopup",
              [](Tour& tour)
              {
                  using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
-                 using Scripts::Runtime::Challenges::ChallengesScreen;
-                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
-                     tour.Holder->Close(ChallengesScreen::ID);
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
+                 if (SettledTop<CompetitionsScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CompetitionsScreen::ID);
                  tour.Holder->Show(AdventureMapInfoPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
              }},

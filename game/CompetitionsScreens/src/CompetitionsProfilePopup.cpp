@@ -279,6 +279,10 @@ namespace Scripts::Runtime::Competitions
 
     void CompetitionsProfilePopup::Show()
     {
+        // Shown again without a close (another row tapped): the last showing's handlers go first.
+        SubscribeLocal(false);
+        if (Engine::UI::Button* report = m_ReportButton.Get())
+            report->onClick.RemoveListener(Engine::Delegate<void()>(this, &CompetitionsProfilePopup::OnReportClicked));
         *m_CurrentAvatarIconPage = -1;
         SetShown(m_LoadingRenameObject.Get(), false);
         if (CompetitionsProfileReportPopup* report = m_ReportPopup.Get())

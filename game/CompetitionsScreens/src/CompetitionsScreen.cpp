@@ -18,6 +18,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/HeroCards/CardsPlayerHero.h"
+#include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Player/IPlayerDetails.h"
 #include "game/Rewards/ProfileAvatarSettings.h"
@@ -481,7 +482,30 @@ namespace Scripts::Runtime::Competitions
                 "No valid profile found for player id {}", playerId);
             co_return;
         }
-        screen->ShowProfile(screen->GetRemotePlayerProfileData(*profile));
+        // The hero the profile names, else the first hero; without either there is nothing to show.
+        const auto* heroes = dynamic_cast<const Scripts::Cards::HeroesSettingCollection*>(
+            Settings::SettingsManager::HeroesSettingsCollection());
+        const auto* reference = heroes != nullptr ? heroes->GetHero(profile->Hero->Id) : nullptr;
+        if (reference == nullptr || reference->GetHero() == nullptr)
+        {
+            reference = heroes != nullptr ? heroes->GetHero(1) : nullptr;
+            const bool fallback = reference != nullptr && reference->GetHero() != nullptr;
+            const auto logger = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CompetitionsScreen>();
+            if (fallback)
+                logger.Error("No valid hero setting found for player id {} and hero {}, fallback to ZuzAvuvera",
+                             playerId, profile->Hero->Id);
+            else
+            {
+                logger.Error("No valid hero setting found for player id {} and hero {}", playerId, profile->Hero->Id);
+                forget();
+                co_return;
+            }
+        }
+        CompetitionsProfilePopup::ProfileData data = screen->GetRemotePlayerProfileData(*profile);
+        *screen->m_RemoteHero = Scripts::Cards::CardsPlayerHero::Create(reference->GetHero()->CloneHero(),
+                                                                        profile->Hero->Rank, profile->Hero->Level);
+        data.HeroCard = screen->m_RemoteHero->get();
+        screen->ShowProfile(data);
         forget();
     }
 

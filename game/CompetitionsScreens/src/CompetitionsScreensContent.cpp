@@ -12,6 +12,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/BattleHub/ScreenContent.h"
 #include "game/CardScreens/CardScreenNavigation.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreenNavigation.h"
@@ -512,20 +513,6 @@ namespace Scripts::Runtime::Competitions
     {
         Engine::TemplateRegistry::Register(CompetitionsScreen::TemplateAddress, &CompetitionsScreen::BuildTemplate,
                                            true);
-        const Engine::TemplateRegistry::Entry* hub =
-            Engine::TemplateRegistry::Find(Scripts::Runtime::Screens::BattleScreen::TemplateAddress);
-        if (hub == nullptr)
-            return;
-        Engine::TemplateRegistry::Builder build = hub->Build;
-        const bool keep = hub->KeepForRun;
-        Engine::TemplateRegistry::Register(
-            Scripts::Runtime::Screens::BattleScreen::TemplateAddress,
-            [build]
-            {
-                SceneObject* root = build();
-                AddCompetitionsTabToHub(root);
-                return root;
-            },
-            keep);
+        Scripts::Runtime::Screens::ExtendBattleScreenTemplate(&AddCompetitionsTabToHub);
     }
 } // namespace Scripts::Runtime::Competitions

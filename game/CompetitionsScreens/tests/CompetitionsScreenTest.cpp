@@ -1,6 +1,6 @@
 #include "CompetitionsScreenFixture.h"
 
-#include "framework/Screens/ScreenWidget.h"
+#include "engine/log/Log.h"
 
 using namespace CompetitionsScreenTesting;
 
@@ -190,41 +190,76 @@ namespace
         EXPECT_EQ(screen->State(), State::Active);
     }
 
-    TEST_F(CompetitionsScreenTest, AnotherPlayersRowOpensHisProfileAndTheLocalPlayersOwnRowHis)
+    TEST_F(CompetitionsScreenTest, AnotherPlayersProfileIsReadFromItsMetricsAndTheLocalPlayersFromHisRecord)
     {
-        const Engine::DateTime now = clock.Utc;
         Backend::PlayerProfile profile;
         profile.Id = "p1";
         profile.Name = "Player 1";
-        profile.Hero = Backend::Hero{1, 3, 1};
-        profile.PlayerMetrics = std::vector<Backend::Metric>{{"battles_played", 3}, {"battles_won", 2}};
+        profile.PlayerMetrics = std::vector<Backend::Metric>{{"arena_rank", 6},
+                                                             {"battles_played", 3},
+                                                             {"battles_won", 2},
+                                                             {"competition_medals_gold", 4},
+                                                             {"competition_win_streak", 5}};
         profile.PlayerResources = std::vector<Backend::Resource>{};
-        connection.Profiles["p1"] = profile;
-        Load(Standings(now, 5, 3));
+        profile.Setup();
+        const CompetitionsProfilePopup::ProfileData remote = screen->GetRemotePlayerProfileData(profile);
+        EXPECT_FALSE(remote.IsLocalPlayer);
+        EXPECT_EQ(remote.PlayerId, "p1");
+        EXPECT_EQ(remote.ArenaLevel, 6);
+        EXPECT_EQ(remote.TotalBattles, 3);
+        EXPECT_EQ(remote.TotalWins, 2);
+        EXPECT_EQ(remote.GoldMedals, 4);
+        EXPECT_EQ(remote.WinStreak, 5);
+        EXPECT_EQ(remote.UnitsKilled, 0) << "a missing metric";
 
-        screen->m_PinnedFirstPlayerRow->OnClick();
-        runtime.RunFrames(2);
+        stats.EditableGameStats().BattlesWon = 3;
+        stats.EditableGameStats().BattlesLost = 1;
+        player.PlayerScore = 120;
+        const CompetitionsProfilePopup::ProfileData local = screen->GetLocalPlayerProfileData();
+        EXPECT_TRUE(local.IsLocalPlayer);
+        EXPECT_EQ(local.ProfileName, "Me");
+        EXPECT_EQ(local.TotalBattles, 4);
+        EXPECT_EQ(local.TotalWins, 3);
+        EXPECT_EQ(local.ArenaTrophies, 120);
+    }
+
+    TEST_F(CompetitionsScreenTest, ARowWithoutAShowableProfileOpensNothingAndDropsItsLoadingMark)
+    {
+        Engine::Log::ScopedCapture log;
+        // One profile without a hero record, one whose hero is unknown (and no first hero either).
+        Backend::PlayerProfile heroless;
+        heroless.Id = "p1";
+        heroless.PlayerMetrics = std::vector<Backend::Metric>{};
+        heroless.PlayerResources = std::vector<Backend::Resource>{};
+        connection.Profiles["p1"] = heroless;
+        Backend::PlayerProfile unknownHero = heroless;
+        unknownHero.Id = "p2";
+        unknownHero.Hero = Backend::Hero{999, 1, 1};
+        connection.Profiles["p2"] = unknownHero;
+        Load(Standings(clock.Utc, 5, 4));
         auto* popup = screen->m_ProfileEditPopup.Get();
-        ASSERT_TRUE(popup->IsShown());
-        EXPECT_FALSE(popup->IsLocalPlayer());
-        EXPECT_EQ(popup->PlayerId(), "p1");
-        EXPECT_EQ(popup->m_ProfileName->GetText(), "Player 1");
-        EXPECT_EQ(popup->m_StatisticsArenaWinRatio->GetText(), "66%");
-        EXPECT_FALSE(Shown(screen->m_PinnedFirstPlayerRow->m_LoadingImage));
-        EXPECT_EQ(screen->LastClickedRow(), nullptr);
-        screen->OnProfileEditCloseClicked();
-        EXPECT_FALSE(popup->IsShown());
+        for (Row* row : {screen->m_PinnedFirstPlayerRow.Get(), screen->m_PinnedSecondPlayerRow.Get(),
+                         screen->m_PinnedThirdPlayerRow.Get()})
+        {
+            row->OnClick();
+            runtime.RunFrames(2);
+            EXPECT_FALSE(popup->IsShown()) << row->GetPlayerID();
+            EXPECT_FALSE(Shown(row->m_LoadingImage)) << row->GetPlayerID();
+            EXPECT_EQ(screen->LastClickedRow(), nullptr);
+        }
+        EXPECT_EQ(connection.Asked, (std::vector<std::string>{"p1", "p2", "p3"}));
+        EXPECT_TRUE(log.Contains("No valid profile found for player id p1"));
+        EXPECT_TRUE(log.Contains("No valid hero setting found for player id p2 and hero 999"));
+        EXPECT_TRUE(log.Contains("No valid profile found for player id p3"));
 
-        // A profile the backend does not have: no popup, the loading mark goes.
-        screen->m_PinnedSecondPlayerRow->OnClick();
-        runtime.RunFrames(2);
-        EXPECT_FALSE(popup->IsShown());
-        EXPECT_FALSE(Shown(screen->m_PinnedSecondPlayerRow->m_LoadingImage));
-
+        // The local player's own row on the podium opens his own profile at once.
+        Load(Standings(clock.Utc, 5, 3));
         screen->m_PinnedThirdPlayerRow->OnClick();
         ASSERT_TRUE(popup->IsShown());
         EXPECT_TRUE(popup->IsLocalPlayer());
         EXPECT_EQ(popup->m_ProfileName->GetText(), "Me");
+        screen->OnProfileEditCloseClicked();
+        EXPECT_FALSE(popup->IsShown());
     }
 
     TEST_F(CompetitionsScreenTest, ARenameReachesTheHeaderAndEveryRowOfThePlayer)

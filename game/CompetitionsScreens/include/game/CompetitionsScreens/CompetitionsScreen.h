@@ -26,6 +26,10 @@ namespace Korvel::Framework::Core
 {
     class ITimeService;
 }
+namespace Scripts::Cards
+{
+    class CardsPlayerHero;
+}
 namespace Scripts::Runtime::Analytics
 {
     class IGameStatsTrackingService;
@@ -177,6 +181,8 @@ namespace Scripts::Runtime::Competitions
         Engine::Transient<bool> m_ProfileLoading{false};
         Engine::Transient<std::vector<Row*>> m_AllRows;
         Engine::Transient<Settings::ProfileAvatarSettings*> m_PlayerAvatarSettings{nullptr};
+        // The card of the shown remote player's hero, kept while the popup may show it.
+        Engine::Transient<std::shared_ptr<Scripts::Cards::CardsPlayerHero>> m_RemoteHero;
         Engine::Transient<std::string> m_CompetitionOverTextLoc;
         Engine::Transient<std::string> m_CompetitionNotAllowedTextLoc;
         Engine::Transient<std::string> m_CompetitionNotAllowedRankLoc;
