@@ -49,10 +49,14 @@ namespace Scripts::Runtime::Competitions
             return asset != nullptr ? asset->Sprite() : nullptr;
         }
 
+        // An image without a picture is not drawn, rather than drawn as a white box.
         void SetImage(const Engine::ObjectRef<Engine::UI::Image>& image, std::shared_ptr<Engine::Render::Sprite> sprite)
         {
             if (Engine::UI::Image* shown = image.Get())
+            {
+                shown->SetEnabled(sprite != nullptr);
                 shown->SetSprite(std::move(sprite));
+            }
         }
     } // namespace
 

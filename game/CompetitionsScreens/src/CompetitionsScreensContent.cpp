@@ -453,8 +453,15 @@ namespace Scripts::Runtime::Competitions
             auto* details = list->AddComponent<Korvel::Framework::Scrolling::ScrollerDetails>();
             auto* itemDetails =
                 list->AddComponent<Korvel::Framework::Scrolling::InfinityScroller::ScrollerItemDetails>();
-            SceneObject* rowTemplate = SceneObject::Create("RowTemplate", root);
-            rowTemplate->AddComponent<Engine::UI::LayoutRect>()->SetSizeDelta({500, 48});
+            // The list shows copies of the row; the original stays under a holder that is never shown.
+            SceneObject* templates = SceneObject::Create("Templates", root);
+            templates->SetActive(false);
+            SceneObject* rowTemplate = SceneObject::Create("RowTemplate", templates);
+            auto* rowRect = rowTemplate->AddComponent<Engine::UI::LayoutRect>();
+            // Hung from the top of the list's content, one under another.
+            rowRect->SetAnchorMin({0.5f, 1});
+            rowRect->SetAnchorMax({0.5f, 1});
+            rowRect->SetSizeDelta({500, 48});
             rowTemplate->AddComponent<Engine::UI::Image>()->SetColor(RowColor);
             RowOn(rowTemplate);
             rowTemplate->SetActive(false);
@@ -501,6 +508,14 @@ namespace Scripts::Runtime::Competitions
             auto* tab = button->Owner()->AddComponent<CompetitionsScreenNavigation>();
             tab->m_Button = button;
             navigation->Navigators.emplace_back(tab);
+            // Four tabs share the bar now: each takes an equal slot, in the bar's order.
+            int slot = 0;
+            for (const char* name : {"Map", "Battle", "Competitions", "Cards"})
+                if (Engine::Transform* each = bar->GetTransform()->Find(name))
+                {
+                    const float left = 0.02f + 0.245f * static_cast<float>(slot++);
+                    Stretch(each->Owner(), {left, 0.1f}, {left + 0.225f, 0.9f});
+                }
         }
     } // namespace
 
