@@ -17,6 +17,7 @@
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
+#include "game/CompetitionsScreens/CompetitionsScreen.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -487,14 +488,33 @@ namespace
                  tour.Holder->Show(ChallengesScreen::ID, true);
                  return OwnerOf(tour.WaitForTop<ChallengesScreen>());
              }},
-            // The competitions screen's market button will open this one.
-            {"CompetitionsMarketScreen",
+            // The hub's competitions tab opens this one.
+            {"CompetitionsScreen",
              [](Tour& tour)
              {
                  using Scripts::Runtime::Challenges::ChallengesScreen;
-                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
                  if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
                      tour.Holder->Close(ChallengesScreen::ID);
+                 tour.Holder->Show(CompetitionsScreen::ID, true);
+                 auto* screen = tour.WaitForTop<CompetitionsScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // Checked once its standings are in.
+                 tour.Game.runtime.RunUntil([&]
+                                            { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                            std::chrono::seconds(30));
+                 tour.Game.runtime.RunFrames(20);
+                 return OwnerOf(screen);
+             }},
+            // The competitions screen's market button opens this one.
+            {"CompetitionsMarketScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
+                 if (SettledTop<CompetitionsScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CompetitionsScreen::ID);
                  tour.Holder->Show(CompetitionsMarketScreen::ID, true);
                  return OwnerOf(tour.WaitForTop<CompetitionsMarketScreen>());
              }},

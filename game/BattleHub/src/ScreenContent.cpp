@@ -579,6 +579,22 @@ namespace Scripts::Runtime::Screens
         }
     } // namespace
 
+    void ExtendBattleScreenTemplate(std::function<void(Engine::SceneObject*)> extend)
+    {
+        const Engine::TemplateRegistry::Entry* hub = Engine::TemplateRegistry::Find(BattleScreen::TemplateAddress);
+        if (hub == nullptr || !hub->Build)
+            return;
+        Engine::TemplateRegistry::Register(
+            BattleScreen::TemplateAddress,
+            [build = hub->Build, extend = std::move(extend)]
+            {
+                Engine::SceneObject* root = build();
+                extend(root);
+                return root;
+            },
+            hub->KeepForRun);
+    }
+
     void RegisterScreenContent()
     {
         MainScreen::Set(&Engine::TypeInfo::Of<BattleScreen>());

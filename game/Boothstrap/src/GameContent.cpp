@@ -58,6 +58,7 @@
 #include "game/Cards/CardTypes.h"
 #include "game/Challenges/ChallengeTypes.h"
 #include "game/Combat/Grid/CellGrid.h"
+#include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Effects/EffectPrefabServices.h"
@@ -455,6 +456,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+        // After the card screens: its tab goes between the hub's battle and card tabs.
+        Scripts::Runtime::Competitions::RegisterCompetitionsScreensContent();
         Scripts::UI::Shop::RegisterShopUIContent();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();

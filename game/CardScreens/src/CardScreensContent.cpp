@@ -15,6 +15,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/BattleHub/ScreenContent.h"
 #include "game/CardScreens/CardDetailPanel.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
@@ -1162,20 +1163,6 @@ namespace Scripts::Runtime::CardScreens
                                            &BuildCardInfoPopup, true);
         Engine::TemplateRegistry::Register(Scripts::Runtime::Screens::HeroCardInfoPopup::TemplateAddress,
                                            &BuildHeroCardInfoPopup, true);
-        const Engine::TemplateRegistry::Entry* hub =
-            Engine::TemplateRegistry::Find(Scripts::Runtime::Screens::BattleScreen::TemplateAddress);
-        if (hub == nullptr)
-            return;
-        Engine::TemplateRegistry::Builder build = hub->Build;
-        const bool keep = hub->KeepForRun;
-        Engine::TemplateRegistry::Register(
-            Scripts::Runtime::Screens::BattleScreen::TemplateAddress,
-            [build]
-            {
-                SceneObject* root = build();
-                AddCardTabToHub(root);
-                return root;
-            },
-            keep);
+        Scripts::Runtime::Screens::ExtendBattleScreenTemplate(&AddCardTabToHub);
     }
 } // namespace Scripts::Runtime::CardScreens

@@ -240,6 +240,37 @@ namespace DevServer
         }
     } // namespace
 
+    std::optional<std::string> StandInProfile(const std::string& playerId)
+    {
+        for (const StandIn& standIn : StandIns)
+        {
+            if (playerId != standIn.Id)
+                continue;
+            // A seasoned arena player with the first hero leading ten peasants.
+            const int64_t battles = standIn.FinalScore / 5;
+            nlohmann::ordered_json metrics = nlohmann::ordered_json::array();
+            for (const auto& [name, value] :
+                 std::vector<std::pair<const char*, int64_t>>{{"arena_rank", 5},
+                                                              {"arena_trophies", standIn.FinalScore * 3},
+                                                              {"battles_played", battles},
+                                                              {"battles_won", battles * 2 / 3},
+                                                              {"units_killed", standIn.FinalScore * 2},
+                                                              {"competition_win_streak", 1}})
+                metrics.push_back({{"name", name}, {"value", value}});
+            const nlohmann::ordered_json profile = {
+                {"id", standIn.Id},
+                {"name", standIn.Name},
+                {"iconId", ""},
+                {"metrics", metrics},
+                {"resources", nlohmann::ordered_json::array()},
+                {"army", nlohmann::ordered_json::array({{{"id", 101}, {"level", 1}, {"variant", 0}, {"count", 10}}})},
+                {"hero", {{"id", 301}, {"level", 3}, {"rank", 1}}},
+            };
+            return profile.dump();
+        }
+        return std::nullopt;
+    }
+
     void RegisterLiveRoutes(httplib::Server& server, std::shared_ptr<Backend> backend)
     {
         server.Post("/public/events",

@@ -23,6 +23,11 @@ namespace DevServer
         AnswerJson(res, status, nlohmann::json{{"error", reason}}.dump());
     }
 
+    // The profile of a stand-in player of the competitions ("bot-aldric", ...): name, metrics, an army
+    // and a hero, so that a tap on its leaderboard row shows something; GET /public/players answers it
+    // for a stand-in's id. None for any other id.
+    std::optional<std::string> StandInProfile(const std::string& playerId);
+
     // A handler of an authorised route: the player the token belongs to comes with it.
     using PlayerHandler = std::function<void(const httplib::Request&, httplib::Response&, const std::string&)>;
 

@@ -123,7 +123,9 @@ namespace DevServer
                    Guarded(backend, "/public/players",
                            [backend](const httplib::Request& req, httplib::Response& res, const std::string&)
                            {
-                               const std::optional<std::string> profile = backend->Store->Profile(req.matches[1]);
+                               std::optional<std::string> profile = backend->Store->Profile(req.matches[1]);
+                               if (!profile)
+                                   profile = StandInProfile(req.matches[1]);
                                if (!profile)
                                {
                                    AnswerError(res, 404, "no such player");

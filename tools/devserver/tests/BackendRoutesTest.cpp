@@ -141,6 +141,16 @@ TEST_F(BackendRoutesTest, TheSessionIsRecordedAndTheProfileIsTheStoredOne)
               R"({"id":")" + player + R"(","name":"","iconId":"","metrics":[],"resources":[],"army":[],"hero":null})");
     EXPECT_EQ(Get("/public/players/nobody", token)->status, 404);
     EXPECT_EQ(Get("/public/players/a%2Fb%3Fc", token)->status, 404);
+
+    // A competition stand-in has a profile of its own, with a hero to show.
+    const auto standIn = Get("/public/players/bot-brenna", token);
+    ASSERT_TRUE(standIn);
+    ASSERT_EQ(standIn->status, 200);
+    const nlohmann::json brenna = nlohmann::json::parse(standIn->body);
+    EXPECT_EQ(brenna["name"], "Brenna");
+    EXPECT_EQ(brenna["hero"]["id"], 301);
+    EXPECT_EQ(brenna["army"].size(), 1u);
+    EXPECT_FALSE(brenna["metrics"].empty());
 }
 
 TEST_F(BackendRoutesTest, DevFailMakesTheNextRequestsOfARouteAnswerTheStatus)

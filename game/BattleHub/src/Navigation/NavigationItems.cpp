@@ -5,7 +5,6 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/TrophyScreen.h"
 #include "game/Campaing/IDefaultMapService.h"
-#include "game/Competitions/CompetitionsScreen.h"
 #include "game/Map/MapScreen.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 #include "game/Shop/ShopScreen.h"
@@ -161,16 +160,5 @@ namespace Scripts::Runtime::UI::Navigation
             co_return;
         if (auto* holder = item->ScreenHolder())
             holder->Show(MapScreen::ID, std::move(data), true);
-    }
-
-    const Engine::TypeInfo& CompetitionsScreenNavigation::GetScreenType() const
-    {
-        return Engine::TypeInfo::Of<Competitions::CompetitionsScreen>();
-    }
-
-    void CompetitionsScreenNavigation::OnShowScreen()
-    {
-        if (auto* holder = ScreenHolder())
-            holder->Show(Competitions::CompetitionsScreen::ID, true);
     }
 } // namespace Scripts::Runtime::UI::Navigation

@@ -38,8 +38,7 @@ namespace Scripts::Runtime::UI::Navigation
             bool shown = item->UnlockCondition().IsTrue();
             if (dynamic_cast<TrophyScreenNavigation*>(item) != nullptr)
                 shown = false;
-            if (auto* competitions = dynamic_cast<CompetitionsScreenNavigation*>(item))
-                competitions->AddFromMainScreen(fromMainScreen);
+            item->OnRefreshedByBar(fromMainScreen);
             item->Owner()->SetActive(shown);
             anyShown = anyShown || shown;
         }

@@ -41,6 +41,8 @@ namespace Scripts::Runtime::UI::Navigation
         Conditions::ConditionInstances& UnlockCondition();
 
         virtual const Engine::TypeInfo& GetScreenType() const = 0;
+        // Each refresh of the owning bar; fromMainScreen when a main screen's bar refreshed it.
+        virtual void OnRefreshedByBar(bool fromMainScreen) { (void)fromMainScreen; }
 
     protected:
         NavigationItem() = default;

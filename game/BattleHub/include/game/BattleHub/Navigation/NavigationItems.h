@@ -92,19 +92,4 @@ namespace Scripts::Runtime::UI::Navigation
         Engine::Transient<Campaing::IDefaultMapService*> m_MapSelectedService;
         Engine::Transient<Scripts::Runtime::Boothstrap::IZelvanGameContext*> m_Context;
     };
-
-    // A plain tab here; it remembers whether a bar of a main screen has refreshed it.
-    class CompetitionsScreenNavigation : public Engine::Behaviour<CompetitionsScreenNavigation, NavigationItem>
-    {
-    public:
-        const Engine::TypeInfo& GetScreenType() const override;
-        void AddFromMainScreen(bool fromMainScreen) { m_FromMainScreen = m_FromMainScreen || fromMainScreen; }
-        bool FromMainScreen() const { return m_FromMainScreen; }
-
-    protected:
-        void OnShowScreen() override;
-
-    private:
-        bool m_FromMainScreen = false;
-    };
 } // namespace Scripts::Runtime::UI::Navigation
