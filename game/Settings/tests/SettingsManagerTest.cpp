@@ -16,8 +16,11 @@
 #include "game/Settings/ChallengesSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/TutorialSettings.h"
 
 #include <filesystem>
+#include <set>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -356,4 +359,54 @@ TEST_F(SettingsManagerTest, TheShippedMapsFolderHoldsTheTutorialMap)
     ASSERT_NE(maps->TutorialMap(), nullptr);
     EXPECT_EQ(maps->TutorialMap()->Id, maps->TutorialMapId);
     BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, TheShippedTutorialsAreFoundByNameEachWithItsOwnIdAndOverlay)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* tutorials = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(SettingsManager::TutorialSettings());
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_GE(tutorials->BackgroundAlpha, 0.0f);
+    EXPECT_LE(tutorials->BackgroundAlpha, 1.0f);
+
+    std::set<int32_t> ids;
+    for (auto* definition : *tutorials)
+    {
+        ASSERT_NE(definition, nullptr);
+        SCOPED_TRACE(definition->GetName());
+        EXPECT_EQ(tutorials->GetChild(definition->GetName()).get(), definition);
+        EXPECT_TRUE(ids.insert(definition->id).second) << "the id keys the saved progress";
+        EXPECT_FALSE(definition->TutorialOverlayPrefab.Key().empty());
+    }
+    EXPECT_EQ(tutorials->GetChild("RepairCastle")->GetName(), "RepairCastle");
+
+    const auto message = [&](const auto& call)
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::invalid_argument& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { tutorials->GetChild("repaircastle"); }), "No such child: repaircastle");
+    // A renamed record that takes another's name stops the lookup.
+    (*tutorials)[1]->SetName((*tutorials)[0]->GetName());
+    EXPECT_EQ(message([&] { tutorials->OnLoaded(); }), "Duplicate tutorial name: " + (*tutorials)[0]->GetName());
+    BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, ATutorialWrittenWithoutAnIdGetsANewOne)
+{
+    Scripts::Runtime::Tutorials::ZelvanTutorialDefinition definition;
+    definition.ID = "  ";
+    definition.OnAfterDeserialize();
+    EXPECT_EQ(definition.ID.size(), 22u);
+    EXPECT_EQ(GuidExtensions::ToShortGuid(definition.GetGuid()), definition.ID);
 }
