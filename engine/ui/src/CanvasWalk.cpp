@@ -191,6 +191,13 @@ namespace Engine::UI
         return base;
     }
 
+    Render::Affine2D ScreenCanvasBase(const Canvas& canvas)
+    {
+        const SceneObject* root = canvas.Owner();
+        const SceneObject* parent = root != nullptr ? root->Parent() : nullptr;
+        return parent != nullptr ? ElementToScreen(*parent) : Render::Affine2D{};
+    }
+
     Render::Affine2D CanvasBase(const Canvas& canvas, const Render::CameraView* view)
     {
         const SceneObject* root = canvas.Owner();

@@ -35,6 +35,10 @@ namespace Engine::UI
     // screen itself for the screen-space modes).
     Render::Affine2D CanvasBase(const Canvas& canvas, const Render::CameraView* view);
 
+    // The same for a screen-space draw root: a canvas sorted on its own inside another sits
+    // where its parent is on the screen; a top-level one at the screen itself.
+    Render::Affine2D ScreenCanvasBase(const Canvas& canvas);
+
     // The map from an element's own space to the screen: down from its canvas, through
     // the canvas's camera (or the main camera) for a world canvas. Identity outside a canvas.
     Render::Affine2D ElementToScreen(const SceneObject& element);

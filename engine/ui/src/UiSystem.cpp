@@ -237,7 +237,7 @@ namespace Engine::UI
                 canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay ||
                 (canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera && canvas->WorldCamera() == nullptr);
             if (overlay)
-                DrawCanvas(*canvas, painter, {});
+                DrawCanvas(*canvas, painter, ScreenCanvasBase(*canvas));
         }
     }
 
@@ -276,7 +276,7 @@ namespace Engine::UI
         for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         {
             Canvas& canvas = **it;
-            Render::Affine2D base;
+            Render::Affine2D base = ScreenCanvasBase(canvas);
             if (canvas.GetRenderMode() == RenderMode::WorldSpace)
             {
                 const Render::Camera* camera = EventCamera(canvas);

@@ -130,3 +130,24 @@ TEST_F(HitTestTest, DestroyedAndDisabledButtonsAreSkipped)
     Click({150, 150});
     EXPECT_TRUE(clicks.empty());
 }
+
+TEST_F(HitTestTest, ACanvasSortedOnItsOwnInsideAnotherIsDrawnAndHitWhereItStands)
+{
+    SceneObject* screens = MakeCanvas("Screens", 0);
+    SceneObject* overlay = MakeRect(screens, "Overlay", 0, 0, 540, 960);
+    auto* sorted = overlay->AddComponent<Canvas>();
+    sorted->SetOverrideSorting(true);
+    sorted->SetSortingOrder(5);
+    Button* above = MakeButton(overlay, "OverlayButton", 350, 600, 100, 100);
+    above->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    // Later in the same canvas, so without its own sorting the overlay would be under it.
+    MakeButton(screens, "ScreenButton", 300, 550, 200, 200)->GetComponent<Image>()->SetColor({0, 0, 1, 1});
+
+    Click({400, 650});
+    Click({310, 560});
+    Click({400 - 270, 650 - 480});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OverlayButton", "ScreenButton"}));
+    EXPECT_EQ(Pixel(400, 650), (Render::Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(310, 560), (Render::Rgba32{0, 0, 255, 255}));
+    EXPECT_NE(Pixel(400 - 270, 650 - 480), (Render::Rgba32{255, 0, 0, 255})) << "not at its parent-relative place";
+}

@@ -26,11 +26,10 @@ namespace Korvel::Framework::TutorialManager::OnBoarding
                             width * std::fabs(scale.x), std::fabs(scale.y) * height};
     }
 
-    const std::shared_ptr<Engine::Render::Material>& TutorialHelper::MaskMaterial()
+    std::shared_ptr<Engine::Render::Material> TutorialHelper::MaskMaterial()
     {
-        static const std::shared_ptr<Engine::Render::Material> material =
-            Engine::Resources::LoadMaterial(MaskMaterialName);
-        return material;
+        // Looked up each time, not kept in a static: the resources belong to the running runtime.
+        return Engine::Resources::LoadMaterial(MaskMaterialName);
     }
 
     Engine::UI::Image* TutorialHelper::CreateImageMask(const ImageMask& maskSetup, Engine::Transform& maskArea,

@@ -114,6 +114,18 @@ namespace TutorialTesting
         EXPECT_EQ(Saves(), 1);
     }
 
+    TEST_F(TutorialDataStorageTest, AStartAndACompletionWithoutARunMarkATutorialCompleted)
+    {
+        auto never = Run(Definition("Intro", 4, {"a", "b"}), {});
+        m_Storage->TutorialStarted(*never);
+        m_Storage->TutorialCompleted(*never);
+        EXPECT_EQ(SavedText(), R"({"Tutorials":[{"Id":4,"Steps":[],"Started":false,"Completed":true}]})");
+        EXPECT_EQ(Saves(), 2);
+        EXPECT_FALSE(m_Storage->IsTutorialRunning());
+        Restart();
+        EXPECT_TRUE(m_Storage->GetTutorialData(4)->Completed);
+    }
+
     TEST_F(TutorialDataStorageTest, AStepOfATutorialWithoutAnEntryOnlySaves)
     {
         auto tutorial = Run(Definition("Intro", 4, {"a"}), {"a"});

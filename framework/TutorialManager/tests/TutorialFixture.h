@@ -132,6 +132,7 @@ namespace TutorialTesting
         Engine::UI::LayoutRect* Target = nullptr;
         T* Screen() const { return this->triggerScreen; }
         using TutorialStep<T>::m_TutorialOverlay;
+        using TutorialStep<T>::ClickOn;
 
         void Complete() override
         {

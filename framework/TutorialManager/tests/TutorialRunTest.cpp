@@ -1,5 +1,8 @@
 #include "TutorialFixture.h"
 
+#include "engine/ui/Button.h"
+
+#include <optional>
 #include <stdexcept>
 
 namespace TutorialTesting
@@ -291,6 +294,85 @@ namespace TutorialTesting
         EXPECT_EQ(tutorial->LastStep, 0);
         Steps[1]->Complete();
         EXPECT_EQ(completions, 1) << "the handler was detached";
+    }
+
+    TEST_F(TutorialRunTest, OnlyAStepWhoseDefinitionDescribesAHintShowsOne)
+    {
+        struct Case
+        {
+            const char* what;
+            std::optional<std::string> text;
+            bool shown;
+        };
+        const Case cases[] = {
+            {"no description", std::nullopt, false},
+            {"an empty text", std::string(), false},
+            {"a text", std::string("Tap the chest"), true},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            auto definition = Definition("Intro", 4, {"a"});
+            if (c.text.has_value())
+            {
+                StepDescription description;
+                description.Text = Korvel::Framework::Core::Localization::TextReference::Create(*c.text);
+                definition->TutorialSteps[0].Description = description;
+            }
+            auto step = std::make_shared<LoggedStep<IScreenView>>("a", Log, definition->GetStepDefinition("a"));
+            step->Target = Target({100, 80});
+            Tutorial tutorial(definition, {step});
+            tutorial.Initialize(*m_Context);
+            Engine::Task<> run = tutorial.StartTutorialAsync();
+            OnBoarding::TutorialHint* hint = tutorial.TutorialOverlayInstance()->WithHint();
+            EXPECT_EQ(hint->Owner()->ActiveSelf(), c.shown);
+            if (c.shown)
+            {
+                EXPECT_EQ(hint->HintText->GetText(), *c.text);
+            }
+            step->Complete();
+            m_Runtime.Await(run);
+        }
+    }
+
+    TEST_F(TutorialRunTest, ClickOnPressesThatOneControlAsATapWould)
+    {
+        Engine::UI::LayoutRect* panel = Target({200, 200});
+        int presses = 0;
+        auto* button = panel->Owner()->AddComponent<Engine::UI::Button>();
+        button->onClick.AddListener([&presses] { ++presses; });
+        Engine::SceneObject* label = Engine::SceneObject::Create("Label", panel->Owner());
+
+        EXPECT_TRUE(LoggedStep<IScreenView>::ClickOn(panel->Owner()));
+        EXPECT_EQ(presses, 1);
+        EXPECT_FALSE(LoggedStep<IScreenView>::ClickOn(label)) << "the submit does not bubble to the parent";
+        button->SetInteractable(false);
+        LoggedStep<IScreenView>::ClickOn(panel->Owner());
+        EXPECT_EQ(presses, 1) << "a button that is not interactable stays unpressed";
+        EXPECT_FALSE(LoggedStep<IScreenView>::ClickOn(nullptr));
+    }
+
+    TEST_F(TutorialRunTest, ADefinitionIsReadFromItsDesignerText)
+    {
+        auto definition = Engine::DataAsset::Create<TutorialDefinition>();
+        Engine::Reflect::FieldJson::Populate(
+            R"({"id":12,"BackgroundAlpha":0.5,"TutorialOverlayPrefab":"ui/tutorials/TestOverlay",)"
+            R"("TutorialSteps":[{"StepName":"open_chest","HasNextClick":true,)"
+            R"("Description":{"Text":"Open it","Ofset":true,"TargetPosition":{"x":1,"y":2,"z":3}},)"
+            R"("FollowingObjectOffset":{"x":0,"y":-40,"z":0}}]})",
+            *definition);
+        EXPECT_EQ(definition->id, 12);
+        EXPECT_FLOAT_EQ(definition->BackgroundAlpha, 0.5f);
+        EXPECT_EQ(definition->TutorialOverlayPrefab.Key(), OverlayAddress);
+        const TutorialStepDefinition* step = definition->GetStepDefinition("Open_Chest");
+        ASSERT_NE(step, nullptr);
+        EXPECT_TRUE(step->HasNextClick);
+        ASSERT_TRUE(step->Description.has_value());
+        EXPECT_EQ(step->Description->Text.Value(), "Open it");
+        EXPECT_TRUE(step->Description->Ofset);
+        EXPECT_EQ(step->Description->TargetPosition, (Engine::Vector3{1, 2, 3}));
+        EXPECT_EQ(step->FollowingObjectOffset, (Engine::Vector3{0, -40, 0}));
+        EXPECT_FALSE(step->OwerideMask.IsSet());
     }
 
     TEST_F(TutorialRunTest, DeInitializeReachesEveryStepInOrder)

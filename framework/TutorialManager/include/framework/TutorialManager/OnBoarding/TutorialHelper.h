@@ -25,7 +25,7 @@ namespace Korvel::Framework::TutorialManager::OnBoarding
         // material, the default mask material.
         static Engine::UI::Image* CreateImageMask(const ImageMask& maskSetup, Engine::Transform& maskArea,
                                                   std::shared_ptr<Engine::Render::Material> material);
-        // The default mask material, loaded on first use.
-        static const std::shared_ptr<Engine::Render::Material>& MaskMaterial();
+        // The default mask material of the resources.
+        static std::shared_ptr<Engine::Render::Material> MaskMaterial();
     };
 } // namespace Korvel::Framework::TutorialManager::OnBoarding
