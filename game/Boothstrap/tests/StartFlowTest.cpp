@@ -543,7 +543,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                             "#### ROI360: False", "POST /public/auth/token",
                             "Local stand-ins in use: consent, cloud SDK, shop card offers, game statistics, analytics, "
-                            "asset delivery, "
-                            "tutorials."));
+                            "asset delivery."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }
