@@ -1,13 +1,13 @@
 #include "AppTestSupport.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/PlayerInput/CastSpellInputState.h"
 #include "game/PlayerInput/PlayerInputStateMachineBrain.h"
 #include "game/PlayerInput/WaitingForInputState.h"
 #include "game/Players/PlaceholderHexagon.h"
-#include "game/Tutorials/TutorialService.h"
 #include "game/UI/CombatScreen/HeroSpellBookPanel.h"
 #include "game/UI/CombatScreen/SpellBookButton.h"
 #include "game/UI/CombatScreen/SpellSlot.h"
@@ -231,14 +231,13 @@ TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
     ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
     runtime.RunFrames(10);
 
-    // The castle's tutorial is what opens the pass and skip buttons; no tutorial runs yet, so
-    // the profile has it done.
-    auto* tutorials = dynamic_cast<Scripts::Runtime::Tutorials::TutorialService*>(
-        Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
-            ->ServiceLocator()
-            .Get<Scripts::Runtime::Tutorials::ITutorialManager>());
+    // The castle's tutorial is what opens the pass and skip buttons; its steps are not played
+    // yet, so the profile has it done.
+    auto* tutorials = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                          ->ServiceLocator()
+                          .Get<Scripts::Runtime::Tutorials::ITutorialManager>();
     ASSERT_NE(tutorials, nullptr);
-    tutorials->SetTutorialData({Scripts::Runtime::Tutorials::RepairCastle, true});
+    tutorials->CompleteTutorial(Scripts::Runtime::Tutorials::RepairCastle);
 
     CombatScreen* combat = FightFromTheHub(runtime, input, holder, *hub);
     ASSERT_NE(combat, nullptr);

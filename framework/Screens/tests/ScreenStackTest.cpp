@@ -247,9 +247,11 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopScreenUnlessItIsTheLastOrSwitchedOffOr
 
     Stack<ScreenB>();
     holder->SetBackAction(false);
+    EXPECT_FALSE(holder->BackActionEnabled());
     pressBack();
     EXPECT_THAT(Trace(), IsEmpty()) << "switched off";
     holder->SetBackAction(true);
+    EXPECT_TRUE(holder->BackActionEnabled());
 
     Engine::Catalog::Current().SetSimulatedLatencyFrames(3);
     holder->Show(ScreenC::ID);

@@ -103,6 +103,7 @@
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventTypes.h"
 #include "game/Timers/TimedComponentTypes.h"
+#include "game/Tutorials/TutorialContent.h"
 #include "game/UI/BattleGroundService.h"
 #include "game/UI/CameraEffectService.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
@@ -449,6 +450,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::TemplateRegistry::Register(TooltipCanvasTemplate, &BuildTooltipCanvas);
         Engine::TemplateRegistry::Register(SoundManagerTemplate, &BuildSoundManager);
         Screens::RegisterScreenContent();
+        Tutorials::RegisterTutorialContent();
         Scripts::Screens::Popups::RegisterPreFightPopupContent();
         Scripts::UI::CombatScreen::RegisterCombatScreenContent();
         Scripts::UI::RegisterScreenEffectContent();

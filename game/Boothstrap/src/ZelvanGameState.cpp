@@ -3,8 +3,8 @@
 #include "framework/Core/Messages.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/GameRestart.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Events/ChannelId.h"
-#include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Boothstrap
 {

@@ -26,8 +26,8 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/StandIns.h"
+#include "game/Testing/FakeTutorialManager.h"
 #include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Tutorials/ITutorialManager.h"
 #include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>
@@ -160,24 +160,7 @@ namespace StartTesting
         int32_t PriorityValue = -1;
     };
 
-    // The player's progress as a test wants it.
-    class FakeTutorials : public Scripts::Runtime::Tutorials::ITutorialManager
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeTutorials, Scripts::Runtime::Tutorials::ITutorialManager);
-        const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
-        {
-            return RepairCastle && id == Scripts::Runtime::Tutorials::RepairCastle ? &*RepairCastle : nullptr;
-        }
-        bool EntryTutorialCompleted() const override { return RepairCastle && RepairCastle->Completed; }
-        void CompleteTutorial(const std::string& id) override
-        {
-            if (id == Scripts::Runtime::Tutorials::RepairCastle)
-                RepairCastle = Scripts::Runtime::Tutorials::TutorialData{id, true};
-        }
-        void ResetTutorials() override { RepairCastle.reset(); }
-        std::optional<Scripts::Runtime::Tutorials::TutorialData> RepairCastle;
-    };
+    using FakeTutorials = Scripts::Testing::FakeTutorialManager;
 
     using FakeBattleProgress = Scripts::Testing::InMemoryBattleProgress;
 
@@ -187,9 +170,9 @@ namespace StartTesting
     public:
         void RegisterServices(IZelvanGameContext& context) override
         {
-            Tutorials.RepairCastle.reset();
+            Tutorials.Records.erase("RepairCastle");
             if (RepairCastleCompleted)
-                Tutorials.RepairCastle = Scripts::Runtime::Tutorials::TutorialData{"RepairCastle", true};
+                Tutorials.SetCompleted("RepairCastle");
             Battles.State.ArenaProgres.MaxArenaReached = MaxArenaReached;
             context.DependencyManager().Register(std::vector<Descriptor>{Descriptor(&Tutorials), Descriptor(&Battles)});
         }

@@ -12,6 +12,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
 #include "game/Commands/LoggingConfigService.h"
+#include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Input/IInputService.h"
@@ -19,7 +20,6 @@
 #include "game/Map/Extensions/IMapExtensionsService.h"
 #include "game/Map/IDataPathProvider.h"
 #include "game/Screens/ZelvanScreenHolder.h"
-#include "game/Tutorials/TutorialCommand.h"
 #include "game/Utils/VeyraRandom.h"
 
 #include <gmock/gmock.h>
@@ -347,8 +347,10 @@ TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUn
     const auto& all = service->Processor()->AllCommands();
     const auto first =
         std::find_if(all.begin(), all.end(),
-                     [](const auto& command)
-                     { return dynamic_cast<Scripts::Runtime::Tutorials::TutorialCommand*>(command.get()) == nullptr; });
+                     [](const auto& command) {
+                         return dynamic_cast<Scripts::Runtime::Commands::TutorialCommands::TutorialCommand*>(
+                                    command.get()) == nullptr;
+                     });
     ASSERT_NE(first, all.end());
     EXPECT_EQ(first->get(), &noInternet) << "first of the start-up list";
 
@@ -540,7 +542,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     EXPECT_THAT(info,
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                             "#### ROI360: False", "POST /public/auth/token",
-                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery, "
-                            "tutorials."));
+                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -48,7 +48,7 @@ namespace
         std::unique_ptr<ZelvanGameState> Initialised(bool repairCastle, int32_t maxArenaReached)
         {
             if (repairCastle)
-                m_Tutorials.RepairCastle = Scripts::Runtime::Tutorials::TutorialData{"RepairCastle", true};
+                m_Tutorials.SetCompleted("RepairCastle");
             m_Battles.State.ArenaProgres.MaxArenaReached = maxArenaReached;
             m_Context.DependencyManager().Register(std::vector<Descriptor>{&m_Tutorials, &m_Battles});
             auto state = std::make_unique<ZelvanGameState>(m_Context);
@@ -79,7 +79,7 @@ TEST_F(ZelvanGameStateTest, GatesFollowArenaAndTutorialProgress)
         FakeTutorials tutorials;
         FakeBattleProgress battles;
         if (c.RepairCastle)
-            tutorials.RepairCastle = Scripts::Runtime::Tutorials::TutorialData{"RepairCastle", true};
+            tutorials.SetCompleted("RepairCastle");
         battles.State.ArenaProgres.MaxArenaReached = c.MaxArenaReached;
         context.DependencyManager().Register(std::vector<Descriptor>{&tutorials, &battles});
         ZelvanGameState state(context);

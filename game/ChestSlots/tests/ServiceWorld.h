@@ -116,6 +116,7 @@ namespace ChestSlotsTesting
             return nullptr;
         }
         void SetBackAction(bool) override {}
+        bool BackActionEnabled() const override { return true; }
         void RegisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
         void UnregisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
 

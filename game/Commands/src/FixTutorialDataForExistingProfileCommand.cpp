@@ -2,6 +2,7 @@
 
 #include "MigrationSettings.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Commands/Conditions/RequiredService.h"
 #include "game/Dungeons/DungeonData.h"
@@ -9,7 +10,6 @@
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Commands::Commands
 {

@@ -1,8 +1,8 @@
 #include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Commands/Conditions/RequiredService.h"
 #include "game/Map/Data/IMapDataManager.h"
-#include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Commands::Commands
 {

@@ -82,7 +82,7 @@ namespace
         CommandJournalsTest()
         {
             Messages::Reset();
-            m_Lists.Tutorials.Records["MapIntro"] = {"MapIntro", true};
+            m_Lists.Tutorials.SetCompleted("MapIntro", true);
         }
         ~CommandJournalsTest() override
         {

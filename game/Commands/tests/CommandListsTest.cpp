@@ -15,10 +15,10 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Commands/TutorialCommands/TutorialCommands.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/PlayerDetailsStub.h"
-#include "game/Tutorials/TutorialCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,24 +102,25 @@ using namespace CommandListsTesting;
 TEST_F(CommandListsTest, AFreshStartPlaysTheMapIntroFirstAndADoneIntroIsTakenOutUnplayed)
 {
     // Also due at the start: the entry tutorial is done, so the cross-promotion popups may come.
-    services.Tutorials.Records["RepairCastle"] = {"RepairCastle", true};
+    services.Tutorials.SetCompleted("RepairCastle", true);
     service.Initialize(host);
     Engine::Log::ScopedCapture log;
     service.GameStarted();
     ASSERT_FALSE(journal.Steps.empty());
-    EXPECT_EQ(journal.Steps.front(), "plan MapIntroTutorialCommand_P1099");
-    EXPECT_THAT(journal.Steps, ::testing::Contains("run MapIntroTutorialCommand_P1099"));
+    EXPECT_EQ(journal.Steps.front(), "plan MapIntro Tutorial_P1099");
+    EXPECT_THAT(journal.Steps, ::testing::Contains("run MapIntro Tutorial_P1099"));
     EXPECT_TRUE(log.Contains("would play the tutorial MapIntro (MapIntroTutorialCommand) and finishes"));
-    EXPECT_TRUE(Registered<Scripts::Runtime::Tutorials::MapIntroTutorialCommand>().empty()) << "played once";
+    EXPECT_TRUE(Registered<Scripts::Runtime::Commands::TutorialCommands::MapIntroTutorialCommand>().empty())
+        << "played once";
 
     Scripts::Runtime::Commands::CommandService again;
     StepJournal second;
     again.SetEventJournal(&second);
-    services.Tutorials.Records["MapIntro"] = {"MapIntro", true};
+    services.Tutorials.SetCompleted("MapIntro", true);
     again.Initialize(host);
     again.GameStarted();
-    EXPECT_THAT(second.Steps, ::testing::Contains("dispose MapIntroTutorialCommand_P1099"));
-    EXPECT_THAT(second.Steps, ::testing::Not(::testing::Contains("run MapIntroTutorialCommand_P1099")));
+    EXPECT_THAT(second.Steps, ::testing::Contains("dispose MapIntro Tutorial_P1099"));
+    EXPECT_THAT(second.Steps, ::testing::Not(::testing::Contains("run MapIntro Tutorial_P1099")));
     again.DeInitialize();
 }
 
@@ -148,10 +149,10 @@ TEST_F(CommandListsTest, ACommandReadingAServiceTheGameLacksIsLeftOutWithAnError
     std::vector<std::string> names;
     for (const auto& command : lacking.Processor()->AllCommands())
         names.push_back(command->CmdName());
-    EXPECT_THAT(names, ::testing::Not(::testing::Contains("CompetitionsTutorialCommand")));
-    EXPECT_THAT(names, ::testing::Contains("MapIntroTutorialCommand"));
-    EXPECT_THAT(names, ::testing::Contains("AdventureShopTutorialCommand"));
-    EXPECT_TRUE(log.Contains("CompetitionsTutorialCommand is left out: CompetitionsActiveCondition needs"));
+    EXPECT_THAT(names, ::testing::Not(::testing::Contains("Competitions Tutorial")));
+    EXPECT_THAT(names, ::testing::Contains("MapIntro Tutorial"));
+    EXPECT_THAT(names, ::testing::Contains("AdventureShop Tutorial"));
+    EXPECT_TRUE(log.Contains("Competitions Tutorial is left out: CompetitionsActiveCondition needs"));
     lacking.DeInitialize();
 }
 

@@ -23,6 +23,7 @@
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Commands/ShortTypeName.h"
+#include "game/Commands/TutorialCommands/TutorialCommands.h"
 #include "game/Competitions/LeaderboardFinishedArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
@@ -34,7 +35,6 @@
 #include "game/Testing/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Tracking/AppUpdate.h"
-#include "game/Tutorials/TutorialCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -143,7 +143,7 @@ namespace
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&m_Weather}, {&m_Service}});
             m_Lists.RegisterIn(m_Context.DependencyManager());
             // Past the map intro, so that starting the game plays nothing.
-            m_Lists.Tutorials.Records["MapIntro"] = {"MapIntro", true};
+            m_Lists.Tutorials.SetCompleted("MapIntro", true);
             m_Service.SetEventJournal(&m_Journal);
         }
         ~CommandServiceTest() override
@@ -387,7 +387,7 @@ TEST_F(CommandServiceTest, CommandsFindTheServicesAndTheContextInTheLocatorAndTh
     ASSERT_NE(noInternet, all.end());
     EXPECT_GT(noInternet - all.begin(), 0);
     for (auto command = all.begin(); command != noInternet; ++command)
-        EXPECT_NE(dynamic_cast<Scripts::Runtime::Tutorials::TutorialCommand*>(command->get()), nullptr)
+        EXPECT_NE(dynamic_cast<Scripts::Runtime::Commands::TutorialCommands::TutorialCommand*>(command->get()), nullptr)
             << (*command)->CmdName();
     auto command = Add("Reader", {CommandCategories::MapLoaded}, false, false);
     EXPECT_EQ(command->Weather, &m_Weather);

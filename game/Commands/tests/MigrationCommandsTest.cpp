@@ -256,7 +256,7 @@ TEST_F(MigrationCommandsTest, TheSecondMapCountsAsPassedOnlyAboveThreeTenthsOfIt
 TEST_F(MigrationCommandsTest, ALockedRudoridadCampaignAndAnInaccessibleDungeonCompleteNothingMore)
 {
     progress.State.ArenaProgres.MaxArenaReached = 0;
-    tutorials.Records["RepairCastle"] = {"RepairCastle", true};
+    tutorials.SetCompleted("RepairCastle", true);
     dungeons.Records[5].State = Scripts::Runtime::Map::DungeonState::Inaccessible;
     dungeons.ByClass[Scripts::Runtime::Map::DungeonClass::Bronze] = {5};
     campaigns.All = {{2, Scripts::Runtime::Campaing::CampaingState::Locked}};

@@ -7,6 +7,7 @@
 
 #include "ProgressFakes.h"
 #include "framework/Core/DependencyLocator.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
@@ -22,7 +23,6 @@
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
 #include "game/Testing/SettingsRegistryLoad.h"
-#include "game/Tutorials/ITutorialManager.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +137,7 @@ TEST_F(ProgressConditionsTest, TutorialConditionsCompareTheStateWithTheExpectedO
         SCOPED_TRACE(c.Name);
         tutorials.Records.clear();
         if (c.Completed.has_value())
-            tutorials.Records["RepairCastle"] = {"RepairCastle", *c.Completed};
+            tutorials.SetCompleted("RepairCastle", *c.Completed);
         tutorials.Running = c.Running;
         const bool completed = c.Completed.value_or(false);
 
@@ -163,7 +163,7 @@ TEST_F(ProgressConditionsTest, TutorialConditionsCompareTheStateWithTheExpectedO
 
 TEST_F(ProgressConditionsTest, ATutorialConditionGivenItsManagerNeedsNoneFromTheLocator)
 {
-    tutorials.Records["FirstBattle"] = {"FirstBattle", true};
+    tutorials.SetCompleted("FirstBattle", true);
     TutorialCompletedCondition condition("FirstBattle", true, &tutorials);
     const Korvel::Framework::Core::DependencyLocator<Engine::RootType> empty(false);
     condition.SetContexts(empty);

@@ -9,12 +9,11 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Testing/ChestSlotsServiceStub.h"
 #include "game/Testing/FakeCampaigns.h"
+#include "game/Testing/FakeTutorialManager.h"
 #include "game/Testing/MapServiceStub.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"
 #include "game/Testing/PlayerHeroesStub.h"
-#include "game/Tutorials/ITutorialManager.h"
-#include "game/Tutorials/TutorialData.h"
 #include "game/Units/UnitArmy.h"
 #include <map>
 #include <memory>
@@ -28,39 +27,7 @@ namespace CommandsTesting
 {
     using Scripts::Cards::CardsPlayerHero;
 
-    class FakeTutorials final : public Scripts::Runtime::Tutorials::ITutorialManager,
-                                public Scripts::Runtime::Tutorials::ITutorialDataStorage
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeTutorials, ITutorialManager, ITutorialDataStorage);
-        std::map<std::string, Scripts::Runtime::Tutorials::TutorialData> Records;
-        bool Running = false;
-
-        const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
-        {
-            auto found = Records.find(id);
-            return found != Records.end() ? &found->second : nullptr;
-        }
-        bool EntryTutorialCompleted() const override
-        {
-            const auto* data = GetTutorialData(Scripts::Runtime::Tutorials::RepairCastle);
-            return data != nullptr && data->Completed;
-        }
-        bool IsTutorialRunning() const override { return Running; }
-        void CompleteTutorial(const std::string& id) override
-        {
-            Records[id] = Scripts::Runtime::Tutorials::TutorialData{id, true};
-            Completions.push_back(id);
-        }
-        void ResetTutorials() override
-        {
-            Records.clear();
-            ++Resets;
-        }
-        // Every completion asked for, in order.
-        std::vector<std::string> Completions;
-        int Resets = 0;
-    };
+    using FakeTutorials = Scripts::Testing::FakeTutorialManager;
 
     using Scripts::Testing::FakeCampaigns;
 

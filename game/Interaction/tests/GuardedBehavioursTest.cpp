@@ -29,8 +29,7 @@
 #include "game/Settings/MapDefinition.h"
 #include "game/SpellCards/SpellCardsRepositoryScriptableService.h"
 #include "game/Spells/SpellCard.h"
-#include "game/Tutorials/ITutorialManager.h"
-#include "game/Tutorials/TutorialData.h"
+#include "game/Testing/FakeTutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -73,20 +72,6 @@ namespace
         bool WorldMap = true;
         std::vector<std::pair<Engine::Vector3, Engine::Vector2>> Revealed;
         std::vector<Engine::Vector3> Moved;
-    };
-
-    class Tutorials final : public Scripts::Runtime::Tutorials::ITutorialManager
-    {
-    public:
-        ENGINE_DECLARE_BASES(Tutorials, Scripts::Runtime::Tutorials::ITutorialManager);
-        const Scripts::Runtime::Tutorials::TutorialData* GetTutorialData(const std::string& id) const override
-        {
-            return id == Data.Id ? &Data : nullptr;
-        }
-        bool EntryTutorialCompleted() const override { return false; }
-        void CompleteTutorial(const std::string&) override {}
-        void ResetTutorials() override {}
-        Scripts::Runtime::Tutorials::TutorialData Data;
     };
 
     class Recorder final : public Engine::Behaviour<Recorder>, public IInteractionFinishedBehaviour
@@ -144,7 +129,7 @@ namespace
 
         Engine::Testing::HeadlessRuntime Runtime;
         FakeMap Map;
-        Tutorials TheTutorials;
+        Scripts::Testing::FakeTutorialManager TheTutorials;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext Context;
         Engine::SceneObject* Object = nullptr;
         MapInteractableObject* Target = nullptr;
@@ -406,8 +391,7 @@ TEST_F(GuardedBehavioursTest, APickupSoundsWithItsFirstItemsClip)
 
 TEST_F(GuardedBehavioursTest, ATutorialActionFiresAtSetUpAndOnEachInteractionOnceCompleted)
 {
-    TheTutorials.Data.Id = "FirstChest";
-    TheTutorials.Data.Completed = true;
+    TheTutorials.SetCompleted("FirstChest");
     auto* waiting = Object->AddComponent<TutorialCompletedBehaviour>();
     waiting->m_TutorialId = "FirstChest";
     int fired = 0;

@@ -640,12 +640,14 @@ TEST_F(PlayerMapNavigationTest, ACancelledMoveReleasesEverythingAndTapsWorkAgain
     runtime.RunFrames(2);
     ASSERT_TRUE(navigation->IsMoving());
     EXPECT_TRUE(blocker->Owner()->ActiveSelf());
+    EXPECT_FALSE(holder->BackActionEnabled()) << "no back key during a walk";
 
     navigation->Stop();
     runtime.RunFrames(2);
     EXPECT_FALSE(navigation->IsMoving());
     EXPECT_EQ(LastEstimate(), 0);
     EXPECT_FALSE(blocker->Owner()->ActiveSelf());
+    EXPECT_TRUE(holder->BackActionEnabled());
     EXPECT_EQ(chest->Uses, 0);
 
     Tap({-2, 0, 0});

@@ -115,6 +115,7 @@ namespace Scripts::Runtime::Settings
         SettingsTypes::Register<Scripts::Runtime::Settings::RoundingSettings>("RoundingSettings");
         SettingsTypes::Register<Miskana::Settings::ScreenSettings>("ScreenSettings");
         SettingsTypes::Register<Scripts::Runtime::Settings::TutorialSettings>("TutorialSettings");
+        SettingsTypes::Register<Scripts::Runtime::Tutorials::ZelvanTutorialDefinition>("ZelvanTutorialDefinition");
         SettingsTypes::Register<Scripts::Runtime::Map::MerchantSettings>("MerchantSettings");
     }
 

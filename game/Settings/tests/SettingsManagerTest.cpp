@@ -19,10 +19,12 @@
 #include "game/Shop/ShopCardOfferCounting.h"
 #include "game/Shop/ShopCardOfferPricing.h"
 #include "game/Shop/ShopCardOfferSelectors.h"
+#include "game/Settings/TutorialSettings.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +398,54 @@ TEST_F(SettingsManagerTest, TheShippedCardOffersRowIsComplete)
         EXPECT_EQ(rarities, (std::set<int32_t>{1, 2, 3})) << "arena " << arena.ArenaRank;
     }
     BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, TheShippedTutorialsAreFoundByNameEachWithItsOwnIdAndOverlay)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* tutorials = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(SettingsManager::TutorialSettings());
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_GE(tutorials->BackgroundAlpha, 0.0f);
+    EXPECT_LE(tutorials->BackgroundAlpha, 1.0f);
+
+    std::set<int32_t> ids;
+    for (auto* definition : *tutorials)
+    {
+        ASSERT_NE(definition, nullptr);
+        SCOPED_TRACE(definition->GetName());
+        EXPECT_EQ(tutorials->GetChild(definition->GetName()).get(), definition);
+        EXPECT_TRUE(ids.insert(definition->id).second) << "the id keys the saved progress";
+        EXPECT_FALSE(definition->TutorialOverlayPrefab.Key().empty());
+    }
+    EXPECT_EQ(tutorials->GetChild("RepairCastle")->GetName(), "RepairCastle");
+
+    const auto message = [&](const auto& call)
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::invalid_argument& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { tutorials->GetChild("repaircastle"); }), "No such child: repaircastle");
+    // A renamed record that takes another's name stops the lookup.
+    (*tutorials)[1]->SetName((*tutorials)[0]->GetName());
+    EXPECT_EQ(message([&] { tutorials->OnLoaded(); }), "Duplicate tutorial name: " + (*tutorials)[0]->GetName());
+    BaseSettingsManager::Reset();
+}
+
+TEST_F(SettingsManagerTest, ATutorialWrittenWithoutAnIdGetsANewOne)
+{
+    Scripts::Runtime::Tutorials::ZelvanTutorialDefinition definition;
+    definition.ID = "  ";
+    definition.OnAfterDeserialize();
+    EXPECT_EQ(definition.ID.size(), 22u);
+    EXPECT_EQ(GuidExtensions::ToShortGuid(definition.GetGuid()), definition.ID);
 }

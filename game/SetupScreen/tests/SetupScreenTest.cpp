@@ -95,6 +95,7 @@ namespace SetupScreenTests
             return nullptr;
         }
         void SetBackAction(bool) override {}
+        bool BackActionEnabled() const override { return true; }
         void RegisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
         void UnregisterTransparency(Korvel::Framework::Screens::Core::IScreenTransparency*) override {}
         std::shared_ptr<Korvel::Framework::Screens::Core::IScreenItem> FindItem(const Engine::TypeInfo&) const override

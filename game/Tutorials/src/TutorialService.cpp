@@ -1,20 +1,34 @@
 #include "game/Tutorials/TutorialService.h"
 
-#include "engine/log/Log.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "framework/TutorialManager/Tutorial.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/Settings/TutorialSettings.h"
+
+#include <stdexcept>
 
 namespace Scripts::Runtime::Tutorials
 {
-    void TutorialService::Initialize(Boothstrap::IZelvanGameContext&)
+    namespace
     {
-        Boothstrap::StandIns::Say("tutorials", "the real service would load the saved tutorial progress and run the "
-                                               "tutorial steps; starting with no progress (stand-in)");
+        const Settings::TutorialSettings& Definitions()
+        {
+            auto* settings = dynamic_cast<Settings::TutorialSettings*>(Settings::SettingsManager::TutorialSettings());
+            if (settings == nullptr)
+                throw std::logic_error("The tutorial settings are not loaded");
+            return *settings;
+        }
+    } // namespace
+
+    void TutorialService::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        Storage::Initialize(context);
     }
 
-    const TutorialData* TutorialService::GetTutorialData(const std::string& tutorialId) const
+    void TutorialService::StepCompleted(ITutorialStep& step)
     {
-        auto found = m_Data.find(tutorialId);
-        return found != m_Data.end() ? &found->second : nullptr;
+        Storage::StepCompleted(step);
+        m_OnTutorialStepCompleted.Invoke(step);
     }
 
     bool TutorialService::EntryTutorialCompleted() const
@@ -23,14 +37,39 @@ namespace Scripts::Runtime::Tutorials
         return data != nullptr && data->Completed;
     }
 
-    void TutorialService::CompleteTutorial(const std::string& tutorialId)
+    std::shared_ptr<const ITutorialManager::TutorialDefinition> TutorialService::GetTutorialDefinition(
+        const std::string& tutorialId) const
     {
-        SetTutorialData(TutorialData{tutorialId, true});
+        return Definitions().GetChild(tutorialId);
     }
 
-    void TutorialService::SetTutorialData(TutorialData data)
+    const TutorialData* TutorialService::GetTutorialData(const std::string& tutorialId) const
     {
-        std::string id = data.Id;
-        m_Data[std::move(id)] = std::move(data);
+        return GetTutorialData(GetTutorialDefinition(tutorialId)->id);
+    }
+
+    void TutorialService::CompleteTutorial(const std::string& tutorialId)
+    {
+        Tutorial tutorial(GetTutorialDefinition(tutorialId), {});
+        TutorialStarted(tutorial);
+        TutorialCompleted(tutorial);
+    }
+
+    void TutorialService::ResetTutorials()
+    {
+        OnLoadUnSuccessful();
+        Save();
+    }
+
+    void TutorialService::DeleteTutorialData(int32_t tutorialId)
+    {
+        if (TutorialData* data = FindData(tutorialId))
+        {
+            data->Started = false;
+            data->Completed = false;
+            for (auto& step : data->Steps)
+                step.Completed = false;
+        }
+        Save();
     }
 } // namespace Scripts::Runtime::Tutorials

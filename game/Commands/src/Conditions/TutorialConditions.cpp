@@ -1,7 +1,8 @@
 #include "game/Commands/Conditions/TutorialConditions.h"
 
+#include "framework/TutorialManager/ITutorialDataStorage.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Commands/Conditions/RequiredService.h"
-#include "game/Tutorials/ITutorialManager.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
@@ -16,7 +17,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     void IsTutorialRunning::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_TutorialStorage = &RequiredService<Tutorials::ITutorialDataStorage>(locator, TypeName());
+        m_TutorialStorage =
+            &RequiredService<Korvel::Framework::TutorialManager::ITutorialDataStorage>(locator, TypeName());
     }
 
     bool IsTutorialRunning::IsTrue()

@@ -1,9 +1,8 @@
 #include "game/Interaction/Behaviours/TutorialCompletedBehaviour.h"
 
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Interaction/InteractionResult.h"
-#include "game/Tutorials/ITutorialManager.h"
-#include "game/Tutorials/TutorialData.h"
 
 namespace Scripts::Runtime::Interaction::Behaviours
 {

@@ -75,6 +75,8 @@ namespace Korvel::Framework::Screens
 
         // Switches the back key on or off.
         virtual void SetBackAction(bool enabled) = 0;
+        // Whether the back key is on.
+        virtual bool BackActionEnabled() const = 0;
         virtual void RegisterTransparency(Core::IScreenTransparency* receiver) = 0;
         virtual void UnregisterTransparency(Core::IScreenTransparency* receiver) = 0;
 

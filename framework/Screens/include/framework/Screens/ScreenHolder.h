@@ -55,6 +55,7 @@ namespace Korvel::Framework::Screens
         using IScreenHolder::CloseUntil;
         std::shared_ptr<ICloseScreenOperation> CloseUntil(const Engine::TypeInfo& type, bool fast = true) override;
         void SetBackAction(bool enabled) override { *m_BackActionEnabled = enabled; }
+        bool BackActionEnabled() const override { return *m_BackActionEnabled; }
         // A receiver already registered is not added twice; either way it is told the value at once.
         void RegisterTransparency(Core::IScreenTransparency* receiver) override;
         void UnregisterTransparency(Core::IScreenTransparency* receiver) override;

@@ -9,9 +9,31 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
 #include <initializer_list>
+#include <map>
+#include <string>
 
 namespace Scripts::Runtime::Firebase::Testing
 {
+    // The preferences store, counting the records written under each key.
+    class CountingPrefsPersistence final : public Korvel::Framework::Persistence::PlayerPrefsPersistenceService
+    {
+    public:
+        void WriteRecord(const std::string& key,
+                         const Korvel::Framework::Persistence::SerializedRecord& record) override
+        {
+            ++m_Writes[key];
+            PlayerPrefsPersistenceService::WriteRecord(key, record);
+        }
+        int WriteCount(const std::string& key) const
+        {
+            const auto found = m_Writes.find(key);
+            return found != m_Writes.end() ? found->second : 0;
+        }
+
+    private:
+        std::map<std::string, int> m_Writes;
+    };
+
     // For tests of saved objects: a game context whose container holds a migrating persistence
     // manager over a preferences store in a temporary folder. Further services are registered
     // into Container before Initialize runs the container's passes.
@@ -47,7 +69,7 @@ namespace Scripts::Runtime::Firebase::Testing
         }
 
         Engine::Storage::Testing::ScopedPrefs Prefs;
-        Korvel::Framework::Persistence::PlayerPrefsPersistenceService Backend;
+        CountingPrefsPersistence Backend;
         Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory Factory{Backend};
         Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration Manager{Factory};
 

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace Scripts::Runtime::Tutorials
+namespace Korvel::Framework::TutorialManager
 {
     class ITutorialDataStorage;
+}
+
+namespace Scripts::Runtime::Tutorials
+{
     class ITutorialManager;
 } // namespace Scripts::Runtime::Tutorials
 
@@ -27,7 +31,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     private:
         bool m_ShouldBeRunning;
-        const Tutorials::ITutorialDataStorage* m_TutorialStorage = nullptr;
+        const Korvel::Framework::TutorialManager::ITutorialDataStorage* m_TutorialStorage = nullptr;
     };
 
     // Whether the tutorial of that name is completed (it has a completed record) equals the

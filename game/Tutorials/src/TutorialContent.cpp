@@ -1,0 +1,90 @@
+#include "game/Tutorials/TutorialContent.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
+#include "framework/CoreSettings/ScreenSettings.h"
+#include "framework/TutorialManager/OnBoarding/TutorialOverlayTemplate.h"
+#include "game/Tutorials/AvatarTutorialHint.h"
+
+#include <memory>
+
+namespace Scripts::Runtime::Tutorials
+{
+    namespace
+    {
+        Engine::UI::LayoutRect* Place(Engine::SceneObject* object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                                      Engine::Vector2 size, Engine::Vector2 position)
+        {
+            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
+            rect->SetAnchorMin(anchorMin);
+            rect->SetAnchorMax(anchorMax);
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetSizeDelta(size);
+            rect->SetAnchoredPosition(position);
+            return rect;
+        }
+
+        Engine::UI::Text* Label(Engine::SceneObject* parent, const char* name, int size, Engine::Vector2 anchorMin,
+                                Engine::Vector2 anchorMax)
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+            Place(object, anchorMin, anchorMax, {-24, -16}, {0, 0});
+            auto* text = object->AddComponent<Engine::UI::Text>();
+            text->SetFontSize(size);
+            text->SetResizeTextMaxSize(size);
+            text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+            text->SetColor(Engine::Color::White());
+            text->SetRaycastTarget(false);
+            return text;
+        }
+
+        // A placeholder portrait: a coloured frame with the speaker's initial.
+        Engine::SceneObject* Portrait(Engine::SceneObject* panel, const char* name, Engine::Color colour,
+                                      const char* initial)
+        {
+            Engine::SceneObject* portrait = Engine::SceneObject::Create(name, panel);
+            Place(portrait, {0, 0.5f}, {0, 0.5f}, {120, 120}, {72, 0});
+            portrait->AddComponent<Engine::UI::Image>()->SetColor(colour);
+            Label(portrait, "Initial", 56, {0, 0}, {1, 1})->SetText(initial);
+            return portrait;
+        }
+
+        // The plain hint on its own object and, beside it, the portrait panel: hiding the plain
+        // hint leaves the panel as it is.
+        Korvel::Framework::TutorialManager::OnBoarding::TutorialHint* BuildAvatarHint(Engine::SceneObject& hintObject)
+        {
+            hintObject.AddComponent<Engine::UI::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.9f});
+            auto* hint = hintObject.AddComponent<AvatarTutorialHint>();
+            hint->HintText = Label(&hintObject, "HintText", 26, {0, 0}, {1, 1});
+
+            Engine::SceneObject* panel = Engine::SceneObject::Create("AvatarsHolder", hintObject.Parent());
+            Place(panel, {0.5f, 0}, {0.5f, 0}, {500, 160}, {0, 200});
+            panel->AddComponent<Engine::UI::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.9f});
+            hint->CastleObjects.push_back(Portrait(panel, "CastlePortrait", {0.25f, 0.45f, 0.85f, 1}, "C"));
+            hint->StrongholdObjects.push_back(Portrait(panel, "StrongholdPortrait", {0.75f, 0.25f, 0.2f, 1}, "S"));
+            Engine::SceneObject* textArea = Engine::SceneObject::Create("AvatarText", panel);
+            Place(textArea, {0, 0}, {1, 1}, {-150, 0}, {70, 0});
+            hint->m_AvatarHint = Label(textArea, "Text", 24, {0, 0}, {1, 1});
+            hint->AvatarsHolder = panel;
+            panel->SetActive(false);
+            return hint;
+        }
+    } // namespace
+
+    void RegisterTutorialContent()
+    {
+        Engine::TemplateRegistry::Register(
+            TutorialOverlayTemplateAddress,
+            []
+            {
+                // The size of the game's canvases.
+                auto screen = std::make_shared<Korvel::Framework::Core::Settings::ScreenSettings>();
+                screen->ScreenWidth = 540;
+                screen->ScreenHeight = 960;
+                return Korvel::Framework::TutorialManager::OnBoarding::BuildTutorialOverlayTemplate(
+                    "TutorialOverlay", screen, &BuildAvatarHint);
+            });
+    }
+} // namespace Scripts::Runtime::Tutorials
