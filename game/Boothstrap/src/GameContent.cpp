@@ -93,7 +93,8 @@
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
+#include "game/ShopScreen/ShopScreenContent.h"
 #include "game/ShopUI/ShopUIContent.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
@@ -451,6 +452,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+        // After the card tab: the shop tab shares the hub's bar with it.
+        Shop::RegisterShopScreenContent();
         Scripts::UI::Shop::RegisterShopUIContent();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();
