@@ -532,8 +532,10 @@ TEST_F(ShopScreenTest, AStoreProductIsBoughtThroughTheStoreAndItsFailureIsRaised
     EXPECT_FALSE(PopupUp()) << "a store product needs no item popup";
 
     panel->OnProductClick.Invoke(panel, storeProducts[1].get());
-    EXPECT_EQ(failed, (Strings{"store_b"})) << "the store does not sell it";
-    EXPECT_EQ(store.Open.size(), 1u);
+    EXPECT_EQ(store.Open.size(), 1u) << "the store does not sell it";
+    Korvel::Framework::Shop::GameProductEventArgs failure{storeProducts[1].get(), "Product not Available"};
+    panel->OnProductBuyFailed.Invoke(panel, failure);
+    EXPECT_EQ(failed, (Strings{"store_b"})) << "the panel's failure is the screen's";
     ShopScreen::OnInAppProductFail.Remove(record);
 }
 

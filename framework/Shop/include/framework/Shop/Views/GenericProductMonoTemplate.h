@@ -77,18 +77,14 @@ namespace Korvel::Framework::Shop::Views
         // A view enabled before Init hears purchases only after it was disabled and enabled again.
         void OnEnable() override
         {
-            if (_Product == nullptr)
-                return;
-            _Product->OnProductBought.Add({this, &GenericProductMonoTemplate::OnProductBought});
-            _Product->OnProductBuyFailed.Add({this, &GenericProductMonoTemplate::OnProductBuyFailed});
+            if (_Product != nullptr)
+                _Product->OnProductBought.Add({this, &GenericProductMonoTemplate::OnProductBought});
         }
 
         void OnDisable() override
         {
-            if (_Product == nullptr)
-                return;
-            _Product->OnProductBought.Remove({this, &GenericProductMonoTemplate::OnProductBought});
-            _Product->OnProductBuyFailed.Remove({this, &GenericProductMonoTemplate::OnProductBuyFailed});
+            if (_Product != nullptr)
+                _Product->OnProductBought.Remove({this, &GenericProductMonoTemplate::OnProductBought});
         }
 
         virtual void OnProductBought(const GameProductEventArgs& args)
@@ -100,9 +96,6 @@ namespace Korvel::Framework::Shop::Views
         {
             _OnProductBoughtFailed.Invoke(GameProductEventArgs{_Product, reason});
         }
-
-        // A failed purchase of the product reaches the panel as the view's own failure.
-        void OnProductBuyFailed(const GameProductEventArgs& args) { ProductBuyFailed(args.Message); }
 
         static void ShowText(Engine::UI::Text* label, const std::string& text)
         {
