@@ -192,7 +192,7 @@ namespace AppTests
                              {"arena panel", 470, 820, 51, 61, 82},
                              {"empty trophy bar", 80, 670, 26, 26, 31},
                              {"fight button", 160, 460, 191, 115, 31},
-                             {"navigation bar", 138, 20, 38, 46, 64}},
+                             {"navigation bar", 111, 20, 38, 46, 64}},
                             keep);
     }
 

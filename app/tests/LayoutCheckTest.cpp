@@ -36,6 +36,7 @@
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
@@ -185,11 +186,24 @@ namespace
                  tour.Tap(hub->QuestButton->Owner());
                  return OwnerOf(tour.WaitForTop<QuestsPopup>());
              }},
-            {"CardManagmentScreen",
+            {"ShopScreen",
              [](Tour& tour)
              {
                  if (SettledTop<QuestsPopup>(tour.Holder) != nullptr)
                      tour.Holder->Close(QuestsPopup::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 Engine::SceneObject* tab =
+                     hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Shop") : nullptr;
+                 if (tab == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(tab);
+                 return OwnerOf(tour.WaitForTop<Scripts::Runtime::Shop::ShopScreen>());
+             }},
+            {"CardManagmentScreen",
+             [](Tour& tour)
+             {
+                 if (SettledTop<Scripts::Runtime::Shop::ShopScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(Scripts::Runtime::Shop::ShopScreen::ID);
                  auto* hub = tour.WaitForTop<BattleScreen>();
                  Engine::SceneObject* tab =
                      hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;

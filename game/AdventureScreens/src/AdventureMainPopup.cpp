@@ -17,7 +17,6 @@
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Shop/ShopScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/Units/UnitConditions.h"
 
@@ -157,14 +156,11 @@ namespace Scripts::Runtime::AdventureScreens
             m_CurrencyInventory->WithReason(std::string(SpendReason), std::nullopt)->Spend(cost);
             co_return true;
         }
-        Korvel::Framework::Screens::IScreenHolder* holder = GetScreenHolder();
-        if (holder != nullptr)
-        {
-            auto operation = holder->Show(Shop::ShopScreen::ID, true);
-            Shop::ShopScreen* shop = co_await operation->WaitForShow();
-            if (shop != nullptr && currency != nullptr)
-                shop->ScrollTo(*currency);
-        }
+        // The shop sits above these screens: the request goes through the bus, and the command
+        // pipeline opens the shop at the currency.
+        if (currency != nullptr)
+            Korvel::Framework::Core::Messages::Publish(Events::ChannelId::Shop::CURRENCY_REQUESTED,
+                                                       cost.Currency.Get());
         co_return false;
     }
 

@@ -21,6 +21,11 @@ namespace AdventureScreensTests
     {
     };
 
+    // Stands for the map's screen over the hub.
+    class ScreenOverHub : public Korvel::Framework::Screens::ScreenView<ScreenOverHub>
+    {
+    };
+
     Engine::SceneObject* BuildHub()
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("Hub");
@@ -45,6 +50,7 @@ namespace
         AdventureEndsTest()
         {
             stack.RegisterTemplate<HubWithAdventure>("test/HubWithAdventure", &BuildHub);
+            stack.RegisterPlain<AdventureScreensTests::ScreenOverHub>("ScreenOverHub");
             context.DependencyManager().Register(std::vector<Descriptor>{{&remote}});
             Korvel::Framework::Core::Messages::Subscribe(ChannelId::Adventure::ADVENTURE_FINISHED,
                                                          Engine::Delegate<void()>([this] { ++finished; }));
@@ -72,8 +78,8 @@ namespace
             Top<HubWithAdventure>();
             Scripts::Runtime::Screens::MainScreen::Set(&Engine::TypeInfo::Of<HubWithAdventure>());
             // The map's screen over the hub.
-            stack.holder->Show(Scripts::Runtime::Shop::ShopScreen::ID, true);
-            Top<Scripts::Runtime::Shop::ShopScreen>();
+            stack.holder->Show(AdventureScreensTests::ScreenOverHub::ID, true);
+            Top<AdventureScreensTests::ScreenOverHub>();
             behaviour =
                 Engine::SceneObject::Create("Finish", runtime.MainScene())->AddComponent<FinishAdventureBehaviour>();
             behaviour->Initialize(context);
@@ -136,7 +142,7 @@ TEST_F(FinishingObjectTest, ConfirmingTheEndFinishesTheRunAnnouncesItAndClosesTo
     EXPECT_EQ(adventure.Inner.Finishes, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_NE(Top<HubWithAdventure>(), nullptr) << "back on the hub";
-    EXPECT_EQ(stack.holder->GetOnStack<Scripts::Runtime::Shop::ShopScreen>(false), nullptr);
+    EXPECT_EQ(stack.holder->GetOnStack<AdventureScreensTests::ScreenOverHub>(false), nullptr);
 }
 
 TEST_F(FinishingObjectTest, DecliningTheEndLeavesTheRunGoingAndTheInteractionEndsNormally)
@@ -150,7 +156,7 @@ TEST_F(FinishingObjectTest, DecliningTheEndLeavesTheRunGoingAndTheInteractionEnd
     EXPECT_FALSE(result->WasCancelled());
     EXPECT_EQ(adventure.Inner.Finishes, 0);
     EXPECT_EQ(finished, 0);
-    EXPECT_NE(Top<Scripts::Runtime::Shop::ShopScreen>(), nullptr) << "the map stays";
+    EXPECT_NE(Top<AdventureScreensTests::ScreenOverHub>(), nullptr) << "the map stays";
 }
 
 TEST_F(AdventureEndsTest, APerkSpotGivesOneAllowedPerkAndShowsItUnlessAGuardStands)

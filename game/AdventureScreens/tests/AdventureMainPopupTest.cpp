@@ -168,12 +168,16 @@ TEST_F(AdventureMainPopupTest, ARollOrRerollThatFailsBeforeRollingGivesThePriceB
 TEST_F(AdventureMainPopupTest, APlayerWhoCannotPayIsSentToTheShopAtTheCurrencyAndNothingIsRolled)
 {
     wallet.Balances[1] = 49;
+    std::vector<int32_t> requested;
+    Korvel::Framework::Core::Messages::Subscribe(
+        Scripts::Runtime::Events::ChannelId::Shop::CURRENCY_REQUESTED,
+        Engine::Delegate<void(Korvel::Framework::Currencies::GameCurrency*)>(
+            [&requested](Korvel::Framework::Currencies::GameCurrency* currency)
+            { requested.push_back(currency != nullptr ? currency->Id() : 0); }));
     AdventureMainPopup* popup = ShowPopup();
     ASSERT_NE(popup, nullptr);
     runtime.Await(popup->RollPerksAsync());
-    auto* shop = stack.holder->GetOnStack<Scripts::Runtime::Shop::ShopScreen>(true);
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->ScrolledToCurrency(), 1);
+    EXPECT_EQ(requested, std::vector<int32_t>{1}) << "the shop is asked for at the missing currency";
     EXPECT_EQ(adventure.Inner.Rolls, 0);
     EXPECT_EQ(wallet.Balances[1], 49);
     EXPECT_TRUE(generated.empty());

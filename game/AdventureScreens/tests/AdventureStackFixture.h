@@ -14,7 +14,6 @@
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Screens/MainScreen.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Shop/ShopScreen.h"
 #include "game/Testing/FakeAdventureService.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakePerksService.h"
@@ -182,7 +181,6 @@ namespace AdventureScreensTests
             stack.RegisterTemplate<Scripts::Runtime::AdventureScreens::PerkReceivedPopup>(
                 Scripts::Runtime::AdventureScreens::PerkReceivedPopup::TemplateAddress,
                 &Scripts::Runtime::AdventureScreens::PerkReceivedPopup::BuildTemplate);
-            stack.RegisterPlain<Scripts::Runtime::Shop::ShopScreen>("Shop");
             Scripts::Runtime::Screens::MainScreen::Set(&Engine::TypeInfo::Of<Scripts::Testing::StackBottomScreen>());
             locator.Holder = stack.holder;
 

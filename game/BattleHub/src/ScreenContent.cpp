@@ -59,6 +59,8 @@
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
 
+#include <vector>
+
 namespace Scripts::Runtime::Screens
 {
     namespace
@@ -593,6 +595,27 @@ namespace Scripts::Runtime::Screens
                 return root;
             },
             hub->KeepForRun);
+    }
+
+    void SpreadHubTabs(Engine::SceneObject* bar)
+    {
+        if (bar == nullptr)
+            return;
+        std::vector<Engine::SceneObject*> tabs;
+        for (const char* name : {"Shop", "Map", "Battle", "Competitions", "Cards"})
+            if (Engine::Transform* tab = bar->GetTransform()->Find(name))
+                tabs.push_back(tab->Owner());
+        if (tabs.empty())
+            return;
+        // The gaps show the bar between the tabs.
+        constexpr float gap = 0.02f;
+        const float width = (1.0f - gap * static_cast<float>(tabs.size() + 1)) / static_cast<float>(tabs.size());
+        float left = gap;
+        for (Engine::SceneObject* tab : tabs)
+        {
+            Stretch(tab, {left, 0.1f}, {left + width, 0.9f});
+            left += width + gap;
+        }
     }
 
     void RegisterScreenContent()

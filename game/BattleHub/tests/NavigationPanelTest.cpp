@@ -84,6 +84,16 @@ namespace
     };
     Locks* g_Locks = nullptr;
 
+    // A tab of a screen the test never opens, shown only by its lock.
+    class LockedTab : public Engine::Behaviour<LockedTab, NavigationItem>
+    {
+    public:
+        const Engine::TypeInfo& GetScreenType() const override { return Engine::TypeInfo::Of<LockedTab>(); }
+
+    protected:
+        void OnShowScreen() override {}
+    };
+
     template <typename T> T* Tab(Engine::SceneObject* bar, const char* name, std::shared_ptr<FakeCondition> lock)
     {
         Engine::SceneObject* object = Engine::SceneObject::Create(name, bar);
@@ -107,7 +117,7 @@ namespace
         bar->AddComponent<NavigationPanel>();
         bar->GetTransform()->SetLocalScale({0, 1, 1});
         Tab<BattleScreenNavigation>(bar, "Battle", g_Locks->Battle);
-        Tab<ShopScreenNavigation>(bar, "Cards", g_Locks->Cards);
+        Tab<LockedTab>(bar, "Cards", g_Locks->Cards);
         // Its condition holds, and still it is never shown.
         Tab<TrophyScreenNavigation>(bar, "Trophy", nullptr);
         auto* map = Tab<MapScreenNavigationItem>(bar, "Map", g_Locks->Map);

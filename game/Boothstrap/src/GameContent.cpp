@@ -96,7 +96,8 @@
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/SetupScreen/SetupScreenContent.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
+#include "game/ShopScreen/ShopScreenContent.h"
 #include "game/ShopUI/ShopUIContent.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 #include "game/SpellKinds/SpellKindTypes.h"
@@ -458,6 +459,8 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::SetupScreen::RegisterSetupScreenContent();
         // After the hub: it adds the hub's card tab.
         Scripts::Runtime::CardScreens::RegisterCardScreensContent();
+        // After the card tab: the shop tab shares the hub's bar with it.
+        Shop::RegisterShopScreenContent();
         // After the card screens: its tab goes between the hub's battle and card tabs.
         Scripts::Runtime::Competitions::RegisterCompetitionsScreensContent();
         Scripts::UI::Shop::RegisterShopUIContent();

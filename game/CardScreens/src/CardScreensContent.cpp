@@ -1153,6 +1153,7 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* cards = ButtonObject(bar, "Cards", "Cards", 24, {0.68f, 0.1f}, {0.98f, 0.9f}, PanelColor);
             AddBarTab(bar, cards->AddComponent<CardScreenNavigation>(), GameNavigation::Cards,
                       cards->GetComponent<UI::Button>());
+            Scripts::Runtime::Screens::SpreadHubTabs(bar);
         }
     } // namespace
 

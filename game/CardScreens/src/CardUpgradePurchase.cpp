@@ -6,7 +6,7 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 #include <optional>
 

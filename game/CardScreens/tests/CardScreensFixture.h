@@ -12,7 +12,7 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Screens/TooltipPanel.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/PlayerArmyHealingStub.h"
 #include "game/Testing/PlayerArmyStub.h"

@@ -5,7 +5,7 @@
 #include "framework/Localization/TextReference.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"

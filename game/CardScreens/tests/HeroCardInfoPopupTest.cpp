@@ -6,7 +6,7 @@
 #include "game/CardScreens/RankUpHeroReaction.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/HeroAbility.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/Testing/FakeWallet.h"
 
 #include <gmock/gmock.h>

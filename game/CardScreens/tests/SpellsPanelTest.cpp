@@ -8,7 +8,7 @@
 #include "game/CardScreens/SpellsPanel.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/OwnedSpellCardsStub.h"
 

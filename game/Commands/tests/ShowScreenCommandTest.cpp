@@ -3,7 +3,7 @@
 
 #include "ScreenStackFixture.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

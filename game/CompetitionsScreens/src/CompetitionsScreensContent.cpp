@@ -509,14 +509,7 @@ namespace Scripts::Runtime::Competitions
             auto* tab = button->Owner()->AddComponent<CompetitionsScreenNavigation>();
             tab->m_Button = button;
             navigation->Navigators.emplace_back(tab);
-            // Four tabs share the bar now: each takes an equal slot, in the bar's order.
-            int slot = 0;
-            for (const char* name : {"Map", "Battle", "Competitions", "Cards"})
-                if (Engine::Transform* each = bar->GetTransform()->Find(name))
-                {
-                    const float left = 0.02f + 0.245f * static_cast<float>(slot++);
-                    Stretch(each->Owner(), {left, 0.1f}, {left + 0.225f, 0.9f});
-                }
+            Scripts::Runtime::Screens::SpreadHubTabs(bar);
         }
     } // namespace
 

@@ -20,7 +20,7 @@
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/AutoHealSettings.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 #include <algorithm>
 #include <exception>

@@ -22,7 +22,7 @@
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/AutoHealSettings.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/Testing/FakeAutoHeal.h"
 #include "game/Testing/FakeGameSession.h"
 #include "game/Testing/FakeWallet.h"

@@ -20,6 +20,7 @@
 #include "game/Screens/Rewards/RewardInfoPanel.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
+#include "game/ShopUI/InGamePurchase.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
@@ -227,19 +228,7 @@ namespace Scripts::UI::Shop
 
     int CurrencyOfferDetail::MaxMultiply() const
     {
-        // Worked out in 64 bits: a multiplied price or line that left 32 bits read negative.
-        int64_t most = std::numeric_limits<int32_t>::max();
-        auto bound = [&most](int32_t value)
-        {
-            const int64_t magnitude = std::llabs(static_cast<int64_t>(value));
-            if (magnitude > 0)
-                most = std::min<int64_t>(most, std::numeric_limits<int32_t>::max() / magnitude);
-        };
-        bound(m_Cost.Value);
-        if (product != nullptr)
-            for (const CurrencyChange& line : product->Rewards().Rewards)
-                bound(line.Value);
-        return static_cast<int>(std::max<int64_t>(most, 1));
+        return product != nullptr ? MaxExchangeCount(*product) : 1;
     }
 
     void CurrencyOfferDetail::AddMultiply(int count)

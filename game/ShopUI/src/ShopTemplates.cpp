@@ -137,4 +137,6 @@ namespace Scripts::UI::Shop::Templates
     template Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate* ProductView<
         Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate>(Engine::SceneObject*, const char*,
                                                                            Engine::Vector2);
+    template ZelvanExchangeProductTemplate* ProductView<ZelvanExchangeProductTemplate>(Engine::SceneObject*,
+                                                                                       const char*, Engine::Vector2);
 } // namespace Scripts::UI::Shop::Templates

@@ -36,27 +36,6 @@ namespace
 {
     using AnsweringAction = Scripts::Testing::AnsweringBuyAction;
 
-    // Card offers the test lines up; purchases are written down.
-    class LinedUpCardOffers final : public Scripts::Runtime::Shop::IShopCardOffersService
-    {
-    public:
-        ENGINE_DECLARE_BASES(LinedUpCardOffers, IShopCardOffersService);
-        bool TryToInit() override { return true; }
-        int SlotCount() const override { return Slots; }
-        int UnlockedSlotCount() const override { return Unlocked; }
-        std::vector<std::shared_ptr<ShopCardOffer>> GetOffers() const override { return Offers; }
-        Scripts::Runtime::Timers::ITimer* GetTimer() const override { return nullptr; }
-        void OnOfferPurchased(ShopCardOffer& offer) override
-        {
-            offer.Purchased = true;
-            Purchased.push_back(&offer);
-        }
-        int Slots = 3;
-        int Unlocked = 3;
-        std::vector<std::shared_ptr<ShopCardOffer>> Offers;
-        std::vector<ShopCardOffer*> Purchased;
-    };
-
     // An event's offer system that holds the offers of the ids it lists.
     class ListedOffers final : public Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting
     {

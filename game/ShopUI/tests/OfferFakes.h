@@ -10,8 +10,10 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Rewards/TimedRewards/IVideoRewardsService.h"
 #include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
+#include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
+#include "game/Shop/ShopCardOffer.h"
 #include "game/Testing/SpecialOfferFakes.h"
 
 #include <map>
@@ -71,6 +73,31 @@ namespace ShopUiTesting
         std::map<std::string, Engine::Platform::Store::Product> m_Info;
         std::vector<std::shared_ptr<ShopProduct>> m_None;
     };
+
+    // Card offers the test lines up; purchases are written down.
+    class LinedUpCardOffers final : public Scripts::Runtime::Shop::IShopCardOffersService
+    {
+    public:
+        ENGINE_DECLARE_BASES(LinedUpCardOffers, IShopCardOffersService);
+        bool TryToInit() override { return true; }
+        int SlotCount() const override { return Slots; }
+        int UnlockedSlotCount() const override { return Unlocked; }
+        std::vector<std::shared_ptr<Scripts::Runtime::Shop::ShopCardOffer>> GetOffers() const override
+        {
+            return Offers;
+        }
+        Scripts::Runtime::Timers::ITimer* GetTimer() const override { return nullptr; }
+        void OnOfferPurchased(Scripts::Runtime::Shop::ShopCardOffer& offer) override
+        {
+            offer.Purchased = true;
+            Purchased.push_back(&offer);
+        }
+        int Slots = 3;
+        int Unlocked = 3;
+        std::vector<std::shared_ptr<Scripts::Runtime::Shop::ShopCardOffer>> Offers;
+        std::vector<Scripts::Runtime::Shop::ShopCardOffer*> Purchased;
+    };
+
     // Claims are written down; a claimed portion waits until the test lets it expire.
     class ClaimedPortions final : public Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService
     {

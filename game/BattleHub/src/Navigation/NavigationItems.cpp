@@ -7,7 +7,6 @@
 #include "game/Campaing/IDefaultMapService.h"
 #include "game/Map/MapScreen.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
-#include "game/Shop/ShopScreen.h"
 #include "game/Timers/ITimer.h"
 
 #include <vector>
@@ -28,17 +27,6 @@ namespace Scripts::Runtime::UI::Navigation
     {
         if (auto* holder = ScreenHolder())
             holder->CloseUntil(BattleScreen::ID, true);
-    }
-
-    const Engine::TypeInfo& ShopScreenNavigation::GetScreenType() const
-    {
-        return Engine::TypeInfo::Of<Shop::ShopScreen>();
-    }
-
-    void ShopScreenNavigation::OnShowScreen()
-    {
-        if (auto* holder = ScreenHolder())
-            holder->Show(Shop::ShopScreen::ID, true);
     }
 
     void TrophyScreenNavigation::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)

@@ -7,6 +7,7 @@
 #include "game/Screens/CurrencyChangeView.h"
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
+#include "game/ShopUI/ZelvanProductTemplates.h"
 
 // The parts the shop's templates are made of, shared by every screen that sells in-game items.
 namespace Scripts::UI::Shop::Templates
@@ -44,4 +45,7 @@ namespace Scripts::UI::Shop::Templates
     extern template Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate* ProductView<
         Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate>(Engine::SceneObject*, const char*,
                                                                            Engine::Vector2);
+    extern template ZelvanExchangeProductTemplate* ProductView<ZelvanExchangeProductTemplate>(Engine::SceneObject*,
+                                                                                              const char*,
+                                                                                              Engine::Vector2);
 } // namespace Scripts::UI::Shop::Templates

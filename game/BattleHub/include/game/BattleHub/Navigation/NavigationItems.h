@@ -34,15 +34,6 @@ namespace Scripts::Runtime::UI::Navigation
         void OnShowScreen() override;
     };
 
-    class ShopScreenNavigation : public Engine::Behaviour<ShopScreenNavigation, NavigationItem>
-    {
-    public:
-        const Engine::TypeInfo& GetScreenType() const override;
-
-    protected:
-        void OnShowScreen() override;
-    };
-
     // Never shown by the bar; it keeps the league's countdown while its screen is up.
     class TrophyScreenNavigation : public Engine::Behaviour<TrophyScreenNavigation, NavigationItem>
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Shop/ShopScreen.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 namespace Korvel::Framework::Currencies
 {

@@ -10,7 +10,8 @@ namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens::Popups
 {
     // The holiday picture before the gift chest opens, closed by its back button.
-    class NewYearRewardPopup : public DataPopup<NewYearRewardPopup, const Rewards::ZelvanRewardChest*>
+    class NewYearRewardPopup
+        : public DataPopup<NewYearRewardPopup, const ::Scripts::Runtime::Rewards::ZelvanRewardChest*>
     {
     };
 } // namespace Scripts::Runtime::Screens::Popups

@@ -1,0 +1,157 @@
+#include "AppTestSupport.h"
+
+#include "engine/platform/Store.h"
+#include "engine/testing/LayoutCheck.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/ShopScreen/ShopScreen.h"
+
+using namespace AppTests;
+
+namespace
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+    using Scripts::Runtime::Shop::ShopScreen;
+
+    // A returning player's game on the settled hub, the shop opened by a tap on the hub's shop tab.
+    struct ShopVisit
+    {
+        explicit ShopVisit(bool storeGrants = true)
+        {
+            Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
+            SeedReturningPlayer();
+            game = std::make_unique<InProcessGame>();
+            if (!game->ReachTheSettledHub(holder))
+                return;
+            auto* hub = holder->GetOnStack<BattleScreen>(true);
+            game->runtime.RunFrames(30);
+            Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Shop") : nullptr;
+            if (tab == nullptr || !tab->ActiveInHierarchy())
+                return;
+            Click(game->runtime, input, tab);
+            shop = WaitForTop<ShopScreen>(game->runtime, holder, std::chrono::seconds(10));
+            if (shop != nullptr)
+                game->runtime.RunFrames(30);
+        }
+
+        Scripts::Runtime::Currencies::ICurrencyInventory* Wallet() const
+        {
+            return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                ->ServiceLocator()
+                .Get<Scripts::Runtime::Currencies::ICurrencyInventory>();
+        }
+        const Korvel::Framework::Currencies::GameCurrency& Gems() const
+        {
+            const auto* currencies = dynamic_cast<const Scripts::Runtime::Settings::CurrencySettings*>(
+                Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
+            return *currencies->Gems.Get();
+        }
+
+        InProcessOutside outside;
+        std::unique_ptr<InProcessGame> game;
+        ZelvanScreenHolder* holder = nullptr;
+        Engine::Input::InputInjector input;
+        ShopScreen* shop = nullptr;
+    };
+
+    // The first view a product panel made.
+    template <typename Panel> Engine::SceneObject* FirstView(Panel* panel)
+    {
+        for (const auto& view : panel->Instances())
+            if (auto* alive = view.Get())
+                return alive->Owner();
+        return nullptr;
+    }
+} // namespace
+
+// The hub's shop tab opens the shop: the card offers, chests, gold and gem sections laid out in
+// the screen, with their products, the video tiles and the offerwall tile. The picture is shop.png.
+TEST(Game, TheHubsShopTabOpensTheShopWithItsSections)
+{
+    ShopVisit visit;
+    ASSERT_NE(visit.shop, nullptr) << "the hub's shop tab opens the shop";
+    ShopScreen* shop = visit.shop;
+    ASSERT_EQ(shop->InAppSetups.size(), 1u);
+    EXPECT_EQ(shop->InAppSetups[0].Panel->Products.size(), 3u) << "the three gem packs";
+    EXPECT_EQ(shop->InGameProductSetups[0].Panel->Products.size(), 2u) << "two gold exchanges";
+    EXPECT_EQ(shop->ChestProductSetups[0].Panel->Products.size(), 2u) << "two chests";
+    EXPECT_EQ(shop->VideoRewards().size(), 2u);
+    EXPECT_EQ(shop->OfferwallRewards().size(), 1u);
+    for (const char* name : {"Chests", "Gold", "Gems"})
+    {
+        Engine::SceneObject* section = ChildNamed(shop->Owner(), name);
+        ASSERT_NE(section, nullptr) << name;
+        EXPECT_TRUE(section->ActiveInHierarchy()) << name;
+    }
+    EXPECT_EQ(shop->Navigation(), shop->NavigationPanel.Get());
+    const auto faults = Engine::Testing::CheckLayout(*shop->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+    Picture(*visit.game, "shop.png");
+}
+
+// A gem pack bought from a store that grants it is announced and claimed through the reward
+// popup; the picture is shop-purchase.png. A store that refuses grants nothing.
+TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGivesNothing)
+{
+    for (bool grants : {true, false})
+    {
+        SCOPED_TRACE(grants ? "the store grants" : "the store refuses");
+        ShopVisit visit(grants);
+        ASSERT_NE(visit.shop, nullptr);
+        auto& runtime = visit.game->runtime;
+        const int32_t before = (*visit.Wallet())[visit.Gems()];
+        Engine::SceneObject* pack = FirstView(visit.shop->InAppSetups[0].Panel.Get());
+        ASSERT_NE(pack, nullptr);
+        Click(runtime, visit.input, pack);
+        if (!grants)
+        {
+            runtime.RunFrames(120);
+            EXPECT_EQ(visit.holder->GetOnStack<ChestRewardPopup>(false), nullptr);
+            EXPECT_EQ((*visit.Wallet())[visit.Gems()], before) << "nothing is granted";
+            continue;
+        }
+        ChestRewardPopup* popup = WaitForTop<ChestRewardPopup>(runtime, visit.holder, std::chrono::seconds(10));
+        ASSERT_NE(popup, nullptr) << "the bought gems are shown";
+        Picture(*visit.game, "shop-purchase.png");
+        Engine::SceneObject* next = nullptr;
+        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
+            if (button->Owner()->Name() == "Continue")
+                next = button->Owner();
+        ASSERT_NE(next, nullptr);
+        Click(runtime, visit.input, next);
+        ASSERT_NE(WaitForTop<ShopScreen>(runtime, visit.holder, std::chrono::seconds(10)), nullptr)
+            << "back in the shop";
+        EXPECT_EQ((*visit.Wallet())[visit.Gems()], before + 100) << "the small pack's gems, once";
+    }
+}
+
+// The free gold video tile gives its rewards at a tap and then waits for its next portion.
+TEST(Game, TheFreeVideoTileAnnouncesItsRewardsAndWaits)
+{
+    ShopVisit visit;
+    ASSERT_NE(visit.shop, nullptr);
+    Scripts::UI::Shop::ShopVideoRewardPrefab* free = nullptr;
+    Engine::SceneObject* gold = ChildNamed(visit.shop->Owner(), "Gold");
+    ASSERT_NE(gold, nullptr);
+    for (const auto& tile : visit.shop->VideoRewards())
+        if (auto* alive = tile.Get();
+            alive != nullptr && alive->Owner()->GetTransform()->Parent() == gold->GetTransform()->Find("Tiles"))
+            free = alive;
+    ASSERT_NE(free, nullptr) << "the gold section carries the free video tile";
+    ASSERT_FALSE(free->Watched->Owner()->ActiveSelf());
+    size_t announced = 0;
+    const Engine::Delegate<void(Scripts::Events::RewardsAcquiredArgs*)> listen(
+        [&announced](Scripts::Events::RewardsAcquiredArgs* args) { announced += args->Rewards.size(); });
+    Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
+    Click(visit.game->runtime, visit.input, free->Owner());
+    visit.game->runtime.RunFrames(10);
+    Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
+    EXPECT_GT(announced, 0u) << "the tile's rewards are announced";
+    EXPECT_TRUE(free->Watched->Owner()->ActiveSelf()) << "the tile waits for its next portion";
+}

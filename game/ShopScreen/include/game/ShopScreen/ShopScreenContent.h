@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Scripts::Runtime::Shop
+{
+    // Files the shop's template and gives the hub's bar its shop tab. After the hub's template
+    // and its card tab are filed.
+    void RegisterShopScreenContent();
+} // namespace Scripts::Runtime::Shop
