@@ -16,10 +16,10 @@
 #include "game/Settings/ChallengesSettingsCollection.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/TutorialSettings.h"
 #include "game/Shop/ShopCardOfferCounting.h"
 #include "game/Shop/ShopCardOfferPricing.h"
 #include "game/Shop/ShopCardOfferSelectors.h"
-#include "game/Settings/TutorialSettings.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <filesystem>

@@ -23,7 +23,7 @@
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
 #include "game/ShopUI/InGamePurchase.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
-#include "game/SpecialOffers/TimedEventSpecialOfferScheduler.h"
+#include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"
 #include "game/Timers/ITimer.h"
 
 #include <algorithm>

@@ -18,6 +18,8 @@ namespace Scripts::Runtime::Firebase::Testing
     class CountingPrefsPersistence final : public Korvel::Framework::Persistence::PlayerPrefsPersistenceService
     {
     public:
+        ENGINE_DECLARE_BASES(CountingPrefsPersistence, Korvel::Framework::Persistence::PlayerPrefsPersistenceService);
+
         void WriteRecord(const std::string& key,
                          const Korvel::Framework::Persistence::SerializedRecord& record) override
         {
