@@ -362,11 +362,12 @@ namespace AppTests
 
     // A player who reached an arena: the start lands on the hub (a fresh profile starts on the
     // tutorial map).
-    inline void SeedReturningPlayer()
+    inline void SeedReturningPlayer(int arena = 1)
     {
-        Engine::Storage::Prefs::SetString(
-            "Battle_Progress",
-            R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+        const std::string rank = std::to_string(arena);
+        Engine::Storage::Prefs::SetString("Battle_Progress",
+                                          R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":)" + rank +
+                                              R"(,"MaxArenaReached":)" + rank + "}}");
         Engine::Storage::Prefs::Save();
     }
 

@@ -17,10 +17,10 @@ namespace
     using Scripts::Runtime::Competitions::RewardType;
 } // namespace
 
-// A returning player opens the competitions market over the hub (no screen of the game leads
-// there yet): this week's and this month's offers of the shipped settings, paid in competition
-// tokens and medals (competitions-market.png). He buys a currency offer with his tokens through
-// the item popup and sees its reward.
+// A returning player opens the competitions market over the hub (the competitions screen's
+// market button opens it too, see the competitions test): this week's and this month's offers of the shipped settings,
+// paid in competition tokens and medals (competitions-market.png). He buys a currency offer with his tokens through the
+// item popup and sees its reward.
 TEST(Game, TheCompetitionsMarketSellsItsWeeklyOffers)
 {
     InProcessOutside outside;

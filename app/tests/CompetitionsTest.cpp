@@ -3,6 +3,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/Competitions/ICompetitionsService.h"
+#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace
 
 // The hub's competitions tab opens the development server's weekly competition: its rules, its
 // countdown and its standings with the stand-in players; a tap on a stand-in's row opens that
-// player's profile.
+// player's profile, and the screen's market button opens the competitions market.
 TEST(Game, TheHubsCompetitionsTabShowsTheRunningCompetitionAndATappedPlayersProfile)
 {
     using Scripts::Runtime::Competitions::CompetitionsScreen;
@@ -81,4 +82,13 @@ TEST(Game, TheHubsCompetitionsTabShowsTheRunningCompetitionAndATappedPlayersProf
     EXPECT_TRUE(popup->m_ReportButton->Owner()->ActiveInHierarchy());
     EXPECT_TRUE(popup->m_ArmyHero->Owner()->ActiveInHierarchy()) << "the stand-in's hero";
     Picture(game, "competition-profile.png");
+
+    Click(game.runtime, input, screen->m_ProfileEditCloseButton->Owner());
+    ASSERT_TRUE(game.runtime.RunUntil([&] { return !popup->IsShown(); }, std::chrono::seconds(10)));
+    Engine::SceneObject* market = ChildNamed(screen->Owner(), "UI_Button_Market");
+    ASSERT_NE(market, nullptr);
+    Click(game.runtime, input, market);
+    using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+    EXPECT_NE(WaitForTop<CompetitionsMarketScreen>(game.runtime, holder, std::chrono::seconds(20)), nullptr)
+        << "the market opens over the competitions screen";
 }

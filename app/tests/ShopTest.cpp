@@ -8,6 +8,7 @@
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Shop/ShopCardOffer.h"
 #include "game/ShopScreen/ShopScreen.h"
 
 using namespace AppTests;
@@ -22,10 +23,10 @@ namespace
     // A returning player's game on the settled hub, the shop opened by a tap on the hub's shop tab.
     struct ShopVisit
     {
-        explicit ShopVisit(bool storeGrants = true)
+        explicit ShopVisit(bool storeGrants = true, int arena = 1)
         {
             Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
-            SeedReturningPlayer();
+            SeedReturningPlayer(arena);
             game = std::make_unique<InProcessGame>();
             if (!game->ReachTheSettledHub(holder))
                 return;
@@ -154,4 +155,34 @@ TEST(Game, TheFreeVideoTileAnnouncesItsRewardsAndWaits)
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
     EXPECT_GT(announced, 0u) << "the tile's rewards are announced";
     EXPECT_TRUE(free->Watched->Owner()->ActiveSelf()) << "the tile waits for its next portion";
+}
+
+// Past the first arena the card offers section shows the shop's main row: a card with its copies
+// and price on each open slot, the slots past the offers locked, and the countdown to the next
+// renewal. The picture is shop-card-offers.png.
+TEST(Game, PastTheFirstArenaTheShopShowsTheCardOffersOfItsMainRow)
+{
+    ShopVisit visit(true, 2);
+    ASSERT_NE(visit.shop, nullptr);
+    Scripts::UI::Shop::CardPurchaseSlotPanel* row = visit.shop->CardOffersPanel.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->Owner()->ActiveInHierarchy()) << "the section is shown once the row has opened";
+    ASSERT_EQ(row->Slots->size(), 3u) << "the shipped row's three slots";
+    ASSERT_GT(row->SlotsUnlocked, 0) << "the row has its offers";
+    for (int i = 0; i < static_cast<int>(row->Slots->size()); ++i)
+    {
+        SCOPED_TRACE(i);
+        Scripts::UI::Shop::CardPurchaseSlot* slot = (*row->Slots)[static_cast<size_t>(i)].Get();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->Locked, i >= row->SlotsUnlocked);
+        if (slot->Locked)
+            continue;
+        ASSERT_NE(slot->Offer, nullptr);
+        EXPECT_FALSE(slot->Offer->Purchased);
+        EXPECT_EQ(slot->CountText->GetText(), std::to_string(slot->Offer->Count) + "x");
+        EXPECT_EQ(slot->PriceText->GetText(), std::to_string(slot->Offer->Cost.Value));
+    }
+    ASSERT_NE(row->RefreshTimer.Get(), nullptr);
+    EXPECT_FALSE(row->RefreshTimer->GetText().empty()) << "the renewal countdown runs";
+    Picture(*visit.game, "shop-card-offers.png");
 }
