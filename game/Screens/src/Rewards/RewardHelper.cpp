@@ -51,7 +51,9 @@ namespace Scripts::UI::Rewards
                     RewardHelper::PoolablePointGraphic);
             const std::shared_ptr<Engine::SceneObject> prefab = co_await load;
             root = rootRef.Get();
-            if (prefab == nullptr || root == nullptr || prefab->GetComponent<PoolablePointGraphic>() == nullptr)
+            // A cached template can outlive the world it was loaded into (a restart destroys it).
+            if (prefab == nullptr || prefab->IsDestroyed() || root == nullptr ||
+                prefab->GetComponent<PoolablePointGraphic>() == nullptr)
                 co_return;
             prefab->SetActive(false);
             const Engine::Vector3 localFrom = root->InverseTransformPoint(from);
@@ -59,6 +61,8 @@ namespace Scripts::UI::Rewards
             for (int i = 0; i < count; ++i)
             {
                 Engine::SceneObject* copy = Engine::Instantiate(prefab.get(), root->Owner());
+                if (copy == nullptr)
+                    break;
                 const Engine::Vector2 scatter =
                     Engine::Random::InsideUnitCircle() * (RewardHelper::Scatter * static_cast<float>(i));
                 copy->GetTransform()->SetLocalPosition({localFrom.x + scatter.x, localFrom.y + scatter.y, localFrom.z});
