@@ -85,7 +85,10 @@ TEST(Game, TheHubsCompetitionsTabShowsTheRunningCompetitionAndATappedPlayersProf
 
     Click(game.runtime, input, screen->m_ProfileEditCloseButton->Owner());
     ASSERT_TRUE(game.runtime.RunUntil([&] { return !popup->IsShown(); }, std::chrono::seconds(10)));
-    Engine::SceneObject* market = ChildNamed(screen->Owner(), "UI_Button_Market");
+    Engine::SceneObject* market = nullptr;
+    for (auto* button : screen->Owner()->GetComponentsInChildren<Engine::UI::Button>())
+        if (button->Owner()->Name() == "UI_Button_Market")
+            market = button->Owner();
     ASSERT_NE(market, nullptr);
     Click(game.runtime, input, market);
     using Scripts::Runtime::Competitions::CompetitionsMarketScreen;

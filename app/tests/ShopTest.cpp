@@ -11,6 +11,8 @@
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopScreen/ShopScreen.h"
 
+#include <optional>
+
 using namespace AppTests;
 
 namespace
@@ -28,6 +30,8 @@ namespace
             Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
             SeedReturningPlayer(arena);
             game = std::make_unique<InProcessGame>();
+            // Taps go to the running game's input.
+            input.emplace();
             if (!game->ReachTheSettledHub(holder))
                 return;
             auto* hub = holder->GetOnStack<BattleScreen>(true);
@@ -35,7 +39,7 @@ namespace
             Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Shop") : nullptr;
             if (tab == nullptr || !tab->ActiveInHierarchy())
                 return;
-            Click(game->runtime, input, tab);
+            Click(game->runtime, *input, tab);
             shop = WaitForTop<ShopScreen>(game->runtime, holder, std::chrono::seconds(10));
             if (shop != nullptr)
                 game->runtime.RunFrames(30);
@@ -57,9 +61,23 @@ namespace
         InProcessOutside outside;
         std::unique_ptr<InProcessGame> game;
         ZelvanScreenHolder* holder = nullptr;
-        Engine::Input::InputInjector input;
+        std::optional<Engine::Input::InputInjector> input;
         ShopScreen* shop = nullptr;
     };
+
+    // The object called `name` anywhere under `parent`, or null.
+    Engine::SceneObject* Descendant(Engine::SceneObject* parent, const std::string& name)
+    {
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+        {
+            Engine::SceneObject* child = parent->GetChild(i);
+            if (child->Name() == name)
+                return child;
+            if (Engine::SceneObject* found = Descendant(child, name))
+                return found;
+        }
+        return nullptr;
+    }
 
     // The first view a product panel made.
     template <typename Panel> Engine::SceneObject* FirstView(Panel* panel)
@@ -86,7 +104,7 @@ TEST(Game, TheHubsShopTabOpensTheShopWithItsSections)
     EXPECT_EQ(shop->OfferwallRewards().size(), 1u);
     for (const char* name : {"Chests", "Gold", "Gems"})
     {
-        Engine::SceneObject* section = ChildNamed(shop->Owner(), name);
+        Engine::SceneObject* section = Descendant(shop->Owner(), name);
         ASSERT_NE(section, nullptr) << name;
         EXPECT_TRUE(section->ActiveInHierarchy()) << name;
     }
@@ -109,7 +127,7 @@ TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGiv
         const int32_t before = (*visit.Wallet())[visit.Gems()];
         Engine::SceneObject* pack = FirstView(visit.shop->InAppSetups[0].Panel.Get());
         ASSERT_NE(pack, nullptr);
-        Click(runtime, visit.input, pack);
+        Click(runtime, *visit.input, pack);
         if (!grants)
         {
             runtime.RunFrames(120);
@@ -125,7 +143,7 @@ TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGiv
             if (button->Owner()->Name() == "Continue")
                 next = button->Owner();
         ASSERT_NE(next, nullptr);
-        Click(runtime, visit.input, next);
+        Click(runtime, *visit.input, next);
         ASSERT_NE(WaitForTop<ShopScreen>(runtime, visit.holder, std::chrono::seconds(10)), nullptr)
             << "back in the shop";
         EXPECT_EQ((*visit.Wallet())[visit.Gems()], before + 100) << "the small pack's gems, once";
@@ -138,7 +156,7 @@ TEST(Game, TheFreeVideoTileAnnouncesItsRewardsAndWaits)
     ShopVisit visit;
     ASSERT_NE(visit.shop, nullptr);
     Scripts::UI::Shop::ShopVideoRewardPrefab* free = nullptr;
-    Engine::SceneObject* gold = ChildNamed(visit.shop->Owner(), "Gold");
+    Engine::SceneObject* gold = Descendant(visit.shop->Owner(), "Gold");
     ASSERT_NE(gold, nullptr);
     for (const auto& tile : visit.shop->VideoRewards())
         if (auto* alive = tile.Get();
@@ -150,7 +168,7 @@ TEST(Game, TheFreeVideoTileAnnouncesItsRewardsAndWaits)
     const Engine::Delegate<void(Scripts::Events::RewardsAcquiredArgs*)> listen(
         [&announced](Scripts::Events::RewardsAcquiredArgs* args) { announced += args->Rewards.size(); });
     Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
-    Click(visit.game->runtime, visit.input, free->Owner());
+    Click(visit.game->runtime, *visit.input, free->Owner());
     visit.game->runtime.RunFrames(10);
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
     EXPECT_GT(announced, 0u) << "the tile's rewards are announced";

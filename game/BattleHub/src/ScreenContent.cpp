@@ -59,6 +59,7 @@
 #include "game/Utils/Filler.h"
 #include "game/Utils/NestedComponent.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Scripts::Runtime::Screens
@@ -615,6 +616,9 @@ namespace Scripts::Runtime::Screens
         {
             Stretch(tab, {left, 0.1f}, {left + width, 0.9f});
             left += width + gap;
+            // Five tabs leave each a fifth of a narrow bar: their names fit at this size.
+            for (auto* label : tab->GetComponentsInChildren<Engine::UI::Text>(true))
+                label->SetFontSize(std::min(label->FontSize(), 18));
         }
     }
 

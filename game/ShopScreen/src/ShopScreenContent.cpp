@@ -114,8 +114,9 @@ namespace Scripts::Runtime::Shop
             auto* view = root->AddComponent<Scripts::UI::Shop::ZelvanShopProductTemplate>();
             view->_ItemButton = root->AddComponent<Engine::UI::Button>();
             Screens::AddEventSound(root, Screens::TemplateClips::Tap);
-            view->_ProductName = TemplateLabel(root, "Name", "", 13, {0.02f, 0.8f}, {0.98f, 1});
-            view->_ProductIcon = Parts::Picture(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f});
+            // Room for a name on two lines.
+            view->_ProductName = TemplateLabel(root, "Name", "", 13, {0.02f, 0.74f}, {0.98f, 1});
+            view->_ProductIcon = Parts::Picture(root, "Icon", {0.2f, 0.43f}, {0.8f, 0.74f});
             view->CountText = TemplateLabel(root, "Count", "", 14, {0.02f, 0.26f}, {0.98f, 0.42f});
             view->_ProductPrice = TemplateLabel(root, "Price", "", 14, {0.02f, 0.02f}, {0.98f, 0.25f});
             return view;
