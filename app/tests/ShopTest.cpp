@@ -125,6 +125,9 @@ TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGiv
         ASSERT_NE(visit.shop, nullptr);
         auto& runtime = visit.game->runtime;
         const int32_t before = (*visit.Wallet())[visit.Gems()];
+        // The gem section lies below the first screenful, as the player scrolls to it.
+        visit.shop->ScrollToCurrency(visit.Gems());
+        runtime.RunFrames(60);
         Engine::SceneObject* pack = FirstView(visit.shop->InAppSetups[0].Panel.Get());
         ASSERT_NE(pack, nullptr);
         Click(runtime, *visit.input, pack);
