@@ -145,7 +145,7 @@ namespace Scripts::Runtime::Shop
         auto setOn =
             [](const Engine::ObjectRef<Rewards::Views::RewardPrefab>& cell, const Products::RewardAmountPtr& reward)
         {
-            if (Rewards::Views::RewardPrefab* alive = cell.Get())
+            if (Rewards::Views::RewardPrefab* alive = cell.Get(); alive != nullptr && reward != nullptr)
                 alive->SetReward(reward);
         };
         if (!m_HeroRewardPrefabs.empty())
