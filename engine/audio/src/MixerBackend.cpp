@@ -264,7 +264,20 @@ namespace Engine::Audio
             return;
         }
         if (Mix_PlayMusic(m_Chunks->Music, -1) == 0)
+        {
             m_PlayingFile = path.string();
+            if (m_MusicPaused)
+                Mix_PauseMusic();
+        }
+    }
+
+    void MixerBackend::PauseMusic(bool pause)
+    {
+        m_MusicPaused = pause;
+        if (pause)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
     }
 
     void MixerBackend::MuteSounds(bool mute)

@@ -23,6 +23,7 @@ namespace Engine::Audio
             std::shared_ptr<IAudioBackend> Backend = std::make_shared<SilentBackend>();
             bool Muted = false;
             bool MusicMuted = false;
+            bool MusicPaused = false;
         };
 
         State& Current()
@@ -236,12 +237,28 @@ namespace Engine::Audio
         return Current().MusicMuted;
     }
 
+    void SoundManager::PauseMusic()
+    {
+        Current().MusicPaused = true;
+        Current().Backend->PauseMusic(true);
+    }
+    void SoundManager::ResumeMusic()
+    {
+        Current().MusicPaused = false;
+        Current().Backend->PauseMusic(false);
+    }
+    bool SoundManager::IsMusicPaused()
+    {
+        return Current().MusicPaused;
+    }
+
     void SoundManager::SetBackend(std::shared_ptr<IAudioBackend> backend)
     {
         State& state = Current();
         state.Backend = backend != nullptr ? std::move(backend) : std::make_shared<SilentBackend>();
         state.Backend->MuteSounds(state.Muted);
         state.Backend->MuteMusic(state.MusicMuted);
+        state.Backend->PauseMusic(state.MusicPaused);
     }
 
     IAudioBackend& SoundManager::Backend()

@@ -121,3 +121,28 @@ TEST_F(SoundManagerTest, MusicSetsAreHandedOnByNameAndAnEmptyNameChangesNothing)
     EXPECT_EQ(asked[1].Name, "Default");
     EXPECT_FALSE(asked[1].Synchronised);
 }
+
+TEST_F(SoundManagerTest, TheMusicPauseIsHandedOnKeptForANewBackendAndLeavesTheMusicSwitchAlone)
+{
+    struct PauseRecorder final : Engine::Audio::IAudioBackend
+    {
+        void PlayEffect(const Engine::Audio::EffectRequest&) override {}
+        void PlayConnection(const Engine::Audio::ConnectionRequest&) override {}
+        void PauseMusic(bool pause) override { Paused.push_back(pause); }
+        std::vector<bool> Paused;
+    };
+    EXPECT_FALSE(SoundManager::IsMusicPaused());
+    SoundManager::PauseMusic();
+    EXPECT_TRUE(SoundManager::IsMusicPaused());
+    EXPECT_FALSE(SoundManager::MusicMuted());
+
+    auto recorder = std::make_shared<PauseRecorder>();
+    SoundManager::SetBackend(recorder);
+    SoundManager::ResumeMusic();
+    EXPECT_FALSE(SoundManager::IsMusicPaused());
+    EXPECT_EQ(recorder->Paused, (std::vector<bool>{true, false})) << "a new backend is told the pause in force";
+
+    SoundManager::PauseMusic();
+    SoundManager::Reset();
+    EXPECT_FALSE(SoundManager::IsMusicPaused());
+}

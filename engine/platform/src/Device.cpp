@@ -8,6 +8,7 @@
 #include <random>
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace Engine::Platform
 {
@@ -31,6 +32,12 @@ namespace Engine::Platform
                 text += pair;
             }
             return text;
+        }
+
+        int64_t& MemoryOverride()
+        {
+            static int64_t megabytes = 0;
+            return megabytes;
         }
     } // namespace
 
@@ -60,5 +67,23 @@ namespace Engine::Platform
     {
         static const std::string model = "Desktop";
         return model;
+    }
+
+    int64_t Device::SystemMemorySizeMb()
+    {
+        if (MemoryOverride() > 0)
+            return MemoryOverride();
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || pageSize <= 0)
+            return 0;
+        return static_cast<int64_t>(pages) * pageSize / (1024 * 1024);
+    }
+
+    void Device::SetSystemMemorySizeMb(int64_t megabytes)
+    {
+        MemoryOverride() = megabytes > 0 ? megabytes : 0;
+        if (megabytes > 0)
+            Log::Get("Engine.Platform.Device").Info("device: reporting {} MB of system memory (stand-in)", megabytes);
     }
 } // namespace Engine::Platform

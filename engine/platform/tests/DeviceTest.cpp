@@ -11,3 +11,13 @@ TEST(Device, TheIdentifierIsOneRandomUuid)
         << id;
     EXPECT_EQ(Engine::Platform::Device::UniqueIdentifier(), id);
 }
+
+TEST(Device, SystemMemoryIsTheMachinesUnlessASizeIsSetInItsPlace)
+{
+    const int64_t real = Engine::Platform::Device::SystemMemorySizeMb();
+    EXPECT_GT(real, 0);
+    Engine::Platform::Device::SetSystemMemorySizeMb(4096);
+    EXPECT_EQ(Engine::Platform::Device::SystemMemorySizeMb(), 4096);
+    Engine::Platform::Device::SetSystemMemorySizeMb(0);
+    EXPECT_EQ(Engine::Platform::Device::SystemMemorySizeMb(), real);
+}

@@ -51,6 +51,18 @@ namespace Engine::Render
         return pixels;
     }
 
+    void RenderTexture::Clear(Rgba32 color)
+    {
+        IRenderer* renderer = Renderer();
+        if (renderer == nullptr)
+            return;
+        m_Pipeline->GetPainter().Flush();
+        const TextureHandle previous = renderer->Target();
+        renderer->SetTarget(m_Handle);
+        renderer->Clear(color);
+        renderer->SetTarget(previous);
+    }
+
     void RenderTexture::Release()
     {
         if (IRenderer* renderer = Renderer())

@@ -189,3 +189,16 @@ TEST(RenderTextureLifetimeTest, TheTargetGoesWithTheTextureOrWithItsPipeline)
     EXPECT_TRUE(capture.Contains("cannot be made"));
     Screen::Reset();
 }
+
+TEST_F(RenderTextureTest, AClearFillsTheTargetAndLeavesTheRenderersTargetAlone)
+{
+    RenderTexture elsewhere(10, 10);
+    RenderTexture target(40, 20);
+    pipeline.Renderer().SetTarget(elsewhere.Handle());
+    target.Clear(Green);
+    EXPECT_EQ(pipeline.Renderer().Target(), elsewhere.Handle());
+    const PixelImage seen = target.ReadPixels({0, 0, 40, 20});
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 19}, std::pair{20, 10}})
+        EXPECT_EQ(seen.Pixel(x, y), Green) << x << ", " << y;
+    pipeline.Renderer().SetTarget(NoTexture);
+}

@@ -112,6 +112,14 @@ namespace Engine::UI
         const Render::MaterialDraw material(painter, GetMaterial().get());
         if (material.Skips())
             return;
+        if (m_RenderTexture != nullptr)
+        {
+            // Drawn as it stands: the material's CPU-made variants need the pixels on the CPU.
+            if (m_RenderTexture->IsCreated())
+                painter.DrawTexture(m_RenderTexture->Handle(), area,
+                                    {m_UvRect.x, m_UvRect.y, m_UvRect.width, m_UvRect.height}, color, toScreen);
+            return;
+        }
         if (!m_Texture)
         {
             painter.FillRect(area, material.Adjusted(color), toScreen);

@@ -1,5 +1,6 @@
 #include "game/Boothstrap/PlatformSettings.h"
 
+#include "engine/platform/Device.h"
 #include "engine/reflect/Json.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
@@ -113,6 +114,9 @@ namespace Scripts::Runtime::Boothstrap
         if (const Json* shop = Member(json, "shop", "the file"))
             if (const Json* url = Member(*shop, "exchangeBaseUrl", "shop"))
                 settings.ExchangeBaseUrl = Text(*url, "shop.exchangeBaseUrl");
+        if (const Json* device = Member(json, "device", "the file"))
+            if (const Json* memory = Member(*device, "systemMemoryMb", "device"))
+                settings.SystemMemoryMb = Whole(*memory, "device.systemMemoryMb", 0, INT64_MAX);
         if (const Json* cloud = Member(json, "cloud", "the file"))
         {
             if (const Json* url = Member(*cloud, "baseUrl", "cloud"))
@@ -211,12 +215,14 @@ namespace Scripts::Runtime::Boothstrap
     void PlatformSettings::Set(PlatformSettings settings)
     {
         Firebase::CloudSaveSettings::Set(settings.Cloud);
+        Engine::Platform::Device::SetSystemMemorySizeMb(settings.SystemMemoryMb);
         Stored() = std::move(settings);
     }
 
     void PlatformSettings::Reset()
     {
         Firebase::CloudSaveSettings::Reset();
+        Engine::Platform::Device::SetSystemMemorySizeMb(0);
         Stored() = PlatformSettings();
     }
 } // namespace Scripts::Runtime::Boothstrap

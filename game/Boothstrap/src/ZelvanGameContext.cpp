@@ -34,6 +34,7 @@
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
+#include "game/BoothstrapCore/RunningGameContext.h"
 #include "game/BoothstrapCore/StandIns.h"
 #include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/Campaing/CampaignService.h"
@@ -184,6 +185,7 @@ namespace Scripts::Runtime::Boothstrap
         for (auto* installer : Owner()->GetComponentsInChildren<IServiceInstaller<IZelvanGameContext>>())
             running->IndependentServicesInstaller.emplace_back(installer);
         s_Instance = this;
+        RunningGameContext::Set(this);
         if (auto* icon = m_ConnectivityStatusIcon.Get();
             icon != nullptr && icon->State() != ConnectivityIconState::Hidden)
             icon->SetState(ConnectivityIconState::Hidden);
@@ -245,7 +247,10 @@ namespace Scripts::Runtime::Boothstrap
     void ZelvanGameContext::OnDestroy()
     {
         if (s_Instance == this)
+        {
             s_Instance = nullptr;
+            RunningGameContext::Set(nullptr);
+        }
         if (!*m_Running)
             return;
         Running& running = **m_Running;

@@ -1,6 +1,7 @@
 #include "game/Boothstrap/PlatformSettings.h"
 
 #include "engine/platform/CloudSdk.h"
+#include "engine/platform/Device.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(PlatformSettingsTest, RefusesWhatItCannotUseAndTheGameFallsBackToTheDefault
         {R"({ "connectivity": { "probes": "x" } })", "connectivity.probes is not an array"},
         {R"({ "assetDelivery": { "packs": [ { "deliveryType": "Later" } ] } })", "assetDelivery.packs[0]"},
         {R"({ "assetDelivery": { "packs": [ { "size": -1 } ] } })", "assetDelivery.packs[0].size is out of range"},
+        {R"({ "device": { "systemMemoryMb": -1 } })", "device.systemMemoryMb is out of range"},
     };
     for (const auto& [text, expected] : cases)
     {
@@ -102,4 +104,13 @@ TEST(PlatformSettingsTest, TheCloudSavesAddressAndSaltComeFromTheFileAndReachThe
     EXPECT_EQ(Engine::Platform::CloudSdk::Address(), "http://127.0.0.1:6");
     PlatformSettings::Reset();
     EXPECT_EQ(Engine::Platform::CloudSdk::Address(), "");
+}
+
+TEST(PlatformSettingsTest, TheDevicesMemorySizeIsReportedInPlaceOfTheMachinesWhileTheSettingsAreInForce)
+{
+    const int64_t real = Engine::Platform::Device::SystemMemorySizeMb();
+    PlatformSettings::Set(PlatformSettings::Parse(R"({ "device": { "systemMemoryMb": 2048 } })"));
+    EXPECT_EQ(Engine::Platform::Device::SystemMemorySizeMb(), 2048);
+    PlatformSettings::Reset();
+    EXPECT_EQ(Engine::Platform::Device::SystemMemorySizeMb(), real);
 }

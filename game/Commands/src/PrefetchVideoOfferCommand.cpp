@@ -4,9 +4,9 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/SpecialOffers/ISpecialOffersAggregator.h"
+#include "game/Shop/IVideoOfferClipSource.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Shop/VideoOfferShopPrefab.h"
 
 #include <exception>
 #include <string>
@@ -26,7 +26,7 @@ namespace Scripts::Runtime::Commands::Commands
             std::shared_ptr<Engine::SceneObject> view = co_await handle->WaitAsync();
             if (view == nullptr)
                 co_return std::vector<Engine::AssetRef>{};
-            auto* video = view->GetComponent<Shop::VideoOfferShopPrefab>();
+            auto* video = view->GetComponent<Shop::IVideoOfferClipSource>();
             if (video == nullptr)
                 co_return std::vector<Engine::AssetRef>{};
             co_return video->GetClipAssetReferences();

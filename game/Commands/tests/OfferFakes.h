@@ -51,11 +51,15 @@ namespace CommandsTesting
         bool Ready = true;
 
         void RegisterOfferClips(const std::string&, const std::vector<Engine::AssetRef>&) override {}
-        Engine::Task<std::shared_ptr<Engine::Object>> PrepareAsync(const Engine::AssetRef&,
-                                                                   Engine::CancellationToken) override
+        Engine::Task<std::shared_ptr<Engine::Audio::VideoClip>> PrepareAsync(const Engine::AssetRef&,
+                                                                             Engine::CancellationToken) override
         {
-            return Engine::Task<std::shared_ptr<Engine::Object>>::FromResult(nullptr);
+            return Engine::Task<std::shared_ptr<Engine::Audio::VideoClip>>::FromResult(nullptr);
         }
+        void SetAudioEnabled(bool) override {}
+        std::shared_ptr<Engine::Render::RenderTexture> GetIntroRenderTexture() const override { return nullptr; }
+        std::shared_ptr<Engine::Render::RenderTexture> GetLoopRenderTexture() const override { return nullptr; }
+        Engine::Event<>& OnIntroEnded() override { return m_IntroEnded; }
         Engine::Task<bool> EnsureReadyForOfferAsync(Korvel::Framework::Shop::SpecialOffers::ISpecialOffer&,
                                                     Engine::CancellationToken token) override
         {
@@ -65,5 +69,8 @@ namespace CommandsTesting
             token.Register([ended] { ended->TrySetResult(false); });
             co_return co_await ended->GetTask();
         }
+
+    private:
+        Engine::Event<> m_IntroEnded;
     };
 } // namespace CommandsTesting

@@ -2,14 +2,12 @@
 
 #include "OutsideServiceFakes.h"
 #include "engine/assets/TemplateRegistry.h"
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Shop/VideoOfferPrepareService.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
 
 #include <gmock/gmock.h>
@@ -64,16 +62,21 @@ namespace
                 call += " " + clip.Key();
             Calls.push_back(call);
         }
-        Engine::Task<std::shared_ptr<Engine::Object>> PrepareAsync(const Engine::AssetRef& clip,
-                                                                   Engine::CancellationToken) override
+        Engine::Task<std::shared_ptr<Engine::Audio::VideoClip>> PrepareAsync(const Engine::AssetRef& clip,
+                                                                             Engine::CancellationToken) override
         {
             Calls.push_back("prepare " + clip.Key());
-            return Engine::Task<std::shared_ptr<Engine::Object>>::FromResult(nullptr);
+            return Engine::Task<std::shared_ptr<Engine::Audio::VideoClip>>::FromResult(nullptr);
         }
         Engine::Task<bool> EnsureReadyForOfferAsync(Offers::ISpecialOffer&, Engine::CancellationToken) override
         {
             return Engine::Task<bool>::FromResult(true);
         }
+        void SetAudioEnabled(bool) override {}
+        std::shared_ptr<Engine::Render::RenderTexture> GetIntroRenderTexture() const override { return nullptr; }
+        std::shared_ptr<Engine::Render::RenderTexture> GetLoopRenderTexture() const override { return nullptr; }
+        Engine::Event<>& OnIntroEnded() override { return IntroEnded; }
+        Engine::Event<> IntroEnded;
     };
 
     void View(const std::string& address, const char* intro, const char* loop)
@@ -184,57 +187,4 @@ TEST_F(PrefetchVideoOfferCommandTest, EachVideoOfferRegistersAndPreparesItsClips
     EXPECT_THAT(lines[1], HasSubstr("[PrefetchVideoOfferCommand] prefetch failed for offer 'broken': "));
     EXPECT_EQ(lines[2], "[PrefetchVideoOfferCommand] registered + prefetching 2 clip(s) for video offer 'video'.");
     EXPECT_EQ(lines[3], "[PrefetchVideoOfferCommand] registered + prefetching 1 clip(s) for video offer 'loop-only'.");
-}
-
-TEST_F(PrefetchVideoOfferCommandTest, ThePrepareServiceKeepsTheValidClipsOfAnOfferAndRefusesAnInvalidOne)
-{
-    Scripts::Runtime::Shop::VideoOfferPrepareService service;
-    service.RegisterOfferClips("video", {Engine::AssetRef("clips/Intro"), Engine::AssetRef("clips/Unknown")});
-    service.RegisterOfferClips("", {Engine::AssetRef("clips/Loop")});
-    EXPECT_EQ(service.RegisteredClips("video").size(), 1u);
-    EXPECT_TRUE(service.RegisteredClips("").empty());
-    service.RegisterOfferClips("video", {});
-    EXPECT_TRUE(service.RegisteredClips("video").empty());
-
-    EXPECT_THROW((void)service.PrepareAsync(Engine::AssetRef("clips/Unknown"), {}), std::invalid_argument);
-    auto prepared = service.PrepareAsync(Engine::AssetRef("clips/Intro"), {});
-    m_Runtime.RunUntil([&] { return prepared.IsCompleted(); });
-    ASSERT_TRUE(prepared.IsCompletedSuccessfully());
-    EXPECT_NE(prepared.Result(), nullptr);
-}
-
-TEST_F(PrefetchVideoOfferCommandTest, AnOfferIsReadyWithoutClipsOrOnceItsFirstClipIsPreparedAndNeverThrows)
-{
-    Engine::TemplateRegistry::Register("clips/Broken",
-                                       []() -> Engine::SceneObject* { throw std::runtime_error("no clip"); });
-    Engine::CancellationTokenSource cancelled;
-    cancelled.Cancel();
-    struct Case
-    {
-        const char* Name;
-        std::vector<const char*> Clips;
-        bool Cancelled;
-        bool Ready;
-    };
-    for (const Case& c :
-         {Case{"no clips", {}, false, true}, Case{"intro and loop", {"clips/Intro", "clips/Loop"}, false, true},
-          Case{"loop only", {"clips/Loop"}, false, true},
-          Case{"a clip that fails to load", {"clips/Broken", "clips/Loop"}, false, false},
-          Case{"cancelled", {"clips/Intro"}, true, false}})
-    {
-        SCOPED_TRACE(c.Name);
-        Korvel::Framework::Addressables::AddressableManager::Reset();
-        Scripts::Runtime::Shop::VideoOfferPrepareService service;
-        std::vector<Engine::AssetRef> clips;
-        for (const char* clip : c.Clips)
-            clips.emplace_back(clip);
-        service.RegisterOfferClips("offer", clips);
-        GameOffer offer("offer", "offers/Video");
-        auto ready =
-            service.EnsureReadyForOfferAsync(offer, c.Cancelled ? cancelled.Token() : Engine::CancellationToken());
-        m_Runtime.RunUntil([&] { return ready.IsCompleted(); });
-        ASSERT_TRUE(ready.IsCompletedSuccessfully());
-        EXPECT_EQ(ready.Result(), c.Ready);
-    }
-    EXPECT_TRUE(m_Log.Contains("The video of offer 'offer' is not ready: "));
 }

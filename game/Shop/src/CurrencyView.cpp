@@ -20,4 +20,11 @@ namespace Scripts::Runtime::Shop
                 Engine::Catalog::Current().LoadPinned(iconReference.Key())))
             Icon->SetSprite(sprite->Sprite());
     }
+
+    void CurrencyView::SetCurrency(const Korvel::Framework::Currencies::CurrencyChange& change)
+    {
+        const Korvel::Framework::Currencies::GameCurrency* currency = change.Currency.Get();
+        Setup(Engine::AssetRef(currency != nullptr ? currency->Icon.Key() : std::string()),
+              std::to_string(change.Value));
+    }
 } // namespace Scripts::Runtime::Shop

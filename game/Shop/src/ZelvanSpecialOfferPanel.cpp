@@ -6,40 +6,19 @@
 
 namespace Scripts::Runtime::Shop
 {
-    using Korvel::Framework::Shop::GameProductEventArgs;
     using Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
 
-    void ZelvanSpecialOfferMonoTemplate::Setup(std::shared_ptr<ISpecialOfferWithPrefab> offer)
+    void ZelvanSpecialOfferPanel::SetupPrefab(const std::shared_ptr<ISpecialOfferWithPrefab>& offer,
+                                              ZelvanSpecialOfferMonoTemplate* view)
     {
-        Unsubscribe();
-        m_Offer = std::move(offer);
-        if (*m_Offer != nullptr)
-            if (auto* product = (*m_Offer)->GetProduct())
-                product->OnProductBought.Add({this, &ZelvanSpecialOfferMonoTemplate::ProductBought});
-    }
-
-    void ZelvanSpecialOfferMonoTemplate::Click()
-    {
-        if (*m_Offer != nullptr)
-            OnClick.Invoke(this, *m_Offer);
-    }
-
-    void ZelvanSpecialOfferMonoTemplate::OnDestroy()
-    {
-        Unsubscribe();
-    }
-
-    void ZelvanSpecialOfferMonoTemplate::ProductBought(const GameProductEventArgs&)
-    {
-        if (*m_Offer != nullptr)
-            OnBought.Invoke(this, *m_Offer);
-    }
-
-    void ZelvanSpecialOfferMonoTemplate::Unsubscribe()
-    {
-        if (*m_Offer != nullptr)
-            if (auto* product = (*m_Offer)->GetProduct())
-                product->OnProductBought.Remove({this, &ZelvanSpecialOfferMonoTemplate::ProductBought});
+        view->SetOffer(offer).Forget();
+        view->SetCurrentOffer(offer);
+        view->SetOfferId(offer != nullptr ? offer->Id() : std::string());
+        // The panel's listeners as they are now: the row is rebuilt for later ones.
+        view->_OnProductClick.AddListenersOf(OnProductClick);
+        view->_OnProductBought.AddListenersOf(OnProductBought);
+        if (Engine::SceneObject* debug = view->OfferIdDebugObject.Get())
+            debug->SetActive(false);
     }
 
     void ZelvanSpecialOfferPanel::Clear()
@@ -53,13 +32,16 @@ namespace Scripts::Runtime::Shop
     void ZelvanSpecialOfferPanel::Remove(const ISpecialOffer& offer)
     {
         auto& views = *m_Instances;
+        const std::string id = offer.Id();
         auto found = std::find_if(views.begin(), views.end(),
                                   [&](const Engine::ObjectRef<ZelvanSpecialOfferMonoTemplate>& view)
-                                  { return view.Get() != nullptr && view->CurrentOffer().get() == &offer; });
+                                  { return view.Get() != nullptr && view->OfferId() == id; });
         if (found == views.end())
             return;
-        Engine::Destroy((*found)->Owner());
+        ZelvanSpecialOfferMonoTemplate* view = found->Get();
         views.erase(found);
+        view->Owner()->SetActive(false);
+        Engine::Destroy(view->Owner());
     }
 
     std::vector<ZelvanSpecialOfferMonoTemplate*> ZelvanSpecialOfferPanel::Views() const
@@ -71,21 +53,14 @@ namespace Scripts::Runtime::Shop
         return views;
     }
 
-    void ZelvanSpecialOfferPanel::SetupPrefab(const std::shared_ptr<ISpecialOfferWithPrefab>& offer,
-                                              ZelvanSpecialOfferMonoTemplate* view)
+    void ZelvanSpecialOfferPanel::OnDestroy()
     {
-        view->Setup(offer);
-        view->OnClick.Add({this, &ZelvanSpecialOfferPanel::ViewClick});
-        view->OnBought.Add({this, &ZelvanSpecialOfferPanel::ViewBought});
-    }
-
-    void ZelvanSpecialOfferPanel::ViewClick(const void*, const std::shared_ptr<ISpecialOffer>& offer)
-    {
-        OnProductClick.Invoke(this, offer);
-    }
-
-    void ZelvanSpecialOfferPanel::ViewBought(const void*, const std::shared_ptr<ISpecialOffer>& offer)
-    {
-        OnProductBought.Invoke(this, offer);
+        // The panel's listeners leave the templates it made.
+        for (const auto& view : *m_Instances)
+            if (ZelvanSpecialOfferMonoTemplate* alive = view.Get())
+            {
+                alive->_OnProductClick.RemoveListenersOf(OnProductClick);
+                alive->_OnProductBought.RemoveListenersOf(OnProductBought);
+            }
     }
 } // namespace Scripts::Runtime::Shop

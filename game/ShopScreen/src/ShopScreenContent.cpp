@@ -147,7 +147,11 @@ namespace Scripts::Runtime::Shop
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({200, TileSize.y});
             root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
             auto* view = root->AddComponent<ZelvanSpecialOfferMonoTemplate>();
-            root->AddComponent<Engine::UI::Button>()->onClick.Bind(view, &ZelvanSpecialOfferMonoTemplate::Click);
+            // The offer's own view is placed over the tile and takes its taps.
+            view->OfferViewParent = root;
+            root->AddComponent<Engine::UI::Button>()->onClick.Bind(
+                static_cast<Korvel::Framework::Shop::SpecialOffers::SpecialOfferMonoTemplate*>(view),
+                &Korvel::Framework::Shop::SpecialOffers::SpecialOfferMonoTemplate::Click);
             Screens::AddEventSound(root, Screens::TemplateClips::Tap);
             TemplateLabel(root, "Caption", "Special offer", 18, {0, 0}, {1, 1});
             return view;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
+#include "game/ShopUI/SpecialOfferViews.h"
 
 namespace Scripts::UI::Shop
 {
@@ -9,5 +10,6 @@ namespace Scripts::UI::Shop
     {
         Engine::TemplateRegistry::Register(SchopItemDetailPopup::TemplateAddress, &SchopItemDetailPopup::BuildTemplate,
                                            true);
+        Templates::RegisterSpecialOfferViews();
     }
 } // namespace Scripts::UI::Shop

@@ -42,7 +42,12 @@ namespace Scripts::Screens
     void SpecialOffersPresenter::DeInitialize()
     {
         if (Runtime::Shop::ZelvanSpecialOfferPanel* panel = m_OffersPanel.Get())
+        {
             panel->OnProductClick.Remove({this, &SpecialOffersPresenter::SpecialOfferClick});
+            // The rows hold the panel's listeners of their own.
+            for (Runtime::Shop::ZelvanSpecialOfferMonoTemplate* view : panel->Views())
+                view->_OnProductClick.Remove({this, &SpecialOffersPresenter::SpecialOfferClick});
+        }
         m_OffersPanel = nullptr;
         m_OffersManager = nullptr;
     }

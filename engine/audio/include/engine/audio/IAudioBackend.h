@@ -52,5 +52,7 @@ namespace Engine::Audio
         // effects stop sounding, muted music goes quiet and comes back with the last set asked.
         virtual void MuteSounds(bool) {}
         virtual void MuteMusic(bool) {}
+        // The music holds its place while paused and goes on from there when resumed.
+        virtual void PauseMusic(bool) {}
     };
 } // namespace Engine::Audio

@@ -32,6 +32,7 @@ namespace Engine::Audio
         void PlayConnection(const ConnectionRequest& request) override;
         void MuteSounds(bool mute) override;
         void MuteMusic(bool mute) override;
+        void PauseMusic(bool pause) override;
 
         // The file a clip would play from; empty when no folder has it.
         std::filesystem::path Locate(const std::string& file) const;
@@ -52,5 +53,6 @@ namespace Engine::Audio
         std::string m_Connection;
         std::string m_PlayingFile;
         bool m_MusicMuted = false;
+        bool m_MusicPaused = false;
     };
 } // namespace Engine::Audio

@@ -56,6 +56,11 @@ namespace Engine::Audio
         // The music switch; the backend keeps the asked set and plays it again when unmuted.
         static void MuteMusic(bool mute);
         static bool MusicMuted();
+        // The global music pause (a video with its own sound holds the music meanwhile); apart
+        // from the music switch, which it leaves as it is.
+        static void PauseMusic();
+        static void ResumeMusic();
+        static bool IsMusicPaused();
 
         // The backend; the silent one until another is set.
         static void SetBackend(std::shared_ptr<IAudioBackend> backend);
@@ -63,7 +68,8 @@ namespace Engine::Audio
         // The silent backend when it is the one in use, else null.
         static SilentBackend* Silent();
 
-        // Empty catalogue, a fresh silent backend, no caps, neither effects nor music muted.
+        // Empty catalogue, a fresh silent backend, no caps, neither effects nor music muted, the
+        // music not paused.
         static void Reset();
     };
 } // namespace Engine::Audio

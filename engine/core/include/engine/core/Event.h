@@ -45,6 +45,22 @@ namespace Engine
             return std::find(m_Listeners->begin(), m_Listeners->end(), handler) != m_Listeners->end();
         }
 
+        // Appends the other event's listeners as they are now, in their order.
+        void AddListenersOf(const Event& other)
+        {
+            const auto snapshot = other.m_Listeners;
+            for (const auto& listener : *snapshot)
+                Add(listener);
+        }
+
+        // Removes one of each of the other event's listeners.
+        void RemoveListenersOf(const Event& other)
+        {
+            const auto snapshot = other.m_Listeners;
+            for (const auto& listener : *snapshot)
+                Remove(listener);
+        }
+
         void Clear() { m_Listeners = std::make_shared<List>(); }
         size_t Count() const { return m_Listeners->size(); }
         bool Empty() const { return m_Listeners->empty(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine::Platform
@@ -14,5 +15,11 @@ namespace Engine::Platform
         const std::string& OperatingSystem();
         // The device model; a desktop has none of its own.
         const std::string& Model();
+        // The device's system memory in megabytes (sysconf's physical pages times the page size;
+        // 0 when it cannot tell), or the size set in its place.
+        int64_t SystemMemorySizeMb();
+        // Reports that size instead (the platform settings' stand-in knob, tests); 0 or less
+        // gives the real size again.
+        void SetSystemMemorySizeMb(int64_t megabytes);
     } // namespace Device
 } // namespace Engine::Platform

@@ -36,6 +36,10 @@ namespace Engine::Render
         // renderer's current target is left as it was.
         PixelImage ReadPixels(const RectI& rect) const;
 
+        // Fills the whole target with the colour (nothing when not created); the renderer's
+        // current target is left as it was.
+        void Clear(Rgba32 color);
+
         // Frees the target now.
         void Release();
 

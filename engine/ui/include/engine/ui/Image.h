@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -93,12 +94,23 @@ namespace Engine::UI
         float m_PixelsPerUnitMultiplier = 1;
     };
 
-    // A texture (or a part of it) in the rectangle.
+    // A texture (or a part of it) in the rectangle: a picture, or a render texture something
+    // draws into (a video); setting one clears the other.
     class RawImage : public Behaviour<RawImage, Graphic>
     {
     public:
         const std::shared_ptr<Render::Texture2D>& GetTexture() const { return m_Texture; }
-        void SetTexture(std::shared_ptr<Render::Texture2D> texture) { m_Texture = std::move(texture); }
+        void SetTexture(std::shared_ptr<Render::Texture2D> texture)
+        {
+            m_Texture = std::move(texture);
+            m_RenderTexture.reset();
+        }
+        const std::shared_ptr<Render::RenderTexture>& GetRenderTexture() const { return m_RenderTexture; }
+        void SetRenderTexture(std::shared_ptr<Render::RenderTexture> texture)
+        {
+            m_RenderTexture = std::move(texture);
+            m_Texture.reset();
+        }
         // In texture coordinates (0..1, bottom-left origin).
         Rect UvRect() const { return m_UvRect; }
         void SetUvRect(Rect uv) { m_UvRect = uv; }
@@ -109,6 +121,7 @@ namespace Engine::UI
 
     private:
         std::shared_ptr<Render::Texture2D> m_Texture;
+        std::shared_ptr<Render::RenderTexture> m_RenderTexture;
         Rect m_UvRect{0, 0, 1, 1};
     };
 } // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Firebase/CloudSaveSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ namespace Scripts::Runtime::Boothstrap
     //                    "projectId": "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a" },
     //       "cloud": { "baseUrl": "http://127.0.0.1:8787", "salt": "<16 characters>" },
     //       "shop": { "exchangeBaseUrl": "http://127.0.0.1:8787" },
+    //       "device": { "systemMemoryMb": 2048 },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
     //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
@@ -42,6 +44,9 @@ namespace Scripts::Runtime::Boothstrap
         // The cloud save's address and record-id salt (checked when the cloud save starts).
         Firebase::CloudSaveSettings Cloud;
         AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
+        // The system memory the device reports in place of the machine's (0: the machine's); a
+        // small size makes the offer views show their pictures instead of videos.
+        int64_t SystemMemoryMb = 0;
         std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
 
         // Throws std::runtime_error naming what is wrong.

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Currencies/CurrencyChange.h"
 
 #include <string>
 
@@ -18,6 +19,8 @@ namespace Scripts::Runtime::Shop
         // The icon is the sprite at the reference's address; an empty or unknown one leaves the
         // icon as it is.
         void Setup(const Engine::AssetRef& iconReference, const std::string& text);
+        // The change's value as a whole number with its currency's icon.
+        void SetCurrency(const Korvel::Framework::Currencies::CurrencyChange& change);
 
         const std::string& IconKey() const { return m_IconKey; }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "game/Shop/MultipleSpecialOfferPrefab.h"
+#include "game/Shop/SingleProductSpecialOfferPrefab.h"
+
+// The sample offer views: filed as view assets that offers name, and used as built-in views.
+namespace Scripts::UI::Shop::Templates
+{
+    inline constexpr const char* SingleProductOfferViewAddress = "ui/offers/SingleProductOffer";
+    inline constexpr const char* BundleOfferViewAddress = "ui/offers/BundleOffer";
+
+    // Fills its parent: background, name, picture, the currencies as generated rows, the
+    // countdown, the crossed-out price and a buy button that shows the price.
+    Runtime::Shop::SingleProductSpecialOfferPrefab* SingleOfferView(Engine::SceneObject* parent, const char* name,
+                                                                    bool withCountdown = true);
+    // Fills its parent: background, name and countdown over a row of `cells` product cells.
+    Runtime::Shop::MultipleSpecialOfferPrefab* BundleOfferView(Engine::SceneObject* parent, const char* name,
+                                                               int cells = 3);
+
+    Engine::SceneObject* BuildSingleProductOfferView();
+    Engine::SceneObject* BuildBundleOfferView();
+    // Files both view assets under their addresses.
+    void RegisterSpecialOfferViews();
+} // namespace Scripts::UI::Shop::Templates
