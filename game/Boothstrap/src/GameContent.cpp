@@ -84,6 +84,7 @@
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
 #include "game/Products/RankedShopProducts.h"
+#include "game/PurchaseTier/PurchaseTierSpecialOfferWithPrefab.h"
 #include "game/Quests/QuestTypes.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
@@ -422,6 +423,7 @@ namespace Scripts::Runtime::Boothstrap
         Shop::SpecialOffers::RegisterHeroSpecialOfferTypes();
         Shop::SpecialOffers::RegisterEventSpecialOfferTypes();
         Shop::SpecialOffers::RegisterMapSpecialOfferTypes();
+        Services::PurchaseTier::RegisterPurchaseTierOfferTypes();
         Engine::DataAssetTypes::Register<TimedEvents::DefaultTimedEventsSettingsCollection>(
             "DefaultTimedEventsSettingsCollection");
         Engine::DataAssetTypes::Register<TimedEvents::SingleTimedEventSetting>("SingleTimedEventSetting");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakeCrossPromo.h"
 #include "FakeVersions.h"
 #include "OutsideServiceFakes.h"
 #include "ProgressFakes.h"
@@ -9,6 +8,7 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Testing/FakeAdventureService.h"
 #include "game/Testing/FakeCompetitions.h"
+#include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/FakeGameStateData.h"
 #include "game/Testing/FakeMapDataManager.h"
 #include "game/Testing/FakeSpellBook.h"
@@ -40,7 +40,7 @@ namespace CommandsTesting
         Scripts::Testing::FakeCompetitions Competitions;
         FakeVersions Versions;
         FakeRateUs RateUs;
-        FakeCrossPromo CrossPromo;
+        Scripts::Testing::FakeCrossPromo CrossPromo;
         FakeOfferWall OfferWall;
         FakeOffers Offers;
         FakeCloudProfile CloudProfile;

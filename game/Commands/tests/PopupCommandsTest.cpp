@@ -9,7 +9,6 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowTimedEventPopupCommand.h"
 
-#include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Commands/Conditions/ConditionOperation.h"
@@ -20,6 +19,7 @@
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Testing/FakeCompetitions.h"
+#include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
@@ -116,7 +116,7 @@ namespace PopupCommandsTesting
         }
 
         FakeCompetitions competitions;
-        CommandsTesting::FakeCrossPromo crossPromo;
+        Scripts::Testing::FakeCrossPromo crossPromo;
         Korvel::Framework::Commands::CommandProcessor processor;
     };
 } // namespace PopupCommandsTesting

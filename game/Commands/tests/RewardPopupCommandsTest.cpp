@@ -2,7 +2,6 @@
 #include "game/Commands/ScreenCommands/ShowCrossPromoRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
 
-#include "FakeCrossPromo.h"
 #include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/Messages.h"
@@ -15,6 +14,7 @@
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
+#include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/RewardChestDefinitionsStub.h"
 
 #include <gmock/gmock.h>
@@ -123,7 +123,7 @@ namespace RewardPopupTesting
         std::shared_ptr<RewardChestType> plain = Engine::DataAsset::Create<RewardChestType>();
         FakeChests chests;
         RecordingGrants grants;
-        CommandsTesting::FakeCrossPromo crossPromo;
+        Scripts::Testing::FakeCrossPromo crossPromo;
     };
 } // namespace RewardPopupTesting
 

@@ -3,7 +3,6 @@
 #include "game/Commands/Conditions/OutsideServiceConditions.h"
 #include "game/Commands/Conditions/RemoteConfigConditions.h"
 
-#include "FakeCrossPromo.h"
 #include "OutsideServiceFakes.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
@@ -13,6 +12,7 @@
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
+#include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/FakePlayerSettings.h"
 #include "game/Testing/FakeRemoteConfig.h"
 
@@ -73,7 +73,7 @@ namespace
         Scripts::Testing::FakeRemoteConfig remote;
         FakeOffers offers;
         FakeOfferWall offerWall;
-        CommandsTesting::FakeCrossPromo crossPromo;
+        Scripts::Testing::FakeCrossPromo crossPromo;
         FakeRateUs rateUs;
         FakeCloudProfile cloud;
         Scripts::Testing::FakePlayerSettings settings;

@@ -3,8 +3,10 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/Core/IInitializable.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
+#include "framework/SpecialOffers/ISpecialOffer.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Dungeons/IDungeonEvents.h"
 #include "game/Events/ChannelId.h"
@@ -12,6 +14,7 @@
 #include "game/Events/ProfileEventArgs.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Scripts::Runtime::Shop::SpecialOffers
 {
@@ -100,6 +103,38 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     {
         Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &ArenaSpecialOfferScheduler::HandleArenaChanged});
         Messages::Unsubscribe(ChannelId::SCORE_EARNED, {this, &ArenaSpecialOfferScheduler::HandleScoreEarned});
+    }
+
+    namespace
+    {
+        using TierOfferInit = Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>;
+
+        // The purchase-tier offers of the settings that need the game's services.
+        std::vector<TierOfferInit*> TierOffers(const ArenaSpecialOfferSettings& setting)
+        {
+            std::vector<TierOfferInit*> offers;
+            for (const ArenaSpecialOfferDefinition& definition : setting.Definitions())
+                for (const auto& offer : definition.NewOffers)
+                    if (dynamic_cast<Korvel::Framework::Shop::SpecialOffers::IPurchaseTierSpecialOffer*>(offer.get()))
+                        if (auto* initializable = dynamic_cast<TierOfferInit*>(offer.get()))
+                            offers.push_back(initializable);
+            return offers;
+        }
+    } // namespace
+
+    void ArenaSpecialOfferScheduler::OnInitializeSetting(ArenaSpecialOfferSettings* setting,
+                                                         Boothstrap::IZelvanGameContext* context)
+    {
+        if (setting == nullptr || context == nullptr)
+            return;
+        for (TierOfferInit* offer : TierOffers(*setting))
+            offer->Initialize(*context);
+    }
+
+    void ArenaSpecialOfferScheduler::OnDeinitializeSetting(ArenaSpecialOfferSettings& setting)
+    {
+        for (TierOfferInit* offer : TierOffers(setting))
+            offer->DeInitialize();
     }
 
     void ArenaSpecialOfferScheduler::HandleArenaChanged(::Scripts::Events::PlayerMovedArenaArgs* args)

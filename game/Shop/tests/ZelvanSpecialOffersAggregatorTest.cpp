@@ -24,6 +24,7 @@ using Engine::TimeSpan;
 namespace
 {
     using Strings = std::vector<std::string>;
+    using SpecialOfferSystems = std::vector<std::shared_ptr<ISpecialOffersSetting>>;
 
     // Only the integer values the aggregator writes.
     class GameState final : public Scripts::Runtime::Data::IGameStateDataService
@@ -95,6 +96,31 @@ namespace
     private:
         SpecialOfferList m_Offers;
     };
+
+    // A day-long bundle of products with these ids, in that order.
+    std::shared_ptr<MultipleProductsSpecialOfferWithPrefab> Bundle(const std::string& id, const Strings& products,
+                                                                   bool buyEach)
+    {
+        auto bundle = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
+        bundle->m_OfferId = id;
+        bundle->m_AllowBuyEachProduct = buyEach;
+        bundle->OfferTime = TimeSpan::FromDays(1);
+        for (const std::string& productId : products)
+        {
+            auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameProduct>();
+            product->_ProductId = productId;
+            bundle->Products.emplace_back(product);
+        }
+        return bundle;
+    }
+
+    // What a purchase of the bundle's product at that position reports, as the bundle view does.
+    void Buy(ZelvanSpecialOffersAggregator& aggregator,
+             const std::shared_ptr<MultipleProductsSpecialOfferWithPrefab>& bundle, size_t position)
+    {
+        bundle->ChoseProduct(bundle->OfferProducts().at(position));
+        aggregator.PurchaseCompleted(bundle, true, "ShopScreen");
+    }
 
     class ZelvanSpecialOffersAggregatorTest : public ::testing::Test
     {
@@ -244,4 +270,105 @@ TEST_F(ZelvanSpecialOffersAggregatorTest, TheDebugAddGivesTheAddressedSystemsOff
     EXPECT_EQ(Ids(aggregator->GetActive()), Strings{"bundle_offer"});
     EXPECT_EQ(multiple->DueTests, 0);
     EXPECT_EQ(aggregator->ListAllOfferIds(), (Strings{"arena_offer", "bundle_offer"}));
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, ABundleSoldProductByProductStaysUntilAllAreBoughtAndKeepsThemAcrossARestart)
+{
+    const Strings products{"A", "B", "C"};
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{Bundle("bundle", products, true)});
+    scheduler->Due = true;
+    std::string saved;
+    {
+        auto aggregator = Start({scheduler});
+        Frame(*aggregator, 1.0f);
+        auto bundle = std::dynamic_pointer_cast<MultipleProductsSpecialOfferWithPrefab>(aggregator->GetActive().at(0));
+        ASSERT_NE(bundle, nullptr);
+
+        Buy(*aggregator, bundle, 1);
+        EXPECT_EQ(Ids(aggregator->GetActive()), Strings{"bundle"}) << "A and C are still for sale";
+        EXPECT_EQ(bundle->BoughtProducts(), Strings{"B"});
+        EXPECT_FALSE(bundle->AllBought());
+        aggregator->Save();
+        saved = Engine::Storage::Prefs::GetString(ZelvanSpecialOffersAggregator::PersistenceKey);
+        const auto stored = Engine::Reflect::FieldJson::FromJson<SpecialOffersAggregateData>(saved);
+        ASSERT_EQ(stored.ActiveOffers.size(), 1u);
+        EXPECT_EQ(stored.ActiveOffers[0].BoughtProducts, Strings{"B"});
+        EXPECT_EQ(stored.ActiveOffers[0].PurchaseTier, -1);
+    }
+
+    // The next run: its own store holding the record, and the bundle's settings object afresh.
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext nextRun;
+    nextRun.Start({Descriptor(&m_Clock), Descriptor(&m_GameState)});
+    Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey, saved);
+    auto fresh = std::make_shared<Scheduler>(SpecialOfferList{Bundle("bundle", products, true)});
+    auto aggregator = std::make_unique<ZelvanSpecialOffersAggregator>(SpecialOfferSystems{fresh});
+    aggregator->Initialize(nextRun);
+    aggregator->OnStart();
+    ASSERT_EQ(Ids(aggregator->GetActive()), Strings{"bundle"});
+    auto bundle = std::dynamic_pointer_cast<MultipleProductsSpecialOfferWithPrefab>(aggregator->GetActive().at(0));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->BoughtProducts(), Strings{"B"});
+
+    Buy(*aggregator, bundle, 0);
+    EXPECT_EQ(Ids(aggregator->GetActive()), Strings{"bundle"});
+    Buy(*aggregator, bundle, 2);
+    EXPECT_TRUE(aggregator->GetActive().empty()) << "all three are bought";
+    EXPECT_EQ(bundle->BoughtProducts(), (Strings{"B", "A", "C"})) << "in purchase order";
+}
+
+TEST_F(ZelvanSpecialOffersAggregatorTest, ABundleNotSoldProductByProductLeavesAfterItsFirstPurchase)
+{
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{Bundle("bundle", {"A", "B", "C"}, false)});
+    scheduler->Due = true;
+    auto aggregator = Start({scheduler});
+    Frame(*aggregator, 1.0f);
+    auto bundle = std::dynamic_pointer_cast<MultipleProductsSpecialOfferWithPrefab>(aggregator->GetActive().at(0));
+    ASSERT_NE(bundle, nullptr);
+
+    Buy(*aggregator, bundle, 1);
+    EXPECT_TRUE(aggregator->GetActive().empty());
+    EXPECT_TRUE(bundle->BoughtProducts().empty()) << "only a bundle sold product by product keeps what was bought";
+    EXPECT_EQ(m_GameState.Ints, (std::map<std::string, int32_t>{{"offer_purchased_bundle", 1}}));
+}
+
+TEST(MultipleProductsSpecialOfferWithPrefab, BoughtProductsAreKeptOnceAndOnlyARecordWithSomeReplacesThem)
+{
+    auto bundle = Bundle("bundle", {"A", "B"}, true);
+    Korvel::Framework::Shop::IGameProduct* a = bundle->OfferProducts().at(0);
+    bundle->SetProductBought(a);
+    bundle->SetProductBought(a);
+    bundle->SetProductBought(nullptr);
+    EXPECT_EQ(bundle->BoughtProducts(), Strings{"A"});
+    EXPECT_EQ(bundle->GetProduct(), nullptr) << "nothing chosen yet";
+
+    SpecialOfferData none;
+    bundle->Load(none);
+    EXPECT_EQ(bundle->BoughtProducts(), Strings{"A"}) << "an empty record leaves the list";
+    SpecialOfferData some;
+    some.BoughtProducts = {"B"};
+    bundle->Load(some);
+    EXPECT_EQ(bundle->BoughtProducts(), Strings{"B"});
+
+    struct Case
+    {
+        Strings Products;
+        bool WithEmptyEntry;
+        Strings Bought;
+        bool AllBought;
+    };
+    const std::vector<Case> cases = {{{}, false, {}, true},
+                                     {{"A", "B"}, false, {"B", "A"}, true},
+                                     {{"A", "B"}, false, {"A"}, false},
+                                     {{"A"}, true, {"A"}, false}};
+    for (const Case& test : cases)
+    {
+        auto each = Bundle("each", test.Products, true);
+        if (test.WithEmptyEntry)
+            each->Products.emplace_back();
+        SpecialOfferData record;
+        record.BoughtProducts = test.Bought;
+        each->Load(record);
+        EXPECT_EQ(each->AllBought(), test.AllBought) << test.Products.size() << " products";
+        EXPECT_EQ(each->OfferProducts().size(), test.Products.size()) << "an empty entry is not offered";
+    }
 }

@@ -1,20 +1,25 @@
 #include "OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/Shop/BuyActions.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/ShopScreen/ShopScreen.h"
+#include "game/ShopScreen/ShopScreenContent.h"
+#include "game/ShopUI/CrossPromoOfferPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/Testing/AnsweringBuyAction.h"
 #include "game/Testing/FakeAdventureService.h"
+#include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/FakeWallet.h"
 #include "game/Testing/InMemoryBattleProgress.h"
@@ -296,6 +301,9 @@ protected:
     Scripts::Testing::FakeAdventureService adventure;
     Scripts::Testing::InMemoryBattleProgress progress;
     Scripts::Runtime::AdEventRequest ads;
+    // Registered only by the tests of the cross-promotion's tile.
+    Korvel::Framework::Testing::ManualClock clock;
+    Scripts::Testing::FakeCrossPromo crossPromo;
     Scripts::Testing::FakeGameContext context;
     Scripts::Testing::TestScreenStack stack;
     bool started = false;
@@ -567,6 +575,53 @@ TEST_F(ShopScreenTest, TheOfferwallTileIsCoveredUntilItsWallIsReadyAndOpensIt)
 
 // A scroller of a 1000 high viewport over 3000 of content, the section's top 500 below the
 // content's top.
+TEST_F(ShopScreenTest, TheShopsTemplateShowsTheRunningCrossPromotionAmongItsOffersOnceAVisit)
+{
+    Scripts::Runtime::Shop::RegisterShopScreenContent();
+    stack.RegisterTemplate<ShopScreen>(ShopScreen::TemplateAddress,
+                                       Engine::TemplateRegistry::Find(ShopScreen::TemplateAddress)->Build);
+    Scripts::Runtime::Analytics::ZelvanCrossPromoItem item;
+    item.Id = "tower_defense";
+    item.Config.GemsReward = 50;
+    item.ExpireAt = clock.UtcNow() + Engine::TimeSpan::FromHours(1);
+    crossPromo.Active = item;
+    context.DependencyManager().Register(&clock);
+    context.DependencyManager().Register(&crossPromo);
+
+    // The shop's tile; the panel sits on the special offers' row.
+    const auto tileOf = [](ShopScreen* shop) -> Scripts::UI::Shop::CrossPromoOfferPrefab*
+    {
+        const auto panels = shop->Owner()->GetComponentsInChildren<Scripts::UI::Shop::CrossPromoOfferPanel>(true);
+        EXPECT_EQ(panels.size(), 1u);
+        if (panels.empty())
+            return nullptr;
+        EXPECT_EQ(panels[0]->Owner(), shop->SpecialOffers->Owner()) << "a tile among the special offers";
+        return panels[0]->CrossPromoOffer.Get();
+    };
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Scripts::UI::Shop::CrossPromoOfferPrefab* tile = tileOf(shop);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(tile->GemsRewardLabel->GetText(), "+50");
+    EXPECT_EQ(tile->RemainingTimeLabel->GetText(), "1h 0s");
+    EXPECT_EQ(crossPromo.Calls, Strings{"impression tower_defense ShopScreen"});
+
+    stack.holder->Close(ShopScreen::ID);
+    runtime.RunUntil([&] { return stack.holder->GetOnStack<ShopScreen>(false) == nullptr; });
+    shop = Open();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(crossPromo.Calls, (Strings{"impression tower_defense ShopScreen", "impression tower_defense ShopScreen"}))
+        << "the next visit is a new impression";
+
+    crossPromo.Active.reset();
+    clock.Frame += 1;
+    runtime.RunFrames(2);
+    tile = tileOf(shop);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->Owner()->ActiveInHierarchy()) << "the promotion ended";
+}
+
 class ShopScrollTest : public ::testing::Test
 {
 protected:

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "framework/Shop/ShopProduct.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Dungeons/IDungeonEvents.h"
 #include "game/EventSpecialOffers/EventSpecialOfferSchedulers.h"
 #include "game/Events/ChannelId.h"
@@ -178,6 +179,44 @@ TEST_F(ArenaSchedulerTest, NoMessageReachesItOnceDeinitialized)
     Messages::Publish(ChannelId::SCORE_EARNED, 40);
     Move(3, true);
     EXPECT_EQ(Scheduler->PendingArena(), -1);
+}
+
+namespace
+{
+    // A purchase-tier offer that records what it was told.
+    class TierOffer final : public SpecialOfferWithPrefab,
+                            public virtual Korvel::Framework::Shop::SpecialOffers::IPurchaseTierSpecialOffer,
+                            public Scripts::Runtime::Boothstrap::IInitializableContext
+    {
+    public:
+        std::string Id() const override { return "tier_offer"; }
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override { Calls.push_back("initialize"); }
+        void DeInitialize() override { Calls.push_back("deinitialize"); }
+        std::vector<std::string> Calls;
+    };
+} // namespace
+
+TEST_F(ArenaSchedulerTest, ThePurchaseTierOffersTakeTheContextWhenTheSettingsAreLoadedAndGiveItBackAtTheEnd)
+{
+    auto tierOffer = std::make_shared<TierOffer>();
+    auto setting = Engine::DataAsset::Create<ArenaSpecialOfferSettings>();
+    setting->m_OffersDefinitions.resize(2);
+    setting->m_OffersDefinitions[0].Rank = 1;
+    setting->m_OffersDefinitions[0].NewOffers = {Single("plain")};
+    setting->m_OffersDefinitions[1].Rank = 2;
+    setting->m_OffersDefinitions[1].NewOffers = {tierOffer};
+    AddAsset("TierArena", setting);
+    auto scheduler = Make<ArenaSpecialOfferScheduler>("TierArena");
+    EXPECT_TRUE(tierOffer->Calls.empty()) << "the settings load on first use";
+
+    Move(2, true);
+    EXPECT_EQ(IdOf(scheduler->GetNewOffer({})), "tier_offer");
+    EXPECT_EQ(tierOffer->Calls, std::vector<std::string>{"initialize"});
+    scheduler->GetNewOffer({});
+    EXPECT_EQ(tierOffer->Calls.size(), 1u) << "once per load";
+
+    Forget(scheduler);
+    EXPECT_EQ(tierOffer->Calls, (std::vector<std::string>{"initialize", "deinitialize"}));
 }
 
 // --- dungeon class and promotion gate ---

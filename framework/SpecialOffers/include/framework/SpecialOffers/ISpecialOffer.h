@@ -45,4 +45,9 @@ namespace Korvel::Framework::Shop::SpecialOffers
         virtual void SetProductBought(IGameProduct* product) = 0;
         virtual bool AllBought() const = 0;
     };
+
+    // An offer whose product is picked by the player's purchase tier.
+    class IPurchaseTierSpecialOffer : public virtual ISpecialOffer
+    {
+    };
 } // namespace Korvel::Framework::Shop::SpecialOffers

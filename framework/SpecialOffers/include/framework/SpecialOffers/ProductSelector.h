@@ -101,3 +101,15 @@ template <> constexpr auto Engine::Reflect::Describe<Korvel::Framework::Shop::Sp
     using T = Korvel::Framework::Shop::SpecialOffers::ProductSelector;
     return Record<T>("ProductSelector").Field("m_Tiers", &T::m_Tiers);
 }
+
+template <> constexpr auto Engine::Reflect::Describe<Korvel::Framework::Shop::SpecialOffers::LazyProductTier>()
+{
+    using T = Korvel::Framework::Shop::SpecialOffers::LazyProductTier;
+    return Record<T>("LazyProductTier").Field("m_ProductReference", &T::m_ProductReference).Field("Tier", &T::Tier);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Korvel::Framework::Shop::SpecialOffers::LazyProductSelector>()
+{
+    using T = Korvel::Framework::Shop::SpecialOffers::LazyProductSelector;
+    return Record<T>("LazyProductSelector").Field("Tiers", &T::Tiers);
+}

@@ -305,6 +305,9 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     protected:
         void OnInitialize(Boothstrap::IZelvanGameContext& context, SpecialOfferPayload& payload) override;
         void OnDeinitialize() override;
+        // The purchase-tier offers of every rank take their services once the settings are in.
+        void OnInitializeSetting(ArenaSpecialOfferSettings* setting, Boothstrap::IZelvanGameContext* context) override;
+        void OnDeinitializeSetting(ArenaSpecialOfferSettings& setting) override;
         bool OnShouldAddOffer(const SpecialOfferPayload&, Engine::DateTime, const ISpecialOfferConditions&,
                               const SpecialOfferList&) override
         {

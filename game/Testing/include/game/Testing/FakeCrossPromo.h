@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
 #include "game/Analytics/IZelvanCrossPromoService.h"
 
 #include <optional>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace CommandsTesting
+namespace Scripts::Testing
 {
     // Offers the one item a test sets, counts the apps in Installed as on the device and records what was
     // reported about the item, in order.
@@ -35,4 +36,4 @@ namespace CommandsTesting
         void RecordInstallationClaimed(const std::string& id) override { Calls.push_back("claimed " + id); }
         bool IsApplicationInstalled(const std::string& appId) override { return Installed.contains(appId); }
     };
-} // namespace CommandsTesting
+} // namespace Scripts::Testing
