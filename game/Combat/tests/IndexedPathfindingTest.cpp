@@ -298,6 +298,10 @@ namespace CombatTests
         bigEdges[big.At(3, 0)].Set(big.At(4, 0), 1);
         GraphEdges<Cell*> twinEdges = MovementGraph(big, big.At(0, 0));
         twinEdges[big.At(2, 6)].Set(twin, 1);
+        // Keys far apart in memory (none at address 0, the cells on the heap) are held as
+        // their distances from the lowest in 32 bits; beyond that the whole index answers.
+        GraphEdges<Cell*> nullEdges = MovementGraph(big, big.At(0, 0));
+        nullEdges[nullptr].Set(big.At(1, 1), 1);
 
         struct Case
         {
@@ -318,6 +322,8 @@ namespace CombatTests
             {"to a square", &bigEdges, big.At(0, 0), &square},
             {"through a twin", &twinEdges, big.At(0, 6), big.At(3, 5)},
             {"to a twin", &twinEdges, big.At(0, 6), twin},
+            {"with a null key", &nullEdges, big.At(0, 0), big.At(8, 0)},
+            {"from the null key", &nullEdges, nullptr, big.At(8, 0)},
             {"the small graph last", &smallEdges, small.At(3, 0), small.At(0, 2)},
         };
         for (const auto& c : cases)

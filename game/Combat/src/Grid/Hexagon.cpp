@@ -90,6 +90,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         return CubeDistance(CubeCoord(), hexagon->CubeCoord());
     }
 
+    // Here rather than beside the other distances: a search calls it for every cell it
+    // reaches, and here the cube coordinates are worked out in line.
+    int HexagonDistances::EstimateOf(Engine::Vector3 goal, const Cell* cell)
+    {
+        if (cell == nullptr)
+            return INT_MAX;
+        if (const auto* hexagon = cell->AsHexagon())
+            return CubeDistance(goal, hexagon->CubeCoord());
+        return 0;
+    }
+
     std::vector<Engine::Vector3> Hexagon::GetCubeCoordinatesToRange(int range)
     {
         std::vector<Engine::Vector3> result;

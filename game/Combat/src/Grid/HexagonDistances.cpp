@@ -14,15 +14,6 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             m_Values.push_back({{}, Kind::OtherCell});
     }
 
-    int HexagonDistances::EstimateOf(Engine::Vector3 goal, const Cell* cell)
-    {
-        if (cell == nullptr)
-            return INT_MAX;
-        if (const auto* hexagon = cell->AsHexagon())
-            return CubeDistance(goal, hexagon->CubeCoord());
-        return 0;
-    }
-
     std::optional<Engine::Vector3> HexagonDistances::GoalOf(const Cell* destination)
     {
         if (const auto* hexagon = destination != nullptr ? destination->AsHexagon() : nullptr)

@@ -39,7 +39,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         static std::optional<Engine::Vector3> GoalOf(const Cell* destination);
 
         // The estimate a search toward the goal hexagon gives the cell, read from the cell: the
-        // largest int for none, as Distance gives for a value held here otherwise.
+        // largest int for none, as Distance gives for a value held here otherwise. (Defined
+        // beside Hexagon::CubeCoord, which it then works out in line.)
         static int EstimateOf(Engine::Vector3 goal, const Cell* cell);
 
         bool IsNull(int value) const { return m_Values[static_cast<size_t>(value)].Is == Kind::None; }

@@ -425,7 +425,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                                                          const T& destination, Engine::Vector3 goal)
         {
             thread_local SearchedEdges<T> graph;
-            graph.Reset(edges);
+            if (!graph.Reset(edges))
+                return std::nullopt;
             const int originNode = graph.NodeOf(origin);
             const int destinationNode = graph.NodeOf(destination);
             if (originNode < 0 || destinationNode < 0)
@@ -450,29 +451,29 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 SearchSpace::NodeMark& from = space.Mark(current);
                 if (from.Relaxed == generation)
                     continue;
-                std::span<const typename SearchedEdges<T>::Arc> arcs;
-                if (!graph.Arcs(current, arcs))
-                    return std::nullopt;
                 from.Relaxed = generation;
                 const int currentCost = from.Cost;
-                for (const auto& arc : arcs)
+                const auto relax = [&](int to, int cost, const T& target)
                 {
-                    const int newCost = detail::WrappingAdd(currentCost, arc.Cost);
-                    SearchSpace::NodeMark& mark = space.Mark(arc.To);
+                    const int newCost = detail::WrappingAdd(currentCost, cost);
+                    SearchSpace::NodeMark& mark = space.Mark(to);
                     const bool reached = mark.Stamp == generation;
                     if (reached && newCost >= mark.Cost)
-                        continue;
+                        return;
                     if (!reached)
                     {
-                        space.Reach(arc.To, arc.To);
-                        graph.Prefetch(arc.To);
+                        space.Reach(to, to);
+                        graph.Prefetch(to);
                     }
                     mark.Cost = newCost;
                     mark.Previous = current;
                     mark.Relaxed = 0;
-                    const int estimate = HexagonDistances::EstimateOf(goal, arc.Value);
-                    space.Frontier.Enqueue(arc.To, detail::WrappingAdd(newCost, estimate));
-                }
+                    const int estimate = HexagonDistances::EstimateOf(goal, target);
+                    space.Frontier.Enqueue(to, detail::WrappingAdd(newCost, estimate));
+                };
+                // An arc naming no outer key drops the whole search: what it marked is never read.
+                if (!graph.ForEachArc(current, relax))
+                    return std::nullopt;
             }
 
             std::vector<T> path;

@@ -3,10 +3,10 @@
 #include "game/Combat/Grid/GraphEdges.h"
 #include "game/Combat/Grid/IndexedGraph.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -19,60 +19,48 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     //
     // It holds only the usual case, where every arc names its target by the outer key's own
     // object. An arc naming another object (an equal twin, or a node with no edges of its own)
-    // makes Arcs answer false; the caller then indexes the whole graph.
+    // makes ForEachArc answer false; the caller then indexes the whole graph.
     template <typename T> class SearchedEdges
     {
         static_assert(std::is_pointer_v<T>, "nodes found by their address");
 
     public:
-        struct Arc
-        {
-            int To;
-            int Cost;
-            // The target's outer key, as the arc names it.
-            T Value;
-        };
-
-        void Reset(const GraphEdges<T>& edges)
+        // False when the outer keys lie more than 4 GiB apart; the caller then indexes the
+        // whole graph.
+        bool Reset(const GraphEdges<T>& edges)
         {
             m_Edges = &edges;
-            NextStamp();
             const size_t nodes = edges.Count();
-            if (m_Ranges.size() < nodes)
-                m_Ranges.resize(nodes);
-            m_Arcs.clear();
 
-            // Cells made one after another lie near each other and an arc mostly names a cell
-            // made near its own: slots in address order keep those lookups in a few cache
-            // lines. Where the addresses bunch up (long probes), they are spread instead.
+            // The keys are copied out in one pass over the entries, which lie far apart, and
+            // placed from the copy. Cells made among other objects lie in bunches far apart,
+            // so the slots are spread by a hash of the address, not kept in its order.
+            m_Keys.resize(nodes);
             uintptr_t lowest = UINTPTR_MAX;
             uintptr_t highest = 0;
             for (size_t node = 0; node < nodes; ++node)
             {
                 const auto address = reinterpret_cast<uintptr_t>(edges.EntryAt(node).first);
+                m_Keys[node] = address;
                 lowest = address < lowest ? address : lowest;
                 highest = address > highest ? address : highest;
             }
+            if (nodes == 0)
+                lowest = highest = 0;
+            // A slot holds its key as the distance above the lowest one, in 32 bits: the table
+            // stays small enough to share the cache with the graph it indexes.
+            if (highest - lowest > UINT32_MAX)
+                return false;
+            m_Lowest = lowest;
             const size_t size = std::bit_ceil(nodes * 2 + 2);
             if (m_Slots.size() < size)
-                m_Slots.assign(size, Slot{});
-            m_Mask = m_Slots.size() - 1;
-            const int slotBits = std::countr_zero(m_Slots.size());
-            m_Shift = 64 - slotBits;
-            m_Lowest = lowest <= highest ? lowest : 0;
-            const int spanBits = lowest <= highest ? std::bit_width(highest - lowest) : 0;
-            m_AddressShift = spanBits > slotBits ? spanBits - slotBits : 0;
-            m_InAddressOrder = true;
-            size_t probes = 0;
+                m_Slots.resize(size);
+            m_Mask = size - 1;
+            m_Shift = 64 - std::countr_zero(size);
+            std::fill(m_Slots.begin(), m_Slots.begin() + static_cast<std::ptrdiff_t>(size), Slot{});
             for (size_t node = 0; node < nodes; ++node)
-            {
-                probes += Place(edges.EntryAt(node).first, static_cast<int>(node));
-                if (probes > 4 * nodes + 64)
-                {
-                    SpreadAddresses();
-                    break;
-                }
-            }
+                Place(m_Keys[node] - m_Lowest, static_cast<int>(node));
+            return true;
         }
 
         size_t NodeCount() const { return m_Edges->Count(); }
@@ -92,105 +80,78 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         // The outer key that is this very object, or -1.
         int NodeOf(const T& value) const
         {
-            for (size_t slot = SlotOf(value);; slot = (slot + 1) & m_Mask)
+            const uint64_t offset = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value)) - m_Lowest;
+            if (offset > UINT32_MAX)
+                return -1;
+            const auto key = static_cast<uint32_t>(offset);
+            for (size_t slot = SlotOf(offset);; slot = (slot + 1) & m_Mask)
             {
                 const Slot& held = m_Slots[slot];
-                if (held.Stamp != m_Stamp)
+                if (held.Node < 0)
                     return -1;
-                if (held.Key == value)
+                if (held.Offset == key)
                     return held.Node;
             }
         }
 
-        // The node's arcs in the inner map's order, read the first time; false when an arc
-        // names its target by an object that is no outer key.
-        bool Arcs(int node, std::span<const Arc>& arcs)
+        // Gives visit(to, cost, target) for each of the node's arcs in the inner map's order;
+        // false, and stops, at an arc that names its target by an object that is no outer key.
+        // Nothing is copied: a search follows a node's arcs about once, and a copy of them
+        // all would push the graph itself out of the cache.
+        template <typename Visit> bool ForEachArc(int node, Visit&& visit) const
         {
-            ArcRange& range = m_Ranges[static_cast<size_t>(node)];
-            if (range.Stamp != m_Stamp)
+            const auto& inner = m_Edges->EntryAt(static_cast<size_t>(node)).second;
+            // A cell's few arcs are looked up together first, so that their slots are read at
+            // once rather than one after each step.
+            constexpr size_t Few = 8;
+            if (inner.Count() <= Few)
             {
-                const size_t first = m_Arcs.size();
-                for (const auto& [next, cost] : m_Edges->EntryAt(static_cast<size_t>(node)).second)
-                {
-                    const int to = NodeOf(next);
-                    if (to < 0)
+                int targets[Few];
+                size_t at = 0;
+                for (const auto& arc : inner)
+                    if ((targets[at++] = NodeOf(arc.first)) < 0)
                         return false;
-                    m_Arcs.push_back({to, cost, next});
-                }
-                range = {m_Stamp, static_cast<int>(first), static_cast<int>(m_Arcs.size())};
+                at = 0;
+                for (const auto& [next, cost] : inner)
+                    visit(targets[at++], cost, next);
+                return true;
             }
-            const auto first = static_cast<size_t>(range.First);
-            arcs = {m_Arcs.data() + first, static_cast<size_t>(range.Last) - first};
+            for (const auto& [next, cost] : inner)
+            {
+                const int to = NodeOf(next);
+                if (to < 0)
+                    return false;
+                visit(to, cost, next);
+            }
             return true;
         }
 
     private:
         struct Slot
         {
-            T Key{};
+            uint32_t Offset = 0;
             int Node = -1;
-            uint32_t Stamp = 0;
         };
 
-        struct ArcRange
+        size_t SlotOf(uint64_t offset) const
         {
-            uint32_t Stamp = 0;
-            int First = 0;
-            int Last = 0;
-        };
-
-        size_t SlotOf(const T& value) const
-        {
-            const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value));
-            if (m_InAddressOrder)
-                return static_cast<size_t>((address - m_Lowest) >> m_AddressShift) & m_Mask;
-            return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> m_Shift);
+            return static_cast<size_t>((offset * 0x9E3779B97F4A7C15ull) >> m_Shift);
         }
 
-        // Places the key (outer keys are distinct objects); gives the slots it stepped past.
-        size_t Place(const T& key, int node)
+        // Places the key (outer keys are distinct objects).
+        void Place(uint64_t offset, int node)
         {
-            size_t probes = 0;
-            size_t slot = SlotOf(key);
-            while (m_Slots[slot].Stamp == m_Stamp)
-            {
+            size_t slot = SlotOf(offset);
+            while (m_Slots[slot].Node >= 0)
                 slot = (slot + 1) & m_Mask;
-                ++probes;
-            }
-            m_Slots[slot] = {key, node, m_Stamp};
-            return probes;
-        }
-
-        // The addresses bunch up: every outer key placed again, spread.
-        void SpreadAddresses()
-        {
-            m_InAddressOrder = false;
-            NextStamp();
-            for (size_t node = 0; node < m_Edges->Count(); ++node)
-                Place(m_Edges->EntryAt(node).first, static_cast<int>(node));
-        }
-
-        // Marks of an earlier round read as unset once the stamp moves on; only when it wraps
-        // are they cleared.
-        void NextStamp()
-        {
-            if (++m_Stamp == 0)
-            {
-                m_Slots.assign(m_Slots.size(), Slot{});
-                m_Ranges.assign(m_Ranges.size(), ArcRange{});
-                m_Stamp = 1;
-            }
+            m_Slots[slot] = {static_cast<uint32_t>(offset), node};
         }
 
         const GraphEdges<T>* m_Edges = nullptr;
-        uint32_t m_Stamp = 0;
+        std::vector<uintptr_t> m_Keys;
         std::vector<Slot> m_Slots;
         size_t m_Mask = 0;
         int m_Shift = 64;
-        bool m_InAddressOrder = true;
-        uintptr_t m_Lowest = 0;
-        int m_AddressShift = 0;
-        std::vector<ArcRange> m_Ranges;
-        std::vector<Arc> m_Arcs;
+        uint64_t m_Lowest = 0;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Grid
