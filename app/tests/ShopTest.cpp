@@ -8,7 +8,9 @@
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Shop/IZelvanSpecialOffersAggregator.h"
 #include "game/Shop/ShopCardOffer.h"
+#include "game/Shop/SingleProductSpecialOfferPrefab.h"
 #include "game/ShopScreen/ShopScreen.h"
 
 #include <optional>
@@ -25,7 +27,7 @@ namespace
     // A returning player's game on the settled hub, the shop opened by a tap on the hub's shop tab.
     struct ShopVisit
     {
-        explicit ShopVisit(bool storeGrants = true, int arena = 1)
+        explicit ShopVisit(bool storeGrants = true, int arena = 1, bool waitForOffers = false)
         {
             Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
             SeedReturningPlayer(arena);
@@ -36,6 +38,16 @@ namespace
                 return;
             auto* hub = holder->GetOnStack<BattleScreen>(true);
             game->runtime.RunFrames(30);
+            if (waitForOffers)
+                game->runtime.RunUntil(
+                    []
+                    {
+                        auto* offers = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                           ->ServiceLocator()
+                                           .Get<Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator>();
+                        return offers != nullptr && !offers->GetActive().empty();
+                    },
+                    std::chrono::seconds(20));
             Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Shop") : nullptr;
             if (tab == nullptr || !tab->ActiveInHierarchy())
                 return;
@@ -206,4 +218,25 @@ TEST(Game, PastTheFirstArenaTheShopShowsTheCardOffersOfItsMainRow)
     ASSERT_NE(row->RefreshTimer.Get(), nullptr);
     EXPECT_FALSE(row->RefreshTimer->GetText().empty()) << "the renewal countdown runs";
     Picture(*visit.game, "shop-card-offers.png");
+}
+
+// With a sample gem offer running, the shop's offer strip shows it in its view asset: its name,
+// its price and the countdown. The picture is shop-offer-strip.png.
+TEST(Game, TheShopsOfferStripShowsARunningSampleOfferInItsView)
+{
+    ShopVisit visit(true, 1, true);
+    ASSERT_NE(visit.shop, nullptr);
+    auto& runtime = visit.game->runtime;
+    Scripts::Runtime::Shop::ZelvanSpecialOfferPanel* strip = visit.shop->SpecialOffers.Get();
+    ASSERT_NE(strip, nullptr);
+    const std::vector<Scripts::Runtime::Shop::ZelvanSpecialOfferMonoTemplate*> tiles = strip->Views();
+    ASSERT_FALSE(tiles.empty()) << "a sample offer runs";
+    runtime.RunUntil([&tiles] { return tiles[0]->OfferView() != nullptr; }, std::chrono::seconds(10));
+    auto* view = dynamic_cast<Scripts::Runtime::Shop::SingleProductSpecialOfferPrefab*>(tiles[0]->OfferView());
+    ASSERT_NE(view, nullptr) << "the gem offer's view asset is placed in its tile";
+    runtime.RunFrames(2);
+    EXPECT_EQ(view->NameLabel->GetText(), tiles[0]->CurrentOffer()->Name());
+    EXPECT_FALSE(view->ProductPrice->GetText().empty());
+    EXPECT_FALSE(view->RemainingTimeLabel->GetText().empty()) << "the countdown runs";
+    Picture(*visit.game, "shop-offer-strip.png");
 }

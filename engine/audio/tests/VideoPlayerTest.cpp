@@ -126,5 +126,5 @@ TEST(VideoPlayer, IntoATextureItPreparesAfterTheLatencyReportsEachShownFrameLoop
     EXPECT_FLOAT_EQ(player->GetDirectAudioVolume(2), 1.0f);
     EXPECT_FALSE(player->GetDirectAudioMute(2));
     player->TargetTexture.reset();
-    Engine::Render::Screen::Reset();
+    Engine::Screen::Reset();
 }

@@ -104,6 +104,10 @@ namespace Korvel::Framework::Shop::SpecialOffers
 
     void SpecialOfferMonoTemplate::ProductBought(const GameProductEventArgs& e)
     {
+        // Clicked twice, the template heard the purchase twice: it reports it once.
+        if (e.Product != nullptr &&
+            !e.Product->OnProductBought.Contains({this, &SpecialOfferMonoTemplate::ProductBought}))
+            return;
         RemoveHandlers(e.Product);
         _OnProductBought.Invoke(this, *m_offer);
     }

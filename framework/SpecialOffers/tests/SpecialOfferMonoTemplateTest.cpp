@@ -288,7 +288,9 @@ TEST_F(SpecialOfferMonoTemplateTest, OverlappingShowsLetTheLaterWinAndTheEarlier
         ASSERT_EQ(views.size(), 1u) << "no stale view stays";
         EXPECT_EQ(offerTemplate->OfferView(), views[0]);
         if (builtIn != nullptr)
+        {
             EXPECT_EQ(views[0], builtIn);
+        }
         EXPECT_EQ(offerTemplate->Offer(), later);
         views[0]->Product = &later->Product;
         recorded.Events.clear();

@@ -541,7 +541,10 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
     }
     EXPECT_THAT(info,
                 ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                            "#### ROI360: False", "POST /public/auth/token",
+                            "#### ROI360: False",
+                            "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
+                            "and loop players; it survives scene changes.",
+                            "POST /public/auth/token",
                             "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

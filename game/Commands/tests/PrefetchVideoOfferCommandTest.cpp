@@ -7,6 +7,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyLocator.h"
+#include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
 
@@ -89,8 +90,8 @@ namespace
                 if (intro != nullptr || loop != nullptr)
                 {
                     auto* video = view->AddComponent<Scripts::Runtime::Shop::VideoOfferShopPrefab>();
-                    video->IntroClip = Engine::AssetRef(intro != nullptr ? intro : "");
-                    video->LoopClip = Engine::AssetRef(loop != nullptr ? loop : "");
+                    video->m_IntroClipRef = Engine::AssetRef(intro != nullptr ? intro : "");
+                    video->m_LoopClipRef = Engine::AssetRef(loop != nullptr ? loop : "");
                 }
                 return view;
             });

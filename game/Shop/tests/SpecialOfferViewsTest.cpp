@@ -70,19 +70,26 @@ namespace
         std::vector<RewardPtr> Rewards;
     };
 
-    std::shared_ptr<ConsumableShopProduct> StoreProduct(const std::string& id, double price = 4.99)
-    {
-        auto product = Engine::DataAsset::Create<ConsumableShopProduct>();
-        product->_ProductId = id;
-        product->_ProductPrice = "$" + std::to_string(price).substr(0, 4);
-        product->Price = price;
-        product->Currency = "USD";
-        return product;
-    }
-
     class SpecialOfferViewsTest : public ::testing::Test
     {
     protected:
+        // Products outlive the views that show them, as the game's assets do.
+        template <typename T> std::shared_ptr<T> Keep(std::shared_ptr<T> product)
+        {
+            kept.push_back(product);
+            return product;
+        }
+
+        std::shared_ptr<ConsumableShopProduct> StoreProduct(const std::string& id, double price = 4.99)
+        {
+            auto product = Keep(Engine::DataAsset::Create<ConsumableShopProduct>());
+            product->_ProductId = id;
+            product->_ProductPrice = "$" + std::to_string(price).substr(0, 4);
+            product->Price = price;
+            product->Currency = "USD";
+            return product;
+        }
+
         // A single-product view with its price labels.
         SingleProductSpecialOfferPrefab* SingleView(Engine::SceneObject* parent, const char* name = "View")
         {
@@ -92,6 +99,7 @@ namespace
             return view;
         }
 
+        std::vector<std::shared_ptr<Engine::Object>> kept;
         Engine::Testing::HeadlessRuntime runtime;
         Engine::SceneObject* root = Engine::SceneObject::Create("Root");
     };
@@ -250,7 +258,7 @@ TEST_F(SpecialOfferViewsTest, CardRewardsGoToTheirCells)
         if (c.HeroCells)
             view->m_HeroRewardPrefabs = {heroCell};
         view->m_MultipleCards = c.Multiple;
-        auto product = Engine::DataAsset::Create<CardProduct>();
+        auto product = Keep(Engine::DataAsset::Create<CardProduct>());
         product->_ProductId = "cards";
         product->Rewards = c.Rewards;
         view->SetProduct(product.get(), false);
@@ -381,8 +389,9 @@ TEST_F(SpecialOfferViewsTest, RemovingAnOfferDropsOnlyTheFirstTemplateWithItsId)
     panel->Remove(*offers[2]);
     EXPECT_EQ(panel->Views(), (std::vector<ZelvanSpecialOfferMonoTemplate*>{before[1], before[2]}));
     EXPECT_FALSE(before[0]->Owner()->ActiveSelf());
+    const Engine::ObjectRef<ZelvanSpecialOfferMonoTemplate> removed(before[0]);
     runtime.RunFrames(1);
-    EXPECT_TRUE(before[0]->IsDestroyed());
+    EXPECT_EQ(removed.Get(), nullptr);
 
     panel->Clear();
     EXPECT_FALSE(before[1]->Owner()->ActiveSelf()) << "cleared rows are hidden at once";

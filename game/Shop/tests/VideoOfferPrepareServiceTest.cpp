@@ -90,7 +90,7 @@ namespace
             AddressableManager::Reset();
             Engine::TemplateRegistry::Reset();
             Engine::Audio::SoundManager::Reset();
-            Engine::Render::Screen::Reset();
+            Engine::Screen::Reset();
         }
 
         void Start() { service.Initialize(context); }
@@ -109,8 +109,8 @@ namespace
                     if (intro != nullptr || loop != nullptr)
                     {
                         auto* video = view->AddComponent<Scripts::Runtime::Shop::VideoOfferShopPrefab>();
-                        video->IntroClip = Engine::AssetRef(intro != nullptr ? intro : "");
-                        video->LoopClip = Engine::AssetRef(loop != nullptr ? loop : "");
+                        video->m_IntroClipRef = Engine::AssetRef(intro != nullptr ? intro : "");
+                        video->m_LoopClipRef = Engine::AssetRef(loop != nullptr ? loop : "");
                     }
                     return view;
                 });

@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/SpecialOfferViews.h"
+#include "game/ShopUI/VideoOfferView.h"
 
 namespace Scripts::UI::Shop
 {
@@ -11,5 +12,6 @@ namespace Scripts::UI::Shop
         Engine::TemplateRegistry::Register(SchopItemDetailPopup::TemplateAddress, &SchopItemDetailPopup::BuildTemplate,
                                            true);
         Templates::RegisterSpecialOfferViews();
+        Templates::RegisterVideoOfferView();
     }
 } // namespace Scripts::UI::Shop

@@ -59,7 +59,7 @@ namespace Scripts::UI::Shop::Templates
             Engine::UI::Button* buy =
                 Runtime::Screens::TemplateButton(root, "Buy", "", {0.1f, 0.02f}, {0.9f, 0.2f}, BuyColor, 14);
             buy->onClick.Bind(view, &SingleProductSpecialOfferPrefab::OnOfferClick);
-            view->ProductPrice = buy->Owner()->GetComponentInChildren<Engine::UI::Text>();
+            view->ProductPrice = buy->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
             return view;
         }
 

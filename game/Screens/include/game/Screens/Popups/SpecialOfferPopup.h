@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Text.h"
 #include "framework/Screens/ScreenView.h"
+#include "game/Shop/ISpecialOfferPopupView.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
 
 #include <memory>
@@ -14,7 +15,8 @@ namespace Scripts::Runtime::Screens::Popups
     // Puts one special offer in front of the player with its buy button.
     class SpecialOfferPopup
         : public Korvel::Framework::Screens::ScreenView<SpecialOfferPopup,
-                                                        std::shared_ptr<Shop::ISpecialOfferWithPrefab>>
+                                                        std::shared_ptr<Shop::ISpecialOfferWithPrefab>>,
+          public Shop::ISpecialOfferPopupView
     {
     public:
         static constexpr const char* TemplateAddress = "ui/screens/SpecialOfferPopup";
