@@ -158,21 +158,24 @@ namespace Scripts::Runtime::Shop
             return view;
         }
 
-        // The running cross-promotion: a tile at the head of the special offers' row, hidden while
-        // none runs. The row's widget keeps it up to date.
-        void CrossPromoTile(SceneObject* row)
+        // The running cross-promotion: a banner of the scrolled column under the special offers,
+        // there only while a promotion runs. The column's widget keeps it up to date.
+        void CrossPromoTile(SceneObject* column)
         {
             using Scripts::UI::Shop::CrossPromoOfferPrefab;
-            auto* panel = row->AddComponent<Scripts::UI::Shop::CrossPromoOfferPanel>();
-            SceneObject* root = SceneObject::Create("CrossPromoOffer", row);
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(TileSize);
+            auto* panel = column->AddComponent<Scripts::UI::Shop::CrossPromoOfferPanel>();
+            SceneObject* root = SceneObject::Create("CrossPromoOffer", column);
+            Stretch(root);
+            auto* element = root->AddComponent<Engine::UI::LayoutElement>();
+            element->SetMinHeight(TileSize.y);
+            element->SetPreferredHeight(TileSize.y);
             root->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.42f, 0.5f, 1});
             auto* tile = root->AddComponent<CrossPromoOfferPrefab>();
             root->AddComponent<Engine::UI::Button>()->onClick.Bind(tile, &CrossPromoOfferPrefab::Click);
             Screens::AddEventSound(root, Screens::TemplateClips::Tap);
-            tile->PromoImage = Parts::Picture(root, "Picture", {0.15f, 0.42f}, {0.85f, 0.96f});
-            tile->GemsRewardLabel = TemplateLabel(root, "Gems", "", 18, {0.02f, 0.22f}, {0.98f, 0.42f});
-            tile->RemainingTimeLabel = TemplateLabel(root, "Remaining", "", 13, {0.02f, 0.02f}, {0.98f, 0.22f});
+            tile->PromoImage = Parts::Picture(root, "Picture", {0.03f, 0.08f}, {0.3f, 0.92f});
+            tile->GemsRewardLabel = TemplateLabel(root, "Gems", "", 24, {0.33f, 0.5f}, {0.97f, 0.92f});
+            tile->RemainingTimeLabel = TemplateLabel(root, "Remaining", "", 18, {0.33f, 0.08f}, {0.97f, 0.48f});
             root->SetActive(false);
             panel->CrossPromoOffer = tile;
         }
@@ -230,7 +233,7 @@ namespace Scripts::Runtime::Shop
         }
 
         // Top: the caption, the arena and the event shop's button. The scrolled column, top to
-        // bottom: the special offers with the cross-promotion's tile, the card offers, the chests,
+        // bottom: the special offers, the cross-promotion's banner, the card offers, the chests,
         // gold for gems with the free gold video, the gem packs with the offerwall and the gems
         // video, and the adventure panel. The event shop takes the column's place while it is
         // open. The bar at the bottom.
@@ -275,7 +278,7 @@ namespace Scripts::Runtime::Shop
             offerPanel->Prefab = OfferTile(templates);
             offerPanel->PanelContent = offerRow;
             shop->SpecialOffers = offerPanel;
-            CrossPromoTile(offerRow);
+            CrossPromoTile(content);
 
             SceneObject* cards = Section(content, "CardOffers", "Card offers", 190);
             SceneObject* cardRow = Parts::Row(cards, "Slots", {0, 0.02f}, {1, 0.8f}, 6);

@@ -588,14 +588,18 @@ TEST_F(ShopScreenTest, TheShopsTemplateShowsTheRunningCrossPromotionAmongItsOffe
     context.DependencyManager().Register(&clock);
     context.DependencyManager().Register(&crossPromo);
 
-    // The shop's tile; the panel sits on the special offers' row.
+    // The shop's tile, in the scrolled column right under the special offers (which no offer shows
+    // here).
     const auto tileOf = [](ShopScreen* shop) -> Scripts::UI::Shop::CrossPromoOfferPrefab*
     {
         const auto panels = shop->Owner()->GetComponentsInChildren<Scripts::UI::Shop::CrossPromoOfferPanel>(true);
         EXPECT_EQ(panels.size(), 1u);
-        if (panels.empty())
+        if (panels.empty() || panels[0]->CrossPromoOffer.Get() == nullptr)
             return nullptr;
-        EXPECT_EQ(panels[0]->Owner(), shop->SpecialOffers->Owner()) << "a tile among the special offers";
+        Engine::Transform* column = panels[0]->Owner()->GetTransform();
+        Engine::Transform* offers = column->Find("SpecialOffers");
+        EXPECT_TRUE(offers != nullptr &&
+                    panels[0]->CrossPromoOffer->Owner()->GetTransform()->SiblingIndex() == offers->SiblingIndex() + 1);
         return panels[0]->CrossPromoOffer.Get();
     };
     ShopScreen* shop = Open();
