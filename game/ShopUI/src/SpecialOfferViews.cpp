@@ -23,41 +23,70 @@ namespace Scripts::UI::Shop::Templates
     {
         // The crossed-out price is twice the real one.
         constexpr float CrossedOutMultiplier = 2.0f;
+        // The view assets' own size (the shop's offer tile), so that their parts are placed
+        // before the asset has a parent.
+        constexpr Engine::Vector2 AssetSize{200, 128};
 
-        CurrencyView* CurrencyRow(Engine::SceneObject* parent)
+        // The whole of its parent.
+        Engine::SceneObject* Filling(Engine::SceneObject* object)
+        {
+            Stretch(object);
+            return object;
+        }
+
+        Engine::SceneObject* AssetRoot(const char* name)
+        {
+            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(AssetSize);
+            return root;
+        }
+
+        // Bundle cells are narrow: smaller rows and texts, and no countdown of their own.
+        struct Sizes
+        {
+            Engine::Vector2 Row;
+            int Name;
+            int Small;
+            int Price;
+        };
+        constexpr Sizes Full{{64, 20}, 14, 12, 14};
+        constexpr Sizes Compact{{40, 16}, 10, 9, 10};
+
+        CurrencyView* CurrencyRow(Engine::SceneObject* parent, const Sizes& sizes)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create("Currency", parent);
-            Stretch(object, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({70, 22});
+            Stretch(object, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(sizes.Row);
             auto* view = object->AddComponent<CurrencyView>();
             view->Icon = Picture(object, "Icon", {0, 0}, {0.35f, 1});
-            view->Text = TemplateLabel(object, "Value", "", 14, {0.37f, 0}, {1, 1});
+            view->Text = TemplateLabel(object, "Value", "", sizes.Small, {0.37f, 0}, {1, 1});
             return view;
         }
 
-        SingleProductSpecialOfferPrefab* FillSingleOfferView(Engine::SceneObject* root, bool withCountdown)
+        SingleProductSpecialOfferPrefab* FillSingleOfferView(Engine::SceneObject* root, bool compact)
         {
-            Stretch(root);
-            auto* background = root->AddComponent<Engine::UI::Image>();
-            background->SetColor({0.55f, 0.35f, 0.2f, 1});
+            const Sizes& sizes = compact ? Compact : Full;
+            // A plain colour: the offer's picture goes into the picture, not the background.
+            root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
             auto* view = root->AddComponent<SingleProductSpecialOfferPrefab>();
-            view->Background = background;
-            view->NameLabel = TemplateLabel(root, "Name", "", 15, {0.02f, 0.82f}, {0.98f, 1});
-            if (withCountdown)
-                view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 12, {0.02f, 0.7f}, {0.98f, 0.82f});
-            view->Graphics.emplace_back(Picture(root, "Picture", {0.3f, 0.42f}, {0.7f, 0.7f}));
-            view->ChestName = TemplateLabel(root, "ChestName", "", 11, {0.02f, 0.42f}, {0.98f, 0.5f});
+            view->NameLabel = TemplateLabel(root, "Name", "", sizes.Name, {0.02f, 0.84f}, {0.98f, 1});
+            if (!compact)
+                view->RemainingTimeLabel =
+                    TemplateLabel(root, "Countdown", "", sizes.Small, {0.02f, 0.71f}, {0.98f, 0.84f});
+            view->Graphics.emplace_back(Picture(root, "Picture", {0.05f, 0.42f}, {0.4f, compact ? 0.84f : 0.71f}));
 
-            Engine::SceneObject* currencies = Row(root, "Currencies", {0.02f, 0.3f}, {0.98f, 0.42f}, 4);
+            Engine::SceneObject* currencies =
+                Row(root, "Currencies", {0.42f, 0.42f}, {0.98f, compact ? 0.84f : 0.71f}, 2);
             view->m_CurrencyContent = currencies;
-            view->m_CurrencyPrefab = CurrencyRow(currencies);
+            view->m_CurrencyPrefab = CurrencyRow(currencies, sizes);
             view->m_CurrencyGenerated = true;
 
-            view->OriginalProductPrice = TemplateLabel(root, "CrossedOutPrice", "", 12, {0.02f, 0.2f}, {0.98f, 0.3f});
+            view->OriginalProductPrice =
+                TemplateLabel(root, "CrossedOutPrice", "", sizes.Small, {0.02f, 0.28f}, {0.98f, 0.42f});
             view->OriginalProductPrice->SetColor({0.85f, 0.75f, 0.7f, 1});
             view->OriginalProductPriceMultiplier = CrossedOutMultiplier;
 
-            Engine::UI::Button* buy =
-                Runtime::Screens::TemplateButton(root, "Buy", "", {0.1f, 0.02f}, {0.9f, 0.2f}, BuyColor, 14);
+            Engine::UI::Button* buy = Runtime::Screens::TemplateButton(root, "Buy", "", {0.06f, 0.02f}, {0.94f, 0.27f},
+                                                                       BuyColor, sizes.Price);
             buy->onClick.Bind(view, &SingleProductSpecialOfferPrefab::OnOfferClick);
             view->ProductPrice = buy->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
             return view;
@@ -65,45 +94,43 @@ namespace Scripts::UI::Shop::Templates
 
         MultipleSpecialOfferPrefab* FillBundleOfferView(Engine::SceneObject* root, int cells)
         {
-            Stretch(root);
-            auto* background = root->AddComponent<Engine::UI::Image>();
-            background->SetColor({0.3f, 0.25f, 0.45f, 1});
+            root->AddComponent<Engine::UI::Image>()->SetColor({0.3f, 0.25f, 0.45f, 1});
             auto* view = root->AddComponent<MultipleSpecialOfferPrefab>();
-            view->m_Background = background;
-            view->NameLabel = TemplateLabel(root, "Name", "", 15, {0.02f, 0.88f}, {0.7f, 1});
-            view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 12, {0.7f, 0.88f}, {0.98f, 1});
+            view->NameLabel = TemplateLabel(root, "Name", "", 13, {0.02f, 0.86f}, {0.6f, 1});
+            view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 11, {0.6f, 0.86f}, {0.98f, 1});
             const float width = 1.0f / static_cast<float>(cells > 0 ? cells : 1);
             for (int i = 0; i < cells; ++i)
             {
                 const std::string cellName = "Cell" + std::to_string(i);
                 Engine::SceneObject* slot = Area(root, cellName.c_str(), {width * static_cast<float>(i) + 0.01f, 0.02f},
-                                                 {width * static_cast<float>(i + 1) - 0.01f, 0.87f});
-                view->Offers.emplace_back(SingleOfferView(slot, "Product", false));
+                                                 {width * static_cast<float>(i + 1) - 0.01f, 0.85f});
+                view->Offers.emplace_back(
+                    FillSingleOfferView(Filling(Engine::SceneObject::Create("Product", slot)), true));
             }
             return view;
         }
     } // namespace
 
-    SingleProductSpecialOfferPrefab* SingleOfferView(Engine::SceneObject* parent, const char* name, bool withCountdown)
+    SingleProductSpecialOfferPrefab* SingleOfferView(Engine::SceneObject* parent, const char* name, bool compact)
     {
-        return FillSingleOfferView(Engine::SceneObject::Create(name, parent), withCountdown);
+        return FillSingleOfferView(Filling(Engine::SceneObject::Create(name, parent)), compact);
     }
 
     MultipleSpecialOfferPrefab* BundleOfferView(Engine::SceneObject* parent, const char* name, int cells)
     {
-        return FillBundleOfferView(Engine::SceneObject::Create(name, parent), cells);
+        return FillBundleOfferView(Filling(Engine::SceneObject::Create(name, parent)), cells);
     }
 
     Engine::SceneObject* BuildSingleProductOfferView()
     {
-        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("SingleProductOffer");
-        FillSingleOfferView(root, true);
+        Engine::SceneObject* root = AssetRoot("SingleProductOffer");
+        FillSingleOfferView(root, false);
         return root;
     }
 
     Engine::SceneObject* BuildBundleOfferView()
     {
-        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("BundleOffer");
+        Engine::SceneObject* root = AssetRoot("BundleOffer");
         FillBundleOfferView(root, 3);
         return root;
     }

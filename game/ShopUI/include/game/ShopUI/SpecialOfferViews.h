@@ -11,9 +11,10 @@ namespace Scripts::UI::Shop::Templates
     inline constexpr const char* BundleOfferViewAddress = "ui/offers/BundleOffer";
 
     // Fills its parent: background, name, picture, the currencies as generated rows, the
-    // countdown, the crossed-out price and a buy button that shows the price.
+    // countdown, the crossed-out price and a buy button that shows the price. A compact one (a
+    // bundle's cell) has smaller texts and no countdown.
     Runtime::Shop::SingleProductSpecialOfferPrefab* SingleOfferView(Engine::SceneObject* parent, const char* name,
-                                                                    bool withCountdown = true);
+                                                                    bool compact = false);
     // Fills its parent: background, name and countdown over a row of `cells` product cells.
     Runtime::Shop::MultipleSpecialOfferPrefab* BundleOfferView(Engine::SceneObject* parent, const char* name,
                                                                int cells = 3);
