@@ -46,7 +46,8 @@ namespace Scripts::Runtime::Shop
             return;
         }
         if (const auto* ours = dynamic_cast<const SpecialOffer*>(&offer); ours && ours->GraphicReference().IsValidKey())
-            LoadOfferBackground(m_Background, ours->GraphicReference()).Forget();
+            m_Pictures->LoadBackground(m_Background, ours->GraphicReference(), Engine::ObjectRef<Engine::Object>(this))
+                .Forget();
     }
 
     Korvel::Framework::Shop::IGameProduct* MultipleSpecialOfferPrefab::GetProduct()
@@ -62,13 +63,7 @@ namespace Scripts::Runtime::Shop
         // Only a picture whose reference was loaded before is shown here.
         if (ours == nullptr || !ours->GraphicReference().IsValidKey() || !ours->GraphicReference().HasOperation())
             return;
-        const uint64_t key = image.InstanceId();
-        if (auto cached = m_CachedSpriteReferences->find(key); cached != m_CachedSpriteReferences->end())
-        {
-            cached->second->UnloadAsset();
-            m_CachedSpriteReferences->erase(cached);
-        }
-        LoadPicture(Engine::ObjectRef<Engine::UI::Image>(&image), key, ours->GraphicReference()).Forget();
+        m_Pictures->LoadPicture(image, ours->GraphicReference(), Engine::ObjectRef<Engine::Object>(this)).Forget();
     }
 
     void MultipleSpecialOfferPrefab::OnOfferClick(IGameProduct* product)
@@ -90,53 +85,6 @@ namespace Scripts::Runtime::Shop
         for (const auto& cell : Offers)
             if (SingleProductSpecialOfferPrefab* alive = cell.Get())
                 alive->OnSpecialOfferClick.Remove({this, CellClicked});
-        for (auto& [key, reference] : *m_CachedSpriteReferences)
-            reference->UnloadAsset();
-        m_CachedSpriteReferences->clear();
-        if (*m_CachedGraphicReference != nullptr)
-        {
-            (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = nullptr;
-        }
-    }
-
-    Engine::Task<> MultipleSpecialOfferPrefab::LoadOfferBackground(Engine::ObjectRef<Engine::UI::Image> background,
-                                                                   Engine::AssetRef reference)
-    {
-        if (*m_CachedGraphicReference != nullptr)
-        {
-            (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = nullptr;
-        }
-        auto counted = std::make_shared<::Utils::AssetReferenceSpriteAuto>(reference.Key(), reference.SubObjectName());
-        const std::shared_ptr<Engine::SpriteAsset> sprite =
-            co_await Miskana::Game::Utils::AddressablesExtensions::LoadObject<Engine::SpriteAsset>(*counted, false);
-        if (sprite != nullptr && sprite->Sprite() != nullptr && background.Get() != nullptr && !IsDestroyed())
-        {
-            background->SetSprite(sprite->Sprite());
-            if (*m_CachedGraphicReference != nullptr)
-                (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = counted;
-        }
-        else
-            counted->UnloadAsset();
-    }
-
-    Engine::Task<> MultipleSpecialOfferPrefab::LoadPicture(Engine::ObjectRef<Engine::UI::Image> image, uint64_t key,
-                                                           Engine::AssetRef reference)
-    {
-        auto counted = std::make_shared<::Utils::AssetReferenceSpriteAuto>(reference.Key(), reference.SubObjectName());
-        const std::shared_ptr<Engine::SpriteAsset> sprite =
-            co_await Miskana::Game::Utils::AddressablesExtensions::LoadObject<Engine::SpriteAsset>(*counted, false);
-        if (sprite != nullptr && sprite->Sprite() != nullptr && image.Get() != nullptr && !IsDestroyed())
-        {
-            image->SetSprite(sprite->Sprite());
-            auto& cache = *m_CachedSpriteReferences;
-            if (auto earlier = cache.find(key); earlier != cache.end())
-                earlier->second->UnloadAsset();
-            cache[key] = counted;
-        }
-        else
-            counted->UnloadAsset();
+        m_Pictures->ReleaseAll();
     }
 } // namespace Scripts::Runtime::Shop

@@ -70,7 +70,8 @@ namespace Scripts::Runtime::Shop
             return;
         }
         if (const auto* ours = dynamic_cast<const SpecialOffer*>(&offer); ours && ours->GraphicReference().IsValidKey())
-            LoadOfferBackground(Background, ours->GraphicReference()).Forget();
+            m_Pictures->LoadBackground(Background, ours->GraphicReference(), Engine::ObjectRef<Engine::Object>(this))
+                .Forget();
     }
 
     void SingleProductSpecialOfferPrefab::SetProduct(IGameProduct* product, bool isBought)
@@ -281,54 +282,7 @@ namespace Scripts::Runtime::Shop
         const auto* ours = dynamic_cast<const SpecialOffer*>(&offer);
         if (ours == nullptr || !ours->GraphicReference().IsValidKey())
             return;
-        const uint64_t key = image.InstanceId();
-        if (auto cached = m_CachedSpriteReferences->find(key); cached != m_CachedSpriteReferences->end())
-        {
-            cached->second->UnloadAsset();
-            m_CachedSpriteReferences->erase(cached);
-        }
-        LoadPicture(Engine::ObjectRef<Engine::UI::Image>(&image), key, ours->GraphicReference()).Forget();
-    }
-
-    Engine::Task<> SingleProductSpecialOfferPrefab::LoadOfferBackground(Engine::ObjectRef<Engine::UI::Image> background,
-                                                                        Engine::AssetRef reference)
-    {
-        if (*m_CachedGraphicReference != nullptr)
-        {
-            (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = nullptr;
-        }
-        auto counted = std::make_shared<::Utils::AssetReferenceSpriteAuto>(reference.Key(), reference.SubObjectName());
-        const std::shared_ptr<Engine::SpriteAsset> sprite =
-            co_await Miskana::Game::Utils::AddressablesExtensions::LoadObject<Engine::SpriteAsset>(*counted, false);
-        // A view destroyed meanwhile has given back its uses already.
-        if (sprite != nullptr && sprite->Sprite() != nullptr && background.Get() != nullptr && !IsDestroyed())
-        {
-            background->SetSprite(sprite->Sprite());
-            if (*m_CachedGraphicReference != nullptr)
-                (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = counted;
-        }
-        else
-            counted->UnloadAsset();
-    }
-
-    Engine::Task<> SingleProductSpecialOfferPrefab::LoadPicture(Engine::ObjectRef<Engine::UI::Image> image,
-                                                                uint64_t key, Engine::AssetRef reference)
-    {
-        auto counted = std::make_shared<::Utils::AssetReferenceSpriteAuto>(reference.Key(), reference.SubObjectName());
-        const std::shared_ptr<Engine::SpriteAsset> sprite =
-            co_await Miskana::Game::Utils::AddressablesExtensions::LoadObject<Engine::SpriteAsset>(*counted, false);
-        if (sprite != nullptr && sprite->Sprite() != nullptr && image.Get() != nullptr && !IsDestroyed())
-        {
-            image->SetSprite(sprite->Sprite());
-            auto& cache = *m_CachedSpriteReferences;
-            if (auto earlier = cache.find(key); earlier != cache.end())
-                earlier->second->UnloadAsset();
-            cache[key] = counted;
-        }
-        else
-            counted->UnloadAsset();
+        m_Pictures->LoadPicture(image, ours->GraphicReference(), Engine::ObjectRef<Engine::Object>(this)).Forget();
     }
 
     void SingleProductSpecialOfferPrefab::StopListening()
@@ -340,13 +294,6 @@ namespace Scripts::Runtime::Shop
     void SingleProductSpecialOfferPrefab::OnDestroy()
     {
         StopListening();
-        if (*m_CachedGraphicReference != nullptr)
-        {
-            (*m_CachedGraphicReference)->UnloadAsset();
-            m_CachedGraphicReference = nullptr;
-        }
-        for (auto& [key, reference] : *m_CachedSpriteReferences)
-            reference->UnloadAsset();
-        m_CachedSpriteReferences->clear();
+        m_Pictures->ReleaseAll();
     }
 } // namespace Scripts::Runtime::Shop

@@ -11,6 +11,7 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
+#include "game/Backend/HttpStatusNames.h"
 #include "game/Shop/IVideoOfferClipSource.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 
@@ -71,40 +72,6 @@ namespace Scripts::Runtime::Shop
         Engine::Logger Log()
         {
             return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<VideoOfferPrepareService>();
-        }
-
-        std::string TypeName(const std::exception_ptr& error)
-        {
-            std::string name = "Exception";
-            try
-            {
-                std::rethrow_exception(error);
-            }
-            catch (const std::exception& caught)
-            {
-                name = Engine::DemangledName(typeid(caught));
-            }
-            catch (...)
-            {
-            }
-            const size_t last = name.rfind("::");
-            return last == std::string::npos ? name : name.substr(last + 2);
-        }
-
-        std::string Message(const std::exception_ptr& error)
-        {
-            try
-            {
-                std::rethrow_exception(error);
-            }
-            catch (const std::exception& caught)
-            {
-                return caught.what();
-            }
-            catch (...)
-            {
-                return {};
-            }
         }
 
         bool IsCancellation(const std::exception_ptr& error)
@@ -230,7 +197,8 @@ namespace Scripts::Runtime::Shop
             {
                 failure = std::current_exception();
             }
-            Log().Error("{} prepare failed for '{}': {}", VideoOfferPrepareService::LogPrefix, key, Message(failure));
+            Log().Error("{} prepare failed for '{}': {}", VideoOfferPrepareService::LogPrefix, key,
+                        Backend::ErrorMessage(failure));
             entry->TaskSource.TrySetException(failure);
             // The caller receives the error below; waiters, when there are any, receive it too.
             (void)entry->TaskSource.GetTask().Exception();
@@ -321,7 +289,8 @@ namespace Scripts::Runtime::Shop
                            id);
             else
                 Log().Error("{} TryRegisterFromPrefab: prefab load failed for offer '{}': {} {}",
-                            VideoOfferPrepareService::LogPrefix, id, TypeName(failure), Message(failure));
+                            VideoOfferPrepareService::LogPrefix, id, Backend::ErrorTypeName(failure),
+                            Backend::ErrorMessage(failure));
             co_return false;
         }
 
@@ -526,7 +495,7 @@ namespace Scripts::Runtime::Shop
                 Log().Info("{} EnsureReady: cancelled for offer '{}'.", VideoOfferPrepareService::LogPrefix, id);
             else
                 Log().Error("{} EnsureReady: failed for offer '{}': {} {}", VideoOfferPrepareService::LogPrefix, id,
-                            TypeName(failure), Message(failure));
+                            Backend::ErrorTypeName(failure), Backend::ErrorMessage(failure));
             StopPlayback(*self);
             co_return false;
         }

@@ -9,6 +9,7 @@
 #include "framework/AddressableUtils/AssetReferenceAuto.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
 #include "framework/SpecialOffers/SpecialOfferPrefab.h"
+#include "game/Shop/OfferPictures.h"
 #include "game/Shop/SingleProductSpecialOfferPrefab.h"
 
 #include <cstdint>
@@ -48,13 +49,7 @@ namespace Scripts::Runtime::Shop
         void OnDestroy() override;
 
     private:
-        Engine::Task<> LoadOfferBackground(Engine::ObjectRef<Engine::UI::Image> background, Engine::AssetRef reference);
-        Engine::Task<> LoadPicture(Engine::ObjectRef<Engine::UI::Image> image, uint64_t key,
-                                   Engine::AssetRef reference);
-
         Engine::Transient<Korvel::Framework::Shop::SpecialOffers::IMultipleProductsSpecialOffer*> m_Offer{nullptr};
-        Engine::Transient<std::map<uint64_t, std::shared_ptr<::Utils::AssetReferenceSpriteAuto>>>
-            m_CachedSpriteReferences;
-        Engine::Transient<std::shared_ptr<::Utils::AssetReferenceSpriteAuto>> m_CachedGraphicReference;
+        Engine::Transient<OfferPictures> m_Pictures;
     };
 } // namespace Scripts::Runtime::Shop

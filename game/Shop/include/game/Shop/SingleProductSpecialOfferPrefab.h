@@ -15,6 +15,7 @@
 #include "framework/SpecialOffers/SpecialOfferPrefab.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Shop/CurrencyView.h"
+#include "game/Shop/OfferPictures.h"
 
 #include <cstdint>
 #include <map>
@@ -85,16 +86,11 @@ namespace Scripts::Runtime::Shop
         void SetCards(IGameProduct& product);
 
     private:
-        Engine::Task<> LoadOfferBackground(Engine::ObjectRef<Engine::UI::Image> background, Engine::AssetRef reference);
-        Engine::Task<> LoadPicture(Engine::ObjectRef<Engine::UI::Image> image, uint64_t key,
-                                   Engine::AssetRef reference);
         void StopListening();
 
         Engine::Transient<std::vector<Engine::ObjectRef<CurrencyView>>> m_CurrencyViews;
         Engine::Transient<IGameProduct*> m_Product{nullptr};
         Engine::Transient<bool> m_IsBought{false};
-        Engine::Transient<std::shared_ptr<::Utils::AssetReferenceSpriteAuto>> m_CachedGraphicReference;
-        Engine::Transient<std::map<uint64_t, std::shared_ptr<::Utils::AssetReferenceSpriteAuto>>>
-            m_CachedSpriteReferences;
+        Engine::Transient<OfferPictures> m_Pictures;
     };
 } // namespace Scripts::Runtime::Shop
