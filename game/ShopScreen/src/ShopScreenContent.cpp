@@ -174,7 +174,7 @@ namespace Scripts::Runtime::Shop
             root->AddComponent<Engine::UI::Button>()->onClick.Bind(tile, &CrossPromoOfferPrefab::Click);
             Screens::AddEventSound(root, Screens::TemplateClips::Tap);
             tile->PromoImage = Parts::Picture(root, "Picture", {0.03f, 0.08f}, {0.3f, 0.92f});
-            tile->GemsRewardLabel = TemplateLabel(root, "Gems", "", 24, {0.33f, 0.5f}, {0.97f, 0.92f});
+            tile->GemsRewardLabel = TemplateLabel(root, "GemsReward", "", 24, {0.33f, 0.5f}, {0.97f, 0.92f});
             tile->RemainingTimeLabel = TemplateLabel(root, "Remaining", "", 18, {0.33f, 0.08f}, {0.97f, 0.48f});
             root->SetActive(false);
             panel->CrossPromoOffer = tile;

@@ -32,7 +32,7 @@ namespace Scripts::UI::Shop::Templates
                                          std::shared_ptr<Engine::Render::Texture2D> fallback)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            Stretch(object, {0.02f, 0.36f}, {0.98f, 0.82f});
+            Stretch(object, {0.02f, 0.36f}, {0.98f, 0.71f});
             auto* image = object->AddComponent<Engine::UI::RawImage>();
             image->SetTexture(std::move(fallback));
             image->SetRaycastTarget(false);
@@ -58,8 +58,8 @@ namespace Scripts::UI::Shop::Templates
         background->SetColor({0.2f, 0.3f, 0.5f, 1});
         auto* view = root->AddComponent<VideoOfferShopPrefab>();
         view->Background = background;
-        view->NameLabel = TemplateLabel(root, "Name", "", 15, {0.02f, 0.9f}, {0.98f, 1});
-        view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 12, {0.02f, 0.82f}, {0.98f, 0.9f});
+        view->NameLabel = TemplateLabel(root, "Name", "", 15, {0.02f, 0.84f}, {0.98f, 1});
+        view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 12, {0.02f, 0.71f}, {0.98f, 0.84f});
         // The loop first, so the intro is drawn in front of it.
         view->m_LoopImage = VideoImage(root, "Loop", Card({40, 60, 110, 255}, "VideoOfferLoopPicture"));
         view->m_LoopClipRef = Engine::AssetRef(VideoOfferLoopClip);

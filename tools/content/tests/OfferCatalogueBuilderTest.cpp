@@ -22,11 +22,12 @@ TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheI
 {
     const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
     ASSERT_TRUE(built.Problems.empty()) << built.Problems.front();
-    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers"}));
+    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers",
+                                    "assets/shop/offers/VideoOffers"}));
 
     const auto json = Engine::Reflect::Json::Any::parse(built.Text);
     EXPECT_EQ(json["$type"], "SpecialOffersCatalogue");
-    ASSERT_EQ(json["m_Entries"].size(), 2u);
+    ASSERT_EQ(json["m_Entries"].size(), 3u);
     const auto& offers = json["m_Entries"][1];
     EXPECT_EQ(offers["Key"], "assets/shop/offers/GemOffers");
     EXPECT_EQ(offers["Payload"]["Name"], "GemOffers");
