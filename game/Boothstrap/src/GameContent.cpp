@@ -91,6 +91,7 @@
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/DungeonMainScreen.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TooltipPanel.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/HeroGeneralSettings.h"
@@ -142,10 +143,8 @@ namespace Scripts::Runtime::Boothstrap
         UI::LayoutRect* Place(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size = {0, 0},
                               Vector2 position = {0, 0})
         {
-            auto* rect = object->AddComponent<UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
+            // The screens' own placement, with a fixed size and offset.
+            auto* rect = Scripts::Runtime::Screens::Stretch(object, anchorMin, anchorMax);
             rect->SetSizeDelta(size);
             rect->SetAnchoredPosition(position);
             return rect;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CoreSettings/ScreenSettings.h"
 #include "framework/TutorialManager/OnBoarding/TutorialOverlayTemplate.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 
 #include <memory>
@@ -17,10 +18,8 @@ namespace Scripts::Runtime::Tutorials
         Engine::UI::LayoutRect* Place(Engine::SceneObject* object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                                       Engine::Vector2 size, Engine::Vector2 position)
         {
-            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-            rect->SetAnchorMin(anchorMin);
-            rect->SetAnchorMax(anchorMax);
-            rect->SetPivot({0.5f, 0.5f});
+            // The screens' own placement, with a fixed size and offset.
+            auto* rect = Scripts::Runtime::Screens::Stretch(object, anchorMin, anchorMax);
             rect->SetSizeDelta(size);
             rect->SetAnchoredPosition(position);
             return rect;
