@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/ScreenshotPath.h"
@@ -47,6 +48,8 @@
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellGrid.h"
+#include "game/Commands/CommandService.h"
+#include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Map/CameraControl.h"
@@ -412,6 +415,7 @@ namespace AppTests
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
             Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
+            booted = Engine::Time::ScaledTime();
         }
         ~InProcessGame()
         {
@@ -420,14 +424,17 @@ namespace AppTests
         }
 
         // Loads the boot scene and runs until the hub is on the stack, the holder idle and the
-        // loading screen gone; holder is the last one found.
-        bool ReachTheSettledHub(Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+        // loading screen gone; holder is the last one found. Special offers on sale open their popup
+        // over the hub soon after; unless the test keeps them, each is answered "Not now", as a
+        // player after something else would, before the hub counts as settled.
+        bool ReachTheSettledHub(Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, bool keepOffers = false)
         {
             using Scripts::Runtime::Screens::BattleScreen;
             using Scripts::Runtime::Screens::ZelvanScreenHolder;
             runtime->Scenes().LoadNow("scenes/Boot");
+            booted = Engine::Time::ScaledTime();
             holder = nullptr;
-            return runtime.RunUntil(
+            const bool reached = runtime.RunUntil(
                 [&]
                 {
                     auto* world = Engine::World::Current();
@@ -436,6 +443,61 @@ namespace AppTests
                     return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr &&
                            !holder->IsProcessing() &&
                            world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+                },
+                std::chrono::seconds(60));
+            return reached && (keepOffers || SettleOffers(*holder));
+        }
+
+        // Whether a special offer's popup is shown or about to be: its command runs, or waits in the
+        // queue while no other command holds it up (a popup the test expects, say).
+        static bool OfferCommandPending()
+        {
+            using Scripts::Runtime::Boothstrap::Commands::ShopSpecialOfferCommand;
+            auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+            auto* service = context != nullptr
+                                ? dynamic_cast<Scripts::Runtime::Commands::CommandService*>(
+                                      context->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>())
+                                : nullptr;
+            const auto* processor = service != nullptr ? service->Processor() : nullptr;
+            if (processor == nullptr)
+                return false;
+            if (const auto& running = processor->RunningCommand(); running != nullptr)
+                return dynamic_cast<const ShopSpecialOfferCommand*>(running.get()) != nullptr;
+            for (const auto& command : processor->AllCommands())
+                if (dynamic_cast<const ShopSpecialOfferCommand*>(command.get()) != nullptr &&
+                    processor->IsInQueueOrRunning(*command))
+                    return true;
+            return false;
+        }
+
+        // Closes every special-offer popup until none is pending, the offers' first scheduling (a
+        // second after the start, or after `since` for a restarted game) well behind and the holder
+        // idle for a few frames.
+        bool SettleOffers(Scripts::Runtime::Screens::ZelvanScreenHolder& holder, std::optional<float> since = {})
+        {
+            const float started = since.value_or(booted);
+            using Scripts::Runtime::Screens::BattleScreen;
+            using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
+            int quietFrames = 0;
+            return runtime.RunUntil(
+                [&]
+                {
+                    if (holder.IsProcessing())
+                    {
+                        quietFrames = 0;
+                        return false;
+                    }
+                    if (auto* popup = dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(true));
+                        popup != nullptr && popup->IsScreenOnStack())
+                    {
+                        popup->CloseClick();
+                        quietFrames = 0;
+                        return false;
+                    }
+                    const bool quiet = Engine::Time::ScaledTime() - started >= 2.0f && !OfferCommandPending() &&
+                                       holder.GetOnStack<BattleScreen>(false) != nullptr;
+                    quietFrames = quiet ? quietFrames + 1 : 0;
+                    return quietFrames >= 5;
                 },
                 std::chrono::seconds(60));
         }
@@ -469,6 +531,8 @@ namespace AppTests
 
         Engine::Testing::HeadlessRuntime runtime;
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
+        // Game time when the boot scene was last loaded by ReachTheSettledHub (or the game made).
+        float booted = 0;
     };
 
     // The next frame drawn into the test pictures' folder under the name.

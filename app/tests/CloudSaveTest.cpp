@@ -47,13 +47,14 @@ TEST(Game, TheCloudSaveWritesTheProfileAndAFreshFolderOfTheSameDeviceGetsItBack)
         game.pipeline->SetScreenshotPath("");
 
         ZelvanScreenHolder* holder = nullptr;
-        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        ASSERT_TRUE(game.ReachTheSettledHub(holder, true));
         auto* cloudSave = Scripts::Runtime::Firebase::FirebaseBoothstrap::Instance()->FirebasePersistentService();
         dataId = cloudSave->DataId();
         EXPECT_EQ(shown, dataId);
         EXPECT_EQ(dataId.size(), 32u);
         EXPECT_TRUE(cloudSave->LoggedIn());
         EXPECT_FALSE(outside.backend->Store->CloudRecord(dataId)) << "nothing is written at start";
+        ASSERT_TRUE(game.SettleOffers(*holder));
 
         // Past the save interval, a change of the top screen saves everything and writes the record.
         runtime.RunFrames(6 * 60);

@@ -81,6 +81,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
                 return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr;
             },
             std::chrono::seconds(60)));
+        ASSERT_TRUE(game.SettleOffers(*holder));
         runtime.RunFrames(60);
         EXPECT_EQ(holder->StackCount(), 1);
         auto* blocker = holder->m_InputBlocker.Get();
@@ -191,6 +192,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
                 return hubShown(firstHub);
             },
             std::chrono::seconds(60)));
+        ASSERT_TRUE(game.SettleOffers(*firstHub.Get()));
         runtime.RunFrames(10);
         ZelvanGameContext* first = ZelvanGameContext::Instance();
         ASSERT_NE(first, nullptr);
@@ -200,6 +202,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
         ASSERT_NE(settings, nullptr);
 
         settings->RestartGame();
+        const float restarted = Engine::Time::ScaledTime();
         bool restartedFlowSeen = false;
         Engine::ObjectRef<ZelvanScreenHolder> secondHub;
         ASSERT_TRUE(runtime.RunUntil(
@@ -215,6 +218,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
                 return hubShown(secondHub);
             },
             std::chrono::seconds(60)));
+        ASSERT_TRUE(game.SettleOffers(*secondHub.Get(), restarted));
         EXPECT_TRUE(firstHub.IsNullOrDestroyed()) << "the first run's hub went with its scene";
         EXPECT_TRUE(restartedFlowSeen) << "the second start flow ran as a restart";
         ASSERT_TRUE(runtime.RunUntil([] { return ZelvanGameContext::Instance()->GameState()->GameRunning(); }));

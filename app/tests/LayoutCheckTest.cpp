@@ -32,6 +32,7 @@
 #include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Popups/GatePopups.h"
+#include "game/Screens/Popups/SpecialOfferPopup.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
@@ -147,10 +148,10 @@ namespace
     }
 
     // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
-    // profile, the hub, the leave-the-game question, the quests, the card screen and a unit's card,
-    // the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result
-    // of leaving it and the rewards it announces; then a map castle's repair price, a character
-    // dialogue, a campaign's maps and its finish, and the daily-login and play-time reward tracks.
+    // profile, the hub and the offers on sale over it, the leave-the-game question, the quests, the card screen and a
+    // unit's card, the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result of
+    // leaving it and the rewards it announces; then a map castle's repair price, a character dialogue, a campaign's
+    // maps and its finish, and the daily-login and play-time reward tracks.
     const std::vector<Visit>& Visits()
     {
         static const std::vector<Visit> visits{
@@ -169,9 +170,14 @@ namespace
                      tour.Game.runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10));
                  return OwnerOf(hub);
              }},
+            // The sample offers, due at once on a fresh profile, come up over the hub.
+            {"SpecialOfferPopup", [](Tour& tour)
+             { return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::Popups::SpecialOfferPopup>()); }},
             {"GenericZelvanPopup",
              [](Tour& tour)
              {
+                 if (tour.Holder == nullptr || !tour.Game.SettleOffers(*tour.Holder))
+                     return static_cast<const Engine::SceneObject*>(nullptr);
                  tour.Back();
                  return OwnerOf(tour.WaitForTop<GenericZelvanPopup>());
              }},

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "engine/text/DateTime.h"
+
 using namespace AppTests;
 
 // A returning player whose saved version record says the last run was 2.5.1: the first start of
@@ -10,6 +12,10 @@ TEST(Game, AProfileUpdatedFrom251RunsItsMigrationsAtStartAndShowsTheHub)
     Engine::Testing::TemporaryFolder data;
     Engine::Storage::Prefs::Open(data.Path());
     SeedReturningPlayer();
+    // Offered something just now, so no offer is due and the picture is of the hub alone.
+    const std::string now = std::to_string(Engine::DateTime::UtcNow().Ticks());
+    Engine::Storage::Prefs::SetString("Special_Offers", R"({"ActiveOffers":[],"LastOfferShow":{"_ticks":)" + now +
+                                                            R"(},"LastOfferAddedBySystem":[{"_ticks":)" + now + "}]}");
     Engine::Storage::Prefs::SetString("VersionInfo",
                                       R"({"LastVersion":241,"CurrentVersion":251,"AppWasUpdated":false})");
     Engine::Storage::Prefs::Save();

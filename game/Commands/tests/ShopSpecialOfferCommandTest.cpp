@@ -137,7 +137,7 @@ namespace SpecialOfferTesting
         void BuyAndWait(SpecialOfferPopup& popup)
         {
             const size_t before = reports.size();
-            popup.Buy();
+            popup.OnClick();
             runtime.RunUntil([&] { return reports.size() >= before + 2 || Ended(); });
         }
 
@@ -171,14 +171,14 @@ TEST_F(ShopSpecialOfferCommandTest, TwoFailedPurchasesThenASuccessAreReportedInO
     Start();
     SpecialOfferPopup* popup = WaitForPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Offer()->Id(), "offer");
+    EXPECT_EQ(popup->ShownOffer()->Id(), "offer");
 
     Store::Options().PurchaseFails = true;
     BuyAndWait(*popup);
     BuyAndWait(*popup);
     EXPECT_EQ(Top<SpecialOfferPopup>(), popup) << "the popup stays for another try";
     Store::Options().PurchaseFails = false;
-    popup->Buy();
+    popup->OnClick();
     ChestRewardPopup* rewards = WaitForRewards();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(holder->GetOnStack<SpecialOfferPopup>(false), nullptr);
@@ -269,7 +269,7 @@ TEST_F(ShopSpecialOfferCommandTest, ABoughtChestShowsOnePopupWithTheChestsRollAn
     Start();
     SpecialOfferPopup* popup = WaitForPopup();
     ASSERT_NE(popup, nullptr);
-    popup->Buy();
+    popup->OnClick();
     ChestRewardPopup* rewards = WaitForRewards();
     ASSERT_NE(rewards, nullptr);
     EXPECT_THAT(rolls.Asked, ElementsAre(std::make_pair(7, 3))) << "rolled for the current arena rank";
@@ -291,7 +291,7 @@ TEST_F(ShopSpecialOfferCommandTest, AProductWithNothingAboveZeroShowsNoRewardsBu
     Start();
     SpecialOfferPopup* popup = WaitForPopup();
     ASSERT_NE(popup, nullptr);
-    popup->Buy();
+    popup->OnClick();
     WaitForEnd();
     EXPECT_TRUE(finished) << failure;
     EXPECT_EQ(Top<ChestRewardPopup>(), nullptr);
@@ -306,7 +306,7 @@ TEST_F(ShopSpecialOfferCommandTest, APaidOfferIsRecordedBoughtEvenWhenItsContent
     Start();
     SpecialOfferPopup* popup = WaitForPopup();
     ASSERT_NE(popup, nullptr);
-    popup->Buy();
+    popup->OnClick();
     WaitForEnd();
     EXPECT_THAT(failure, ::testing::HasSubstr("not among the configured chests"));
     EXPECT_THAT(reports, ElementsAre("show:chest-offer@OfferPopup", "purchase:chest-offer@OfferPopup",
@@ -320,7 +320,7 @@ TEST_F(ShopSpecialOfferCommandTest, AnOfferTheStoreCannotSellClosesItsPopupAndIs
     Start();
     SpecialOfferPopup* popup = WaitForPopup();
     ASSERT_NE(popup, nullptr);
-    popup->Buy();
+    popup->OnClick();
     WaitForEnd();
     EXPECT_TRUE(finished) << failure;
     runtime.RunFrames(5);

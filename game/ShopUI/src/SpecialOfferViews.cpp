@@ -23,22 +23,11 @@ namespace Scripts::UI::Shop::Templates
     {
         // The crossed-out price is twice the real one.
         constexpr float CrossedOutMultiplier = 2.0f;
-        // The view assets' own size (the shop's offer tile), so that their parts are placed
-        // before the asset has a parent.
-        constexpr Engine::Vector2 AssetSize{200, 128};
-
         // The whole of its parent.
         Engine::SceneObject* Filling(Engine::SceneObject* object)
         {
             Stretch(object);
             return object;
-        }
-
-        Engine::SceneObject* AssetRoot(const char* name)
-        {
-            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(AssetSize);
-            return root;
         }
 
         // Bundle cells are narrow: smaller rows and texts, and no countdown of their own.
@@ -121,16 +110,23 @@ namespace Scripts::UI::Shop::Templates
         return FillBundleOfferView(Filling(Engine::SceneObject::Create(name, parent)), cells);
     }
 
+    Engine::SceneObject* OfferViewRoot(const char* name)
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
+        Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(OfferViewSize);
+        return root;
+    }
+
     Engine::SceneObject* BuildSingleProductOfferView()
     {
-        Engine::SceneObject* root = AssetRoot("SingleProductOffer");
+        Engine::SceneObject* root = OfferViewRoot("SingleProductOffer");
         FillSingleOfferView(root, false);
         return root;
     }
 
     Engine::SceneObject* BuildBundleOfferView()
     {
-        Engine::SceneObject* root = AssetRoot("BundleOffer");
+        Engine::SceneObject* root = OfferViewRoot("BundleOffer");
         FillBundleOfferView(root, 3);
         return root;
     }

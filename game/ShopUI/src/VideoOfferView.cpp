@@ -10,6 +10,7 @@
 #include "game/Shop/CurrencyView.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
 #include "game/ShopUI/ShopTemplates.h"
+#include "game/ShopUI/SpecialOfferViews.h"
 
 #include <memory>
 
@@ -52,8 +53,7 @@ namespace Scripts::UI::Shop::Templates
 
     Engine::SceneObject* BuildVideoOfferView()
     {
-        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("VideoOffer");
-        Stretch(root);
+        Engine::SceneObject* root = OfferViewRoot("VideoOffer");
         auto* background = root->AddComponent<Engine::UI::Image>();
         background->SetColor({0.2f, 0.3f, 0.5f, 1});
         auto* view = root->AddComponent<VideoOfferShopPrefab>();
@@ -78,7 +78,7 @@ namespace Scripts::UI::Shop::Templates
             Runtime::Screens::TemplateButton(root, "Buy", "", {0.1f, 0.02f}, {0.9f, 0.18f}, BuyColor, 14);
         buy->onClick.Bind(static_cast<Runtime::Shop::SingleProductSpecialOfferPrefab*>(view),
                           &Runtime::Shop::SingleProductSpecialOfferPrefab::OnOfferClick);
-        view->ProductPrice = buy->Owner()->GetComponentInChildren<Engine::UI::Text>();
+        view->ProductPrice = buy->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
         return root;
     }
 

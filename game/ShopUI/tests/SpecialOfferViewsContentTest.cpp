@@ -2,11 +2,14 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
+#include "game/Shop/VideoOfferShopPrefab.h"
 #include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 #include "game/ShopUI/SpecialOfferViews.h"
+#include "game/ShopUI/VideoOfferView.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,7 @@ namespace
         {
             Korvel::Framework::Addressables::AddressableManager::Reset();
             Views::RegisterSpecialOfferViews();
+            Views::RegisterVideoOfferView();
             Engine::SceneObject* tile = Engine::SceneObject::Create("Tile");
             offerTemplate = tile->AddComponent<ZelvanSpecialOfferMonoTemplate>();
             offerTemplate->OfferViewParent = tile;
@@ -100,4 +104,36 @@ TEST_F(SpecialOfferViewsContentTest, TheBundleViewAssetHasACellPerProduct)
     view->Offers[1]->OnOfferClick();
     EXPECT_EQ(offer->GetProduct(), products[1].get());
     EXPECT_EQ(clicks, 1);
+}
+
+// Laid out at the tile's size before it has a parent: the name and countdown on top, the video
+// in the middle and the price on the buy button at the bottom.
+TEST_F(SpecialOfferViewsContentTest, TheVideoViewAssetPlacesItsPartsFromTopToBottomAndShowsThePrice)
+{
+    auto product = Product("gems", "1,99 EUR");
+    auto offer = std::make_shared<SpecialOfferWithPrefab>();
+    offer->Product = product;
+    offer->m_Caption = Korvel::Framework::Core::Localization::TextReference::Create("Video Deal");
+    offer->m_PrefabReference = Engine::AssetRef(Views::VideoOfferViewAddress);
+    offer->Start(Engine::DateTime::Now());
+    runtime.Await(offerTemplate->SetOffer(offer));
+    runtime.RunFrames(1);
+
+    auto* view = dynamic_cast<Scripts::Runtime::Shop::VideoOfferShopPrefab*>(offerTemplate->OfferView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NameLabel->GetText(), "Video Deal");
+    ASSERT_NE(view->ProductPrice.Get(), nullptr);
+    EXPECT_EQ(view->ProductPrice->GetText(), "1,99 EUR");
+    const auto middle = [](const Engine::SceneObject* object)
+    {
+        const auto corners = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform())->GetWorldCorners();
+        return (corners[0].y + corners[2].y) / 2;
+    };
+    const float name = middle(view->NameLabel->Owner());
+    const float countdown = middle(view->RemainingTimeLabel->Owner());
+    const float video = middle(view->m_LoopImage->Owner());
+    const float price = middle(view->ProductPrice->Owner());
+    EXPECT_GT(name, countdown);
+    EXPECT_GT(countdown, video);
+    EXPECT_GT(video, price);
 }

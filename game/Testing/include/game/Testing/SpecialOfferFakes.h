@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetRef.h"
 #include "framework/Shop/IGameProduct.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
@@ -7,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scripts::Testing
@@ -44,6 +46,11 @@ namespace Scripts::Testing
     {
     public:
         using PlainOffer::PlainOffer;
+        // Shown in the view asset at `prefab`.
+        ViewOffer(std::string id, Korvel::Framework::Shop::IGameProduct* product, Engine::AssetRef prefab)
+            : PlainOffer(std::move(id), product), m_Prefab(std::move(prefab))
+        {
+        }
         const Engine::AssetRef& PrefabReference() const override { return m_Prefab; }
 
     private:

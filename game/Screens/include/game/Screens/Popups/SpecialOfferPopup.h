@@ -3,36 +3,56 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "framework/Components/SoundEffect.h"
 #include "framework/Screens/ScreenView.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Shop/ISpecialOfferPopupView.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
+#include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 
 #include <memory>
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // Puts one special offer in front of the player with its buy button.
+    // Puts one special offer in front of the player in the offer's own view; a tap on the view's
+    // product, or on the popup's buy button, counts as buy. The caller makes the purchase.
     class SpecialOfferPopup
         : public Korvel::Framework::Screens::ScreenView<SpecialOfferPopup,
                                                         std::shared_ptr<Shop::ISpecialOfferWithPrefab>>,
+          public Boothstrap::IInitializableContext,
           public Shop::ISpecialOfferPopupView
     {
     public:
+        ENGINE_DECLARE_BASES(SpecialOfferPopup, Korvel::Framework::Screens::Screen, Boothstrap::IInitializableContext);
+
         static constexpr const char* TemplateAddress = "ui/screens/SpecialOfferPopup";
 
-        // The plain view: the offer's name, its product and price, a buy and a close button.
+        // The offer's view in the middle, and a plain name, product and price with a buy button for
+        // an offer that has no view of its own.
         static Engine::SceneObject* BuildTemplate();
         static void RegisterTemplate();
 
+        Engine::ObjectRef<Engine::UI::Text> m_OfferIdDebugText;
+        // Holds the id label; always hidden.
+        Engine::ObjectRef<Engine::SceneObject> m_OfferIdDebugObject;
+        Engine::ObjectRef<Shop::ZelvanSpecialOfferMonoTemplate> Offer;
+        // Played when the popup opens on an offer without video; may be absent.
+        Engine::ObjectRef<Korvel::Framework::Components::SoundEffect> PopupSFX;
+        // Shown only while the offer's view is missing.
+        Engine::ObjectRef<Engine::SceneObject> PlainView;
         Engine::ObjectRef<Engine::UI::Text> Caption;
         Engine::ObjectRef<Engine::UI::Text> ProductText;
         Engine::ObjectRef<Engine::UI::Text> PriceText;
 
-        const std::shared_ptr<Shop::ISpecialOfferWithPrefab>& Offer() const { return m_Offer; }
+        const std::shared_ptr<Shop::ISpecialOfferWithPrefab>& ShownOffer() const { return m_Offer; }
 
-        // Bound to the buy button and to the offer's product view.
-        void Buy();
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+        // Bound to the buy button and to the offer view's product.
+        void OnClick();
         // Once the popup has left the stack: whether buy was pressed. While it is open: true on a
         // press, false once the token is cancelled. Checked once a frame.
         Engine::Task<bool> WaitForBuyClickOrClose(Engine::CancellationToken token);
@@ -43,10 +63,17 @@ namespace Scripts::Runtime::Screens::Popups
 
     protected:
         Engine::Task<> OnSetupBeforeShow(std::shared_ptr<Shop::ISpecialOfferWithPrefab> offer) override;
+        void OnHide(bool stayOnStack, bool isOnTop) override;
+        void OnDestroy() override;
 
     private:
+        void OfferViewClicked(const void* sender,
+                              const std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>& offer);
+        void ShowPlainView(bool show);
+
         std::shared_ptr<Shop::ISpecialOfferWithPrefab> m_Offer;
-        bool m_Open = false;
+        Engine::ObjectRef<Shop::ZelvanSpecialOfferMonoTemplate> m_Subscribed;
+        bool m_Opened = false;
         bool m_BuyClicked = false;
     };
 } // namespace Scripts::Runtime::Screens::Popups

@@ -1,0 +1,173 @@
+// The special-offer popup on a real screen stack: the offer is shown in its own view asset, a tap
+// on the view's product or on the plain buy button counts as buy, and leaving counts as not.
+#include "game/Screens/Popups/SpecialOfferPopup.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/Addressables/AddressableManager.h"
+#include "framework/SpecialOffers/SpecialOfferPrefab.h"
+#include "game/Testing/FakeGameContext.h"
+#include "game/Testing/SpecialOfferFakes.h"
+#include "game/Testing/TestScreenStack.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+    using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
+    using Scripts::Testing::ViewOffer;
+
+    constexpr const char* ViewAddress = "test/offers/PopupView";
+
+    class Pack final : public Korvel::Framework::Shop::IGameProduct
+    {
+    public:
+        std::string ProductId() const override { return "pack"; }
+        std::string GetAnalyticsProductId(int) const override { return "pack"; }
+        std::string ProductName() const override { return "Gem pack"; }
+        std::string PriceString() const override { return "4.99 USD"; }
+        void ShowProduct(const std::string&) override {}
+        void PurchaseFailed(const std::string&) override {}
+        bool ProcessPurchase() override { return true; }
+        void FireProductBoughtAction() override {}
+    };
+
+    class PopupView final
+        : public Engine::Behaviour<PopupView, Korvel::Framework::Shop::SpecialOffers::SpecialOfferPrefab>
+    {
+    public:
+        Korvel::Framework::Shop::IGameProduct* GetProduct() override { return Product; }
+        Korvel::Framework::Shop::IGameProduct* Product = nullptr;
+    };
+
+    class SpecialOfferPopupTest : public ::testing::Test
+    {
+    protected:
+        SpecialOfferPopupTest()
+        {
+            Korvel::Framework::Addressables::AddressableManager::Reset();
+            stack.RegisterTemplate<SpecialOfferPopup>(SpecialOfferPopup::TemplateAddress,
+                                                      &SpecialOfferPopup::BuildTemplate);
+            Engine::TemplateRegistry::Register(ViewAddress,
+                                               []
+                                               {
+                                                   Engine::SceneObject* root =
+                                                       Engine::SceneObject::CreateTemplate("PopupView");
+                                                   root->AddComponent<Engine::UI::LayoutRect>();
+                                                   root->AddComponent<PopupView>();
+                                                   return root;
+                                               });
+            stack.Start(context, runtime);
+        }
+        ~SpecialOfferPopupTest() override
+        {
+            stack.Stop();
+            Korvel::Framework::Addressables::AddressableManager::Reset();
+        }
+
+        SpecialOfferPopup* Show(std::shared_ptr<ViewOffer> offer)
+        {
+            runtime.Await(stack.holder->Show(SpecialOfferPopup::ID, std::move(offer), true)->WaitForShow());
+            return stack.holder->GetOnStack<SpecialOfferPopup>(true);
+        }
+
+        static Engine::UI::Button* Button(SpecialOfferPopup& popup, const std::string& path)
+        {
+            Engine::SceneObject* object = popup.Owner()->Find(path);
+            return object != nullptr ? object->GetComponent<Engine::UI::Button>() : nullptr;
+        }
+
+        // Outlives the views that listen to it.
+        Pack pack;
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::TestScreenStack stack;
+    };
+} // namespace
+
+TEST_F(SpecialOfferPopupTest, AnOfferShowsInItsOwnViewAndATapOnItsProductCountsAsBuy)
+{
+    SpecialOfferPopup* popup = Show(std::make_shared<ViewOffer>("deal", &pack, Engine::AssetRef(ViewAddress)));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Offer.Get(), nullptr);
+    auto* view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    ASSERT_NE(view, nullptr) << "the offer's view asset is placed in the popup";
+    EXPECT_EQ(view->Owner()->Parent(), popup->Offer->Owner());
+    EXPECT_FALSE(popup->PlainView->ActiveSelf()) << "the plain view stays out of the way";
+    EXPECT_FALSE(popup->m_OfferIdDebugObject->ActiveSelf());
+    view->Product = &pack;
+
+    // A tap before the wait began buys nothing.
+    view->OnOfferClick();
+    Engine::CancellationTokenSource never;
+    auto waiting = popup->WaitForBuyClickOrClose(never.Token());
+    runtime.RunFrames(3);
+    EXPECT_FALSE(waiting.IsCompleted());
+
+    view->OnOfferClick();
+    EXPECT_TRUE(runtime.Await(waiting));
+}
+
+TEST_F(SpecialOfferPopupTest, AnOfferWithoutAViewSaysWhatItSellsAndItsBuyButtonBuys)
+{
+    SpecialOfferPopup* popup = Show(std::make_shared<ViewOffer>("plain", &pack));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Offer->OfferView(), nullptr);
+    EXPECT_TRUE(popup->PlainView->ActiveSelf());
+    EXPECT_EQ(popup->Caption->GetText(), "plain");
+    EXPECT_EQ(popup->ProductText->GetText(), "Gem pack");
+    EXPECT_EQ(popup->PriceText->GetText(), "4.99 USD");
+
+    Engine::CancellationTokenSource never;
+    auto waiting = popup->WaitForBuyClickOrClose(never.Token());
+    Engine::UI::Button* buy = Button(*popup, "Panel/PlainView/Buy");
+    ASSERT_NE(buy, nullptr);
+    buy->onClick.Invoke();
+    EXPECT_TRUE(runtime.Await(waiting));
+
+    // After a failed purchase the caller forgets the press and waits again.
+    popup->Reset();
+    auto again = popup->WaitForBuyClickOrClose(never.Token());
+    runtime.RunFrames(3);
+    EXPECT_FALSE(again.IsCompleted());
+    buy->onClick.Invoke();
+    EXPECT_TRUE(runtime.Await(again));
+}
+
+TEST_F(SpecialOfferPopupTest, LeavingOrRunningOutOfTimeEndsTheWaitUnbought)
+{
+    SpecialOfferPopup* popup = Show(std::make_shared<ViewOffer>("deal", &pack, Engine::AssetRef(ViewAddress)));
+    ASSERT_NE(popup, nullptr);
+    Engine::CancellationTokenSource timeout;
+    auto timedOut = popup->WaitForBuyClickOrClose(timeout.Token());
+    runtime.RunFrames(2);
+    timeout.Cancel();
+    EXPECT_FALSE(runtime.Await(timedOut));
+
+    Engine::CancellationTokenSource never;
+    auto closed = popup->WaitForBuyClickOrClose(never.Token());
+    Engine::UI::Button* close = Button(*popup, "Panel/Close");
+    ASSERT_NE(close, nullptr);
+    close->onClick.Invoke();
+    EXPECT_FALSE(runtime.Await(closed));
+    runtime.RunUntil([&] { return stack.holder->GetOnStack<SpecialOfferPopup>(false) == nullptr; });
+    EXPECT_EQ(stack.holder->GetOnStack<SpecialOfferPopup>(false), nullptr);
+
+    // Shown again, the popup's view takes the new offer's taps.
+    popup = Show(std::make_shared<ViewOffer>("next", &pack, Engine::AssetRef(ViewAddress)));
+    ASSERT_NE(popup, nullptr);
+    auto* view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(popup->ShownOffer()->Id(), "next");
+    auto bought = popup->WaitForBuyClickOrClose(never.Token());
+    view->OnOfferClick();
+    EXPECT_TRUE(runtime.Await(bought));
+}
