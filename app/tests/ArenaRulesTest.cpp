@@ -44,6 +44,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
         back();
         auto* hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
         ASSERT_NE(hub, nullptr) << "the back key leaves the map for the hub";
+        ASSERT_TRUE(game.SettleOffers(*holder)) << "the offers on sale come up over the hub first";
         ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
         runtime.RunFrames(10);
 

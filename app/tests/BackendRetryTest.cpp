@@ -57,6 +57,7 @@ TEST(Game, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
     Engine::Input::InputInjector input;
     Click(runtime, input, popup->m_RetryButton->Owner());
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
-    EXPECT_NE(WaitForTop<Scripts::Runtime::Screens::BattleScreen>(runtime, holder, std::chrono::seconds(60)), nullptr);
+    ASSERT_NE(WaitForTop<Scripts::Runtime::Screens::BattleScreen>(runtime, holder, std::chrono::seconds(60)), nullptr);
+    EXPECT_TRUE(game.SettleOffers(*holder));
     EXPECT_FALSE(popup->Owner()->ActiveInHierarchy());
 }

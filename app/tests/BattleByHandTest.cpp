@@ -228,6 +228,7 @@ TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
     PressBack(runtime, input);
     auto* hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(game.SettleOffers(*holder));
     ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
     runtime.RunFrames(10);
 

@@ -111,8 +111,9 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
         game.runtime.RunFrames(5);
 
         Tap(game, *map, *ruin);
-        EXPECT_NE(WaitForTop<BattleScreen>(game.runtime, holder, std::chrono::seconds(20)), nullptr)
+        ASSERT_NE(WaitForTop<BattleScreen>(game.runtime, holder, std::chrono::seconds(20)), nullptr)
             << "the repaired castle leads back to the hub";
+        EXPECT_TRUE(game.SettleOffers(*holder));
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
     restart();
