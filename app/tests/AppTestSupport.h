@@ -448,17 +448,27 @@ namespace AppTests
             return reached && (keepOffers || SettleOffers(*holder));
         }
 
+        // The game's command service, once the game runs; null before.
+        static Scripts::Runtime::Commands::CommandService* CommandService()
+        {
+            auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+            return context != nullptr
+                       ? dynamic_cast<Scripts::Runtime::Commands::CommandService*>(
+                             context->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>())
+                       : nullptr;
+        }
+        static Korvel::Framework::Commands::CommandProcessor* Commands()
+        {
+            auto* service = CommandService();
+            return service != nullptr ? service->Processor() : nullptr;
+        }
+
         // Whether a special offer's popup is shown or about to be: its command runs, or waits in the
         // queue while no other command holds it up (a popup the test expects, say).
         static bool OfferCommandPending()
         {
             using Scripts::Runtime::Boothstrap::Commands::ShopSpecialOfferCommand;
-            auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
-            auto* service = context != nullptr
-                                ? dynamic_cast<Scripts::Runtime::Commands::CommandService*>(
-                                      context->ServiceLocator().Get<Scripts::Runtime::Commands::ICommandService>())
-                                : nullptr;
-            const auto* processor = service != nullptr ? service->Processor() : nullptr;
+            const auto* processor = Commands();
             if (processor == nullptr)
                 return false;
             if (const auto& running = processor->RunningCommand(); running != nullptr)
@@ -466,6 +476,21 @@ namespace AppTests
             for (const auto& command : processor->AllCommands())
                 if (dynamic_cast<const ShopSpecialOfferCommand*>(command.get()) != nullptr &&
                     processor->IsInQueueOrRunning(*command))
+                    return true;
+            return false;
+        }
+
+        // Whether an offer command waits for the next visit of the hub with its condition met (the
+        // start's command, when the offers came after the hub was first shown).
+        static bool OfferCommandDueAtTheNextVisit()
+        {
+            using Scripts::Runtime::Boothstrap::Commands::ShopSpecialOfferCommand;
+            auto* processor = Commands();
+            if (processor == nullptr)
+                return false;
+            for (const auto& command : processor->AllCommands())
+                if (dynamic_cast<ShopSpecialOfferCommand*>(command.get()) != nullptr &&
+                    !processor->IsInQueueOrRunning(*command) && command->CanExecute())
                     return true;
             return false;
         }
@@ -479,6 +504,7 @@ namespace AppTests
             using Scripts::Runtime::Screens::BattleScreen;
             using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
             int quietFrames = 0;
+            int nudges = 0;
             return runtime.RunUntil(
                 [&]
                 {
@@ -494,10 +520,26 @@ namespace AppTests
                         quietFrames = 0;
                         return false;
                     }
+                    const auto* offerPopup =
+                        dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(false));
                     const bool quiet = Engine::Time::ScaledTime() - started >= 2.0f && !OfferCommandPending() &&
+                                       (offerPopup == nullptr || !offerPopup->IsScreenOnStack()) &&
                                        holder.GetOnStack<BattleScreen>(false) != nullptr;
                     quietFrames = quiet ? quietFrames + 1 : 0;
-                    return quietFrames >= 5;
+                    if (quietFrames < 5)
+                        return false;
+                    // Brought forward, as the next visit of the hub would bring it.
+                    if (nudges < 3 && holder.GetOnStack<BattleScreen>(true) != nullptr &&
+                        OfferCommandDueAtTheNextVisit())
+                    {
+                        ++nudges;
+                        quietFrames = 0;
+                        const Engine::TypeInfo* hub = &Engine::TypeInfo::Of<BattleScreen>();
+                        if (auto* service = CommandService())
+                            service->OnScreenChange(hub, hub);
+                        return false;
+                    }
+                    return true;
                 },
                 std::chrono::seconds(60));
         }
