@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,18 +55,19 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         void Enqueue(T item, int priority) override
         {
-            _queue.emplace_back(std::move(item), static_cast<float>(priority));
+            Node node(std::move(item), static_cast<float>(priority));
+            _queue.push_back(node);
+            Node* queue = _queue.data();
             size_t i = _queue.size() - 1;
-            PriorityQueueNode<T> node = std::move(_queue[i]);
             while (i > 0)
             {
                 const size_t parent = (i - 1) / 2;
-                if (!(node.Priority < _queue[parent].Priority))
+                if (!(node.Priority < queue[parent].Priority))
                     break;
-                _queue[i] = std::move(_queue[parent]);
+                queue[i] = std::move(queue[parent]);
                 i = parent;
             }
-            _queue[i] = std::move(node);
+            Put(queue[i], std::move(node));
         }
 
         T Dequeue() override
@@ -71,23 +75,48 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             if (_queue.empty())
                 throw std::out_of_range("Index was out of range.");
             T result = std::move(_queue[0].Item);
-            PriorityQueueNode<T> node = std::move(_queue.back());
+            Node node = std::move(_queue.back());
             _queue.pop_back();
             const size_t count = _queue.size();
             if (count == 0)
                 return result;
 
             // Where both children exist (every level but the last), the lesser is picked
-            // without a branch and the node goes down while it is greater.
-            PriorityQueueNode<T>* queue = _queue.data();
+            // without a branch and the node goes down while it is greater. While all four
+            // grandchildren exist, two levels go in a step: the lesser of each pair of
+            // grandchildren is picked beside the lesser child, so the second pick does not
+            // wait for the first (the descent is a chain of dependent reads otherwise).
+            Node* queue = _queue.data();
             size_t p = 0;
-            size_t c = 1;
+            while (4 * p + 6 < count)
+            {
+                const size_t first = 2 * p + 1;
+                const size_t grand = 2 * first + 1;
+                const size_t child = first + (queue[first + 1].Priority < queue[first].Priority ? 1 : 0);
+                const size_t ofFirst = grand + (queue[grand + 1].Priority < queue[grand].Priority ? 1 : 0);
+                const size_t ofSecond = grand + 2 + (queue[grand + 3].Priority < queue[grand + 2].Priority ? 1 : 0);
+                const size_t grandchild = child == first ? ofFirst : ofSecond;
+                if (!(node.Priority > queue[child].Priority))
+                {
+                    Put(queue[p], std::move(node));
+                    return result;
+                }
+                queue[p] = std::move(queue[child]);
+                if (!(node.Priority > queue[grandchild].Priority))
+                {
+                    Put(queue[child], std::move(node));
+                    return result;
+                }
+                queue[child] = std::move(queue[grandchild]);
+                p = grandchild;
+            }
+            size_t c = 2 * p + 1;
             while (c + 1 < count)
             {
                 c += queue[c + 1].Priority < queue[c].Priority ? 1 : 0;
                 if (!(node.Priority > queue[c].Priority))
                 {
-                    queue[p] = std::move(node);
+                    Put(queue[p], std::move(node));
                     return result;
                 }
                 queue[p] = std::move(queue[c]);
@@ -99,12 +128,30 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 queue[p] = std::move(queue[c]);
                 p = c;
             }
-            _queue[p] = std::move(node);
+            Put(queue[p], std::move(node));
             return result;
         }
 
     private:
-        std::vector<PriorityQueueNode<T>> _queue;
+        using Node = PriorityQueueNode<T>;
+
+        // A node the size of a machine word is written as one: written as its two fields, the
+        // next sift, which soon reads it back whole, would wait for both halves to land.
+        static void Put(Node& at, Node&& node)
+        {
+            if constexpr (std::is_trivially_copyable_v<Node> && sizeof(Node) == sizeof(uint64_t))
+            {
+                uint64_t word = 0;
+                std::memcpy(&word, &node, sizeof word);
+                std::memcpy(static_cast<void*>(&at), &word, sizeof word);
+            }
+            else
+            {
+                at = std::move(node);
+            }
+        }
+
+        std::vector<Node> _queue;
     };
 
     // Insertion order; a dequeue scans for the first node of least priority.
