@@ -105,15 +105,23 @@ TEST_F(SpecialOfferPopupTest, AnOfferShowsInItsOwnViewAndATapOnItsProductCountsA
     EXPECT_FALSE(popup->m_OfferIdDebugObject->ActiveSelf());
     view->Product = &pack;
 
-    // A tap before the wait began buys nothing.
-    view->OnOfferClick();
     Engine::CancellationTokenSource never;
     auto waiting = popup->WaitForBuyClickOrClose(never.Token());
     runtime.RunFrames(3);
     EXPECT_FALSE(waiting.IsCompleted());
-
     view->OnOfferClick();
     EXPECT_TRUE(runtime.Await(waiting));
+
+    // Shown again, a tap on the view before the caller begins to wait still counts.
+    popup->CloseClick();
+    runtime.RunUntil([&] { return stack.holder->GetOnStack<SpecialOfferPopup>(false) == nullptr; });
+    popup = Show(std::make_shared<ViewOffer>("again", &pack, Engine::AssetRef(ViewAddress)));
+    ASSERT_NE(popup, nullptr);
+    view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    ASSERT_NE(view, nullptr);
+    view->Product = &pack;
+    view->OnOfferClick();
+    EXPECT_TRUE(runtime.Await(popup->WaitForBuyClickOrClose(never.Token())));
 }
 
 TEST_F(SpecialOfferPopupTest, AnOfferWithoutAViewSaysWhatItSellsAndItsBuyButtonBuys)

@@ -76,9 +76,8 @@ namespace Scripts::Runtime::Screens::Popups
 
     void SpecialOfferPopup::OnClick()
     {
-        // A press before the wait began, or after the popup left, buys nothing.
-        if (m_Opened)
-            m_BuyClicked = true;
+        // Kept until the wait reads it; each show starts without a press.
+        m_BuyClicked = true;
     }
 
     void SpecialOfferPopup::OnHide(bool, bool)
