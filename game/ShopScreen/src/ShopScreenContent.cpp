@@ -16,6 +16,7 @@
 #include "game/BattleHub/ScreenContent.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Shop/OfferViewSize.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopScreen/ShopScreenNavigation.h"
 #include "game/ShopUI/CrossPromoOfferPanel.h"
@@ -145,7 +146,7 @@ namespace Scripts::Runtime::Shop
         Scripts::Runtime::Shop::ZelvanSpecialOfferMonoTemplate* OfferTile(SceneObject* templates)
         {
             SceneObject* root = SceneObject::Create("SpecialOffer", templates);
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({200, TileSize.y});
+            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(Scripts::Runtime::Shop::OfferViewSize);
             root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
             auto* view = root->AddComponent<ZelvanSpecialOfferMonoTemplate>();
             // The offer's own view is placed over the tile and takes its taps.

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Shop/OfferViewSize.h"
 #include "game/ShopUI/ShopTemplates.h"
 
 #include <string>
@@ -113,7 +114,7 @@ namespace Scripts::UI::Shop::Templates
     Engine::SceneObject* OfferViewRoot(const char* name)
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate(name);
-        Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(OfferViewSize);
+        Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(Runtime::Shop::OfferViewSize);
         return root;
     }
 

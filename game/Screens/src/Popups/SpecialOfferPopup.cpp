@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Shop/IGameProduct.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Shop/OfferViewSize.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 
 #include <utility>
@@ -19,7 +20,6 @@ namespace Scripts::Runtime::Screens::Popups
     namespace
     {
         // The offer views are laid out for the shop's tile; the popup shows them larger.
-        constexpr Engine::Vector2 OfferViewSize{200, 128};
         constexpr float OfferViewScale = 2.4f;
 
         // Through a reference, so a popup destroyed meanwhile reads as closed without a press.
@@ -140,7 +140,7 @@ namespace Scripts::Runtime::Screens::Popups
 
         Engine::SceneObject* offer = Engine::SceneObject::Create("Offer", panel);
         Engine::UI::LayoutRect* place = Stretch(offer, {0.5f, 0.58f}, {0.5f, 0.58f});
-        place->SetSizeDelta(OfferViewSize);
+        place->SetSizeDelta(Shop::OfferViewSize);
         place->SetLocalScale({OfferViewScale, OfferViewScale, 1});
         auto* view = offer->AddComponent<Shop::ZelvanSpecialOfferMonoTemplate>();
         view->OfferViewParent = offer;

@@ -9,11 +9,7 @@ namespace Scripts::UI::Shop::Templates
 {
     inline constexpr const char* SingleProductOfferViewAddress = "ui/offers/SingleProductOffer";
     inline constexpr const char* BundleOfferViewAddress = "ui/offers/BundleOffer";
-    // The view assets' own size (the shop's offer tile), so that their parts are placed before
-    // the asset has a parent.
-    inline constexpr Engine::Vector2 OfferViewSize{200, 128};
-
-    // A view asset's root, centred at its own size.
+    // A view asset's root, centred at the offer views' own size (`Runtime::Shop::OfferViewSize`).
     Engine::SceneObject* OfferViewRoot(const char* name);
 
     // Fills its parent: background, name, picture, the currencies as generated rows, the
