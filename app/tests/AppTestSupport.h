@@ -513,18 +513,12 @@ namespace AppTests
                         quietFrames = 0;
                         return false;
                     }
-                    if (auto* popup = dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(true));
-                        popup != nullptr && popup->IsScreenOnStack())
-                    {
+                    auto* popup = dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(false));
+                    const bool offerShown = popup != nullptr && popup->IsScreenOnStack();
+                    if (offerShown && holder.GetOnStack<SpecialOfferPopup>(true) != nullptr)
                         popup->CloseClick();
-                        quietFrames = 0;
-                        return false;
-                    }
-                    const auto* offerPopup =
-                        dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(false));
-                    const bool quiet = Engine::Time::ScaledTime() - started >= 2.0f && !OfferCommandPending() &&
-                                       (offerPopup == nullptr || !offerPopup->IsScreenOnStack()) &&
-                                       holder.GetOnStack<BattleScreen>(false) != nullptr;
+                    const bool quiet = !offerShown && Engine::Time::ScaledTime() - started >= 2.0f &&
+                                       !OfferCommandPending() && holder.GetOnStack<BattleScreen>(false) != nullptr;
                     quietFrames = quiet ? quietFrames + 1 : 0;
                     if (quietFrames < 5)
                         return false;
